@@ -1,0 +1,47 @@
+# Compiler settings shared by every target: warnings, ccache, precompiled Qt headers.
+
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    find_program(CCACHE_PROGRAM ccache)
+    if(CCACHE_PROGRAM)
+        # Precompiled headers need these sloppiness settings or ccache never hits.
+        set(CMAKE_CXX_COMPILER_LAUNCHER
+            ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+            ${CCACHE_PROGRAM})
+    endif()
+endif()
+
+add_library(corvane_warnings INTERFACE)
+target_compile_options(corvane_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+target_compile_definitions(corvane_warnings INTERFACE
+    QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+
+# One precompiled header for the whole project, built once and reused by every target
+# that links the same Qt modules, so dozens of test executables do not each rebuild it.
+set(CORVANE_PCH_HEADERS
+    <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMap>
+    <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QJsonObject> <QtCore/QJsonArray>
+    <QtCore/QJsonDocument> <QtCore/QTimer> <QtCore/QUuid> <QtCore/QUrl>
+    <optional> <variant> <functional> <memory>)
+
+# corvane_library(NAME [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# A static library made of every source under Sources/NAME.
+function(corvane_library name)
+    cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
+    set(implementation ${sources})
+    list(FILTER implementation INCLUDE REGEX "\\.cpp$")
+    if(NOT implementation)
+        # Header-only so far: still usable by its dependants.
+        add_library(${name} INTERFACE ${sources})
+        target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}")
+        target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_LIBS})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE corvane_warnings ${ARG_PRIVATE_LIBS})
+    target_precompile_headers(${name} PRIVATE ${CORVANE_PCH_HEADERS})
+endfunction()

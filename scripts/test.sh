@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Corvane and its tests, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+build_dir="${CORVANE_BUILD_DIR:-build}"
+jobs="$(nproc)"
+cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON >/dev/null
+cmake --build "$build_dir" --parallel "$jobs"
+cd "$build_dir"
+ctest --output-on-failure --parallel "$jobs" --timeout 300
