@@ -8,9 +8,17 @@ target_link_libraries(corvane_test_common INTERFACE
     Qt6::Core Qt6::Gui Qt6::Network Qt6::DBus Qt6::Qml Qt6::Quick Qt6::Test
     QCoro6::Core QCoro6::Network)
 
-add_library(corvane_test_pch OBJECT "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
-target_link_libraries(corvane_test_pch PRIVATE corvane_test_common)
-target_precompile_headers(corvane_test_pch PRIVATE ${CORVANE_PCH_HEADERS} <QtTest/QTest> <QtTest/QSignalSpy>)
+# One precompiled header per test folder: the tests of a folder share every compile flag
+# (Qt Test's build-folder definition and the data folder among them), so they can reuse it.
+function(corvane_test_folder_pch pch_target)
+    if(TARGET ${pch_target})
+        return()
+    endif()
+    add_library(${pch_target} OBJECT "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+    target_link_libraries(${pch_target} PRIVATE corvane_test_common)
+    target_compile_definitions(${pch_target} PRIVATE CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    target_precompile_headers(${pch_target} PRIVATE ${CORVANE_PCH_HEADERS} <QtTest/QTest> <QtTest/QSignalSpy>)
+endfunction()
 
 set(CORVANE_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen
@@ -29,13 +37,14 @@ function(corvane_add_tests)
     endif()
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
     file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+    corvane_test_folder_pch(${folder}_pch)
     foreach(source IN LISTS test_sources)
         get_filename_component(name "${source}" NAME_WE)
         set(target "${folder}_${name}")
         add_executable(${target} "${source}")
         set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name})
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} corvane_test_common)
-        target_precompile_headers(${target} REUSE_FROM corvane_test_pch)
+        target_precompile_headers(${target} REUSE_FROM ${folder}_pch)
         target_compile_definitions(${target} PRIVATE
             CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
         if(name IN_LIST ARG_DBUS)
@@ -58,7 +67,6 @@ function(corvane_add_qml_tests)
     set(target "${ARG_NAME}")
     add_executable(${target} "${CMAKE_SOURCE_DIR}/cmake/QuickTestMain.cpp")
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} corvane_test_common Qt6::QuickTest)
-    target_precompile_headers(${target} REUSE_FROM corvane_test_pch)
     target_compile_definitions(${target} PRIVATE
         QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
     set(args)
