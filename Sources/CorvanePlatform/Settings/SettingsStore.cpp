@@ -1,0 +1,355 @@
+#include "SettingsStore.h"
+
+#include "Logging/Logging.h"
+#include "SettingsCodec.h"
+#include "SettingsValue.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStandardPaths>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcSettings, "Settings")
+
+namespace {
+
+std::optional<double> numberIn(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? 1.0 : 0.0;
+    case QMetaType::LongLong:
+        return double(value.toLongLong());
+    case QMetaType::Double:
+        return value.toDouble();
+    case QMetaType::QString: {
+        bool ok = false;
+        const double number = value.toString().toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            return std::nullopt;
+        return number;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+qint64 truncated(double number)
+{
+    // 2^63 is exactly representable as a double; qint64 holds [-2^63, 2^63).
+    constexpr double limit = 9223372036854775808.0;
+    if (!(number >= -limit && number < limit))
+        return 0;
+    return qint64(std::trunc(number));
+}
+
+} // namespace
+
+SettingsStore::SettingsStore()
+{
+    m_writeTimer.setSingleShot(true);
+}
+
+SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
+    : QObject(parent)
+    , m_filePath(filePath)
+{
+    m_writeTimer.setSingleShot(true);
+    m_writeTimer.setInterval(writeDelayMs);
+    connect(&m_writeTimer, &QTimer::timeout, this, &SettingsStore::flush);
+    if (auto *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &SettingsStore::flush);
+    load();
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::inMemory()
+{
+    return std::unique_ptr<SettingsStore>(new SettingsStore());
+}
+
+SettingsStore::~SettingsStore()
+{
+    flush();
+}
+
+QString SettingsStore::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + u"/com.corvane.native/settings.json"_s;
+}
+
+QString SettingsStore::filePath() const
+{
+    return m_filePath;
+}
+
+std::optional<QVariant> SettingsStore::value(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    if (it == m_values.cend())
+        return std::nullopt;
+    return *it;
+}
+
+bool SettingsStore::contains(const QString &key) const
+{
+    return m_values.contains(key);
+}
+
+QStringList SettingsStore::keys() const
+{
+    return m_values.keys();
+}
+
+double SettingsStore::doubleValue(const QString &key) const
+{
+    return numberIn(m_values.value(key)).value_or(0.0);
+}
+
+qint64 SettingsStore::integer(const QString &key) const
+{
+    const QVariant stored = m_values.value(key);
+    switch (stored.typeId()) {
+    case QMetaType::LongLong:
+        return stored.toLongLong();
+    case QMetaType::QString: {
+        // Whole-number texts directly, so large ones keep every digit.
+        bool ok = false;
+        const qint64 number = stored.toString().toLongLong(&ok);
+        if (ok)
+            return number;
+        break;
+    }
+    default:
+        break;
+    }
+    const std::optional<double> number = numberIn(stored);
+    return number ? truncated(*number) : 0;
+}
+
+bool SettingsStore::boolean(const QString &key) const
+{
+    const QVariant stored = m_values.value(key);
+    switch (stored.typeId()) {
+    case QMetaType::Bool:
+        return stored.toBool();
+    case QMetaType::LongLong:
+        return stored.toLongLong() != 0;
+    case QMetaType::Double:
+        return stored.toDouble() != 0;
+    case QMetaType::QString: {
+        const QString text = stored.toString();
+        return text.compare("true"_L1, Qt::CaseInsensitive) == 0
+            || text.compare("yes"_L1, Qt::CaseInsensitive) == 0 || text == "1"_L1;
+    }
+    default:
+        return false;
+    }
+}
+
+std::optional<QString> SettingsStore::string(const QString &key) const
+{
+    const QVariant stored = m_values.value(key);
+    switch (stored.typeId()) {
+    case QMetaType::QString:
+        return stored.toString();
+    case QMetaType::LongLong:
+        return QString::number(stored.toLongLong());
+    case QMetaType::Double:
+        return QString::number(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QStringList> SettingsStore::stringList(const QString &key) const
+{
+    const QVariant stored = m_values.value(key);
+    if (stored.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    QStringList texts;
+    for (const QVariant &entry : stored.toList()) {
+        if (entry.typeId() != QMetaType::QString)
+            return std::nullopt;
+        texts.append(entry.toString());
+    }
+    return texts;
+}
+
+std::optional<QByteArray> SettingsStore::data(const QString &key) const
+{
+    const QVariant stored = m_values.value(key);
+    if (stored.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    return stored.toByteArray();
+}
+
+std::optional<QDateTime> SettingsStore::dateValue(const QString &key) const
+{
+    const QVariant stored = m_values.value(key);
+    if (stored.typeId() != QMetaType::QDateTime)
+        return std::nullopt;
+    return stored.toDateTime();
+}
+
+std::optional<QVariantMap> SettingsStore::map(const QString &key) const
+{
+    const QVariant stored = m_values.value(key);
+    if (stored.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return stored.toMap();
+}
+
+bool SettingsStore::set(const QString &key, const QVariant &value)
+{
+    if (!value.isValid()) {
+        remove(key);
+        return true;
+    }
+    if (!key.isValidUtf16()) {
+        qCWarning(lcSettings, "Refused to store a value under a key that is not valid text");
+        return false;
+    }
+    std::optional<QVariant> kept = SettingsValue::normalised(value);
+    if (!kept) {
+        qCWarning(lcSettings, "Refused to store a value of type %s under \"%s\": the settings file cannot keep it",
+                  value.typeName(), qUtf8Printable(key));
+        return false;
+    }
+    const auto it = m_values.constFind(key);
+    if (it != m_values.cend() && SettingsValue::isSame(*it, *kept))
+        return true;
+    m_values.insert(key, std::move(*kept));
+    changed();
+    return true;
+}
+
+void SettingsStore::remove(const QString &key)
+{
+    if (m_values.remove(key) > 0)
+        changed();
+}
+
+bool SettingsStore::flush()
+{
+    if (!m_pending)
+        return true;
+    m_writeTimer.stop();
+    if (m_writeBlocked || !writeFile()) {
+        Q_EMIT saveFailed();
+        return false;
+    }
+    m_pending = false;
+    Q_EMIT saved();
+    return true;
+}
+
+bool SettingsStore::hasPendingChanges() const
+{
+    return m_pending;
+}
+
+void SettingsStore::changed()
+{
+    if (m_filePath.isEmpty())
+        return;
+    m_pending = true;
+    // Armed once and not restarted, so a continuous stream of changes is still saved
+    // every writeDelayMs.
+    if (!m_writeBlocked && !m_writeTimer.isActive())
+        m_writeTimer.start();
+}
+
+void SettingsStore::load()
+{
+    const QFileInfo info(m_filePath);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setAside(u"could not be read (%1)"_s.arg(file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setAside(u"could not be read (%1)"_s.arg(file.errorString()));
+        return;
+    }
+    file.close();
+
+    QString error;
+    QStringList dropped;
+    std::optional<QVariantMap> values = SettingsCodec::decode(bytes, &error, &dropped);
+    if (!values) {
+        setAside(u"is not a settings file (%1)"_s.arg(error));
+        return;
+    }
+    m_values = std::move(*values);
+    if (!dropped.isEmpty()) {
+        qCWarning(lcSettings, "Settings file %s has entries the store cannot keep; they were left out: %s",
+                  qUtf8Printable(m_filePath), qUtf8Printable(dropped.join(", "_L1)));
+    }
+}
+
+void SettingsStore::setAside(const QString &reason)
+{
+    const QString base = m_filePath + u".corrupt-"_s
+        + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString aside = attempt == 1 ? base : u"%1-%2"_s.arg(base).arg(attempt);
+        const QFileInfo asideInfo(aside);
+        if (asideInfo.exists() || asideInfo.isSymLink())
+            continue;
+        // QFile::rename never replaces an existing file.
+        if (QFile::rename(m_filePath, aside)) {
+            qCWarning(lcSettings, "Settings file %s %s; it was moved aside to %s and the settings start empty",
+                      qUtf8Printable(m_filePath), qUtf8Printable(reason), qUtf8Printable(aside));
+            return;
+        }
+        if (!QFileInfo::exists(aside))
+            break;
+    }
+    m_writeBlocked = true;
+    qCWarning(lcSettings,
+              "Settings file %s %s and could not be moved aside; the settings start empty and changes are "
+              "kept in memory only, leaving the file untouched for this run",
+              qUtf8Printable(m_filePath), qUtf8Printable(reason));
+}
+
+bool SettingsStore::writeFile()
+{
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        const bool made = QDir().mkpath(QFileInfo(folder).absolutePath())
+            && QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!made) {
+            qCWarning(lcSettings, "Could not save settings: the folder %s could not be created",
+                      qUtf8Printable(folder));
+            return false;
+        }
+    }
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcSettings, "Could not save settings to %s: %s", qUtf8Printable(m_filePath),
+                  qUtf8Printable(file.errorString()));
+        return false;
+    }
+    if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        qCWarning(lcSettings, "Could not make the settings file %s private to its owner",
+                  qUtf8Printable(m_filePath));
+    }
+    const QByteArray bytes = SettingsCodec::encode(m_values);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        qCWarning(lcSettings, "Could not save settings to %s: %s", qUtf8Printable(m_filePath),
+                  qUtf8Printable(file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtCore/QVariant>
+
+#include <memory>
+#include <optional>
+
+/// The user's settings: one JSON file of key -> value in which every value keeps its kind
+/// (integer or double, Boolean, text, list, map, data, date; see SettingsValue). The file is
+/// read once when the store is created; reads are then served from memory. Changes are
+/// written back atomically a short while after the first of them, so a burst of changes
+/// costs one write; the store also writes on flush(), on quit and when destroyed.
+/// Lives on the GUI thread.
+class SettingsStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// How long after the first unsaved change the file is written, in milliseconds.
+    static constexpr int writeDelayMs = 500;
+
+    /// Loads the file; a missing file is an empty store. A file that cannot be read or is not
+    /// a settings file is moved aside (settings.json.corrupt-<time>) and the store starts empty.
+    explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
+    /// A store that lives in memory only and never touches a file, for tests.
+    [[nodiscard]] static std::unique_ptr<SettingsStore> inMemory();
+    ~SettingsStore() override;
+
+    /// $XDG_CONFIG_HOME/com.corvane.native/settings.json
+    [[nodiscard]] static QString defaultFilePath();
+    /// Empty for an in-memory store.
+    [[nodiscard]] QString filePath() const;
+
+    /// Exactly what is stored under key, or none.
+    [[nodiscard]] std::optional<QVariant> value(const QString &key) const;
+    [[nodiscard]] bool contains(const QString &key) const;
+    /// Every key, sorted.
+    [[nodiscard]] QStringList keys() const;
+
+    /// A number as is, a Boolean as 0 or 1, a text that reads fully as a finite number
+    /// (surrounding spaces allowed); 0 for an absent key or any other value.
+    [[nodiscard]] double doubleValue(const QString &key) const;
+    /// As doubleValue, truncated toward zero; 0 when the number does not fit in 64 bits.
+    [[nodiscard]] qint64 integer(const QString &key) const;
+    /// A Boolean as is; a number is true when non-zero; a text is true when it is "true",
+    /// "yes" or "1" in any case; false for an absent key or any other value.
+    [[nodiscard]] bool boolean(const QString &key) const;
+    /// A text as is, a number as its decimal text; none for an absent key or any other value.
+    [[nodiscard]] std::optional<QString> string(const QString &key) const;
+    /// A list whose every entry is text; none for anything else.
+    [[nodiscard]] std::optional<QStringList> stringList(const QString &key) const;
+    /// Stored data only.
+    [[nodiscard]] std::optional<QByteArray> data(const QString &key) const;
+    /// A stored date only, in UTC.
+    [[nodiscard]] std::optional<QDateTime> dateValue(const QString &key) const;
+    /// A stored map only.
+    [[nodiscard]] std::optional<QVariantMap> map(const QString &key) const;
+
+    /// Stores value under key, normalised to its kept kind (see SettingsValue::normalised);
+    /// an invalid QVariant removes the key. A value of a kind the store cannot keep is refused
+    /// with a warning and changes nothing. Storing a value of the same kind and equal to the
+    /// stored one changes nothing and writes nothing. Returns false when value was refused.
+    bool set(const QString &key, const QVariant &value);
+    void remove(const QString &key);
+
+    /// Writes pending changes now. True when nothing is pending afterwards; a failed write is
+    /// logged, announced by saveFailed() and stays pending for the next change or flush.
+    bool flush();
+    /// Whether changes wait to be written.
+    [[nodiscard]] bool hasPendingChanges() const;
+
+Q_SIGNALS:
+    /// The file was written.
+    void saved();
+    /// Writing the file failed; the changes stay pending.
+    void saveFailed();
+
+private:
+    SettingsStore();
+
+    void load();
+    void setAside(const QString &reason);
+    void changed();
+    [[nodiscard]] bool writeFile();
+
+    QString m_filePath;
+    QVariantMap m_values;
+    QTimer m_writeTimer;
+    bool m_pending = false;
+    /// Set when a bad file could not be moved aside: it is not written over during this run.
+    bool m_writeBlocked = false;
+};
