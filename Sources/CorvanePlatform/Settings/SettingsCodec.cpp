@@ -16,9 +16,9 @@ namespace SettingsCodec {
 
 namespace {
 
-const QString dataTag = u"$data"_s;
-const QString dateTag = u"$date"_s;
-const QString mapTag = u"$map"_s;
+constexpr QLatin1StringView dataTag = "$data"_L1;
+constexpr QLatin1StringView dateTag = "$date"_L1;
+constexpr QLatin1StringView mapTag = "$map"_L1;
 
 bool isTagShaped(const QVariantMap &map)
 {
@@ -99,11 +99,11 @@ void writeMap(QByteArray &out, const QVariantMap &map, int level)
 /// Writes {"<tag>": <inner>}; the inner value is written by the caller's function, so a
 /// wrapped map is not taken for a tag again.
 template <typename WriteInner>
-void writeTagged(QByteArray &out, const QString &tag, int level, WriteInner writeInner)
+void writeTagged(QByteArray &out, QLatin1StringView tag, int level, WriteInner writeInner)
 {
     out.append("{\n");
     writeIndent(out, level + 1);
-    writeString(out, tag);
+    writeString(out, QString(tag));
     out.append(": ");
     writeInner();
     out.append('\n');
