@@ -30,11 +30,11 @@ concept RawEnum = requires { EnumTable<E>::entries; };
 template <RawEnum E>
 using RawType = std::remove_cvref_t<decltype(EnumTable<E>::entries[0].raw)>;
 
-template <RawEnum E>
-concept TextEnum = std::same_as<RawType<E>, const char *>;
+template <typename E>
+concept TextEnum = RawEnum<E> && std::same_as<RawType<E>, const char *>;
 
-template <RawEnum E>
-concept IntegerEnum = std::integral<RawType<E>>;
+template <typename E>
+concept IntegerEnum = RawEnum<E> && std::integral<RawType<E>>;
 
 /// The row of `value` in its table; every case has exactly one row.
 template <RawEnum E>
