@@ -299,7 +299,9 @@ void LoopbackHttpServer::respond(QTcpSocket *socket, const Response &response, b
         bool hasLength = false;
         bool hasConnection = false;
         for (const auto &[name, value] : response.headers) {
-            hasLength = hasLength || name.compare("Content-Length", Qt::CaseInsensitive) == 0;
+            // A scripted Transfer-Encoding frames the body itself (chunked replies).
+            hasLength = hasLength || name.compare("Content-Length", Qt::CaseInsensitive) == 0
+                || name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0;
             hasConnection = hasConnection || name.compare("Connection", Qt::CaseInsensitive) == 0;
             head += name + ": " + value + "\r\n";
         }

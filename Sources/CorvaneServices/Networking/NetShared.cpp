@@ -1,0 +1,179 @@
+#include "NetShared.h"
+
+#include "Logging/Logging.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+
+#include <QCoro/QCoroNetworkReply>
+
+CORVANE_LOGGING_CATEGORY(lcNetwork, "Network")
+
+namespace NetShared {
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+/// Collects the body while it arrives and stops the reply when a limit is crossed.
+class ReplyWatch : public QObject
+{
+public:
+    ReplyWatch(QNetworkReply *reply, const Limits &limits, const CancellationToken &token)
+        : m_reply(reply)
+        , m_maxBodyBytes(limits.maxBodyBytes)
+    {
+        connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyWatch::checkDeclaredLength);
+        connect(reply, &QNetworkReply::readyRead, this, &ReplyWatch::readAvailable);
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] { stop(NetResponse::Error::timedOut); });
+        m_deadline.start(limits.resource);
+        m_cancellation = token.onCancelled([this] {
+            QMetaObject::invokeMethod(this, [this] { stop(NetResponse::Error::cancelled); });
+        });
+    }
+
+    [[nodiscard]] NetResponse::Error stopReason() const { return m_stopReason; }
+    [[nodiscard]] QByteArray takeBody()
+    {
+        readAvailable();
+        return std::move(m_body);
+    }
+
+private:
+    void checkDeclaredLength()
+    {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_maxBodyBytes)
+            stop(NetResponse::Error::tooLarge);
+    }
+
+    void readAvailable()
+    {
+        if (!m_reply || !m_reply->isOpen() || m_stopReason != NetResponse::Error::none)
+            return;
+        m_body += m_reply->readAll();
+        if (m_body.size() > m_maxBodyBytes)
+            stop(NetResponse::Error::tooLarge);
+    }
+
+    void stop(NetResponse::Error reason)
+    {
+        if (!m_reply || m_reply->isFinished() || m_stopReason != NetResponse::Error::none)
+            return;
+        m_stopReason = reason;
+        m_reply->abort();
+    }
+
+    QPointer<QNetworkReply> m_reply;
+    qint64 m_maxBodyBytes;
+    QTimer m_deadline;
+    QByteArray m_body;
+    NetResponse::Error m_stopReason = NetResponse::Error::none;
+    CancellationRegistration m_cancellation;
+};
+
+QString describe(NetResponse::Error error, const QNetworkReply &reply)
+{
+    switch (error) {
+    case NetResponse::Error::none:
+        return {};
+    case NetResponse::Error::timedOut:
+        return QStringLiteral("The request timed out.");
+    case NetResponse::Error::tooLarge:
+        return QStringLiteral("The response was too large.");
+    case NetResponse::Error::cancelled:
+        return QStringLiteral("The request was cancelled.");
+    case NetResponse::Error::network:
+        return reply.errorString();
+    }
+    return {};
+}
+
+} // namespace
+
+QNetworkAccessManager &session()
+{
+    thread_local QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager;
+        manager->setTransferTimeout(int(requestTimeout.count()));
+        // The main thread's manager goes with the application; others go with their thread.
+        QCoreApplication *application = QCoreApplication::instance();
+        if (application && application->thread() == QThread::currentThread())
+            manager->setParent(application);
+        else
+            QObject::connect(QThread::currentThread(), &QThread::finished, manager, &QObject::deleteLater,
+                             Qt::DirectConnection);
+    }
+    return *manager;
+}
+
+bool ok(const QNetworkReply *reply)
+{
+    if (!reply)
+        return false;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() && status.toInt() == 200;
+}
+
+bool ok(const NetResponse &response)
+{
+    return response.error == NetResponse::Error::none && response.isHttp && response.statusCode == 200;
+}
+
+QCoro::Task<NetResponse> send(QNetworkRequest request, QByteArray verb, QByteArray body, Limits limits,
+                              CancellationToken token)
+{
+    NetResponse response;
+    response.url = request.url();
+    if (token.isCancelled()) {
+        response.error = NetResponse::Error::cancelled;
+        response.errorText = QStringLiteral("The request was cancelled.");
+        co_return response;
+    }
+
+    request.setTransferTimeout(int(limits.request.count()));
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
+        body.isEmpty() && verb == "GET" ? session().get(request) : session().sendCustomRequest(request, verb, body));
+    ReplyWatch watch(reply.get(), limits, token);
+    co_await qCoro(reply.get()).waitForFinished();
+
+    response.body = watch.takeBody();
+    response.url = reply->url();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    response.isHttp = status.isValid();
+    response.statusCode = status.toInt();
+    response.headers = reply->rawHeaderPairs();
+
+    response.error = watch.stopReason();
+    if (response.error == NetResponse::Error::none) {
+        switch (reply->error()) {
+        case QNetworkReply::NoError:
+            break;
+        case QNetworkReply::TimeoutError:
+        case QNetworkReply::OperationCanceledError: // the session's transfer time-out aborts this way
+            response.error = NetResponse::Error::timedOut;
+            break;
+        default:
+            // HTTP error statuses still carry a response; only failures without one are errors.
+            if (!response.isHttp)
+                response.error = NetResponse::Error::network;
+            break;
+        }
+    }
+    if (response.error != NetResponse::Error::none) {
+        response.errorText = describe(response.error, *reply);
+        response.body.clear();
+        qCDebug(lcNetwork) << "request failed:" << response.url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
+                           << response.errorText;
+    }
+    co_return response;
+}
+
+} // namespace NetShared
