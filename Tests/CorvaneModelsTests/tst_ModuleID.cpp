@@ -1,6 +1,8 @@
 #include "Modules/ModuleID.h"
 #include "Modules/ModuleSelection.h"
 
+#include "Json/Json.h"
+
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>
 
@@ -231,6 +233,7 @@ private slots:
     void listsAndCounts();
     void workflowsIsRetiredButDecodes();
     void groupSymbolFollowsTheGroup();
+    void storedAsItsRawValue();
     void titleGoesThroughTheLookup();
     void migratingDelivery_data();
     void migratingDelivery();
@@ -341,6 +344,20 @@ void tst_ModuleID::workflowsIsRetiredButDecodes()
     QVERIFY(!ModuleCatalog::catalog().contains(ModuleID::workflows));
     for (ModuleID module : ModuleCatalog::deliveryModules())
         QVERIFY(!ModuleCatalog::isRetired(module));
+}
+
+void tst_ModuleID::storedAsItsRawValue()
+{
+    const QList<ModuleID> order{ModuleID::shortcuts, ModuleID::devTools, ModuleID::clipboardHistory};
+    QCOMPARE(Json::encodeBytes(order), QByteArrayLiteral(R"(["clipboard","devtools","clipboardHistory"])"));
+    const auto decoded = Json::decodeBytes<QList<ModuleID>>(R"(["clipboard","devtools","clipboardHistory"])");
+    QVERIFY(decoded);
+    QCOMPARE(*decoded, order);
+
+    // One unknown module fails the whole stored list.
+    const auto unknown = Json::decodeBytes<QList<ModuleID>>(R"(["lyrics","Calendar"])");
+    QVERIFY(!unknown);
+    QCOMPARE(unknown.error().kind, Json::DecodeError::Kind::dataCorrupted);
 }
 
 void tst_ModuleID::groupSymbolFollowsTheGroup()
