@@ -6,7 +6,7 @@ if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
         # Precompiled headers need these sloppiness settings or ccache never hits.
         set(CMAKE_CXX_COMPILER_LAUNCHER
             ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-            ${CCACHE_PROGRAM})
+            CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE_PROGRAM})
     endif()
 endif()
 
@@ -22,7 +22,7 @@ set(CORVANE_PCH_HEADERS
     <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMap>
     <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QJsonObject> <QtCore/QJsonArray>
     <QtCore/QJsonDocument> <QtCore/QTimer> <QtCore/QUuid> <QtCore/QUrl>
-    <optional> <variant> <functional> <memory>)
+    <QCoro/QCoroTask> <optional> <variant> <functional> <memory> <tuple> <coroutine>)
 
 # corvane_library(NAME [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library made of every source under Sources/NAME.

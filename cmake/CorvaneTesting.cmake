@@ -17,7 +17,8 @@ function(corvane_test_folder_pch pch_target)
     add_library(${pch_target} OBJECT "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
     target_link_libraries(${pch_target} PRIVATE corvane_test_common)
     target_compile_definitions(${pch_target} PRIVATE CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    target_precompile_headers(${pch_target} PRIVATE ${CORVANE_PCH_HEADERS} <QtTest/QTest> <QtTest/QSignalSpy>)
+    target_precompile_headers(${pch_target} PRIVATE ${CORVANE_PCH_HEADERS}
+        <QtTest/QTest> <QtTest/QSignalSpy> <QtNetwork/QNetworkAccessManager> <QtNetwork/QNetworkReply>)
 endfunction()
 
 set(CORVANE_TEST_ENVIRONMENT
