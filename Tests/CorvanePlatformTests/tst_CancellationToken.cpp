@@ -5,20 +5,13 @@
 #include <QtCore/QThread>
 #include <QtTest/QTest>
 
+#include "AsyncTestSupport.h"
+
 #include <thread>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-/// Delivers queued resumes; never waits for time.
-void settle()
-{
-    for (int round = 0; round < 20; ++round)
-        QCoreApplication::processEvents();
-}
-
-} // namespace
+using namespace AsyncTestSupport;
 
 class tst_CancellationToken : public QObject
 {

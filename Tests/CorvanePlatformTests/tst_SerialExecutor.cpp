@@ -6,18 +6,15 @@
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
 
+#include "AsyncTestSupport.h"
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using namespace AsyncTestSupport;
 
-/// Delivers queued resumes; never waits for time.
-void settle()
-{
-    for (int round = 0; round < 20; ++round)
-        QCoreApplication::processEvents();
-}
+namespace {
 
 /// Records how jobs start and end, and how many ran at once.
 struct JobLog
@@ -39,22 +36,6 @@ struct JobLog
 };
 
 
-/// Whether the finished `task` threw a std::runtime_error. QCoro::waitFor() never returns
-/// for a task that throws, so the exception is caught inside a coroutine.
-template<class T>
-bool threwRuntimeError(const QCoro::Task<T> &task)
-{
-    Q_ASSERT(task.isReady());
-    auto check = [](const QCoro::Task<T> &task) -> QCoro::Task<bool> {
-        try {
-            co_await task;
-        } catch (const std::runtime_error &) {
-            co_return true;
-        }
-        co_return false;
-    };
-    return QCoro::waitFor(check(task));
-}
 
 } // namespace
 

@@ -6,27 +6,15 @@
 #include <QtCore/QElapsedTimer>
 #include <QtTest/QTest>
 
+#include "AsyncTestSupport.h"
+
 #include <cmath>
 #include <limits>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-/// Delivers queued resumes; never waits for time.
-void settle()
-{
-    for (int round = 0; round < 20; ++round)
-        QCoreApplication::processEvents();
-}
-
-double seconds(SleepClock::Duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
-
-} // namespace
+using namespace AsyncTestSupport;
 
 class tst_SleepClock : public QObject
 {
