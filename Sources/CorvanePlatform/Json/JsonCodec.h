@@ -329,65 +329,59 @@ struct JsonCodec<std::optional<T>> {
     }
 };
 
-template <typename T>
-struct JsonCodec<QList<T>> {
-    static QJsonValue encode(const QList<T> &value)
+namespace Json::Detail {
+
+/// Lists and sets share one array form; only how elements go in differs.
+template <typename Container>
+struct ArrayCodec {
+    using Element = typename Container::value_type;
+
+    static QJsonValue encode(const Container &value)
     {
         QJsonArray json;
-        for (const T &element : value) {
-            const QJsonValue encoded = JsonCodec<T>::encode(element);
+        for (const Element &element : value) {
+            const QJsonValue encoded = JsonCodec<Element>::encode(element);
             if (encoded.isUndefined())
                 return encoded;
             json.append(encoded);
         }
         return json;
     }
-    static Json::Result<QList<T>> decode(const QJsonValue &json)
+    static Json::Result<Container> decode(const QJsonValue &json)
     {
         if (!json.isArray())
-            return Json::Detail::mismatch("an array", json);
+            return mismatch("an array", json);
         const QJsonArray array = json.toArray();
-        QList<T> out;
+        Container out;
         out.reserve(array.size());
         for (qsizetype index = 0; index < array.size(); ++index) {
-            Json::Result<T> element = JsonCodec<T>::decode(array.at(index));
+            Json::Result<Element> element = JsonCodec<Element>::decode(array.at(index));
             if (!element)
-                return Json::Detail::atIndex(element.error(), index);
-            out.append(std::move(element).value());
+                return atIndex(element.error(), index);
+            out.insert(out.end(), std::move(element).value());
         }
         return out;
     }
 };
 
+} // namespace Json::Detail
+
+template <typename T>
+struct JsonCodec<QList<T>> : Json::Detail::ArrayCodec<QList<T>> {
+};
+
 /// An array in a fixed order (by encoded value), so equal sets store equal bytes.
 template <typename T>
-struct JsonCodec<QSet<T>> {
+struct JsonCodec<QSet<T>> : Json::Detail::ArrayCodec<QSet<T>> {
     static QJsonValue encode(const QSet<T> &value)
     {
-        QJsonArray json;
-        for (const T &element : value) {
-            const QJsonValue encoded = JsonCodec<T>::encode(element);
-            if (encoded.isUndefined())
-                return encoded;
-            json.append(encoded);
+        QJsonValue json = Json::Detail::ArrayCodec<QSet<T>>::encode(value);
+        if (json.isArray()) {
+            QJsonArray elements = json.toArray();
+            Json::Detail::sortSetElements(elements);
+            json = elements;
         }
-        Json::Detail::sortSetElements(json);
         return json;
-    }
-    static Json::Result<QSet<T>> decode(const QJsonValue &json)
-    {
-        if (!json.isArray())
-            return Json::Detail::mismatch("an array", json);
-        const QJsonArray array = json.toArray();
-        QSet<T> out;
-        out.reserve(array.size());
-        for (qsizetype index = 0; index < array.size(); ++index) {
-            Json::Result<T> element = JsonCodec<T>::decode(array.at(index));
-            if (!element)
-                return Json::Detail::atIndex(element.error(), index);
-            out.insert(std::move(element).value());
-        }
-        return out;
     }
 };
 
