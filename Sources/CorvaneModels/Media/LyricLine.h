@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+
+/// One timed line of synced lyrics.
+struct LyricLine {
+    /// The text of a line that marks an instrumental stretch: one eighth note.
+    static constexpr QStringView instrumental{u"\u266A", 1};
+
+    /// Identity within one track's lyrics: the reader numbers lines from 0 in time order.
+    qint64 id = 0;
+    double time = 0; ///< seconds from the start of the track
+    QString text;
+
+    /// The text is exactly the instrumental mark.
+    [[nodiscard]] bool isInstrumental() const { return text == instrumental; }
+
+    friend bool operator==(const LyricLine &, const LyricLine &) = default;
+};
