@@ -1,0 +1,9 @@
+#pragma once
+
+/// How hot the machine runs, coolest first. Sources without a reading report `nominal`.
+enum class ThermalState {
+    nominal,
+    fair,
+    serious,
+    critical,
+};
