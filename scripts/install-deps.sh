@@ -9,12 +9,16 @@ packages=(
     # Qt and friends
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qcoro-qt6-dev libssl-dev
+    # secrets: QtKeychain over the Secret Service (libsecret is loaded at run time)
+    qtkeychain-qt6-dev libsecret-1-0
     # QML modules used by the views and their tests
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
     qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-shapes
     qml6-module-qtqml-workerscript qml6-module-qttest
     # tests: private D-Bus sessions and fake system services, fonts for offscreen rendering
     dbus dbus-bin dbus-daemon python3-dbusmock fonts-dejavu-core
+    # tests: a real Secret Service in a private session
+    gnome-keyring
 )
 
 missing=()

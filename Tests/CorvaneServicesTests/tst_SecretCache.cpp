@@ -1,0 +1,225 @@
+#include "Integrations/InMemorySecretBackend.h"
+#include "Integrations/IntegrationSecretKeychain.h"
+#include "Integrations/SecretCache.h"
+
+#include <QCoro/QCoroTask>
+#include <QtTest/QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using State = CachedSecret::State;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<SecretStatus>)
+
+namespace {
+
+const QString service = u"com.corvane.native.asc"_s;
+const QUuid identifier = QUuid::fromString(u"{0f8fad5b-d9cb-469f-a165-70867728950e}"_s);
+const QString identifierText = u"0F8FAD5B-D9CB-469F-A165-70867728950E"_s;
+const SecretItem storeItem{service, u"secret-"_s + identifierText};
+const QString cacheKey = service + u'|' + identifierText;
+
+CachedSecret cachedValue(const QString &text)
+{
+    return {State::value, text};
+}
+
+} // namespace
+
+class tst_SecretCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_backend = std::make_unique<InMemorySecretBackend>();
+        m_cache = std::make_unique<SecretCache>();
+    }
+
+    void itemAndCacheKeyNamesFollowTheStoredForm()
+    {
+        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
+        QCOMPARE(keychain.item(identifier), storeItem);
+        QCOMPARE(keychain.cacheKey(identifier), cacheKey);
+        QCOMPARE(SecretCache::key(u"com.corvane.native.agent", u"gemini"), u"com.corvane.native.agent|gemini"_s);
+    }
+
+    void firstReadDecidesWhatIsCached_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("stored");
+        QTest::addColumn<std::optional<SecretStatus>>("failure");
+        QTest::addColumn<std::optional<QString>>("expected");
+        QTest::addColumn<CachedSecret>("cachedAfter");
+
+        QTest::newRow("missing item is cached as absent")
+            << std::optional<QByteArray>() << std::optional<SecretStatus>() << std::optional<QString>()
+            << CachedSecret{State::absent, {}};
+        QTest::newRow("stored text is cached")
+            << std::optional<QByteArray>("abc") << std::optional<SecretStatus>() << std::optional<QString>(u"abc"_s)
+            << cachedValue(u"abc"_s);
+        QTest::newRow("text beyond ASCII and a leading byte-order mark are kept")
+            << std::optional<QByteArray>("\xEF\xBB\xBFp\xC3\xA4ss") << std::optional<SecretStatus>()
+            << std::optional<QString>(u"\uFEFFp\u00E4ss"_s) << cachedValue(u"\uFEFFp\u00E4ss"_s);
+        QTest::newRow("bytes that are not UTF-8 are not cached")
+            << std::optional<QByteArray>("\xFF\xFEsecret") << std::optional<SecretStatus>() << std::optional<QString>()
+            << CachedSecret{};
+        QTest::newRow("locked keyring is not cached")
+            << std::optional<QByteArray>("abc") << std::optional(SecretStatus::locked) << std::optional<QString>()
+            << CachedSecret{};
+        QTest::newRow("missing secret service is not cached")
+            << std::optional<QByteArray>() << std::optional(SecretStatus::unavailable) << std::optional<QString>()
+            << CachedSecret{};
+        QTest::newRow("other store failure is not cached")
+            << std::optional<QByteArray>("abc") << std::optional(SecretStatus::failed) << std::optional<QString>()
+            << CachedSecret{};
+    }
+
+    void firstReadDecidesWhatIsCached()
+    {
+        QFETCH(std::optional<QByteArray>, stored);
+        QFETCH(std::optional<SecretStatus>, failure);
+        QFETCH(std::optional<QString>, expected);
+        QFETCH(CachedSecret, cachedAfter);
+        if (stored)
+            m_backend->setItem(storeItem, *stored);
+        m_backend->setFailure(failure);
+        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
+
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), expected);
+        QCOMPARE(m_backend->readCount(), 1);
+        QCOMPARE(m_cache->cached(cacheKey), cachedAfter);
+
+        // A cached answer is final; anything else asks the store again.
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), expected);
+        QCOMPARE(m_backend->readCount(), cachedAfter.state == State::notCached ? 2 : 1);
+    }
+
+    void firstReadAfterUnlockingGivesTheSecret()
+    {
+        m_backend->setItem(storeItem, "abc");
+        m_backend->setFailure(SecretStatus::locked);
+        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), std::nullopt);
+
+        m_backend->setFailure(std::nullopt);
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), std::optional(u"abc"_s));
+        QCOMPARE(m_cache->cached(cacheKey), cachedValue(u"abc"_s));
+    }
+
+    void writtenTextIsStoredAndThenReadFromTheCache_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain text") << u"abc"_s;
+        QTest::newRow("blanks are stored as they are") << u"  key \n"_s;
+        QTest::newRow("multi-line key file") << u"-----BEGIN PRIVATE KEY-----\nMIGH\u00E9\n-----END PRIVATE KEY-----\n"_s;
+    }
+
+    void writtenTextIsStoredAndThenReadFromTheCache()
+    {
+        QFETCH(QString, text);
+        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
+
+        QVERIFY(QCoro::waitFor(keychain.write(identifier, text)));
+        QCOMPARE(m_backend->item(storeItem), std::optional(text.toUtf8()));
+        QCOMPARE(m_backend->itemCount(), 1);
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), std::optional(text));
+        QCOMPARE(m_backend->readCount(), 0);
+
+        // Writing again replaces the one item.
+        QVERIFY(QCoro::waitFor(keychain.write(identifier, u"new"_s)));
+        QCOMPARE(m_backend->itemCount(), 1);
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), std::optional(u"new"_s));
+    }
+
+    void writingEmptyTextDeletes_data()
+    {
+        QTest::addColumn<bool>("itemExists");
+        QTest::addColumn<bool>("viaRemove");
+        QTest::newRow("existing item, empty text") << true << false;
+        QTest::newRow("existing item, remove") << true << true;
+        QTest::newRow("no item, empty text") << false << false;
+        QTest::newRow("no item, remove") << false << true;
+    }
+
+    void writingEmptyTextDeletes()
+    {
+        QFETCH(bool, itemExists);
+        QFETCH(bool, viaRemove);
+        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
+        if (itemExists)
+            QVERIFY(QCoro::waitFor(keychain.write(identifier, u"abc"_s)));
+
+        const bool deleted = viaRemove ? QCoro::waitFor(keychain.remove(identifier))
+                                       : QCoro::waitFor(keychain.write(identifier, QString()));
+        QVERIFY(deleted);
+        QCOMPARE(m_backend->item(storeItem), std::nullopt);
+        QCOMPARE(m_cache->cached(cacheKey), (CachedSecret{State::absent, {}}));
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), std::nullopt);
+        QCOMPARE(m_backend->readCount(), 0);
+    }
+
+    void failedWriteLeavesStoreAndCacheAsTheyWere_data()
+    {
+        QTest::addColumn<CachedSecret>("cachedBefore");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<SecretStatus>("failure");
+
+        QTest::newRow("not cached, store refuses the add") << CachedSecret{} << u"new"_s << SecretStatus::failed;
+        QTest::newRow("cached absent, keyring locked") << CachedSecret{State::absent, {}} << u"new"_s
+                                                       << SecretStatus::locked;
+        QTest::newRow("cached value, no secret service") << cachedValue(u"old"_s) << u"new"_s
+                                                         << SecretStatus::unavailable;
+        QTest::newRow("cached value, delete refused") << cachedValue(u"old"_s) << QString() << SecretStatus::failed;
+    }
+
+    void failedWriteLeavesStoreAndCacheAsTheyWere()
+    {
+        QFETCH(CachedSecret, cachedBefore);
+        QFETCH(QString, text);
+        QFETCH(SecretStatus, failure);
+        if (cachedBefore.state == State::value)
+            m_backend->setItem(storeItem, cachedBefore.value.toUtf8());
+        if (cachedBefore.state != State::notCached)
+            m_cache->set(cacheKey, cachedBefore.state == State::value ? std::optional(cachedBefore.value) : std::nullopt);
+        const std::optional<QByteArray> storedBefore = m_backend->item(storeItem);
+        m_backend->setWriteFailure(failure);
+
+        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
+        QVERIFY(!QCoro::waitFor(keychain.write(identifier, text)));
+        QCOMPARE(m_cache->cached(cacheKey), cachedBefore);
+        QCOMPARE(m_backend->item(storeItem), storedBefore);
+    }
+
+    void keychainCopiesAndTemporariesShareOneCache()
+    {
+        // A call made through a temporary value must not depend on it after it is gone.
+        QCoro::Task<bool> write = IntegrationSecretKeychain(service, *m_backend, *m_cache).write(identifier, u"abc"_s);
+        QVERIFY(QCoro::waitFor(std::move(write)));
+        const IntegrationSecretKeychain copy = IntegrationSecretKeychain(service, *m_backend, *m_cache);
+        QCOMPARE(QCoro::waitFor(copy.read(identifier)), std::optional(u"abc"_s));
+        QCOMPARE(m_backend->readCount(), 0);
+    }
+
+    void plainAccountStoresShareTheCache()
+    {
+        const SecretItem agentItem{u"com.corvane.native.agent"_s, u"gemini"_s};
+        const QString agentKey = SecretCache::key(agentItem.service, agentItem.account);
+        m_backend->setItem(agentItem, "key-1");
+        QCOMPARE(QCoro::waitFor(m_cache->read(agentKey, agentItem, *m_backend)), std::optional(u"key-1"_s));
+        // Such a store writes its own item and then updates the entry; reads see the change.
+        m_backend->setItem(agentItem, "key-2");
+        m_cache->set(agentKey, u"key-2"_s);
+        QCOMPARE(QCoro::waitFor(m_cache->read(agentKey, agentItem, *m_backend)), std::optional(u"key-2"_s));
+        QCOMPARE(m_backend->readCount(), 1);
+    }
+
+private:
+    std::unique_ptr<InMemorySecretBackend> m_backend;
+    std::unique_ptr<SecretCache> m_cache;
+};
+
+QTEST_GUILESS_MAIN(tst_SecretCache)
+#include "tst_SecretCache.moc"
