@@ -1,0 +1,17 @@
+#include "Appearance/CompactWaveStyle.h"
+
+#include "Localization/Localization.h"
+
+const EnumTable<CompactWaveStyle>::Row EnumTable<CompactWaveStyle>::entries[6] = {
+    {CompactWaveStyle::equalizer, "equalizer", CORVANE_TR_NOOP("Equalizer")},
+    {CompactWaveStyle::spectrum, "spectrum", CORVANE_TR_NOOP("Spectrum")},
+    {CompactWaveStyle::ribbon, "ribbon", CORVANE_TR_NOOP("Ribbon")},
+    {CompactWaveStyle::pulse, "pulse", CORVANE_TR_NOOP("Pulse")},
+    {CompactWaveStyle::orbit, "orbit", CORVANE_TR_NOOP("Orbit")},
+    {CompactWaveStyle::customGIF, "customGIF", CORVANE_TR_NOOP("Custom GIF")},
+};
+
+QString title(CompactWaveStyle style)
+{
+    return localized(enumRow(style).title);
+}

@@ -1,0 +1,18 @@
+#include "Appearance/HoverBeamAnimation.h"
+
+#include "Localization/Localization.h"
+
+const EnumTable<HoverBeamAnimation>::Row EnumTable<HoverBeamAnimation>::entries[7] = {
+    {HoverBeamAnimation::subtle, "subtle", CORVANE_TR_NOOP("Subtle")},
+    {HoverBeamAnimation::comet, "comet", CORVANE_TR_NOOP("Comet")},
+    {HoverBeamAnimation::processing, "processing", CORVANE_TR_NOOP("Processing")},
+    {HoverBeamAnimation::pulse, "pulse", CORVANE_TR_NOOP("Pulse")},
+    {HoverBeamAnimation::spark, "spark", CORVANE_TR_NOOP("Spark")},
+    {HoverBeamAnimation::longTrail, "longTrail", CORVANE_TR_NOOP("Long trail")},
+    {HoverBeamAnimation::breathe, "breathe", CORVANE_TR_NOOP("Breathe")},
+};
+
+QString title(HoverBeamAnimation animation)
+{
+    return localized(enumRow(animation).title);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Json/RawEnum.h"
+
+#include <QtCore/QHashFunctions>
+#include <QtCore/QString>
+
+/// How the hover beam moves along the notch's edge. Stored by its raw value, the case name; the
+/// declared order is the order the Studio lists the cases in.
+enum class HoverBeamAnimation {
+    subtle,
+    comet,
+    processing,
+    pulse,
+    spark,
+    longTrail,
+    breathe,
+};
+
+template <>
+struct EnumTable<HoverBeamAnimation> {
+    struct Row {
+        HoverBeamAnimation value;
+        const char *raw;
+        const char *title; ///< English title, the localisation key
+    };
+    static const Row entries[7];
+};
+
+/// The title shown in the Studio, through the localisation lookup.
+[[nodiscard]] QString title(HoverBeamAnimation animation);
+
+[[nodiscard]] inline size_t qHash(HoverBeamAnimation animation, size_t seed = 0) noexcept
+{
+    return qHash(static_cast<int>(animation), seed);
+}
