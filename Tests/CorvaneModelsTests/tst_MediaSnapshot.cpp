@@ -1,5 +1,6 @@
 #include "Media/LyricLine.h"
 #include "Media/MediaSnapshot.h"
+#include "Media/PlayerCommand.h"
 
 #include "Json/Json.h"
 
@@ -42,6 +43,7 @@ private slots:
     void equality();
     void lyricLine_data();
     void lyricLine();
+    void playerCommandCases();
 };
 
 void tst_MediaSnapshot::playerSource_data()
@@ -220,6 +222,30 @@ void tst_MediaSnapshot::lyricLine()
     QVERIFY(line != (LyricLine{4, 12.5, text}));
     QVERIFY(line != (LyricLine{3, 12.500001, text}));
     QVERIFY(line != (LyricLine{3, 12.5, text + u'!'}));
+}
+
+void tst_MediaSnapshot::playerCommandCases()
+{
+    const QList<PlayerCommand> commands{{PlayerCommand::Seek{42.5}}, {PlayerCommand::Previous{}},
+                                        {PlayerCommand::Toggle{}}, {PlayerCommand::Next{}}};
+    QStringList names;
+    for (const PlayerCommand &command : commands) {
+        std::visit(
+            [&](const auto &action) {
+                using Action = std::remove_cvref_t<decltype(action)>;
+                if constexpr (std::is_same_v<Action, PlayerCommand::Seek>)
+                    names.append(u"seek %1"_s.arg(action.seconds));
+                else if constexpr (std::is_same_v<Action, PlayerCommand::Previous>)
+                    names.append(u"previous"_s);
+                else if constexpr (std::is_same_v<Action, PlayerCommand::Toggle>)
+                    names.append(u"toggle"_s);
+                else
+                    names.append(u"next"_s);
+            },
+            command.action);
+    }
+    QCOMPARE(names, (QStringList{u"seek 42.5"_s, u"previous"_s, u"toggle"_s, u"next"_s}));
+    QVERIFY(commands.at(0) != (PlayerCommand{PlayerCommand::Seek{0}}));
 }
 
 QTEST_GUILESS_MAIN(tst_MediaSnapshot)

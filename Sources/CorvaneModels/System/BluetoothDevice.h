@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <optional>
+
+/// A paired Bluetooth device.
+struct BluetoothDevice {
+    /// The device's Bluetooth address; also its identity.
+    QString address;
+    QString name;
+    bool isConnected = false;
+    /// Battery level in percent, when the device reports one.
+    std::optional<qint64> battery;
+    /// Name of the symbol that represents it, from symbolForClass().
+    QString symbol;
+
+    [[nodiscard]] const QString &id() const { return address; }
+    /// "80%" with a battery level; otherwise "On" when connected, "Off" when not.
+    [[nodiscard]] QString batteryText() const;
+
+    /// The symbol for the major and minor device class of a Class of Device (the two fields
+    /// already taken out of the 24-bit value).
+    [[nodiscard]] static QString symbolForClass(quint32 major, quint32 minor);
+
+    friend bool operator==(const BluetoothDevice &, const BluetoothDevice &) = default;
+};
