@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Json/Field.h"
-
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
 #include <optional>
+// After the Qt headers: moc cannot read the standard headers that Field.h opens with.
+#include "Json/Field.h"
+
 #include <tuple>
 
 /// A named group of saved links, stored as JSON under "shortcutGroups".
