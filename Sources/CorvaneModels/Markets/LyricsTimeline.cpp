@@ -1,0 +1,38 @@
+#include "Markets/LyricsTimeline.h"
+
+namespace {
+
+/// How long the last line counts as active, in seconds.
+constexpr double lastLineSeconds = 4.0;
+
+} // namespace
+
+namespace LyricsTimeline {
+
+std::optional<qsizetype> activeIndex(const QList<LyricLine> &lines, double time)
+{
+    if (lines.isEmpty())
+        return std::nullopt;
+    for (qsizetype index = lines.size() - 1; index >= 0; --index) {
+        if (lines.at(index).time <= time)
+            return index;
+    }
+    return 0;
+}
+
+double progress(const QList<LyricLine> &lines, double time, qsizetype index)
+{
+    if (index < 0 || index >= lines.size())
+        return 0.0;
+    const double start = lines.at(index).time;
+    const double end = index + 1 < lines.size() ? lines.at(index + 1).time : start + lastLineSeconds;
+    // Written so that a time that is not a number also ends inside 0...1.
+    if (!(start < end))
+        return 1.0;
+    const double ratio = (time - start) / (end - start);
+    if (!(ratio > 0.0))
+        return 0.0;
+    return ratio > 1.0 ? 1.0 : ratio;
+}
+
+} // namespace LyricsTimeline
