@@ -8,9 +8,9 @@
 #include <optional>
 #include <tuple>
 
-/// One global keyboard shortcut, stored in the hot-key form of the other platform's key codes
-/// and modifier bits so stored shortcuts stay portable. On this system those bits stand for
-/// Linux modifiers: Command is Ctrl, Control is Super, Option is Alt, Shift is Shift.
+/// One global keyboard shortcut: a key position code and modifier bits, its stored form. The
+/// bits are named Command, Shift, Option and Control; on the desktop they stand for Ctrl, Shift,
+/// Alt and Super.
 struct KeyCombo {
     /// Modifier bits of `modifiers`; other bits carry no meaning but are kept and compared.
     static constexpr quint32 commandBit = 0x100; ///< Ctrl here
