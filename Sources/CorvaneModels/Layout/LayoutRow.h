@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Json/Field.h"
+// Qt headers come in first: moc reads headers in C++17 mode and cannot parse <concepts>
+// (included by Json/Field.h) before them.
 #include "Modules/ModuleID.h"
+#include "Json/Field.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Json/Field.h"
+// Qt headers come in first (through CardSize.h): moc cannot parse <concepts> before them.
 #include "Layout/CardSize.h"
+#include "Json/Field.h"
 #include "Layout/GridPlacement.h"
 #include "Layout/LayoutRow.h"
 #include "Modules/ModuleID.h"

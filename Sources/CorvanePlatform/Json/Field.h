@@ -1,5 +1,8 @@
 #pragma once
 
+// A Qt header first: moc reads standard headers badly when they open a file it parses.
+#include <QtCore/qglobal.h>
+
 #include <concepts>
 #include <type_traits>
 
