@@ -21,6 +21,16 @@ packages=(
     gnome-keyring
 )
 
+# Features that need further packages list them in scripts/packages/<feature>.list, one a line.
+packages_dir="$(dirname "$0")/packages"
+for list in "$packages_dir"/*.list; do
+    [ -e "$list" ] || continue
+    while read -r package _; do
+        case "$package" in ''|'#'*) continue ;; esac
+        packages+=("$package")
+    done < "$list"
+done
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
