@@ -1,9 +1,7 @@
 #pragma once
 
-// Qt headers come in first: moc reads headers in C++17 mode and cannot parse <concepts>
-// (included by Json/Field.h) before them.
-#include "Modules/ModuleID.h"
 #include "Json/Field.h"
+#include "Modules/ModuleID.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>

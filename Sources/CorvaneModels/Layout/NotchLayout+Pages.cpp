@@ -101,9 +101,9 @@ qsizetype pageCount(const NotchLayout &layout, const QList<ModuleID> &modules, b
 
 int NotchLayout::units(const LayoutRow &row) const
 {
-    int units = 1;
     if (const auto *band = std::get_if<LayoutRow::Band>(&row.kind))
         return size(band->module).height();
+    int units = 1;
     for (ModuleID module : cardsOf(row))
         units = std::max(units, size(module).height());
     return units;

@@ -1,8 +1,7 @@
 #pragma once
 
-// Qt headers come in first (through CardSize.h): moc cannot parse <concepts> before them.
-#include "Layout/CardSize.h"
 #include "Json/Field.h"
+#include "Layout/CardSize.h"
 #include "Layout/GridPlacement.h"
 #include "Layout/LayoutRow.h"
 #include "Modules/ModuleID.h"
