@@ -1,0 +1,163 @@
+#include "Widget/WidgetSnapshotStore.h"
+
+#include "Json/Json.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+#include <cerrno>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+
+/// Creates the folder (and its missing parents) and makes it private to the user, also when
+/// an earlier version left it readable by others.
+bool prepareDirectory(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        const QDir parent = info.absoluteDir();
+        if (!parent.exists() && !QDir().mkpath(parent.absolutePath()))
+            return false;
+        if (!QDir().mkdir(info.absoluteFilePath(), privateFolder) && !QFileInfo(path).isDir())
+            return false;
+        return true;
+    }
+    if (!info.isDir())
+        return false;
+    // The "User" flags repeat the owner's for the running user; only the mode bits count.
+    const QFile::Permissions mode = info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    if (mode != privateFolder)
+        QFile::setPermissions(path, privateFolder);
+    return true;
+}
+
+} // namespace
+
+namespace WidgetSnapshotStore {
+
+std::optional<QString> userDatabaseHome()
+{
+    long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : 16384);
+    passwd entry{};
+    passwd *found = nullptr;
+    int error = 0;
+    // The entry may need more room than suggested; grow a few times, then give up.
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+        if (error != ERANGE)
+            break;
+        buffer.resize(buffer.size() * 4);
+    }
+    if (error != 0 || !found || !found->pw_dir)
+        return std::nullopt;
+    const QString home = QFile::decodeName(found->pw_dir);
+    if (home.isEmpty() || !QDir::isAbsolutePath(home))
+        return std::nullopt;
+    return home;
+}
+
+QString directory(const std::optional<QString> &home)
+{
+    const QString base = home && !home->isEmpty() ? *home : QDir::homePath();
+    return QDir::cleanPath(base + u'/' + relativeDirectory);
+}
+
+QString directory()
+{
+    return directory(userDatabaseHome());
+}
+
+std::optional<QByteArray> encode(const WidgetSnapshot &snapshot)
+{
+    QByteArray bytes = Json::encodeBytes(snapshot);
+    if (bytes.isEmpty())
+        return std::nullopt;
+    // A "/" only occurs inside strings in compact JSON: the keys hold none.
+    bytes.replace("/", "\\/");
+    return bytes;
+}
+
+std::optional<WidgetSnapshot> decode(QByteArrayView bytes)
+{
+    Json::Result<WidgetSnapshot> snapshot = Json::decodeBytes<WidgetSnapshot>(bytes);
+    if (!snapshot)
+        return std::nullopt;
+    return std::move(snapshot).value();
+}
+
+std::optional<WidgetSnapshot> read(const QString &directory)
+{
+    const QString path = directory + u'/' + snapshotFile;
+    // Only a regular file: opening a pipe planted in its place would block the reader.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(maxFileSize + 1);
+    if (bytes.size() > maxFileSize || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return decode(bytes);
+}
+
+std::optional<WidgetSnapshot> read()
+{
+    return read(directory());
+}
+
+bool write(const QByteArray &data, const QString &directory)
+{
+    if (!prepareDirectory(directory))
+        return false;
+    QSaveFile file(directory + u'/' + snapshotFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The temporary file takes the permissions of a file it replaces; this one stays private.
+    file.setPermissions(privateFile);
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool write(const QByteArray &data)
+{
+    return write(data, directory());
+}
+
+std::optional<QByteArray> write(const WidgetSnapshot &snapshot, const QString &directory)
+{
+    std::optional<QByteArray> bytes = encode(snapshot);
+    if (!bytes || !write(*bytes, directory))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QByteArray> write(const WidgetSnapshot &snapshot)
+{
+    return write(snapshot, directory());
+}
+
+QUrl artworkURL(const QString &directory)
+{
+    return QUrl::fromLocalFile(directory + u'/' + artworkFile);
+}
+
+QUrl artworkURL()
+{
+    return artworkURL(directory());
+}
+
+} // namespace WidgetSnapshotStore

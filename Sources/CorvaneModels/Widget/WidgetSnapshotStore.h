@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Widget/WidgetSnapshot.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
+#include <QtCore/QLatin1StringView>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+
+#include <optional>
+
+/// The folder shared by the application, which writes the widget snapshot, and the widgets
+/// program, which only reads it. Keeps no state: every call resolves the folder again.
+///
+/// The folder is private to the user (0700, the snapshot file 0600): it holds the playing
+/// track and the next calendar event. Each function that touches the folder has an overload
+/// taking the folder, for callers and tests that must not use the user's real one.
+namespace WidgetSnapshotStore {
+
+/// The application's identifier; names the folder that holds the widget folder.
+inline constexpr QLatin1StringView hostBundleID("com.corvane.native");
+inline constexpr QLatin1StringView snapshotFile("widget-snapshot.json");
+/// The current track's artwork, PNG; written and removed by the application, never here.
+inline constexpr QLatin1StringView artworkFile("widget-artwork.png");
+/// The widget folder relative to the home folder.
+inline constexpr QLatin1StringView relativeDirectory(".local/share/com.corvane.native/CorvaneWidget");
+/// A larger snapshot file is not read: the document is a few hundred bytes.
+inline constexpr qint64 maxFileSize = 1024 * 1024;
+
+/// The home folder that the user database records for the process's real user (not $HOME,
+/// which a confined process may have pointed elsewhere); none when there is no entry or the
+/// entry's home is not an absolute path.
+[[nodiscard]] std::optional<QString> userDatabaseHome();
+/// The widget folder below `home`; below the home folder Qt reports (from $HOME) when `home`
+/// is none.
+[[nodiscard]] QString directory(const std::optional<QString> &home);
+/// The widget folder below the user's real home.
+[[nodiscard]] QString directory();
+
+/// The snapshot's stored form: compact JSON, keys sorted, "/" written as "\/", instants as ISO
+/// 8601 text in UTC; none when an instant cannot be written.
+[[nodiscard]] std::optional<QByteArray> encode(const WidgetSnapshot &snapshot);
+/// The whole snapshot, or none when anything in `bytes` does not follow the stored form.
+[[nodiscard]] std::optional<WidgetSnapshot> decode(QByteArrayView bytes);
+
+/// The snapshot in the folder; none when the file is missing, unreadable, too large or does
+/// not decode.
+[[nodiscard]] std::optional<WidgetSnapshot> read();
+[[nodiscard]] std::optional<WidgetSnapshot> read(const QString &directory);
+
+/// Stores `data` as the snapshot file, creating the folder when needed. The file is replaced
+/// in one step, so a reader sees the previous file or the new one, whole. False when the
+/// folder or the file could not be written; any previous file is then left as it was.
+bool write(const QByteArray &data);
+bool write(const QByteArray &data, const QString &directory);
+/// Encodes and stores `snapshot`; gives the bytes written, or none when encoding or writing
+/// failed.
+std::optional<QByteArray> write(const WidgetSnapshot &snapshot);
+std::optional<QByteArray> write(const WidgetSnapshot &snapshot, const QString &directory);
+
+[[nodiscard]] QUrl artworkURL();
+[[nodiscard]] QUrl artworkURL(const QString &directory);
+
+} // namespace WidgetSnapshotStore
