@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtCore/QLatin1StringView>
+
+class SettingsStore;
+
+/// The light tick that confirms a user action. Linux desktops expose no haptic device, so the
+/// tick is felt nowhere; the setting is still kept and honoured, so the behaviour is in place
+/// should one become available.
+namespace Haptics {
+
+/// The settings key of the switch.
+inline constexpr QLatin1StringView preferenceKey("hapticsEnabled");
+
+/// The Boolean stored under preferenceKey; true when the key is absent or holds anything but
+/// a Boolean.
+[[nodiscard]] bool isEnabled(const SettingsStore &settings);
+
+/// Plays the tick when haptics are enabled, reading the setting afresh. Returns whether the
+/// tick was played. GUI thread.
+bool tick(const SettingsStore &settings);
+
+} // namespace Haptics
