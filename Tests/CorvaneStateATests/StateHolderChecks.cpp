@@ -1,0 +1,212 @@
+#include "StateHolderChecks.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QSet>
+#include <QtCore/QUrl>
+#include <QtCore/QUuid>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include "App/AppUpdateInfo.h"
+#include "App/DashboardSection.h"
+#include "App/QuickLaunchApp.h"
+#include "App/SpeedTestPhase.h"
+#include "Appearance/CompactWaveStyle.h"
+#include "Appearance/CompactWaveTint.h"
+#include "Appearance/GlowPalette.h"
+#include "Appearance/HoverBeamAnimation.h"
+#include "Appearance/HoverBeamGradient.h"
+#include "Appearance/NotchAnimationStyle.h"
+#include "Calendar/CalendarEvent.h"
+#include "Calendar/CalendarState.h"
+#include "Input/KeyCombo.h"
+#include "Knock/KnockGesture.h"
+#include "Links/ShortcutGroup.h"
+#include "Markets/CryptoQuote.h"
+#include "Markets/StockQuote.h"
+#include "Media/LyricLine.h"
+#include "Modules/ModuleID.h"
+#include "Prayer/PrayerSchedule.h"
+#include "Prayer/PrayerTime.h"
+#include "System/BatterySnapshot.h"
+#include "System/BluetoothDevice.h"
+#include "System/SystemEvent.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace StateHolderChecks {
+
+QList<QMetaProperty> ownProperties(const QObject &holder)
+{
+    const QMetaObject *meta = holder.metaObject();
+    QList<QMetaProperty> properties;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        properties.append(meta->property(i));
+    return properties;
+}
+
+bool identical(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType() != b.metaType())
+        return false;
+    const auto sameBits = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    if (a.metaType() == QMetaType::fromType<double>())
+        return sameBits(a.toDouble(), b.toDouble());
+    if (a.metaType() == QMetaType::fromType<std::optional<double>>()) {
+        const auto x = a.value<std::optional<double>>();
+        const auto y = b.value<std::optional<double>>();
+        return x.has_value() == y.has_value() && (!x || sameBits(*x, *y));
+    }
+    if (a.metaType() == QMetaType::fromType<QList<double>>()) {
+        const auto x = a.value<QList<double>>();
+        const auto y = b.value<QList<double>>();
+        return x.size() == y.size() && std::equal(x.cbegin(), x.cend(), y.cbegin(), sameBits);
+    }
+    if (a.metaType() == QMetaType::fromType<QString>())
+        return a.toString() == b.toString(); // code units, not canonical equivalence
+    return a == b;
+}
+
+const QHash<int, std::pair<QVariant, QVariant>> &samples()
+{
+    static const auto table = [] {
+        QHash<int, std::pair<QVariant, QVariant>> t;
+        const auto add = [&t]<typename T>(const T &a, const T &b) {
+            t.insert(QMetaType::fromType<T>().id(), {value(a), value(b)});
+        };
+        const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+        const QUrl address(u"https://example.com/a"_s);
+        const QUuid uuid = QUuid::fromString(u"0F5C2C58-6B7C-4A0E-9E1B-2D3F4A5B6C7D"_s);
+        const PrayerTime fajr{u"Fajr"_s, u"05:40"_s, std::nullopt};
+        SystemEvent event;
+        event.title = u"Volume"_s;
+
+        add(true, false);
+        add(qint64(41), qint64(42));
+        add(1.5, 2.5);
+        add(u"one"_s, u"two"_s);
+        add(instant, instant.addSecs(60));
+        add(std::optional<QString>(u"one"_s), std::optional<QString>());
+        add(std::optional<QDateTime>(instant), std::optional<QDateTime>());
+        add(std::optional<QUrl>(address), std::optional<QUrl>());
+        add(std::optional<qint64>(7), std::optional<qint64>());
+        add(std::optional<double>(3.25), std::optional<double>());
+        add(std::optional<QUuid>(uuid), std::optional<QUuid>());
+        add(std::optional<PrayerSchedule>(PrayerSchedule{u"2024-03-05"_s, {fajr}}),
+            std::optional<PrayerSchedule>());
+        add(std::optional<BatterySnapshot>(BatterySnapshot{80, true, true}),
+            std::optional<BatterySnapshot>());
+        add(std::optional<AppUpdateInfo>(AppUpdateInfo{u"1.2.0"_s, address, u"Fixes"_s, false}),
+            std::optional<AppUpdateInfo>());
+        add(std::optional<DashboardSection>(DashboardSection::settings), std::optional<DashboardSection>());
+        add(std::optional<KnockGesture>(KnockGesture::double_), std::optional<KnockGesture>());
+        add(std::optional<SystemEvent>(event), std::optional<SystemEvent>());
+        add(std::optional<PrayerTime>(fajr), std::optional<PrayerTime>());
+        add(QList<LyricLine>{{0, 1.5, u"Hello"_s}}, QList<LyricLine>());
+        add(CalendarState{CalendarState::Denied{}}, CalendarState{CalendarState::Clear{}});
+        add(QList<CalendarEvent>{{u"Stand-up"_s, instant, instant.addSecs(900), u"Work"_s}},
+            QList<CalendarEvent>());
+        add(QList<QString>{u"x"_s}, QList<QString>());
+        add(QList<StockQuote>{{u"AAPL"_s, 170.5, 1.2, 0.7}}, QList<StockQuote>());
+        add(QList<CryptoQuote>{{u"bitcoin"_s, u"Bitcoin"_s, u"BTC"_s, 64000, 2.5}}, QList<CryptoQuote>());
+        add(QList<double>{0.25, 0.5}, QList<double>());
+        add(QList<BluetoothDevice>{{u"AA:BB:CC:DD:EE:FF"_s, u"Keyboard"_s, true, 60, u"keyboard"_s}},
+            QList<BluetoothDevice>());
+        add(QList<QUrl>{address}, QList<QUrl>());
+        add(QMap<QString, QString>{{u"https://example.com/a"_s, u"Example"_s}}, QMap<QString, QString>());
+        add(QList<ShortcutGroup>{{uuid, u"Work"_s, {u"https://example.com/a"_s}}}, QList<ShortcutGroup>());
+        add(QList<ModuleID>{ModuleID::clock}, QList<ModuleID>());
+        add(QSet<ModuleID>{ModuleID::clock}, QSet<ModuleID>());
+        add(QSet<QString>{u"Fajr"_s}, QSet<QString>());
+        add(QList<QuickLaunchApp>{{u"Files"_s, u"org.gnome.Nautilus"_s}}, QList<QuickLaunchApp>());
+        add(SpeedTestPhase::done, SpeedTestPhase::failed);
+        add(NotchAnimationStyle::zoom, NotchAnimationStyle::flip);
+        add(GlowPalette::ember, GlowPalette::candy);
+        add(HoverBeamGradient::neon, HoverBeamGradient::royal);
+        add(HoverBeamAnimation::pulse, HoverBeamAnimation::spark);
+        add(CompactWaveStyle::orbit, CompactWaveStyle::ribbon);
+        add(CompactWaveTint::ocean, CompactWaveTint::pearl);
+        add(KeyCombo{0, KeyCombo::commandBit}, KeyCombo{1, KeyCombo::commandBit});
+        return t;
+    }();
+    return table;
+}
+
+void verifyEveryPropertyIsExpected(const QObject &holder, const QList<Expectation> &expected,
+                                   const QList<QByteArray> &skipped)
+{
+    QSet<QByteArray> names;
+    for (const Expectation &row : expected) {
+        QVERIFY2(!names.contains(row.name), row.name);
+        names.insert(row.name);
+    }
+    for (const QMetaProperty &property : ownProperties(holder)) {
+        if (skipped.contains(property.name()))
+            continue;
+        QVERIFY2(names.remove(property.name()),
+                 qPrintable(u"no expected value for "_s + QLatin1StringView(property.name())));
+    }
+    const QList<QByteArray> strangers(names.cbegin(), names.cend());
+    QVERIFY2(strangers.isEmpty(),
+             qPrintable(u"not properties of the holder: "_s + QString::fromLatin1(strangers.join(", "))));
+}
+
+void verifyEachWriteNotifiesOnlyItsOwnSignal(QObject &holder)
+{
+    const QList<QMetaProperty> properties = ownProperties(holder);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    QSet<int> signalIndexes;
+    for (const QMetaProperty &property : properties) {
+        QVERIFY2(property.hasNotifySignal(), property.name());
+        QVERIFY2(property.isWritable() && property.isFinal(), property.name());
+        signalIndexes.insert(property.notifySignalIndex());
+        spies.push_back(std::make_unique<QSignalSpy>(&holder, property.notifySignal()));
+    }
+    QCOMPARE(signalIndexes.size(), properties.size()); // no two properties share a signal
+
+    for (qsizetype i = 0; i < properties.size(); ++i) {
+        const QMetaProperty &property = properties.at(i);
+        const auto sample = samples().constFind(property.metaType().id());
+        QVERIFY2(sample != samples().cend(),
+                 qPrintable(u"no sample values for "_s + QLatin1StringView(property.metaType().name())));
+        const QVariant current = property.read(&holder);
+        const QVariant next = current == sample->first ? sample->second : sample->first;
+        for (const auto &spy : spies)
+            spy->clear();
+
+        QVERIFY2(property.write(&holder, next), property.name());
+
+        QVERIFY2(identical(property.read(&holder), next), property.name());
+        for (qsizetype j = 0; j < properties.size(); ++j) {
+            const qsizetype count = spies[size_t(j)]->count();
+            QVERIFY2(count == (i == j ? 1 : 0),
+                     qPrintable(u"writing %1 emitted %2 %3 time(s)"_s.arg(
+                         QLatin1StringView(property.name()),
+                         QLatin1StringView(properties.at(j).notifySignal().name()), QString::number(count))));
+        }
+    }
+}
+
+void verifyChangeTest(QObject &holder, const QByteArray &name, const QVariant &stored,
+                      const QVariant &written, int notifications)
+{
+    const QMetaObject *meta = holder.metaObject();
+    const int index = meta->indexOfProperty(name.constData());
+    QVERIFY2(index >= 0, name.constData());
+    const QMetaProperty property = meta->property(index);
+    QCOMPARE(stored.metaType(), property.metaType());
+    QCOMPARE(written.metaType(), property.metaType());
+
+    QVERIFY(property.write(&holder, stored));
+    QSignalSpy spy(&holder, property.notifySignal());
+    QVERIFY(property.write(&holder, written));
+
+    QCOMPARE(spy.count(), notifications);
+    QVERIFY2(identical(property.read(&holder), written), "the written value is stored, equal or not");
+}
+
+} // namespace StateHolderChecks

@@ -1,0 +1,53 @@
+#pragma once
+
+// Checks shared by the tests of both state holders. They walk the holder's meta-object, so
+// every generated property is covered without being named a second time.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QMetaProperty>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+
+#include <utility>
+
+namespace StateHolderChecks {
+
+template <typename T>
+QVariant value(const T &v)
+{
+    return QVariant::fromValue(v);
+}
+
+/// A property's initial value as the holder's contract states it.
+struct Expectation {
+    const char *name;
+    QVariant value;
+};
+
+/// The holder's own properties (not QObject's), in declaration order.
+QList<QMetaProperty> ownProperties(const QObject &holder);
+
+/// Equal, and for floating-point values also the same bits: a written -0.0 reads back as -0.0.
+/// Texts compare by code units, not by canonical equivalence.
+bool identical(const QVariant &a, const QVariant &b);
+
+/// Two values of each property type that differ from each other, keyed by metatype id.
+const QHash<int, std::pair<QVariant, QVariant>> &samples();
+
+/// Every property of the holder has exactly one expectation (apart from `skipped`, which the
+/// caller checks), and every expectation names a property.
+void verifyEveryPropertyIsExpected(const QObject &holder, const QList<Expectation> &expected,
+                                   const QList<QByteArray> &skipped = {});
+
+/// Writes a changed value to each property in turn: the value reads back, exactly that
+/// property's own signal fires once, and no other signal fires.
+void verifyEachWriteNotifiesOnlyItsOwnSignal(QObject &holder);
+
+/// Writes `stored`, then `written` through the property's key, and checks the number of
+/// notifications of the second write; the written value is what reads back either way.
+void verifyChangeTest(QObject &holder, const QByteArray &name, const QVariant &stored,
+                      const QVariant &written, int notifications);
+
+} // namespace StateHolderChecks

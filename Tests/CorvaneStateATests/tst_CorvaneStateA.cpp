@@ -1,0 +1,358 @@
+#include "CorvaneStateA.h"
+#include "StateHolderChecks.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using StateHolderChecks::Expectation;
+using StateHolderChecks::value;
+
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+const QString composed = u"Caf\u00e9 cr\u00e8me"_s;
+const QString decomposed = u"Cafe\u0301 cre\u0300me"_s;
+
+/// The holder's initial values, written out from its contract rather than from its table.
+QList<Expectation> initialValues()
+{
+    const std::optional<QString> noText;
+    const std::optional<QDateTime> noDate;
+    const std::optional<QUrl> noURL;
+    const std::optional<QUuid> noUUID;
+    const QString gpStatus = u"Add a team to see release status."_s;
+    return {
+        {"showsTrackDetails", value(false)},
+        {"showsLyricsFocus", value(false)},
+        {"lyrics", value(QList<LyricLine>())},
+        {"calendar", value(CalendarState{CalendarState::NotDetermined{}})},
+        {"calendarTimeline", value(QList<CalendarEvent>())},
+        {"calendarConnecting", value(false)},
+        {"prayer", value(std::optional<PrayerSchedule>())},
+        {"prayerError", value(noText)},
+        {"prayerUpdatedAt", value(noDate)},
+        {"weatherError", value(noText)},
+        {"weatherUpdatedAt", value(noDate)},
+        {"weatherCity", value(QString())},
+        {"weatherCountry", value(QString())},
+        {"footballUpdatedAt", value(noDate)},
+        {"footballLeagueLogo", value(noURL)},
+        {"footballError", value(noText)},
+        {"stockSymbols", value(QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s})},
+        {"stockQuotes", value(QList<StockQuote>())},
+        {"stockError", value(noText)},
+        {"stockUpdatedAt", value(noDate)},
+        {"cryptoIDs", value(QList<QString>{u"bitcoin"_s, u"ethereum"_s, u"solana"_s})},
+        {"cryptoQuotes", value(QList<CryptoQuote>())},
+        {"cryptoError", value(noText)},
+        {"cryptoUpdatedAt", value(noDate)},
+        {"currencyBase", value(u"USD"_s)},
+        {"currencySymbols", value(QList<QString>{u"EUR"_s, u"GBP"_s, u"MYR"_s, u"JPY"_s})},
+        {"currencyError", value(noText)},
+        {"currencyUpdatedAt", value(noDate)},
+        {"activeBookID", value(noText)},
+        {"activeTodoListID", value(noText)},
+        {"stockHistory", value(QList<double>())},
+        {"stockHistorySymbol", value(noText)},
+        {"cryptoHistory", value(QList<double>())},
+        {"cryptoHistoryID", value(noText)},
+        {"battery", value(std::optional<BatterySnapshot>())},
+        {"availableStorage", value(std::optional<qint64>())},
+        {"appMemory", value(std::optional<qint64>())},
+        {"bluetoothDevices", value(QList<BluetoothDevice>())},
+        {"dictionaryFolder", value(noURL)},
+        {"dictionaryQuery", value(QString())},
+        {"dictionaryReversed", value(false)},
+        {"dictionaryMessage", value(noText)},
+        {"dictionaryBuilding", value(false)},
+        {"dictionaryFieldFocused", value(false)},
+        {"devToolsFieldFocused", value(false)},
+        {"ocrText", value(QString())},
+        {"ocrStatus", value(u"Clipboard or an image file — nothing scanned yet."_s)},
+        {"ocrBusy", value(false)},
+        {"translateSource", value(u"auto"_s)},
+        {"translateTarget", value(u"en"_s)},
+        {"translateResult", value(QString())},
+        {"translateStatus", value(u"Type or paste text to translate."_s)},
+        {"translateBusy", value(false)},
+        {"translateFieldFocused", value(false)},
+        {"quranSurahNumber", value(qint64(1))},
+        {"quranAyahNumber", value(qint64(1))},
+        {"quranArabic", value(QString())},
+        {"quranTranslation", value(QString())},
+        {"quranSurahName", value(QString())},
+        {"quranSurahArabicName", value(QString())},
+        {"quranBusy", value(false)},
+        {"quranStatus", value(u"Loading the Quran…"_s)},
+        {"appUpdate", value(std::optional<AppUpdateInfo>())},
+        {"updateCheckMessage", value(noText)},
+        {"isCheckingForUpdates", value(false)},
+        {"quranPlaying", value(false)},
+        {"quranFontSize", value(24.0)},
+        {"quranRevelation", value(QString())},
+        {"quranMushafPage", value(std::optional<qint64>())},
+        {"imageConverterQuality", value(90.0)},
+        {"imageConverterBusy", value(false)},
+        {"imageConverterStatus", value(u"Drop an image, or choose a file — nothing converted yet."_s)},
+        {"imageConverterSavedURL", value(noURL)},
+        {"shortcuts", value(QList<QUrl>())},
+        {"shortcutTitles", value(QMap<QString, QString>())},
+        {"shortcutGroups", value(QList<ShortcutGroup>())},
+        {"notes", value(QList<QString>())},
+        {"moduleOrder", value(QList<ModuleID>())},
+        {"enabledModules", value(QSet<ModuleID>())},
+        {"workspaceMessage", value(noText)},
+        {"quickLaunchApps", value(QList<QuickLaunchApp>())},
+        {"quickLaunchName", value(u"Shortcuts"_s)},
+        {"quickLaunchBundleIdentifier", value(u"com.apple.shortcuts"_s)},
+        {"dashboardSection", value(std::optional<DashboardSection>(DashboardSection::overview))},
+        {"jiraWorkspaceURL", value(QString())},
+        {"deliveryGitHubRepository", value(QString())},
+        {"deliveryGitLabHost", value(u"https://gitlab.com"_s)},
+        {"deliveryGitLabProjectID", value(qint64(0))},
+        {"deliveryProjectError", value(noText)},
+        {"deliveryJiraEmail", value(QString())},
+        {"selectedASCAccountID", value(noUUID)},
+        {"selectedASCAppID", value(noText)},
+        {"ascStatus", value(u"Add a team to see builds and reviews."_s)},
+        {"ascBusy", value(false)},
+        {"selectedGPAccountID", value(noUUID)},
+        {"selectedGPAppID", value(noText)},
+        {"gpStatus", value(gpStatus)},
+        {"gpBusy", value(false)},
+        {"selectedHWAccountID", value(noUUID)},
+        {"selectedHWAppID", value(noText)},
+        {"hwStatus", value(gpStatus)},
+        {"hwBusy", value(false)},
+        {"selectedFBAccountID", value(noUUID)},
+        {"selectedFBAppID", value(noText)},
+        {"fbStatus", value(u"Add a project to see the latest distributed build."_s)},
+        {"fbBusy", value(false)},
+        {"deliveryError", value(noText)},
+        {"deliverySyncing", value(false)},
+        {"deliveryUpdatedAt", value(noDate)},
+        {"clickUpError", value(noText)},
+        {"clickUpSyncing", value(false)},
+    };
+}
+
+} // namespace
+
+class tst_CorvaneStateA : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initialValue_data();
+    void initialValue();
+    void everyPropertyHasOneExpectedInitialValue();
+    void writeNotifiesOnlyWhenTheValueChanges_data();
+    void writeNotifiesOnlyWhenTheValueChanges();
+    void eachWriteNotifiesOnlyItsOwnProperty();
+    void inPlaceEditAlwaysNotifies();
+    void tokensStayOutOfTheMetaObject();
+    void tokensFollowTheChangeTestInCpp();
+};
+
+void tst_CorvaneStateA::initialValue_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("expected");
+    for (const Expectation &row : initialValues())
+        QTest::newRow(row.name) << QByteArray(row.name) << row.value;
+}
+
+void tst_CorvaneStateA::initialValue()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, expected);
+    const CorvaneStateA state;
+    const QVariant actual = state.property(name.constData());
+    QCOMPARE(actual.metaType(), expected.metaType());
+    QCOMPARE(actual, expected);
+}
+
+void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
+{
+    const CorvaneStateA state;
+    // 114 stored properties: 111 reachable through the meta-object, three credentials not.
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 111);
+    QCOMPARE(initialValues().size(), 111);
+    StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
+
+    QCOMPARE(state.deliveryGitLabToken(), QString());
+    QCOMPARE(state.deliveryJiraToken(), QString());
+    QCOMPARE(state.clickUpToken(), QString());
+    // A few values worth naming on their own.
+    QCOMPARE(state.dashboardSection(), std::optional<DashboardSection>(DashboardSection::overview));
+    QVERIFY(std::holds_alternative<CalendarState::NotDetermined>(state.calendar().value));
+    QCOMPARE(state.hwStatus(), state.gpStatus());
+}
+
+void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("written");
+    QTest::addColumn<int>("notifications");
+
+    const auto row = [](const char *tag, const char *name, const QVariant &stored, const QVariant &written,
+                        int notifications) {
+        QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
+    };
+    const std::optional<QString> noText;
+    const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'709'618'828, Qt::UTC);
+    const QList<double> sharedNaN{notANumber, 1.0};
+
+    row("equal text", "ocrStatus", value(u"Scanned."_s), value(u"Scanned."_s), 0);
+    row("other text", "ocrStatus", value(u"Scanned."_s), value(u"Scanning…"_s), 1);
+    row("decomposed text over composed", "ocrStatus", value(composed), value(decomposed), 0);
+    row("composed text over decomposed", "quranArabic", value(decomposed), value(composed), 0);
+    row("text differing in case", "ocrStatus", value(u"Done"_s), value(u"done"_s), 1);
+    row("ligature over its letters (not canonically equivalent)", "ocrText", value(u"fi"_s),
+        value(u"\ufb01"_s), 1);
+    row("NaN over NaN", "quranFontSize", value(notANumber), value(notANumber), 1);
+    row("NaN over a number", "imageConverterQuality", value(90.0), value(notANumber), 1);
+    row("-0.0 over 0.0", "quranFontSize", value(0.0), value(-0.0), 0);
+    row("equal number", "imageConverterQuality", value(75.0), value(75.0), 0);
+    row("equal integer", "quranSurahNumber", value(qint64(2)), value(qint64(2)), 0);
+    row("none over none", "prayerError", value(noText), value(noText), 0);
+    row("text over none", "prayerError", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
+    row("none over text", "prayerError", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
+    row("empty text over none", "workspaceMessage", value(noText), value(std::optional<QString>(QString())), 1);
+    row("optional decomposed over composed", "dictionaryMessage", value(std::optional<QString>(composed)),
+        value(std::optional<QString>(decomposed)), 0);
+    row("zero over none", "availableStorage", value(std::optional<qint64>()), value(std::optional<qint64>(0)), 1);
+    row("same instant in another zone", "prayerUpdatedAt", value(std::optional<QDateTime>(instant)),
+        value(std::optional<QDateTime>(instant.toOffsetFromUtc(8 * 3600))), 0);
+    row("a millisecond later", "prayerUpdatedAt", value(std::optional<QDateTime>(instant)),
+        value(std::optional<QDateTime>(instant.addMSecs(1))), 1);
+    row("equal address", "footballLeagueLogo", value(std::optional<QUrl>(QUrl(u"https://a.example/l.png"_s))),
+        value(std::optional<QUrl>(QUrl(u"https://a.example/l.png"_s))), 0);
+    const QUuid team = QUuid::fromString(u"6E1F3A52-3C1B-4E0F-A2D4-9B8C7D6E5F40"_s);
+    row("equal identifier", "selectedASCAccountID", value(std::optional<QUuid>(team)),
+        value(std::optional<QUuid>(QUuid::fromString(team.toString()))), 0);
+    row("same list, new storage", "stockSymbols", value(QList<QString>{u"AAPL"_s, u"MSFT"_s}),
+        value(QList<QString>{u"AAPL"_s, u"MSFT"_s}), 0);
+    row("same elements in another order", "stockSymbols", value(QList<QString>{u"AAPL"_s, u"MSFT"_s}),
+        value(QList<QString>{u"MSFT"_s, u"AAPL"_s}), 1);
+    row("one element more", "notes", value(QList<QString>{u"a"_s}), value(QList<QString>{u"a"_s, u"b"_s}), 1);
+    row("list element in another normalisation", "notes", value(QList<QString>{composed}),
+        value(QList<QString>{decomposed}), 0);
+    row("empty list over empty list", "lyrics", value(QList<LyricLine>()), value(QList<LyricLine>()), 0);
+    row("list holding NaN, shared storage", "stockHistory", value(sharedNaN), value(sharedNaN), 0);
+    row("list holding NaN, new storage", "stockHistory", value(sharedNaN), value(QList<double>{notANumber, 1.0}), 1);
+    row("module set built in another order", "enabledModules",
+        value(QSet<ModuleID>{ModuleID::clock, ModuleID::notes, ModuleID::quran}),
+        value(QSet<ModuleID>{ModuleID::quran, ModuleID::clock, ModuleID::notes}), 0);
+    row("module set with one member more", "enabledModules", value(QSet<ModuleID>{ModuleID::clock}),
+        value(QSet<ModuleID>{ModuleID::clock, ModuleID::notes}), 1);
+    row("module order swapped", "moduleOrder", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
+        value(QList<ModuleID>{ModuleID::notes, ModuleID::clock}), 1);
+    row("title map with a decomposed key", "shortcutTitles",
+        value(QMap<QString, QString>{{composed, u"Menu"_s}}), value(QMap<QString, QString>{{decomposed, u"Menu"_s}}), 0);
+    row("title map with another title", "shortcutTitles",
+        value(QMap<QString, QString>{{u"https://a.example"_s, u"A"_s}}),
+        value(QMap<QString, QString>{{u"https://a.example"_s, u"B"_s}}), 1);
+    row("quote with another price", "stockQuotes", value(QList<StockQuote>{{u"AAPL"_s, 170.5, 1, 0.5}}),
+        value(QList<StockQuote>{{u"AAPL"_s, 170.75, 1, 0.5}}), 1);
+    row("calendar state, same case", "calendar", value(CalendarState{CalendarState::Checking{}}),
+        value(CalendarState{CalendarState::Checking{}}), 0);
+    row("calendar state, another case", "calendar", value(CalendarState{CalendarState::Checking{}}),
+        value(CalendarState{CalendarState::Denied{}}), 1);
+    row("Dashboard page none over overview", "dashboardSection",
+        value(std::optional<DashboardSection>(DashboardSection::overview)), value(std::optional<DashboardSection>()), 1);
+    row("equal battery reading", "battery", value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})),
+        value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})), 0);
+    row("battery charging stopped", "battery", value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})),
+        value(std::optional<BatterySnapshot>(BatterySnapshot{50, false, true})), 1);
+}
+
+void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, written);
+    QFETCH(int, notifications);
+    CorvaneStateA state;
+    StateHolderChecks::verifyChangeTest(state, name, stored, written, notifications);
+}
+
+void tst_CorvaneStateA::eachWriteNotifiesOnlyItsOwnProperty()
+{
+    CorvaneStateA state;
+    StateHolderChecks::verifyEachWriteNotifiesOnlyItsOwnSignal(state);
+}
+
+void tst_CorvaneStateA::inPlaceEditAlwaysNotifies()
+{
+    CorvaneStateA state;
+    QSignalSpy notes(&state, &CorvaneStateA::notesChanged);
+    QSignalSpy others(&state, &CorvaneStateA::shortcutsChanged);
+
+    state.editNotes([](QList<QString> &) {});
+    QCOMPARE(notes.count(), 1);
+
+    state.editNotes([](QList<QString> &list) { list.append(u"Buy milk"_s); });
+    QCOMPARE(notes.count(), 2);
+    QCOMPARE(state.notes(), QList<QString>{u"Buy milk"_s});
+
+    // The edit works on the stored value itself: a copy taken before is left alone.
+    const QList<QString> before = state.notes();
+    state.editNotes([](QList<QString> &list) { list.first() = u"Buy bread"_s; });
+    QCOMPARE(before, QList<QString>{u"Buy milk"_s});
+    QCOMPARE(state.notes(), QList<QString>{u"Buy bread"_s});
+    QCOMPARE(others.count(), 0);
+}
+
+void tst_CorvaneStateA::tokensStayOutOfTheMetaObject()
+{
+    CorvaneStateA state;
+    state.setDeliveryGitLabToken(u"glpat-secret"_s);
+    state.setDeliveryJiraToken(u"jira-secret"_s);
+    state.setClickUpToken(u"pk_secret"_s);
+
+    const QMetaObject *meta = state.metaObject();
+    for (const char *token : {"deliveryGitLabToken", "deliveryJiraToken", "clickUpToken"}) {
+        QCOMPARE(meta->indexOfProperty(token), -1);
+        QVERIFY(!state.property(token).isValid());
+        // No invokable getter or setter either, under any capitalisation: only the change
+        // signal, which carries no value.
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.name().contains(QByteArray(token).mid(1)))
+                QCOMPARE(method.methodType(), QMetaMethod::Signal);
+            if (method.methodType() == QMetaMethod::Signal)
+                QCOMPARE(method.parameterCount(), 0);
+        }
+    }
+    // Nothing QML or a debugging tool reads from the meta-object carries a token.
+    for (const QMetaProperty &property : StateHolderChecks::ownProperties(state)) {
+        const QVariant read = property.read(&state);
+        if (read.metaType() == QMetaType::fromType<QString>())
+            QVERIFY(!read.toString().contains(u"secret"_s));
+    }
+
+    // A write through the key cannot reach the stored token (it only makes a dynamic property).
+    state.setProperty("clickUpToken", u"replaced"_s);
+    QCOMPARE(state.clickUpToken(), u"pk_secret"_s);
+}
+
+void tst_CorvaneStateA::tokensFollowTheChangeTestInCpp()
+{
+    CorvaneStateA state;
+    QSignalSpy changed(&state, &CorvaneStateA::deliveryJiraTokenChanged);
+    state.setDeliveryJiraToken(u"t1"_s);
+    state.setDeliveryJiraToken(u"t1"_s);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(state.deliveryJiraToken(), u"t1"_s);
+    state.setDeliveryJiraToken(QString());
+    QCOMPARE(changed.count(), 2);
+}
+
+QTEST_GUILESS_MAIN(tst_CorvaneStateA)
+#include "tst_CorvaneStateA.moc"

@@ -1,0 +1,317 @@
+#include "CorvaneStateB.h"
+#include "StateHolderChecks.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using StateHolderChecks::Expectation;
+using StateHolderChecks::value;
+
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+/// The holder's initial values, written out from its contract rather than from its table;
+/// `reminderTime` (the moment of creation) is checked on its own.
+QList<Expectation> initialValues()
+{
+    const std::optional<QString> noText;
+    const std::optional<QDateTime> noDate;
+    const std::optional<QUrl> noURL;
+    const std::optional<double> noNumber;
+    return {
+        {"clickUpUpdatedAt", value(noDate)},
+        {"clickUpWorkspaceFilter", value(QString())},
+        {"clickUpViewID", value(QString())},
+        {"clickUpViewName", value(noText)},
+        {"isExpanded", value(false)},
+        {"isRecordingAudio", value(false)},
+        {"playingAudioURL", value(noURL)},
+        {"audioRecorderStatus", value(u"Record a voice memo — files stay on your computer."_s)},
+        {"airDropStatus", value(u"Drop files here to AirDrop them."_s)},
+        {"airDropCount", value(qint64(0))},
+        {"airDropPending", value(QList<QUrl>())},
+        {"rssFeedURL", value(QString())},
+        {"rssFeedTitle", value(QString())},
+        {"rssStatus", value(u"Set a feed URL to begin."_s)},
+        {"rssBusy", value(false)},
+        {"isKeyboardLocked", value(false)},
+        {"keyboardLockRemaining", value(0.0)},
+        {"keyboardLockMessage", value(noText)},
+        {"keyboardLockDuration", value(60.0)},
+        {"knockHardwareAvailable", value(false)},
+        {"knockTestModeActive", value(false)},
+        {"knockTestLastGesture", value(std::optional<KnockGesture>())},
+        {"selectedDisplay", value(qint64(-1))},
+        {"expandOnHover", value(true)},
+        {"collapseDelay", value(0.65)},
+        {"notchAnimationStyle", value(NotchAnimationStyle::smooth)},
+        {"ambientLightEnabled", value(true)},
+        {"ambientBrightness", value(0.42)},
+        {"ambientPulseSpeed", value(1.0)},
+        {"ambientPalette", value(GlowPalette::aurora)},
+        {"ambientInCompactView", value(false)},
+        {"ambientInExpandedView", value(true)},
+        {"hoverBeamEnabled", value(true)},
+        {"hoverBeamInCompact", value(true)},
+        {"hoverBeamInExpanded", value(true)},
+        {"hoverBeamGradient", value(HoverBeamGradient::accent)},
+        {"hoverBeamAnimation", value(HoverBeamAnimation::comet)},
+        {"hoverBeamSpeed", value(1.0)},
+        {"hoverBeamBrightness", value(0.85)},
+        {"launchAtLoginEnabled", value(false)},
+        {"settingsMessage", value(noText)},
+        {"notchToggleShortcut", value(KeyCombo{49, KeyCombo::commandBit | KeyCombo::shiftBit})},
+        {"searchShortcut", value(KeyCombo{43, KeyCombo::commandBit | KeyCombo::shiftBit})},
+        {"city", value(QString())},
+        {"country", value(u"Malaysia"_s)},
+        {"useCurrentLocation", value(false)},
+        {"currentLatitude", value(noNumber)},
+        {"currentLongitude", value(noNumber)},
+        {"locationPlaceName", value(QString())},
+        {"locationStatus", value(noText)},
+        {"weatherUsesFahrenheit", value(false)},
+        {"adhanEnabled", value(false)},
+        {"adhanPrayerNames", value(QSet<QString>{u"Isha"_s, u"Maghrib"_s, u"Asr"_s, u"Dhuhr"_s, u"Fajr"_s})},
+        {"selectedAdhanRecordingID", value(noText)},
+        {"adhanVolume", value(0.8)},
+        {"adhanSoundURL", value(noURL)},
+        {"adhanRemoteURL", value(QString())},
+        {"adhanDownloadMessage", value(noText)},
+        {"adhanDownloading", value(false)},
+        {"adhanDownloadFailed", value(false)},
+        {"adhanDownloadProgress", value(noNumber)},
+        {"adhanDownloadDetail", value(noText)},
+        {"focusDuration", value(1500.0)},
+        {"focusEnd", value(noDate)},
+        {"focusEndsAtPrayer", value(false)},
+        {"reminderTitle", value(u"Reminder"_s)},
+        {"reminderDate", value(noDate)},
+        {"floatingLyricsEnabled", value(true)},
+        {"menuBarLyricsEnabled", value(false)},
+        {"floatingLyricsLocked", value(false)},
+        {"hideFloatingLyricsWhenPaused", value(false)},
+        {"floatingLyricsHideUntilHover", value(false)},
+        {"lyricsOffset", value(0.0)},
+        {"floatingLyricsOpacity", value(0.92)},
+        {"compactWaveStyle", value(CompactWaveStyle::equalizer)},
+        {"compactWaveTint", value(CompactWaveTint::lime)},
+        {"compactWaveSpeed", value(1.0)},
+        {"compactWaveIntensity", value(0.8)},
+        {"audioSpectrum", value(QList<double>())},
+        {"pcmReactiveEnabled", value(true)},
+        {"customWaveGIFURL", value(noURL)},
+        {"suppressAutoDismiss", value(false)},
+        {"clockUses24Hour", value(true)},
+        {"clockUsesUTC", value(false)},
+        {"clockShowsSeconds", value(false)},
+        {"memoryAsPercent", value(false)},
+        {"shelfItems", value(QList<QUrl>())},
+        {"shelfLimit", value(qint64(8))},
+        {"waveSettingsMessage", value(noText)},
+        {"systemEvent", value(std::optional<SystemEvent>())},
+        {"adhanActivePrayer", value(std::optional<PrayerTime>())},
+        {"showOnboarding", value(false)},
+        {"onboardingCompleted", value(false)},
+        {"showWhatsNew", value(false)},
+        {"lastSeenWhatsNewVersion", value(noText)},
+        {"automationPrompted", value(false)},
+        {"searchPresented", value(false)},
+        {"speedTestPhase", value(SpeedTestPhase::idle)},
+        {"speedTestDownloadMbps", value(0.0)},
+        {"speedTestUploadMbps", value(0.0)},
+        {"speedTestPingMs", value(0.0)},
+        {"speedTestServer", value(QString())},
+        {"speedTestStatus", value(u"Download & upload against M-Lab's NDT7 servers."_s)},
+        {"suggestedClipboardURL", value(noURL)},
+    };
+}
+
+} // namespace
+
+class tst_CorvaneStateB : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initialValue_data();
+    void initialValue();
+    void everyPropertyHasOneExpectedInitialValue();
+    void reminderTimeIsTheMomentOfCreation();
+    void writeNotifiesOnlyWhenTheValueChanges_data();
+    void writeNotifiesOnlyWhenTheValueChanges();
+    void repeatedNaNWritesNotifyEveryTime();
+    void eachWriteNotifiesOnlyItsOwnProperty();
+    void inPlaceEditAlwaysNotifies();
+};
+
+void tst_CorvaneStateB::initialValue_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("expected");
+    for (const Expectation &row : initialValues())
+        QTest::newRow(row.name) << QByteArray(row.name) << row.value;
+}
+
+void tst_CorvaneStateB::initialValue()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, expected);
+    const CorvaneStateB state;
+    const QVariant actual = state.property(name.constData());
+    QCOMPARE(actual.metaType(), expected.metaType());
+    QCOMPARE(actual, expected);
+}
+
+void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
+{
+    const CorvaneStateB state;
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 105);
+    QCOMPARE(initialValues().size(), 104);
+    StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues(), {"reminderTime"});
+
+    QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
+    QCOMPARE(state.searchShortcut(), KeyCombo::defaultSearch);
+    QCOMPARE(state.knockTestLastGesture(), std::nullopt); // not `single`
+    QCOMPARE(state.city(), QString());
+    QCOMPARE(state.country(), u"Malaysia"_s);
+}
+
+void tst_CorvaneStateB::reminderTimeIsTheMomentOfCreation()
+{
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const CorvaneStateB state;
+    const QDateTime after = QDateTime::currentDateTimeUtc();
+    QVERIFY(state.reminderTime() >= before);
+    QVERIFY(state.reminderTime() <= after);
+    QCOMPARE(state.reminderTime().timeSpec(), Qt::UTC);
+}
+
+void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("written");
+    QTest::addColumn<int>("notifications");
+
+    const auto row = [](const char *tag, const char *name, const QVariant &stored, const QVariant &written,
+                        int notifications) {
+        QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
+    };
+    const std::optional<double> noNumber;
+    const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'709'618'828, Qt::UTC);
+    const QUrl first(u"file:///home/user/a.png"_s);
+    const QUrl second(u"file:///home/user/b.png"_s);
+    SystemEvent event;
+    event.title = u"Connected"_s;
+    event.detail = u"AirPods"_s;
+    const PrayerTime asr{u"Asr"_s, u"16:21"_s, instant};
+    const QList<double> sharedSpectrum{notANumber, 0.5};
+
+    row("NaN over NaN", "collapseDelay", value(notANumber), value(notANumber), 1);
+    row("-0.0 over 0.0", "lyricsOffset", value(0.0), value(-0.0), 0);
+    row("NaN over none", "currentLatitude", value(noNumber), value(std::optional<double>(notANumber)), 1);
+    row("optional NaN over NaN", "currentLatitude", value(std::optional<double>(notANumber)),
+        value(std::optional<double>(notANumber)), 1);
+    row("optional -0.0 over 0.0", "currentLongitude", value(std::optional<double>(0.0)),
+        value(std::optional<double>(-0.0)), 0);
+    row("optional number over none", "adhanDownloadProgress", value(noNumber), value(std::optional<double>(0.0)), 1);
+    row("none over none", "adhanDownloadProgress", value(noNumber), value(noNumber), 0);
+    row("the same event", "systemEvent", value(std::optional<SystemEvent>(event)),
+        value(std::optional<SystemEvent>(event)), 0);
+    row("an equal event under another identifier", "systemEvent", value(std::optional<SystemEvent>(event)),
+        value(std::optional<SystemEvent>(event.replacingID(QUuid::createUuid()))), 1);
+    row("event over none", "systemEvent", value(std::optional<SystemEvent>()), value(std::optional<SystemEvent>(event)), 1);
+    row("the same prayer", "adhanActivePrayer", value(std::optional<PrayerTime>(asr)),
+        value(std::optional<PrayerTime>(PrayerTime{u"Asr"_s, u"16:21"_s, instant.toOffsetFromUtc(3 * 3600)})), 0);
+    row("the prayer a day later", "adhanActivePrayer", value(std::optional<PrayerTime>(asr)),
+        value(std::optional<PrayerTime>(PrayerTime{u"Asr"_s, u"16:21"_s, instant.addDays(1)})), 1);
+    row("prayer names built in another order", "adhanPrayerNames",
+        value(QSet<QString>{u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s}), value(QSet<QString>{u"Asr"_s, u"Fajr"_s, u"Dhuhr"_s}), 0);
+    row("prayer names in another normalisation", "adhanPrayerNames", value(QSet<QString>{u"\u1e62ub\u1e25"_s}),
+        value(QSet<QString>{u"S\u0323ubh\u0323"_s}), 0);
+    row("prayer names without one", "adhanPrayerNames", value(QSet<QString>{u"Fajr"_s, u"Asr"_s}),
+        value(QSet<QString>{u"Fajr"_s}), 1);
+    row("shelf files in another order", "shelfItems", value(QList<QUrl>{first, second}),
+        value(QList<QUrl>{second, first}), 1);
+    row("pending files in another order", "airDropPending", value(QList<QUrl>{first, second}),
+        value(QList<QUrl>{second, first}), 1);
+    row("the same pending files", "airDropPending", value(QList<QUrl>{first, second}),
+        value(QList<QUrl>{QUrl(u"file:///home/user/a.png"_s), QUrl(u"file:///home/user/b.png"_s)}), 0);
+    row("spectrum holding NaN, shared storage", "audioSpectrum", value(sharedSpectrum), value(sharedSpectrum), 0);
+    row("spectrum holding NaN, new storage", "audioSpectrum", value(sharedSpectrum), value(QList<double>{notANumber, 0.5}), 1);
+    row("spectrum with a changed band", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.6}), 1);
+    row("the same key combination", "notchToggleShortcut", value(KeyCombo{49, 0x300}), value(KeyCombo{49, 0x300}), 0);
+    row("another modifier", "searchShortcut", value(KeyCombo{43, 0x300}), value(KeyCombo{43, 0x900}), 1);
+    row("gesture over none", "knockTestLastGesture", value(std::optional<KnockGesture>()),
+        value(std::optional<KnockGesture>(KnockGesture::single)), 1);
+    row("the same gesture", "knockTestLastGesture", value(std::optional<KnockGesture>(KnockGesture::triple)),
+        value(std::optional<KnockGesture>(KnockGesture::triple)), 0);
+    row("the same phase", "speedTestPhase", value(SpeedTestPhase::downloading), value(SpeedTestPhase::downloading), 0);
+    row("the next phase", "speedTestPhase", value(SpeedTestPhase::downloading), value(SpeedTestPhase::uploading), 1);
+    row("the same tint", "compactWaveTint", value(CompactWaveTint::lime), value(CompactWaveTint::lime), 0);
+    row("end date over none", "focusEnd", value(std::optional<QDateTime>()), value(std::optional<QDateTime>(instant)), 1);
+    row("reminder at the same instant, other zone", "reminderDate", value(std::optional<QDateTime>(instant)),
+        value(std::optional<QDateTime>(instant.toOffsetFromUtc(-5 * 3600))), 0);
+    row("reminder time a second later", "reminderTime", value(instant), value(instant.addSecs(1)), 1);
+    row("address over none", "suggestedClipboardURL", value(std::optional<QUrl>()),
+        value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 1);
+    row("the same address", "suggestedClipboardURL", value(std::optional<QUrl>(QUrl(u"https://example.com"_s))),
+        value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 0);
+    row("status in another normalisation", "speedTestStatus", value(u"Caf\u00e9"_s), value(u"Cafe\u0301"_s), 0);
+    row("optional text in another normalisation", "lastSeenWhatsNewVersion",
+        value(std::optional<QString>(u"\u00c5"_s)), value(std::optional<QString>(u"A\u030a"_s)), 0);
+    row("equal count", "airDropCount", value(qint64(3)), value(qint64(3)), 0);
+    row("another display", "selectedDisplay", value(qint64(-1)), value(qint64(-2)), 1);
+}
+
+void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, written);
+    QFETCH(int, notifications);
+    CorvaneStateB state;
+    StateHolderChecks::verifyChangeTest(state, name, stored, written, notifications);
+}
+
+void tst_CorvaneStateB::repeatedNaNWritesNotifyEveryTime()
+{
+    CorvaneStateB state;
+    QSignalSpy delay(&state, &CorvaneStateB::collapseDelayChanged);
+    QSignalSpy latitude(&state, &CorvaneStateB::currentLatitudeChanged);
+    for (int i = 0; i < 3; ++i) {
+        state.setCollapseDelay(notANumber);
+        state.setCurrentLatitude(notANumber);
+    }
+    QCOMPARE(delay.count(), 3);
+    QCOMPARE(latitude.count(), 3);
+}
+
+void tst_CorvaneStateB::eachWriteNotifiesOnlyItsOwnProperty()
+{
+    CorvaneStateB state;
+    StateHolderChecks::verifyEachWriteNotifiesOnlyItsOwnSignal(state);
+}
+
+void tst_CorvaneStateB::inPlaceEditAlwaysNotifies()
+{
+    CorvaneStateB state;
+    QSignalSpy spectrum(&state, &CorvaneStateB::audioSpectrumChanged);
+    QSignalSpy names(&state, &CorvaneStateB::adhanPrayerNamesChanged);
+
+    state.editAudioSpectrum([](QList<double> &) {});
+    state.editAdhanPrayerNames([](QSet<QString> &set) { set.insert(u"Fajr"_s); }); // already a member
+    QCOMPARE(spectrum.count(), 1);
+    QCOMPARE(names.count(), 1);
+
+    state.editAudioSpectrum([](QList<double> &bands) { bands.append(0.75); });
+    QCOMPARE(spectrum.count(), 2);
+    QCOMPARE(state.audioSpectrum(), QList<double>{0.75});
+}
+
+QTEST_GUILESS_MAIN(tst_CorvaneStateB)
+#include "tst_CorvaneStateB.moc"

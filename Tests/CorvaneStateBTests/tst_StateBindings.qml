@@ -1,0 +1,56 @@
+import QtQuick
+import QtTest
+import Corvane.StateTesting
+
+// A binding runs again when the property it reads changes, and only then: every property has
+// its own change signal, and a write of an equal value sends none.
+TestCase {
+    id: testCase
+    name: "StateBindings"
+
+    // How often each binding ran. A plain object, so the count is no dependency of the bindings.
+    property var runs: ({ ocrStatus: 0, speedTestStatus: 0 })
+
+    QtObject {
+        id: view
+        property string ocrStatus: { testCase.runs.ocrStatus += 1; return StateA.ocrStatus }
+        property string speedTestStatus: { testCase.runs.speedTestStatus += 1; return StateB.speedTestStatus }
+    }
+
+    function init() {
+        runs.ocrStatus = 0
+        runs.speedTestStatus = 0
+    }
+
+    function test_bindingFollowsOnlyItsOwnProperty() {
+        StateA.ocrText = "Invoice 42"
+        StateA.ocrBusy = !StateA.ocrBusy
+        StateA.translateStatus = "Translating…"
+        compare(runs.ocrStatus, 0, "writes to other properties of the holder")
+
+        StateA.ocrStatus = "Scanned 1 image."
+        compare(runs.ocrStatus, 1)
+        compare(view.ocrStatus, "Scanned 1 image.")
+    }
+
+    function test_equalWritesDoNotRunTheBinding() {
+        StateA.ocrStatus = "Caf\u00e9"
+        init()
+        StateA.ocrStatus = "Caf\u00e9"
+        StateA.ocrStatus = "Cafe\u0301"
+        compare(runs.ocrStatus, 0)
+        compare(StateA.ocrStatus, "Cafe\u0301", "the equal write is still stored")
+    }
+
+    function test_secondHolderBindingFollowsOnlyItsOwnProperty() {
+        StateB.speedTestServer = "Frankfurt"
+        StateB.speedTestDownloadMbps = 912.5
+        StateB.isExpanded = true
+        compare(runs.speedTestStatus, 0, "writes to other properties of the holder")
+
+        StateB.speedTestStatus = "Measuring download…"
+        compare(runs.speedTestStatus, 1)
+        compare(view.speedTestStatus, "Measuring download…")
+        compare(runs.ocrStatus, 0, "nor does another holder's change")
+    }
+}

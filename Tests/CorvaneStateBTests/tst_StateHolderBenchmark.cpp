@@ -1,0 +1,122 @@
+#include "CorvaneStateB.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+// The model writes unconditionally (the spectrum on every update, status lines and busy flags
+// on every refresh), so an equal write must cost no signal and little more than the compare.
+class tst_StateHolderBenchmark : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void spectrumCompareAlone();
+    void spectrumEqualWrite();
+    void spectrumChangedWrite();
+    void statusCompareAlone();
+    void statusEqualWrite();
+    void flagEqualWrite();
+
+private:
+    // A connected receiver, as views are: an emitted signal would have to reach it.
+    void watch(CorvaneStateB &state);
+
+    int m_notifications = 0;
+    QList<double> m_spectrum;
+    QString m_status;
+};
+
+void tst_StateHolderBenchmark::init()
+{
+    m_notifications = 0;
+    m_spectrum.clear();
+    for (int band = 0; band < 64; ++band)
+        m_spectrum.append(0.01 * band);
+    m_status = u"Download & upload against M-Lab's NDT7 servers."_s;
+}
+
+void tst_StateHolderBenchmark::watch(CorvaneStateB &state)
+{
+    const auto count = [this] { ++m_notifications; };
+    connect(&state, &CorvaneStateB::audioSpectrumChanged, this, count);
+    connect(&state, &CorvaneStateB::speedTestStatusChanged, this, count);
+    connect(&state, &CorvaneStateB::rssBusyChanged, this, count);
+}
+
+void tst_StateHolderBenchmark::spectrumCompareAlone()
+{
+    // Separate storage, so every one of the 64 bands is compared.
+    const QList<double> stored = m_spectrum;
+    const QList<double> written(m_spectrum.cbegin(), m_spectrum.cend());
+    bool equal = false;
+    QBENCHMARK {
+        equal = StateEquality::same(stored, written);
+    }
+    QVERIFY(equal);
+}
+
+void tst_StateHolderBenchmark::spectrumEqualWrite()
+{
+    CorvaneStateB state;
+    state.setAudioSpectrum(m_spectrum);
+    watch(state);
+    const QList<double> written(m_spectrum.cbegin(), m_spectrum.cend());
+    QBENCHMARK {
+        state.setAudioSpectrum(written);
+    }
+    QCOMPARE(m_notifications, 0);
+}
+
+void tst_StateHolderBenchmark::spectrumChangedWrite()
+{
+    // For comparison: a real change, told to one receiver.
+    CorvaneStateB state;
+    watch(state);
+    QList<double> other(m_spectrum.cbegin(), m_spectrum.cend());
+    other.last() += 1;
+    const QList<QList<double>> frames{m_spectrum, other};
+    int frame = 0;
+    int writes = 0;
+    QBENCHMARK {
+        state.setAudioSpectrum(frames.at(frame ^= 1));
+        ++writes;
+    }
+    QCOMPARE(m_notifications, writes);
+}
+
+void tst_StateHolderBenchmark::statusCompareAlone()
+{
+    const QString stored = m_status;
+    const QString written(m_status.constData(), m_status.size());
+    bool equal = false;
+    QBENCHMARK {
+        equal = StateEquality::same(stored, written);
+    }
+    QVERIFY(equal);
+}
+
+void tst_StateHolderBenchmark::statusEqualWrite()
+{
+    CorvaneStateB state;
+    watch(state);
+    const QString written(m_status.constData(), m_status.size());
+    QBENCHMARK {
+        state.setSpeedTestStatus(written);
+    }
+    QCOMPARE(m_notifications, 0);
+}
+
+void tst_StateHolderBenchmark::flagEqualWrite()
+{
+    CorvaneStateB state;
+    watch(state);
+    QBENCHMARK {
+        state.setRssBusy(false);
+    }
+    QCOMPARE(m_notifications, 0);
+}
+
+QTEST_GUILESS_MAIN(tst_StateHolderBenchmark)
+#include "tst_StateHolderBenchmark.moc"
