@@ -59,12 +59,16 @@ void tst_StateHolderBenchmark::spectrumCompareAlone()
 
 void tst_StateHolderBenchmark::spectrumEqualWrite()
 {
+    // Each write brings an equal list in storage of its own, as every spectrum update does
+    // (an equal write keeps the written list, so writing one list twice would share storage).
     CorvaneStateB state;
     state.setAudioSpectrum(m_spectrum);
     watch(state);
-    const QList<double> written(m_spectrum.cbegin(), m_spectrum.cend());
+    const QList<QList<double>> frames{QList<double>(m_spectrum.cbegin(), m_spectrum.cend()),
+                                      QList<double>(m_spectrum.cbegin(), m_spectrum.cend())};
+    int frame = 0;
     QBENCHMARK {
-        state.setAudioSpectrum(written);
+        state.setAudioSpectrum(frames.at(frame ^= 1));
     }
     QCOMPARE(m_notifications, 0);
 }
@@ -101,9 +105,11 @@ void tst_StateHolderBenchmark::statusEqualWrite()
 {
     CorvaneStateB state;
     watch(state);
-    const QString written(m_status.constData(), m_status.size());
+    const QList<QString> written{QString(m_status.constData(), m_status.size()),
+                                 QString(m_status.constData(), m_status.size())};
+    int copy = 0;
     QBENCHMARK {
-        state.setSpeedTestStatus(written);
+        state.setSpeedTestStatus(written.at(copy ^= 1));
     }
     QCOMPARE(m_notifications, 0);
 }
