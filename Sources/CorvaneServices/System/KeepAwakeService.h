@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtDBus/QDBusConnection>
+
+#include <QCoro/QCoroTask>
+
+/// Keeps the display from going idle while the user wants it awake: holds one screen-saver
+/// inhibition (org.freedesktop.ScreenSaver Inhibit, released with UnInhibit and its cookie)
+/// between start() and stop(). GUI thread; nothing waits on the bus synchronously.
+class KeepAwakeService : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// `bus` is the session bus, where the desktop's screen saver lives.
+    explicit KeepAwakeService(const QDBusConnection &bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    /// Releases a held inhibition.
+    ~KeepAwakeService() override;
+
+    /// True when the inhibition is held afterwards (also when it already was); false when the
+    /// screen saver refused it or none answers. A start still under way is joined, not repeated.
+    QCoro::Task<bool> start();
+    /// Releases the inhibition when one is held; a start under way releases it on arrival.
+    void stop();
+    /// An inhibition is held.
+    [[nodiscard]] bool isActive() const;
+
+Q_SIGNALS:
+    /// A start has its answer (internal: joins overlapping starts).
+    void startFinished(bool held);
+
+private:
+    void release(uint cookie);
+
+    QDBusConnection m_bus;
+    uint m_cookie = 0; ///< 0: none held
+    bool m_starting = false;
+    bool m_stopRequested = false;
+};
