@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Events/SessionSource.h"
+
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
+
+#include <optional>
+
+/// Sleep and wake from logind (PrepareForSleep), the session's return from its Active and
+/// LockedHint properties, and the screens' wake from the screen saver's ActiveChanged.
+class LogindSessionSource : public SessionSource
+{
+    Q_OBJECT
+
+public:
+    /// `sessionID` is logind's id of this program's session ("auto": the caller's own).
+    LogindSessionSource(const QDBusConnection &systemBus, const QDBusConnection &sessionBus,
+                        const QString &sessionID = defaultSessionID(), QObject *parent = nullptr);
+
+    void start() override;
+
+    /// XDG_SESSION_ID when set, else "auto".
+    [[nodiscard]] static QString defaultSessionID();
+
+private Q_SLOTS:
+    void prepareForSleep(bool sleeping);
+    void sessionPropertiesChanged(const QString &interface, const QVariantMap &changed,
+                                  const QStringList &invalidated);
+    void screenSaverActiveChanged(bool active);
+
+private:
+    QDBusConnection m_systemBus;
+    QDBusConnection m_sessionBus;
+    QString m_sessionID;
+    std::optional<bool> m_active;
+    std::optional<bool> m_locked;
+};

@@ -1,0 +1,27 @@
+#include "Events/SystemEventSources.h"
+
+#include "Events/BluezConnectionSource.h"
+#include "Events/ClockChangeSource.h"
+#include "Events/LinuxBacklightSource.h"
+#include "Events/LogindSessionSource.h"
+#include "Events/MprisPlayerSource.h"
+#include "Events/PulseAudioOutputSource.h"
+#include "Events/QtNetworkSource.h"
+#include "Events/QtScreenSource.h"
+#include "Events/UPowerPowerSource.h"
+
+SystemEventSources SystemEventSources::platform(const QDBusConnection &systemBus, const QDBusConnection &sessionBus)
+{
+    SystemEventSources sources;
+    sources.bluetooth = std::make_unique<BluezConnectionSource>(systemBus);
+    sources.audio = std::make_unique<PulseAudioOutputSource>();
+    // The desktops share no do-not-disturb interface: no focus events here.
+    sources.power = std::make_unique<UPowerPowerSource>(systemBus);
+    sources.screens = std::make_unique<QtScreenSource>();
+    sources.session = std::make_unique<LogindSessionSource>(systemBus, sessionBus);
+    sources.mediaPlayers = std::make_unique<MprisPlayerSource>(sessionBus);
+    sources.calendar = std::make_unique<ClockChangeSource>(systemBus);
+    sources.network = std::make_unique<QtNetworkSource>();
+    sources.backlight = std::make_unique<LinuxBacklightSource>(systemBus);
+    return sources;
+}

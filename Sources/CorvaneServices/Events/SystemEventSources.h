@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Events/AudioOutputSource.h"
+#include "Events/BacklightSource.h"
+#include "Events/BluetoothConnectionSource.h"
+#include "Events/CalendarChangeSource.h"
+#include "Events/FocusSource.h"
+#include "Events/MediaPlayerSource.h"
+#include "Events/NetworkSource.h"
+#include "Events/PowerSource.h"
+#include "Events/ScreenSource.h"
+#include "Events/SessionSource.h"
+
+#include <QtDBus/QDBusConnection>
+
+#include <memory>
+
+/// The platform sources the system-events feed watches. A missing source silences its events
+/// and nothing else.
+struct SystemEventSources {
+    std::unique_ptr<BluetoothConnectionSource> bluetooth;
+    std::unique_ptr<AudioOutputSource> audio;
+    std::unique_ptr<FocusSource> focus;
+    std::unique_ptr<PowerSource> power;
+    std::unique_ptr<ScreenSource> screens;
+    std::unique_ptr<SessionSource> session;
+    std::unique_ptr<MediaPlayerSource> mediaPlayers;
+    std::unique_ptr<CalendarChangeSource> calendar;
+    std::unique_ptr<NetworkSource> network;
+    std::unique_ptr<BacklightSource> backlight;
+
+    /// The desktop's own services: `systemBus` for BlueZ, UPower, logind and timedated,
+    /// `sessionBus` for media players and the screen saver.
+    [[nodiscard]] static SystemEventSources platform(const QDBusConnection &systemBus = QDBusConnection::systemBus(),
+                                                     const QDBusConnection &sessionBus = QDBusConnection::sessionBus());
+};

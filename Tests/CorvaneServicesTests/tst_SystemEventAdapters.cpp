@@ -1,0 +1,311 @@
+#include "AsyncTestSupport.h"
+#include "DbusMockService.h"
+#include "Events/BluezConnectionSource.h"
+#include "Events/ClockChangeSource.h"
+#include "Events/LinuxBacklightSource.h"
+#include "Events/LogindSessionSource.h"
+#include "Events/MprisPlayerSource.h"
+#include "Events/QtNetworkSource.h"
+#include "Events/SystemEventService.h"
+#include "Events/UPowerPowerSource.h"
+#include "System/BluetoothService.h"
+#include "System/SystemService.h"
+
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtNetwork/QNetworkInformation>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString upowerDevice = u"org.freedesktop.UPower.Device"_s;
+const QString displayDevicePath = u"/org/freedesktop/UPower/devices/DisplayDevice"_s;
+
+/// Calls a template's own control method (BlueZ's live on org.bluez.Mock at "/").
+QDBusMessage callTemplate(DbusMockService &mock, const QString &interface, const QString &method,
+                          const QVariantList &arguments, const QString &path = u"/"_s)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(mock.busName(), path, interface, method);
+    message.setArguments(arguments);
+    return mock.connection().call(message, QDBus::Block, 5000);
+}
+
+bool ok(const QDBusMessage &reply)
+{
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        qWarning() << reply.errorName() << reply.errorMessage();
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+/// UPower with a discharging battery at `percent`.
+bool startUPower(DbusMockService &mock, double percent, bool onBattery)
+{
+    return mock.startTemplate(u"upower"_s, {{u"OnBattery"_s, onBattery}})
+        && ok(mock.callMock(u"SetupDisplayDevice"_s,
+                            {2u, 2u, percent, 40.0, 50.0, 10.0, qint64(3600), qint64(0), true, u"battery"_s, 1u}));
+}
+
+bool startBluez(DbusMockService &mock)
+{
+    const QString iface = u"org.bluez.Mock"_s;
+    return mock.startTemplate(u"bluez5"_s) && ok(callTemplate(mock, iface, u"AddAdapter"_s, {u"hci0"_s, u"host"_s}));
+}
+
+QString devicePath(const QString &address)
+{
+    return u"/org/bluez/hci0/dev_"_s + QString(address).replace(u':', u'_');
+}
+
+bool addPairedDevice(DbusMockService &mock, const QString &address, const QString &name, int cod, bool connected)
+{
+    const QString iface = u"org.bluez.Mock"_s;
+    return ok(callTemplate(mock, iface, u"AddDevice"_s, {u"hci0"_s, address, name}))
+        && ok(callTemplate(mock, iface, u"PairDevice"_s, {u"hci0"_s, address, cod}))
+        // The template keeps its own class once the device has a modalias.
+        && mock.setMockProperty(u"org.bluez.Device1"_s, u"Class"_s, quint32(cod), devicePath(address))
+        && (!connected || ok(callTemplate(mock, iface, u"ConnectDevice"_s, {u"hci0"_s, address})));
+}
+
+} // namespace
+
+/// The platform sources against fake system services on a private bus (dbus-run-session).
+class tst_SystemEventAdapters : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Qt's network-information backend talks to the system bus: point it at the private one.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", qgetenv("DBUS_SESSION_BUS_ADDRESS"));
+    }
+
+    void upowerBatteryReading()
+    {
+        DbusMockService mock;
+        QVERIFY2(startUPower(mock, 80.4, true), qPrintable(mock.errorString()));
+        QCOMPARE(SystemService::battery(mock.connection(), u"/nonexistent"_s), (BatterySnapshot{80, false, false}));
+
+        QVERIFY(mock.setMockProperty(upowerDevice, u"State"_s, 1u, displayDevicePath));
+        QVERIFY(mock.setMockProperty(upowerDevice, u"Percentage"_s, 12.5, displayDevicePath));
+        QVERIFY(mock.setMockProperty(u"org.freedesktop.UPower"_s, u"OnBattery"_s, false));
+        QCOMPARE(SystemService::battery(mock.connection(), u"/nonexistent"_s), (BatterySnapshot{13, true, true}));
+
+        QVERIFY(mock.setMockProperty(upowerDevice, u"IsPresent"_s, false, displayDevicePath));
+        QCOMPARE(SystemService::battery(mock.connection(), u"/nonexistent"_s), std::nullopt);
+    }
+
+    void chargerEventsFromUPower()
+    {
+        DbusMockService mock;
+        QVERIFY2(startUPower(mock, 80.0, true), qPrintable(mock.errorString()));
+
+        SystemEventSources sources;
+        auto *power = new UPowerPowerSource(mock.connection(), u"/nonexistent"_s);
+        sources.power.reset(power);
+        QList<SystemEvent> events;
+        SystemEventService service([&](const SystemEvent &event) { events.append(event); }, std::move(sources));
+        QSignalSpy started(power, &PowerSource::started);
+        QSignalSpy changed(power, &PowerSource::changed);
+        service.start();
+        QTRY_COMPARE(started.size(), 1);
+
+        QVERIFY(mock.setMockProperty(upowerDevice, u"Percentage"_s, 81.0, displayDevicePath));
+        QTRY_COMPARE(changed.size(), 1);
+        QVERIFY(mock.setMockProperty(u"org.freedesktop.UPower"_s, u"OnBattery"_s, false));
+        QTRY_COMPARE(events.size(), 1);
+        QCOMPARE(events[0].title, u"Charger connected"_s);
+        QCOMPARE(events[0].detail, u"Battery 81%"_s);
+    }
+
+    void bluezConnections()
+    {
+        DbusMockService mock;
+        QVERIFY2(startBluez(mock), qPrintable(mock.errorString()));
+        QVERIFY(addPairedDevice(mock, u"11:22:33:44:55:66"_s, u"WH-1000XM4"_s, 0x240404, true));
+        QVERIFY(addPairedDevice(mock, u"AA:BB:CC:DD:EE:FF"_s, u"MX Keys"_s, 0x002540, false));
+
+        BluezConnectionSource source(mock.connection());
+        QSignalSpy atStart(&source, &BluetoothConnectionSource::connectedAtStart);
+        QSignalSpy connected(&source, &BluetoothConnectionSource::connected);
+        QSignalSpy disconnected(&source, &BluetoothConnectionSource::disconnected);
+        source.start();
+        QTRY_COMPARE(atStart.size(), 1);
+        QCOMPARE(atStart[0][0].value<BluetoothPeer>(), (BluetoothPeer{u"11:22:33:44:55:66"_s, u"WH-1000XM4"_s}));
+
+        QVERIFY(ok(callTemplate(mock, u"org.bluez.Mock"_s, u"ConnectDevice"_s, {u"hci0"_s, u"AA:BB:CC:DD:EE:FF"_s})));
+        QTRY_COMPARE(connected.size(), 1);
+        QCOMPARE(connected[0][0].value<BluetoothPeer>().name, u"MX Keys"_s);
+        QVERIFY(ok(callTemplate(mock, u"org.bluez.Mock"_s, u"DisconnectDevice"_s, {u"hci0"_s, u"11:22:33:44:55:66"_s})));
+        QTRY_COMPARE(disconnected.size(), 1);
+        QCOMPARE(disconnected[0][0].value<BluetoothPeer>().address, u"11:22:33:44:55:66"_s);
+
+        // A device paired after start is learned from its own properties.
+        QVERIFY(addPairedDevice(mock, u"00:11:22:33:44:55"_s, u"Speaker"_s, 0x240414, true));
+        QTRY_COMPARE(connected.size(), 2);
+        QCOMPARE(connected[1][0].value<BluetoothPeer>(), (BluetoothPeer{u"00:11:22:33:44:55"_s, u"Speaker"_s}));
+    }
+
+    void bluetoothDeviceList()
+    {
+        DbusMockService mock;
+        QVERIFY2(startBluez(mock), qPrintable(mock.errorString()));
+        QVERIFY(addPairedDevice(mock, u"AA:BB:CC:DD:EE:FF"_s, u"MX Keys"_s, 0x002540, false));
+        QVERIFY(addPairedDevice(mock, u"11:22:33:44:55:66"_s, u"WH-1000XM4"_s, 0x240404, true));
+        QVERIFY(ok(callTemplate(mock, u"org.bluez.Mock"_s, u"AddDevice"_s,
+                                {u"hci0"_s, u"22:22:22:22:22:22"_s, u"Not paired"_s})));
+        QVERIFY(mock.addProperty(u"org.bluez.Battery1"_s, u"Percentage"_s, QVariant::fromValue(uchar(70)),
+                                 devicePath(u"11:22:33:44:55:66"_s)));
+
+        const QList<BluetoothDevice> devices = BluetoothService::devices(mock.connection());
+        QCOMPARE(devices.size(), 2);
+        QCOMPARE(devices[0].name, u"WH-1000XM4"_s);
+        QVERIFY(devices[0].isConnected);
+        QCOMPARE(devices[0].symbol, u"headphones"_s);
+        QCOMPARE(devices[0].battery, std::optional<qint64>(70));
+        QCOMPARE(devices[1].name, u"MX Keys"_s);
+        QCOMPARE(devices[1].symbol, u"keyboard"_s);
+        QCOMPARE(devices[1].battery, std::nullopt);
+        QCOMPARE(BluetoothService::devices(mock.connection(), 1).size(), 1);
+    }
+
+    void noBluetoothServiceGivesNoDevices()
+    {
+        QVERIFY(BluetoothService::devices(QDBusConnection::sessionBus()).isEmpty());
+    }
+
+    void logindSleepWakeAndSession()
+    {
+        DbusMockService logind;
+        QVERIFY2(logind.startTemplate(u"logind"_s), qPrintable(logind.errorString()));
+        QVERIFY(ok(logind.callMock(u"AddSession"_s, {u"c1"_s, u"seat0"_s, 1000u, u"user"_s, true})));
+        DbusMockService screenSaver;
+        QVERIFY2(screenSaver.start(u"org.freedesktop.ScreenSaver"_s, u"/org/freedesktop/ScreenSaver"_s,
+                                   u"org.freedesktop.ScreenSaver"_s),
+                 qPrintable(screenSaver.errorString()));
+
+        LogindSessionSource source(logind.connection(), screenSaver.connection(), u"c1"_s);
+        QStringList seen;
+        connect(&source, &SessionSource::willSleep, this, [&] { seen.append(u"sleep"_s); });
+        connect(&source, &SessionSource::didWake, this, [&] { seen.append(u"wake"_s); });
+        connect(&source, &SessionSource::screensDidWake, this, [&] { seen.append(u"screens"_s); });
+        connect(&source, &SessionSource::sessionDidBecomeActive, this, [&] { seen.append(u"session"_s); });
+        source.start();
+        QTRY_VERIFY(!logind.methodCalls(u"GetSession"_s).isEmpty());
+        AsyncTestSupport::settle();
+
+        const QString manager = u"org.freedesktop.login1.Manager"_s;
+        const QString session = u"/org/freedesktop/login1/session/c1"_s;
+        QVERIFY(logind.emitSignal(manager, u"PrepareForSleep"_s, u"b"_s, {true}, u"/org/freedesktop/login1"_s));
+        QVERIFY(logind.emitSignal(manager, u"PrepareForSleep"_s, u"b"_s, {false}, u"/org/freedesktop/login1"_s));
+        QTRY_COMPARE(seen, (QStringList{u"sleep"_s, u"wake"_s}));
+
+        QVERIFY(screenSaver.emitSignal(u"org.freedesktop.ScreenSaver"_s, u"ActiveChanged"_s, u"b"_s, {true}));
+        QVERIFY(screenSaver.emitSignal(u"org.freedesktop.ScreenSaver"_s, u"ActiveChanged"_s, u"b"_s, {false}));
+        QTRY_COMPARE(seen.size(), 3);
+        QCOMPARE(seen.last(), u"screens"_s);
+
+        const QString sessionInterface = u"org.freedesktop.login1.Session"_s;
+        QVERIFY(logind.setMockProperty(sessionInterface, u"Active"_s, false, session));
+        QVERIFY(logind.setMockProperty(sessionInterface, u"Active"_s, true, session));
+        QTRY_COMPARE(seen.size(), 4);
+        QCOMPARE(seen.last(), u"session"_s);
+        QVERIFY(logind.setMockProperty(sessionInterface, u"LockedHint"_s, true, session));
+        QVERIFY(logind.setMockProperty(sessionInterface, u"LockedHint"_s, false, session));
+        QTRY_COMPARE(seen.size(), 5);
+        QCOMPARE(seen.last(), u"session"_s);
+    }
+
+    void timeZoneFromTimedated()
+    {
+        DbusMockService mock;
+        QVERIFY2(mock.startTemplate(u"timedated"_s), qPrintable(mock.errorString()));
+        ClockChangeSource source(mock.connection());
+        QSignalSpy zone(&source, &CalendarChangeSource::timeZoneChanged);
+        source.start();
+        AsyncTestSupport::settle();
+        QVERIFY(mock.setMockProperty(u"org.freedesktop.timedate1"_s, u"Timezone"_s, u"Asia/Kuala_Lumpur"_s,
+                                     u"/org/freedesktop/timedate1"_s));
+        QTRY_COMPARE(zone.size(), 1);
+    }
+
+    void mediaPlayersAppearQuitAndPlay()
+    {
+        auto bus = QDBusConnection::sessionBus();
+        MprisPlayerSource source(bus);
+        QSignalSpy changed(&source, &MediaPlayerSource::playersChanged);
+        source.start();
+        AsyncTestSupport::settle();
+
+        {
+            DbusMockService player;
+            QVERIFY2(player.start(u"org.mpris.MediaPlayer2.spotify"_s, u"/org/mpris/MediaPlayer2"_s,
+                                  u"org.mpris.MediaPlayer2.Player"_s),
+                     qPrintable(player.errorString()));
+            QTRY_COMPARE(changed.size(), 1);
+            QVERIFY(player.addProperty(u"org.mpris.MediaPlayer2.Player"_s, u"PlaybackStatus"_s, u"Paused"_s));
+            QVERIFY(player.setMockProperty(u"org.mpris.MediaPlayer2.Player"_s, u"PlaybackStatus"_s, u"Playing"_s));
+            QTRY_COMPARE(changed.size(), 2);
+        }
+        QTRY_COMPARE(changed.size(), 3); // the player quit
+
+        QVERIFY(bus.registerService(u"org.example.NotAPlayer"_s));
+        QVERIFY(bus.unregisterService(u"org.example.NotAPlayer"_s));
+        AsyncTestSupport::settle();
+        QCOMPARE(changed.size(), 3);
+    }
+
+    void keyboardBacklightFromUPower()
+    {
+        DbusMockService mock;
+        const QString iface = u"org.freedesktop.UPower.KbdBacklight"_s;
+        QVERIFY2(mock.start(u"org.freedesktop.UPower"_s, u"/org/freedesktop/UPower/KbdBacklight"_s, iface),
+                 qPrintable(mock.errorString()));
+        QVERIFY(mock.addMethod(iface, {u"GetMaxBrightness"_s, u""_s, u"i"_s, u"ret = 3"_s}));
+
+        LinuxBacklightSource source(mock.connection(), u"/nonexistent"_s, false);
+        QSignalSpy levels(&source, &BacklightSource::keyboardBrightnessChanged);
+        source.start();
+        QTRY_VERIFY(!mock.methodCalls(u"GetMaxBrightness"_s).isEmpty());
+        AsyncTestSupport::settle();
+        QVERIFY(mock.emitSignal(iface, u"BrightnessChanged"_s, u"i"_s, {2}));
+        QVERIFY(mock.emitSignal(iface, u"BrightnessChanged"_s, u"i"_s, {2})); // no move, no report
+        QVERIFY(mock.emitSignal(iface, u"BrightnessChanged"_s, u"i"_s, {0}));
+        QTRY_COMPARE(levels.size(), 2);
+        QCOMPARE(levels[0][0].toDouble(), 2.0 / 3.0);
+        QCOMPARE(levels[1][0].toDouble(), 0.0);
+    }
+
+    void networkReturnFromNetworkManager()
+    {
+        DbusMockService mock;
+        QVERIFY2(mock.startTemplate(u"networkmanager"_s), qPrintable(mock.errorString()));
+        SystemEventSources sources;
+        auto *network = new QtNetworkSource;
+        sources.network.reset(network);
+        QList<SystemEvent> events;
+        bool reconnected = false;
+        SystemEventService service([&](const SystemEvent &event) { events.append(event); }, std::move(sources));
+        service.onReconnect = [&] { reconnected = true; };
+        QSignalSpy updates(network, &NetworkSource::pathUpdated);
+        service.start();
+        if (!QNetworkInformation::instance() || QNetworkInformation::instance()->backendName() != u"networkmanager")
+            QSKIP("Qt's NetworkManager backend is not available");
+        QTRY_VERIFY(!updates.isEmpty()); // the first state is only recorded
+        QVERIFY(events.isEmpty());
+
+        QVERIFY(ok(mock.callMock(u"SetConnectivity"_s, {1u}))); // none
+        QVERIFY(ok(mock.callMock(u"SetGlobalConnectionState"_s, {20u})));
+        QTRY_VERIFY(!updates.last()[0].toBool());
+        QVERIFY(ok(mock.callMock(u"SetConnectivity"_s, {4u}))); // full
+        QVERIFY(ok(mock.callMock(u"SetGlobalConnectionState"_s, {70u})));
+        QTRY_COMPARE(events.size(), 1);
+        QCOMPARE(events[0].title, u"Back online"_s);
+        QTRY_VERIFY(reconnected);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SystemEventAdapters)
+#include "tst_SystemEventAdapters.moc"
