@@ -60,8 +60,8 @@ std::optional<QList<int>> read(QIODevice &device, qsizetype maxImages)
         return QList<int>();
 
     QList<int> delays;
-    // A timing block applies to the next image only.
-    std::optional<int> pending;
+    // A timing block applies to the next image only; an image without one has delay 0.
+    int pending = 0;
     while (delays.size() < maxImages) {
         char introducer = 0;
         if (!readExactly(device, &introducer, 1) || introducer == trailer)
@@ -77,7 +77,7 @@ std::optional<QList<int>> read(QIODevice &device, qsizetype maxImages)
                     break;
                 pending = quint8(block[2]) | (quint8(block[3]) << 8);
             } else if (quint8(label) == plainTextLabel) {
-                pending.reset(); // text is drawn in place of an image and takes its timing
+                pending = 0; // text is drawn in place of an image and takes its timing
             }
             if (!skipSubBlocks(device))
                 break;
@@ -86,8 +86,8 @@ std::optional<QList<int>> read(QIODevice &device, qsizetype maxImages)
             char codeSize = 0;
             if (!readExactly(device, descriptor, sizeof descriptor))
                 break;
-            delays.append(pending.value_or(0));
-            pending.reset();
+            delays.append(pending);
+            pending = 0;
             if (!skipColourTable(device, quint8(descriptor[8])) || !readExactly(device, &codeSize, 1)
                 || !skipSubBlocks(device))
                 break;
