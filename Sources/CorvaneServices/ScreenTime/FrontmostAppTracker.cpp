@@ -1,0 +1,3 @@
+#include "ScreenTime/FrontmostAppTracker.h"
+
+FrontmostAppTracker::~FrontmostAppTracker() = default;

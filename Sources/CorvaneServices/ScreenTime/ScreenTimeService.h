@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ScreenTime/FrontmostAppTracker.h"
+#include "System/ScreenTimeSnapshot.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QMap>
+#include <QtCore/QString>
+
+#include <optional>
+
+class SettingsStore;
+
+/// Measures how long each application is in front today, by sampling: each sample credits
+/// the time since the previous one (at most 10 seconds) to the application that was in front
+/// at the previous sample. Totals belong to the current local day, survive relaunches through
+/// the settings store ("screenTimeDay", "screenTimeTotals", "screenTimeNames", written at most
+/// every 30 seconds) and start afresh on a new day. GUI thread only.
+class ScreenTimeService
+{
+public:
+    /// Most seconds one sample credits.
+    static constexpr double maxCreditSeconds = 10;
+    /// Least seconds between two writes to the settings store.
+    static constexpr double persistIntervalSeconds = 30;
+    /// Applications in a snapshot's list.
+    static constexpr int maxListedApps = 5;
+
+    /// Loads today's stored totals (`now` decides what today is); writes nothing. Both
+    /// references must outlive the service.
+    ScreenTimeService(SettingsStore &defaults, FrontmostAppTracker &tracker,
+                      const QDateTime &now = QDateTime::currentDateTime());
+
+    /// Credits the time since the previous sample, notes the frontmost application and gives
+    /// today's totals. Never fails.
+    ScreenTimeSnapshot sample(const QDateTime &now = QDateTime::currentDateTime());
+    /// Empties today's totals and names and stores the empty state at once.
+    void reset(const QDateTime &now = QDateTime::currentDateTime());
+
+    /// Whether the frontmost application can be known in this session; when not, nothing is
+    /// ever counted and the card can say so.
+    [[nodiscard]] bool isTrackingAvailable() const { return m_tracker.isAvailable(); }
+
+    /// False for the login window, screen savers and this application itself (the desktop
+    /// file name set on the application, when set).
+    [[nodiscard]] static bool isTrackableBundleID(const QString &bundleID);
+    /// As above, with `ownBundleID` as this application's identifier.
+    [[nodiscard]] static bool isTrackableBundleID(const QString &bundleID, const std::optional<QString> &ownBundleID);
+
+private:
+    [[nodiscard]] static QDateTime startOfDay(const QDateTime &moment);
+    void load();
+    void persist(const QDateTime &now);
+    [[nodiscard]] ScreenTimeSnapshot snapshot(const std::optional<QString> &foregroundName) const;
+
+    SettingsStore &m_defaults;
+    FrontmostAppTracker &m_tracker;
+    QDateTime m_day;
+    QMap<QString, double> m_totals;
+    QMap<QString, QString> m_names;
+    std::optional<QString> m_previousBundleID;
+    QDateTime m_previousSample;
+    /// Invalid until the first write: the first sample always writes.
+    QDateTime m_lastPersisted;
+};

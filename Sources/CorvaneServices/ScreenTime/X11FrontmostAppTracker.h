@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ScreenTime/DesktopEntryMatcher.h"
+#include "ScreenTime/FrontmostAppTracker.h"
+
+#include <QtCore/QByteArray>
+
+#include <memory>
+
+/// The frontmost application of an X11 session: the window in _NET_ACTIVE_WINDOW, its
+/// WM_CLASS and process, mapped to a desktop entry. Not available on a Wayland session
+/// (where X only sees XWayland windows) or without an EWMH window manager.
+class X11FrontmostAppTracker : public FrontmostAppTracker
+{
+public:
+    /// Connects to `display` (DISPLAY when empty) on a connection of its own.
+    explicit X11FrontmostAppTracker(DesktopEntryMatcher matcher = DesktopEntryMatcher(), const QByteArray &display = {});
+    ~X11FrontmostAppTracker() override;
+
+    [[nodiscard]] bool isAvailable() const override;
+    [[nodiscard]] std::optional<FrontmostApp> frontmostApp() override;
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> m_x;
+    DesktopEntryMatcher m_matcher;
+};
