@@ -53,9 +53,9 @@ void ClockChangeSource::armClockWatch()
     if (m_clockFd < 0)
         return;
     // An absolute timer far in the future that the kernel cancels whenever the clock is set.
-    itimerspec spec{};
-    spec.it_value.tv_sec = std::numeric_limits<time_t>::max() / 2;
-    if (::timerfd_settime(m_clockFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) < 0) {
+    itimerspec farFuture{};
+    farFuture.it_value.tv_sec = std::numeric_limits<time_t>::max() / 2;
+    if (::timerfd_settime(m_clockFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &farFuture, nullptr) < 0) {
         ::close(m_clockFd);
         m_clockFd = -1;
         return;
@@ -72,9 +72,9 @@ void ClockChangeSource::clockWatchFired()
         Q_EMIT clockChanged();
         armMidnight();
         // The cancelled timer must be set again to keep watching.
-        itimerspec spec{};
-        spec.it_value.tv_sec = std::numeric_limits<time_t>::max() / 2;
-        ::timerfd_settime(m_clockFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+        itimerspec farFuture{};
+        farFuture.it_value.tv_sec = std::numeric_limits<time_t>::max() / 2;
+        ::timerfd_settime(m_clockFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &farFuture, nullptr);
     }
 }
 
