@@ -110,8 +110,14 @@ QCoro::Task<std::optional<QUrl>> ImageConverterService::presentModal(FilePanel p
 
 QCoro::Task<std::optional<QUrl>> ImageConverterService::pickFileURL()
 {
-    std::optional<QUrl> chosen = co_await presentModal(FilePanel{FilePanel::Kind::open, false, readableMimeTypes(), QString()});
+    // The panel comes from a call: GCC 12 destroys a braced aggregate made inside a co_await twice.
+    std::optional<QUrl> chosen = co_await presentModal(openPanel());
     co_return chosen;
+}
+
+FilePanel ImageConverterService::openPanel()
+{
+    return FilePanel{FilePanel::Kind::open, false, readableMimeTypes(), QString()};
 }
 
 FilePanel ImageConverterService::savePanel(ImageOutputFormat format)

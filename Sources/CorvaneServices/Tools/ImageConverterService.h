@@ -36,6 +36,8 @@ public:
     static QCoro::Task<std::optional<QUrl>> presentModal(FilePanel panel);
     /// One image file chosen by the user, or none.
     static QCoro::Task<std::optional<QUrl>> pickFileURL();
+    /// The panel that picks a picture to open: every readable image type.
+    [[nodiscard]] static FilePanel openPanel();
     /// The panel that asks where to save a conversion to `format`.
     [[nodiscard]] static FilePanel savePanel(ImageOutputFormat format);
     /// "Converted." followed by the format's file extension.
