@@ -1,0 +1,3 @@
+#include "Wallpaper/DesktopWallpaper.h"
+
+DesktopWallpaper::~DesktopWallpaper() = default;

@@ -1,0 +1,94 @@
+#include "Wallpaper/GVariantText.h"
+
+#include <cctype>
+
+using namespace Qt::StringLiterals;
+
+namespace GVariantText {
+
+QString quoted(const QString &text)
+{
+    QString out = u"'"_s;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'\'') {
+            out += u'\\';
+            out += c;
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            out += u"\\u%1"_s.arg(uint(c.unicode()), 4, 16, QChar(u'0'));
+        } else {
+            out += c;
+        }
+    }
+    out += u'\'';
+    return out;
+}
+
+namespace {
+
+std::optional<char32_t> hexValue(QStringView digits)
+{
+    for (const QChar c : digits) {
+        if (c.unicode() > 0x7f || !std::isxdigit(c.unicode()))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const uint value = digits.toUInt(&ok, 16);
+    if (!ok || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return std::nullopt;
+    return char32_t(value);
+}
+
+} // namespace
+
+std::optional<QString> parseString(const QByteArray &printed)
+{
+    QString text = QString::fromUtf8(printed).trimmed();
+    if (text.startsWith(u"@s "_s))
+        text = text.mid(3).trimmed();
+    if (text.size() < 2)
+        return std::nullopt;
+    const QChar quote = text.front();
+    if ((quote != u'\'' && quote != u'"') || text.back() != quote)
+        return std::nullopt;
+
+    QString out;
+    const qsizetype end = text.size() - 1;
+    for (qsizetype i = 1; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c == quote)
+            return std::nullopt; // a second literal or trailing text
+        if (c != u'\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= end)
+            return std::nullopt;
+        const QChar escaped = text.at(i);
+        switch (escaped.unicode()) {
+        case u'a': out += u'\a'; break;
+        case u'b': out += u'\b'; break;
+        case u'f': out += u'\f'; break;
+        case u'n': out += u'\n'; break;
+        case u'r': out += u'\r'; break;
+        case u't': out += u'\t'; break;
+        case u'v': out += u'\v'; break;
+        case u'u':
+        case u'U': {
+            const qsizetype digits = escaped == u'u' ? 4 : 8;
+            if (i + digits >= end)
+                return std::nullopt;
+            const std::optional<char32_t> code = hexValue(QStringView(text).mid(i + 1, digits));
+            if (!code)
+                return std::nullopt;
+            out += QString::fromUcs4(&*code, 1);
+            i += digits;
+            break;
+        }
+        default:
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+} // namespace GVariantText

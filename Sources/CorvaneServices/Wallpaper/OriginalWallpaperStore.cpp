@@ -1,0 +1,40 @@
+#include "Wallpaper/OriginalWallpaperStore.h"
+
+#include "Json/Json.h"
+#include "Settings/SettingsStore.h"
+
+OriginalWallpaperStore::OriginalWallpaperStore(SettingsStore &defaults)
+    : m_defaults(defaults)
+{
+}
+
+std::optional<OriginalWallpaper> OriginalWallpaperStore::saved() const
+{
+    const std::optional<QByteArray> data = m_defaults.data(QLatin1StringView(key));
+    if (!data)
+        return std::nullopt;
+    Json::Result<OriginalWallpaper> decoded = Json::decodeBytes<OriginalWallpaper>(*data);
+    // Only a local picture can be put back; anything else is as damaged as bad JSON.
+    if (!decoded || !decoded->url.isLocalFile())
+        return std::nullopt;
+    return std::move(decoded).value();
+}
+
+bool OriginalWallpaperStore::saveIfNeeded(const OriginalWallpaper &original)
+{
+    if (saved())
+        return true;
+    const QByteArray encoded = Json::encodeBytes(original);
+    if (encoded.isEmpty())
+        return false;
+    if (!m_defaults.set(QLatin1StringView(key), encoded))
+        return false;
+    // Written at once: the record is the only way back to the user's picture.
+    m_defaults.flush();
+    return true;
+}
+
+void OriginalWallpaperStore::clear()
+{
+    m_defaults.remove(QLatin1StringView(key));
+}
