@@ -1,0 +1,3 @@
+#include "Calendar/CalendarStore.h"
+
+CalendarStore::~CalendarStore() = default;
