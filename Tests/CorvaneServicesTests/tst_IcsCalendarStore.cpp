@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -63,6 +64,7 @@ private slots:
     void badSourceFailsAloneWithAMessage();
     void onlyBadSourcesMeanNoAccess();
     void changedFileIsReadAgain();
+    void fileChangesAreReported();
     void addressesAreFetchedAndKept();
     void notACalendar_data();
     void notACalendar();
@@ -277,6 +279,45 @@ void tst_IcsCalendarStore::changedFileIsReadAgain()
     write("garbage", 2);
     QVERIFY(QCoro::waitFor(service.events(utc(1, 13, 0), utc(1, 14, 0))).isEmpty());
     QCOMPARE(store->problems(), QStringList{u"cal.ics: It is not an iCalendar file."_s});
+}
+
+void tst_IcsCalendarStore::fileChangesAreReported()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"cal.ics"_s);
+    const QByteArray home = fixtureBytes(u"home.ics"_s);
+    auto save = [](const QString &target, const QByteArray &text) {
+        // Replaced whole, as editors save.
+        QSaveFile file(target);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    };
+    QVERIFY(save(path, home));
+
+    auto store = std::make_shared<IcsCalendarStore>();
+    int notices = 0;
+    store->setOnChange([&] { ++notices; });
+    store->setSources({QUrl::fromLocalFile(path)});
+
+    // Other files in the folder are none of the reader's business.
+    QVERIFY(save(folder.filePath(u"notes.txt"_s), "unrelated"));
+    QTest::qWait(400);
+    QCOMPARE(notices, 0);
+
+    QVERIFY(save(path, home + "\r\n"));
+    QTRY_COMPARE(notices, 1);
+    // The replaced file is still watched.
+    QVERIFY(save(path, home + "\r\n\r\n"));
+    QTRY_COMPARE(notices, 2);
+    QVERIFY(QFile::remove(path));
+    QTRY_COMPARE(notices, 3);
+    QVERIFY(save(path, home));
+    QTRY_COMPARE(notices, 4);
+
+    // A source taken off the list is no longer watched.
+    store->setSources({});
+    QVERIFY(save(path, home + "\r\n"));
+    QTest::qWait(400);
+    QCOMPARE(notices, 4);
 }
 
 void tst_IcsCalendarStore::addressesAreFetchedAndKept()

@@ -6,9 +6,12 @@
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QFileSystemWatcher>
+#include <QtCore/QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -80,8 +83,78 @@ FileRead readFile(const QString &path, const QDateTime &knownModified, qint64 kn
 
 } // namespace
 
-IcsCalendarStore::IcsCalendarStore() = default;
+IcsCalendarStore::IcsCalendarStore()
+    : m_watcher(std::make_unique<QFileSystemWatcher>()), m_changeDelay(std::make_unique<QTimer>())
+{
+    m_changeDelay->setSingleShot(true);
+    m_changeDelay->setInterval(200);
+    QObject::connect(m_changeDelay.get(), &QTimer::timeout, m_changeDelay.get(), [this] {
+        if (m_onChange)
+            m_onChange();
+    });
+    auto changed = [this] {
+        // Editors save by replacing the file, which ends its watch: watch again. A folder
+        // notice counts only when one of the calendar files in it changed.
+        watchFiles();
+        if (noteFileStates())
+            m_changeDelay->start();
+    };
+    QObject::connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, m_watcher.get(), changed);
+    QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(), changed);
+}
+
 IcsCalendarStore::~IcsCalendarStore() = default;
+
+void IcsCalendarStore::setOnChange(std::function<void()> onChange)
+{
+    m_onChange = std::move(onChange);
+}
+
+void IcsCalendarStore::watchFiles()
+{
+    // A file is watched when it exists, its folder always, so a file that appears is seen too.
+    QStringList wanted;
+    for (const std::shared_ptr<Source> &source : std::as_const(m_sources)) {
+        if (!source->location.isLocalFile())
+            continue;
+        const QFileInfo info(source->location.toLocalFile());
+        if (info.exists())
+            wanted.append(info.absoluteFilePath());
+        if (info.dir().exists())
+            wanted.append(info.absolutePath());
+    }
+    wanted.removeDuplicates();
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    QStringList stale;
+    for (const QString &path : watched) {
+        if (!wanted.contains(path))
+            stale.append(path);
+    }
+    if (!stale.isEmpty())
+        m_watcher->removePaths(stale);
+    QStringList added;
+    for (const QString &path : std::as_const(wanted)) {
+        if (!watched.contains(path))
+            added.append(path);
+    }
+    if (!added.isEmpty())
+        m_watcher->addPaths(added);
+}
+
+bool IcsCalendarStore::noteFileStates()
+{
+    QHash<QString, std::pair<QDateTime, qint64>> states;
+    for (const std::shared_ptr<Source> &source : std::as_const(m_sources)) {
+        if (!source->location.isLocalFile())
+            continue;
+        const QFileInfo info(source->location.toLocalFile());
+        states.insert(info.absoluteFilePath(), info.exists() ? std::pair(info.lastModified(), info.size())
+                                                             : std::pair(QDateTime(), qint64(-1)));
+    }
+    const bool changed = states != m_fileStates;
+    m_fileStates = std::move(states);
+    return changed;
+}
 
 void IcsCalendarStore::setSources(const QList<QUrl> &sources)
 {
@@ -98,6 +171,8 @@ void IcsCalendarStore::setSources(const QList<QUrl> &sources)
         }
     }
     m_sources = std::move(kept);
+    watchFiles();
+    noteFileStates();
 }
 
 QList<QUrl> IcsCalendarStore::sources() const
