@@ -223,6 +223,7 @@ private Q_SLOTS:
                                               << DesktopPictureError::Kind::fileSystem;
         QTest::newRow("gsettings not installed") << u"/nonexistent/gsettings"_s << true << DesktopPictureError::Kind::refused;
         QTest::newRow("gsettings fails") << u"/bin/false"_s << true << DesktopPictureError::Kind::refused;
+        QTest::newRow("gsettings keeps nothing") << u"/bin/true"_s << true << DesktopPictureError::Kind::refused;
     }
 
     void failuresLeaveTheSettingsAlone()

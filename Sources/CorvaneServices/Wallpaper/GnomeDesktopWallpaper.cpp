@@ -96,7 +96,8 @@ std::optional<DesktopPictureError> GnomeDesktopWallpaper::setPicture(const Wallp
         return DesktopPictureError{DesktopPictureError::Kind::fileSystem,
                                    u"picture file cannot be read: %1"_s.arg(picture.toLocalFile())};
 
-    const QString value = GVariantText::quoted(picture.toString(QUrl::FullyEncoded));
+    const QString address = picture.toString(QUrl::FullyEncoded);
+    const QString value = GVariantText::quoted(address);
     const QString option = pictureOptionFor(options);
     const QList<QStringList> commands{
         {u"set"_s, backgroundSchema, u"picture-uri"_s, value},
@@ -109,6 +110,9 @@ std::optional<DesktopPictureError> GnomeDesktopWallpaper::setPicture(const Wallp
         if (!result.ok)
             return DesktopPictureError{DesktopPictureError::Kind::refused, result.error};
     }
+    // Without a settings service gsettings may report success and keep nothing.
+    if (stringValue(backgroundSchema, u"picture-uri"_s) != address)
+        return DesktopPictureError{DesktopPictureError::Kind::refused, u"the desktop settings did not keep the picture"_s};
     return std::nullopt;
 }
 

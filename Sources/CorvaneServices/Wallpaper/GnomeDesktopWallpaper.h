@@ -27,8 +27,8 @@ public:
     /// The picture of the style in use (picture-uri-dark when the style prefers dark).
     [[nodiscard]] QUrl pictureUrl(const WallpaperScreen &screen) const override;
     [[nodiscard]] DesktopPictureOptions pictureOptions(const WallpaperScreen &screen) const override;
-    /// Sets picture-uri, picture-uri-dark and picture-options; empty options put
-    /// picture-options back to the desktop's default.
+    /// Sets picture-uri, picture-uri-dark and picture-options, then reads picture-uri back;
+    /// empty options put picture-options back to the desktop's default.
     std::optional<DesktopPictureError> setPicture(const WallpaperScreen &screen, const QUrl &picture,
                                                   const DesktopPictureOptions &options) override;
     [[nodiscard]] bool hasPicturePerScreen() const override;
