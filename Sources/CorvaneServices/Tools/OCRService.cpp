@@ -1,0 +1,233 @@
+#include "Tools/OCRService.h"
+
+#include "Localization/Localization.h"
+#include "Logging/Logging.h"
+#include "Tools/ImageConverterService.h"
+
+#include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QTextBoundaryFinder>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImageReader>
+#include <QtGui/QPainter>
+
+#include <omp.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/resultiterator.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcTextRecognition, "TextRecognition")
+
+namespace {
+
+constexpr const char *unreadableImageText = CORVANE_TR_NOOP("Couldn't read that image.");
+constexpr const char *recognitionUnavailableText =
+    CORVANE_TR_NOOP("Text recognition is not available: its language data could not be loaded.");
+
+/// Pictures without a usable resolution are taken as screen captures at this density.
+constexpr int assumedDotsPerInch = 96;
+constexpr int decodeAllocationLimitMB = 512;
+
+struct TextDeleter {
+    void operator()(char *text) const { delete[] text; }
+};
+
+/// Tesseract keeps coordinates in 16 bits: a longer side reads as an empty page.
+constexpr int maximumSide = 32767;
+/// Bounds the engine's working copies of very large pictures.
+constexpr double maximumPixels = 64.0 * 1024 * 1024;
+
+/// How much `size` shrinks to fit the engine's limits; 1 when it fits.
+double recognitionScale(QSize size)
+{
+    const double area = double(size.width()) * size.height();
+    return std::min({1.0, double(maximumSide) / size.width(), double(maximumSide) / size.height(),
+                     std::sqrt(maximumPixels / area)});
+}
+
+/// Grey levels on white, within the engine's limits: transparent screenshots would otherwise
+/// read as black on black.
+QImage preparedForRecognition(const QImage &image, double scale)
+{
+    const QSize size(qMax(1, int(image.width() * scale)), qMax(1, int(image.height() * scale)));
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), size), image);
+    }
+    return canvas.convertToFormat(QImage::Format_Grayscale8);
+}
+
+int dotsPerInch(const QImage &image)
+{
+    const int dpi = qRound(image.dotsPerMeterY() * 0.0254);
+    return dpi >= 70 && dpi <= 2400 ? dpi : assumedDotsPerInch;
+}
+
+/// Tesseract spreads its work over every core with spinning OpenMP threads, which slows a
+/// loaded desktop several times over; a background recognition runs on one thread instead.
+/// Nothing else in the application uses OpenMP.
+void keepRecognitionOnOneThread()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { omp_set_max_active_levels(0); });
+}
+
+/// The bytes of a chosen file, read with the size cap in force; none when it cannot be read.
+std::optional<QByteArray> readImageFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > ImageConverterService::maximumFileSize)
+        return std::nullopt;
+    // One byte past the cap: a file that grows while being read is refused, not cut short.
+    QByteArray bytes = file.read(ImageConverterService::maximumFileSize + 1);
+    if (bytes.size() > ImageConverterService::maximumFileSize || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+OCRService::FileImage fileImage(const QString &path)
+{
+    const std::optional<QByteArray> bytes = readImageFile(path);
+    QImage image = bytes ? OCRService::uprightImage(*bytes) : QImage();
+    if (image.isNull())
+        return OCRService::FileImage{std::nullopt, localized(unreadableImageText)};
+    return OCRService::FileImage{std::move(image), QString()};
+}
+
+} // namespace
+
+std::optional<QImage> OCRService::imageFromClipboard()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return std::nullopt;
+    for (const QString &type : {u"image/png"_s, u"image/tiff"_s}) {
+        if (!data->hasFormat(type))
+            continue;
+        QImage image = uprightImage(data->data(type));
+        if (image.isNull())
+            return std::nullopt;
+        return image;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<OCRService::FileImage> OCRService::imageFromFile()
+{
+    // The panel comes from a call: GCC 12 destroys a braced aggregate made inside a co_await twice.
+    const std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(ImageConverterService::openPanel());
+    if (!chosen) {
+        FileImage cancelled;
+        co_return cancelled;
+    }
+    if (!chosen->isLocalFile()) {
+        FileImage refused;
+        refused.error = localized(unreadableImageText);
+        co_return refused;
+    }
+    const QString path = chosen->toLocalFile();
+    QFuture<FileImage> work = QtConcurrent::run([path] { return fileImage(path); });
+    FileImage read = co_await work;
+    co_return read;
+}
+
+QImage OCRService::uprightImage(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(decodeAllocationLimitMB);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        // What Qt's readers cannot open (HEIF) the image converter decodes, already upright.
+        if (const std::optional<DecodedImage> decoded = ImageConverterService::decodedImage(bytes))
+            image = decoded->full;
+    }
+    return image;
+}
+
+OCRService::Result OCRService::recognizeText(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    const double scale = recognitionScale(image.size());
+    const QImage grey = preparedForRecognition(image, scale);
+
+    // Tesseract's own chatter ("Empty page!!", missing data files) stays out of the log; the
+    // outcome is reported through the result.
+    std::vector<std::string> names{"debug_file"};
+    std::vector<std::string> values{"/dev/null"};
+    keepRecognitionOnOneThread();
+    tesseract::TessBaseAPI api;
+    if (api.Init(nullptr, languages, tesseract::OEM_DEFAULT, nullptr, 0, &names, &values, false) != 0) {
+        qCWarning(lcTextRecognition) << "tesseract could not load the languages" << languages;
+        Result failed;
+        failed.error = localized(recognitionUnavailableText);
+        return failed;
+    }
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    api.SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    api.SetSourceResolution(qMax(1, qRound(dotsPerInch(image) * scale)));
+    if (api.Recognize(nullptr) != 0) {
+        // A page tesseract cannot lay out holds no text it can read.
+        qCInfo(lcTextRecognition) << "tesseract found no page layout in a" << image.size() << "picture";
+        return {};
+    }
+
+    QStringList lines;
+    const std::unique_ptr<tesseract::ResultIterator> iterator(api.GetIterator());
+    if (iterator && !iterator->Empty(tesseract::RIL_TEXTLINE)) {
+        do {
+            const std::unique_ptr<char, TextDeleter> text(iterator->GetUTF8Text(tesseract::RIL_TEXTLINE));
+            if (!text)
+                continue;
+            const QString line = QString::fromUtf8(text.get()).trimmed();
+            if (!line.isEmpty())
+                lines.append(line);
+        } while (iterator->Next(tesseract::RIL_TEXTLINE));
+    }
+    api.End();
+    return resultFromLines(lines);
+}
+
+QCoro::Task<OCRService::Result> OCRService::recognizeTextInBackground(QImage image)
+{
+    // Awaited into a local first: GCC 12 destroys the temporaries of "co_return co_await" twice.
+    QFuture<Result> work = QtConcurrent::run([image] { return recognizeText(image); });
+    Result result = co_await work;
+    co_return result;
+}
+
+OCRService::Result OCRService::resultFromLines(const QStringList &lines)
+{
+    const QString joined = lines.join(QString());
+    int graphemes = 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, joined);
+    while (finder.toNextBoundary() > 0)
+        ++graphemes;
+    Result result;
+    result.text = lines.join(u'\n');
+    result.lineCount = int(lines.size());
+    result.characterCount = graphemes;
+    return result;
+}

@@ -1,0 +1,328 @@
+#include "Tools/ImageConverterService.h"
+#include "Tools/OCRService.h"
+
+#include "TestEnvironment.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QFont>
+#include <QtGui/QFontInfo>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImageWriter>
+#include <QtGui/QPainter>
+#include <QtGui/QTransform>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// `lines` drawn in DejaVu Sans, one below the other, with a margin around them.
+QImage renderedLines(const QStringList &lines, int pixelSize = 48, QColor background = Qt::white,
+                     QColor ink = Qt::black)
+{
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(pixelSize);
+    int width = 0;
+    for (const QString &line : lines)
+        width = qMax(width, QFontMetrics(font).horizontalAdvance(line));
+    const int lineHeight = pixelSize * 2;
+    QImage image(width + 2 * pixelSize, lineHeight * int(lines.size()) + pixelSize, QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(ink);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter.drawText(pixelSize, lineHeight * int(i + 1), lines.at(i));
+    return image;
+}
+
+QByteArray encoded(const QImage &image, const char *format,
+                   QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setTransformation(orientation);
+    writer.write(image);
+    return bytes;
+}
+
+/// Where Debian's tesseract language packages put their models.
+QString installedTessdata()
+{
+    return u"/usr/share/tesseract-ocr/5/tessdata/"_s;
+}
+
+QImage filled(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+[[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+char *toString(const OCRService::Result &result)
+{
+    return QTest::toString(u"%1 (%2 lines, %3 characters%4)"_s.arg(result.text)
+                               .arg(result.lineCount)
+                               .arg(result.characterCount)
+                               .arg(result.error.isEmpty() ? QString() : u", error: "_s + result.error));
+}
+
+Q_DECLARE_METATYPE(OCRService::Result)
+
+class tst_OCRService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::isolateUserFolders();
+        QVERIFY(QImageWriter::supportedImageFormats().contains("tiff"));
+        // The recognition rows are tuned to this face; a silent fallback would blur failures.
+        QCOMPARE(QFontInfo(QFont(u"DejaVu Sans"_s)).family(), u"DejaVu Sans"_s);
+    }
+
+    void cleanup()
+    {
+        ImageConverterService::setPanelRunner({});
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void recognisesRenderedText_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<int>("characterCount");
+
+        QTest::newRow("two lines of five letters")
+            << renderedLines({u"HELLO"_s, u"WORLD"_s}) << u"HELLO\nWORLD"_s << 2 << 10;
+        QTest::newRow("transparent screenshot is read on white")
+            << renderedLines({u"Corvane reads text"_s}, 48, Qt::transparent) << u"Corvane reads text"_s << 1 << 18;
+        QTest::newRow("screen-sized text, 13 pixels")
+            << renderedLines({u"The quick brown fox jumps"_s, u"Selamat pagi, apa khabar?"_s}, 13)
+            << u"The quick brown fox jumps\nSelamat pagi, apa khabar?"_s << 2 << 50;
+        QImage wide(40000, 120, QImage::Format_RGB32);
+        wide.fill(Qt::white);
+        {
+            QPainter painter(&wide);
+            painter.drawImage(0, 0, renderedLines({u"HELLO"_s}));
+        }
+        QTest::newRow("wider than tesseract's coordinates reach") << wide << u"HELLO"_s << 1 << 5;
+        QTest::newRow("light text on a dark background")
+            << renderedLines({u"Selamat pagi"_s}, 48, QColor(0x20, 0x20, 0x24), Qt::white) << u"Selamat pagi"_s << 1
+            << 12;
+    }
+
+    void recognisesRenderedText()
+    {
+        QFETCH(QImage, image);
+        QFETCH(QString, text);
+        QFETCH(int, lineCount);
+        QFETCH(int, characterCount);
+
+        const OCRService::Result result = QCoro::waitFor(OCRService::recognizeTextInBackground(image));
+        QCOMPARE(result, (OCRService::Result{text, lineCount, characterCount, QString()}));
+    }
+
+    void pictureWithoutTextGivesAnEmptyResult_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::newRow("white page") << filled(QSize(400, 200));
+        QTest::newRow("one pixel") << filled(QSize(1, 1));
+        QTest::newRow("null image") << QImage();
+    }
+
+    void pictureWithoutTextGivesAnEmptyResult()
+    {
+        QFETCH(QImage, image);
+        QCOMPARE(OCRService::recognizeText(image), OCRService::Result{});
+    }
+
+    void languageDataDecidesWhetherRecognitionRuns_data()
+    {
+        QTest::addColumn<QStringList>("models");
+        QTest::addColumn<OCRService::Result>("result");
+        const QString unavailable = u"Text recognition is not available: its language data could not be loaded."_s;
+        QTest::newRow("no language data is an error, not an empty page")
+            << QStringList() << OCRService::Result{QString(), 0, 0, unavailable};
+        QTest::newRow("English alone still reads")
+            << QStringList{u"eng"_s} << OCRService::Result{u"HELLO"_s, 1, 5, QString()};
+    }
+
+    void languageDataDecidesWhetherRecognitionRuns()
+    {
+        QFETCH(QStringList, models);
+        QFETCH(OCRService::Result, result);
+
+        QTemporaryDir tessdata;
+        for (const QString &model : models) {
+            const QString name = model + u".traineddata"_s;
+            QVERIFY(QFile::link(installedTessdata() + name, tessdata.filePath(name)));
+        }
+        const QByteArray previous = qgetenv("TESSDATA_PREFIX");
+        const bool hadPrevious = qEnvironmentVariableIsSet("TESSDATA_PREFIX");
+        qputenv("TESSDATA_PREFIX", QFile::encodeName(tessdata.path() + u'/'));
+        if (!result.error.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"could not load the languages"_s));
+        const OCRService::Result actual = OCRService::recognizeText(renderedLines({u"HELLO"_s}));
+        if (hadPrevious)
+            qputenv("TESSDATA_PREFIX", previous);
+        else
+            qunsetenv("TESSDATA_PREFIX");
+
+        QCOMPARE(actual, result);
+    }
+
+    void countsUserPerceivedCharacters_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<int>("characterCount");
+        QTest::newRow("no lines") << QStringList() << QString() << 0 << 0;
+        QTest::newRow("two lines of five") << QStringList{u"hello"_s, u"world"_s} << u"hello\nworld"_s << 2 << 10;
+        QTest::newRow("family emoji and a combining accent are one character each")
+            << QStringList{u"👩‍👩‍👧"_s, u"e\u0301"_s} << u"👩‍👩‍👧\ne\u0301"_s << 2 << 2;
+    }
+
+    void countsUserPerceivedCharacters()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, text);
+        QFETCH(int, lineCount);
+        QFETCH(int, characterCount);
+        QCOMPARE(OCRService::resultFromLines(lines), (OCRService::Result{text, lineCount, characterCount, QString()}));
+    }
+
+    void readsTheClipboardsPicture_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<QByteArray>("tiff");
+        QTest::addColumn<QString>("plainText");
+        QTest::addColumn<bool>("fileReference");
+        QTest::addColumn<QSize>("size");
+
+        const QByteArray wide = encoded(filled(QSize(30, 10)), "png");
+        const QByteArray tall = encoded(filled(QSize(10, 30)), "tiff");
+        QTest::newRow("PNG and TIFF: the PNG") << wide << tall << QString() << false << QSize(30, 10);
+        QTest::newRow("TIFF only") << QByteArray() << tall << QString() << false << QSize(10, 30);
+        QTest::newRow("turned TIFF comes upright")
+            << QByteArray() << encoded(filled(QSize(10, 30)), "tiff", QImageIOHandler::TransformationRotate90)
+            << QString() << false << QSize(30, 10);
+        QTest::newRow("file reference only") << QByteArray() << QByteArray() << QString() << true << QSize();
+        QTest::newRow("plain text only") << QByteArray() << QByteArray() << u"plain words"_s << false << QSize();
+        QTest::newRow("PNG that does not decode") << "\x89PNG broken"_ba << QByteArray() << QString() << false
+                                                  << QSize();
+    }
+
+    void readsTheClipboardsPicture()
+    {
+        QFETCH(QByteArray, png);
+        QFETCH(QByteArray, tiff);
+        QFETCH(QString, plainText);
+        QFETCH(bool, fileReference);
+        QFETCH(QSize, size);
+
+        auto *data = new QMimeData;
+        if (!tiff.isEmpty())
+            data->setData(u"image/tiff"_s, tiff);
+        if (!png.isEmpty())
+            data->setData(u"image/png"_s, png);
+        if (!plainText.isEmpty())
+            data->setText(plainText);
+        if (fileReference)
+            data->setUrls({QUrl::fromLocalFile(u"/tmp/shot.png"_s)});
+        QGuiApplication::clipboard()->setMimeData(data);
+
+        const std::optional<QImage> image = OCRService::imageFromClipboard();
+        QCOMPARE(image.has_value(), size.isValid());
+        if (image)
+            QCOMPARE(image->size(), size);
+    }
+
+    void readsOnlyTheFileTheUserChose_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("reportsError");
+
+        QTest::newRow("cancelled") << QString() << QByteArray() << QSize() << false;
+        QTest::newRow("PNG") << u"shot.png"_s << encoded(filled(QSize(64, 16)), "png") << QSize(64, 16) << false;
+        QTest::newRow("turned TIFF comes upright")
+            << u"photo.tiff"_s << encoded(filled(QSize(16, 64)), "tiff", QImageIOHandler::TransformationRotate90)
+            << QSize(64, 16) << false;
+        QTest::newRow("text file") << u"notes.png"_s << "just words\n"_ba << QSize() << true;
+        QTest::newRow("empty file") << u"empty.png"_s << QByteArray() << QSize() << true;
+        QTest::newRow("chosen file missing") << u"absent.png"_s << QByteArray() << QSize() << true;
+        QTest::newRow("remote address") << u"https://example.org/shot.png"_s << QByteArray() << QSize() << true;
+    }
+
+    void readsOnlyTheFileTheUserChose()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, contents);
+        QFETCH(QSize, size);
+        QFETCH(bool, reportsError);
+
+        QTemporaryDir folder;
+        std::optional<QUrl> answer;
+        if (fileName.startsWith(u"https:"))
+            answer = QUrl(fileName);
+        else if (!fileName.isEmpty())
+            answer = QUrl::fromLocalFile(folder.filePath(fileName));
+        if (!contents.isEmpty() || fileName == u"empty.png")
+            QVERIFY(writeFile(folder.filePath(fileName), contents));
+
+        QList<FilePanel> panels;
+        ImageConverterService::setPanelRunner([&](const FilePanel &panel) -> QCoro::Task<std::optional<QUrl>> {
+            panels.append(panel);
+            co_return answer;
+        });
+
+        const OCRService::FileImage picked = QCoro::waitFor(OCRService::imageFromFile());
+        QCOMPARE(panels, QList<FilePanel>{ImageConverterService::openPanel()});
+        QCOMPARE(picked.image.has_value(), size.isValid());
+        if (picked.image)
+            QCOMPARE(picked.image->size(), size);
+        QCOMPARE(!picked.error.isEmpty(), reportsError);
+    }
+
+    void turnedPhotoIsReadUpright()
+    {
+        // Stored a quarter turn anticlockwise, tagged to be shown a quarter turn clockwise.
+        const QImage upright = renderedLines({u"HELLO"_s});
+        const QImage stored = upright.transformed(QTransform().rotate(-90));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"photo.tiff"_s);
+        QVERIFY(writeFile(path, encoded(stored, "tiff", QImageIOHandler::TransformationRotate90)));
+        ImageConverterService::setPanelRunner([path](const FilePanel &) -> QCoro::Task<std::optional<QUrl>> {
+            co_return QUrl::fromLocalFile(path);
+        });
+
+        const OCRService::FileImage picked = QCoro::waitFor(OCRService::imageFromFile());
+        QVERIFY(picked.image);
+        QCOMPARE(picked.image->size(), upright.size());
+        QCOMPARE(OCRService::recognizeText(*picked.image).text, u"HELLO"_s);
+    }
+};
+
+QTEST_MAIN(tst_OCRService)
+#include "tst_OCRService.moc"
