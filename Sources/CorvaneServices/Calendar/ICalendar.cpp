@@ -156,7 +156,7 @@ void readCalendar(icalcomponent *calendar, ICalendarData &data)
         if ((name == "X-WR-CALNAME"_L1 || name == "NAME"_L1) && data.title.isEmpty())
             data.title = value;
         else if ((name == "COLOR"_L1 || name == "X-APPLE-CALENDAR-COLOR"_L1) && !data.color) {
-            // Apple writes #RRGGBBAA; the alpha is not part of the calendar's colour.
+            // Colours may come as #RRGGBBAA; the alpha is not part of the calendar's colour.
             const QString rgb = value.size() == 9 && value.startsWith(u'#') ? value.left(7) : value;
             const QColor color = QColor::fromString(rgb);
             if (color.isValid())
@@ -293,7 +293,7 @@ std::optional<ICalendarData> parse(const QByteArray &text, QString *error)
             *error = reason;
         return std::nullopt;
     };
-    if (!text.contains("BEGIN:VCALENDAR"))
+    if (!QLatin1StringView(text).contains("BEGIN:VCALENDAR"_L1, Qt::CaseInsensitive))
         return fail(u"It is not an iCalendar file."_s);
     const QMutexLocker locker(&libicalLock());
     const std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(text.constData()));
