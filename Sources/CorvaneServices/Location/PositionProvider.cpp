@@ -1,0 +1,3 @@
+#include "Location/PositionProvider.h"
+
+PositionProvider::~PositionProvider() = default;

@@ -1,0 +1,3 @@
+#include "Location/ReverseGeocoder.h"
+
+ReverseGeocoder::~ReverseGeocoder() = default;
