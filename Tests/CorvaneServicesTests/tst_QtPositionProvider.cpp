@@ -2,6 +2,7 @@
 #include "Location/QtPositionProvider.h"
 #include "Location/WebReverseGeocoder.h"
 
+#include "LoopbackHttpServer.h"
 #include "TestEnvironment.h"
 
 #include <QCoro/QCoroTask>
@@ -10,6 +11,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusObjectPath>
+#include <QtDBus/QDBusVariant>
 #include <QtDBus/QDBusVirtualObject>
 #include <QtTest/QTest>
 
@@ -19,15 +22,61 @@ Q_DECLARE_METATYPE(LocationError)
 
 namespace {
 
-/// Refuses every call, as GeoClue does for an application it may not serve.
-class RefusingGeoclue : public QDBusVirtualObject
+const QString geoclueRoot = u"/org/freedesktop/GeoClue2"_s;
+const QString clientPath = u"/org/freedesktop/GeoClue2/Client/1"_s;
+const QString locationPath = u"/org/freedesktop/GeoClue2/Client/1/Location/1"_s;
+
+/// GeoClue as the plugin meets it: it either refuses every call, as it does for an application
+/// it may not serve, or hands out one client whose location is `latitude`, `longitude`.
+class FakeGeoclue : public QDBusVirtualObject
 {
 public:
+    bool refuse = false;
+    double latitude = 0;
+    double longitude = 0;
+    /// Client properties the plugin set.
+    QVariantMap clientSettings;
+
     QString introspect(const QString &) const override { return {}; }
+
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
-        connection.send(message.createErrorReply(u"org.freedesktop.DBus.Error.AccessDenied"_s, u"Not allowed"_s));
+        connection.send(answer(message));
         return true;
+    }
+
+private:
+    QDBusMessage answer(const QDBusMessage &message)
+    {
+        if (refuse)
+            return message.createErrorReply(u"org.freedesktop.DBus.Error.AccessDenied"_s, u"Not allowed"_s);
+        const QString member = message.member();
+        const QList<QVariant> arguments = message.arguments();
+        if (member == "GetClient"_L1)
+            return message.createReply(QVariant::fromValue(QDBusObjectPath(clientPath)));
+        if (member == "Start"_L1 || member == "Stop"_L1)
+            return message.createReply();
+        if (member == "Set"_L1 && arguments.size() == 3) {
+            clientSettings.insert(arguments.at(1).toString(), arguments.at(2).value<QDBusVariant>().variant());
+            return message.createReply();
+        }
+        if (member == "Get"_L1 && arguments.size() == 2) {
+            const QString name = arguments.at(1).toString();
+            QVariant value;
+            if (message.path() == geoclueRoot + u"/Manager"_s && name == "AvailableAccuracyLevel"_L1)
+                value = 8u;
+            else if (message.path() == clientPath && name == "Location"_L1)
+                value = QVariant::fromValue(QDBusObjectPath(locationPath));
+            else if (message.path() == locationPath && name == "Latitude"_L1)
+                value = latitude;
+            else if (message.path() == locationPath && name == "Longitude"_L1)
+                value = longitude;
+            else if (message.path() == locationPath)
+                value = -1.0; // altitude, accuracy, speed and heading unknown
+            if (value.isValid())
+                return message.createReply(QVariant::fromValue(QDBusVariant(value)));
+        }
+        return message.createErrorReply(u"org.freedesktop.DBus.Error.UnknownMethod"_s, member);
     }
 };
 
@@ -44,6 +93,7 @@ private slots:
     void initTestCase();
     void accessErrors_data();
     void accessErrors();
+    void fixFromGeoclue();
 };
 
 void tst_QtPositionProvider::initTestCase()
@@ -71,14 +121,15 @@ void tst_QtPositionProvider::accessErrors()
 
     QDBusConnection registry = QDBusConnection::sessionBus();
     const QString geoclue = u"org.freedesktop.GeoClue2"_s;
-    RefusingGeoclue refusing;
+    FakeGeoclue refusing;
+    refusing.refuse = true;
     if (serviceKnown) {
-        QVERIFY(registry.registerVirtualObject(u"/org/freedesktop/GeoClue2"_s, &refusing, QDBusConnection::SubPath));
+        QVERIFY(registry.registerVirtualObject(geoclueRoot, &refusing, QDBusConnection::SubPath));
         QVERIFY(registry.registerService(geoclue));
     }
     const auto release = qScopeGuard([&] {
         registry.unregisterService(geoclue);
-        registry.unregisterObject(u"/org/freedesktop/GeoClue2"_s, QDBusConnection::UnregisterTree);
+        registry.unregisterObject(geoclueRoot, QDBusConnection::UnregisterTree);
     });
 
     const std::unique_ptr<QtPositionProvider> provider = QtPositionProvider::forGeoclue(registry);
@@ -92,6 +143,34 @@ void tst_QtPositionProvider::accessErrors()
     QVERIFY(std::holds_alternative<LocationError>(result));
     QCOMPARE(std::get<LocationError>(result), error);
     QCOMPARE_LT(elapsed.elapsed(), 5000); // told, not left to the limit
+}
+
+void tst_QtPositionProvider::fixFromGeoclue()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString geoclue = u"org.freedesktop.GeoClue2"_s;
+    FakeGeoclue service;
+    service.latitude = 53.3498;
+    service.longitude = -6.2603;
+    QVERIFY(bus.registerVirtualObject(geoclueRoot, &service, QDBusConnection::SubPath));
+    QVERIFY(bus.registerService(geoclue));
+    const auto release = qScopeGuard([&] {
+        bus.unregisterService(geoclue);
+        bus.unregisterObject(geoclueRoot, QDBusConnection::UnregisterTree);
+    });
+    LoopbackHttpServer names; // knows no place: the fallback name
+    QVERIFY(names.listen());
+
+    const std::unique_ptr<QtPositionProvider> provider = QtPositionProvider::forGeoclue(bus);
+    WebReverseGeocoder geocoder(names.url(u"/"));
+    LocationService location(*provider, geocoder);
+    const LocationService::Result result = QCoro::waitFor(location.currentPlace());
+    QVERIFY(std::holds_alternative<LocatedPlace>(result));
+    QCOMPARE(std::get<LocatedPlace>(result),
+             (LocatedPlace{53.3498, -6.2603, LocationService::fallbackName(), QString(), QString()}));
+    // GeoClue serves applications by their desktop entry, and a town needs no exact fix.
+    QCOMPARE(service.clientSettings.value(u"DesktopId"_s).toString(), QCoreApplication::applicationName());
+    QCOMPARE(service.clientSettings.value(u"RequestedAccuracyLevel"_s).toUInt(), 6u);
 }
 
 QTEST_GUILESS_MAIN(tst_QtPositionProvider)
