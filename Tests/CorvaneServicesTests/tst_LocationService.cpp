@@ -120,6 +120,8 @@ private slots:
     void nmeaFixNamedByTheWebService();
     void unreadableNmeaStreamIsUnavailable();
     void hangingWebServiceIsAbortedAtTheLimit();
+    void baseAddresses_data();
+    void baseAddresses();
     void webReplies_data();
     void webReplies();
 };
@@ -463,6 +465,26 @@ void tst_LocationService::hangingWebServiceIsAbortedAtTheLimit()
     clock.advance(5);
     QTRY_VERIFY(request.isDone());
     QCOMPARE(request.place(), (LocatedPlace{dublin.latitude, dublin.longitude, u"Current location"_s, {}, {}}));
+}
+
+void tst_LocationService::baseAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("https") << u"https://geo.example.org/api"_s << true;
+    QTest::newRow("plain http elsewhere") << u"http://geo.example.org"_s << false;
+    QTest::newRow("plain http to loopback") << u"http://127.0.0.1:8080/"_s << true;
+    QTest::newRow("plain http to IPv6 loopback") << u"http://[::1]/"_s << true;
+    QTest::newRow("another scheme") << u"ftp://geo.example.org"_s << false;
+    QTest::newRow("no host") << u"https:///reverse"_s << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void tst_LocationService::baseAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, acceptable);
+    QCOMPARE(WebReverseGeocoder::isAcceptableBaseAddress(QUrl(address)), acceptable);
 }
 
 void tst_LocationService::webReplies_data()

@@ -94,6 +94,7 @@ private slots:
     void accessErrors_data();
     void accessErrors();
     void fixFromGeoclue();
+    void sharedServiceGoesWithTheApplication();
 };
 
 void tst_QtPositionProvider::initTestCase()
@@ -171,6 +172,14 @@ void tst_QtPositionProvider::fixFromGeoclue()
     // GeoClue serves applications by their desktop entry, and a town needs no exact fix.
     QCOMPARE(service.clientSettings.value(u"DesktopId"_s).toString(), QCoreApplication::applicationName());
     QCOMPARE(service.clientSettings.value(u"RequestedAccuracyLevel"_s).toUInt(), 6u);
+}
+
+void tst_QtPositionProvider::sharedServiceGoesWithTheApplication()
+{
+    LocationService &service = LocationService::shared();
+    QCOMPARE(&LocationService::shared(), &service);
+    // Destroyed with the application object, while its provider's thread can still be stopped.
+    QCOMPARE(service.parent(), QCoreApplication::instance());
 }
 
 QTEST_GUILESS_MAIN(tst_QtPositionProvider)

@@ -30,6 +30,11 @@ public:
     static constexpr double fixTimeoutSeconds = 12;
     static constexpr double geocodeTimeoutSeconds = 5;
 
+    /// The one service of the process: GeoClue for the fix, the default geocoding service for
+    /// the name. Made on first use, which needs the application object and its thread; it goes
+    /// with the application object.
+    [[nodiscard]] static LocationService &shared();
+
     /// Both must outlive the service; `clock` times the limits.
     LocationService(PositionProvider &provider, ReverseGeocoder &geocoder,
                     SleepClock &clock = SleepClock::system(), QObject *parent = nullptr);
@@ -46,6 +51,8 @@ public:
 
 private:
     struct Wait;
+    struct Parts;
+    LocationService(std::unique_ptr<Parts> parts, QObject *parent);
     struct Request;
     using FixResult = std::variant<LocationFix, LocationError>;
 
@@ -62,6 +69,7 @@ private:
     void onLocationsUpdated(const QList<LocationFix> &fixes);
     void onFailed(int code);
 
+    std::unique_ptr<Parts> m_ownParts; ///< what shared() made for itself
     PositionProvider &m_provider;
     ReverseGeocoder &m_geocoder;
     SleepClock &m_clock;

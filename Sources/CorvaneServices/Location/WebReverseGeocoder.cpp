@@ -7,6 +7,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QLocale>
 #include <QtCore/QUrlQuery>
+#include <QtNetwork/QHostAddress>
 
 using namespace Qt::StringLiterals;
 
@@ -31,8 +32,19 @@ QUrl WebReverseGeocoder::defaultBaseAddress()
     return QUrl(u"https://nominatim.openstreetmap.org"_s);
 }
 
+bool WebReverseGeocoder::isAcceptableBaseAddress(const QUrl &baseAddress)
+{
+    if (!baseAddress.isValid() || baseAddress.host().isEmpty())
+        return false;
+    if (baseAddress.scheme() == "https"_L1)
+        return true;
+    return baseAddress.scheme() == "http"_L1 && QHostAddress(baseAddress.host()).isLoopback();
+}
+
 QCoro::Task<std::optional<Placemark>> WebReverseGeocoder::reverseGeocode(LocationFix fix, CancellationToken token)
 {
+    if (!isAcceptableBaseAddress(m_baseAddress))
+        co_return std::nullopt;
     QUrl url = m_baseAddress;
     QString path = url.path();
     if (!path.endsWith(u'/'))
