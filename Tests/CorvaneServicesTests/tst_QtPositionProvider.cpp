@@ -100,11 +100,15 @@ private slots:
 void tst_QtPositionProvider::initTestCase()
 {
     TestEnvironment::isolateUserFolders();
+    // A stand-in GeoClue takes the service's name: only ever on a private bus.
+    const QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (session.isEmpty() || session.contains("/run/user/"))
+        QSKIP("needs a private session bus: run under dbus-run-session");
     // Whatever the machine runs, the plugin must not reach a real GeoClue.
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", qgetenv("DBUS_SESSION_BUS_ADDRESS"));
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", session);
     // QtPositioning hides plugins marked untestable from Qt Test runs; this one is the subject.
     qunsetenv("QT_QTESTLIB_RUNNING");
-    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run inside dbus-run-session");
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
 }
 
 void tst_QtPositionProvider::accessErrors_data()
