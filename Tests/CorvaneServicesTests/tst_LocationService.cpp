@@ -114,6 +114,7 @@ private slots:
     void placeNames_data();
     void placeNames();
     void slowNamingGivesTheFallbackWhenItEnds();
+    void newerRequestGetsTheNextFix();
     void newerRequestSupersedesAndKeepsItsOwnLimit();
     void requestEndsWhenTheServiceGoes();
     void statusSentences();
@@ -344,6 +345,24 @@ void tst_LocationService::slowNamingGivesTheFallbackWhenItEnds()
     QVERIFY(request.isDone());
     QVERIFY(geocoder.sawCancel);
     QCOMPARE(request.place(), (LocatedPlace{dublin.latitude, dublin.longitude, u"Current location"_s, {}, {}}));
+}
+
+void tst_LocationService::newerRequestGetsTheNextFix()
+{
+    ManualClock clock;
+    FakePositionProvider provider;
+    FakeGeocoder geocoder(clock);
+    LocationService service(provider, geocoder, clock);
+    PendingPlace first(service);
+    settle();
+    PendingPlace second(service);
+    settle();
+    QCOMPARE(first.error(), std::optional(LocationError::unavailable));
+    QCOMPARE(provider.locationRequests, 2);
+    Q_EMIT provider.locationsUpdated({cork});
+    settle();
+    QCOMPARE(second.place().longitude, cork.longitude);
+    QCOMPARE(clock.pendingWakes(), 0);
 }
 
 void tst_LocationService::newerRequestSupersedesAndKeepsItsOwnLimit()

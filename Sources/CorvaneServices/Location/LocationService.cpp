@@ -2,6 +2,7 @@
 
 #include "Concurrency/Async.h"
 #include "Concurrency/OneShotEvent.h"
+#include "Localization/Localization.h"
 #include "Location/QtPositionProvider.h"
 #include "Location/WebReverseGeocoder.h"
 
@@ -60,11 +61,11 @@ QString LocationService::statusSentence(LocationError error)
 {
     switch (error) {
     case LocationError::denied:
-        return u"Location denied — allow in Settings."_s;
+        return localized(CORVANE_TR_NOOP("Location denied — allow in Settings."));
     case LocationError::unavailable:
         break;
     }
-    return u"Location unavailable."_s;
+    return localized(CORVANE_TR_NOOP("Location unavailable."));
 }
 
 QString LocationService::fallbackName()

@@ -51,10 +51,12 @@ public:
 
 private:
     struct Wait;
-    struct Parts;
-    LocationService(std::unique_ptr<Parts> parts, QObject *parent);
     struct Request;
+    struct Parts;
     using FixResult = std::variant<LocationFix, LocationError>;
+
+    /// Owns `parts`, for shared().
+    LocationService(std::unique_ptr<Parts> parts, QObject *parent);
 
     QCoro::Task<FixResult> fix(std::shared_ptr<Request> request);
     QCoro::Task<std::optional<LocatedPlace>> name(LocationFix fix, CancellationToken token);
