@@ -34,12 +34,23 @@ QImage renderedLines(const QStringList &lines, int pixelSize = 48, QColor backgr
     const int lineHeight = pixelSize * 2;
     QImage image(width + 2 * pixelSize, lineHeight * int(lines.size()) + pixelSize, QImage::Format_ARGB32);
     image.fill(background);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(ink);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        painter.drawText(pixelSize, lineHeight * int(i + 1), lines.at(i));
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(ink);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            painter.drawText(pixelSize, lineHeight * int(i + 1), lines.at(i));
+    }
     return image;
+}
+
+/// `content` at the left end of a white strip `width` pixels wide.
+QImage onWhiteStrip(const QImage &content, int width)
+{
+    QImage strip(width, content.height(), QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QPainter(&strip).drawImage(0, 0, content);
+    return strip;
 }
 
 QByteArray encoded(const QImage &image, const char *format,
@@ -118,16 +129,11 @@ private slots:
         QTest::newRow("screen-sized text, 13 pixels")
             << renderedLines({u"The quick brown fox jumps"_s, u"Selamat pagi, apa khabar?"_s}, 13)
             << u"The quick brown fox jumps\nSelamat pagi, apa khabar?"_s << 2 << 50;
-        QImage wide(40000, 120, QImage::Format_RGB32);
-        wide.fill(Qt::white);
-        {
-            QPainter painter(&wide);
-            painter.drawImage(0, 0, renderedLines({u"HELLO"_s}));
-        }
-        QTest::newRow("wider than tesseract's coordinates reach") << wide << u"HELLO"_s << 1 << 5;
+        QTest::newRow("wider than tesseract's coordinates reach")
+            << onWhiteStrip(renderedLines({u"HELLO"_s}), 40000) << u"HELLO"_s << 1 << 5;
         QTest::newRow("light text on a dark background")
-            << renderedLines({u"Selamat pagi"_s}, 48, QColor(0x20, 0x20, 0x24), Qt::white) << u"Selamat pagi"_s << 1
-            << 12;
+            << renderedLines({u"Selamat pagi"_s}, 48, QColor(0x20, 0x20, 0x24), Qt::white)
+            << u"Selamat pagi"_s << 1 << 12;
     }
 
     void recognisesRenderedText()
@@ -251,10 +257,23 @@ private slots:
             data->setUrls({QUrl::fromLocalFile(u"/tmp/shot.png"_s)});
         QGuiApplication::clipboard()->setMimeData(data);
 
-        const std::optional<QImage> image = OCRService::imageFromClipboard();
+        const std::optional<QImage> image = QCoro::waitFor(OCRService::imageFromClipboard());
         QCOMPARE(image.has_value(), size.isValid());
         if (image)
             QCOMPARE(image->size(), size);
+    }
+
+    void clipboardIsReadWhenAsked()
+    {
+        auto *picture = new QMimeData;
+        picture->setData(u"image/png"_s, encoded(filled(QSize(30, 10)), "png"));
+        QGuiApplication::clipboard()->setMimeData(picture);
+        QCoro::Task<std::optional<QImage>> reading = OCRService::imageFromClipboard();
+        QGuiApplication::clipboard()->setText(u"copied while decoding"_s);
+
+        const std::optional<QImage> image = QCoro::waitFor(std::move(reading));
+        QVERIFY(image);
+        QCOMPARE(image->size(), QSize(30, 10));
     }
 
     void readsOnlyTheFileTheUserChose_data()

@@ -109,22 +109,35 @@ OCRService::FileImage fileImage(const QString &path)
     return OCRService::FileImage{std::move(image), QString()};
 }
 
-} // namespace
-
-std::optional<QImage> OCRService::imageFromClipboard()
+/// The clipboard's PNG data, else its TIFF data; none when it holds neither.
+std::optional<QByteArray> clipboardImageBytes()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return std::nullopt;
     for (const QString &type : {u"image/png"_s, u"image/tiff"_s}) {
-        if (!data->hasFormat(type))
-            continue;
-        QImage image = uprightImage(data->data(type));
-        if (image.isNull())
-            return std::nullopt;
-        return image;
+        if (data->hasFormat(type))
+            return data->data(type);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QImage>> OCRService::imageFromClipboard()
+{
+    // The clipboard is read before the first suspension, on the calling GUI thread; a large
+    // screenshot then decodes on a worker.
+    const std::optional<QByteArray> bytes = clipboardImageBytes();
+    std::optional<QImage> image;
+    if (!bytes)
+        co_return image;
+    const QByteArray encoded = *bytes;
+    QFuture<QImage> work = QtConcurrent::run([encoded] { return uprightImage(encoded); });
+    QImage decoded = co_await work;
+    if (!decoded.isNull())
+        image = std::move(decoded);
+    co_return image;
 }
 
 QCoro::Task<OCRService::FileImage> OCRService::imageFromFile()

@@ -39,8 +39,8 @@ public:
     };
 
     /// The clipboard's PNG picture, else its TIFF picture, upright; none when it has neither
-    /// or they do not decode. GUI thread only.
-    [[nodiscard]] static std::optional<QImage> imageFromClipboard();
+    /// or they do not decode. Reads the clipboard at once (GUI thread only); decodes on a worker.
+    static QCoro::Task<std::optional<QImage>> imageFromClipboard();
     /// Asks the user for a picture file through the application's panel runner and reads it,
     /// upright. Starts on the GUI thread; reads and decodes on a worker.
     static QCoro::Task<FileImage> imageFromFile();
