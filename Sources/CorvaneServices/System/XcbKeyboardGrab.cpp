@@ -107,7 +107,8 @@ bool XcbKeyboardGrab::grab(Deadline releaseBy)
         taken.set_value(true);
         watch(display.connection, stop, releaseBy);
         xcb_ungrab_keyboard(display.connection, XCB_CURRENT_TIME);
-        xcb_flush(display.connection);
+        // A round trip, so the server has let go before anyone is told the keyboard is free.
+        std::free(xcb_get_input_focus_reply(display.connection, xcb_get_input_focus(display.connection), nullptr));
         m_grabbed = false;
     });
     const bool success = outcome.get();
