@@ -46,6 +46,10 @@ function(corvane_add_tests)
         set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name})
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} corvane_test_common)
         target_precompile_headers(${target} REUSE_FROM ${folder}_pch)
+        # A test includes its own moc output, which leaves the target's moc unit nearly empty:
+        # loading the large precompiled header for it would cost more than compiling it.
+        set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         target_compile_definitions(${target} PRIVATE
             CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
         if(name IN_LIST ARG_DBUS)
