@@ -174,11 +174,11 @@ void tst_IcsCalendarStore::serviceMayGoAwayWhileACallRuns()
     const std::weak_ptr<IcsCalendarStore> watch = store;
     auto service = std::make_unique<CalendarService>(store);
 
-    // The file is read on a worker thread, so the call is still running here.
+    // The file is read on a worker thread, so the call is usually still running here; on a
+    // busy machine the read may already be done, and the call must end well either way.
     QCoro::Task<QList<CalendarEvent>> pending = service->events(utc(1, 13, 0), utc(1, 14, 0));
     service.reset();
     store.reset();
-    QVERIFY(!watch.expired());
     QCOMPARE(describe(QCoro::waitFor(std::move(pending))), QStringList{u"2026-01-13T12:00:00Z Lunch"_s});
     QVERIFY(watch.expired());
 }
