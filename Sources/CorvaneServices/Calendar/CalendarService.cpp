@@ -192,8 +192,8 @@ std::optional<QString> CalendarService::hex(const std::optional<QColor> &color)
 {
     if (!color || !color->isValid())
         return std::nullopt;
-    // Extended colours keep components outside 0..1, which are clamped below.
-    const QColor rgb = color->spec() == QColor::ExtendedRgb ? *color : color->toRgb();
+    // Extended RGB keeps components outside 0..1, which are clamped below.
+    const QColor rgb = color->toExtendedRgb();
     if (!rgb.isValid())
         return std::nullopt;
     auto component = [](float value) {
