@@ -24,6 +24,10 @@ set(CORVANE_PCH_HEADERS
     <QtCore/QJsonDocument> <QtCore/QTimer> <QtCore/QUuid> <QtCore/QUrl>
     <QCoro/QCoroTask> <optional> <variant> <functional> <memory> <tuple> <coroutine>)
 
+# Headers are included by their library's name ("CorvaneModels/Layout/NotchLayout.h"), so one
+# path can never resolve into two libraries.
+set(CORVANE_INCLUDE_ROOT "${CMAKE_SOURCE_DIR}/Sources")
+
 # corvane_library(NAME [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library made of every source under Sources/NAME.
 function(corvane_library name)
@@ -36,12 +40,12 @@ function(corvane_library name)
     if(NOT implementation)
         # Header-only so far: still usable by its dependants.
         add_library(${name} INTERFACE ${sources})
-        target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}")
+        target_include_directories(${name} INTERFACE "${CORVANE_INCLUDE_ROOT}")
         target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_LIBS})
         return()
     endif()
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_include_directories(${name} PUBLIC "${CORVANE_INCLUDE_ROOT}")
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE corvane_warnings ${ARG_PRIVATE_LIBS})
     target_precompile_headers(${name} PRIVATE ${CORVANE_PCH_HEADERS})
 endfunction()

@@ -9,9 +9,9 @@ function(corvane_state_holder name)
     set(table "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_TABLE}")
     set(generated "${CMAKE_CURRENT_BINARY_DIR}/generated")
     add_custom_command(
-        OUTPUT "${generated}/${name}.h" "${generated}/${name}.cpp"
+        OUTPUT "${generated}/${name}/${name}.h" "${generated}/${name}/${name}.cpp"
         COMMAND "${CMAKE_COMMAND}" "-DCLASS_NAME=${name}" "-DTABLE=${table}"
-                "-DOUTPUT_DIR=${generated}" -P "${generator}"
+                "-DOUTPUT_DIR=${generated}/${name}" -P "${generator}"
         DEPENDS "${table}" "${generator}"
         COMMENT "Generating ${name} from ${ARG_TABLE}"
         VERBATIM)
@@ -20,8 +20,8 @@ function(corvane_state_holder name)
         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     # The generated header is a listed source, so AUTOMOC runs moc on it.
     add_library(${name} STATIC ${sources} "${table}"
-        "${generated}/${name}.h" "${generated}/${name}.cpp")
-    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}" "${generated}")
+        "${generated}/${name}/${name}.h" "${generated}/${name}/${name}.cpp")
+    target_include_directories(${name} PUBLIC "${CORVANE_INCLUDE_ROOT}" "${generated}")
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE corvane_warnings)
     target_precompile_headers(${name} PRIVATE ${CORVANE_PCH_HEADERS})
 endfunction()

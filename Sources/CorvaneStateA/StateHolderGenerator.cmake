@@ -164,7 +164,7 @@ string(APPEND header
     "${banner}"
     "#pragma once\n\n"
     "#include <QtCore/QObject>\n\n"
-    "#include \"StateEquality.h\"\n"
+    "#include \"CorvaneStateA/StateEquality.h\"\n"
     "${includes}\n"
     "#include <utility>\n\n"
     "${class_docs}"
@@ -187,7 +187,7 @@ string(APPEND header
 
 string(APPEND source
     "${banner}"
-    "#include \"${CLASS_NAME}.h\"\n\n"
+    "#include \"${CLASS_NAME}/${CLASS_NAME}.h\"\n\n"
     "using namespace Qt::StringLiterals;\n\n"
     "${CLASS_NAME}::${CLASS_NAME}(QObject *parent)\n"
     "    : QObject(parent)\n"

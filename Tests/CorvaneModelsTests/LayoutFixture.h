@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layout/NotchLayout.h"
+#include "CorvaneModels/Layout/NotchLayout.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>

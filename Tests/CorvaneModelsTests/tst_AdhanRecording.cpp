@@ -1,4 +1,4 @@
-#include "Prayer/AdhanRecording.h"
+#include "CorvaneModels/Prayer/AdhanRecording.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>

@@ -1,11 +1,11 @@
-#include "Appearance/CompactWaveStyle.h"
-#include "Appearance/CompactWaveTint.h"
-#include "Appearance/GlowPalette.h"
-#include "Appearance/HoverBeamAnimation.h"
-#include "Appearance/HoverBeamGradient.h"
-#include "Appearance/NotchAnimationStyle.h"
+#include "CorvaneModels/Appearance/CompactWaveStyle.h"
+#include "CorvaneModels/Appearance/CompactWaveTint.h"
+#include "CorvaneModels/Appearance/GlowPalette.h"
+#include "CorvaneModels/Appearance/HoverBeamAnimation.h"
+#include "CorvaneModels/Appearance/HoverBeamGradient.h"
+#include "CorvaneModels/Appearance/NotchAnimationStyle.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>

@@ -1,4 +1,4 @@
-#include "System/BluetoothDevice.h"
+#include "CorvaneModels/System/BluetoothDevice.h"
 
 #include <QtTest/QTest>
 

@@ -1,4 +1,4 @@
-#include "Calendar/CalendarContext.h"
+#include "CorvaneModels/Calendar/CalendarContext.h"
 
 #include <QtTest/QTest>
 

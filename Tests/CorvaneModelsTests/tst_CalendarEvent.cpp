@@ -1,5 +1,5 @@
-#include "Calendar/CalendarEvent.h"
-#include "Calendar/CalendarState.h"
+#include "CorvaneModels/Calendar/CalendarEvent.h"
+#include "CorvaneModels/Calendar/CalendarState.h"
 
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>

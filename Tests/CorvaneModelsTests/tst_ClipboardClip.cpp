@@ -1,7 +1,7 @@
-#include "Clipboard/ClipboardClip.h"
-#include "Clipboard/Graphemes.h"
+#include "CorvaneModels/Clipboard/ClipboardClip.h"
+#include "CorvaneModels/Clipboard/Graphemes.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTimeZone>

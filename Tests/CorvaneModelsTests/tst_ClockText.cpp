@@ -1,4 +1,4 @@
-#include "Markets/ClockText.h"
+#include "CorvaneModels/Markets/ClockText.h"
 
 #include <QtTest/QTest>
 

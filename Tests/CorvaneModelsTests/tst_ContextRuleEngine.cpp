@@ -1,4 +1,4 @@
-#include "Calendar/ContextRuleEngine.h"
+#include "CorvaneModels/Calendar/ContextRuleEngine.h"
 
 #include <QtTest/QTest>
 

@@ -1,4 +1,4 @@
-#include "App/DashboardSection.h"
+#include "CorvaneModels/App/DashboardSection.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QTranslator>

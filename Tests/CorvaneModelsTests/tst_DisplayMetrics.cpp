@@ -1,4 +1,4 @@
-#include "Geometry/DisplayMetrics.h"
+#include "CorvaneModels/Geometry/DisplayMetrics.h"
 
 #include <QtTest/QTest>
 

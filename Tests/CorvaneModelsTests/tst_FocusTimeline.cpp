@@ -1,4 +1,4 @@
-#include "Calendar/FocusTimeline.h"
+#include "CorvaneModels/Calendar/FocusTimeline.h"
 
 #include <QtTest/QTest>
 

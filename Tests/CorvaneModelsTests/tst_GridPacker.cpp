@@ -1,6 +1,6 @@
-#include "Layout/GridPacker.h"
-#include "Layout/NotchLayout.h"
-#include "Layout/NotchLayoutIntent.h"
+#include "CorvaneModels/Layout/GridPacker.h"
+#include "CorvaneModels/Layout/NotchLayout.h"
+#include "CorvaneModels/Layout/NotchLayoutIntent.h"
 
 #include "LayoutFixture.h"
 

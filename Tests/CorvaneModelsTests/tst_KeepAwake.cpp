@@ -1,6 +1,6 @@
-#include "Clipboard/KeepAwake.h"
+#include "CorvaneModels/Clipboard/KeepAwake.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>

@@ -1,6 +1,6 @@
 // Json.h first: moc fails on a file whose first include pulls in <concepts> (Json/Field.h).
-#include "Json/Json.h"
-#include "Input/KeyCombo.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvaneModels/Input/KeyCombo.h"
 
 #include <QtTest/QTest>
 

@@ -1,7 +1,7 @@
 // Json.h first: moc fails on a file whose first include pulls in <concepts> (Json/Field.h).
-#include "Json/Json.h"
-#include "Knock/KnockAction.h"
-#include "Modules/ModuleID.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvaneModels/Knock/KnockAction.h"
+#include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QTranslator>

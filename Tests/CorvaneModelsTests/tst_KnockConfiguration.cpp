@@ -1,6 +1,6 @@
 // Json.h first: moc fails on a file whose first include pulls in <concepts> (Json/Field.h).
-#include "Json/Json.h"
-#include "Knock/KnockConfiguration.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvaneModels/Knock/KnockConfiguration.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>

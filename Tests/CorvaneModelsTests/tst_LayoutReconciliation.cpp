@@ -1,4 +1,4 @@
-#include "Layout/NotchLayout.h"
+#include "CorvaneModels/Layout/NotchLayout.h"
 
 #include "LayoutFixture.h"
 

@@ -1,4 +1,4 @@
-#include "Links/LinkShortcut.h"
+#include "CorvaneModels/Links/LinkShortcut.h"
 
 #include <QtTest/QTest>
 

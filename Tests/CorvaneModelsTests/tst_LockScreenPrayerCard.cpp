@@ -1,7 +1,7 @@
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 
-#include "LockScreen/LockScreenPrayerCard.h"
+#include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 
 using namespace Qt::StringLiterals;
 using LockScreenPrayerCard::Status;

@@ -1,6 +1,6 @@
-#include "LockScreen/LockScreenMediaTime.h"
-#include "LockScreen/LockScreenPresentationPolicy.h"
-#include "LockScreen/LockScreenSections.h"
+#include "CorvaneModels/LockScreen/LockScreenMediaTime.h"
+#include "CorvaneModels/LockScreen/LockScreenPresentationPolicy.h"
+#include "CorvaneModels/LockScreen/LockScreenSections.h"
 
 #include <QtTest/QTest>
 

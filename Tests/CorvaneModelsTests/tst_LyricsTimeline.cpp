@@ -1,4 +1,4 @@
-#include "Markets/LyricsTimeline.h"
+#include "CorvaneModels/Markets/LyricsTimeline.h"
 
 #include <QtTest/QTest>
 

@@ -1,7 +1,7 @@
 // Json.h first: moc fails on a file whose first include pulls in <concepts> (Json/Field.h).
-#include "Json/Json.h"
-#include "Markets/CryptoQuote.h"
-#include "Markets/StockQuote.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvaneModels/Markets/CryptoQuote.h"
+#include "CorvaneModels/Markets/StockQuote.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>

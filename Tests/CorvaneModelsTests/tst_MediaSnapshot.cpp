@@ -1,8 +1,8 @@
-#include "Media/LyricLine.h"
-#include "Media/MediaSnapshot.h"
-#include "Media/PlayerCommand.h"
+#include "CorvaneModels/Media/LyricLine.h"
+#include "CorvaneModels/Media/MediaSnapshot.h"
+#include "CorvaneModels/Media/PlayerCommand.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtTest/QTest>
 

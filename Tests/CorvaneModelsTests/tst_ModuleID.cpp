@@ -1,7 +1,7 @@
-#include "Modules/ModuleID.h"
-#include "Modules/ModuleSelection.h"
+#include "CorvaneModels/Modules/ModuleID.h"
+#include "CorvaneModels/Modules/ModuleSelection.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>

@@ -1,7 +1,7 @@
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 
-#include "Calendar/MonthGrid.h"
+#include "CorvaneModels/Calendar/MonthGrid.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Geometry/NotchHaloPath.h"
+#include "CorvaneModels/Geometry/NotchHaloPath.h"
 
 #include <QtTest/QTest>
 

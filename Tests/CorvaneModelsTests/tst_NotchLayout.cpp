@@ -1,6 +1,6 @@
-#include "Layout/NotchLayout.h"
+#include "CorvaneModels/Layout/NotchLayout.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 #include "LayoutFixture.h"
 
 #include <QtCore/QJsonDocument>

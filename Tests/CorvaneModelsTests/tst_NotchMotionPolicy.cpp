@@ -1,4 +1,4 @@
-#include "Geometry/NotchMotionPolicy.h"
+#include "CorvaneModels/Geometry/NotchMotionPolicy.h"
 
 #include <QtTest/QTest>
 

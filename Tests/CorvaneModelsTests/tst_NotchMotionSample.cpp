@@ -1,4 +1,4 @@
-#include "Geometry/NotchMotionSample.h"
+#include "CorvaneModels/Geometry/NotchMotionSample.h"
 
 #include <QtCore/QSet>
 #include <QtTest/QTest>

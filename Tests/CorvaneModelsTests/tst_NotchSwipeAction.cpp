@@ -1,4 +1,4 @@
-#include "Media/NotchSwipeAction.h"
+#include "CorvaneModels/Media/NotchSwipeAction.h"
 
 #include <QtTest/QTest>
 

@@ -1,6 +1,6 @@
-#include "Prayer/PrayerCalculationOptions.h"
+#include "CorvaneModels/Prayer/PrayerCalculationOptions.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>

@@ -1,6 +1,6 @@
-#include "Prayer/PrayerSchedule.h"
+#include "CorvaneModels/Prayer/PrayerSchedule.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtTest/QTest>

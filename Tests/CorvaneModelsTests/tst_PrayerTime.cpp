@@ -1,7 +1,7 @@
-#include "Prayer/PrayerClock.h"
-#include "Prayer/PrayerTime.h"
+#include "CorvaneModels/Prayer/PrayerClock.h"
+#include "CorvaneModels/Prayer/PrayerTime.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtTest/QTest>

@@ -1,8 +1,8 @@
-#include "App/AppUpdateInfo.h"
-#include "App/QuickLaunchApp.h"
-#include "App/SpeedTestPhase.h"
+#include "CorvaneModels/App/AppUpdateInfo.h"
+#include "CorvaneModels/App/QuickLaunchApp.h"
+#include "CorvaneModels/App/SpeedTestPhase.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtCore/QSet>
 #include <QtTest/QTest>

@@ -1,5 +1,5 @@
-#include "System/BatterySnapshot.h"
-#include "System/ScreenTimeSnapshot.h"
+#include "CorvaneModels/System/BatterySnapshot.h"
+#include "CorvaneModels/System/ScreenTimeSnapshot.h"
 
 #include <QtTest/QTest>
 

@@ -1,7 +1,7 @@
-#include "Links/NotesStore.h"
-#include "Links/ShortcutGroup.h"
+#include "CorvaneModels/Links/NotesStore.h"
+#include "CorvaneModels/Links/ShortcutGroup.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtTest/QTest>
 

@@ -1,4 +1,4 @@
-#include "Geometry/StableDisplayID.h"
+#include "CorvaneModels/Geometry/StableDisplayID.h"
 
 #include <QtTest/QTest>
 

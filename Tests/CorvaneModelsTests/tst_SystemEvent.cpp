@@ -1,4 +1,4 @@
-#include "System/SystemEvent.h"
+#include "CorvaneModels/System/SystemEvent.h"
 
 #include <QtTest/QTest>
 

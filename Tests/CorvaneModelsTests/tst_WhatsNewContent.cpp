@@ -1,5 +1,5 @@
-#include "App/AppVersion.h"
-#include "App/WhatsNewContent.h"
+#include "CorvaneModels/App/AppVersion.h"
+#include "CorvaneModels/App/WhatsNewContent.h"
 
 #include <QtCore/QSet>
 #include <QtTest/QTest>

@@ -1,5 +1,5 @@
-#include "Widget/WidgetSnapshot.h"
-#include "Widget/WidgetSnapshotStore.h"
+#include "CorvaneModels/Widget/WidgetSnapshot.h"
+#include "CorvaneModels/Widget/WidgetSnapshotStore.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -1,4 +1,4 @@
-#include "Widget/WidgetSnapshotStore.h"
+#include "CorvaneModels/Widget/WidgetSnapshotStore.h"
 
 #include "TestEnvironment.h"
 

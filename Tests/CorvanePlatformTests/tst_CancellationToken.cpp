@@ -1,4 +1,4 @@
-#include "Concurrency/CancellationToken.h"
+#include "CorvanePlatform/Concurrency/CancellationToken.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QCoreApplication>

@@ -1,4 +1,4 @@
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QRandomGenerator>

@@ -1,5 +1,5 @@
-#include "Localization/Localization.h"
-#include "Logging/Logging.h"
+#include "CorvanePlatform/Localization/Localization.h"
+#include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>

@@ -1,6 +1,6 @@
-#include "Concurrency/Async.h"
-#include "Concurrency/ManualClock.h"
-#include "Concurrency/SerialExecutor.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/ManualClock.h"
+#include "CorvanePlatform/Concurrency/SerialExecutor.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QCoreApplication>

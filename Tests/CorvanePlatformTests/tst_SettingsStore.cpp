@@ -1,5 +1,5 @@
-#include "Settings/SettingsCodec.h"
-#include "Settings/SettingsStore.h"
+#include "CorvanePlatform/Settings/SettingsCodec.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
 #include "TestEnvironment.h"
 
 #include <QtCore/QDir>

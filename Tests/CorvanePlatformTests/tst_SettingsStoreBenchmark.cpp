@@ -1,4 +1,4 @@
-#include "Settings/SettingsStore.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
 #include "TestEnvironment.h"
 
 #include <QtCore/QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "Concurrency/Async.h"
-#include "Concurrency/ManualClock.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/ManualClock.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QCoreApplication>

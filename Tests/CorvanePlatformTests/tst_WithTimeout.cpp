@@ -1,6 +1,6 @@
-#include "Concurrency/Async.h"
-#include "Concurrency/ManualClock.h"
-#include "Concurrency/OneShotEvent.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/ManualClock.h"
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/SystemEventSources.h"
+#include "CorvaneServices/Events/SystemEventSources.h"
 
 #include <QtCore/QHash>
 

@@ -1,4 +1,4 @@
-#include "System/AppIconProvider.h"
+#include "CorvaneServices/Desktop/AppIconProvider.h"
 
 #include "TestEnvironment.h"
 

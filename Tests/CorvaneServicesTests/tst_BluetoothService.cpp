@@ -1,5 +1,5 @@
-#include "System/BluetoothService.h"
-#include "System/BluezObjects.h"
+#include "CorvaneServices/Devices/BluetoothService.h"
+#include "CorvaneServices/Devices/BluezObjects.h"
 
 #include <QtTest/QTest>
 

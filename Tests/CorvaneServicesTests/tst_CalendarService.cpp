@@ -1,5 +1,5 @@
-#include "Calendar/CalendarService.h"
-#include "System/LinkOpener.h"
+#include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
 
 #include <QCoro/QCoroTask>
 #include <QtTest/QTest>

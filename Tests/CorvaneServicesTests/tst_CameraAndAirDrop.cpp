@@ -1,6 +1,6 @@
-#include "System/AirDropService.h"
-#include "System/CameraService.h"
-#include "System/MultimediaCameraDevices.h"
+#include "CorvaneServices/Devices/AirDropService.h"
+#include "CorvaneServices/Devices/CameraService.h"
+#include "CorvaneServices/Devices/MultimediaCameraDevices.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

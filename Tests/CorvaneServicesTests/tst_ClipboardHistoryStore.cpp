@@ -1,4 +1,4 @@
-#include "System/ClipboardHistoryStore.h"
+#include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
 
 #include "TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "System/ContextRuleService.h"
+#include "CorvaneServices/Events/ContextRuleService.h"
 
 #include <QtTest/QTest>
 

@@ -1,5 +1,5 @@
-#include "ScreenTime/DesktopEntryMatcher.h"
-#include "ScreenTime/X11FrontmostAppTracker.h"
+#include "CorvaneServices/ScreenTime/DesktopEntryMatcher.h"
+#include "CorvaneServices/ScreenTime/X11FrontmostAppTracker.h"
 
 #include <QtTest/QTest>
 

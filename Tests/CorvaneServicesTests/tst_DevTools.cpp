@@ -1,4 +1,4 @@
-#include "Tools/DevTools.h"
+#include "CorvaneServices/Tools/DevTools.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>

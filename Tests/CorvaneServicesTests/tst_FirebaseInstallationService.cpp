@@ -1,7 +1,7 @@
-#include "Integrations/InMemorySecretBackend.h"
-#include "Integrations/SecretCache.h"
-#include "Settings/SettingsStore.h"
-#include "System/FirebaseInstallationService.h"
+#include "CorvaneServices/Secrets/InMemorySecretBackend.h"
+#include "CorvaneServices/Secrets/SecretCache.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Identity/FirebaseInstallationService.h"
 
 #include "LoopbackHttpServer.h"
 

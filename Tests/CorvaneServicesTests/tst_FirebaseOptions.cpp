@@ -1,4 +1,4 @@
-#include "System/FirebaseOptions.h"
+#include "CorvaneServices/Identity/FirebaseOptions.h"
 
 #include "TestEnvironment.h"
 

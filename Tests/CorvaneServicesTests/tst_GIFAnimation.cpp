@@ -1,5 +1,5 @@
-#include "System/GIFAnimation.h"
-#include "System/GifFrameDelays.h"
+#include "CorvaneServices/Media/GIFAnimation.h"
+#include "CorvaneServices/Media/GifFrameDelays.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>

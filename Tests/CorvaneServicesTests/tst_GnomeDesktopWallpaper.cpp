@@ -1,7 +1,7 @@
-#include "Settings/SettingsStore.h"
-#include "Wallpaper/GVariantText.h"
-#include "Wallpaper/GnomeDesktopWallpaper.h"
-#include "Wallpaper/LockWallpaperService.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Wallpaper/GVariantText.h"
+#include "CorvaneServices/Wallpaper/GnomeDesktopWallpaper.h"
+#include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 
 #include "TestEnvironment.h"
 

@@ -1,6 +1,6 @@
-#include "System/Haptics.h"
+#include "CorvaneServices/Desktop/Haptics.h"
 
-#include "Settings/SettingsStore.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QTest>
 

@@ -1,6 +1,6 @@
-#include "Calendar/CalendarService.h"
-#include "Calendar/ICalendar.h"
-#include "Calendar/IcsCalendarStore.h"
+#include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Calendar/ICalendar.h"
+#include "CorvaneServices/Calendar/IcsCalendarStore.h"
 
 #include "LoopbackHttpServer.h"
 #include "TestEnvironment.h"

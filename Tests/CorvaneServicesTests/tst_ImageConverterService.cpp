@@ -1,4 +1,4 @@
-#include "Tools/ImageConverterService.h"
+#include "CorvaneServices/Tools/ImageConverterService.h"
 
 #include "TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "System/KeepAwakeService.h"
+#include "CorvaneServices/Desktop/KeepAwakeService.h"
 
 #include "AsyncTestSupport.h"
 #include "DbusMockService.h"

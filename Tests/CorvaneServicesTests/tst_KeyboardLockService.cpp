@@ -1,4 +1,4 @@
-#include "System/KeyboardLockService.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
 
 #include <QtTest/QTest>
 

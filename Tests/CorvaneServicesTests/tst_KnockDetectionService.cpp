@@ -1,6 +1,6 @@
-#include "Knock/KnockDetectionService.h"
-#include "Knock/KnockHardwareProvider.h"
-#include "Knock/KnockReplayProvider.h"
+#include "CorvaneServices/Knock/KnockDetectionService.h"
+#include "CorvaneServices/Knock/KnockHardwareProvider.h"
+#include "CorvaneServices/Knock/KnockReplayProvider.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "Knock/KnockGestureRecognizer.h"
-#include "Knock/KnockReplayProvider.h"
-#include "Knock/KnockSignalProcessor.h"
+#include "CorvaneServices/Knock/KnockGestureRecognizer.h"
+#include "CorvaneServices/Knock/KnockReplayProvider.h"
+#include "CorvaneServices/Knock/KnockSignalProcessor.h"
 
 #include <QtTest/QTest>
 

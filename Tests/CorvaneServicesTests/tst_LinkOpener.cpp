@@ -1,6 +1,6 @@
-#include "System/LinkOpener.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
 
-#include "Links/LinkShortcut.h"
+#include "CorvaneModels/Links/LinkShortcut.h"
 
 #include <QtTest/QTest>
 

@@ -1,10 +1,10 @@
-#include "Location/LocationService.h"
-#include "Location/QtPositionProvider.h"
-#include "Location/WebReverseGeocoder.h"
+#include "CorvaneServices/Location/LocationService.h"
+#include "CorvaneServices/Location/QtPositionProvider.h"
+#include "CorvaneServices/Location/WebReverseGeocoder.h"
 
 #include "AsyncTestSupport.h"
-#include "Concurrency/Async.h"
-#include "Concurrency/ManualClock.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "LoopbackHttpServer.h"
 
 #include <QCoro/QCoroTask>

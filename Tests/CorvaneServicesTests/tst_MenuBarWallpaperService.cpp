@@ -1,6 +1,6 @@
-#include "Settings/SettingsStore.h"
-#include "Wallpaper/InMemoryDesktopWallpaper.h"
-#include "Wallpaper/MenuBarWallpaperService.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
+#include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
 #include "TestEnvironment.h"
 

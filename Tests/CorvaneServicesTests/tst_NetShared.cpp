@@ -1,4 +1,4 @@
-#include "Networking/NetShared.h"
+#include "CorvaneServices/Networking/NetShared.h"
 
 #include "LoopbackHttpServer.h"
 #include "TestCertificateAuthority.h"

@@ -1,5 +1,5 @@
-#include "Tools/ImageConverterService.h"
-#include "Tools/OCRService.h"
+#include "CorvaneServices/Tools/ImageConverterService.h"
+#include "CorvaneServices/Tools/OCRService.h"
 
 #include "TestEnvironment.h"
 

@@ -1,6 +1,6 @@
-#include "Location/LocationService.h"
-#include "Location/QtPositionProvider.h"
-#include "Location/WebReverseGeocoder.h"
+#include "CorvaneServices/Location/LocationService.h"
+#include "CorvaneServices/Location/QtPositionProvider.h"
+#include "CorvaneServices/Location/WebReverseGeocoder.h"
 
 #include "LoopbackHttpServer.h"
 #include "TestEnvironment.h"

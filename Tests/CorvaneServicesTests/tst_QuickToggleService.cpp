@@ -1,4 +1,4 @@
-#include "System/QuickToggleService.h"
+#include "CorvaneServices/Desktop/QuickToggleService.h"
 
 #include <QtTest/QTest>
 

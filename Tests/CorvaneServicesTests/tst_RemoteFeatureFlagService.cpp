@@ -1,4 +1,4 @@
-#include "System/RemoteFeatureFlagService.h"
+#include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
 
 #include "LoopbackHttpServer.h"
 

@@ -1,6 +1,6 @@
-#include "ScreenTime/ScreenTimeService.h"
+#include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
-#include "Settings/SettingsStore.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtCore/QTimeZone>
 #include <QtGui/QGuiApplication>

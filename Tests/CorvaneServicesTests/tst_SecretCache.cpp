@@ -1,6 +1,6 @@
-#include "Integrations/InMemorySecretBackend.h"
-#include "Integrations/IntegrationSecretKeychain.h"
-#include "Integrations/SecretCache.h"
+#include "CorvaneServices/Secrets/InMemorySecretBackend.h"
+#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
+#include "CorvaneServices/Secrets/SecretCache.h"
 
 #include <QCoro/QCoroTask>
 #include <QtTest/QTest>

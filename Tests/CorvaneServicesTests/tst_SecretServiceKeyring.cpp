@@ -1,6 +1,6 @@
-#include "Integrations/IntegrationSecretKeychain.h"
-#include "Integrations/KeychainSecretBackend.h"
-#include "Integrations/SecretCache.h"
+#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
+#include "CorvaneServices/Secrets/KeychainSecretBackend.h"
+#include "CorvaneServices/Secrets/SecretCache.h"
 
 #include "TestEnvironment.h"
 

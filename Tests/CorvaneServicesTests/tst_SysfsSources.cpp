@@ -1,7 +1,7 @@
 #include "AsyncTestSupport.h"
-#include "Events/LinuxBacklightSource.h"
-#include "Events/MprisPlayerSource.h"
-#include "Events/UPowerPowerSource.h"
+#include "CorvaneServices/Events/LinuxBacklightSource.h"
+#include "CorvaneServices/Events/MprisPlayerSource.h"
+#include "CorvaneServices/Events/UPowerPowerSource.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

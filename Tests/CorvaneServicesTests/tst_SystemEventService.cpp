@@ -1,5 +1,5 @@
 #include "AsyncTestSupport.h"
-#include "Events/SystemEventService.h"
+#include "CorvaneServices/Events/SystemEventService.h"
 #include "FakeSystemEventSources.h"
 
 #include <QtTest/QTest>

@@ -1,5 +1,5 @@
-#include "System/SystemMonitor.h"
-#include "System/SystemMonitorService.h"
+#include "CorvaneServices/Monitor/SystemMonitor.h"
+#include "CorvaneServices/Monitor/SystemMonitorService.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

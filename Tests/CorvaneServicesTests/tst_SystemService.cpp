@@ -1,4 +1,4 @@
-#include "System/SystemService.h"
+#include "CorvaneServices/Monitor/SystemService.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

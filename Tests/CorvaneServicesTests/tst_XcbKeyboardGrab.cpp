@@ -1,4 +1,4 @@
-#include "System/XcbKeyboardGrab.h"
+#include "CorvaneServices/Input/XcbKeyboardGrab.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>

@@ -1,4 +1,4 @@
-#include "CorvaneStateA.h"
+#include "CorvaneStateA/CorvaneStateA.h"
 #include "StateHolderChecks.h"
 
 #include <QtTest/QSignalSpy>

@@ -1,7 +1,7 @@
 // Gives the QML tests one holder of each kind as a singleton. The holders are not creatable
 // from QML (the model owns them), so the tests reach them as views reach the model's state.
-#include "CorvaneStateA.h"
-#include "CorvaneStateB.h"
+#include "CorvaneStateA/CorvaneStateA.h"
+#include "CorvaneStateB/CorvaneStateB.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtQml/qqml.h>

@@ -1,4 +1,4 @@
-#include "CorvaneStateB.h"
+#include "CorvaneStateB/CorvaneStateB.h"
 #include "StateHolderChecks.h"
 
 #include <QtTest/QSignalSpy>

@@ -1,6 +1,6 @@
-#include "App/DashboardSection.h"
+#include "DashboardSection.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 #include <iterator>
 

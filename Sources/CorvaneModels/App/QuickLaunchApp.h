@@ -3,7 +3,7 @@
 // Qt's headers ahead of Field.h's <concepts>, which moc cannot read first.
 #include <QtCore/QString>
 
-#include "Json/Field.h"
+#include "CorvanePlatform/Json/Field.h"
 
 #include <tuple>
 

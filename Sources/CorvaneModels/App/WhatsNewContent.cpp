@@ -1,4 +1,4 @@
-#include "App/WhatsNewContent.h"
+#include "WhatsNewContent.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/AppVersion.h"
-#include "App/WhatsNewRelease.h"
+#include "AppVersion.h"
+#include "WhatsNewRelease.h"
 
 #include <QtCore/QList>
 #include <QtCore/QAnyStringView>

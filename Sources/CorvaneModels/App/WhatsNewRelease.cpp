@@ -1,4 +1,4 @@
-#include "App/WhatsNewRelease.h"
+#include "WhatsNewRelease.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "Appearance/CompactWaveStyle.h"
+#include "CompactWaveStyle.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 const EnumTable<CompactWaveStyle>::Row EnumTable<CompactWaveStyle>::entries[6] = {
     {CompactWaveStyle::equalizer, "equalizer", CORVANE_TR_NOOP("Equalizer")},

@@ -1,6 +1,6 @@
-#include "Appearance/CompactWaveTint.h"
+#include "CompactWaveTint.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 const EnumTable<CompactWaveTint>::Row EnumTable<CompactWaveTint>::entries[15] = {
     {CompactWaveTint::album, "album", CORVANE_TR_NOOP("Album gradient")},

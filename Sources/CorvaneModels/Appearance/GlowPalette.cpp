@@ -1,6 +1,6 @@
-#include "Appearance/GlowPalette.h"
+#include "GlowPalette.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 const EnumTable<GlowPalette>::Row EnumTable<GlowPalette>::entries[10] = {
     {GlowPalette::aurora, "aurora", CORVANE_TR_NOOP("Aurora")},

@@ -1,6 +1,6 @@
-#include "Appearance/HoverBeamAnimation.h"
+#include "HoverBeamAnimation.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 const EnumTable<HoverBeamAnimation>::Row EnumTable<HoverBeamAnimation>::entries[7] = {
     {HoverBeamAnimation::subtle, "subtle", CORVANE_TR_NOOP("Subtle")},

@@ -1,6 +1,6 @@
-#include "Appearance/HoverBeamGradient.h"
+#include "HoverBeamGradient.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 const EnumTable<HoverBeamGradient>::Row EnumTable<HoverBeamGradient>::entries[15] = {
     {HoverBeamGradient::accent, "accent", CORVANE_TR_NOOP("Accent")},

@@ -1,6 +1,6 @@
-#include "Appearance/NotchAnimationStyle.h"
+#include "NotchAnimationStyle.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 const EnumTable<NotchAnimationStyle>::Row EnumTable<NotchAnimationStyle>::entries[11] = {
     {NotchAnimationStyle::smooth, "smooth", CORVANE_TR_NOOP("Smooth"),

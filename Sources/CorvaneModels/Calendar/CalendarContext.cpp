@@ -1,4 +1,4 @@
-#include "Calendar/CalendarContext.h"
+#include "CalendarContext.h"
 
 #include <QtCore/QLocale>
 

@@ -1,4 +1,4 @@
-#include "Calendar/CalendarEvent.h"
+#include "CalendarEvent.h"
 
 using namespace Qt::StringLiterals;
 

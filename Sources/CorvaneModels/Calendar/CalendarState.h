@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Calendar/CalendarEvent.h"
+#include "CalendarEvent.h"
 
 #include <optional>
 #include <variant>

@@ -1,4 +1,4 @@
-#include "Calendar/ContextRuleEngine.h"
+#include "ContextRuleEngine.h"
 
 namespace ContextRuleEngine {
 

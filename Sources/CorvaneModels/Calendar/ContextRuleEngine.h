@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Calendar/CalendarEvent.h"
-#include "System/BatterySnapshot.h"
+#include "CalendarEvent.h"
+#include "CorvaneModels/System/BatterySnapshot.h"
 
 #include <QtCore/QDateTime>
 

@@ -1,4 +1,4 @@
-#include "Calendar/FocusTimeline.h"
+#include "FocusTimeline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Calendar/MonthGrid.h"
+#include "MonthGrid.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 
-#include "Calendar/CalendarContext.h"
-#include "Calendar/CalendarEvent.h"
+#include "CalendarContext.h"
+#include "CalendarEvent.h"
 
 /// The month calendar grid: 6 weeks of 7 days, the first column being the calendar's first
 /// day of the week, and the events of one day in display order.

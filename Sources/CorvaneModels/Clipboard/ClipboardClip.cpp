@@ -1,6 +1,6 @@
-#include "Clipboard/ClipboardClip.h"
+#include "ClipboardClip.h"
 
-#include "Clipboard/Graphemes.h"
+#include "Graphemes.h"
 
 #include <QtCore/QUrl>
 

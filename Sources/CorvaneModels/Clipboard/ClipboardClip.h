@@ -7,7 +7,7 @@
 #include <QtCore/QUuid>
 
 // After the Qt headers: moc cannot read the standard headers that Field.h opens with.
-#include "Json/Field.h"
+#include "CorvanePlatform/Json/Field.h"
 
 #include <tuple>
 

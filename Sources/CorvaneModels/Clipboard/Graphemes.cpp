@@ -1,4 +1,4 @@
-#include "Clipboard/Graphemes.h"
+#include "Graphemes.h"
 
 #include <QtCore/QTextBoundaryFinder>
 

@@ -1,4 +1,4 @@
-#include "Clipboard/KeepAwake.h"
+#include "KeepAwake.h"
 
 #include <QtCore/QTimeZone>
 

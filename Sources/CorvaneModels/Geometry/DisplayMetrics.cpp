@@ -1,4 +1,4 @@
-#include "Geometry/DisplayMetrics.h"
+#include "DisplayMetrics.h"
 
 #include <algorithm>
 

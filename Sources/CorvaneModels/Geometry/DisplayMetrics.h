@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Geometry/PanelFrameRequest.h"
-#include "Modules/ModuleID.h"
+#include "PanelFrameRequest.h"
+#include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QList>
 #include <QtCore/QRectF>

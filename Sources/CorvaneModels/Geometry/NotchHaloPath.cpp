@@ -1,4 +1,4 @@
-#include "Geometry/NotchHaloPath.h"
+#include "NotchHaloPath.h"
 
 #include <algorithm>
 #include <cmath>

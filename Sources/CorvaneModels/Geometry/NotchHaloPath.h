@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometry/PathElement.h"
+#include "PathElement.h"
 
 #include <QtCore/QList>
 #include <QtCore/QRectF>

@@ -1,4 +1,4 @@
-#include "Geometry/NotchMotionPolicy.h"
+#include "NotchMotionPolicy.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometry/ThermalState.h"
+#include "ThermalState.h"
 
 #include <QtCore/QRectF>
 

@@ -1,4 +1,4 @@
-#include "Geometry/NotchMotionSample.h"
+#include "NotchMotionSample.h"
 
 #include <algorithm>
 #include <cmath>

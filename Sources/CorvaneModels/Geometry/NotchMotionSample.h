@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Appearance/NotchAnimationStyle.h"
+#include "CorvaneModels/Appearance/NotchAnimationStyle.h"
 
 #include <QtCore/QHashFunctions>
 

@@ -1,4 +1,4 @@
-#include "Geometry/StableDisplayID.h"
+#include "StableDisplayID.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Input/KeyCombo.h"
+#include "KeyCombo.h"
 
 #include <QtCore/QStringList>
 

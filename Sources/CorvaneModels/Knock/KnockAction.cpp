@@ -1,7 +1,7 @@
-#include "Knock/KnockAction.h"
+#include "KnockAction.h"
 
-#include "Json/JsonCodec.h"
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Json/JsonCodec.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 #include <type_traits>
 

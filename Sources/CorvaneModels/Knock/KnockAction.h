@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Json/Field.h"
-#include "Json/Result.h"
-#include "Localization/Localization.h"
-#include "Modules/ModuleID.h"
+#include "CorvanePlatform/Json/Field.h"
+#include "CorvanePlatform/Json/Result.h"
+#include "CorvanePlatform/Localization/Localization.h"
+#include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QJsonValue>
 #include <QtCore/QList>

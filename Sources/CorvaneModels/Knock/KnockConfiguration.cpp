@@ -1,4 +1,4 @@
-#include "Knock/KnockConfiguration.h"
+#include "KnockConfiguration.h"
 
 const KnockAction &KnockConfiguration::action(KnockGesture gesture) const
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Json/Field.h"
-#include "Knock/KnockAction.h"
-#include "Knock/KnockGesture.h"
-#include "Knock/KnockSensitivity.h"
+#include "CorvanePlatform/Json/Field.h"
+#include "KnockAction.h"
+#include "KnockGesture.h"
+#include "KnockSensitivity.h"
 
 #include <tuple>
 

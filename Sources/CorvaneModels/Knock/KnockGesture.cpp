@@ -1,6 +1,6 @@
-#include "Knock/KnockGesture.h"
+#include "KnockGesture.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 const EnumTable<KnockGesture>::Row EnumTable<KnockGesture>::entries[3] = {
     {KnockGesture::single, "single", CORVANE_TR_NOOP("Single Knock")},

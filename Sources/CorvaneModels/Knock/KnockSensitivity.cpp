@@ -1,6 +1,6 @@
-#include "Knock/KnockSensitivity.h"
+#include "KnockSensitivity.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 const EnumTable<KnockSensitivity>::Row EnumTable<KnockSensitivity>::entries[3] = {
     {KnockSensitivity::low, "low", CORVANE_TR_NOOP("Low")},

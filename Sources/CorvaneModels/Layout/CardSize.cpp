@@ -1,6 +1,6 @@
-#include "Layout/CardSize.h"
+#include "CardSize.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 using namespace Qt::StringLiterals;
 

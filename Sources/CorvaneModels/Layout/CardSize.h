@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Json/Result.h"
-#include "Modules/ModuleID.h"
+#include "CorvanePlatform/Json/Result.h"
+#include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QJsonValue>

@@ -1,4 +1,4 @@
-#include "Layout/GridOccupancy.h"
+#include "GridOccupancy.h"
 
 #include <algorithm>
 

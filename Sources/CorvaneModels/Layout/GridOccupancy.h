@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layout/GridPlacement.h"
+#include "GridPlacement.h"
 
 #include <QtCore/QVarLengthArray>
 

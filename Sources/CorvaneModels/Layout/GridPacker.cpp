@@ -1,6 +1,6 @@
-#include "Layout/GridPacker.h"
+#include "GridPacker.h"
 
-#include "Layout/GridOccupancy.h"
+#include "GridOccupancy.h"
 
 namespace GridPacker {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Layout/CardSize.h"
-#include "Layout/GridPlacement.h"
-#include "Modules/ModuleID.h"
+#include "CardSize.h"
+#include "GridPlacement.h"
+#include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layout/CardSize.h"
-#include "Modules/ModuleID.h"
+#include "CardSize.h"
+#include "CorvaneModels/Modules/ModuleID.h"
 
 /// One card placed on a page of a card row's grid.
 struct GridPlacement {

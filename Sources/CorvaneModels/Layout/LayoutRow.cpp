@@ -1,4 +1,4 @@
-#include "Layout/LayoutRow.h"
+#include "LayoutRow.h"
 
 LayoutRow LayoutRow::cards(QList<ModuleID> modules, bool carousel)
 {

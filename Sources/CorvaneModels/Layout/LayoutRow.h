@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Json/Field.h"
-#include "Modules/ModuleID.h"
+#include "CorvanePlatform/Json/Field.h"
+#include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>

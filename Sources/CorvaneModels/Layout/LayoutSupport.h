@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Modules/ModuleID.h"
+#include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
-#include "Layout/NotchLayout.h"
+#include "NotchLayout.h"
 
-#include "Layout/LayoutSupport.h"
+#include "LayoutSupport.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "Layout/NotchLayout.h"
+#include "NotchLayout.h"
 
-#include "Layout/GridOccupancy.h"
-#include "Layout/GridPacker.h"
-#include "Layout/LayoutSupport.h"
+#include "GridOccupancy.h"
+#include "GridPacker.h"
+#include "LayoutSupport.h"
 
 #include <QtCore/QVarLengthArray>
 

@@ -1,7 +1,7 @@
-#include "Layout/NotchLayout.h"
+#include "NotchLayout.h"
 
-#include "Geometry/DisplayMetrics.h"
-#include "Layout/LayoutSupport.h"
+#include "CorvaneModels/Geometry/DisplayMetrics.h"
+#include "LayoutSupport.h"
 
 #include <algorithm>
 #include <array>

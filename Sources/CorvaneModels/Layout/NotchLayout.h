@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Json/Field.h"
-#include "Layout/CardSize.h"
-#include "Layout/GridPlacement.h"
-#include "Layout/LayoutRow.h"
-#include "Modules/ModuleID.h"
+#include "CorvanePlatform/Json/Field.h"
+#include "CardSize.h"
+#include "GridPlacement.h"
+#include "LayoutRow.h"
+#include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>

@@ -1,6 +1,6 @@
-#include "Links/LinkShortcut.h"
+#include "LinkShortcut.h"
 
-#include "Clipboard/Graphemes.h"
+#include "CorvaneModels/Clipboard/Graphemes.h"
 
 #include <QtCore/QUrlQuery>
 

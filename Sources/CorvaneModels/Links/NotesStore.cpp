@@ -1,4 +1,4 @@
-#include "Links/NotesStore.h"
+#include "NotesStore.h"
 
 namespace NotesStore {
 

@@ -1,4 +1,4 @@
-#include "Links/ShortcutGroup.h"
+#include "ShortcutGroup.h"
 
 QList<ShortcutGroup> ShortcutGroup::moving(const QString &url, const std::optional<QUuid> &groupID,
                                            const QList<ShortcutGroup> &groups)

@@ -1,4 +1,4 @@
-#include "LockScreen/LockScreenMediaTime.h"
+#include "LockScreenMediaTime.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "LockScreen/LockScreenPrayerCard.h"
+#include "LockScreenPrayerCard.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-#include "Prayer/PrayerTime.h"
+#include "CorvaneModels/Prayer/PrayerTime.h"
 
 /// The prayer-times card of the lock-screen deck: its rows and the marker on its day rail.
 namespace LockScreenPrayerCard {

@@ -1,4 +1,4 @@
-#include "LockScreen/LockScreenPresentationPolicy.h"
+#include "LockScreenPresentationPolicy.h"
 
 namespace LockScreenPresentationPolicy {
 

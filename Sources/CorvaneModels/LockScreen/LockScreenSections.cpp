@@ -1,4 +1,4 @@
-#include "LockScreen/LockScreenSections.h"
+#include "LockScreenSections.h"
 
 double LockScreenSections::contentHeight() const
 {

@@ -1,4 +1,4 @@
-#include "Markets/ClockText.h"
+#include "ClockText.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "Markets/LyricsTimeline.h"
+#include "LyricsTimeline.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Media/LyricLine.h"
+#include "CorvaneModels/Media/LyricLine.h"
 
 #include <QtCore/QList>
 

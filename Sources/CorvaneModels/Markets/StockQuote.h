@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json/Field.h"
+#include "CorvanePlatform/Json/Field.h"
 
 #include <QtCore/QString>
 

@@ -1,4 +1,4 @@
-#include "Media/MediaSnapshot.h"
+#include "MediaSnapshot.h"
 
 using namespace Qt::StringLiterals;
 

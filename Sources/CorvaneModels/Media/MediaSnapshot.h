@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Media/PlayerSource.h"
+#include "PlayerSource.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUrl>

@@ -1,4 +1,4 @@
-#include "Media/NotchSwipeAction.h"
+#include "NotchSwipeAction.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Media/PlayerSource.h"
+#include "PlayerSource.h"
 
 std::optional<QString> bundleID(PlayerSource source)
 {

@@ -1,7 +1,7 @@
-#include "Modules/ModuleID.h"
+#include "ModuleID.h"
 
-#include "Localization/Localization.h"
-#include "Modules/ModuleSelection.h"
+#include "CorvanePlatform/Localization/Localization.h"
+#include "ModuleSelection.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Modules/ModuleID.h"
+#include "ModuleID.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -1,4 +1,4 @@
-#include "Prayer/AdhanRecording.h"
+#include "AdhanRecording.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "Prayer/PrayerCalculationOptions.h"
+#include "PrayerCalculationOptions.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 #include <iterator>
 

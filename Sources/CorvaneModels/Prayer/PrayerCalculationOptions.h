@@ -1,8 +1,8 @@
 #pragma once
 
 // RawEnum.h brings Qt's headers ahead of Field.h's <concepts>, which moc cannot read first.
-#include "Json/RawEnum.h"
-#include "Json/Field.h"
+#include "CorvanePlatform/Json/RawEnum.h"
+#include "CorvanePlatform/Json/Field.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
-#include "Prayer/PrayerClock.h"
+#include "PrayerClock.h"
 
-#include "Calendar/CalendarContext.h"
+#include "CorvaneModels/Calendar/CalendarContext.h"
 
 #include <QtCore/QList>
 

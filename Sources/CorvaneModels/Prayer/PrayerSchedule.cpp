@@ -1,6 +1,6 @@
-#include "Prayer/PrayerSchedule.h"
+#include "PrayerSchedule.h"
 
-#include "Prayer/PrayerClock.h"
+#include "PrayerClock.h"
 
 #include <algorithm>
 

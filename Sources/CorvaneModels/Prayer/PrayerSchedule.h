@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Calendar/CalendarContext.h"
-#include "Json/Field.h"
-#include "Prayer/PrayerTime.h"
-#include "Prayer/UpcomingPrayer.h"
+#include "CorvaneModels/Calendar/CalendarContext.h"
+#include "CorvanePlatform/Json/Field.h"
+#include "PrayerTime.h"
+#include "UpcomingPrayer.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>

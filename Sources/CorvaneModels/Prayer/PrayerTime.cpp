@@ -1,6 +1,6 @@
-#include "Prayer/PrayerTime.h"
+#include "PrayerTime.h"
 
-#include "Prayer/PrayerClock.h"
+#include "PrayerClock.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prayer/PrayerTime.h"
+#include "PrayerTime.h"
 
 #include <QtCore/QDateTime>
 

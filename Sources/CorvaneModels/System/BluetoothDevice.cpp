@@ -1,4 +1,4 @@
-#include "System/BluetoothDevice.h"
+#include "BluetoothDevice.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "System/ScreenTimeSnapshot.h"
+#include "ScreenTimeSnapshot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "System/ScreenTimeApp.h"
+#include "ScreenTimeApp.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

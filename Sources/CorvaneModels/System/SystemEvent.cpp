@@ -1,4 +1,4 @@
-#include "System/SystemEvent.h"
+#include "SystemEvent.h"
 
 using namespace Qt::StringLiterals;
 

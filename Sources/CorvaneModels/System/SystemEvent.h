@@ -1,7 +1,7 @@
 #pragma once
 
-#include "System/SystemEventAction.h"
-#include "System/SystemLevelKind.h"
+#include "SystemEventAction.h"
+#include "SystemLevelKind.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>

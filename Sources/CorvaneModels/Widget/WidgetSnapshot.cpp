@@ -1,6 +1,6 @@
-#include "Widget/WidgetSnapshot.h"
+#include "WidgetSnapshot.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 using namespace Qt::StringLiterals;
 

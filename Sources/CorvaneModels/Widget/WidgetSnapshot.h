@@ -5,8 +5,8 @@
 #include <QtCore/QJsonValue>
 #include <QtCore/QString>
 
-#include "Json/Field.h"
-#include "Json/Result.h"
+#include "CorvanePlatform/Json/Field.h"
+#include "CorvanePlatform/Json/Result.h"
 
 #include <optional>
 #include <tuple>

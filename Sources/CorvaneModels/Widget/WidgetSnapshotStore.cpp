@@ -1,6 +1,6 @@
-#include "Widget/WidgetSnapshotStore.h"
+#include "WidgetSnapshotStore.h"
 
-#include "Json/Json.h"
+#include "CorvanePlatform/Json/Json.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

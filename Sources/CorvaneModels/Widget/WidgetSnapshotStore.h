@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Widget/WidgetSnapshot.h"
+#include "WidgetSnapshot.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>

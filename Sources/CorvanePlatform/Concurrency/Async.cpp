@@ -1,6 +1,6 @@
-#include "Concurrency/Async.h"
+#include "Async.h"
 
-#include "Concurrency/QueuedResumer.h"
+#include "QueuedResumer.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Concurrency/CancellationToken.h"
-#include "Concurrency/SleepClock.h"
-#include "Concurrency/TimeoutRace.h"
+#include "CancellationToken.h"
+#include "SleepClock.h"
+#include "TimeoutRace.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,6 +1,6 @@
-#include "Concurrency/BootTimeClock.h"
+#include "BootTimeClock.h"
 
-#include "Logging/Logging.h"
+#include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Concurrency/SleepClock.h"
+#include "SleepClock.h"
 
 /// The real sleep-aware clock: CLOCK_BOOTTIME, which keeps counting through suspend. Each
 /// deadline is an absolute timerfd on that clock watched by the event loop, so it fires on

@@ -1,4 +1,4 @@
-#include "Concurrency/CancellationToken.h"
+#include "CancellationToken.h"
 
 #include <stop_token>
 

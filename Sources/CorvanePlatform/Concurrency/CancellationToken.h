@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Concurrency/CancellationRegistration.h"
-#include "Concurrency/QueuedResumer.h"
+#include "CancellationRegistration.h"
+#include "QueuedResumer.h"
 
 #include <coroutine>
 #include <functional>

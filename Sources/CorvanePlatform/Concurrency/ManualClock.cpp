@@ -1,4 +1,4 @@
-#include "Concurrency/ManualClock.h"
+#include "ManualClock.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Concurrency/SleepClock.h"
+#include "SleepClock.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "Concurrency/OneShotEvent.h"
+#include "OneShotEvent.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Concurrency/QueuedResumer.h"
+#include "QueuedResumer.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>

@@ -1,4 +1,4 @@
-#include "Concurrency/SerialExecutor.h"
+#include "SerialExecutor.h"
 
 #include <algorithm>
 #include <deque>

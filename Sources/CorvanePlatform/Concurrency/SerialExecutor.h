@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Concurrency/QueuedResumer.h"
+#include "QueuedResumer.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,6 +1,6 @@
-#include "Concurrency/SleepClock.h"
+#include "SleepClock.h"
 
-#include "Concurrency/BootTimeClock.h"
+#include "BootTimeClock.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "Concurrency/TimeoutRace.h"
+#include "TimeoutRace.h"
 
-#include "Concurrency/Async.h"
+#include "Async.h"
 
 TimeoutRace::TimeoutRace(const CancellationToken &caller)
     : m_operationToken(caller.child())

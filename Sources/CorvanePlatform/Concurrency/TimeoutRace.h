@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Concurrency/CancellationToken.h"
-#include "Concurrency/OneShotEvent.h"
+#include "CancellationToken.h"
+#include "OneShotEvent.h"
 
 #include <QCoro/QCoroTask>
 

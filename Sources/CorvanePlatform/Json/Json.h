@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json/JsonCodec.h"
+#include "JsonCodec.h"
 
 /// Reading and writing stored values; how each type is stored is described at JsonCodec.
 ///

@@ -1,4 +1,4 @@
-#include "Json/JsonCodec.h"
+#include "JsonCodec.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonDocument>

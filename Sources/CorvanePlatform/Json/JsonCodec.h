@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Json/DecodeError.h"
-#include "Json/Field.h"
-#include "Json/RawEnum.h"
-#include "Json/Result.h"
+#include "DecodeError.h"
+#include "Field.h"
+#include "RawEnum.h"
+#include "Result.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>

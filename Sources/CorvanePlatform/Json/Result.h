@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json/DecodeError.h"
+#include "DecodeError.h"
 
 #include <utility>
 #include <variant>

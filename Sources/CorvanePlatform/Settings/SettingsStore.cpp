@@ -1,6 +1,6 @@
 #include "SettingsStore.h"
 
-#include "Logging/Logging.h"
+#include "CorvanePlatform/Logging/Logging.h"
 #include "SettingsCodec.h"
 #include "SettingsValue.h"
 

@@ -1,4 +1,4 @@
-#include "Calendar/CalendarService.h"
+#include "CalendarService.h"
 
 #include <QtCore/QRegularExpression>
 

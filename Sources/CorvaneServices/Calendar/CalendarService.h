@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Calendar/CalendarAccess.h"
-#include "Calendar/CalendarContext.h"
-#include "Calendar/CalendarEvent.h"
-#include "Calendar/CalendarState.h"
-#include "Calendar/CalendarStore.h"
+#include "CalendarAccess.h"
+#include "CorvaneModels/Calendar/CalendarContext.h"
+#include "CorvaneModels/Calendar/CalendarEvent.h"
+#include "CorvaneModels/Calendar/CalendarState.h"
+#include "CalendarStore.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QDateTime>

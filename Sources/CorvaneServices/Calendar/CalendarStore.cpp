@@ -1,3 +1,3 @@
-#include "Calendar/CalendarStore.h"
+#include "CalendarStore.h"
 
 CalendarStore::~CalendarStore() = default;

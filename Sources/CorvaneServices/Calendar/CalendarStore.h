@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Calendar/CalendarAccess.h"
-#include "Calendar/CalendarAuthorization.h"
-#include "Calendar/CalendarStoreEvent.h"
+#include "CalendarAccess.h"
+#include "CalendarAuthorization.h"
+#include "CalendarStoreEvent.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QList>

@@ -1,6 +1,6 @@
-#include "Calendar/ICalendar.h"
+#include "ICalendar.h"
 
-#include "Calendar/CalendarContext.h"
+#include "CorvaneModels/Calendar/CalendarContext.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QHash>

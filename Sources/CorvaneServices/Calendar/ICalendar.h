@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Calendar/CalendarStoreEvent.h"
-#include "Calendar/ICalendarData.h"
+#include "CalendarStoreEvent.h"
+#include "ICalendarData.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>

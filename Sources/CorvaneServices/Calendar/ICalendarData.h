@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Calendar/ICalendarEntry.h"
+#include "ICalendarEntry.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Calendar/ICalendarTime.h"
+#include "ICalendarTime.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,8 +1,8 @@
-#include "Calendar/IcsCalendarStore.h"
+#include "IcsCalendarStore.h"
 
-#include "Calendar/ICalendar.h"
-#include "Logging/Logging.h"
-#include "Networking/NetShared.h"
+#include "ICalendar.h"
+#include "CorvanePlatform/Logging/Logging.h"
+#include "CorvaneServices/Networking/NetShared.h"
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Calendar/CalendarStore.h"
-#include "Concurrency/SerialExecutor.h"
+#include "CalendarStore.h"
+#include "CorvanePlatform/Concurrency/SerialExecutor.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>

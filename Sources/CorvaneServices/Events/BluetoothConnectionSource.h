@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/BluetoothPeer.h"
+#include "BluetoothPeer.h"
 
 #include <QtCore/QObject>
 

@@ -1,6 +1,6 @@
-#include "Events/BluezConnectionSource.h"
+#include "BluezConnectionSource.h"
 
-#include "System/BluezObjects.h"
+#include "CorvaneServices/Devices/BluezObjects.h"
 
 #include <QtCore/QPointer>
 #include <QtDBus/QDBusPendingCallWatcher>

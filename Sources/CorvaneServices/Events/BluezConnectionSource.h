@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/BluetoothConnectionSource.h"
+#include "BluetoothConnectionSource.h"
 
 #include <QtCore/QHash>
 #include <QtDBus/QDBusConnection>

@@ -1,4 +1,4 @@
-#include "Events/ClockChangeSource.h"
+#include "ClockChangeSource.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QSocketNotifier>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/CalendarChangeSource.h"
+#include "CalendarChangeSource.h"
 
 #include <QtCore/QTimer>
 #include <QtDBus/QDBusConnection>

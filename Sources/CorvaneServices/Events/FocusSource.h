@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/FocusAuthorization.h"
+#include "FocusAuthorization.h"
 
 #include <QtCore/QObject>
 

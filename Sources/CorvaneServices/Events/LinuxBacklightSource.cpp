@@ -1,6 +1,6 @@
-#include "Events/LinuxBacklightSource.h"
+#include "LinuxBacklightSource.h"
 
-#include "Events/UdevMonitor.h"
+#include "UdevMonitor.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

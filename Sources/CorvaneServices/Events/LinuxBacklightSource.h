@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/BacklightSource.h"
+#include "BacklightSource.h"
 
 #include <QtDBus/QDBusConnection>
 

@@ -1,4 +1,4 @@
-#include "Events/LogindSessionSource.h"
+#include "LogindSessionSource.h"
 
 #include <QtDBus/QDBusObjectPath>
 #include <QtDBus/QDBusPendingCallWatcher>

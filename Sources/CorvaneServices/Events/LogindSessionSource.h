@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/SessionSource.h"
+#include "SessionSource.h"
 
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusMessage>

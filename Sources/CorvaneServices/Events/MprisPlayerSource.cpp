@@ -1,4 +1,4 @@
-#include "Events/MprisPlayerSource.h"
+#include "MprisPlayerSource.h"
 
 using namespace Qt::StringLiterals;
 

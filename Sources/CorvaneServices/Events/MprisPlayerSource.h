@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/MediaPlayerSource.h"
+#include "MediaPlayerSource.h"
 
 #include <QtDBus/QDBusConnection>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "System/BatterySnapshot.h"
+#include "CorvaneModels/System/BatterySnapshot.h"
 
 #include <QtCore/QObject>
 

@@ -1,6 +1,6 @@
-#include "Events/PulseAudioOutputSource.h"
+#include "PulseAudioOutputSource.h"
 
-#include "Logging/Logging.h"
+#include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QMetaObject>
 

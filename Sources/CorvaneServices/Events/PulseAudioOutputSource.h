@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/AudioOutputSource.h"
+#include "AudioOutputSource.h"
 
 #include <QtCore/QHash>
 

@@ -1,4 +1,4 @@
-#include "Events/QtNetworkSource.h"
+#include "QtNetworkSource.h"
 
 #include <QtCore/QMetaObject>
 #include <QtNetwork/QNetworkInformation>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/NetworkSource.h"
+#include "NetworkSource.h"
 
 /// Network reachability from QNetworkInformation (NetworkManager on most desktops). Only
 /// full internet access counts as usable; an unknown state reports nothing.

@@ -1,4 +1,4 @@
-#include "Events/QtScreenSource.h"
+#include "QtScreenSource.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>

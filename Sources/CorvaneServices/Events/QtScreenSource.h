@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/ScreenSource.h"
+#include "ScreenSource.h"
 
 class QScreen;
 

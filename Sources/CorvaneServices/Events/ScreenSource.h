@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/ScreenInfo.h"
+#include "ScreenInfo.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

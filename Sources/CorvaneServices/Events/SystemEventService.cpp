@@ -1,6 +1,6 @@
-#include "Events/SystemEventService.h"
+#include "SystemEventService.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 #include <QtCore/QMetaObject>
 

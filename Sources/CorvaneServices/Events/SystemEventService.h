@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Events/SystemEventSources.h"
-#include "System/SystemEvent.h"
+#include "SystemEventSources.h"
+#include "CorvaneModels/System/SystemEvent.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QObject>

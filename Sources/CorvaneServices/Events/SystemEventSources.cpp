@@ -1,14 +1,14 @@
-#include "Events/SystemEventSources.h"
+#include "SystemEventSources.h"
 
-#include "Events/BluezConnectionSource.h"
-#include "Events/ClockChangeSource.h"
-#include "Events/LinuxBacklightSource.h"
-#include "Events/LogindSessionSource.h"
-#include "Events/MprisPlayerSource.h"
-#include "Events/PulseAudioOutputSource.h"
-#include "Events/QtNetworkSource.h"
-#include "Events/QtScreenSource.h"
-#include "Events/UPowerPowerSource.h"
+#include "BluezConnectionSource.h"
+#include "ClockChangeSource.h"
+#include "LinuxBacklightSource.h"
+#include "LogindSessionSource.h"
+#include "MprisPlayerSource.h"
+#include "PulseAudioOutputSource.h"
+#include "QtNetworkSource.h"
+#include "QtScreenSource.h"
+#include "UPowerPowerSource.h"
 
 SystemEventSources SystemEventSources::platform(const QDBusConnection &systemBus, const QDBusConnection &sessionBus)
 {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Events/AudioOutputSource.h"
-#include "Events/BacklightSource.h"
-#include "Events/BluetoothConnectionSource.h"
-#include "Events/CalendarChangeSource.h"
-#include "Events/FocusSource.h"
-#include "Events/MediaPlayerSource.h"
-#include "Events/NetworkSource.h"
-#include "Events/PowerSource.h"
-#include "Events/ScreenSource.h"
-#include "Events/SessionSource.h"
+#include "AudioOutputSource.h"
+#include "BacklightSource.h"
+#include "BluetoothConnectionSource.h"
+#include "CalendarChangeSource.h"
+#include "FocusSource.h"
+#include "MediaPlayerSource.h"
+#include "NetworkSource.h"
+#include "PowerSource.h"
+#include "ScreenSource.h"
+#include "SessionSource.h"
 
 #include <QtDBus/QDBusConnection>
 

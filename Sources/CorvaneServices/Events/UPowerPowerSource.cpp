@@ -1,7 +1,7 @@
-#include "Events/UPowerPowerSource.h"
+#include "UPowerPowerSource.h"
 
-#include "Events/UdevMonitor.h"
-#include "System/SystemService.h"
+#include "UdevMonitor.h"
+#include "CorvaneServices/Monitor/SystemService.h"
 
 #include <QtDBus/QDBusPendingCallWatcher>
 #include <QtDBus/QDBusPendingReply>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Events/PowerSource.h"
+#include "PowerSource.h"
 
 #include <QtCore/QPointer>
 #include <QtDBus/QDBusConnection>

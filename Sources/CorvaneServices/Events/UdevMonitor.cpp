@@ -1,4 +1,4 @@
-#include "Events/UdevMonitor.h"
+#include "UdevMonitor.h"
 
 #include <QtCore/QSocketNotifier>
 

@@ -1,9 +1,9 @@
-#include "Knock/KnockDetectionService.h"
+#include "KnockDetectionService.h"
 
-#include "Knock/KnockGestureRecognizer.h"
-#include "Knock/KnockHardwareProvider.h"
-#include "Knock/KnockMotionProviding.h"
-#include "Knock/KnockSignalProcessor.h"
+#include "KnockGestureRecognizer.h"
+#include "KnockHardwareProvider.h"
+#include "KnockMotionProviding.h"
+#include "KnockSignalProcessor.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Knock/KnockGesture.h"
-#include "Knock/KnockMotionProviding.h"
-#include "Knock/KnockSensitivity.h"
+#include "CorvaneModels/Knock/KnockGesture.h"
+#include "KnockMotionProviding.h"
+#include "CorvaneModels/Knock/KnockSensitivity.h"
 
 #include <QtCore/QObject>
 

@@ -1,4 +1,4 @@
-#include "Knock/KnockGestureRecognizer.h"
+#include "KnockGestureRecognizer.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Knock/KnockGesture.h"
+#include "CorvaneModels/Knock/KnockGesture.h"
 
 #include <functional>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "Knock/KnockHardwareProvider.h"
+#include "KnockHardwareProvider.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Knock/MotionSample.h"
+#include "MotionSample.h"
 
 #include <functional>
 

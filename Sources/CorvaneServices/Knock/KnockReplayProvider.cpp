@@ -1,4 +1,4 @@
-#include "Knock/KnockReplayProvider.h"
+#include "KnockReplayProvider.h"
 
 #include <QtCore/QFile>
 

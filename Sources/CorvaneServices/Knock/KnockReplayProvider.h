@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Knock/KnockMotionProviding.h"
+#include "KnockMotionProviding.h"
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QList>

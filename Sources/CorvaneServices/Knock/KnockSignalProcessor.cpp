@@ -1,4 +1,4 @@
-#include "Knock/KnockSignalProcessor.h"
+#include "KnockSignalProcessor.h"
 
 #include <algorithm>
 #include <cmath>

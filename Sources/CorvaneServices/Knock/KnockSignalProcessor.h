@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Knock/KnockCandidate.h"
-#include "Knock/MotionSample.h"
+#include "KnockCandidate.h"
+#include "MotionSample.h"
 
-#include "Knock/KnockSensitivity.h"
+#include "CorvaneModels/Knock/KnockSensitivity.h"
 
 #include <limits>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "Location/LocationService.h"
+#include "LocationService.h"
 
-#include "Concurrency/Async.h"
-#include "Concurrency/OneShotEvent.h"
-#include "Localization/Localization.h"
-#include "Location/QtPositionProvider.h"
-#include "Location/WebReverseGeocoder.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvanePlatform/Localization/Localization.h"
+#include "QtPositionProvider.h"
+#include "WebReverseGeocoder.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>

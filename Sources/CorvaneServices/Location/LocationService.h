@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Concurrency/SleepClock.h"
-#include "Location/LocatedPlace.h"
-#include "Location/LocationError.h"
-#include "Location/LocationFix.h"
-#include "Location/PositionProvider.h"
-#include "Location/ReverseGeocoder.h"
+#include "CorvanePlatform/Concurrency/SleepClock.h"
+#include "LocatedPlace.h"
+#include "LocationError.h"
+#include "LocationFix.h"
+#include "PositionProvider.h"
+#include "ReverseGeocoder.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QObject>

@@ -1,3 +1,3 @@
-#include "Location/PositionProvider.h"
+#include "PositionProvider.h"
 
 PositionProvider::~PositionProvider() = default;

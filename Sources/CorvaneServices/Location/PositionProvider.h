@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Location/LocationAuthorization.h"
-#include "Location/LocationFix.h"
+#include "LocationAuthorization.h"
+#include "LocationFix.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

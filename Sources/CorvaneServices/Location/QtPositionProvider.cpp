@@ -1,4 +1,4 @@
-#include "Location/QtPositionProvider.h"
+#include "QtPositionProvider.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QIODevice>

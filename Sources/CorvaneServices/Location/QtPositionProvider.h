@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Location/PositionProvider.h"
+#include "PositionProvider.h"
 
 #include <functional>
 #include <memory>

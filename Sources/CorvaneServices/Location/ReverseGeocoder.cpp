@@ -1,3 +1,3 @@
-#include "Location/ReverseGeocoder.h"
+#include "ReverseGeocoder.h"
 
 ReverseGeocoder::~ReverseGeocoder() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Concurrency/CancellationToken.h"
-#include "Location/LocationFix.h"
-#include "Location/Placemark.h"
+#include "CorvanePlatform/Concurrency/CancellationToken.h"
+#include "LocationFix.h"
+#include "Placemark.h"
 
 #include <QCoro/QCoroTask>
 

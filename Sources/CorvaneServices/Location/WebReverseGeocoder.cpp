@@ -1,7 +1,7 @@
-#include "Location/WebReverseGeocoder.h"
+#include "WebReverseGeocoder.h"
 
-#include "App/AppVersion.h"
-#include "Networking/NetShared.h"
+#include "CorvaneModels/App/AppVersion.h"
+#include "CorvaneServices/Networking/NetShared.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>

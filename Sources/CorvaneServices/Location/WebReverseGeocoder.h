@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Location/ReverseGeocoder.h"
+#include "ReverseGeocoder.h"
 
 #include <QtCore/QUrl>
 

@@ -1,6 +1,6 @@
 #include "NetShared.h"
 
-#include "Logging/Logging.h"
+#include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Concurrency/Async.h"
-#include "Concurrency/CancellationToken.h"
-#include "Networking/NetResponse.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/CancellationToken.h"
+#include "NetResponse.h"
 
 #include <QCoro/QCoroTask>
 #include <QtNetwork/QNetworkRequest>

@@ -1,4 +1,4 @@
-#include "ScreenTime/DesktopEntryMatcher.h"
+#include "DesktopEntryMatcher.h"
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenTime/FrontmostApp.h"
+#include "FrontmostApp.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>

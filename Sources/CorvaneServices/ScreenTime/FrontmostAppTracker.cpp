@@ -1,3 +1,3 @@
-#include "ScreenTime/FrontmostAppTracker.h"
+#include "FrontmostAppTracker.h"
 
 FrontmostAppTracker::~FrontmostAppTracker() = default;

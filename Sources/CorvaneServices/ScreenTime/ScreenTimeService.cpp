@@ -1,6 +1,6 @@
-#include "ScreenTime/ScreenTimeService.h"
+#include "ScreenTimeService.h"
 
-#include "Settings/SettingsStore.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtGui/QGuiApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScreenTime/FrontmostAppTracker.h"
-#include "System/ScreenTimeSnapshot.h"
+#include "FrontmostAppTracker.h"
+#include "CorvaneModels/System/ScreenTimeSnapshot.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QMap>

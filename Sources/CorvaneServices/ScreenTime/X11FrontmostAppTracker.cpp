@@ -1,4 +1,4 @@
-#include "ScreenTime/X11FrontmostAppTracker.h"
+#include "X11FrontmostAppTracker.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScreenTime/DesktopEntryMatcher.h"
-#include "ScreenTime/FrontmostAppTracker.h"
+#include "DesktopEntryMatcher.h"
+#include "FrontmostAppTracker.h"
 
 #include <QtCore/QByteArray>
 

@@ -1,6 +1,6 @@
-#include "Tools/DevTools.h"
+#include "DevTools.h"
 
-#include "Localization/Localization.h"
+#include "CorvanePlatform/Localization/Localization.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

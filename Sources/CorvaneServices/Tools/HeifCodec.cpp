@@ -1,4 +1,4 @@
-#include "Tools/HeifCodec.h"
+#include "HeifCodec.h"
 
 #include <libheif/heif.h>
 

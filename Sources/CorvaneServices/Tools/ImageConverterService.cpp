@@ -1,8 +1,8 @@
-#include "Tools/ImageConverterService.h"
+#include "ImageConverterService.h"
 
-#include "Localization/Localization.h"
-#include "Logging/Logging.h"
-#include "Tools/HeifCodec.h"
+#include "CorvanePlatform/Localization/Localization.h"
+#include "CorvanePlatform/Logging/Logging.h"
+#include "HeifCodec.h"
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Tools/DecodedImage.h"
-#include "Tools/FilePanel.h"
-#include "Tools/ImageOutputFormat.h"
+#include "DecodedImage.h"
+#include "FilePanel.h"
+#include "ImageOutputFormat.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArray>

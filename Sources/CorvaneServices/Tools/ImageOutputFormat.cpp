@@ -1,4 +1,4 @@
-#include "Tools/ImageOutputFormat.h"
+#include "ImageOutputFormat.h"
 
 #include <iterator>
 

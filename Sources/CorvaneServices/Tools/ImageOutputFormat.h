@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json/RawEnum.h"
+#include "CorvanePlatform/Json/RawEnum.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

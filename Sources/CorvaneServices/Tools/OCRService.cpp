@@ -1,8 +1,8 @@
-#include "Tools/OCRService.h"
+#include "OCRService.h"
 
-#include "Localization/Localization.h"
-#include "Logging/Logging.h"
-#include "Tools/ImageConverterService.h"
+#include "CorvanePlatform/Localization/Localization.h"
+#include "CorvanePlatform/Logging/Logging.h"
+#include "ImageConverterService.h"
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,3 +1,3 @@
-#include "Wallpaper/DesktopWallpaper.h"
+#include "DesktopWallpaper.h"
 
 DesktopWallpaper::~DesktopWallpaper() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Wallpaper/DesktopPictureError.h"
-#include "Wallpaper/DesktopPictureOptions.h"
-#include "Wallpaper/WallpaperScreen.h"
+#include "DesktopPictureError.h"
+#include "DesktopPictureOptions.h"
+#include "WallpaperScreen.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUrl>

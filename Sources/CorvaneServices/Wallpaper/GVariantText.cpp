@@ -1,4 +1,4 @@
-#include "Wallpaper/GVariantText.h"
+#include "GVariantText.h"
 
 #include <cctype>
 

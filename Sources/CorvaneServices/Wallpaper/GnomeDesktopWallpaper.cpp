@@ -1,6 +1,6 @@
-#include "Wallpaper/GnomeDesktopWallpaper.h"
+#include "GnomeDesktopWallpaper.h"
 
-#include "Wallpaper/GVariantText.h"
+#include "GVariantText.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>

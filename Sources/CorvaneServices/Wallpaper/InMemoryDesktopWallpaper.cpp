@@ -1,4 +1,4 @@
-#include "Wallpaper/InMemoryDesktopWallpaper.h"
+#include "InMemoryDesktopWallpaper.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Wallpaper/DesktopWallpaper.h"
+#include "DesktopWallpaper.h"
 
 #include <QtCore/QList>
 

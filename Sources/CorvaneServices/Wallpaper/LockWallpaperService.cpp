@@ -1,8 +1,8 @@
-#include "Wallpaper/LockWallpaperService.h"
+#include "LockWallpaperService.h"
 
-#include "Logging/Logging.h"
-#include "Settings/SettingsStore.h"
-#include "Wallpaper/DesktopWallpaper.h"
+#include "CorvanePlatform/Logging/Logging.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "DesktopWallpaper.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Wallpaper/OriginalWallpaperStore.h"
+#include "OriginalWallpaperStore.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

@@ -1,7 +1,7 @@
-#include "Wallpaper/MenuBarWallpaperService.h"
+#include "MenuBarWallpaperService.h"
 
-#include "Settings/SettingsStore.h"
-#include "Wallpaper/DesktopWallpaper.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "DesktopWallpaper.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Wallpaper/WallpaperScreen.h"
+#include "WallpaperScreen.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QString>

@@ -1,7 +1,7 @@
-#include "Wallpaper/OriginalWallpaperStore.h"
+#include "OriginalWallpaperStore.h"
 
-#include "Json/Json.h"
-#include "Settings/SettingsStore.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
 
 OriginalWallpaperStore::OriginalWallpaperStore(SettingsStore &defaults)
     : m_defaults(defaults)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Wallpaper/OriginalWallpaper.h"
+#include "OriginalWallpaper.h"
 
 #include <optional>
 

@@ -1,0 +1,236 @@
+#include "AppIconProvider.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QStringList>
+#include <QtCore/QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Desktop entries are a few kilobytes; a larger file is not one.
+constexpr qint64 maxEntrySize = 256 * 1024;
+/// Spellings of one identifier tried as sub-folders ("a-b-c": a/b-c, a-b/c, a/b/c ...).
+constexpr int maxSpellings = 16;
+
+struct DesktopEntry {
+    QString icon;
+    bool hidden = false;
+};
+
+QHash<QString, QIcon> &cache()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+/// The identifier without a trailing ".desktop"; empty when it cannot name a file in a folder.
+QString plainIdentifier(const QString &bundleID)
+{
+    QString id = bundleID.trimmed();
+    if (id.endsWith(u".desktop"_s))
+        id.chop(8);
+    if (id.isEmpty() || id.startsWith(u'.') || id.contains(u'/') || id.contains(QChar(0)))
+        return {};
+    return id;
+}
+
+/// The XDG data folders in order of precedence: the data home first.
+QStringList dataDirectories()
+{
+    QStringList folders;
+    QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(home))
+        home = QDir::homePath() + u"/.local/share"_s;
+    folders.append(home);
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty())
+        dirs = u"/usr/local/share/:/usr/share/"_s;
+    for (const QString &dir : dirs.split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(dir))
+            folders.append(QDir::cleanPath(dir));
+    }
+    folders.removeDuplicates();
+    return folders;
+}
+
+/// Relative file names the identifier may have below an applications folder.
+void addSpellings(const QString &id, const QString &prefix, QStringList &out)
+{
+    if (out.size() >= maxSpellings)
+        return;
+    out.append(prefix + id + u".desktop"_s);
+    for (qsizetype dash = id.indexOf(u'-'); dash > 0 && dash < id.size() - 1; dash = id.indexOf(u'-', dash + 1))
+        addSpellings(id.mid(dash + 1), prefix + id.left(dash) + u'/', out);
+}
+
+std::optional<QString> findEntryFile(const QString &id)
+{
+    QStringList spellings;
+    addSpellings(id, QString(), spellings);
+    for (const QString &folder : dataDirectories()) {
+        const QString applications = folder + u"/applications/"_s;
+        for (const QString &spelling : std::as_const(spellings)) {
+            const QString path = applications + spelling;
+            if (QFileInfo(path).isFile())
+                return path;
+        }
+    }
+    return std::nullopt;
+}
+
+QString unescaped(QStringView value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'\\' || i + 1 == value.size()) {
+            out.append(value[i]);
+            continue;
+        }
+        switch (value[++i].unicode()) {
+        case u's': out.append(u' '); break;
+        case u'n': out.append(u'\n'); break;
+        case u't': out.append(u'\t'); break;
+        case u'r': out.append(u'\r'); break;
+        case u'\\': out.append(u'\\'); break;
+        default: out.append(u'\\').append(value[i]); break;
+        }
+    }
+    return out;
+}
+
+/// The keys of the [Desktop Entry] group this lookup needs; none when the file is unreadable
+/// or has no such group.
+std::optional<DesktopEntry> readEntry(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(maxEntrySize + 1);
+    if (bytes.size() > maxEntrySize)
+        return std::nullopt;
+
+    DesktopEntry entry;
+    bool inEntryGroup = false;
+    bool sawEntryGroup = false;
+    bool sawIcon = false;
+    for (const QByteArray &rawLine : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            // Keys of later groups (actions) never override the entry's own.
+            if (sawEntryGroup && !inEntryGroup)
+                continue;
+            inEntryGroup = line == u"[Desktop Entry]"_s;
+            sawEntryGroup = sawEntryGroup || inEntryGroup;
+            continue;
+        }
+        if (!inEntryGroup)
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0)
+            continue;
+        const QStringView key = QStringView(line).left(equals).trimmed();
+        const QStringView value = QStringView(line).mid(equals + 1).trimmed();
+        if (key == u"Icon" && !sawIcon) {
+            entry.icon = unescaped(value);
+            sawIcon = true;
+        } else if (key == u"Hidden") {
+            entry.hidden = value == u"true";
+        }
+    }
+    if (!sawEntryGroup)
+        return std::nullopt;
+    return entry;
+}
+
+/// The icon an entry's Icon= names: a file, a theme icon, or (as older applications install
+/// them) an image in a pixmaps folder.
+std::optional<QIcon> resolveIcon(const QString &name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    if (QDir::isAbsolutePath(name)) {
+        if (!QFileInfo(name).isFile())
+            return std::nullopt;
+        QIcon icon(name);
+        return icon.isNull() ? std::nullopt : std::optional<QIcon>(icon);
+    }
+    if (name.contains(u'/'))
+        return std::nullopt;
+    // A name given with its extension still names the theme icon without it.
+    QString themeName = name;
+    for (const QString &extension : {u".png"_s, u".svg"_s, u".xpm"_s}) {
+        if (themeName.endsWith(extension, Qt::CaseInsensitive)) {
+            themeName.chop(extension.size());
+            break;
+        }
+    }
+    const QIcon themed = QIcon::fromTheme(themeName);
+    if (!themed.isNull())
+        return themed;
+    for (const QString &folder : dataDirectories()) {
+        for (const QString &extension : {u".png"_s, u".svg"_s, u".xpm"_s}) {
+            const QString path = folder + u"/pixmaps/"_s + themeName + extension;
+            if (QFileInfo(path).isFile()) {
+                QIcon icon(path);
+                if (!icon.isNull())
+                    return icon;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace AppIconProvider {
+
+std::optional<QString> desktopEntryPath(const QString &bundleID)
+{
+    const QString id = plainIdentifier(bundleID);
+    if (id.isEmpty())
+        return std::nullopt;
+    const std::optional<QString> path = findEntryFile(id);
+    if (!path)
+        return std::nullopt;
+    const std::optional<DesktopEntry> entry = readEntry(*path);
+    if (!entry || entry->hidden)
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QIcon> icon(const std::optional<QString> &bundleID)
+{
+    Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
+    if (!bundleID)
+        return std::nullopt;
+    const QString id = plainIdentifier(*bundleID);
+    if (id.isEmpty())
+        return std::nullopt;
+    if (const auto cached = cache().constFind(id); cached != cache().cend())
+        return *cached;
+
+    const std::optional<QString> path = findEntryFile(id);
+    if (!path)
+        return std::nullopt;
+    const std::optional<DesktopEntry> entry = readEntry(*path);
+    if (!entry || entry->hidden)
+        return std::nullopt;
+    if (const std::optional<QIcon> found = resolveIcon(entry->icon)) {
+        cache().insert(id, *found);
+        return found;
+    }
+    const QIcon generic = QIcon::fromTheme(u"application-x-executable"_s);
+    if (generic.isNull())
+        return std::nullopt;
+    return generic;
+}
+
+} // namespace AppIconProvider

@@ -1,9 +1,0 @@
-#include "System/MultimediaCameraDevices.h"
-
-#include <QtMultimedia/QCameraDevice>
-#include <QtMultimedia/QMediaDevices>
-
-bool MultimediaCameraDevices::hasVideoInput() const
-{
-    return !QMediaDevices::videoInputs().isEmpty();
-}
