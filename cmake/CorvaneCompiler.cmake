@@ -49,3 +49,13 @@ function(corvane_library name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE corvane_warnings ${ARG_PRIVATE_LIBS})
     target_precompile_headers(${name} PRIVATE ${CORVANE_PCH_HEADERS})
 endfunction()
+
+# A sanitizer build for finding memory and undefined-behaviour faults:
+#   cmake -DCORVANE_SANITIZE="address;undefined" …   (AddressSanitizer also finds leaks)
+# Leaks inside outside libraries are suppressed through cmake/lsan.supp; ours never are.
+set(CORVANE_SANITIZE "" CACHE STRING "Sanitizers to build with: address, undefined, leak")
+if(CORVANE_SANITIZE)
+    list(JOIN CORVANE_SANITIZE "," corvane_sanitizers)
+    add_compile_options(-fsanitize=${corvane_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=${corvane_sanitizers})
+endif()

@@ -26,7 +26,10 @@ set(CORVANE_TEST_ENVIRONMENT
     LC_ALL=C.UTF-8
     TZ=UTC
     QT_FORCE_STDERR_LOGGING=1
-    QT_LOGGING_RULES=com.corvane.native.*.debug=false)
+    QT_LOGGING_RULES=com.corvane.native.*.debug=false
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 
 # corvane_add_tests([LIBS ...] [DBUS tst_A tst_B ...] [TIMEOUT seconds])
 # Registers one Qt Test per tst_*.cpp in the calling folder; each file is its own executable,
