@@ -3,9 +3,15 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +77,51 @@ private:
     QTemporaryDir m_root;
 };
 
+/// A German locale, which writes a decimal comma, generated into a temporary folder (Debian's
+/// `locales` holds its sources). apply() sets it for the C library's numbers, as QCoreApplication
+/// sets the user's locale at start, until the returned guard ends.
+class DecimalCommaLocale
+{
+public:
+    DecimalCommaLocale()
+    {
+        const QString folder = m_root.filePath(u"de_DE.utf8"_s);
+        QProcess localedef;
+        localedef.start(u"localedef"_s, {u"-i"_s, u"de_DE"_s, u"-f"_s, u"UTF-8"_s, folder});
+        if (!localedef.waitForFinished(120'000) || localedef.exitStatus() != QProcess::NormalExit
+            || !QFile::exists(folder + u"/LC_NUMERIC"_s))
+            m_error = u"localedef could not generate de_DE.UTF-8 (is the locales package installed?) "_s
+                + QString::fromLocal8Bit(localedef.readAllStandardError()).trimmed() + localedef.errorString();
+    }
+
+    /// Sets the locale; the error is empty once the C library writes "5,5".
+    [[nodiscard]] auto apply(QString &error)
+    {
+        const QByteArray previous = std::setlocale(LC_NUMERIC, nullptr);
+        const bool hadLocPath = qEnvironmentVariableIsSet("LOCPATH");
+        const QByteArray previousLocPath = qgetenv("LOCPATH");
+        qputenv("LOCPATH", QFile::encodeName(m_root.path()));
+        error = m_error;
+        if (error.isEmpty() && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            error = u"the generated de_DE.UTF-8 locale could not be set"_s;
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 5.5);
+        if (error.isEmpty() && qstrcmp(text, "5,5") != 0)
+            error = u"the C library still writes "_s + QLatin1StringView(text);
+        return qScopeGuard([=] {
+            std::setlocale(LC_NUMERIC, previous.constData());
+            if (hadLocPath)
+                qputenv("LOCPATH", previousLocPath);
+            else
+                qunsetenv("LOCPATH");
+        });
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_error;
+};
+
 const QDateTime start = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
 
 } // namespace
@@ -88,12 +139,17 @@ private slots:
     void rates();
     void rateText_data();
     void rateText();
+    void rateTextUnderDecimalCommaLocale_data();
+    void rateTextUnderDecimalCommaLocale();
 
     void firstReadingYieldsNothingAndSecondCoversTheInterval();
     void loopbackNeverCounts();
     void interfaceThatComesAndGoes();
     void counterWrapBetweenReadings();
     void unreadableSources();
+
+private:
+    std::unique_ptr<DecimalCommaLocale> m_decimalComma;
 };
 
 void tst_SystemMonitor::cpuUsage_data()
@@ -180,6 +236,24 @@ void tst_SystemMonitor::rateText()
 {
     QFETCH(double, bytesPerSecond);
     QFETCH(QString, text);
+    QCOMPARE(SystemMonitor::rateText(bytesPerSecond), text);
+}
+
+void tst_SystemMonitor::rateTextUnderDecimalCommaLocale_data()
+{
+    rateText_data();
+}
+
+void tst_SystemMonitor::rateTextUnderDecimalCommaLocale()
+{
+    QFETCH(double, bytesPerSecond);
+    QFETCH(QString, text);
+    if (!m_decimalComma)
+        m_decimalComma = std::make_unique<DecimalCommaLocale>();
+    QString error;
+    const auto restore = m_decimalComma->apply(error);
+    if (!error.isEmpty())
+        QSKIP(qPrintable(u"no decimal-comma locale: "_s + error));
     QCOMPARE(SystemMonitor::rateText(bytesPerSecond), text);
 }
 

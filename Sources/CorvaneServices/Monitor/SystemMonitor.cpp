@@ -1,6 +1,7 @@
 #include "SystemMonitor.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
 
 namespace SystemMonitor {
 
@@ -41,13 +42,17 @@ NetworkRates rates(const NetworkCounters &from, const NetworkCounters &to)
 
 QString rateText(double bytesPerSecond)
 {
-    // The C library's formatting, which rounds halves to even (512 bytes: "0 KB/s").
-    char text[64];
-    if (bytesPerSecond >= 1'048'576.0)
-        std::snprintf(text, sizeof text, "%.1f MB/s", bytesPerSecond / 1'048'576.0);
-    else
-        std::snprintf(text, sizeof text, "%.0f KB/s", bytesPerSecond / 1024.0);
-    return QString::fromLatin1(text);
+    // to_chars writes the C locale's digits whatever locale the application runs in, and rounds
+    // like printf, halves to even (512 bytes: "0 KB/s").
+    const bool megabytes = bytesPerSecond >= 1'048'576.0;
+    const double value = megabytes ? bytesPerSecond / 1'048'576.0 : bytesPerSecond / 1024.0;
+    std::array<char, 400> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, megabytes ? 1 : 0);
+    if (written.ec != std::errc())
+        return {};
+    const QString number = QString::fromLatin1(digits.data(), written.ptr - digits.data());
+    return number + (megabytes ? QStringLiteral(" MB/s") : QStringLiteral(" KB/s"));
 }
 
 } // namespace SystemMonitor
