@@ -33,6 +33,8 @@ void tst_DesktopEntryMatcher::match_data()
         << u"files"_s << u"Files"_s << QString() << app(u"org.example.Files"_s, u"My Files"_s);
     QTest::newRow("the executable, in a vendor folder") << u"main"_s << u"Main"_s << u"tool"_s
                                                         << app(u"vendor-tool"_s, u"Vendor Tool"_s);
+    QTest::newRow("the executable, quoted with a space in its folder")
+        << u"skyreader-bin"_s << u"Skyreader-bin"_s << u"skyreader"_s << app(u"sky-reader"_s, u"Sky Reader"_s);
     QTest::newRow("hidden entries do not count; the class names the app")
         << u"ghost"_s << u"Ghost"_s << QString() << app(u"Ghost"_s, u"Ghost"_s);
     QTest::newRow("only an instance") << u"xterm"_s << QString() << QString() << app(u"xterm"_s, u"xterm"_s);

@@ -1,8 +1,9 @@
 #include "AppIconProvider.h"
 
+#include "DesktopEntryReader.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
@@ -12,15 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Desktop entries are a few kilobytes; a larger file is not one.
-constexpr qint64 maxEntrySize = 256 * 1024;
 /// Spellings of one identifier tried as sub-folders ("a-b-c": a/b-c, a-b/c, a/b/c ...).
 constexpr int maxSpellings = 16;
-
-struct DesktopEntry {
-    QString icon;
-    bool hidden = false;
-};
 
 QHash<QString, QIcon> &cache()
 {
@@ -83,73 +77,6 @@ std::optional<QString> findEntryFile(const QString &id)
     return std::nullopt;
 }
 
-QString unescaped(QStringView value)
-{
-    QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] != u'\\' || i + 1 == value.size()) {
-            out.append(value[i]);
-            continue;
-        }
-        switch (value[++i].unicode()) {
-        case u's': out.append(u' '); break;
-        case u'n': out.append(u'\n'); break;
-        case u't': out.append(u'\t'); break;
-        case u'r': out.append(u'\r'); break;
-        case u'\\': out.append(u'\\'); break;
-        default: out.append(u'\\').append(value[i]); break;
-        }
-    }
-    return out;
-}
-
-/// The keys of the [Desktop Entry] group this lookup needs; none when the file is unreadable
-/// or has no such group.
-std::optional<DesktopEntry> readEntry(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(maxEntrySize + 1);
-    if (bytes.size() > maxEntrySize)
-        return std::nullopt;
-
-    DesktopEntry entry;
-    bool inEntryGroup = false;
-    bool sawEntryGroup = false;
-    bool sawIcon = false;
-    for (const QByteArray &rawLine : bytes.split('\n')) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[')) {
-            // Keys of later groups (actions) never override the entry's own.
-            if (sawEntryGroup && !inEntryGroup)
-                continue;
-            inEntryGroup = line == u"[Desktop Entry]"_s;
-            sawEntryGroup = sawEntryGroup || inEntryGroup;
-            continue;
-        }
-        if (!inEntryGroup)
-            continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0)
-            continue;
-        const QStringView key = QStringView(line).left(equals).trimmed();
-        const QStringView value = QStringView(line).mid(equals + 1).trimmed();
-        if (key == u"Icon" && !sawIcon) {
-            entry.icon = unescaped(value);
-            sawIcon = true;
-        } else if (key == u"Hidden") {
-            entry.hidden = value == u"true";
-        }
-    }
-    if (!sawEntryGroup)
-        return std::nullopt;
-    return entry;
-}
-
 /// The icon an entry's Icon= names: a file, a theme icon, or (as older applications install
 /// them) an image in a pixmaps folder.
 std::optional<QIcon> resolveIcon(const QString &name)
@@ -200,7 +127,7 @@ std::optional<QString> desktopEntryPath(const QString &bundleID)
     const std::optional<QString> path = findEntryFile(id);
     if (!path)
         return std::nullopt;
-    const std::optional<DesktopEntry> entry = readEntry(*path);
+    const std::optional<DesktopEntry> entry = DesktopEntryReader::read(*path);
     if (!entry || entry->hidden)
         return std::nullopt;
     return path;
@@ -220,7 +147,7 @@ std::optional<QIcon> icon(const std::optional<QString> &bundleID)
     const std::optional<QString> path = findEntryFile(id);
     if (!path)
         return std::nullopt;
-    const std::optional<DesktopEntry> entry = readEntry(*path);
+    const std::optional<DesktopEntry> entry = DesktopEntryReader::read(*path);
     if (!entry || entry->hidden)
         return std::nullopt;
     if (const std::optional<QIcon> found = resolveIcon(entry->icon)) {

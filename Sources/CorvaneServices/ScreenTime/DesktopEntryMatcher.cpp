@@ -1,27 +1,12 @@
 #include "DesktopEntryMatcher.h"
 
+#include "CorvaneServices/Desktop/DesktopEntryReader.h"
+
 #include <QtCore/QDirIterator>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-/// Entries larger than this are not desktop entries anyone wrote by hand.
-constexpr qint64 maxEntryBytes = 256 * 1024;
-
-QString commandName(const QString &exec)
-{
-    // The first word of Exec, quotes dropped, without its folder.
-    QString command = exec.section(u' ', 0, 0, QString::SectionSkipEmpty);
-    command.remove(u'"');
-    return QFileInfo(command).fileName();
-}
-
-} // namespace
 
 DesktopEntryMatcher::DesktopEntryMatcher(QStringList dataDirs) : m_dataDirs(std::move(dataDirs)) { }
 
@@ -39,42 +24,16 @@ void DesktopEntryMatcher::load()
         QDirIterator files(root, {u"*.desktop"_s}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
-            // "kde/foo.desktop" has the identifier "kde-foo".
-            const QString relative = path.mid(root.size() + 1);
-            const QString id = relative.chopped(8).replace(u'/', u'-');
+            const QString id = DesktopEntryReader::identifier(path.mid(root.size() + 1));
             if (seen.contains(id))
                 continue;
             seen.insert(id);
-            QFile file(path);
-            if (file.size() > maxEntryBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+            // A hidden entry still masks the same identifier in later folders.
+            const std::optional<DesktopEntry> entry = DesktopEntryReader::read(path);
+            if (!entry || entry->hidden)
                 continue;
-            Entry entry{id, {}, {}, {}};
-            bool inMainGroup = false;
-            bool hidden = false;
-            while (!file.atEnd()) {
-                const QString line = QString::fromUtf8(file.readLine()).trimmed();
-                if (line.startsWith(u'[')) {
-                    inMainGroup = line == "[Desktop Entry]"_L1;
-                    continue;
-                }
-                if (!inMainGroup)
-                    continue;
-                const qsizetype equals = line.indexOf(u'=');
-                if (equals < 0)
-                    continue;
-                const QString key = line.left(equals).trimmed();
-                const QString value = line.mid(equals + 1).trimmed();
-                if (key == "Name"_L1)
-                    entry.name = value;
-                else if (key == "StartupWMClass"_L1)
-                    entry.wmClass = value;
-                else if (key == "Exec"_L1)
-                    entry.executable = commandName(value);
-                else if (key == "Hidden"_L1 && value == "true"_L1)
-                    hidden = true;
-            }
-            if (!hidden)
-                m_entries.append(std::move(entry));
+            m_entries.append(
+                Entry{id, entry->name, entry->startupWMClass, DesktopEntryReader::commandName(entry->exec)});
         }
     }
 }
