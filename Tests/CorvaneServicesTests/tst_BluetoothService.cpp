@@ -1,6 +1,9 @@
+#include "DbusMockService.h"
+#include "CorvaneServices/Bus/UPower.h"
 #include "CorvaneServices/Devices/BluetoothService.h"
 #include "CorvaneServices/Devices/BluezObjects.h"
 
+#include <QCoro/QCoroTask>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +27,41 @@ QStringList names(const QList<BluetoothDevice> &devices)
     for (const BluetoothDevice &device : devices)
         result.append(device.name);
     return result;
+}
+
+bool ok(const QDBusMessage &reply)
+{
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        qWarning() << reply.errorName() << reply.errorMessage();
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+/// Calls one of the bluez5 template's own control methods (on org.bluez.Mock at "/").
+bool controlBluez(DbusMockService &mock, const QString &method, const QVariantList &arguments)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(mock.busName(), u"/"_s, u"org.bluez.Mock"_s, method);
+    message.setArguments(arguments);
+    return ok(mock.connection().call(message, QDBus::Block, 5000));
+}
+
+QString devicePath(const QString &address)
+{
+    return u"/org/bluez/hci0/dev_"_s + QString(address).replace(u':', u'_');
+}
+
+bool addPairedDevice(DbusMockService &mock, const QString &address, const QString &name, int cod, bool connected)
+{
+    return controlBluez(mock, u"AddDevice"_s, {u"hci0"_s, address, name})
+        && controlBluez(mock, u"PairDevice"_s, {u"hci0"_s, address, cod})
+        // The template keeps its own class once the device has a modalias.
+        && mock.setMockProperty(u"org.bluez.Device1"_s, u"Class"_s, quint32(cod), devicePath(address))
+        && (!connected || controlBluez(mock, u"ConnectDevice"_s, {u"hci0"_s, address}));
+}
+
+/// A UPower device at /org/freedesktop/UPower/devices/`name`.
+bool addUPowerDevice(DbusMockService &mock, const QString &name, const QVariantMap &properties)
+{
+    return mock.addObject(u"/org/freedesktop/UPower/devices/"_s + name, UPower::device.interface, properties);
 }
 
 } // namespace
@@ -162,7 +200,97 @@ private Q_SLOTS:
         QDBusMessage wrong = QDBusMessage::createMethodCall(u"a.b"_s, u"/"_s, u"a.b"_s, u"m"_s).createReply(
             QVariantList{42});
         QVERIFY(BluezObjects::pairedDevices(wrong).isEmpty());
-        QVERIFY(BluetoothService::devices(QDBusConnection(u"not connected"_s)).isEmpty());
+        QVERIFY(QCoro::waitFor(BluetoothService::devices(QDBusConnection(u"not connected"_s))).isEmpty());
+    }
+
+    void accessoryReport_data()
+    {
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::addColumn<std::optional<AccessoryBattery>>("expected");
+
+        using R = std::optional<AccessoryBattery>;
+        const QVariantMap mouse{{u"Type"_s, 5u}, {u"IsPresent"_s, true}, {u"Model"_s, u"MX Master 3"_s},
+                                {u"Percentage"_s, 54.6}};
+        const auto with = [&](const QString &key, const QVariant &value) {
+            QVariantMap properties = mouse;
+            if (value.isValid())
+                properties.insert(key, value);
+            else
+                properties.remove(key);
+            return properties;
+        };
+        QTest::newRow("mouse at 54.6 percent") << mouse << R({u"MX Master 3"_s, 55, {}, {}});
+        QTest::newRow("presence not reported counts as present") << with(u"IsPresent"_s, {})
+                                                                 << R({u"MX Master 3"_s, 55, {}, {}});
+        QTest::newRow("no model: no name to match") << with(u"Model"_s, {}) << R({QString(), 55, {}, {}});
+        QTest::newRow("the laptop battery") << with(u"Type"_s, 2u) << R();
+        QTest::newRow("line power") << with(u"Type"_s, 1u) << R();
+        QTest::newRow("no type") << with(u"Type"_s, {}) << R();
+        QTest::newRow("unplugged receiver") << with(u"IsPresent"_s, false) << R();
+        QTest::newRow("no percentage") << with(u"Percentage"_s, {}) << R();
+        QTest::newRow("percentage given as a whole number") << with(u"Percentage"_s, 54) << R();
+        QTest::newRow("percentage not a number") << with(u"Percentage"_s, qQNaN()) << R();
+    }
+
+    void accessoryReport()
+    {
+        QFETCH(QVariantMap, properties);
+        QFETCH(std::optional<AccessoryBattery>, expected);
+        QCOMPARE(BluetoothService::accessoryFrom(properties), expected);
+    }
+
+    void devicesFromBluezAndUPower()
+    {
+        DbusMockService bluez;
+        QVERIFY2(bluez.startTemplate(u"bluez5"_s), qPrintable(bluez.errorString()));
+        QVERIFY(controlBluez(bluez, u"AddAdapter"_s, {u"hci0"_s, u"host"_s}));
+        QVERIFY(addPairedDevice(bluez, u"AA:BB:CC:DD:EE:FF"_s, u"MX Keys"_s, 0x002540, false));
+        QVERIFY(addPairedDevice(bluez, u"11:22:33:44:55:66"_s, u"WH-1000XM4"_s, 0x240404, true));
+        QVERIFY(addPairedDevice(bluez, u"00:11:22:33:44:55"_s, u"Trackball"_s, 0x002580, false));
+        QVERIFY(controlBluez(bluez, u"AddDevice"_s, {u"hci0"_s, u"22:22:22:22:22:22"_s, u"Not paired"_s}));
+        QVERIFY(bluez.addProperty(u"org.bluez.Battery1"_s, u"Percentage"_s, QVariant::fromValue(uchar(70)),
+                                  devicePath(u"11:22:33:44:55:66"_s)));
+
+        DbusMockService upower;
+        QVERIFY2(upower.startTemplate(u"upower"_s), qPrintable(upower.errorString()));
+        QVERIFY(ok(upower.callMock(u"AddDischargingBattery"_s, {u"BAT0"_s, u"MX Keys"_s, 12.0, qint64(600)})));
+        QVERIFY(addUPowerDevice(upower, u"keyboard_0"_s,
+                                {{u"Type"_s, 6u}, {u"IsPresent"_s, true}, {u"Model"_s, u" mx keys "_s},
+                                 {u"Percentage"_s, 41.0}}));
+        QVERIFY(addUPowerDevice(upower, u"mouse_0"_s,
+                                {{u"Type"_s, 5u}, {u"Model"_s, u"Trackball"_s}, {u"Percentage"_s, u"full"_s}}));
+
+        const QList<BluetoothDevice> devices = QCoro::waitFor(BluetoothService::devices(bluez.connection()));
+        QCOMPARE(devices.size(), 3);
+        QCOMPARE(devices[0].name, u"WH-1000XM4"_s);
+        QVERIFY(devices[0].isConnected);
+        QCOMPARE(devices[0].symbol, u"headphones"_s);
+        QCOMPARE(devices[0].battery, std::optional<qint64>(70));
+        // UPower's keyboard, not the laptop battery of the same model name.
+        QCOMPARE(devices[1].name, u"MX Keys"_s);
+        QCOMPARE(devices[1].symbol, u"keyboard"_s);
+        QCOMPARE(devices[1].battery, std::optional<qint64>(41));
+        QCOMPARE(devices[2].name, u"Trackball"_s);
+        QCOMPARE(devices[2].battery, std::nullopt);
+        QCOMPARE(QCoro::waitFor(BluetoothService::devices(bluez.connection(), 1)).size(), 1);
+    }
+
+    void withoutBluezNoDevices()
+    {
+        DbusMockService upower;
+        QVERIFY2(upower.startTemplate(u"upower"_s), qPrintable(upower.errorString()));
+        QVERIFY(QCoro::waitFor(BluetoothService::devices(upower.connection())).isEmpty());
+    }
+
+    void withoutUPowerDevicesHaveOnlyTheirOwnBatteries()
+    {
+        DbusMockService bluez;
+        QVERIFY2(bluez.startTemplate(u"bluez5"_s), qPrintable(bluez.errorString()));
+        QVERIFY(controlBluez(bluez, u"AddAdapter"_s, {u"hci0"_s, u"host"_s}));
+        QVERIFY(addPairedDevice(bluez, u"AA:BB:CC:DD:EE:FF"_s, u"MX Keys"_s, 0x002540, true));
+        const QList<BluetoothDevice> devices = QCoro::waitFor(BluetoothService::devices(bluez.connection()));
+        QCOMPARE(devices.size(), 1);
+        QCOMPARE(devices[0].battery, std::nullopt);
     }
 };
 

@@ -8,8 +8,6 @@
 #include "CorvaneServices/Events/QtNetworkSource.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Events/UPowerPowerSource.h"
-#include "CorvaneServices/Devices/BluetoothService.h"
-#include "CorvaneServices/Monitor/SystemService.h"
 
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtNetwork/QNetworkInformation>
@@ -82,21 +80,6 @@ private Q_SLOTS:
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", qgetenv("DBUS_SESSION_BUS_ADDRESS"));
     }
 
-    void upowerBatteryReading()
-    {
-        DbusMockService mock;
-        QVERIFY2(startUPower(mock, 80.4, true), qPrintable(mock.errorString()));
-        QCOMPARE(SystemService::battery(mock.connection(), u"/nonexistent"_s), (BatterySnapshot{80, false, false}));
-
-        QVERIFY(mock.setMockProperty(upowerDevice, u"State"_s, 1u, displayDevicePath));
-        QVERIFY(mock.setMockProperty(upowerDevice, u"Percentage"_s, 12.5, displayDevicePath));
-        QVERIFY(mock.setMockProperty(u"org.freedesktop.UPower"_s, u"OnBattery"_s, false));
-        QCOMPARE(SystemService::battery(mock.connection(), u"/nonexistent"_s), (BatterySnapshot{13, true, true}));
-
-        QVERIFY(mock.setMockProperty(upowerDevice, u"IsPresent"_s, false, displayDevicePath));
-        QCOMPARE(SystemService::battery(mock.connection(), u"/nonexistent"_s), std::nullopt);
-    }
-
     void chargerEventsFromUPower()
     {
         DbusMockService mock;
@@ -146,34 +129,6 @@ private Q_SLOTS:
         QVERIFY(addPairedDevice(mock, u"00:11:22:33:44:55"_s, u"Speaker"_s, 0x240414, true));
         QTRY_COMPARE(connected.size(), 2);
         QCOMPARE(connected[1][0].value<BluetoothPeer>(), (BluetoothPeer{u"00:11:22:33:44:55"_s, u"Speaker"_s}));
-    }
-
-    void bluetoothDeviceList()
-    {
-        DbusMockService mock;
-        QVERIFY2(startBluez(mock), qPrintable(mock.errorString()));
-        QVERIFY(addPairedDevice(mock, u"AA:BB:CC:DD:EE:FF"_s, u"MX Keys"_s, 0x002540, false));
-        QVERIFY(addPairedDevice(mock, u"11:22:33:44:55:66"_s, u"WH-1000XM4"_s, 0x240404, true));
-        QVERIFY(ok(callTemplate(mock, u"org.bluez.Mock"_s, u"AddDevice"_s,
-                                {u"hci0"_s, u"22:22:22:22:22:22"_s, u"Not paired"_s})));
-        QVERIFY(mock.addProperty(u"org.bluez.Battery1"_s, u"Percentage"_s, QVariant::fromValue(uchar(70)),
-                                 devicePath(u"11:22:33:44:55:66"_s)));
-
-        const QList<BluetoothDevice> devices = BluetoothService::devices(mock.connection());
-        QCOMPARE(devices.size(), 2);
-        QCOMPARE(devices[0].name, u"WH-1000XM4"_s);
-        QVERIFY(devices[0].isConnected);
-        QCOMPARE(devices[0].symbol, u"headphones"_s);
-        QCOMPARE(devices[0].battery, std::optional<qint64>(70));
-        QCOMPARE(devices[1].name, u"MX Keys"_s);
-        QCOMPARE(devices[1].symbol, u"keyboard"_s);
-        QCOMPARE(devices[1].battery, std::nullopt);
-        QCOMPARE(BluetoothService::devices(mock.connection(), 1).size(), 1);
-    }
-
-    void noBluetoothServiceGivesNoDevices()
-    {
-        QVERIFY(BluetoothService::devices(QDBusConnection::sessionBus()).isEmpty());
     }
 
     void logindSleepWakeAndSession()

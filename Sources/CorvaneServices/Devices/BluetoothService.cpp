@@ -1,73 +1,71 @@
 #include "BluetoothService.h"
 
 #include "BluezObjects.h"
+#include "CorvaneServices/Bus/DBusCall.h"
+#include "CorvaneServices/Bus/UPower.h"
 
 #include <QtCore/QSet>
-#include <QtDBus/QDBusArgument>
-#include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusObjectPath>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr int callTimeoutMs = 300;
-
-QDBusMessage call(const QDBusConnection &bus, const QString &service, const QString &path, const QString &interface,
-                  const QString &method, const QVariantList &arguments = {})
-{
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(arguments);
-    return bus.call(message, QDBus::Block, callTimeoutMs);
-}
-
-/// Batteries of accessories that UPower follows (mice, keyboards, headsets), by model name.
-QList<AccessoryBattery> upowerAccessories(const QDBusConnection &bus)
-{
-    const QString upower = u"org.freedesktop.UPower"_s;
-    const QDBusMessage list =
-        call(bus, upower, u"/org/freedesktop/UPower"_s, upower, u"EnumerateDevices"_s);
-    if (list.type() != QDBusMessage::ReplyMessage || list.arguments().size() != 1)
-        return {};
-    const auto paths = qdbus_cast<QList<QDBusObjectPath>>(list.arguments().constFirst());
-    QList<AccessoryBattery> reports;
-    for (const QDBusObjectPath &path : paths) {
-        const QDBusMessage reply = call(bus, upower, path.path(), u"org.freedesktop.DBus.Properties"_s, u"GetAll"_s,
-                                        {u"org.freedesktop.UPower.Device"_s});
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
-            continue;
-        const auto properties = qdbus_cast<QVariantMap>(reply.arguments().constFirst());
-        // Power supplies and the laptop battery have no place on the card.
-        const uint type = properties.value(u"Type"_s).toUInt();
-        if (type <= 3 || !properties.value(u"IsPresent"_s, true).toBool())
-            continue;
-        const QVariant percentage = properties.value(u"Percentage"_s);
-        if (percentage.typeId() != QMetaType::Double)
-            continue;
-        reports.append({properties.value(u"Model"_s).toString(), qRound64(percentage.toDouble()), {}, {}});
-    }
-    return reports;
-}
-
-} // namespace
-
 namespace BluetoothService {
 
-QList<BluetoothDevice> devices(qsizetype limit)
+QCoro::Task<QList<BluetoothDevice>> devices(qsizetype limit)
 {
     return devices(QDBusConnection::systemBus(), limit);
 }
 
-QList<BluetoothDevice> devices(const QDBusConnection &bus, qsizetype limit)
+QCoro::Task<QList<BluetoothDevice>> devices(QDBusConnection bus, qsizetype limit)
 {
     if (!bus.isConnected() || limit <= 0)
-        return {};
-    const QHash<QString, qint64> batteries = batteryLevels(upowerAccessories(bus));
-    const QDBusMessage reply = call(bus, u"org.bluez"_s, u"/"_s, u"org.freedesktop.DBus.ObjectManager"_s,
-                                    u"GetManagedObjects"_s);
-    return deviceList(BluezObjects::pairedDevices(reply), batteries, limit);
+        co_return {};
+    // Both start at once: a task runs until its first wait.
+    QCoro::Task<QList<AccessoryBattery>> accessories = upowerAccessories(bus);
+    QCoro::Task<DBusResult<QDBusMessage>> managed =
+        DBusCall::message(bus, BluezObjects::objectManager, BluezObjects::getManagedObjects);
+    const QList<AccessoryBattery> reports = co_await accessories;
+    const DBusResult<QDBusMessage> objects = co_await managed;
+    if (!objects)
+        co_return {};
+    co_return deviceList(BluezObjects::pairedDevices(*objects), batteryLevels(reports), limit);
+}
+
+QCoro::Task<QList<AccessoryBattery>> upowerAccessories(QDBusConnection bus)
+{
+    const DBusResult<UPower::DevicePaths> paths =
+        co_await DBusCall::call<UPower::DevicePaths>(bus, UPower::daemon, UPower::enumerateDevices);
+    if (!paths)
+        co_return {};
+    std::vector<QCoro::Task<DBusResult<QVariantMap>>> pending;
+    pending.reserve(paths->size());
+    for (const QDBusObjectPath &path : *paths)
+        pending.push_back(DBusCall::getAll(bus, UPower::device.at(path.path())));
+    QList<AccessoryBattery> reports;
+    for (const QCoro::Task<DBusResult<QVariantMap>> &task : pending) {
+        const DBusResult<QVariantMap> properties = co_await task;
+        if (!properties)
+            continue;
+        if (std::optional<AccessoryBattery> report = accessoryFrom(*properties))
+            reports.append(std::move(*report));
+    }
+    co_return reports;
+}
+
+std::optional<AccessoryBattery> accessoryFrom(const QVariantMap &deviceProperties)
+{
+    // Power supplies and the laptop battery have no place on the card.
+    if (UPower::type.from(deviceProperties).valueOr(0) <= UPower::lastPowerSupplyType
+        || !UPower::isPresent.from(deviceProperties).valueOr(true))
+        return std::nullopt;
+    const DBusResult<double> percentage = UPower::percentage.from(deviceProperties);
+    if (!percentage || !std::isfinite(*percentage))
+        return std::nullopt;
+    return AccessoryBattery{UPower::model.from(deviceProperties).valueOr(QString()), qRound64(*percentage), {}, {}};
 }
 
 QString normalizedName(const QString &name)

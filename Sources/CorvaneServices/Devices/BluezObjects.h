@@ -1,12 +1,18 @@
 #pragma once
 
 #include "PairedDevice.h"
+#include "CorvaneServices/Bus/DBusTarget.h"
 
 #include <QtCore/QList>
 #include <QtDBus/QDBusMessage>
 
 /// Reading BlueZ's object tree.
 namespace BluezObjects {
+
+/// BlueZ's object tree, read whole with getManagedObjects.
+inline const DBusTarget objectManager{QStringLiteral("org.bluez"), QStringLiteral("/"),
+                                      QStringLiteral("org.freedesktop.DBus.ObjectManager")};
+inline const QString getManagedObjects = QStringLiteral("GetManagedObjects");
 
 /// The paired devices in a reply to ObjectManager.GetManagedObjects, in path order; an
 /// error or a malformed reply gives none.

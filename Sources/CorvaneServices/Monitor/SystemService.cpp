@@ -1,11 +1,11 @@
 #include "SystemService.h"
 
+#include "CorvaneServices/Bus/DBusCall.h"
+#include "CorvaneServices/Bus/UPower.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QStorageInfo>
-#include <QtDBus/QDBusArgument>
-#include <QtDBus/QDBusMessage>
-#include <QtDBus/QDBusVariant>
 
 #include <unistd.h>
 
@@ -16,52 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int upowerTimeoutMs = 250;
-constexpr quint32 upowerBatteryType = 2;
-constexpr quint32 upowerCharging = 1;
 /// UPower's percentage is a double; kept to a tenth so the rounding rule sees it whole.
 constexpr qint64 upowerScale = 1000;
-
-std::optional<qint64> wholeNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return value.toLongLong();
-    case QMetaType::ULongLong: {
-        const qulonglong number = value.toULongLong();
-        if (number > static_cast<qulonglong>(std::numeric_limits<qint64>::max()))
-            return std::nullopt;
-        return static_cast<qint64>(number);
-    }
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = value.toDouble();
-        if (!std::isfinite(number) || std::fabs(number) > 9e15)
-            return std::nullopt;
-        return static_cast<qint64>(number);
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-QVariantMap propertiesOf(const QDBusConnection &bus, const QString &path, const QString &interface, bool &answered)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.UPower"_s, path,
-                                                       u"org.freedesktop.DBus.Properties"_s, u"GetAll"_s);
-    call << interface;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, upowerTimeoutMs);
-    answered = reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1;
-    if (!answered)
-        return {};
-    return qdbus_cast<QVariantMap>(reply.arguments().constFirst());
-}
 
 QString readLine(const QString &path)
 {
@@ -83,75 +39,63 @@ std::optional<qint64> readNumber(const QString &path)
 
 namespace SystemService {
 
-std::optional<BatterySnapshot> battery()
+QCoro::Task<std::optional<BatterySnapshot>> battery()
 {
     return battery(QDBusConnection::systemBus(), u"/sys"_s);
 }
 
-std::optional<BatterySnapshot> battery(const QDBusConnection &bus, const QString &sysfsRoot)
+QCoro::Task<std::optional<BatterySnapshot>> battery(QDBusConnection bus, QString sysfsRoot)
 {
-    if (const auto sources = upowerSources(bus))
-        return batteryFrom(*sources);
-    return batteryFrom(powerSupplySources(sysfsRoot));
+    const std::optional<QList<PowerSourceReading>> sources = co_await upowerSources(std::move(bus));
+    if (sources)
+        co_return batteryFrom(*sources);
+    co_return batteryFrom(powerSupplySources(sysfsRoot));
 }
 
-std::optional<BatterySnapshot> batteryFrom(const QList<QVariantMap> &sources)
+std::optional<BatterySnapshot> batteryFrom(const QList<PowerSourceReading> &sources)
 {
-    for (const QVariantMap &source : sources) {
-        const auto current = wholeNumber(source.value(currentCapacityKey));
-        const auto maximum = wholeNumber(source.value(maxCapacityKey));
-        if (!current || !maximum || *maximum < 1)
+    for (const PowerSourceReading &source : sources) {
+        if (!source.currentCapacity || !source.maxCapacity || *source.maxCapacity < 1)
             continue;
-        const double level = std::round(static_cast<double>(*current) / static_cast<double>(*maximum) * 100.0);
-        BatterySnapshot snapshot;
-        snapshot.level = static_cast<qint64>(std::clamp(level, 0.0, 100.0));
-        const QVariant charging = source.value(isChargingKey);
-        snapshot.isCharging = charging.typeId() == QMetaType::Bool && charging.toBool();
-        const QVariant state = source.value(powerSourceStateKey);
-        snapshot.isPluggedIn = state.typeId() == QMetaType::QString && state.toString() == acPowerState;
-        return snapshot;
+        const double level = std::round(static_cast<double>(*source.currentCapacity)
+                                        / static_cast<double>(*source.maxCapacity) * 100.0);
+        return BatterySnapshot{static_cast<qint64>(std::clamp(level, 0.0, 100.0)), source.isCharging,
+                               source.isPluggedIn};
     }
     return std::nullopt;
 }
 
-std::optional<QList<QVariantMap>> upowerSources(const QDBusConnection &bus)
+QCoro::Task<std::optional<QList<PowerSourceReading>>> upowerSources(QDBusConnection bus)
 {
-    if (!bus.isConnected())
-        return std::nullopt;
-    bool answered = false;
-    const QVariantMap daemon = propertiesOf(bus, u"/org/freedesktop/UPower"_s, u"org.freedesktop.UPower"_s, answered);
-    if (!answered)
-        return std::nullopt;
-    const QVariantMap display = propertiesOf(bus, u"/org/freedesktop/UPower/devices/DisplayDevice"_s,
-                                             u"org.freedesktop.UPower.Device"_s, answered);
-    if (!answered)
-        return std::nullopt;
-    return upowerSourcesFrom(daemon, display);
+    const DBusResult<QVariantMap> daemon = co_await DBusCall::getAll(bus, UPower::daemon);
+    if (!daemon)
+        co_return std::nullopt;
+    const DBusResult<QVariantMap> display = co_await DBusCall::getAll(bus, UPower::displayDevice);
+    if (!display)
+        co_return std::nullopt;
+    co_return upowerSourcesFrom(*daemon, *display);
 }
 
-QList<QVariantMap> upowerSourcesFrom(const QVariantMap &daemon, const QVariantMap &display)
+QList<PowerSourceReading> upowerSourcesFrom(const QVariantMap &daemon, const QVariantMap &display)
 {
-    QList<QVariantMap> sources;
-    const QVariant percentage = display.value(u"Percentage"_s);
-    if (!display.value(u"IsPresent"_s).toBool() || display.value(u"Type"_s).toUInt() != upowerBatteryType
-        || percentage.typeId() != QMetaType::Double || !std::isfinite(percentage.toDouble()))
-        return sources;
-    const bool onBattery = daemon.value(u"OnBattery"_s, true).toBool();
-    sources.append({
-        {currentCapacityKey, static_cast<qint64>(std::round(std::clamp(percentage.toDouble(), -1e6, 1e6) * 10.0))},
-        {maxCapacityKey, upowerScale},
-        {isChargingKey, display.value(u"State"_s).toUInt() == upowerCharging},
-        {powerSourceStateKey, onBattery ? u"Battery Power"_s : QString(acPowerState)},
-    });
-    return sources;
+    const DBusResult<double> percentage = UPower::percentage.from(display);
+    if (!UPower::isPresent.from(display).valueOr(false) || UPower::type.from(display).valueOr(0) != UPower::batteryType
+        || !percentage || !std::isfinite(*percentage))
+        return {};
+    PowerSourceReading reading;
+    reading.currentCapacity = static_cast<qint64>(std::round(std::clamp(*percentage, -1e6, 1e6) * 10.0));
+    reading.maxCapacity = upowerScale;
+    reading.isCharging = UPower::state.from(display).valueOr(0) == UPower::chargingState;
+    reading.isPluggedIn = !UPower::onBattery.from(daemon).valueOr(true);
+    return {reading};
 }
 
-QList<QVariantMap> powerSupplySources(const QString &sysfsRoot)
+QList<PowerSourceReading> powerSupplySources(const QString &sysfsRoot)
 {
     const QDir folder(sysfsRoot + u"/class/power_supply"_s);
     const QStringList names = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     bool onMains = false;
-    QList<QVariantMap> sources;
+    QList<PowerSourceReading> sources;
     for (const QString &name : names) {
         const QString base = folder.filePath(name) + u'/';
         const QString type = readLine(base + u"type"_s);
@@ -163,26 +107,22 @@ QList<QVariantMap> powerSupplySources(const QString &sysfsRoot)
             continue;
         if (readNumber(base + u"present"_s).value_or(1) == 0)
             continue;
-        QVariantMap source;
-        auto current = readNumber(base + u"energy_now"_s);
-        auto maximum = readNumber(base + u"energy_full"_s);
-        if (!current || !maximum) {
-            current = readNumber(base + u"charge_now"_s);
-            maximum = readNumber(base + u"charge_full"_s);
+        PowerSourceReading source;
+        source.currentCapacity = readNumber(base + u"energy_now"_s);
+        source.maxCapacity = readNumber(base + u"energy_full"_s);
+        if (!source.currentCapacity || !source.maxCapacity) {
+            source.currentCapacity = readNumber(base + u"charge_now"_s);
+            source.maxCapacity = readNumber(base + u"charge_full"_s);
         }
-        if (!current || !maximum) {
-            current = readNumber(base + u"capacity"_s);
-            maximum = 100;
+        if (!source.currentCapacity || !source.maxCapacity) {
+            source.currentCapacity = readNumber(base + u"capacity"_s);
+            source.maxCapacity = 100;
         }
-        if (current)
-            source.insert(currentCapacityKey, *current);
-        if (maximum)
-            source.insert(maxCapacityKey, *maximum);
-        source.insert(isChargingKey, readLine(base + u"status"_s) == u"Charging");
+        source.isCharging = readLine(base + u"status"_s) == u"Charging";
         sources.append(source);
     }
-    for (QVariantMap &source : sources)
-        source.insert(powerSourceStateKey, onMains ? QString(acPowerState) : u"Battery Power"_s);
+    for (PowerSourceReading &source : sources)
+        source.isPluggedIn = onMains;
     return sources;
 }
 
