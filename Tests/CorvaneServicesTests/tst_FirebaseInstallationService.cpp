@@ -351,6 +351,22 @@ private slots:
         QCOMPARE(m_backend->itemCount(), 0);
     }
 
+    void serviceGoesWhileARegistrationIsPending()
+    {
+        m_server.route("POST", registerPath, LoopbackResponse{registration.status, registration.headers,
+                                                              registration.body, std::chrono::milliseconds(300)});
+        QCoro::Task<std::optional<InstallationCredentials>> pending = m_service().installationCredentials();
+        QCoro::Task<std::optional<InstallationCredentials>> waiting = m_serviceInstance->installationCredentials();
+        QTRY_COMPARE(m_server.requests().size(), 1);
+        m_serviceInstance.reset();
+
+        QCOMPARE(QCoro::waitFor(std::move(pending)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(std::move(waiting)), std::nullopt);
+        QCOMPARE(m_server.requests().size(), 1); // the call in line started nothing
+        QVERIFY(m_settings->keys().isEmpty());
+        QCOMPARE(m_backend->itemCount(), 0);
+    }
+
 private:
     /// An installation stored the way this service stores it; no expiry when none is given.
     void storeInstallation(std::optional<QDateTime> expiry)

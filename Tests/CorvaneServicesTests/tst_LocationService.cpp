@@ -117,6 +117,9 @@ private slots:
     void newerRequestGetsTheNextFix();
     void newerRequestSupersedesAndKeepsItsOwnLimit();
     void requestEndsWhenTheServiceGoes();
+    void serviceGoesWhilePending_data();
+    void serviceGoesWhilePending();
+    void geocoderGoesWhileARequestIsPending();
     void statusSentences();
     void nmeaFixNamedByTheWebService();
     void unreadableNmeaStreamIsUnavailable();
@@ -412,6 +415,62 @@ void tst_LocationService::requestEndsWhenTheServiceGoes()
     Q_EMIT provider.locationsUpdated({dublin}); // nobody listens any more
     clock.advance(12);
     settle();
+}
+
+void tst_LocationService::serviceGoesWhilePending_data()
+{
+    QTest::addColumn<LocationAuthorization>("authorization");
+    QTest::addColumn<bool>("naming");
+    QTest::newRow("asking for access") << LocationAuthorization::notDetermined << false;
+    QTest::newRow("naming the place") << LocationAuthorization::authorizedAlways << true;
+}
+
+void tst_LocationService::serviceGoesWhilePending()
+{
+    QFETCH(LocationAuthorization, authorization);
+    QFETCH(bool, naming);
+    ManualClock clock;
+    FakePositionProvider provider;
+    provider.status = authorization;
+    FakeGeocoder geocoder(clock);
+    geocoder.delaySeconds = 3;
+    geocoder.placemark = Placemark{u"Dublin"_s, {}, {}, {}, {}};
+    auto service = std::make_unique<LocationService>(provider, geocoder, clock);
+    PendingPlace request(*service);
+    settle();
+    if (naming) {
+        Q_EMIT provider.locationsUpdated({dublin});
+        settle();
+        QCOMPARE(geocoder.calls, 1);
+    } else {
+        QCOMPARE(provider.authorizationRequests, 1);
+    }
+    service.reset();
+    provider.answer(LocationAuthorization::authorizedAlways); // nobody listens any more
+    clock.advance(12);
+    settle();
+    QVERIFY(request.isDone());
+    QCOMPARE(request.error(), std::optional(LocationError::unavailable));
+    QCOMPARE(provider.locationRequests, naming ? 1 : 0);
+}
+
+void tst_LocationService::geocoderGoesWhileARequestIsPending()
+{
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    LoopbackResponse slow;
+    slow.headers = {{"Content-Type", "application/json"}};
+    slow.body = R"({"name":"Cork","address":{"city":"Cork"}})";
+    slow.delay = std::chrono::milliseconds(300);
+    server.route("GET", u"/reverse"_s, slow);
+
+    auto geocoder = std::make_unique<WebReverseGeocoder>(server.url(u"/"));
+    QCoro::Task<std::optional<Placemark>> pending = geocoder->reverseGeocode(cork, {});
+    QTRY_COMPARE(server.requests().size(), 1);
+    geocoder.reset();
+    const std::optional<Placemark> placemark = QCoro::waitFor(std::move(pending));
+    QVERIFY(placemark);
+    QCOMPARE(placemark->locality, std::optional(u"Cork"_s));
 }
 
 void tst_LocationService::statusSentences()

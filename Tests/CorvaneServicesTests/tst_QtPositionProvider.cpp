@@ -7,7 +7,10 @@
 
 #include <QCoro/QCoroTask>
 #include <QtDBus/QDBusConnection>
+#include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtDBus/QDBusMessage>
@@ -16,11 +19,38 @@
 #include <QtDBus/QDBusVirtualObject>
 #include <QtTest/QTest>
 
+#include <atomic>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(LocationError)
 
 namespace {
+
+/// Set in the environment of the child that runs a provider with no application object.
+constexpr char withoutApplicationVariable[] = "CORVANE_TEST_PROVIDER_WITHOUT_APPLICATION";
+
+/// A recorded stream that gives a fix only when read.
+QByteArray nmeaSentences()
+{
+    QFile file(QStringLiteral(CORVANE_TEST_DATA_DIR "/location/dublin.nmea"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// At quit the application object goes first and the provider after it, so its thread's event
+/// loop delivers nothing. Exit status 0 when the worker (with the stream it owns) was deleted.
+int runProviderWithoutApplication()
+{
+    std::atomic<bool> streamDeleted = false;
+    {
+        auto stream = std::make_unique<QBuffer>();
+        stream->setData(nmeaSentences());
+        QObject::connect(stream.get(), &QObject::destroyed, [&streamDeleted] { streamDeleted = true; });
+        std::unique_ptr<QtPositionProvider> provider = QtPositionProvider::fromNmea(std::move(stream));
+        provider->requestLocation();
+    }
+    return streamDeleted ? 0 : 1;
+}
 
 const QString geoclueRoot = u"/org/freedesktop/GeoClue2"_s;
 const QString clientPath = u"/org/freedesktop/GeoClue2/Client/1"_s;
@@ -95,6 +125,8 @@ private slots:
     void accessErrors();
     void fixFromGeoclue();
     void sharedServiceGoesWithTheApplication();
+    void providerGoesWhileAFixIsPending();
+    void workerGoesWhenTheApplicationWentFirst();
 };
 
 void tst_QtPositionProvider::initTestCase()
@@ -186,5 +218,41 @@ void tst_QtPositionProvider::sharedServiceGoesWithTheApplication()
     QCOMPARE(service.parent(), QCoreApplication::instance());
 }
 
-QTEST_GUILESS_MAIN(tst_QtPositionProvider)
+void tst_QtPositionProvider::providerGoesWhileAFixIsPending()
+{
+    // The worker reports through the provider: it must be gone before the provider is.
+    for (int round = 0; round < 20; ++round) {
+        auto stream = std::make_unique<QBuffer>();
+        stream->setData(nmeaSentences());
+        QVERIFY(!stream->data().isEmpty());
+        std::unique_ptr<QtPositionProvider> provider = QtPositionProvider::fromNmea(std::move(stream));
+        QObject receiver;
+        connect(provider.get(), &PositionProvider::locationsUpdated, &receiver, [] { });
+        provider->requestLocation();
+        provider.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+void tst_QtPositionProvider::workerGoesWhenTheApplicationWentFirst()
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(withoutApplicationVariable), u"1"_s);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(withoutApplicationVariable))
+        return runProviderWithoutApplication();
+    QCoreApplication application(argc, argv);
+    tst_QtPositionProvider test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_QtPositionProvider.moc"

@@ -223,6 +223,18 @@ private slots:
         QVERIFY(m_otherServer.requests().isEmpty());
     }
 
+    void serviceMayGoWhileAFetchIsPending()
+    {
+        LoopbackResponse slow = json(validBody);
+        slow.delay = std::chrono::milliseconds(300);
+        m_server.route("POST", fetchPath, slow);
+        auto service = std::make_unique<RemoteFeatureFlagService>([this] { return m_options; });
+        QCoro::Task<std::optional<AppUpdateInfo>> pending = service->updateInfo(credentials);
+        QTRY_COMPARE(m_server.requests().size(), 1);
+        service.reset();
+        QCOMPARE(QCoro::waitFor(std::move(pending)), std::optional(validInfo));
+    }
+
     void cleanupTestCase()
     {
         QLocale::setDefault(QLocale::system());

@@ -1,18 +1,15 @@
 #include "FirebaseInstallationService.h"
 
-#include "CorvanePlatform/Json/Json.h"
-#include "CorvaneServices/Networking/NetShared.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvanePlatform/Settings/SettingsValue.h"
-
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-#include <QtNetwork/QNetworkRequest>
+#include "CorvaneServices/Networking/WebClient.h"
+#include "FirebaseError.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
 
 namespace {
 
@@ -41,28 +38,52 @@ struct RegistrationReply {
     }
 };
 
+struct RegistrationRequest {
+    QString fid;
+    QString appId;
+    QString authVersion;
+    QString sdkVersion;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("fid", &RegistrationRequest::fid),
+                          Json::field("appId", &RegistrationRequest::appId),
+                          Json::field("authVersion", &RegistrationRequest::authVersion),
+                          Json::field("sdkVersion", &RegistrationRequest::sdkVersion)};
+    }
+};
+
+struct TokenRequest {
+    QString installationId;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("installationId", &TokenRequest::installationId)};
+    }
+};
+
 /// Replies are a few hundred bytes; the cap keeps a broken server from filling memory.
 constexpr qint64 maxReplyBytes = 64 * 1024;
 const QString defaultProjectID = u"corvane"_s;
 
-QString pathSegment(const QString &text)
+/// A request whose key (and token) reach only the configured origin.
+WebRequest requestTo(QUrl url, const QString &apiKey)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    WebRequest request;
+    request.url = std::move(url);
+    request.credentials.append({QByteArrayLiteral("x-goog-api-key"), apiKey.toUtf8()});
+    request.limits = NetShared::Limits{.request = 10s, .resource = 30s, .maxBodyBytes = maxReplyBytes};
+    return request;
 }
 
-/// Sends a JSON body with credentials in `headers`. Redirects stay on the same origin, so the
-/// credentials never reach another host.
-QCoro::Task<NetResponse> post(QUrl url, QList<std::pair<QByteArray, QByteArray>> headers, QJsonObject body)
+void logFailure(const char *call, const NetError &error)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setRawHeader("Content-Type", "application/json");
-    for (const auto &[name, value] : headers)
-        request.setRawHeader(name, value);
-    const NetShared::Limits limits{.request = 10s, .resource = 30s, .maxBodyBytes = maxReplyBytes};
-    co_return co_await NetShared::send(request, "POST", QJsonDocument(body).toJson(QJsonDocument::Compact), limits);
+    qCInfo(lcIdentity) << call << "failed:" << FirebaseErrors::sentence(FirebaseErrors::from(error)) << error.detail;
+}
+
+QCoro::Task<std::optional<InstallationCredentials>> nothing()
+{
+    co_return std::nullopt;
 }
 
 } // namespace
@@ -87,12 +108,16 @@ void FirebaseInstallationService::setClock(std::function<QDateTime()> now)
 QCoro::Task<std::optional<InstallationCredentials>> FirebaseInstallationService::installationCredentials()
 {
     // One call at a time: two overlapping registrations would each replace the other's tokens.
-    return m_executor.run([this] { return credentialsInTurn(); });
+    // A call still waiting in line when the service goes starts nothing.
+    return m_executor.run([this, alive = m_liveness.token()] { return alive ? credentialsInTurn() : nothing(); });
 }
 
 QCoro::Task<std::optional<InstallationCredentials>> FirebaseInstallationService::credentialsInTurn()
 {
+    const LivenessToken alive = m_liveness.token();
     co_await moveTokensOutOfSettings();
+    if (!alive)
+        co_return std::nullopt;
 
     const QString apiKey = m_options.apiKey.value_or(QString());
     if (apiKey.isEmpty())
@@ -102,14 +127,21 @@ QCoro::Task<std::optional<InstallationCredentials>> FirebaseInstallationService:
     const std::optional<QDateTime> expiry = m_settings.dateValue(fisTokenExpiryKey);
     if (!fid.isEmpty() && expiry && *expiry > m_now().addSecs(expiryMarginSeconds)) {
         const std::optional<QString> token = co_await readSecret(tokenAccount);
+        if (!alive)
+            co_return std::nullopt;
         if (token && !token->isEmpty())
             co_return InstallationCredentials{fid, *token};
     }
 
     if (!fid.isEmpty()) {
         const std::optional<QString> refresh = co_await readSecret(refreshTokenAccount);
+        if (!alive)
+            co_return std::nullopt;
         if (refresh && !refresh->isEmpty()) {
-            if (const std::optional<QString> token = co_await refreshInstallation(fid, *refresh, apiKey))
+            const std::optional<QString> token = co_await refreshInstallation(fid, *refresh, apiKey);
+            if (!alive)
+                co_return std::nullopt;
+            if (token)
                 co_return InstallationCredentials{fid, *token};
         }
     }
@@ -124,12 +156,19 @@ QCoro::Task<void> FirebaseInstallationService::moveTokensOutOfSettings()
 {
     static constexpr std::pair<QLatin1StringView, QLatin1StringView> oldKeys[] = {
         {fisRefreshKey, refreshTokenAccount}, {fisTokenKey, tokenAccount}};
+    const LivenessToken alive = m_liveness.token();
     for (const auto &[key, account] : oldKeys) {
         if (!m_settings.contains(key))
             continue;
         const QString value = m_settings.string(key).value_or(QString());
         // Kept in the settings until the secret store holds it, so a locked keyring loses nothing.
-        if (value.isEmpty() || co_await writeSecret(account, value))
+        bool stored = value.isEmpty();
+        if (!stored) {
+            stored = co_await writeSecret(account, value);
+            if (!alive)
+                co_return;
+        }
+        if (stored)
             m_settings.remove(key);
     }
 }
@@ -137,55 +176,60 @@ QCoro::Task<void> FirebaseInstallationService::moveTokensOutOfSettings()
 QCoro::Task<std::optional<InstallationCredentials>> FirebaseInstallationService::createInstallation(QString apiKey,
                                                                                                      QString appID)
 {
+    const LivenessToken alive = m_liveness.token();
     const QUrl url = endpointUrl(u"/installations"_s);
     if (!url.isValid())
         co_return std::nullopt;
-    QJsonObject body;
-    body.insert(u"fid"_s, QString());
-    body.insert(u"appId"_s, appID);
-    body.insert(u"authVersion"_s, u"FIS_v2"_s);
-    body.insert(u"sdkVersion"_s, u"a:16.0.0"_s);
-    QList<std::pair<QByteArray, QByteArray>> headers;
-    headers.append({"x-goog-api-key", apiKey.toUtf8()});
-    const NetResponse response = co_await post(url, std::move(headers), body);
-    if (!NetShared::ok(response))
+    WebRequest request = requestTo(url, apiKey);
+    const RegistrationRequest body{QString(), appID, u"FIS_v2"_s, u"a:16.0.0"_s};
+    const NetResult<RegistrationReply> reply = co_await WebClient::postJson<RegistrationReply>(std::move(request), body);
+    if (!alive)
         co_return std::nullopt;
-    const Json::Result<RegistrationReply> reply = Json::decodeBytes<RegistrationReply>(response.body);
+    if (!reply) {
+        logFailure("registration", reply.error());
+        co_return std::nullopt;
+    }
     // Every part is needed later; a reply missing any of them is stored not at all.
-    if (!reply || reply->fid.isEmpty() || reply->refreshToken.isEmpty() || reply->authToken.token.isEmpty())
+    if (reply->fid.isEmpty() || reply->refreshToken.isEmpty() || reply->authToken.token.isEmpty())
         co_return std::nullopt;
 
+    const InstallationCredentials credentials{reply->fid, reply->authToken.token};
     co_await store(reply->fid, reply->refreshToken, reply->authToken.token, reply->authToken.expiresIn);
-    co_return InstallationCredentials{reply->fid, reply->authToken.token};
+    co_return credentials;
 }
 
 QCoro::Task<std::optional<QString>> FirebaseInstallationService::refreshInstallation(QString fid, QString refresh,
                                                                                      QString apiKey)
 {
-    const QUrl url = endpointUrl(u"/installations/"_s + pathSegment(fid) + u"/authTokens:generate"_s);
+    const LivenessToken alive = m_liveness.token();
+    const QUrl url = endpointUrl(u"/installations/"_s + WebClient::pathSegment(fid) + u"/authTokens:generate"_s);
     if (!url.isValid())
         co_return std::nullopt;
-    QJsonObject body;
-    body.insert(u"installationId"_s, fid);
-    QList<std::pair<QByteArray, QByteArray>> headers;
-    headers.append({"x-goog-api-key", apiKey.toUtf8()});
-    headers.append({"Authorization", "FIS_v2 " + refresh.toUtf8()});
-    const NetResponse response = co_await post(url, std::move(headers), body);
-    if (!NetShared::ok(response))
+    WebRequest request = requestTo(url, apiKey);
+    request.credentials.append({QByteArrayLiteral("Authorization"), "FIS_v2 " + refresh.toUtf8()});
+    const TokenRequest body{fid};
+    const NetResult<AuthTokenReply> reply = co_await WebClient::postJson<AuthTokenReply>(std::move(request), body);
+    if (!alive)
         co_return std::nullopt;
-    const Json::Result<AuthTokenReply> reply = Json::decodeBytes<AuthTokenReply>(response.body);
-    if (!reply || reply->token.isEmpty())
+    if (!reply) {
+        logFailure("token refresh", reply.error());
+        co_return std::nullopt;
+    }
+    if (reply->token.isEmpty())
         co_return std::nullopt;
 
+    const QString token = reply->token;
     co_await storeToken(reply->token, reply->expiresIn);
-    co_return reply->token;
+    co_return token;
 }
 
 QCoro::Task<void> FirebaseInstallationService::store(QString fid, QString refreshToken, QString token, QString expiresIn)
 {
+    const LivenessToken alive = m_liveness.token();
     // No stored token may pass as the new installation's until the new one is in place.
     m_settings.remove(fisTokenExpiryKey);
-    if (!co_await writeSecret(refreshTokenAccount, refreshToken))
+    const bool written = co_await writeSecret(refreshTokenAccount, refreshToken);
+    if (!alive || !written)
         co_return; // the earlier installation stays as it was
     m_settings.set(fidKey, fid);
     m_settings.remove(fisRefreshKey);
@@ -194,8 +238,10 @@ QCoro::Task<void> FirebaseInstallationService::store(QString fid, QString refres
 
 QCoro::Task<void> FirebaseInstallationService::storeToken(QString token, QString expiresIn)
 {
+    const LivenessToken alive = m_liveness.token();
     m_settings.remove(fisTokenExpiryKey);
-    if (!co_await writeSecret(tokenAccount, token))
+    const bool written = co_await writeSecret(tokenAccount, token);
+    if (!alive || !written)
         co_return;
     const qint64 lifetimeMs = qint64(std::llround(lifetimeSeconds(expiresIn) * 1000));
     m_settings.set(fisTokenExpiryKey, m_now().addMSecs(lifetimeMs));
@@ -210,24 +256,26 @@ QCoro::Task<std::optional<QString>> FirebaseInstallationService::readSecret(QLat
 
 QCoro::Task<bool> FirebaseInstallationService::writeSecret(QLatin1StringView account, QString value)
 {
+    const LivenessToken alive = m_liveness.token();
     const SecretItem item{secretService, account};
-    if (co_await m_backend.write(item, value.toUtf8()) != SecretStatus::success)
+    // The cache is the service's, not this object's: it learns the value even if the service went.
+    SecretCache &cache = m_cache;
+    // Awaited into a name first: a co_await inside the condition of an early co_return
+    // leaves the frame unfreed under GCC 12.
+    const SecretStatus status = co_await m_backend.write(item, value.toUtf8());
+    if (status != SecretStatus::success)
         co_return false;
-    m_cache.set(SecretCache::key(item.service, item.account), std::move(value));
-    co_return true;
+    cache.set(SecretCache::key(item.service, item.account), std::move(value));
+    co_return alive.isAlive();
 }
 
 QUrl FirebaseInstallationService::endpointUrl(const QString &pathAfterProject) const
 {
     if (!m_options.installationsEndpoint)
         return {};
-    QUrl url = *m_options.installationsEndpoint;
-    QString path = url.path(QUrl::FullyEncoded);
-    while (path.endsWith(u'/'))
-        path.chop(1);
     const QString project = m_options.firebaseProjectID.value_or(defaultProjectID);
-    url.setPath(path + u"/v1/projects/"_s + pathSegment(project) + pathAfterProject, QUrl::TolerantMode);
-    return url;
+    return WebClient::endpoint(*m_options.installationsEndpoint,
+                               u"/v1/projects/"_s + WebClient::pathSegment(project) + pathAfterProject);
 }
 
 double FirebaseInstallationService::lifetimeSeconds(const QString &expiresIn)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/SerialExecutor.h"
 #include "CorvaneServices/Secrets/SecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
@@ -24,7 +25,8 @@ class SettingsStore;
 ///
 /// Tokens that an earlier version kept in the settings move to the secret store on the next
 /// call and leave the settings once the store holds them. Calls run one after another. Lives
-/// on the GUI thread; the settings, backend and cache must outlive it, and it its calls.
+/// on the GUI thread; the settings, backend and cache must outlive it and its calls. A call
+/// pending when the service goes ends with nothing and touches the service no more.
 class FirebaseInstallationService
 {
 public:
@@ -75,4 +77,5 @@ private:
     SecretCache &m_cache;
     std::function<QDateTime()> m_now;
     SerialExecutor m_executor;
+    LivenessGuard m_liveness; ///< last: ends first
 };

@@ -1,15 +1,13 @@
 #include "RemoteFeatureFlagService.h"
 
-#include "CorvanePlatform/Json/Json.h"
-#include "CorvaneServices/Networking/NetShared.h"
+#include "CorvaneServices/Networking/WebClient.h"
+#include "FirebaseError.h"
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QLocale>
-#include <QtNetwork/QNetworkRequest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
 
 namespace {
 
@@ -20,58 +18,59 @@ struct FetchReply {
     static constexpr auto jsonFields() { return std::tuple{Json::field("entries", &FetchReply::entries)}; }
 };
 
-struct FetchConfiguration {
-    QString apiKey;
-    QString appID;
-    QUrl url;
+struct FetchRequest {
+    QString sdkVersion;
+    QString appInstanceId;
+    QString appInstanceIdToken;
+    QString appId;
+    QString languageCode;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("sdk_version", &FetchRequest::sdkVersion),
+                          Json::field("app_instance_id", &FetchRequest::appInstanceId),
+                          Json::field("app_instance_id_token", &FetchRequest::appInstanceIdToken),
+                          Json::field("app_id", &FetchRequest::appId),
+                          Json::field("language_code", &FetchRequest::languageCode)};
+    }
 };
 
-std::optional<FetchConfiguration> fetchConfiguration(const FirebaseOptions &options)
+/// The fetch request, or none when the configuration lacks any part of it.
+std::optional<WebRequest> fetchRequest(const FirebaseOptions &options)
 {
     if (!options.apiKey || !options.appID || !options.projectID || !options.remoteConfigEndpoint)
         return std::nullopt;
-    QUrl url = *options.remoteConfigEndpoint;
-    QString path = url.path(QUrl::FullyEncoded);
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    url.setPath(path + u"/v1/projects/"_s + QString::fromLatin1(QUrl::toPercentEncoding(*options.projectID))
-                    + u"/namespaces/firebase:fetch"_s,
-                QUrl::TolerantMode);
-    url.setQuery(u"key="_s + QString::fromLatin1(QUrl::toPercentEncoding(*options.apiKey)), QUrl::TolerantMode);
-    if (!url.isValid())
+    WebRequest request;
+    request.url = WebClient::endpoint(*options.remoteConfigEndpoint,
+                                      u"/v1/projects/"_s + WebClient::pathSegment(*options.projectID)
+                                          + u"/namespaces/firebase:fetch"_s);
+    if (!request.url.isValid())
         return std::nullopt;
-    return FetchConfiguration{*options.apiKey, *options.appID, url};
+    request.url.setQuery(u"key="_s + QString::fromLatin1(QUrl::toPercentEncoding(*options.apiKey)), QUrl::TolerantMode);
+    if (!request.url.isValid())
+        return std::nullopt;
+    // The key in the address and the token in the body stay with this origin.
+    request.addressCarriesCredentials = true;
+    // The cap is checked while the body arrives, so an oversized reply is refused before its status.
+    request.limits = NetShared::Limits{.request = 10s, .resource = 30s, .maxBodyBytes = RemoteFeatureFlagService::maxBodyBytes};
+    return request;
 }
 
 QCoro::Task<std::optional<RemoteFeatureFlagService::Entries>> fetchEntries(FirebaseOptions options,
                                                                            std::optional<InstallationCredentials> installation)
 {
-    const std::optional<FetchConfiguration> configuration = fetchConfiguration(options);
-    if (!configuration || !installation)
+    std::optional<WebRequest> request = fetchRequest(options);
+    if (!request || !installation)
         co_return std::nullopt;
 
-    QNetworkRequest request(configuration->url);
-    // The key in the address and the token in the body stay with this origin.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setRawHeader("Content-Type", "application/json");
-    QJsonObject body;
-    body.insert(u"sdk_version"_s, u"corvane-native/1"_s);
-    body.insert(u"app_instance_id"_s, installation->fid);
-    body.insert(u"app_instance_id_token"_s, installation->token);
-    body.insert(u"app_id"_s, configuration->appID);
-    body.insert(u"language_code"_s, RemoteFeatureFlagService::languageCode(QLocale()));
-
-    // The cap is checked while the body arrives, so an oversized reply is refused before its status.
-    const NetShared::Limits limits{.request = 10s, .resource = 30s, .maxBodyBytes = RemoteFeatureFlagService::maxBodyBytes};
-    const NetResponse response =
-        co_await NetShared::send(request, "POST", QJsonDocument(body).toJson(QJsonDocument::Compact), limits);
-    if (!NetShared::ok(response))
+    const FetchRequest body{u"corvane-native/1"_s, installation->fid, installation->token, *options.appID,
+                            RemoteFeatureFlagService::languageCode(QLocale())};
+    const NetResult<FetchReply> reply = co_await WebClient::postJson<FetchReply>(std::move(*request), body);
+    if (!reply) {
+        qCInfo(lcIdentity) << "update notice fetch failed:"
+                           << FirebaseErrors::sentence(FirebaseErrors::from(reply.error())) << reply.error().detail;
         co_return std::nullopt;
-    const Json::Result<FetchReply> reply = Json::decodeBytes<FetchReply>(response.body);
-    if (!reply)
-        co_return std::nullopt;
+    }
     co_return reply->entries;
 }
 

@@ -52,7 +52,8 @@ LocationService::LocationService(PositionProvider &provider, ReverseGeocoder &ge
 
 LocationService::~LocationService()
 {
-    // Whoever still waits is told, rather than left hanging.
+    // Whoever still waits is told, rather than left hanging, and finds the service gone.
+    m_liveness.end();
     endWait(m_authWait, LocationError::unavailable);
     endWait(m_locationWait, LocationError::unavailable);
 }
@@ -75,6 +76,7 @@ QString LocationService::fallbackName()
 
 QCoro::Task<LocationService::Result> LocationService::currentPlace()
 {
+    const LivenessToken alive = m_liveness.token();
     auto request = std::make_shared<Request>();
     // This request's own limit: it ends this request's waits only, and is cancelled with it.
     const std::unique_ptr<SleepClock::Wake> limit = m_clock.wakeAt(
@@ -86,6 +88,8 @@ QCoro::Task<LocationService::Result> LocationService::currentPlace()
         });
 
     const FixResult located = co_await fix(request);
+    if (!alive)
+        co_return LocationError::unavailable;
     if (const LocationError *error = std::get_if<LocationError>(&located))
         co_return *error;
     const LocationFix position = std::get<LocationFix>(located);
@@ -94,6 +98,8 @@ QCoro::Task<LocationService::Result> LocationService::currentPlace()
     auto naming = [this, position](CancellationToken token) { return name(position, token); };
     const CancellationToken noCancel;
     const std::optional<LocatedPlace> named = co_await Async::withTimeout(geocodeTimeoutSeconds, naming, noCancel, m_clock);
+    if (!alive)
+        co_return LocationError::unavailable;
     const LocatedPlace place = named.value_or(fallback);
     co_return place;
 }
@@ -112,6 +118,7 @@ QCoro::Task<std::optional<LocatedPlace>> LocationService::name(LocationFix fix, 
 
 QCoro::Task<LocationService::FixResult> LocationService::fix(std::shared_ptr<Request> request)
 {
+    const LivenessToken alive = m_liveness.token();
     switch (m_provider.authorization()) {
     case LocationAuthorization::restricted:
     case LocationAuthorization::denied:
@@ -123,6 +130,8 @@ QCoro::Task<LocationService::FixResult> LocationService::fix(std::shared_ptr<Req
         request->authWait = wait;
         m_provider.requestAuthorization();
         co_await wait->done.wait();
+        if (!alive)
+            co_return LocationError::unavailable;
         if (const LocationError *error = std::get_if<LocationError>(&wait->outcome))
             co_return *error;
         if (m_provider.authorization() != LocationAuthorization::authorizedAlways)

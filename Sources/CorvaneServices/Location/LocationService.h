@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "LocatedPlace.h"
 #include "LocationError.h"
@@ -19,7 +20,8 @@
 /// Each request has its own 12-second limit for the access question and the fix together,
 /// so no request can wait forever; a newer request supersedes an older one still waiting
 /// (the older fails with `unavailable`). Naming gets 5 seconds, after which the request is
-/// cancelled and the place is called "Current location".
+/// cancelled and the place is called "Current location". A request pending when the service
+/// goes ends with `unavailable`.
 class LocationService : public QObject
 {
     Q_OBJECT
@@ -77,4 +79,5 @@ private:
     SleepClock &m_clock;
     std::shared_ptr<Wait> m_authWait;
     std::shared_ptr<Wait> m_locationWait;
+    LivenessGuard m_liveness; ///< last: ends first
 };

@@ -121,6 +121,11 @@ QtPositionProvider::QtPositionProvider(SourceFactory factory, bool available, bo
     m_thread->setObjectName(u"Corvane.location"_s);
     m_worker = new Worker(*this, std::move(factory), isGeoclue, registryBus);
     m_worker->moveToThread(m_thread);
+    // The worker goes as its thread ends, on that thread, whether or not its event loop ever
+    // ran: without an application object (at quit) posted events are never delivered, so a
+    // queued or deferred delete would not run.
+    connect(m_thread, &QThread::finished, m_thread, [this] { delete std::exchange(m_worker, nullptr); },
+            Qt::DirectConnection);
     m_thread->start();
 }
 
@@ -154,10 +159,10 @@ std::unique_ptr<QtPositionProvider> QtPositionProvider::fromNmea(std::unique_ptr
 
 QtPositionProvider::~QtPositionProvider()
 {
-    // The source is deleted on its own thread, and reports nothing once this returns.
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    // The source is deleted on its own thread as it ends, and reports nothing once this returns.
     m_thread->quit();
     m_thread->wait();
+    delete std::exchange(m_worker, nullptr); // only when the thread never ran
 }
 
 LocationAuthorization QtPositionProvider::authorization() const

@@ -1,22 +1,64 @@
 #include "WebReverseGeocoder.h"
 
-#include "CorvaneModels/App/AppVersion.h"
-#include "CorvaneServices/Networking/NetShared.h"
+#include "CorvanePlatform/Logging/Logging.h"
+#include "CorvaneServices/Networking/WebClient.h"
+#include "GeocodingError.h"
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QLocale>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QHostAddress>
 
 using namespace Qt::StringLiterals;
 
+CORVANE_LOGGING_CATEGORY(lcGeocoding, "Geocoding")
+
 namespace {
 
-std::optional<QString> firstText(const QJsonObject &object, std::initializer_list<QLatin1StringView> keys)
+/// The address part of a reply: the members read here, all optional.
+struct AddressReply {
+    std::optional<QString> city;
+    std::optional<QString> town;
+    std::optional<QString> village;
+    std::optional<QString> municipality;
+    std::optional<QString> county;
+    std::optional<QString> stateDistrict;
+    std::optional<QString> country;
+    std::optional<QString> countryCode;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("city", &AddressReply::city),
+                          Json::field("town", &AddressReply::town),
+                          Json::field("village", &AddressReply::village),
+                          Json::field("municipality", &AddressReply::municipality),
+                          Json::field("county", &AddressReply::county),
+                          Json::field("state_district", &AddressReply::stateDistrict),
+                          Json::field("country", &AddressReply::country),
+                          Json::field("country_code", &AddressReply::countryCode)};
+    }
+};
+
+struct ReverseReply {
+    /// Present when the service found nothing ("Unable to geocode").
+    std::optional<QString> error;
+    std::optional<QString> name;
+    AddressReply address;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("error", &ReverseReply::error),
+                          Json::field("name", &ReverseReply::name),
+                          Json::field("address", &ReverseReply::address)};
+    }
+};
+
+/// The first of `texts` with more than blanks, trimmed.
+std::optional<QString> firstText(std::initializer_list<const std::optional<QString> *> texts)
 {
-    for (QLatin1StringView key : keys) {
-        const QString value = object.value(key).toString().trimmed();
+    for (const std::optional<QString> *text : texts) {
+        if (!*text)
+            continue;
+        const QString value = (*text)->trimmed();
         if (!value.isEmpty())
             return value;
     }
@@ -43,51 +85,42 @@ bool WebReverseGeocoder::isAcceptableBaseAddress(const QUrl &baseAddress)
 
 QCoro::Task<std::optional<Placemark>> WebReverseGeocoder::reverseGeocode(LocationFix fix, CancellationToken token)
 {
+    // Only the request is built from this object; nothing of it is read after the wait.
     if (!isAcceptableBaseAddress(m_baseAddress))
         co_return std::nullopt;
-    QUrl url = m_baseAddress;
-    QString path = url.path();
-    if (!path.endsWith(u'/'))
-        path.append(u'/');
-    url.setPath(path + u"reverse"_s);
+    WebRequest request;
+    request.url = WebClient::endpoint(m_baseAddress, u"reverse");
     QUrlQuery query;
     query.addQueryItem(u"format"_s, u"jsonv2"_s);
     query.addQueryItem(u"lat"_s, QString::number(fix.latitude, 'f', 6));
     query.addQueryItem(u"lon"_s, QString::number(fix.longitude, 'f', 6));
     query.addQueryItem(u"zoom"_s, u"10"_s);
     query.addQueryItem(u"addressdetails"_s, u"1"_s);
-    url.setQuery(query);
+    request.url.setQuery(query);
+    request.headers.append({QByteArrayLiteral("Accept-Language"), QLocale().bcp47Name().toUtf8()});
+    request.limits.maxBodyBytes = maxReplyBytes;
+    request.token = std::move(token);
 
-    QNetworkRequest request(url);
-    request.setRawHeader("Accept", "application/json");
-    request.setRawHeader("Accept-Language", QLocale().bcp47Name().toUtf8());
-    request.setHeader(QNetworkRequest::UserAgentHeader, u"Corvane/%1 (Linux)"_s.arg(AppVersion::marketing));
-    NetShared::Limits limits;
-    limits.maxBodyBytes = maxReplyBytes;
-    const QByteArray verb = QByteArrayLiteral("GET");
-    const QByteArray noBody;
-    const NetResponse response = co_await NetShared::send(request, verb, noBody, limits, token);
-    if (response.error != NetResponse::Error::none || !NetShared::ok(response))
+    const NetResult<QByteArray> body = co_await WebClient::jsonBody(std::move(request), QByteArrayLiteral("GET"), {});
+    if (!body) {
+        qCDebug(lcGeocoding) << GeocodingErrors::sentence(GeocodingErrors::from(body.error())) << body.error().detail;
         co_return std::nullopt;
-    co_return parseReply(response.body);
+    }
+    co_return parseReply(*body);
 }
 
 std::optional<Placemark> WebReverseGeocoder::parseReply(const QByteArray &body)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const NetResult<ReverseReply> reply = WebClient::decodeBody<ReverseReply>(body);
+    if (!reply || reply->error)
         return std::nullopt;
-    const QJsonObject reply = document.object();
-    if (reply.contains("error"_L1) || !reply.value("address"_L1).isObject())
-        return std::nullopt;
-    const QJsonObject address = reply.value("address"_L1).toObject();
+    const AddressReply &address = reply->address;
     Placemark placemark;
-    placemark.locality = firstText(address, {"city"_L1, "town"_L1, "village"_L1, "municipality"_L1});
-    placemark.name = firstText(reply, {"name"_L1});
-    placemark.subAdministrativeArea = firstText(address, {"county"_L1, "state_district"_L1});
-    placemark.country = firstText(address, {"country"_L1});
-    if (const std::optional<QString> code = firstText(address, {"country_code"_L1}))
+    placemark.locality = firstText({&address.city, &address.town, &address.village, &address.municipality});
+    placemark.name = firstText({&reply->name});
+    placemark.subAdministrativeArea = firstText({&address.county, &address.stateDistrict});
+    placemark.country = firstText({&address.country});
+    if (const std::optional<QString> code = firstText({&address.countryCode}))
         placemark.isoCountryCode = code->toUpper();
     if (placemark == Placemark{})
         return std::nullopt;
