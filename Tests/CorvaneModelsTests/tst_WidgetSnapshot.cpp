@@ -3,7 +3,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtTest/QTest>
 
@@ -58,7 +57,7 @@ private slots:
     void roundTripKeepsWholeSeconds();
     void equality();
     void encodeAndCompareBenchmark();
-    void encodeAndCompareTakesMicroseconds();
+    void repeatedEncodingGivesTheSameBytes();
 };
 
 void tst_WidgetSnapshot::encodedBytes_data()
@@ -298,21 +297,17 @@ void tst_WidgetSnapshot::encodeAndCompareBenchmark()
     QVERIFY(unchanged);
 }
 
-void tst_WidgetSnapshot::encodeAndCompareTakesMicroseconds()
+void tst_WidgetSnapshot::repeatedEncodingGivesTheSameBytes()
 {
+    // The refresh skips the write when the bytes equal the last ones: that only works when
+    // one snapshot always encodes to the same bytes. How long it takes is the benchmark's.
     const WidgetSnapshot snapshot = everything();
     const QByteArray last = *WidgetSnapshotStore::encode(snapshot);
-    // A loose bound that still catches an accidental slow path (a file read, a lookup).
-    QElapsedTimer clock;
-    clock.start();
-    constexpr int rounds = 2000;
+    constexpr int rounds = 200;
     int equal = 0;
     for (int i = 0; i < rounds; ++i)
         equal += WidgetSnapshotStore::encode(snapshot) == last ? 1 : 0;
     QCOMPARE(equal, rounds);
-    const double microseconds = double(clock.nsecsElapsed()) / 1000.0 / rounds;
-    qInfo("encode and compare: %.1f microseconds", microseconds);
-    QVERIFY2(microseconds < 500.0, qPrintable(QString::number(microseconds)));
 }
 
 QTEST_GUILESS_MAIN(tst_WidgetSnapshot)

@@ -1,8 +1,12 @@
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
+
 #include <QCoro/QCoroTask>
 #include <QtTest/QTest>
+
+#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +24,12 @@ public:
     int requests = 0;
     QList<CalendarStoreEvent> stored;
     QList<std::pair<QDateTime, QDateTime>> windows;
+    /// When set, every read waits until the test sets its own gate.
+    bool held = false;
+    std::deque<OneShotEvent> gates;
+    /// Reads under way now, and the most at once.
+    int reading = 0;
+    int mostAtOnce = 0;
 
     QCoro::Task<CalendarAuthorization> authorization() override { co_return status; }
     QCoro::Task<CalendarAccess> requestFullAccess() override
@@ -34,6 +44,13 @@ public:
     QCoro::Task<QList<CalendarStoreEvent>> events(QDateTime start, QDateTime end) override
     {
         windows.append({start, end});
+        ++reading;
+        mostAtOnce = std::max(mostAtOnce, reading);
+        if (held) {
+            OneShotEvent &gate = gates.emplace_back();
+            co_await gate.wait();
+        }
+        --reading;
         QList<CalendarStoreEvent> result;
         for (const CalendarStoreEvent &event : std::as_const(stored)) {
             if (event.endDate > start && event.startDate < end)
@@ -102,6 +119,8 @@ private slots:
     void nextEvent();
     void nextEventUsesTheTimelineForm();
     void timelineCoversTheDayInStoreOrder();
+    void callsReachTheStoreOneAtATime();
+    void serviceMayGoAwayWhileACallWaits();
     void rangeEventsKeepAllDayAndColours();
     void meetingLink_data();
     void meetingLink();
@@ -239,6 +258,48 @@ void tst_CalendarService::timelineCoversTheDayInStoreOrder()
     QCOMPARE(store->windows.first().first, QDateTime(QDate(2026, 1, 13), QTime(0, 0), QTimeZone::utc()));
     QCOMPARE(store->windows.first().second, QDateTime(QDate(2026, 1, 14), QTime(0, 0), QTimeZone::utc()));
     QVERIFY(std::none_of(timeline.begin(), timeline.end(), [](const CalendarEvent &e) { return e.colorHex || e.isAllDay; }));
+}
+
+void tst_CalendarService::callsReachTheStoreOneAtATime()
+{
+    auto store = std::make_shared<FakeCalendarStore>();
+    store->held = true;
+    store->stored = {storeEvent(u"Stand-up"_s, 30, 45)};
+    CalendarService service(store);
+
+    QCoro::Task<CalendarState> next = service.nextEvent(false, now);
+    QCoro::Task<QList<CalendarEvent>> range = service.events(now, now.addDays(1));
+    QCoro::Task<QList<CalendarEvent>> timeline = service.timeline(false, now, CalendarContext{});
+    // Each read waits at the gate; the others wait in line behind it, in the order made.
+    for (std::size_t round = 0; round < 3; ++round) {
+        QTRY_COMPARE(store->gates.size(), round + 1);
+        store->gates[round].set();
+    }
+    QCOMPARE(describe(QCoro::waitFor(std::move(next))), u"Stand-up"_s);
+    QCOMPARE(titles(QCoro::waitFor(std::move(range))), QStringList{u"Stand-up"_s});
+    QCOMPARE(titles(QCoro::waitFor(std::move(timeline))), QStringList{u"Stand-up"_s});
+    QCOMPARE(store->mostAtOnce, 1);
+    QCOMPARE(store->windows.first(), std::pair(now, now.addSecs(86400)));
+    QCOMPARE(store->windows[1], std::pair(now, now.addDays(1)));
+}
+
+void tst_CalendarService::serviceMayGoAwayWhileACallWaits()
+{
+    auto store = std::make_shared<FakeCalendarStore>();
+    store->held = true;
+    store->stored = {storeEvent(u"Stand-up"_s, 30, 45)};
+    auto service = std::make_unique<CalendarService>(store);
+
+    // One call at the store, one in line behind it, when the service goes away.
+    QCoro::Task<CalendarState> reading = service->nextEvent(false, now);
+    QCoro::Task<QList<CalendarEvent>> waiting = service->events(now, now.addDays(1));
+    QCOMPARE(store->gates.size(), std::size_t(1));
+    service.reset();
+    store->gates[0].set();
+    QCOMPARE(describe(QCoro::waitFor(std::move(reading))), u"Stand-up"_s);
+    QTRY_COMPARE(store->gates.size(), std::size_t(2));
+    store->gates[1].set();
+    QCOMPARE(titles(QCoro::waitFor(std::move(waiting))), QStringList{u"Stand-up"_s});
 }
 
 void tst_CalendarService::rangeEventsKeepAllDayAndColours()
@@ -414,6 +475,20 @@ void tst_CalendarService::firstURL_data()
         << Texts{u"See https://en.example.org/wiki/Call_(meeting)."_s}
         << std::optional(QUrl(u"https://en.example.org/wiki/Call_(meeting)"_s));
     QTest::newRow("plain words") << Texts{u"Room 4, second floor"_s} << std::optional<QUrl>();
+    QTest::newRow("a meeting link without a scheme")
+        << Texts{u"Join meet.example.com/abc-defg-hij today"_s}
+        << std::optional(QUrl(u"http://meet.example.com/abc-defg-hij"_s));
+    QTest::newRow("a video-call link without a scheme, in brackets")
+        << Texts{u"Dial in (example.zoom.us/j/123?pwd=x)."_s} << std::optional(QUrl(u"http://example.zoom.us/j/123?pwd=x"_s));
+    QTest::newRow("a plain domain") << Texts{u"Details on example.org"_s} << std::optional(QUrl(u"http://example.org"_s));
+    QTest::newRow("a host with a port") << Texts{u"meet.example.com:8443/room"_s}
+                                        << std::optional(QUrl(u"http://meet.example.com:8443/room"_s));
+    QTest::newRow("a link with a scheme before a bare host")
+        << Texts{u"example.org or https://meet.example.com/x"_s} << std::optional(QUrl(u"http://example.org"_s));
+    QTest::newRow("a mail address is not a bare host")
+        << Texts{u"host@meet.example.com"_s} << std::optional(QUrl(u"mailto:host@meet.example.com"_s));
+    QTest::newRow("sentences, versions and abbreviations are no links")
+        << Texts{u"Agenda e.g. budget.Then v1.2 review; Dr.No, 10.0.0.1 and i.e. nothing"_s} << std::optional<QUrl>();
 }
 
 void tst_CalendarService::firstURL()

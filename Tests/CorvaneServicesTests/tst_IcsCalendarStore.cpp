@@ -1,6 +1,7 @@
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Calendar/ICalendar.h"
 #include "CorvaneServices/Calendar/IcsCalendarStore.h"
+#include "CorvaneServices/Events/ClockChangeSource.h"
 
 #include "LoopbackHttpServer.h"
 #include "TestEnvironment.h"
@@ -9,7 +10,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +42,31 @@ QDateTime utc(int month, int day, int hour, int minute = 0)
     return QDateTime(QDate(2026, month, day), QTime(hour, minute), QTimeZone::utc());
 }
 
+QByteArray calendarOf(const QByteArray &event)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:x@corvane.test\r\n" + event
+        + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+/// Small events that once stalled the reader or flooded the views.
+QList<std::pair<const char *, QByteArray>> hostileEvents()
+{
+    QByteArray exceptions;
+    for (int i = 0; i < 200; ++i)
+        exceptions += QDateTime(QDate(2024, 3, 1), QTime(0, 0), QTimeZone::utc())
+                          .addSecs(qint64(i) * 7 * 60)
+                          .toString(u"'EXDATE:'yyyyMMdd'T'HHmmss'Z\r\n'"_s)
+                          .toLatin1();
+    return {
+        {"a daily rule from the year 24", "SUMMARY:Old\r\nDTSTART:00240330T023000\r\nRRULE:FREQ=DAILY;BYMONTH=3\r\n"},
+        {"an all-day event ending 1800 years after its start",
+         "SUMMARY:Long\r\nDTSTART;VALUE=DATE:02240402\r\nDTEND;VALUE=DATE:20240331\r\nRRULE:FREQ=DAILY\r\n"},
+        {"a rule every second", "SUMMARY:Tick\r\nDTSTART:20240331T000000Z\r\nRRULE:FREQ=SECONDLY\r\n"},
+        {"a rule every minute with 200 exception dates",
+         "SUMMARY:Busy\r\nDTSTART:20240301T000000Z\r\nDURATION:PT1H\r\nRRULE:FREQ=MINUTELY\r\n" + exceptions},
+    };
+}
+
 QStringList describe(const QList<CalendarEvent> &events)
 {
     QStringList result;
@@ -58,7 +87,13 @@ private slots:
     void repeatingEventsAreExpanded();
     void expansion_data();
     void expansion();
+    void hostileEventsStayBounded_data();
+    void hostileEventsStayBounded();
+    void aCutSourceSaysSo();
+    void filesOfOtherPrograms_data();
+    void filesOfOtherPrograms();
     void serviceMayGoAwayWhileACallRuns();
+    void storeMayGoAwayWhileACallRuns();
     void rangeEventsCarryTheCalendarsNameAndColour();
     void nextEventAndTimelineFromFiles();
     void badSourceFailsAloneWithAMessage();
@@ -66,8 +101,11 @@ private slots:
     void changedFileIsReadAgain();
     void fileChangesAreReported();
     void addressesAreFetchedAndKept();
+    void changedAddressesAreReported();
     void notACalendar_data();
     void notACalendar();
+    void expansionBenchmark_data();
+    void expansionBenchmark();
 };
 
 void tst_IcsCalendarStore::initTestCase()
@@ -167,6 +205,162 @@ void tst_IcsCalendarStore::expansion()
     QCOMPARE(found, expected);
 }
 
+void tst_IcsCalendarStore::hostileEventsStayBounded_data()
+{
+    QTest::addColumn<QByteArray>("event");
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("cut");
+
+    const QList<std::pair<const char *, QByteArray>> hostile = hostileEvents();
+    const QDateTime march31(QDate(2024, 3, 31), QTime(0, 0), QTimeZone::utc());
+    const QDateTime march1(QDate(2024, 3, 1), QTime(0, 0), QTimeZone::utc());
+    // The walk starts at the window: a series from the year 24 reaches 2024 at once.
+    QTest::newRow(hostile[0].first) << hostile[0].second << march31 << march31.addDays(1)
+                                    << QStringList{u"2024-03-31T02:30:00Z Old"_s} << 1 << false;
+    // An occurrence lasts a year at most, so a day sees a year of them, not 1,800 years.
+    QTest::newRow(hostile[1].first) << hostile[1].second << march31 << march31.addDays(1)
+                                    << QStringList{u"2023-04-01T00:00:00Z Long"_s} << 366 << false;
+    QTest::newRow(hostile[2].first) << hostile[2].second << march31 << march31.addDays(1)
+                                    << QStringList{u"2024-03-31T00:00:00Z Tick"_s, u"2024-03-31T00:00:01Z Tick"_s}
+                                    << ICalendar::maxEventsPerWindow << true;
+    // 1,440 minutes of the day less the 200 exceptions.
+    QTest::newRow(hostile[3].first) << hostile[3].second << march1 << march1.addDays(1)
+                                    << QStringList{u"2024-03-01T00:01:00Z Busy"_s, u"2024-03-01T00:02:00Z Busy"_s}
+                                    << 1440 - 200 << false;
+    QTest::newRow("a rule every second since 1970")
+        << QByteArray("SUMMARY:Since\r\nDTSTART:19700101T000000Z\r\nRRULE:FREQ=SECONDLY\r\n") << march31
+        << march31.addDays(1) << QStringList{u"2024-03-31T00:00:00Z Since"_s} << ICalendar::maxEventsPerWindow << true;
+    QTest::newRow("a rule with a count of a billion seconds since 1970")
+        << QByteArray("SUMMARY:Counted\r\nDTSTART:19700101T000000Z\r\nRRULE:FREQ=SECONDLY;COUNT=1000000000\r\n")
+        << march31 << march31.addDays(1) << QStringList{} << 0 << true;
+}
+
+void tst_IcsCalendarStore::hostileEventsStayBounded()
+{
+    QFETCH(QByteArray, event);
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(QStringList, first);
+    QFETCH(int, count);
+    QFETCH(bool, cut);
+
+    const std::optional<ICalendarData> data = ICalendar::parse(calendarOf(event));
+    QVERIFY(data);
+    bool wasCut = false;
+    const QList<CalendarStoreEvent> found = ICalendar::expand(*data, u"x"_s, from, to, QTimeZone::utc(), &wasCut);
+    QCOMPARE(found.size(), count);
+    QCOMPARE(wasCut, cut);
+    QStringList starts;
+    for (const CalendarStoreEvent &occurrence : found.first(std::min<qsizetype>(found.size(), first.size())))
+        starts.append(u"%1 %2"_s.arg(occurrence.startDate.toUTC().toString(Qt::ISODate), occurrence.title));
+    QCOMPARE(starts, first);
+    for (const CalendarStoreEvent &occurrence : found) {
+        // Within the window; a moment without length counts at the window's start.
+        QVERIFY(occurrence.startDate < to);
+        QVERIFY(occurrence.endDate > from || occurrence.startDate == from);
+        QVERIFY(occurrence.startDate.secsTo(occurrence.endDate) <= ICalendar::maxEventSeconds);
+    }
+    // No occurrence starts at an exception.
+    const QList<QByteArray> lines = event.split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.startsWith("EXDATE:"))
+            continue;
+        const QDateTime exception = QDateTime::fromString(QString::fromLatin1(line.mid(7).trimmed()),
+                                                          u"yyyyMMdd'T'HHmmss'Z'"_s);
+        QVERIFY(std::none_of(found.begin(), found.end(), [&](const CalendarStoreEvent &occurrence) {
+            return occurrence.startDate.toSecsSinceEpoch() == QDateTime(exception.date(), exception.time(), QTimeZone::utc()).toSecsSinceEpoch();
+        }));
+    }
+}
+
+void tst_IcsCalendarStore::aCutSourceSaysSo()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"ticks.ics"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(calendarOf(hostileEvents()[2].second));
+    file.close();
+
+    auto store = std::make_shared<IcsCalendarStore>();
+    store->setSources({QUrl::fromLocalFile(path), fixtureUrl(u"home.ics"_s)});
+    const QDateTime march31(QDate(2024, 3, 31), QTime(0, 0), QTimeZone::utc());
+    QCOMPARE(QCoro::waitFor(store->events(march31, march31.addDays(1))).size(), ICalendar::maxEventsPerWindow);
+    QCOMPARE(store->problems(), QStringList{ICalendar::cutProblem(u"ticks.ics"_s)});
+    // A window the cap does not reach clears the note.
+    QCOMPARE(QCoro::waitFor(store->events(march31.addDays(-1), march31)).size(), 0);
+    QVERIFY(store->problems().isEmpty());
+}
+
+void tst_IcsCalendarStore::filesOfOtherPrograms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("problems");
+
+    QTest::newRow("a zone the file defines itself, 12 hours ahead")
+        << u"custom-zone.ics"_s << utc(1, 12, 0) << utc(1, 14, 0) << QStringList{u"2026-01-12T20:00:00Z Briefing"_s}
+        << QStringList{};
+    QTest::newRow("a zone the file defines with summer time, both sides of its change")
+        << u"custom-zone-with-summer-time.ics"_s << utc(3, 1, 0) << utc(5, 1, 0)
+        << QStringList{u"2026-03-22T08:00:00Z Hike"_s, u"2026-03-29T07:00:00Z Hike"_s} << QStringList{};
+    QTest::newRow("zone names behind folders and programs' paths")
+        << u"prefixed-zones.ics"_s << utc(1, 13, 0) << utc(1, 14, 0)
+        << QStringList{u"2026-01-13T08:00:00Z Posix"_s, u"2026-01-13T09:00:00Z Right"_s,
+                       u"2026-01-13T10:00:00Z Free association"_s, u"2026-01-13T11:00:00Z Mozilla"_s}
+        << QStringList{};
+    QTest::newRow("a zone nobody knows is read as UTC and reported once")
+        << u"unknown-zone.ics"_s << utc(1, 13, 0) << utc(1, 14, 0)
+        << QStringList{u"2026-01-13T09:00:00Z First"_s, u"2026-01-13T14:00:00Z Second"_s}
+        << QStringList{u"unknown-zone.ics names time zones that are not known (Nowhere Standard Time); their times "
+                       "are read as UTC."_s};
+    QTest::newRow("unreadable events are counted, the good ones kept")
+        << u"unreadable-events.ics"_s << utc(1, 13, 0) << utc(1, 14, 0)
+        << QStringList{u"2026-01-13T09:00:00Z Good"_s, u"2026-01-13T15:00:00Z Also good"_s}
+        << QStringList{u"2 events in unreadable-events.ics could not be read."_s};
+    QTest::newRow("a start given twice: the first counts")
+        << u"repeated-start.ics"_s << utc(1, 13, 0) << utc(1, 14, 0) << QStringList{u"2026-01-13T09:00:00Z Twice"_s}
+        << QStringList{u"repeated-start.ics is malformed: an event gives DTSTART more than once; the first one is "
+                       "used."_s};
+    QTest::newRow("a line that is not a property is skipped and counted")
+        << u"not-a-property.ics"_s << utc(1, 13, 0) << utc(1, 14, 0) << QStringList{u"2026-01-13T09:00:00Z Kept"_s}
+        << QStringList{u"1 line in not-a-property.ics could not be read."_s};
+}
+
+void tst_IcsCalendarStore::filesOfOtherPrograms()
+{
+    QFETCH(QString, file);
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, problems);
+
+    // The same moments whatever zone the computer is in.
+    const QByteArray savedZone = qgetenv("TZ");
+    const auto restore = qScopeGuard([&] {
+        if (savedZone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", savedZone);
+        tzset();
+    });
+    for (const QByteArray zone : {"Pacific/Auckland", "America/Los_Angeles", "UTC"}) {
+        qputenv("TZ", zone);
+        tzset();
+        QCOMPARE(QTimeZone::systemTimeZoneId(), zone);
+        auto store = std::make_shared<IcsCalendarStore>();
+        store->setSources({fixtureUrl(file)});
+        CalendarService service(store);
+        QCOMPARE(describe(QCoro::waitFor(service.events(from, to))), expected);
+        QCOMPARE(store->problems(), problems);
+    }
+}
+
 void tst_IcsCalendarStore::serviceMayGoAwayWhileACallRuns()
 {
     auto store = std::make_shared<IcsCalendarStore>();
@@ -181,6 +375,25 @@ void tst_IcsCalendarStore::serviceMayGoAwayWhileACallRuns()
     store.reset();
     QCOMPARE(describe(QCoro::waitFor(std::move(pending))), QStringList{u"2026-01-13T12:00:00Z Lunch"_s});
     QVERIFY(watch.expired());
+}
+
+void tst_IcsCalendarStore::storeMayGoAwayWhileACallRuns()
+{
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    LoopbackResponse calendar;
+    calendar.body = fixtureBytes(u"home.ics"_s);
+    calendar.delay = std::chrono::milliseconds(200);
+    server.route("GET", u"/home.ics"_s, calendar);
+
+    // The call waits for the address while its store goes away; a second call waits in line.
+    auto store = std::make_unique<IcsCalendarStore>();
+    store->setSources({server.url(u"/home.ics"), fixtureUrl(u"work.ics"_s)});
+    QCoro::Task<QList<CalendarStoreEvent>> pending = store->events(utc(1, 13, 0), utc(1, 14, 0));
+    QCoro::Task<CalendarAuthorization> waiting = store->authorization();
+    store.reset();
+    QCOMPARE(QCoro::waitFor(std::move(pending)).size(), 3);
+    QCOMPARE(QCoro::waitFor(std::move(waiting)), CalendarAuthorization::fullAccess);
 }
 
 void tst_IcsCalendarStore::rangeEventsCarryTheCalendarsNameAndColour()
@@ -294,30 +507,35 @@ void tst_IcsCalendarStore::fileChangesAreReported()
     QVERIFY(save(path, home));
 
     auto store = std::make_shared<IcsCalendarStore>();
-    int notices = 0;
-    store->setOnChange([&] { ++notices; });
+    QSignalSpy notices(store.get(), &IcsCalendarStore::calendarsChanged);
+    // The system-events feed hears of it through its calendar source.
+    ClockChangeSource feedSource{QDBusConnection(u"none"_s)};
+    feedSource.followCalendarStore(store.get());
+    QSignalSpy feedNotices(&feedSource, &CalendarChangeSource::calendarStoreChanged);
     store->setSources({QUrl::fromLocalFile(path)});
 
     // Other files in the folder are none of the reader's business.
     QVERIFY(save(folder.filePath(u"notes.txt"_s), "unrelated"));
     QTest::qWait(400);
-    QCOMPARE(notices, 0);
+    QCOMPARE(notices.count(), 0);
 
     QVERIFY(save(path, home + "\r\n"));
-    QTRY_COMPARE(notices, 1);
+    QTRY_COMPARE(notices.count(), 1);
+    QCOMPARE(feedNotices.count(), 1);
     // The replaced file is still watched.
     QVERIFY(save(path, home + "\r\n\r\n"));
-    QTRY_COMPARE(notices, 2);
+    QTRY_COMPARE(notices.count(), 2);
     QVERIFY(QFile::remove(path));
-    QTRY_COMPARE(notices, 3);
+    QTRY_COMPARE(notices.count(), 3);
     QVERIFY(save(path, home));
-    QTRY_COMPARE(notices, 4);
+    QTRY_COMPARE(notices.count(), 4);
+    QCOMPARE(feedNotices.count(), 4);
 
     // A source taken off the list is no longer watched.
     store->setSources({});
     QVERIFY(save(path, home + "\r\n"));
     QTest::qWait(400);
-    QCOMPARE(notices, 4);
+    QCOMPARE(notices.count(), 4);
 }
 
 void tst_IcsCalendarStore::addressesAreFetchedAndKept()
@@ -351,10 +569,58 @@ void tst_IcsCalendarStore::addressesAreFetchedAndKept()
              QStringList{u"2026-01-13T12:00:00Z Lunch"_s});
     QVERIFY(store->problems().contains(u"127.0.0.1: The address answered with HTTP status 500."_s));
 
-    // A reply that is not a calendar replaces the copy with the reader's failure.
+    // A network's sign-in page answering 200 is a failure too: the last good copy stays,
+    // and the failure is reported once however often it repeats.
     server.route("GET", u"/private-token/home.ics"_s, LoopbackResponse{.body = "<html>login</html>"});
-    QVERIFY(QCoro::waitFor(service.events(utc(1, 13, 0), utc(1, 14, 0))).isEmpty());
-    QCOMPARE(QCoro::waitFor(store->authorization()), CalendarAuthorization::denied);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QCOMPARE(describe(QCoro::waitFor(service.events(utc(1, 13, 0), utc(1, 14, 0)))),
+                 QStringList{u"2026-01-13T12:00:00Z Lunch"_s});
+        QCOMPARE(QCoro::waitFor(store->authorization()), CalendarAuthorization::fullAccess);
+        QCOMPARE(store->problems().count(u"127.0.0.1: The address did not answer with a calendar."_s), 1);
+    }
+    // Without a good copy, the reply's reason is the source's failure.
+    auto fresh = std::make_shared<IcsCalendarStore>();
+    fresh->setSources({server.url(u"/private-token/home.ics")});
+    QCOMPARE(QCoro::waitFor(fresh->authorization()), CalendarAuthorization::denied);
+    QCOMPARE(fresh->problems(), QStringList{u"127.0.0.1: It is not an iCalendar file."_s});
+}
+
+void tst_IcsCalendarStore::changedAddressesAreReported()
+{
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    const QByteArray home = fixtureBytes(u"home.ics"_s);
+    auto serve = [&](const QByteArray &body) {
+        LoopbackResponse calendar;
+        calendar.headers = {{"Content-Type", "text/calendar"}};
+        calendar.body = body;
+        server.route("GET", u"/home.ics"_s, calendar);
+    };
+    serve(home);
+
+    auto store = std::make_shared<IcsCalendarStore>();
+    store->setRefreshInterval(std::chrono::milliseconds(0));
+    store->setSources({server.url(u"/home.ics")});
+    QSignalSpy notices(store.get(), &IcsCalendarStore::calendarsChanged);
+    ClockChangeSource feedSource{QDBusConnection(u"none"_s)};
+    feedSource.followCalendarStore(store.get());
+    QSignalSpy feedNotices(&feedSource, &CalendarChangeSource::calendarStoreChanged);
+
+    // The first copy is what the caller reads anyway; a refetch that gives the same events
+    // (servers stamp each reply anew) changes nothing.
+    QCoro::waitFor(store->authorization());
+    serve(QByteArray(home).replace("UID:lunch", "DTSTAMP:20260101T000000Z\r\nUID:lunch"));
+    QCoro::waitFor(store->authorization());
+    QCOMPARE(notices.count(), 0);
+
+    serve(QByteArray(home).replace("SUMMARY:Lunch", "SUMMARY:Brunch"));
+    QCoro::waitFor(store->authorization());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(feedNotices.count(), 1);
+    // A failed refresh is no change.
+    server.route("GET", u"/home.ics"_s, LoopbackResponse{.status = 503});
+    QCoro::waitFor(store->authorization());
+    QCOMPARE(notices.count(), 1);
 }
 
 void tst_IcsCalendarStore::notACalendar_data()
@@ -368,9 +634,6 @@ void tst_IcsCalendarStore::notACalendar_data()
                                                   "RRULE:FREQ=SOMETIMES\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     QTest::newRow("an event without a start")
         << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-    QTest::newRow("a rule every second for decades stops at its cap")
-        << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:19700101T000000Z\r\n"
-                      "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
 }
 
 void tst_IcsCalendarStore::notACalendar()
@@ -383,6 +646,38 @@ void tst_IcsCalendarStore::notACalendar()
         QVERIFY(!error.isEmpty());
     else
         QVERIFY(ICalendar::expand(*data, u"x"_s, utc(1, 1, 0), utc(12, 31, 0)).isEmpty());
+}
+
+void tst_IcsCalendarStore::expansionBenchmark_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("file");
+
+    QTest::addColumn<QDateTime>("from");
+
+    QTest::newRow("the work calendar") << QByteArray() << u"work.ics"_s << utc(1, 1, 0);
+    for (const auto &[name, event] : hostileEvents())
+        QTest::newRow(name) << calendarOf(event) << QString()
+                            << QDateTime(QDate(2024, 3, 15), QTime(0, 0), QTimeZone::utc());
+    QTest::newRow("a rule with a count of a billion seconds since 1970")
+        << calendarOf("SUMMARY:Counted\r\nDTSTART:19700101T000000Z\r\nRRULE:FREQ=SECONDLY;COUNT=1000000000\r\n")
+        << QString() << QDateTime(QDate(2024, 3, 15), QTime(0, 0), QTimeZone::utc());
+}
+
+void tst_IcsCalendarStore::expansionBenchmark()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, file);
+    QFETCH(QDateTime, from);
+    if (!file.isEmpty())
+        text = fixtureBytes(file);
+    // What one refresh of a month does with a source: read it, expand it.
+    const QDateTime to = from.addMonths(1);
+    QBENCHMARK {
+        const std::optional<ICalendarData> data = ICalendar::parse(text);
+        QVERIFY(data);
+        QVERIFY(ICalendar::expand(*data, u"x"_s, from, to, QTimeZone::utc()).size() <= ICalendar::maxEventsPerWindow);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_IcsCalendarStore)

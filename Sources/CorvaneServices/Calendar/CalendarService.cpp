@@ -48,14 +48,17 @@ CalendarService::CalendarService(std::shared_ptr<CalendarStore> store) : m_store
     Q_ASSERT(m_store);
 }
 
-QCoro::Task<CalendarAccess> CalendarService::accessGranted(std::shared_ptr<CalendarStore> store, bool requestAccess)
+QCoro::Task<CalendarAccess> CalendarService::accessGranted(std::shared_ptr<CalendarStore> store,
+                                                           std::shared_ptr<SerialExecutor> calls, bool requestAccess)
 {
-    const CalendarAuthorization status = co_await store->authorization();
+    auto ask = [store] { return store->authorization(); };
+    const CalendarAuthorization status = co_await calls->run(ask);
     switch (status) {
     case CalendarAuthorization::fullAccess:
         co_return CalendarAccess::granted;
     case CalendarAuthorization::notDetermined:
         if (requestAccess) {
+            // Waiting for the user holds no place in line.
             const CalendarAccess answer = co_await store->requestFullAccess();
             co_return answer;
         }
@@ -68,11 +71,22 @@ QCoro::Task<CalendarAccess> CalendarService::accessGranted(std::shared_ptr<Calen
     co_return CalendarAccess::refused;
 }
 
+QCoro::Task<QList<CalendarStoreEvent>> CalendarService::read(std::shared_ptr<CalendarStore> store,
+                                                              std::shared_ptr<SerialExecutor> calls, QDateTime start,
+                                                              QDateTime end)
+{
+    auto job = [store, start, end] { return store->events(start, end); };
+    const QList<CalendarStoreEvent> found = co_await calls->run(job);
+    co_return found;
+}
+
 QCoro::Task<CalendarState> CalendarService::nextEvent(bool requestAccess, QDateTime now)
 {
-    // The frame keeps the store, not the service, so the service may go away meanwhile.
+    // The frame keeps the store and the line, not the service, so the service may go away
+    // meanwhile: nothing below touches `this`.
     const std::shared_ptr<CalendarStore> store = m_store;
-    const CalendarAccess access = co_await accessGranted(store, requestAccess);
+    const std::shared_ptr<SerialExecutor> calls = m_calls;
+    const CalendarAccess access = co_await accessGranted(store, calls, requestAccess);
     CalendarState state;
     switch (access) {
     case CalendarAccess::undetermined:
@@ -85,7 +99,7 @@ QCoro::Task<CalendarState> CalendarService::nextEvent(bool requestAccess, QDateT
         break;
     }
     const QDateTime windowEnd = now.addSecs(secondsPerDay);
-    const QList<CalendarStoreEvent> found = co_await store->events(now, windowEnd);
+    const QList<CalendarStoreEvent> found = co_await read(store, calls, now, windowEnd);
     const CalendarStoreEvent *next = nullptr;
     for (const CalendarStoreEvent &event : found) {
         if (event.isAllDay || event.endDate <= now)
@@ -108,14 +122,15 @@ QCoro::Task<QList<CalendarEvent>> CalendarService::timeline(bool requestAccess, 
                                                             CalendarContext calendar)
 {
     const std::shared_ptr<CalendarStore> store = m_store;
+    const std::shared_ptr<SerialExecutor> calls = m_calls;
     QList<CalendarEvent> result;
-    const CalendarAccess access = co_await accessGranted(store, requestAccess);
+    const CalendarAccess access = co_await accessGranted(store, calls, requestAccess);
     if (access != CalendarAccess::granted)
         co_return result;
     const DayBounds day = dayBounds(now, calendar);
     if (!day.start.isValid())
         co_return result;
-    QList<CalendarStoreEvent> found = co_await store->events(day.start, day.end);
+    QList<CalendarStoreEvent> found = co_await read(store, calls, day.start, day.end);
     found.removeIf([](const CalendarStoreEvent &event) { return event.isAllDay; });
     sortByStart(found);
     result.reserve(found.size());
@@ -127,12 +142,14 @@ QCoro::Task<QList<CalendarEvent>> CalendarService::timeline(bool requestAccess, 
 QCoro::Task<QList<CalendarEvent>> CalendarService::events(QDateTime start, QDateTime end)
 {
     const std::shared_ptr<CalendarStore> store = m_store;
+    const std::shared_ptr<SerialExecutor> calls = m_calls;
     QList<CalendarEvent> result;
     // Never asks: only an existing grant lets the range be read.
-    const CalendarAuthorization status = co_await store->authorization();
+    auto ask = [store] { return store->authorization(); };
+    const CalendarAuthorization status = co_await calls->run(ask);
     if (status != CalendarAuthorization::fullAccess)
         co_return result;
-    QList<CalendarStoreEvent> found = co_await store->events(start, end);
+    QList<CalendarStoreEvent> found = co_await read(store, calls, start, end);
     sortByStart(found);
     result.reserve(found.size());
     for (const CalendarStoreEvent &event : std::as_const(found))
@@ -166,9 +183,14 @@ CalendarService::DayBounds CalendarService::dayBounds(const QDateTime &date, con
 
 std::optional<QUrl> CalendarService::firstURL(const QList<std::optional<QString>> &texts)
 {
-    // Addresses with a scheme, ones starting "www.", and mail addresses.
+    // Addresses with a scheme, ones starting "www.", mail addresses, and, as desktop link
+    // detectors find them, hosts written without a scheme ("example.zoom.us/j/123"): a name
+    // of two or more labels ending in a known top-level domain (lower case, so sentence
+    // joins such as "end.It" stay text), with an optional port and path.
     static const QRegularExpression link(
-        uR"((?:\b[a-z][a-z0-9+.\-]*://|\bwww\.)[^\s<>"]+|\bmailto:[^\s<>"]+|[A-Z0-9._%+\-]+@[A-Z0-9.\-]+\.[A-Z]{2,})"_s,
+        uR"((?:\b[a-z][a-z0-9+.\-]*://|\bwww\.)[^\s<>"]+|\bmailto:[^\s<>"]+|[A-Z0-9._%+\-]+@[A-Z0-9.\-]+\.[A-Z]{2,})"
+        uR"(|(?<![\w@./\-])(?:[a-z0-9](?:[a-z0-9\-]{0,61}[a-z0-9])?\.)+(?-i:com|org|net|edu|gov|int|info|biz|app|dev|[a-z]{2})\b)"
+        uR"((?![.\-]?\w)(?::[0-9]{1,5})?(?:[/?#][^\s<>"]*)?)"_s,
         QRegularExpression::CaseInsensitiveOption);
     for (const std::optional<QString> &text : texts) {
         if (!text)
@@ -180,6 +202,8 @@ std::optional<QUrl> CalendarService::firstURL(const QList<std::optional<QString>
                 found.prepend(u"http://"_s);
             else if (!found.contains(u':') && found.contains(u'@'))
                 found.prepend(u"mailto:"_s);
+            else if (!found.contains(u"://"_s) && !found.startsWith(u"mailto:"_s, Qt::CaseInsensitive))
+                found.prepend(u"http://"_s);
             const QUrl url(found, QUrl::TolerantMode);
             if (url.isValid() && !url.scheme().isEmpty())
                 return url;

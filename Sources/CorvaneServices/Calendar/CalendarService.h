@@ -5,6 +5,7 @@
 #include "CorvaneModels/Calendar/CalendarEvent.h"
 #include "CorvaneModels/Calendar/CalendarState.h"
 #include "CalendarStore.h"
+#include "CorvanePlatform/Concurrency/SerialExecutor.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QDateTime>
@@ -18,12 +19,15 @@
 
 /// The application's only reader of the user's calendars. It never writes to them and keeps
 /// no copy of its own: every call asks the store again. Failures are folded into the results.
+/// Its calls reach the store one at a time, in the order made; only waiting for the user's
+/// answer to an access request lets other calls go ahead meanwhile.
 /// Links it finds come from outside data: open them only through LinkOpener.
 class CalendarService
 {
 public:
     /// Reads `store` (the user's iCalendar sources, or a fake in tests). Each call keeps the
-    /// store alive until it ends, so the service may go away while a call runs.
+    /// store and its place in line alive until it ends, so the service may go away while a
+    /// call runs.
     explicit CalendarService(std::shared_ptr<CalendarStore> store);
 
     /// Today's ended and coming events, as the calendar card shows them.
@@ -60,11 +64,17 @@ public:
     /// next midnight: on a daylight-saving day the window ends an hour before or after it).
     [[nodiscard]] static DayBounds dayBounds(const QDateTime &date,
                                              const CalendarContext &calendar = CalendarContext::current());
-    /// The first link found in the first text that has one; absent texts are skipped.
+    /// The first link found in the first text that has one; absent texts are skipped. Links
+    /// written without a scheme count too: "www." addresses, host-and-path links and plain
+    /// domains ("meet.example.com/abc-defg-hij").
     [[nodiscard]] static std::optional<QUrl> firstURL(const QList<std::optional<QString>> &texts);
 
 private:
-    static QCoro::Task<CalendarAccess> accessGranted(std::shared_ptr<CalendarStore> store, bool requestAccess);
+    static QCoro::Task<CalendarAccess> accessGranted(std::shared_ptr<CalendarStore> store,
+                                                     std::shared_ptr<SerialExecutor> calls, bool requestAccess);
+    static QCoro::Task<QList<CalendarStoreEvent>> read(std::shared_ptr<CalendarStore> store,
+                                                       std::shared_ptr<SerialExecutor> calls, QDateTime start,
+                                                       QDateTime end);
     /// "#RRGGBB" of a colour in sRGB, each component clamped to 0..1; none without a colour.
     [[nodiscard]] static std::optional<QString> hex(const std::optional<QColor> &color);
     [[nodiscard]] static std::optional<QUrl> meetingLink(const CalendarStoreEvent &event);
@@ -72,4 +82,5 @@ private:
     [[nodiscard]] static CalendarEvent rangeEvent(const CalendarStoreEvent &event);
 
     std::shared_ptr<CalendarStore> m_store;
+    std::shared_ptr<SerialExecutor> m_calls = std::make_shared<SerialExecutor>();
 };

@@ -26,6 +26,8 @@ struct IcsCalendarStore::Source {
     qint64 fileSize = -1;
     /// When an address was last fetched; invalid before the first fetch.
     QElapsedTimer fetched;
+    /// Whether the last read of a window gave more events than are shown.
+    bool cut = false;
 
     [[nodiscard]] QString name() const
     {
@@ -83,15 +85,12 @@ FileRead readFile(const QString &path, const QDateTime &knownModified, qint64 kn
 
 } // namespace
 
-IcsCalendarStore::IcsCalendarStore()
-    : m_watcher(std::make_unique<QFileSystemWatcher>()), m_changeDelay(std::make_unique<QTimer>())
+IcsCalendarStore::IcsCalendarStore(QObject *parent)
+    : QObject(parent), m_watcher(std::make_unique<QFileSystemWatcher>()), m_changeDelay(std::make_unique<QTimer>())
 {
     m_changeDelay->setSingleShot(true);
     m_changeDelay->setInterval(200);
-    QObject::connect(m_changeDelay.get(), &QTimer::timeout, m_changeDelay.get(), [this] {
-        if (m_onChange)
-            m_onChange();
-    });
+    connect(m_changeDelay.get(), &QTimer::timeout, this, &IcsCalendarStore::calendarsChanged);
     auto changed = [this] {
         // Editors save by replacing the file, which ends its watch: watch again. A folder
         // notice counts only when one of the calendar files in it changed.
@@ -99,16 +98,11 @@ IcsCalendarStore::IcsCalendarStore()
         if (noteFileStates())
             m_changeDelay->start();
     };
-    QObject::connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, m_watcher.get(), changed);
-    QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(), changed);
+    connect(m_watcher.get(), &QFileSystemWatcher::fileChanged, this, changed);
+    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, changed);
 }
 
 IcsCalendarStore::~IcsCalendarStore() = default;
-
-void IcsCalendarStore::setOnChange(std::function<void()> onChange)
-{
-    m_onChange = std::move(onChange);
-}
 
 void IcsCalendarStore::watchFiles()
 {
@@ -185,101 +179,131 @@ QList<QUrl> IcsCalendarStore::sources() const
 
 QCoro::Task<CalendarAuthorization> IcsCalendarStore::authorization()
 {
-    co_await refresh();
-    if (m_sources.isEmpty())
+    const Sources sources = m_sources;
+    co_await refresh(sources);
+    if (sources.isEmpty())
         co_return CalendarAuthorization::notDetermined;
-    co_return readableCount() > 0 ? CalendarAuthorization::fullAccess : CalendarAuthorization::denied;
+    co_return readableCount(sources) > 0 ? CalendarAuthorization::fullAccess : CalendarAuthorization::denied;
 }
 
 QCoro::Task<CalendarAccess> IcsCalendarStore::requestFullAccess()
 {
-    co_await refresh();
-    if (m_sources.isEmpty())
+    const Sources sources = m_sources;
+    co_await refresh(sources);
+    if (sources.isEmpty())
         co_return CalendarAccess::undetermined;
-    co_return readableCount() > 0 ? CalendarAccess::granted : CalendarAccess::refused;
+    co_return readableCount(sources) > 0 ? CalendarAccess::granted : CalendarAccess::refused;
 }
 
 QCoro::Task<QList<CalendarStoreEvent>> IcsCalendarStore::events(QDateTime start, QDateTime end)
 {
-    co_await refresh();
+    const Sources sources = m_sources;
+    co_await refresh(sources);
     QList<std::pair<ICalendarData, QString>> calendars;
-    for (const std::shared_ptr<Source> &source : std::as_const(m_sources)) {
-        if (source->data)
+    Sources read;
+    for (const std::shared_ptr<Source> &source : sources) {
+        if (source->data) {
             calendars.emplaceBack(*source->data, source->name());
+            read.append(source);
+        }
     }
+    struct Expansion {
+        QList<CalendarStoreEvent> events;
+        QList<bool> cut;
+    };
     // Expanding repeating events is real work: it runs off the GUI thread.
-    QFuture<QList<CalendarStoreEvent>> expanding = QtConcurrent::run([calendars, start, end] {
-        QList<CalendarStoreEvent> result;
-        for (const auto &[data, title] : calendars)
-            result.append(ICalendar::expand(data, title, start, end));
+    QFuture<Expansion> expanding = QtConcurrent::run([calendars, start, end] {
+        Expansion result;
+        for (const auto &[data, title] : calendars) {
+            bool cut = false;
+            result.events.append(ICalendar::expand(data, title, start, end, QTimeZone::systemTimeZone(), &cut));
+            result.cut.append(cut);
+        }
         return result;
     });
-    const QList<CalendarStoreEvent> expanded = co_await expanding;
-    co_return expanded;
+    const Expansion expanded = co_await expanding;
+    for (qsizetype i = 0; i < read.size(); ++i)
+        read[i]->cut = expanded.cut.value(i);
+    co_return expanded.events;
 }
 
 QStringList IcsCalendarStore::problems() const
 {
     QStringList result;
     for (const std::shared_ptr<Source> &source : m_sources) {
+        const QString label = source->label();
         if (!source->problem.isEmpty())
-            result.append(u"%1: %2"_s.arg(source->label(), source->problem));
+            result.append(u"%1: %2"_s.arg(label, source->problem));
+        if (source->data)
+            result.append(ICalendar::problems(*source->data, label));
+        if (source->data && source->cut)
+            result.append(ICalendar::cutProblem(label));
     }
     return result;
 }
 
-int IcsCalendarStore::readableCount() const
+int IcsCalendarStore::readableCount(const Sources &sources)
 {
-    return static_cast<int>(std::count_if(m_sources.begin(), m_sources.end(),
+    return static_cast<int>(std::count_if(sources.begin(), sources.end(),
                                           [](const std::shared_ptr<Source> &source) { return source->data.has_value(); }));
 }
 
-QCoro::Task<> IcsCalendarStore::refresh()
+QCoro::Task<> IcsCalendarStore::refresh(Sources sources)
 {
-    auto job = [this] { return refreshNow(); };
-    co_await m_refreshes.run(job);
-}
-
-QCoro::Task<> IcsCalendarStore::refreshNow()
-{
-    // Copies: the list may be replaced while a source loads.
-    const QList<std::shared_ptr<Source>> sources = m_sources;
+    const LivenessToken alive = m_liveness.token();
     const std::chrono::milliseconds refreshInterval = m_refreshInterval;
-    for (const std::shared_ptr<Source> &source : sources)
-        co_await load(source, refreshInterval);
+    auto job = [sources, refreshInterval] { return refreshSources(sources, refreshInterval); };
+    const bool changed = co_await m_refreshes.run(job);
+    if (alive && changed)
+        Q_EMIT calendarsChanged();
 }
 
-QCoro::Task<> IcsCalendarStore::load(std::shared_ptr<Source> source, std::chrono::milliseconds refreshInterval)
+QCoro::Task<bool> IcsCalendarStore::refreshSources(Sources sources, std::chrono::milliseconds refreshInterval)
 {
+    bool changed = false;
+    for (const std::shared_ptr<Source> &source : sources) {
+        const bool sourceChanged = co_await load(source, refreshInterval);
+        changed = changed || sourceChanged;
+    }
+    co_return changed;
+}
+
+QCoro::Task<bool> IcsCalendarStore::load(std::shared_ptr<Source> source, std::chrono::milliseconds refreshInterval)
+{
+    // A failure is logged when it first appears, not at every refresh.
+    auto fail = [&source](const QString &problem) {
+        if (source->problem != problem)
+            qCWarning(lcCalendar) << "calendar unreadable:" << source->label() << problem;
+        source->problem = problem;
+    };
     const QUrl location = source->location;
     if (location.isLocalFile()) {
         QFuture<FileRead> reading = QtConcurrent::run(readFile, location.toLocalFile(), source->fileModified,
                                                       source->fileSize);
         const FileRead read = co_await reading;
         if (read.unchanged)
-            co_return;
+            co_return false;
+        // The watcher announces changed files; a damaged file shows no stale events.
         source->data = read.data;
-        source->problem = read.data ? QString() : read.problem;
         source->fileModified = read.data ? read.modified : QDateTime();
         source->fileSize = read.data ? read.size : -1;
-        if (!read.data)
-            qCWarning(lcCalendar) << "calendar file unreadable:" << source->label() << read.problem;
-        co_return;
+        fail(read.data ? QString() : read.problem);
+        co_return false;
     }
 
     const QString scheme = location.scheme().toLower();
     if (!location.isValid()) {
         source->data.reset();
-        source->problem = u"The address is not valid."_s;
-        co_return;
+        fail(u"The address is not valid."_s);
+        co_return false;
     }
     if (scheme != "http"_L1 && scheme != "https"_L1 && scheme != "webcal"_L1) {
         source->data.reset();
-        source->problem = u"Only calendar files and http or https addresses can be read."_s;
-        co_return;
+        fail(u"Only calendar files and http or https addresses can be read."_s);
+        co_return false;
     }
     if (source->fetched.isValid() && source->fetched.elapsed() < refreshInterval.count())
-        co_return;
+        co_return false;
 
     QUrl address = location;
     if (scheme == "webcal"_L1)
@@ -294,12 +318,11 @@ QCoro::Task<> IcsCalendarStore::load(std::shared_ptr<Source> source, std::chrono
     source->fetched.start();
     if (response.error != NetResponse::Error::none || !NetShared::ok(response)) {
         // A network failure keeps the last good copy, so a short outage hides no events.
-        source->problem = response.error == NetResponse::Error::none
-            ? u"The address answered with HTTP status %1."_s.arg(response.statusCode)
-            : response.error == NetResponse::Error::tooLarge ? u"The calendar is too large."_s
-                                                             : u"The address could not be reached."_s;
-        qCWarning(lcCalendar) << "calendar address unreadable:" << source->label() << source->problem;
-        co_return;
+        fail(response.error == NetResponse::Error::none
+                 ? u"The address answered with HTTP status %1."_s.arg(response.statusCode)
+                 : response.error == NetResponse::Error::tooLarge ? u"The calendar is too large."_s
+                                                                  : u"The address could not be reached."_s);
+        co_return false;
     }
     const QByteArray body = response.body;
     QFuture<std::pair<std::optional<ICalendarData>, QString>> parsing = QtConcurrent::run([body] {
@@ -308,6 +331,13 @@ QCoro::Task<> IcsCalendarStore::load(std::shared_ptr<Source> source, std::chrono
         return std::pair(std::move(data), problem);
     });
     const std::pair<std::optional<ICalendarData>, QString> parsed = co_await parsing;
+    if (!parsed.first) {
+        // Something else answered (a network's sign-in page): the kept copy stays.
+        fail(source->data ? u"The address did not answer with a calendar."_s : parsed.second);
+        co_return false;
+    }
+    const bool changed = source->data && *source->data != *parsed.first;
     source->data = parsed.first;
-    source->problem = source->data ? QString() : parsed.second;
+    fail(QString());
+    co_return changed;
 }

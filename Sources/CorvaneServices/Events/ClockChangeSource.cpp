@@ -1,5 +1,7 @@
 #include "ClockChangeSource.h"
 
+#include "CorvaneServices/Calendar/IcsCalendarStore.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QSocketNotifier>
 
@@ -37,6 +39,11 @@ void ClockChangeSource::start()
                         SLOT(timedatePropertiesChanged(QString, QVariantMap, QStringList)));
     armMidnight();
     armClockWatch();
+}
+
+void ClockChangeSource::followCalendarStore(const IcsCalendarStore *store)
+{
+    connect(store, &IcsCalendarStore::calendarsChanged, this, &CalendarChangeSource::calendarStoreChanged);
 }
 
 void ClockChangeSource::armMidnight()

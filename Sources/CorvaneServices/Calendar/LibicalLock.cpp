@@ -1,0 +1,7 @@
+#include "LibicalLock.h"
+
+QRecursiveMutex &libicalLock()
+{
+    static QRecursiveMutex lock;
+    return lock;
+}
