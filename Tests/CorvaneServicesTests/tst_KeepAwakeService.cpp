@@ -32,6 +32,7 @@ private slots:
     void cookieIsHeldOnceAndReleasedOnce();
     void overlappingStartsShareOneInhibition();
     void stopDuringStartReleasesOnArrival();
+    void destroyedDuringStartReleasesOnArrival();
     void refusals_data();
     void refusals();
 };
@@ -91,6 +92,22 @@ void tst_KeepAwakeService::stopDuringStartReleasesOnArrival()
     QVERIFY(!service.isActive());
     QTRY_COMPARE(mock.methodCalls(u"UnInhibit"_s).size(), 1);
     QCOMPARE(mock.methodCalls(u"UnInhibit"_s).first(), QVariantList{9u});
+}
+
+void tst_KeepAwakeService::destroyedDuringStartReleasesOnArrival()
+{
+    DbusMockService mock;
+    QVERIFY2(startScreenSaver(mock, u"ret = dbus.UInt32(11)"_s), qPrintable(mock.errorString()));
+
+    auto service = std::make_unique<KeepAwakeService>(mock.connection());
+    QCoro::Task<bool> start = service->start();
+    QCoro::Task<bool> joined = service->start();
+    service.reset(); // a closed view, a quitting application
+    QVERIFY(!QCoro::waitFor(std::move(joined)));
+    QVERIFY(!QCoro::waitFor(std::move(start)));
+    QTRY_COMPARE(mock.methodCalls(u"UnInhibit"_s).size(), 1);
+    QCOMPARE(mock.methodCalls(u"UnInhibit"_s).first(), QVariantList{11u});
+    QCOMPARE(mock.methodCalls(u"Inhibit"_s).size(), 1);
 }
 
 void tst_KeepAwakeService::refusals_data()

@@ -1,12 +1,14 @@
 #include "CorvaneServices/Input/KeyboardLockService.h"
 
+#include "CorvanePlatform/Concurrency/ManualClock.h"
+
 #include <QtTest/QTest>
 
 #include <cmath>
 
 namespace {
 
-using Deadline = KeyboardGrab::Deadline;
+using Duration = KeyboardGrab::Duration;
 
 /// A grab that records what it was asked.
 class FakeKeyboardGrab final : public KeyboardGrab
@@ -17,16 +19,16 @@ public:
     bool held = false;
     int grabs = 0;
     int releases = 0;
-    Deadline releaseBy;
+    Duration holdFor{};
 
     [[nodiscard]] bool isSupported() const override { return supported; }
-    bool grab(Deadline deadline) override
+    bool grab(Duration duration) override
     {
         if (refuses)
             return false;
         ++grabs;
         held = true;
-        releaseBy = deadline;
+        holdFor = duration;
         return true;
     }
     void release() override
@@ -34,6 +36,21 @@ public:
         if (held)
             ++releases;
         held = false;
+    }
+};
+
+/// The clock as a process sees it after a suspend: time has moved on by the time asleep, and
+/// no deadline that passed meanwhile has been delivered yet.
+class SuspendedClock final : public SleepClock
+{
+public:
+    ManualClock running; ///< the time the process was awake
+    Duration slept{};
+
+    [[nodiscard]] Duration now() const override { return running.now() + slept; }
+    [[nodiscard]] std::unique_ptr<Wake> wakeAt(Duration deadline, std::function<void()> callback) override
+    {
+        return running.wakeAt(deadline - slept, std::move(callback));
     }
 };
 
@@ -45,24 +62,36 @@ class tst_KeyboardLockService : public QObject
 
 private:
     struct Fixture {
-        FakeKeyboardGrab *grab = nullptr;
-        Deadline now = Deadline(std::chrono::hours(100));
-        std::unique_ptr<KeyboardLockService> service;
-        QList<double> ticks;
-        int unlocks = 0;
-
-        Fixture()
+        explicit Fixture(SleepClock &clock)
         {
             auto owned = std::make_unique<FakeKeyboardGrab>();
             grab = owned.get();
-            service = std::make_unique<KeyboardLockService>(std::move(owned), [this] { return now; });
-            service->onTick = [this](double remaining) { ticks.append(remaining); };
-            service->onUnlock = [this] { ++unlocks; };
+            service = std::make_unique<KeyboardLockService>(std::move(owned), clock);
+            QObject::connect(service.get(), &KeyboardLockService::tick, service.get(),
+                             [this](double remaining) { ticks.append(remaining); });
+            QObject::connect(service.get(), &KeyboardLockService::unlocked, service.get(), [this] { ++unlocks; });
         }
-        void advance(double seconds)
+
+        FakeKeyboardGrab *grab = nullptr;
+        std::unique_ptr<KeyboardLockService> service;
+        QList<double> ticks;
+        int unlocks = 0;
+    };
+
+    struct ClockHolder {
+        ManualClock clock;
+    };
+
+    /// A fixture on a fake clock that counts time asleep.
+    struct ManualFixture : ClockHolder, Fixture {
+        ManualFixture() : Fixture(clock) {}
+        /// Moves the clock on and delivers what that queued.
+        void pass(double seconds)
         {
-            now += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+            clock.advance(seconds);
+            QCoreApplication::processEvents();
         }
+        [[nodiscard]] int pendingWakes() const { return clock.pendingWakes(); }
     };
 
 private slots:
@@ -72,8 +101,12 @@ private slots:
     void lockUsesTheClampedDurationAndTheGrabLetsGoByItself();
     void secondLockKeepsTheFirstEndTime();
     void countdownEndsTheLock();
+    void timeAsleepCountsTowardsTheEnd();
+    void wakeAfterTheEndUnlocksAtOnce();
+    void wakeBeforeTheEndKeepsTheLock();
     void refusedGrabLeavesItUnlocked();
     void unlockOnlyWhenLocked();
+    void destroyedWhileLockedLetsGo();
 };
 
 void tst_KeyboardLockService::clampedDuration_data()
@@ -111,15 +144,13 @@ void tst_KeyboardLockService::lockUsesTheClampedDurationAndTheGrabLetsGoByItself
     QFETCH(double, seconds);
     QFETCH(double, duration);
 
-    Fixture f;
-    const Deadline before = std::chrono::steady_clock::now();
+    ManualFixture f;
     QVERIFY(f.service->lock(seconds));
     QVERIFY(f.service->isLocked());
     QVERIFY(f.grab->held);
 
-    // The grab's own deadline, on the real clock, lies just past the end.
-    const double grabFor = std::chrono::duration<double>(f.grab->releaseBy - before).count();
-    QVERIFY2(grabFor >= duration && grabFor <= duration + 2, qPrintable(QString::number(grabFor)));
+    // The grab's own deadline lies just past the end.
+    QCOMPARE(f.grab->holdFor, SleepClock::fromSeconds(duration + 1));
 
     QVERIFY(f.ticks.isEmpty()); // delivered later, on the owner's thread
     QCoreApplication::processEvents();
@@ -128,49 +159,113 @@ void tst_KeyboardLockService::lockUsesTheClampedDurationAndTheGrabLetsGoByItself
 
 void tst_KeyboardLockService::secondLockKeepsTheFirstEndTime()
 {
-    Fixture f;
+    ManualFixture f;
     QVERIFY(f.service->lock(60));
-    f.advance(10);
+    f.pass(10);
     QVERIFY(f.service->lock(600));
     QCOMPARE(f.grab->grabs, 1);
 
-    f.advance(49.5);
-    QTRY_VERIFY_WITH_TIMEOUT(f.ticks.size() >= 2, 2500);
-    QVERIFY(std::abs(f.ticks.last() - 0.5) < 1e-6);
-    f.advance(0.5);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.service->isLocked(), 2500);
+    f.pass(49.5);
+    QCOMPARE(f.ticks.last(), 1.0);
+    QVERIFY(f.service->isLocked());
+    f.pass(0.5);
+    QVERIFY(!f.service->isLocked());
+    QCOMPARE(f.unlocks, 1);
 }
 
 void tst_KeyboardLockService::countdownEndsTheLock()
 {
-    Fixture f;
+    ManualFixture f;
     QVERIFY(f.service->lock(5));
-    f.advance(1.25);
-    QTRY_VERIFY_WITH_TIMEOUT(f.ticks.size() == 2, 2500);
-    QCOMPARE(f.ticks.last(), 3.75);
+    f.pass(1.25);
+    QCOMPARE(f.ticks, (QList<double>{5, 4}));
     QVERIFY(f.service->isLocked());
 
-    f.advance(3.75);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.service->isLocked(), 2500);
+    f.pass(3.75);
+    QCOMPARE(f.ticks, (QList<double>{5, 4, 3, 2, 1}));
+    QVERIFY(!f.service->isLocked());
     QVERIFY(!f.grab->held);
     QCOMPARE(f.grab->releases, 1);
-    QTRY_COMPARE(f.unlocks, 1);
+    QCOMPARE(f.unlocks, 1);
 
     // Unlocked, the countdown is gone: no more ticks.
-    const qsizetype ticks = f.ticks.size();
-    QTest::qWait(1100);
-    QCOMPARE(f.ticks.size(), ticks);
+    QCOMPARE(f.pendingWakes(), 0);
+    f.pass(10);
+    QCOMPARE(f.ticks.size(), 5);
+    QCOMPARE(f.unlocks, 1);
+}
+
+void tst_KeyboardLockService::timeAsleepCountsTowardsTheEnd()
+{
+    // The lid closes a minute into a half-hour lock and opens an hour later: the clock counted
+    // the sleep, so the lock ended at its end time, not half an hour after the wake.
+    ManualFixture f;
+    QVERIFY(f.service->lock(1800));
+    f.pass(60);
+    QVERIFY(f.service->isLocked());
+    f.pass(3600);
+    QVERIFY(!f.service->isLocked());
+    QCOMPARE(f.grab->releases, 1);
+    QCOMPARE(f.unlocks, 1);
+}
+
+void tst_KeyboardLockService::wakeAfterTheEndUnlocksAtOnce()
+{
+    SuspendedClock clock;
+    Fixture f(clock);
+    QVERIFY(f.service->lock(300));
+    clock.running.advance(10.5);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.ticks.last(), 290.0);
+
+    // Asleep for half an hour; the wake is told before the clock's own deadline arrives.
+    clock.slept = std::chrono::minutes(30);
+    f.service->systemDidWake();
+    QVERIFY(!f.service->isLocked());
+    QVERIFY(!f.grab->held);
+    QCOMPARE(clock.running.pendingWakes(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.unlocks, 1);
+    QCOMPARE(f.ticks.last(), 290.0);
+
+    // Nothing is left to end it twice.
+    clock.running.advance(600);
+    f.service->systemDidWake();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.unlocks, 1);
+    QCOMPARE(f.grab->releases, 1);
+}
+
+void tst_KeyboardLockService::wakeBeforeTheEndKeepsTheLock()
+{
+    SuspendedClock clock;
+    Fixture f(clock);
+    QVERIFY(f.service->lock(600));
+    clock.slept = std::chrono::seconds(120);
+    f.service->systemDidWake();
+    QCoreApplication::processEvents();
+    QVERIFY(f.service->isLocked());
+    QCOMPARE(f.ticks, (QList<double>{600, 480}));
+
+    // The countdown goes on from the wake, once a second, to the same end.
+    clock.running.advance(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.ticks.last(), 479.0);
+    clock.running.advance(479);
+    QCoreApplication::processEvents();
+    QVERIFY(!f.service->isLocked());
     QCOMPARE(f.unlocks, 1);
 }
 
 void tst_KeyboardLockService::refusedGrabLeavesItUnlocked()
 {
-    Fixture f;
+    ManualFixture f;
     f.grab->refuses = true;
     QVERIFY(!f.service->lock(30));
     QVERIFY(!f.service->isLocked());
     QCoreApplication::processEvents();
     QVERIFY(f.ticks.isEmpty());
+    QCOMPARE(f.pendingWakes(), 0);
 
     f.grab->supported = false;
     QVERIFY(!f.service->isTrusted());
@@ -179,8 +274,9 @@ void tst_KeyboardLockService::refusedGrabLeavesItUnlocked()
 
 void tst_KeyboardLockService::unlockOnlyWhenLocked()
 {
-    Fixture f;
+    ManualFixture f;
     f.service->unlock();
+    f.service->systemDidWake();
     QCoreApplication::processEvents();
     QCOMPARE(f.unlocks, 0);
     QCOMPARE(f.grab->releases, 0);
@@ -192,6 +288,29 @@ void tst_KeyboardLockService::unlockOnlyWhenLocked()
     QCOMPARE(f.grab->releases, 1);
     QCoreApplication::processEvents();
     QCOMPARE(f.unlocks, 1);
+}
+
+void tst_KeyboardLockService::destroyedWhileLockedLetsGo()
+{
+    ManualClock clock;
+    int releases = 0; // outlives the service, to be read afterwards
+    struct CountingGrab final : KeyboardGrab {
+        int &releases;
+        explicit CountingGrab(int &count) : releases(count) {}
+        [[nodiscard]] bool isSupported() const override { return true; }
+        bool grab(Duration) override { return true; }
+        void release() override { ++releases; }
+    };
+    auto service = std::make_unique<KeyboardLockService>(std::make_unique<CountingGrab>(releases), clock);
+    int unlocks = 0;
+    connect(service.get(), &KeyboardLockService::unlocked, this, [&] { ++unlocks; });
+    QVERIFY(service->lock(60));
+    service.reset();
+    QCOMPARE(releases, 1);
+    QCOMPARE(clock.pendingWakes(), 0);
+    clock.advance(120);
+    QCoreApplication::processEvents(); // nothing queued reaches a listener of a service that is gone
+    QCOMPARE(unlocks, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_KeyboardLockService)

@@ -1,4 +1,6 @@
+#include "CorvaneServices/Events/FollowSystemSleep.h"
 #include "CorvaneServices/Knock/KnockDetectionService.h"
+#include "FakeSystemEventSources.h"
 #include "CorvaneServices/Knock/KnockHardwareProvider.h"
 #include "CorvaneServices/Knock/KnockReplayProvider.h"
 
@@ -8,6 +10,7 @@
 #include <QtTest/QTest>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +58,57 @@ private:
     SampleCallback m_onSample;
 };
 
+/// A provider whose start() holds the detection thread until the test lets it go.
+class StallingMotionProvider final : public KnockMotionProviding
+{
+public:
+    std::atomic<int> stops = 0;
+
+    [[nodiscard]] bool isAvailable() const override { return true; }
+    void start(SampleCallback onSample) override
+    {
+        std::unique_lock guard(m_lock);
+        m_onSample = std::move(onSample);
+        m_starting = true;
+        m_changed.notify_all();
+        m_changed.wait(guard, [this] { return m_released; });
+    }
+    void stop() override
+    {
+        const std::lock_guard guard(m_lock);
+        ++stops;
+        m_onSample = nullptr;
+    }
+    void waitUntilStarting()
+    {
+        std::unique_lock guard(m_lock);
+        m_changed.wait(guard, [this] { return m_starting; });
+    }
+    void letStartFinish()
+    {
+        const std::lock_guard guard(m_lock);
+        m_released = true;
+        m_changed.notify_all();
+    }
+    /// Delivers a sample from the caller's thread, as the provider's own thread would.
+    void send(const MotionSample &sample)
+    {
+        SampleCallback callback;
+        {
+            const std::lock_guard guard(m_lock);
+            callback = m_onSample;
+        }
+        callback(sample);
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    SampleCallback m_onSample;
+    bool m_starting = false;
+    bool m_released = false;
+};
+
 /// A tap that deviates about 0.025 g from the resting average: a knock at high sensitivity
 /// only.
 MotionSample lightTap(double t)
@@ -84,6 +138,12 @@ private:
     static void rest(ManualMotionProvider &provider, double from, double to);
     /// Runs queued work on the detection thread, then the deliveries it queued here.
     static void settle(KnockDetectionService &service);
+    /// Collects the service's gestures in `m_gestures`.
+    void listen(KnockDetectionService &service)
+    {
+        connect(&service, &KnockDetectionService::gesture, this,
+                [this](KnockGesture gesture) { m_gestures.append(gesture); });
+    }
 
     QList<KnockGesture> m_gestures;
 
@@ -97,6 +157,9 @@ private slots:
     void stopThenWakeStaysStopped();
     void sensitivitySetWhileAsleepIsUsedAtWake();
     void withoutCallbackGesturesStillSetTheCooldown();
+    void operationsNeverWaitForAFullRing();
+    void sleepAndWakeOfTheFeedPauseAndResume();
+    void gesturesQueuedBeforeDestructionReachNobody();
 
     void hardwareProviderReadsIioAccelerometers();
     void hardwareProviderWithoutAccelerometer_data();
@@ -108,7 +171,7 @@ std::unique_ptr<KnockDetectionService> tst_KnockDetectionService::makeService(Ma
     auto owned = std::make_unique<ManualMotionProvider>();
     provider = owned.get();
     auto service = std::make_unique<KnockDetectionService>(std::move(owned));
-    service->setOnGesture([this](KnockGesture gesture) { m_gestures.append(gesture); });
+    listen(*service);
     return service;
 }
 
@@ -136,7 +199,7 @@ void tst_KnockDetectionService::replayedKnocksReachTheCallbackOnTheOwnersThread(
 
     QList<KnockGesture> gestures;
     bool onOwnerThread = true;
-    service.setOnGesture([&](KnockGesture gesture) {
+    connect(&service, &KnockDetectionService::gesture, this, [&](KnockGesture gesture) {
         onOwnerThread = onOwnerThread && QThread::currentThread() == thread();
         gestures.append(gesture);
     });
@@ -266,7 +329,7 @@ void tst_KnockDetectionService::withoutCallbackGesturesStillSetTheCooldown()
 {
     ManualMotionProvider *provider = nullptr;
     auto service = makeService(provider);
-    service->setOnGesture(nullptr);
+    disconnect(service.get(), &KnockDetectionService::gesture, nullptr, nullptr);
     service->start(KnockSensitivity::medium);
     settle(*service);
 
@@ -276,7 +339,7 @@ void tst_KnockDetectionService::withoutCallbackGesturesStillSetTheCooldown()
         rest(*provider, t + 0.005, t + 0.195);
     }
     settle(*service);
-    service->setOnGesture([this](KnockGesture gesture) { m_gestures.append(gesture); });
+    listen(*service);
     settle(*service);
 
     provider->send(MotionSample{1.2, 0, 0, 1.3}); // inside the cooldown, which ends at 1.5
@@ -288,6 +351,76 @@ void tst_KnockDetectionService::withoutCallbackGesturesStillSetTheCooldown()
     rest(*provider, 2.01, 2.5);
     settle(*service);
     QCOMPARE(m_gestures, QList<KnockGesture>{KnockGesture::single});
+}
+
+void tst_KnockDetectionService::operationsNeverWaitForAFullRing()
+{
+    // The detector is stuck in its provider's start while samples pour in.
+    auto owned = std::make_unique<StallingMotionProvider>();
+    StallingMotionProvider *provider = owned.get();
+    KnockDetectionService service(std::move(owned));
+    service.start(KnockSensitivity::medium);
+    provider->waitUntilStarting();
+
+    constexpr quint64 excess = 100;
+    for (quint64 i = 0; i < KnockDetectionService::sampleCapacity + excess; ++i)
+        provider->send(MotionSample{0.001 * double(i), 0, 0, 1.0});
+    QCOMPARE(service.droppedSamples(), excess);
+
+    // Each of these would wait for room if operations shared the full ring.
+    service.updateSensitivity(KnockSensitivity::high);
+    service.systemWillSleep();
+    service.systemDidWake();
+    service.stop();
+
+    provider->letStartFinish();
+    service.waitUntilIdle();
+    QVERIFY(!service.isRunning()); // the operations ran, in order, after the samples
+    QCOMPARE(provider->stops.load(), 2);
+    QCOMPARE(service.droppedSamples(), excess);
+}
+
+void tst_KnockDetectionService::sleepAndWakeOfTheFeedPauseAndResume()
+{
+    SystemEventSources sources;
+    auto *session = new FakeSessionSource;
+    sources.session.reset(session);
+    SystemEventService feed(std::move(sources));
+
+    ManualMotionProvider *provider = nullptr;
+    auto service = makeService(provider);
+    followSystemSleep(feed, service.get());
+    feed.start();
+    service->start(KnockSensitivity::medium);
+    settle(*service);
+    QVERIFY(service->isRunning());
+
+    Q_EMIT session->willSleep();
+    QCoreApplication::processEvents(); // the feed tells its followers in a later turn
+    settle(*service);
+    QVERIFY(!service->isRunning());
+    QCOMPARE(provider->stops.load(), 1);
+
+    Q_EMIT session->didWake();
+    QCoreApplication::processEvents();
+    settle(*service);
+    QVERIFY(service->isRunning());
+    QCOMPARE(provider->starts.load(), 2);
+}
+
+void tst_KnockDetectionService::gesturesQueuedBeforeDestructionReachNobody()
+{
+    ManualMotionProvider *provider = nullptr;
+    auto service = makeService(provider);
+    service->start(KnockSensitivity::medium);
+    settle(*service);
+    rest(*provider, 0.0, 0.5);
+    provider->send(MotionSample{0.505, 0, 0, 1.3});
+    rest(*provider, 0.51, 1.0);
+    service->waitUntilIdle(); // recognised, its announcement still queued
+    service.reset();
+    QCoreApplication::processEvents();
+    QVERIFY(m_gestures.isEmpty());
 }
 
 void tst_KnockDetectionService::hardwareProviderReadsIioAccelerometers()

@@ -1,3 +1,7 @@
+#include "AsyncTestSupport.h"
+#include "DbusMockService.h"
+#include "CorvaneServices/Events/LogindSessionSource.h"
+#include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -60,6 +64,9 @@ private slots:
     void staleDayIsIgnoredAndOverwritten();
     void resetEmptiesAndWritesAtOnce();
     void noFrontmostApplicationCountsNothing();
+    void awayTimeIsNobodys();
+    void awayFromTheSessionForTenMinutesCreditsNothing_data();
+    void awayFromTheSessionForTenMinutesCreditsNothing();
 };
 
 void tst_ScreenTimeService::firstSampleRecordsAndWrites()
@@ -327,6 +334,97 @@ void tst_ScreenTimeService::noFrontmostApplicationCountsNothing()
     service.sample(at(0));
     const ScreenTimeSnapshot snapshot = service.sample(at(5));
     QCOMPARE(snapshot, ScreenTimeSnapshot::empty());
+}
+
+void tst_ScreenTimeService::awayTimeIsNobodys()
+{
+    const auto store = SettingsStore::inMemory();
+    FakeTracker tracker;
+    tracker.show(u"a"_s, u"A"_s);
+    ScreenTimeService service(*store, tracker, at(0));
+    service.sample(at(0));
+    service.sample(at(4));
+
+    // Away and back between two samples: that interval is nobody's, however short the absence.
+    service.setUserAway(true);
+    service.setUserAway(false);
+    QCOMPARE(service.sample(at(8)).totalSeconds, 4.0);
+    QCOMPARE(service.sample(at(11)).totalSeconds, 7.0);
+
+    // Away at a sample: no application is in front then.
+    service.setUserAway(true);
+    const ScreenTimeSnapshot away = service.sample(at(15));
+    QCOMPARE(away.totalSeconds, 7.0);
+    QCOMPARE(away.foregroundAppName, std::nullopt);
+    QCOMPARE(service.sample(at(19)).totalSeconds, 7.0);
+
+    // Back: the interval of the return is still away; then counting resumes.
+    service.setUserAway(false);
+    const ScreenTimeSnapshot back = service.sample(at(23));
+    QCOMPARE(back.totalSeconds, 7.0);
+    QCOMPARE(back.foregroundAppName, std::optional(u"A"_s));
+    QCOMPARE(service.sample(at(26)).totalSeconds, 10.0);
+}
+
+void tst_ScreenTimeService::awayFromTheSessionForTenMinutesCreditsNothing_data()
+{
+    QTest::addColumn<QString>("away"); // how the user leaves
+
+    QTest::newRow("session locked") << u"LockedHint"_s;
+    QTest::newRow("session idle past the blank") << u"IdleHint"_s;
+    QTest::newRow("screen saver active") << u"screen saver"_s;
+}
+
+void tst_ScreenTimeService::awayFromTheSessionForTenMinutesCreditsNothing()
+{
+    QFETCH(QString, away);
+
+    DbusMockService logind;
+    QVERIFY2(logind.startTemplate(u"logind"_s), qPrintable(logind.errorString()));
+    QVERIFY(logind.callMock(u"AddSession"_s, {u"c1"_s, u"seat0"_s, 1000u, u"user"_s, true}).type()
+            == QDBusMessage::ReplyMessage);
+    DbusMockService screenSaver;
+    QVERIFY2(screenSaver.start(u"org.freedesktop.ScreenSaver"_s, u"/org/freedesktop/ScreenSaver"_s,
+                               u"org.freedesktop.ScreenSaver"_s),
+             qPrintable(screenSaver.errorString()));
+    QVERIFY(screenSaver.addMethod(u"org.freedesktop.ScreenSaver"_s, {u"GetActive"_s, u""_s, u"b"_s, u"ret = False"_s}));
+
+    SystemEventSources sources;
+    sources.session = std::make_unique<LogindSessionSource>(logind.connection(), screenSaver.connection(), u"c1"_s);
+    SystemEventService feed(std::move(sources));
+    const auto store = SettingsStore::inMemory();
+    FakeTracker tracker;
+    tracker.show(u"org.example.Editor"_s, u"Editor"_s);
+    ScreenTimeService service(*store, tracker, at(0));
+    connect(&feed, &SystemEventService::userAwayChanged, this, [&](bool isAway) { service.setUserAway(isAway); });
+    feed.start();
+    QTRY_VERIFY(!logind.methodCalls(u"GetSession"_s).isEmpty());
+    AsyncTestSupport::settle();
+
+    const QString session = u"/org/freedesktop/login1/session/c1"_s;
+    const QString sessionInterface = u"org.freedesktop.login1.Session"_s;
+    const auto leave = [&](bool leaving) {
+        if (away == u"screen saver")
+            return screenSaver.emitSignal(u"org.freedesktop.ScreenSaver"_s, u"ActiveChanged"_s, u"b"_s, {leaving});
+        return logind.setMockProperty(sessionInterface, away, leaving, session);
+    };
+
+    service.sample(at(0));
+    QCOMPARE(service.sample(at(3)).totalSeconds, 3.0);
+    QVERIFY(leave(true));
+    QTRY_VERIFY(feed.isUserAway());
+    AsyncTestSupport::settle();
+
+    // Ten minutes sampled every 8 seconds, with the editor's window still the active one.
+    for (double t = 8; t <= 600; t += 8)
+        service.sample(at(3 + t));
+    QVERIFY(leave(false));
+    QTRY_VERIFY(!feed.isUserAway());
+    AsyncTestSupport::settle();
+    const ScreenTimeSnapshot back = service.sample(at(611));
+    QCOMPARE(back.totalSeconds, 3.0);
+    QCOMPARE(back.foregroundAppName, std::optional(u"Editor"_s));
+    QCOMPARE(service.sample(at(614)).totalSeconds, 6.0);
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenTimeService)

@@ -89,7 +89,8 @@ private Q_SLOTS:
         auto *power = new UPowerPowerSource(mock.connection(), u"/nonexistent"_s);
         sources.power.reset(power);
         QList<SystemEvent> events;
-        SystemEventService service([&](const SystemEvent &event) { events.append(event); }, std::move(sources));
+        SystemEventService service(std::move(sources));
+        connect(&service, &SystemEventService::systemEvent, this, [&](const SystemEvent &event) { events.append(event); });
         QSignalSpy started(power, &PowerSource::started);
         QSignalSpy changed(power, &PowerSource::changed);
         service.start();
@@ -203,13 +204,26 @@ private Q_SLOTS:
             QVERIFY(player.addProperty(u"org.mpris.MediaPlayer2.Player"_s, u"PlaybackStatus"_s, u"Paused"_s));
             QVERIFY(player.setMockProperty(u"org.mpris.MediaPlayer2.Player"_s, u"PlaybackStatus"_s, u"Playing"_s));
             QTRY_COMPARE(changed.size(), 2);
+
+            // The next track, while playing on.
+            QVariantMap track{{u"xesam:title"_s, u"Second song"_s}};
+            QVERIFY(player.addProperty(u"org.mpris.MediaPlayer2.Player"_s, u"Metadata"_s, track));
+            track[u"xesam:title"_s] = u"Third song"_s;
+            QVERIFY(player.setMockProperty(u"org.mpris.MediaPlayer2.Player"_s, u"Metadata"_s, track));
+            QTRY_COMPARE(changed.size(), 3);
+
+            // Neither playback nor track: the volume.
+            QVERIFY(player.addProperty(u"org.mpris.MediaPlayer2.Player"_s, u"Volume"_s, 0.5));
+            QVERIFY(player.setMockProperty(u"org.mpris.MediaPlayer2.Player"_s, u"Volume"_s, 0.25));
+            AsyncTestSupport::settle();
+            QCOMPARE(changed.size(), 3);
         }
-        QTRY_COMPARE(changed.size(), 3); // the player quit
+        QTRY_COMPARE(changed.size(), 4); // the player quit
 
         QVERIFY(bus.registerService(u"org.example.NotAPlayer"_s));
         QVERIFY(bus.unregisterService(u"org.example.NotAPlayer"_s));
         AsyncTestSupport::settle();
-        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.size(), 4);
     }
 
     void keyboardBacklightFromUPower()
@@ -242,8 +256,9 @@ private Q_SLOTS:
         sources.network.reset(network);
         QList<SystemEvent> events;
         bool reconnected = false;
-        SystemEventService service([&](const SystemEvent &event) { events.append(event); }, std::move(sources));
-        service.onReconnect = [&] { reconnected = true; };
+        SystemEventService service(std::move(sources));
+        connect(&service, &SystemEventService::systemEvent, this, [&](const SystemEvent &event) { events.append(event); });
+        connect(&service, &SystemEventService::reconnect, this, [&] { reconnected = true; });
         QSignalSpy updates(network, &NetworkSource::pathUpdated);
         service.start();
         if (!QNetworkInformation::instance() || QNetworkInformation::instance()->backendName() != u"networkmanager")

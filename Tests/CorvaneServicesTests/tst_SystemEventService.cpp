@@ -1,4 +1,5 @@
 #include "AsyncTestSupport.h"
+#include "CorvaneServices/Events/FollowSystemSleep.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "FakeSystemEventSources.h"
 
@@ -37,16 +38,21 @@ struct Feed {
         sources.calendar.reset(calendar);
         sources.network.reset(network);
         sources.backlight.reset(backlight);
-        service = std::make_unique<SystemEventService>(
-            [this](const SystemEvent &event) {
-                events.append(event);
-                calls.append(u"event:"_s + event.title);
-            },
-            std::move(sources));
-        service->onMediaChange = [this] { calls.append(u"media"_s); };
-        service->onCalendarChange = [this] { calls.append(u"calendar"_s); };
-        service->onWake = [this] { calls.append(u"wake"_s); };
-        service->onReconnect = [this] { calls.append(u"reconnect"_s); };
+        service = std::make_unique<SystemEventService>(std::move(sources));
+        SystemEventService *feed = service.get();
+        QObject::connect(feed, &SystemEventService::systemEvent, feed, [this](const SystemEvent &event) {
+            events.append(event);
+            calls.append(u"event:"_s + event.title);
+        });
+        record(&SystemEventService::mediaChange, u"media"_s);
+        record(&SystemEventService::calendarChange, u"calendar"_s);
+        record(&SystemEventService::wake, u"wake"_s);
+        record(&SystemEventService::reconnect, u"reconnect"_s);
+    }
+
+    void record(void (SystemEventService::*signal)(), const QString &name)
+    {
+        QObject::connect(service.get(), signal, service.get(), [this, name] { calls.append(name); });
     }
 
     void start()
@@ -71,6 +77,30 @@ struct Feed {
         events.clear();
         calls.clear();
     }
+};
+
+/// Something that pauses for the computer's sleep, as the knock detector does.
+class SleepFollower : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SleepFollower(QStringList &calls) : m_calls(calls) {}
+    void systemWillSleep() { m_calls.append(u"follower:sleep"_s); }
+    void systemDidWake() { m_calls.append(u"follower:wake"_s); }
+
+private:
+    QStringList &m_calls;
+};
+
+/// Something that only cares about the wake, as the keyboard lock does.
+class WakeFollower : public QObject
+{
+    Q_OBJECT
+
+public:
+    int wakes = 0;
+    void systemDidWake() { ++wakes; }
 };
 
 BatterySnapshot battery(qint64 level, bool pluggedIn, bool charging = false)
@@ -105,6 +135,30 @@ private Q_SLOTS:
         }
     }
 
+    void sleepAndWakeReachFollowersAfterTheirEvents()
+    {
+        Feed feed;
+        SleepFollower follower(feed.calls);
+        WakeFollower wakeOnly;
+        followSystemSleep(*feed.service, &follower);
+        followSystemSleep(*feed.service, &wakeOnly);
+        feed.start();
+        emit feed.session->willSleep();
+        emit feed.session->didWake();
+        QVERIFY(!feed.calls.contains(u"follower:sleep"_s)); // not inside the platform callback
+        feed.settle();
+        QCOMPARE(feed.calls, (QStringList{u"event:Sleeping"_s, u"follower:sleep"_s, u"event:Awake"_s,
+                                          u"follower:wake"_s, u"wake"_s}));
+        QCOMPARE(wakeOnly.wakes, 1);
+
+        // The screens' wake and the session's return are no wake from sleep.
+        emit feed.session->screensDidWake();
+        emit feed.session->sessionDidBecomeActive();
+        feed.settle();
+        QCOMPARE(feed.calls.count(u"follower:wake"_s), 1);
+        QCOMPARE(wakeOnly.wakes, 1);
+    }
+
     void wakeOfScreensAndSessionCallsBackWithoutEvent()
     {
         Feed feed;
@@ -118,8 +172,8 @@ private Q_SLOTS:
     void unsetCallbacksAreSkipped()
     {
         Feed feed;
-        feed.service->onWake = nullptr;
-        feed.service->onMediaChange = nullptr;
+        QObject::disconnect(feed.service.get(), &SystemEventService::wake, nullptr, nullptr);
+        QObject::disconnect(feed.service.get(), &SystemEventService::mediaChange, nullptr, nullptr);
         feed.start();
         emit feed.session->screensDidWake();
         emit feed.players->playersChanged();
@@ -530,7 +584,8 @@ private Q_SLOTS:
     void missingSourcesSilenceOnlyThemselves()
     {
         QList<SystemEvent> events;
-        SystemEventService service([&](const SystemEvent &event) { events.append(event); }, SystemEventSources{});
+        SystemEventService service{SystemEventSources{}};
+        connect(&service, &SystemEventService::systemEvent, this, [&](const SystemEvent &event) { events.append(event); });
         service.start();
         service.pollFocusStatus();
         service.requestFocusAccess();

@@ -117,9 +117,9 @@ void tst_XcbKeyboardGrab::keyboardIsTakenAndPointerStaysFree()
     OtherClient other(m_display);
     QVERIFY(other.canGrabKeyboard());
 
-    QVERIFY(grab.grab(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+    QVERIFY(grab.grab(std::chrono::seconds(30)));
     QVERIFY(grab.isGrabbed());
-    QVERIFY(grab.grab(std::chrono::steady_clock::now() + std::chrono::seconds(30))); // already held
+    QVERIFY(grab.grab(std::chrono::seconds(30))); // already held
     // Every key now goes to the grab, which throws it away; nobody else can take the keyboard.
     QVERIFY(!other.canGrabKeyboard());
     QVERIFY(other.canGrabPointer());
@@ -134,7 +134,7 @@ void tst_XcbKeyboardGrab::grabLetsGoAtItsDeadlineByItself()
 {
     XcbKeyboardGrab grab(m_display);
     OtherClient other(m_display);
-    QVERIFY(grab.grab(std::chrono::steady_clock::now() + std::chrono::milliseconds(400)));
+    QVERIFY(grab.grab(std::chrono::milliseconds(400)));
     QVERIFY(!other.canGrabKeyboard());
 
     // No event loop runs here: the grab's own thread lets go.
@@ -143,7 +143,7 @@ void tst_XcbKeyboardGrab::grabLetsGoAtItsDeadlineByItself()
     QVERIFY(other.canGrabKeyboard());
 
     // It can be taken again afterwards.
-    QVERIFY(grab.grab(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+    QVERIFY(grab.grab(std::chrono::seconds(30)));
     QVERIFY(!other.canGrabKeyboard());
 }
 
@@ -151,11 +151,13 @@ void tst_XcbKeyboardGrab::withoutDisplayNothingIsGrabbed()
 {
     XcbKeyboardGrab grab(":4093"_ba);
     QVERIFY(!grab.isSupported());
-    QVERIFY(!grab.grab(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+    QVERIFY(!grab.grab(std::chrono::seconds(5)));
     QVERIFY(!grab.isGrabbed());
 
     XcbKeyboardGrab expired(m_display);
-    QVERIFY(!expired.grab(std::chrono::steady_clock::now() - std::chrono::seconds(1)));
+    QVERIFY(!expired.grab(std::chrono::seconds(-1)));
+    QVERIFY(!expired.grab(std::chrono::seconds(0)));
+    QVERIFY(!expired.isGrabbed());
 }
 
 QTEST_GUILESS_MAIN(tst_XcbKeyboardGrab)

@@ -1,16 +1,13 @@
 #include "KeepAwakeService.h"
 
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Logging/Logging.h"
 
-#include <QtCore/QPointer>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCall>
 #include <QtDBus/QDBusPendingReply>
 
 #include <QCoro/QCoroDBusPendingReply>
-#include <QCoro/QCoroSignal>
-
-#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +21,12 @@ const QString interface = u"org.freedesktop.ScreenSaver"_s;
 
 } // namespace
 
+/// The answer of one start, for the starts that joined it; outlives the service if need be.
+struct KeepAwakeService::PendingStart {
+    OneShotEvent answered;
+    bool held = false;
+};
+
 KeepAwakeService::KeepAwakeService(const QDBusConnection &bus, QObject *parent)
     : QObject(parent)
     , m_bus(bus)
@@ -32,6 +35,9 @@ KeepAwakeService::KeepAwakeService(const QDBusConnection &bus, QObject *parent)
 
 KeepAwakeService::~KeepAwakeService()
 {
+    // The start under way sees the service gone and releases what arrives; starts that joined
+    // it hear "not held" from it.
+    m_liveness.end();
     stop();
 }
 
@@ -39,20 +45,20 @@ QCoro::Task<bool> KeepAwakeService::start()
 {
     if (m_cookie != 0)
         co_return true;
-    if (m_starting) {
-        const std::optional<bool> held = co_await qCoro(this, &KeepAwakeService::startFinished, std::chrono::seconds(30));
-        co_return held.value_or(false);
+    if (m_pending) {
+        const std::shared_ptr<PendingStart> pending = m_pending;
+        co_await pending->answered.wait();
+        co_return pending->held;
     }
 
-    m_starting = true;
+    const LivenessToken alive = m_liveness.token();
+    const auto pending = std::make_shared<PendingStart>();
+    m_pending = pending;
     m_stopRequested = false;
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, u"Inhibit"_s);
     call << u"Corvane"_s << u"Corvane Keep Awake"_s;
-    QPointer<KeepAwakeService> self(this);
-    const QDBusPendingReply<uint> reply = co_await QDBusPendingReply<uint>(m_bus.asyncCall(call));
-    if (!self)
-        co_return false;
-    m_starting = false;
+    const QDBusConnection bus = m_bus; // the answer may find the service gone
+    const QDBusPendingReply<uint> reply = co_await QDBusPendingReply<uint>(bus.asyncCall(call));
 
     uint cookie = 0;
     if (reply.isError())
@@ -60,22 +66,31 @@ QCoro::Task<bool> KeepAwakeService::start()
     else
         cookie = reply.value();
 
+    if (!alive) {
+        // Nobody is left to stop it: the computer would stay awake until Corvane quits.
+        if (cookie != 0)
+            release(bus, cookie);
+        pending->answered.set();
+        co_return false;
+    }
+    m_pending.reset();
     if (cookie != 0 && m_stopRequested) {
-        release(cookie); // stopped while the request was under way
+        release(bus, cookie); // stopped while the request was under way
         cookie = 0;
     }
     m_cookie = cookie;
-    Q_EMIT startFinished(m_cookie != 0);
-    co_return m_cookie != 0;
+    pending->held = cookie != 0;
+    pending->answered.set();
+    co_return cookie != 0;
 }
 
 void KeepAwakeService::stop()
 {
-    if (m_starting)
+    if (m_pending)
         m_stopRequested = true;
     if (m_cookie == 0)
         return;
-    release(m_cookie);
+    release(m_bus, m_cookie);
     m_cookie = 0;
 }
 
@@ -84,9 +99,9 @@ bool KeepAwakeService::isActive() const
     return m_cookie != 0;
 }
 
-void KeepAwakeService::release(uint cookie)
+void KeepAwakeService::release(const QDBusConnection &bus, uint cookie)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, u"UnInhibit"_s);
     call << cookie;
-    m_bus.asyncCall(call);
+    bus.asyncCall(call);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
+
 #include <QtCore/QObject>
 #include <QtDBus/QDBusConnection>
 
 #include <QCoro/QCoroTask>
+
+#include <memory>
 
 /// Keeps the display from going idle while the user wants it awake: holds one screen-saver
 /// inhibition (org.freedesktop.ScreenSaver Inhibit, released with UnInhibit and its cookie)
@@ -15,7 +19,7 @@ class KeepAwakeService : public QObject
 public:
     /// `bus` is the session bus, where the desktop's screen saver lives.
     explicit KeepAwakeService(const QDBusConnection &bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
-    /// Releases a held inhibition.
+    /// Releases a held inhibition, and one still being asked for once it arrives.
     ~KeepAwakeService() override;
 
     /// True when the inhibition is held afterwards (also when it already was); false when the
@@ -26,15 +30,13 @@ public:
     /// An inhibition is held.
     [[nodiscard]] bool isActive() const;
 
-Q_SIGNALS:
-    /// A start has its answer (internal: joins overlapping starts).
-    void startFinished(bool held);
-
 private:
-    void release(uint cookie);
+    struct PendingStart;
+    static void release(const QDBusConnection &bus, uint cookie);
 
     QDBusConnection m_bus;
     uint m_cookie = 0; ///< 0: none held
-    bool m_starting = false;
+    std::shared_ptr<PendingStart> m_pending; ///< the start under way; shared with those that joined it
     bool m_stopRequested = false;
+    LivenessGuard m_liveness; ///< last: the first member gone
 };

@@ -45,10 +45,52 @@ void LogindSessionSource::start()
         const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
         if (reply.isError())
             return; // no logind session: sleep and wake still come through
-        m_systemBus.connect(login1, reply.value().path(), u"org.freedesktop.DBus.Properties"_s,
-                            u"PropertiesChanged"_s, this,
-                            SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
+        watchSession(reply.value().path());
     });
+
+    // A screen saver already running at start counts from the start.
+    const QDBusMessage getActive = QDBusMessage::createMethodCall(
+        u"org.freedesktop.ScreenSaver"_s, u"/org/freedesktop/ScreenSaver"_s, u"org.freedesktop.ScreenSaver"_s,
+        u"GetActive"_s);
+    auto *active = new QDBusPendingCallWatcher(m_sessionBus.asyncCall(getActive), this);
+    connect(active, &QDBusPendingCallWatcher::finished, this, [this, active] {
+        active->deleteLater();
+        const QDBusPendingReply<bool> reply = *active;
+        if (reply.isError() || m_screenSaverActive)
+            return; // a change that arrived meanwhile is newer
+        m_screenSaverActive = reply.value();
+        updateUserAway();
+    });
+}
+
+void LogindSessionSource::watchSession(const QString &path)
+{
+    m_systemBus.connect(login1, path, u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s, this,
+                        SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
+    // The state at start; a change that arrives meanwhile is newer and wins.
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(login1, path, u"org.freedesktop.DBus.Properties"_s, u"GetAll"_s);
+    call << sessionInterface;
+    auto *watcher = new QDBusPendingCallWatcher(m_systemBus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const QDBusPendingReply<QVariantMap> reply = *watcher;
+        if (reply.isError())
+            return;
+        const QVariantMap properties = reply.value();
+        if (!m_active)
+            m_active = properties.value(u"Active"_s).toBool();
+        if (!m_locked)
+            m_locked = properties.value(u"LockedHint"_s).toBool();
+        if (!m_idle)
+            m_idle = properties.value(u"IdleHint"_s).toBool();
+        updateUserAway();
+    });
+}
+
+void LogindSessionSource::updateUserAway()
+{
+    setUserAway(m_locked.value_or(false) || m_idle.value_or(false) || m_screenSaverActive.value_or(false));
 }
 
 void LogindSessionSource::prepareForSleep(bool sleeping)
@@ -75,12 +117,17 @@ void LogindSessionSource::sessionPropertiesChanged(const QString &interface, con
         returned = returned || (!locked.toBool() && m_locked == true);
         m_locked = locked.toBool();
     }
+    if (const QVariant idle = changed.value(u"IdleHint"_s); idle.isValid())
+        m_idle = idle.toBool();
+    updateUserAway();
     if (returned)
         Q_EMIT sessionDidBecomeActive();
 }
 
 void LogindSessionSource::screenSaverActiveChanged(bool active)
 {
+    m_screenSaverActive = active;
+    updateUserAway();
     if (!active)
         Q_EMIT screensDidWake();
 }

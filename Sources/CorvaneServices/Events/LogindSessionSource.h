@@ -8,7 +8,9 @@
 #include <optional>
 
 /// Sleep and wake from logind (PrepareForSleep), the session's return from its Active and
-/// LockedHint properties, and the screens' wake from the screen saver's ActiveChanged.
+/// LockedHint properties, and the screens' wake from the screen saver's ActiveChanged. The
+/// user is away while LockedHint or IdleHint is set (the desktop sets the idle hint when the
+/// session has been idle as long as its screen blank waits) or the screen saver is active.
 class LogindSessionSource : public SessionSource
 {
     Q_OBJECT
@@ -30,9 +32,14 @@ private Q_SLOTS:
     void screenSaverActiveChanged(bool active);
 
 private:
+    void watchSession(const QString &path);
+    void updateUserAway();
+
     QDBusConnection m_systemBus;
     QDBusConnection m_sessionBus;
     QString m_sessionID;
     std::optional<bool> m_active;
     std::optional<bool> m_locked;
+    std::optional<bool> m_idle;
+    std::optional<bool> m_screenSaverActive;
 };

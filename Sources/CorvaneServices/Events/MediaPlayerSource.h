@@ -2,7 +2,7 @@
 
 #include <QtCore/QObject>
 
-/// Reports media players appearing, quitting or changing their playback.
+/// Reports media players appearing, quitting or changing their playback or track.
 class MediaPlayerSource : public QObject
 {
     Q_OBJECT

@@ -32,7 +32,13 @@ void MprisPlayerSource::nameOwnerChanged(const QString &name, const QString &old
 void MprisPlayerSource::playerPropertiesChanged(const QString &interface, const QVariantMap &changed,
                                                 const QStringList &invalidated)
 {
-    if (interface == u"org.mpris.MediaPlayer2.Player"
-        && (changed.contains(u"PlaybackStatus"_s) || invalidated.contains(u"PlaybackStatus"_s)))
-        Q_EMIT playersChanged();
+    if (interface != u"org.mpris.MediaPlayer2.Player")
+        return;
+    // The playback state, or the track (a new song while playing on changes only this).
+    for (const QString &property : {u"PlaybackStatus"_s, u"Metadata"_s}) {
+        if (changed.contains(property) || invalidated.contains(property)) {
+            Q_EMIT playersChanged();
+            return;
+        }
+    }
 }

@@ -5,7 +5,7 @@
 #include <QtDBus/QDBusConnection>
 
 /// Media players on the session bus: an MPRIS player's bus name appearing or vanishing, or a
-/// player's playback status changing.
+/// player's playback status or track changing.
 class MprisPlayerSource : public MediaPlayerSource
 {
     Q_OBJECT

@@ -11,10 +11,9 @@ QtScreenSource::QtScreenSource(QObject *parent)
         return;
     connect(application, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
         watch(screen);
-        Q_EMIT screensChanged();
+        changeLater();
     });
-    // Emitted while the screen is still listed; report once it is gone.
-    connect(application, &QGuiApplication::screenRemoved, this, &ScreenSource::screensChanged, Qt::QueuedConnection);
+    connect(application, &QGuiApplication::screenRemoved, this, &QtScreenSource::changeLater);
     const auto all = QGuiApplication::screens();
     for (QScreen *screen : all)
         watch(screen);
@@ -22,7 +21,24 @@ QtScreenSource::QtScreenSource(QObject *parent)
 
 void QtScreenSource::watch(QScreen *screen)
 {
-    connect(screen, &QScreen::geometryChanged, this, &ScreenSource::screensChanged);
+    connect(screen, &QScreen::geometryChanged, this, &QtScreenSource::changeLater);
+}
+
+void QtScreenSource::changeLater()
+{
+    // One report for what the window system changed at once: a screen swapped for another
+    // arrives as an addition and a removal, and the removed screen is still listed while its
+    // removal is announced.
+    if (m_changePending)
+        return;
+    m_changePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_changePending = false;
+            Q_EMIT screensChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 QList<ScreenInfo> QtScreenSource::screens() const

@@ -4,7 +4,8 @@
 
 class QScreen;
 
-/// The application's screens: added, removed, or changed in size or arrangement.
+/// The application's screens: added, removed, or changed in size or arrangement. What changes
+/// at once is reported once, in a later turn of the event loop.
 class QtScreenSource : public ScreenSource
 {
     Q_OBJECT
@@ -16,4 +17,7 @@ public:
 
 private:
     void watch(QScreen *screen);
+    void changeLater();
+
+    bool m_changePending = false;
 };

@@ -33,9 +33,8 @@ qint64 wholePercent(double fraction)
 
 } // namespace
 
-SystemEventService::SystemEventService(EventCallback onEvent, SystemEventSources sources, QObject *parent)
+SystemEventService::SystemEventService(SystemEventSources sources, QObject *parent)
     : QObject(parent)
-    , m_onEvent(std::move(onEvent))
     , m_sources(std::move(sources))
 {
 }
@@ -70,7 +69,7 @@ void SystemEventService::start()
         players->start();
     }
     if (auto *calendar = m_sources.calendar.get()) {
-        const auto changed = [this] { runCallback(&SystemEventService::onCalendarChange); };
+        const auto changed = [this] { deliverLater(&SystemEventService::calendarChange); };
         connect(calendar, &CalendarChangeSource::calendarStoreChanged, this, changed);
         connect(calendar, &CalendarChangeSource::calendarDayChanged, this, changed);
         connect(calendar, &CalendarChangeSource::timeZoneChanged, this, changed);
@@ -92,35 +91,22 @@ void SystemEventService::emitEvent(const QString &title, const QString &detail, 
     event.levelKind = levelKind;
     // Queued even from the GUI thread, so the owner never runs inside a platform callback.
     QMetaObject::invokeMethod(
-        this,
-        [this, event = std::move(event)] {
-            if (m_onEvent)
-                m_onEvent(event);
-        },
-        Qt::QueuedConnection);
+        this, [this, event = std::move(event)] { Q_EMIT systemEvent(event); }, Qt::QueuedConnection);
 }
 
-void SystemEventService::runCallback(const Callback SystemEventService::*callback)
+void SystemEventService::deliverLater(void (SystemEventService::*signal)())
 {
-    if (!(this->*callback))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, callback] {
-            if (const auto &function = this->*callback)
-                function();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, signal] { Q_EMIT(this->*signal)(); }, Qt::QueuedConnection);
 }
 
 void SystemEventService::notifyMediaChange()
 {
-    runCallback(&SystemEventService::onMediaChange);
+    deliverLater(&SystemEventService::mediaChange);
 }
 
 void SystemEventService::fireWake()
 {
-    runCallback(&SystemEventService::onWake);
+    deliverLater(&SystemEventService::wake);
 }
 
 // Bluetooth
@@ -235,14 +221,24 @@ void SystemEventService::startWorkspaceMonitoring()
     connect(session, &SessionSource::willSleep, this, [this] {
         emitEvent(localized(CORVANE_TR_NOOP("Sleeping")), localized(CORVANE_TR_NOOP("Playback position frozen")),
                   u"moon.fill"_s);
+        deliverLater(&SystemEventService::systemWillSleep);
     });
     connect(session, &SessionSource::didWake, this, [this] {
         emitEvent(localized(CORVANE_TR_NOOP("Awake")), localized(CORVANE_TR_NOOP("Refreshing")), u"sun.max.fill"_s);
+        deliverLater(&SystemEventService::systemDidWake);
         fireWake();
     });
     connect(session, &SessionSource::screensDidWake, this, &SystemEventService::fireWake);
+    connect(session, &SessionSource::userAwayChanged, this, [this](bool away) {
+        QMetaObject::invokeMethod(this, [this, away] { Q_EMIT userAwayChanged(away); }, Qt::QueuedConnection);
+    });
     connect(session, &SessionSource::sessionDidBecomeActive, this, &SystemEventService::fireWake);
     session->start();
+}
+
+bool SystemEventService::isUserAway() const
+{
+    return m_sources.session && m_sources.session->isUserAway();
 }
 
 // Network
@@ -264,7 +260,7 @@ void SystemEventService::pathUpdated(bool satisfied)
     if (previous != false || !satisfied)
         return;
     emitEvent(localized(CORVANE_TR_NOOP("Back online")), localized(CORVANE_TR_NOOP("Refreshing")), u"wifi"_s);
-    runCallback(&SystemEventService::onReconnect);
+    deliverLater(&SystemEventService::reconnect);
 }
 
 // Focus

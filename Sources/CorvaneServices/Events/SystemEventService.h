@@ -8,24 +8,21 @@
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
 
-#include <functional>
 #include <optional>
 
 /// Turns changes of the computer's state (Bluetooth, charger, screens, sleep and wake, network,
-/// focus, audio output and volume, backlights) into notch events, and calls the owner back when
+/// focus, audio output and volume, backlights) into notch events, and tells the owner when
 /// media players, dated content, wake or the network change. Lives on the GUI thread; every
-/// event and callback reaches the owner in a later turn of the event loop, in order.
+/// signal reaches the owner in a later turn of the event loop, in order, never inside a
+/// platform callback, and none is delivered once the service is gone.
 class SystemEventService : public QObject
 {
     Q_OBJECT
 
 public:
-    using EventCallback = std::function<void(const SystemEvent &)>;
-    using Callback = std::function<void()>;
-
-    /// Registers nothing until start().
-    explicit SystemEventService(EventCallback onEvent, SystemEventSources sources = SystemEventSources::platform(),
-                                QObject *parent = nullptr);
+    /// Registers nothing until start(). The owner passes the sources
+    /// (SystemEventSources::platform() for the desktop's own).
+    explicit SystemEventService(SystemEventSources sources, QObject *parent = nullptr);
     ~SystemEventService() override;
 
     /// Starts every source. Called once.
@@ -35,23 +32,38 @@ public:
     /// Asks for focus access when it was never decided, then polls.
     void requestFocusAccess();
 
-    /// A media player appeared, quit or changed its playback.
-    Callback onMediaChange;
-    /// The calendars, the day, the time zone or the clock changed.
-    Callback onCalendarChange;
-    /// The computer, its screens or the user's session woke.
-    Callback onWake;
-    /// The network became usable again.
-    Callback onReconnect;
+    /// Nobody is at the session: it is locked, the screen saver runs, or it has been idle
+    /// past the screen's blank. False without a session source.
+    [[nodiscard]] bool isUserAway() const;
 
     /// The keyboard-backlight level the feed believes in, 0 to 1.
     [[nodiscard]] double keyboardBrightness() const { return m_keyboardBrightness; }
+
+Q_SIGNALS:
+    /// Every event for the notch.
+    void systemEvent(const SystemEvent &event);
+    /// A media player appeared, quit, changed its playback or its track.
+    void mediaChange();
+    /// The calendars, the day, the time zone or the clock changed.
+    void calendarChange();
+    /// The computer, its screens or the user's session woke (a single wake may tell it up to
+    /// three times).
+    void wake();
+    /// The network became usable again.
+    void reconnect();
+    /// The computer is about to sleep (after the "Sleeping" event).
+    void systemWillSleep();
+    /// The computer woke from sleep (after the "Awake" event, before wake()).
+    void systemDidWake();
+    /// The user left the session or came back (see isUserAway()).
+    void userAwayChanged(bool away);
 
 private:
     void emitEvent(const QString &title, const QString &detail, const QString &symbol,
                    std::optional<double> progress = std::nullopt,
                    std::optional<SystemLevelKind> levelKind = std::nullopt);
-    void runCallback(const Callback SystemEventService::*callback);
+    /// Emits `signal` in a later turn of the event loop, unless the service is gone by then.
+    void deliverLater(void (SystemEventService::*signal)());
     void notifyMediaChange();
     void fireWake();
 
@@ -79,7 +91,6 @@ private:
     void reportDisplayBrightness();
     void reportKeyboardLevel(double level);
 
-    EventCallback m_onEvent;
     SystemEventSources m_sources;
     QSet<QString> m_disconnectWatches; ///< addresses whose disconnection is reported
     quint32 m_outputDevice = 0;

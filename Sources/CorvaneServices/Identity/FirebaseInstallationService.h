@@ -43,8 +43,7 @@ public:
 
     /// `options` usually come from FirebaseOptions::load(FirebaseOptions::defaultFilePath()).
     FirebaseInstallationService(SettingsStore &settings, FirebaseOptions options,
-                                SecretBackend &backend = SecretBackend::shared(),
-                                SecretCache &cache = SecretCache::shared());
+                                SecretBackend &backend, SecretCache &cache);
     ~FirebaseInstallationService();
     FirebaseInstallationService(const FirebaseInstallationService &) = delete;
     FirebaseInstallationService &operator=(const FirebaseInstallationService &) = delete;

@@ -1,29 +1,29 @@
 #include "KeyboardLockService.h"
 
-#include "XcbKeyboardGrab.h"
-
 #include <QtCore/QMetaObject>
 
 #include <algorithm>
+#include <chrono>
 
-KeyboardLockService &KeyboardLockService::shared()
-{
-    static KeyboardLockService instance(std::make_unique<XcbKeyboardGrab>());
-    return instance;
-}
+namespace {
 
-KeyboardLockService::KeyboardLockService(std::unique_ptr<KeyboardGrab> grab, Clock clock, QObject *parent)
+constexpr SleepClock::Duration tickInterval = std::chrono::seconds(1);
+
+/// Beyond the end, so the service's own countdown ends the lock first when all is well.
+constexpr SleepClock::Duration grabMargin = std::chrono::seconds(1);
+
+} // namespace
+
+KeyboardLockService::KeyboardLockService(std::unique_ptr<KeyboardGrab> grab, SleepClock &clock, QObject *parent)
     : QObject(parent)
     , m_grab(std::move(grab))
-    , m_clock(std::move(clock))
+    , m_clock(clock)
 {
-    m_timer.setInterval(1000);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &KeyboardLockService::tick);
 }
 
 KeyboardLockService::~KeyboardLockService()
 {
+    m_nextTick.reset();
     m_grab->release();
 }
 
@@ -44,47 +44,57 @@ bool KeyboardLockService::requestTrust()
     return isTrusted();
 }
 
-KeyboardGrab::Deadline KeyboardLockService::now() const
-{
-    return m_clock ? m_clock() : std::chrono::steady_clock::now();
-}
-
 bool KeyboardLockService::lock(double seconds)
 {
     if (m_locked)
         return true;
     const double duration = clampedDuration(seconds);
-    const KeyboardGrab::Deadline end =
-        now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(duration));
-    // The grab's own deadline is on the real clock, so it holds whatever this object's clock says.
-    const KeyboardGrab::Deadline releaseBy = std::chrono::steady_clock::now()
-        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(duration + 1));
-    if (!m_grab->grab(releaseBy))
+    const SleepClock::Duration length = SleepClock::fromSeconds(duration);
+    if (!m_grab->grab(length + grabMargin))
         return false;
     m_locked = true;
-    m_endDate = end;
+    m_lastTick = m_clock.now();
+    m_endDate = m_lastTick + length;
     emitTick(duration);
-    m_timer.start();
+    scheduleNextTick();
     return true;
 }
 
-void KeyboardLockService::tick()
+void KeyboardLockService::scheduleNextTick()
+{
+    // Once a second, and exactly at the end; both on the clock that counts time asleep.
+    const SleepClock::Duration next = std::min(m_lastTick + tickInterval, *m_endDate);
+    m_nextTick = m_clock.wakeAt(next, [this, next] {
+        m_lastTick = next;
+        countDown();
+    });
+}
+
+void KeyboardLockService::countDown()
 {
     if (!m_endDate)
         return;
-    const double remaining = std::chrono::duration<double>(*m_endDate - now()).count();
-    if (remaining > 0)
+    const double remaining = std::chrono::duration<double>(*m_endDate - m_clock.now()).count();
+    if (remaining > 0) {
         emitTick(remaining);
-    else
+        scheduleNextTick();
+    } else {
         unlock();
+    }
+}
+
+void KeyboardLockService::systemDidWake()
+{
+    if (!m_locked)
+        return;
+    // The clock's own deadline may be delivered later than the wake: look now.
+    m_lastTick = m_clock.now();
+    countDown();
 }
 
 void KeyboardLockService::emitTick(double remaining)
 {
-    if (!onTick)
-        return;
-    QMetaObject::invokeMethod(
-        this, [callback = onTick, remaining] { callback(remaining); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, remaining] { Q_EMIT tick(remaining); }, Qt::QueuedConnection);
 }
 
 void KeyboardLockService::unlock()
@@ -92,9 +102,8 @@ void KeyboardLockService::unlock()
     if (!m_locked)
         return;
     m_grab->release();
-    m_timer.stop();
+    m_nextTick.reset();
     m_endDate.reset();
     m_locked = false;
-    if (onUnlock)
-        QMetaObject::invokeMethod(this, onUnlock, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { Q_EMIT unlocked(); }, Qt::QueuedConnection);
 }

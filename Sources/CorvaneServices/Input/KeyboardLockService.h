@@ -2,32 +2,31 @@
 
 #include "KeyboardGrab.h"
 
-#include <QtCore/QObject>
-#include <QtCore/QTimer>
+#include "CorvanePlatform/Concurrency/SleepClock.h"
 
-#include <functional>
+#include <QtCore/QObject>
+
 #include <memory>
 #include <optional>
 
 /// Freezes the keyboard for a while so the keys can be wiped: every key press goes nowhere,
 /// the mouse keeps working, and the lock ends by itself at the end time (counted down once a
-/// second) or earlier through unlock(). No key combination ends it. The grab also lets go by
-/// itself at the end time should this thread be stuck. GUI thread.
+/// second) or earlier through unlock(). No key combination ends it. The end time is a moment
+/// of the real world: time asleep counts, and a lock whose end passed during a sleep ends at
+/// the wake. The grab also lets go by itself at the end time should this thread be stuck.
+/// GUI thread.
 class KeyboardLockService : public QObject
 {
     Q_OBJECT
 
 public:
-    using Clock = std::function<KeyboardGrab::Deadline()>;
-
     static constexpr double minimumDuration = 5;    ///< seconds
     static constexpr double maximumDuration = 1800; ///< seconds
 
-    /// The one instance of the process, grabbing the X11 keyboard.
-    [[nodiscard]] static KeyboardLockService &shared();
-
-    /// `clock` gives the current time (tests pass a fake one; default: the steady clock).
-    explicit KeyboardLockService(std::unique_ptr<KeyboardGrab> grab, Clock clock = {}, QObject *parent = nullptr);
+    /// `clock` counts time asleep too (SleepClock::system() in the application) and must
+    /// outlive the service.
+    KeyboardLockService(std::unique_ptr<KeyboardGrab> grab, SleepClock &clock, QObject *parent = nullptr);
+    /// Lets go of the keyboard.
     ~KeyboardLockService() override;
 
     /// Seconds clamped to 5 ... 1,800.
@@ -46,20 +45,26 @@ public:
     void unlock();
 
     [[nodiscard]] bool isLocked() const { return m_locked; }
-    /// Seconds left, queued to the owner's thread: once at lock with the full duration, then
-    /// about once a second.
-    std::function<void(double)> onTick;
-    /// Queued to the owner's thread once after each unlock.
-    std::function<void()> onUnlock;
+
+    /// The computer woke: a lock whose end passed while it slept ends now.
+    void systemDidWake();
+
+Q_SIGNALS:
+    /// Seconds left, in a later turn of the event loop: once at lock with the full duration,
+    /// then about once a second.
+    void tick(double remaining);
+    /// In a later turn of the event loop, once after each unlock.
+    void unlocked();
 
 private:
-    void tick();
+    void countDown();
+    void scheduleNextTick();
     void emitTick(double remaining);
-    [[nodiscard]] KeyboardGrab::Deadline now() const;
 
     std::unique_ptr<KeyboardGrab> m_grab;
-    Clock m_clock;
-    QTimer m_timer;
-    std::optional<KeyboardGrab::Deadline> m_endDate;
+    SleepClock &m_clock;
+    std::optional<SleepClock::Duration> m_endDate;
+    SleepClock::Duration m_lastTick{};
+    std::unique_ptr<SleepClock::Wake> m_nextTick;
     bool m_locked = false;
 };

@@ -2,11 +2,15 @@
 
 #include "CorvanePlatform/Logging/Logging.h"
 
+#include <QtCore/QScopeGuard>
+
 
 #include <xcb/xcb.h>
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +50,27 @@ struct Connection {
     [[nodiscard]] bool isUsable() const { return connection && !xcb_connection_has_error(connection) && root != 0; }
 };
 
+/// A timer descriptor that becomes readable `after` from now on CLOCK_BOOTTIME, which keeps
+/// counting while the computer sleeps; -1 when none could be made.
+int bootTimeDeadline(std::chrono::nanoseconds after)
+{
+    const int fd = ::timerfd_create(CLOCK_BOOTTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    const auto at = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec) + after;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(at);
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(seconds.count());
+    spec.it_value.tv_nsec = static_cast<long>((at - seconds).count());
+    if (::timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr) < 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 XcbKeyboardGrab::XcbKeyboardGrab(QByteArray display)
@@ -68,7 +93,7 @@ bool XcbKeyboardGrab::isSupported() const
     return Connection(m_display).isUsable();
 }
 
-bool XcbKeyboardGrab::grab(Deadline releaseBy)
+bool XcbKeyboardGrab::grab(Duration holdFor)
 {
     const std::lock_guard guard(m_lock);
     if (m_grabbed)
@@ -77,16 +102,24 @@ bool XcbKeyboardGrab::grab(Deadline releaseBy)
         m_watcher.request_stop();
         m_watcher.join();
     }
-    if (releaseBy <= std::chrono::steady_clock::now())
+    if (holdFor <= Duration::zero())
+        return false;
+    // Held far beyond any lock, the deadline stays representable.
+    const Duration longest = std::chrono::hours(24 * 365);
+    const int deadlineFd = bootTimeDeadline(std::min(holdFor, longest));
+    if (deadlineFd < 0)
         return false;
     m_wakeFd = m_wakeFd >= 0 ? m_wakeFd : ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (m_wakeFd < 0)
+    if (m_wakeFd < 0) {
+        ::close(deadlineFd);
         return false;
+    }
 
     // The watcher owns the connection: it grabs, reports the outcome, then waits.
     std::promise<bool> taken;
     std::future<bool> outcome = taken.get_future();
-    m_watcher = std::jthread([this, releaseBy, taken = std::move(taken)](std::stop_token stop) mutable {
+    m_watcher = std::jthread([this, deadlineFd, taken = std::move(taken)](std::stop_token stop) mutable {
+        const auto closeDeadline = qScopeGuard([deadlineFd] { ::close(deadlineFd); });
         Connection display(m_display);
         if (!display.isUsable()) {
             taken.set_value(false);
@@ -105,7 +138,7 @@ bool XcbKeyboardGrab::grab(Deadline releaseBy)
         }
         m_grabbed = true;
         taken.set_value(true);
-        watch(display.connection, stop, releaseBy);
+        watch(display.connection, stop, deadlineFd);
         xcb_ungrab_keyboard(display.connection, XCB_CURRENT_TIME);
         // A round trip, so the server has let go before anyone is told the keyboard is free.
         std::free(xcb_get_input_focus_reply(display.connection, xcb_get_input_focus(display.connection), nullptr));
@@ -120,19 +153,18 @@ bool XcbKeyboardGrab::grab(Deadline releaseBy)
     return success;
 }
 
-void XcbKeyboardGrab::watch(xcb_connection_t *connection, const std::stop_token &stop, Deadline releaseBy)
+void XcbKeyboardGrab::watch(xcb_connection_t *connection, const std::stop_token &stop, int deadlineFd)
 {
-    pollfd fds[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+    pollfd fds[3] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {m_wakeFd, POLLIN, 0}, {deadlineFd, POLLIN, 0}};
     while (!stop.stop_requested()) {
         // Key events the grab collected go nowhere.
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
             std::free(event);
         if (xcb_connection_has_error(connection))
             return;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(releaseBy - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return;
-        ::poll(fds, 2, static_cast<int>(std::min<long long>(left.count() + 1, 1000)));
+        ::poll(fds, 3, -1);
+        if (fds[2].revents & POLLIN)
+            return; // the deadline passed, asleep or awake
         if (fds[1].revents & POLLIN) {
             eventfd_t value = 0;
             ::eventfd_read(m_wakeFd, &value);

@@ -11,7 +11,8 @@
 
 /// The keyboard grab of an X11 session, on a display connection of its own: a watcher thread
 /// throws away the key events the grab collects and ungrabs at the deadline, so the keyboard
-/// comes back even when the rest of the program hangs.
+/// comes back even when the rest of the program hangs. The deadline is on CLOCK_BOOTTIME, so a
+/// suspend does not push it back.
 struct xcb_connection_t;
 
 class XcbKeyboardGrab final : public KeyboardGrab
@@ -22,14 +23,14 @@ public:
     ~XcbKeyboardGrab() override;
 
     [[nodiscard]] bool isSupported() const override;
-    bool grab(Deadline releaseBy) override;
+    bool grab(Duration holdFor) override;
     void release() override;
 
     /// Whether the grab is held right now (it may have ended by itself).
     [[nodiscard]] bool isGrabbed() const;
 
 private:
-    void watch(xcb_connection_t *connection, const std::stop_token &stop, Deadline releaseBy);
+    void watch(xcb_connection_t *connection, const std::stop_token &stop, int deadlineFd);
 
     QByteArray m_display;
     std::mutex m_lock;

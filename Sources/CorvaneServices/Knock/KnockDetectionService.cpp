@@ -6,26 +6,28 @@
 #include "KnockSignalProcessor.h"
 
 #include <QtCore/QMetaObject>
-#include <QtCore/QPointer>
 
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
 
-enum class Step { sample, start, stop, updateSensitivity, sleep, wake };
+enum class Step { start, stop, updateSensitivity, sleep, wake };
 
-struct Entry {
-    Step step = Step::sample;
-    MotionSample sample;
+/// An owner's operation, to run once every sample queued before it has been taken.
+struct Operation {
+    Step step = Step::stop;
     KnockSensitivity sensitivity = KnockSensitivity::medium;
+    std::uint64_t afterSamples = 0;
 };
 
-/// About four seconds of samples at a thousand a second.
-constexpr std::size_t ringCapacity = 4096;
+constexpr std::size_t ringCapacity = KnockDetectionService::sampleCapacity;
 
 } // namespace
 
@@ -33,16 +35,20 @@ struct KnockDetectionService::Private {
     KnockDetectionService *q = nullptr;
     std::unique_ptr<KnockMotionProviding> provider;
 
-    // The ring between the callers, the provider's thread and the detection thread.
+    // Between the owner, the provider's thread and the detection thread. Samples wait in a
+    // fixed ring; the owner's few operations in a queue of their own, each stamped with the
+    // number of samples queued before it, so the two keep their order and an operation never
+    // waits for room.
     std::mutex queueLock;
     std::condition_variable_any queueChanged;
-    std::array<Entry, ringCapacity> ring;
+    std::array<MotionSample, ringCapacity> ring;
     std::size_t head = 0;
     std::size_t count = 0;
+    std::uint64_t samplesQueued = 0;
+    std::uint64_t samplesTaken = 0; ///< handled or dropped
+    std::deque<Operation> operations;
     bool busy = false;
-
-    std::mutex callbackLock;
-    GestureCallback onGesture;
+    std::atomic<quint64> dropped = 0;
 
     // Touched only on the detection thread.
     KnockSignalProcessor processor;
@@ -55,23 +61,24 @@ struct KnockDetectionService::Private {
 
     void enqueueStep(Step step, KnockSensitivity value = KnockSensitivity::medium)
     {
-        std::unique_lock lock(queueLock);
-        // Operations are never dropped: wait for room, which the detection thread makes.
-        queueChanged.wait(lock, [this] { return count < ringCapacity; });
-        ring[(head + count) % ringCapacity] = Entry{step, {}, value};
-        ++count;
+        const std::lock_guard lock(queueLock);
+        operations.push_back(Operation{step, value, samplesQueued});
         queueChanged.notify_all();
     }
 
     void enqueueSample(const MotionSample &sample)
     {
         const std::lock_guard lock(queueLock);
-        if (count == ringCapacity)
-            return;
-        Entry &entry = ring[(head + count) % ringCapacity];
-        entry.step = Step::sample;
-        entry.sample = sample;
+        if (count == ringCapacity) {
+            // The newest motion matters more than motion seconds old.
+            head = (head + 1) % ringCapacity;
+            --count;
+            ++samplesTaken;
+            dropped.fetch_add(1, std::memory_order_relaxed);
+        }
+        ring[(head + count) % ringCapacity] = sample;
         ++count;
+        ++samplesQueued;
         queueChanged.notify_all();
     }
 
@@ -79,37 +86,45 @@ struct KnockDetectionService::Private {
     {
         std::unique_lock lock(queueLock);
         while (true) {
-            queueChanged.wait(lock, stop, [this] { return count > 0; });
+            queueChanged.wait(lock, stop, [this] { return count > 0 || !operations.empty(); });
             if (stop.stop_requested())
                 return;
-            const Entry entry = ring[head];
-            head = (head + 1) % ringCapacity;
-            --count;
+            std::optional<Operation> operation;
+            MotionSample sample;
+            if (!operations.empty() && operations.front().afterSamples <= samplesTaken) {
+                operation = operations.front();
+                operations.pop_front();
+            } else {
+                sample = ring[head];
+                head = (head + 1) % ringCapacity;
+                --count;
+                ++samplesTaken;
+            }
             busy = true;
             lock.unlock();
-            handle(entry);
+            if (operation)
+                handle(*operation);
+            else
+                handleSample(sample);
             lock.lock();
             busy = false;
             queueChanged.notify_all();
         }
     }
 
-    void handle(const Entry &entry)
+    void handle(const Operation &operation)
     {
-        switch (entry.step) {
-        case Step::sample:
-            handleSample(entry.sample);
-            break;
+        switch (operation.step) {
         case Step::start:
             wantsMonitoring = true;
-            startMonitoring(entry.sensitivity);
+            startMonitoring(operation.sensitivity);
             break;
         case Step::stop:
             wantsMonitoring = false;
             stopMonitoring();
             break;
         case Step::updateSensitivity:
-            sensitivity = entry.sensitivity;
+            sensitivity = operation.sensitivity;
             break;
         case Step::sleep:
             stopMonitoring();
@@ -132,7 +147,10 @@ struct KnockDetectionService::Private {
         sensitivity = value;
         processor.reset();
         recognizer.cancelPending();
-        recognizer.onGesture = [this](KnockGesture gesture) { deliver(gesture); };
+        // Called synchronously on this thread; announced on the owner's, unless it is gone by then.
+        recognizer.onGesture = [this](KnockGesture gesture) {
+            QMetaObject::invokeMethod(q, [q = q, gesture] { Q_EMIT q->gesture(gesture); }, Qt::QueuedConnection);
+        };
         running = true;
         provider->start([this](const MotionSample &sample) { enqueueSample(sample); });
     }
@@ -154,20 +172,6 @@ struct KnockDetectionService::Private {
         if (const std::optional<KnockCandidate> candidate = processor.process(sample, sensitivity))
             recognizer.registerKnock(candidate->timestamp);
         recognizer.tick(sample.timestamp);
-    }
-
-    void deliver(KnockGesture gesture)
-    {
-        GestureCallback callback;
-        {
-            const std::lock_guard lock(callbackLock);
-            callback = onGesture;
-        }
-        if (!callback)
-            return;
-        // Queued on the owner's thread; dropped with the service if it is gone by then.
-        QMetaObject::invokeMethod(
-            q, [callback = std::move(callback), gesture] { callback(gesture); }, Qt::QueuedConnection);
     }
 };
 
@@ -219,19 +223,18 @@ void KnockDetectionService::systemDidWake()
     d->enqueueStep(Step::wake);
 }
 
-void KnockDetectionService::setOnGesture(GestureCallback onGesture)
-{
-    const std::lock_guard lock(d->callbackLock);
-    d->onGesture = std::move(onGesture);
-}
-
 bool KnockDetectionService::isRunning() const
 {
     return d->running;
 }
 
+quint64 KnockDetectionService::droppedSamples() const
+{
+    return d->dropped.load(std::memory_order_relaxed);
+}
+
 void KnockDetectionService::waitUntilIdle()
 {
     std::unique_lock lock(d->queueLock);
-    d->queueChanged.wait(lock, [this] { return d->count == 0 && !d->busy; });
+    d->queueChanged.wait(lock, [this] { return d->count == 0 && d->operations.empty() && !d->busy; });
 }

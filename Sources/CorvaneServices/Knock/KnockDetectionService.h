@@ -6,23 +6,25 @@
 
 #include <QtCore/QObject>
 
-#include <functional>
+#include <cstddef>
 #include <memory>
 
 /// Lets the user knock on the computer's case: runs a motion provider's samples through the
 /// signal processor and gesture recogniser on a thread of its own, pauses while the system
-/// sleeps, and hands each recognised gesture to a callback on the thread that owns the
-/// service (the GUI thread).
+/// sleeps (followSystemSleep() connects it to the system-events feed), and announces each
+/// recognised gesture.
 ///
-/// Public operations are queued in order onto the detection thread and return at once.
-/// Samples travel through a fixed ring, so nothing is allocated per sample; when the detector
-/// falls a whole ring behind, newer samples are dropped rather than queued without bound.
+/// Public operations are queued in order onto the detection thread and return at once; they
+/// never wait, whatever the detector's backlog. Samples travel through a fixed ring, so nothing
+/// is allocated per sample; when the detector falls a whole ring behind, the oldest sample
+/// waiting is dropped (and counted) for the newest.
 class KnockDetectionService : public QObject
 {
     Q_OBJECT
 
 public:
-    using GestureCallback = std::function<void(KnockGesture)>;
+    /// Samples waiting for the detector at most: about four seconds at a thousand a second.
+    static constexpr std::size_t sampleCapacity = 4096;
 
     /// Reads the machine's accelerometer (KnockHardwareProvider) when no provider is given.
     explicit KnockDetectionService(std::unique_ptr<KnockMotionProviding> provider = {}, QObject *parent = nullptr);
@@ -45,13 +47,17 @@ public:
     /// The system woke: monitoring resumes when it was asked for.
     void systemDidWake();
 
-    /// Receives every recognised gesture, on this object's thread; none drops them.
-    void setOnGesture(GestureCallback onGesture);
-
     /// Whether the provider is delivering samples to the detector (after queued operations ran).
     [[nodiscard]] bool isRunning() const;
+    /// Samples dropped so far because the detector was a whole ring behind.
+    [[nodiscard]] quint64 droppedSamples() const;
     /// Blocks until every operation and sample queued so far has been handled. For tests.
     void waitUntilIdle();
+
+Q_SIGNALS:
+    /// A gesture was recognised: emitted on the thread that owns the service, in a later turn of
+    /// its event loop, in the order of recognition; never once the service is gone.
+    void gesture(KnockGesture gesture);
 
 private:
     struct Private;

@@ -90,13 +90,16 @@ ScreenTimeSnapshot ScreenTimeService::sample(const QDateTime &now)
         m_previousBundleID.reset();
     }
 
-    if (m_previousBundleID && isTrackableBundleID(*m_previousBundleID)) {
+    // The window in front while the session is locked or idle is nobody's time.
+    const bool awayInInterval = m_awaySincePreviousSample;
+    m_awaySincePreviousSample = m_userAway;
+    if (!awayInInterval && m_previousBundleID && isTrackableBundleID(*m_previousBundleID)) {
         const double elapsed = static_cast<double>(m_previousSample.msecsTo(now)) / 1000.0;
         m_totals[*m_previousBundleID] += std::clamp(elapsed, 0.0, maxCreditSeconds);
     }
 
     std::optional<QString> foregroundName;
-    const std::optional<FrontmostApp> front = m_tracker.frontmostApp();
+    const std::optional<FrontmostApp> front = m_userAway ? std::nullopt : m_tracker.frontmostApp();
     if (front && front->isRegular && !front->bundleID.isEmpty() && isTrackableBundleID(front->bundleID)) {
         m_previousBundleID = front->bundleID;
         const QString name = front->name.value_or(front->bundleID);
@@ -122,6 +125,13 @@ void ScreenTimeService::reset(const QDateTime &now)
     m_defaults.set(dayKey, m_day);
     m_defaults.set(totalsKey, QVariantMap{});
     m_defaults.set(namesKey, QVariantMap{});
+}
+
+void ScreenTimeService::setUserAway(bool away)
+{
+    m_userAway = away;
+    if (away)
+        m_awaySincePreviousSample = true;
 }
 
 void ScreenTimeService::persist(const QDateTime &now)

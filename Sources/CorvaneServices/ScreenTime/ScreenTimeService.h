@@ -15,7 +15,8 @@ class SettingsStore;
 /// the time since the previous one (at most 10 seconds) to the application that was in front
 /// at the previous sample. Totals belong to the current local day, survive relaunches through
 /// the settings store ("screenTimeDay", "screenTimeTotals", "screenTimeNames", written at most
-/// every 30 seconds) and start afresh on a new day. GUI thread only.
+/// every 30 seconds) and start afresh on a new day. Nothing counts while the user is away (a
+/// locked session counts no more than the login window). GUI thread only.
 class ScreenTimeService
 {
 public:
@@ -37,12 +38,18 @@ public:
     /// Empties today's totals and names and stores the empty state at once.
     void reset(const QDateTime &now = QDateTime::currentDateTime());
 
+    /// Whether nobody is at the session: it is locked, the screen saver runs, or it has been
+    /// idle past the screen's blank. Nothing is credited for an interval in which the user was
+    /// away, however briefly. The owner keeps it current from the system-events feed
+    /// (SystemEventService::userAwayChanged).
+    void setUserAway(bool away);
+
     /// Whether the frontmost application can be known in this session; when not, nothing is
     /// ever counted and the card can say so.
     [[nodiscard]] bool isTrackingAvailable() const { return m_tracker.isAvailable(); }
 
     /// False for the login window, screen savers and this application itself (the desktop
-    /// file name set on the application, when set).
+    /// file name set on the application: the application sets it at start).
     [[nodiscard]] static bool isTrackableBundleID(const QString &bundleID);
     /// As above, with `ownBundleID` as this application's identifier.
     [[nodiscard]] static bool isTrackableBundleID(const QString &bundleID, const std::optional<QString> &ownBundleID);
@@ -59,6 +66,8 @@ private:
     QMap<QString, double> m_totals;
     QMap<QString, QString> m_names;
     std::optional<QString> m_previousBundleID;
+    bool m_userAway = false;
+    bool m_awaySincePreviousSample = false;
     QDateTime m_previousSample;
     /// Invalid until the first write: the first sample always writes.
     QDateTime m_lastPersisted;

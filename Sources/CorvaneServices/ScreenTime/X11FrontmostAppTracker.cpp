@@ -1,5 +1,6 @@
 #include "X11FrontmostAppTracker.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QList>
 
@@ -119,6 +120,9 @@ std::optional<FrontmostApp> X11FrontmostAppTracker::frontmostApp()
 
     QString executable;
     const QList<uint32_t> pid = m_x->longs(window, m_x->pid, XCB_ATOM_CARDINAL, 1);
+    // Corvane's own panel and windows, whatever their class or desktop entry.
+    if (!pid.isEmpty() && pid.first() == QCoreApplication::applicationPid())
+        return std::nullopt;
     if (!pid.isEmpty() && pid.first() > 0)
         executable = QFileInfo(QFileInfo(u"/proc/%1/exe"_s.arg(pid.first())).symLinkTarget()).fileName();
 

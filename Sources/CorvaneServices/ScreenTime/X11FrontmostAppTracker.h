@@ -8,8 +8,9 @@
 #include <memory>
 
 /// The frontmost application of an X11 session: the window in _NET_ACTIVE_WINDOW, its
-/// WM_CLASS and process, mapped to a desktop entry. Not available on a Wayland session
-/// (where X only sees XWayland windows) or without an EWMH window manager.
+/// WM_CLASS and process, mapped to a desktop entry. A window of this process is no other
+/// application in front: it gives none. Not available on a Wayland session (where X only sees
+/// XWayland windows) or without an EWMH window manager.
 class X11FrontmostAppTracker : public FrontmostAppTracker
 {
 public:

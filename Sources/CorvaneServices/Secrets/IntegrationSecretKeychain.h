@@ -17,8 +17,7 @@
 class IntegrationSecretKeychain
 {
 public:
-    explicit IntegrationSecretKeychain(QString service, SecretBackend &backend = SecretBackend::shared(),
-                                       SecretCache &cache = SecretCache::shared());
+    IntegrationSecretKeychain(QString service, SecretBackend &backend, SecretCache &cache);
 
     [[nodiscard]] QString service() const;
 

@@ -8,16 +8,14 @@
 
 #include <QCoro/QCoroTask>
 
-/// The store behind every secret of the application: the desktop's Secret Service in the
-/// application, memory in tests. Calls are asynchronous so no read blocks the GUI thread;
-/// make them from the thread that owns the backend (the GUI thread for shared()).
+/// The store behind every secret of the application: the desktop's Secret Service
+/// (KeychainSecretBackend, made and owned by the application), memory in tests. Calls are
+/// asynchronous so no read blocks the GUI thread; make them from the thread that owns the
+/// backend.
 class SecretBackend
 {
 public:
     virtual ~SecretBackend();
-
-    /// The desktop's Secret Service, made on first use and kept for the process.
-    [[nodiscard]] static SecretBackend &shared();
 
     /// The item's bytes, or why there are none.
     virtual QCoro::Task<SecretLookup> read(SecretItem item) = 0;

@@ -7,13 +7,6 @@
 SecretCache::SecretCache() = default;
 SecretCache::~SecretCache() = default;
 
-SecretCache &SecretCache::shared()
-{
-    // Never destroyed: background reads may still finish while the process exits.
-    static SecretCache *const cache = new SecretCache;
-    return *cache;
-}
-
 QString SecretCache::key(QStringView service, QStringView accountPart)
 {
     QString key;

@@ -23,9 +23,6 @@ public:
     SecretCache(const SecretCache &) = delete;
     SecretCache &operator=(const SecretCache &) = delete;
 
-    /// The process-wide cache, made on first use and never destroyed.
-    [[nodiscard]] static SecretCache &shared();
-
     /// "service|accountPart": the account part is the bare identifier of an item whose store
     /// account carries a prefix ("secret-…"), else the plain account name.
     [[nodiscard]] static QString key(QStringView service, QStringView accountPart);
@@ -34,8 +31,7 @@ public:
     /// a missing item is then cached as absent, a text cached and given; any other answer (a
     /// locked keyring, no secret service, bytes that are not UTF-8) gives nothing and caches
     /// nothing, so the next read asks again. The cache and `backend` must outlive the call.
-    QCoro::Task<std::optional<QString>> read(QString cacheKey, SecretItem item,
-                                             SecretBackend &backend = SecretBackend::shared());
+    QCoro::Task<std::optional<QString>> read(QString cacheKey, SecretItem item, SecretBackend &backend);
 
     /// Stores `value` under `cacheKey`; none means the item is known to be missing.
     void set(const QString &cacheKey, std::optional<QString> value);
