@@ -1,17 +1,21 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Wallpaper/GVariantText.h"
+#include "CorvaneServices/Desktop/DesktopSettings.h"
 #include "CorvaneServices/Wallpaper/GnomeDesktopWallpaper.h"
 #include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 
+#include "GVariantText.h"
 #include "TestEnvironment.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
+
+#include <QCoro/QCoroTask>
 
 #include <memory>
 
@@ -20,6 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const auto background = "org.gnome.desktop.background"_L1;
+const auto interface = "org.gnome.desktop.interface"_L1;
 
 DesktopPictureOptions options(std::optional<quint32> scaling, std::optional<bool> clipping)
 {
@@ -29,11 +34,12 @@ DesktopPictureOptions options(std::optional<quint32> scaling, std::optional<bool
     return result;
 }
 
-/// What a separate gsettings run prints for a key, trimmed.
+/// What a separate gsettings run prints for a key, trimmed: the settings as another program
+/// reads them.
 QString gsettings(const QStringList &arguments)
 {
     QProcess process;
-    process.start(GnomeDesktopWallpaper::defaultProgram(), arguments);
+    process.start(QStandardPaths::findExecutable(u"gsettings"_s), arguments);
     if (!process.waitForFinished(5000) || process.exitCode() != 0)
         return u"<failed: %1>"_s.arg(QString::fromUtf8(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
@@ -44,14 +50,46 @@ QString get(const QString &schema, const QString &key)
     return gsettings({u"get"_s, schema, key});
 }
 
-void writeFile(const QString &path)
+/// The string another program reads for a key.
+std::optional<QString> getString(const QString &schema, const QString &key)
+{
+    return GVariantText::parseString(get(schema, key).toUtf8());
+}
+
+DesktopPicture desktopPicture(const QUrl &url, std::optional<QUrl> darkUrl, const DesktopPictureOptions &fitting)
+{
+    DesktopPicture picture;
+    picture.url = url;
+    picture.darkUrl = std::move(darkUrl);
+    picture.options = fitting;
+    return picture;
+}
+
+std::optional<DesktopPictureError> setPicture(GnomeDesktopWallpaper &desktop, const QUrl &url,
+                                              const DesktopPictureOptions &fitting, std::optional<QUrl> darkUrl = {})
+{
+    return QCoro::waitFor(desktop.setPicture(desktop.screens().constFirst(), desktopPicture(url, darkUrl, fitting)));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes = "picture")
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write("picture");
+    file.write(bytes);
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// How the dark style's picture stands before album art is applied.
+enum class DarkPicture { ownFile, sameAsLight, notAFile };
+
 } // namespace
+
+Q_DECLARE_METATYPE(DarkPicture)
 
 class tst_GnomeDesktopWallpaper : public QObject
 {
@@ -60,18 +98,23 @@ class tst_GnomeDesktopWallpaper : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString home = TestEnvironment::isolateUserFolders();
-        // Settings go to a key file under the temporary XDG_CONFIG_HOME, read anew by each run.
+        TestEnvironment::isolateUserFolders();
+        // Settings go to a key file under the temporary XDG_CONFIG_HOME, which this process
+        // writes at once and the gsettings tool reads as another program would.
         qputenv("GSETTINGS_BACKEND", "keyfile");
-        m_keyFile = home + u"/.config/glib-2.0/settings/keyfile"_s;
-        QVERIFY2(!GnomeDesktopWallpaper::defaultProgram().isEmpty(), "gsettings (libglib2.0-bin) is needed");
+        QVERIFY2(!QStandardPaths::findExecutable(u"gsettings"_s).isEmpty(), "gsettings (libglib2.0-bin) is needed");
         QVERIFY2(get(background, u"picture-options"_s) == u"'zoom'"_s,
                  "the GNOME background schema (gsettings-desktop-schemas) is needed");
+        m_background = std::make_unique<DesktopSettings>(background);
+        m_interface = std::make_unique<DesktopSettings>(interface);
+        QVERIFY(m_background->isAvailable() && m_interface->isAvailable());
     }
 
     void init()
     {
-        QFile::remove(m_keyFile);
+        for (const auto key : {"picture-uri"_L1, "picture-uri-dark"_L1, "picture-options"_L1})
+            QVERIFY(m_background->reset(key));
+        QVERIFY(m_interface->reset(u"color-scheme"_s));
         m_pictures = std::make_unique<QTemporaryDir>();
         QVERIFY(m_pictures->isValid());
     }
@@ -165,17 +208,17 @@ private Q_SLOTS:
         GnomeDesktopWallpaper desktop;
         const WallpaperScreen screen = desktop.screens().constFirst();
 
-        QCOMPARE(desktop.setPicture(screen, url, options(3, false)), std::nullopt);
+        QCOMPARE(setPicture(desktop, url, options(3, false)), std::nullopt);
 
         // What another program reads from the settings.
-        const std::optional<QString> stored = GVariantText::parseString(get(background, u"picture-uri"_s).toUtf8());
+        const std::optional<QString> stored = getString(background, u"picture-uri"_s);
         QCOMPARE(stored, url.toString(QUrl::FullyEncoded));
-        QCOMPARE(GVariantText::parseString(get(background, u"picture-uri-dark"_s).toUtf8()), stored);
+        QCOMPARE(getString(background, u"picture-uri-dark"_s), stored);
         QCOMPARE(get(background, u"picture-options"_s), u"'scaled'"_s);
         // And what this side reads back.
         QCOMPARE(desktop.pictureUrl(screen), url);
         QCOMPARE(desktop.pictureUrl(screen).toLocalFile(), path);
-        QCOMPARE(desktop.pictureOptions(screen), options(3, false));
+        QCOMPARE(desktop.picture(screen), desktopPicture(url, url, options(3, false)));
     }
 
     void emptyOptionsPutTheDefaultBack()
@@ -184,69 +227,70 @@ private Q_SLOTS:
         writeFile(path);
         GnomeDesktopWallpaper desktop;
         const WallpaperScreen screen = desktop.screens().constFirst();
-        QCOMPARE(desktop.setPicture(screen, QUrl::fromLocalFile(path), options(1, false)), std::nullopt);
+        QCOMPARE(setPicture(desktop, QUrl::fromLocalFile(path), options(1, false)), std::nullopt);
         QCOMPARE(get(background, u"picture-options"_s), u"'stretched'"_s);
 
-        QCOMPARE(desktop.setPicture(screen, QUrl::fromLocalFile(path), {}), std::nullopt);
+        QCOMPARE(setPicture(desktop, QUrl::fromLocalFile(path), {}), std::nullopt);
         QCOMPARE(get(background, u"picture-options"_s), u"'zoom'"_s);
-        QCOMPARE(desktop.pictureOptions(screen), options(3, true));
+        QCOMPARE(desktop.picture(screen).options, options(3, true));
     }
 
     void pictureOfTheStyleInUse()
     {
         GnomeDesktopWallpaper desktop;
         const WallpaperScreen screen = desktop.screens().constFirst();
-        gsettings({u"set"_s, background, u"picture-uri"_s, u"'file:///pictures/light.png'"_s});
-        gsettings({u"set"_s, background, u"picture-uri-dark"_s, u"'file:///pictures/dark.png'"_s});
+        QVERIFY(m_background->setString(u"picture-uri"_s, u"file:///pictures/light.png"_s));
+        QVERIFY(m_background->setString(u"picture-uri-dark"_s, u"file:///pictures/dark.png"_s));
         QCOMPARE(desktop.pictureUrl(screen), QUrl(u"file:///pictures/light.png"_s));
 
-        gsettings({u"set"_s, u"org.gnome.desktop.interface"_s, u"color-scheme"_s, u"'prefer-dark'"_s});
+        QVERIFY(m_interface->setString(u"color-scheme"_s, u"prefer-dark"_s));
         QCOMPARE(desktop.pictureUrl(screen), QUrl(u"file:///pictures/dark.png"_s));
+        QCOMPARE(desktop.picture(screen).url, QUrl(u"file:///pictures/light.png"_s));
+        QCOMPARE(desktop.picture(screen).darkUrl, QUrl(u"file:///pictures/dark.png"_s));
 
         // No dark picture: the light one shows.
-        gsettings({u"set"_s, background, u"picture-uri-dark"_s, u"''"_s});
+        QVERIFY(m_background->setString(u"picture-uri-dark"_s, QString()));
         QCOMPARE(desktop.pictureUrl(screen), QUrl(u"file:///pictures/light.png"_s));
+        QCOMPARE(desktop.picture(screen).darkUrl, std::nullopt);
 
         // A plain path, as older settings hold, and no picture at all.
-        gsettings({u"set"_s, background, u"picture-uri"_s, u"'/pictures/old style.png'"_s});
+        QVERIFY(m_background->setString(u"picture-uri"_s, u"/pictures/old style.png"_s));
         QCOMPARE(desktop.pictureUrl(screen), QUrl::fromLocalFile(u"/pictures/old style.png"_s));
-        gsettings({u"set"_s, background, u"picture-uri"_s, u"''"_s});
+        QVERIFY(m_background->setString(u"picture-uri"_s, QString()));
         QCOMPARE(desktop.pictureUrl(screen), QUrl());
     }
 
     void failuresLeaveTheSettingsAlone_data()
     {
-        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("schema");
         QTest::addColumn<bool>("fileExists");
         QTest::addColumn<DesktopPictureError::Kind>("kind");
-        QTest::newRow("picture file missing") << GnomeDesktopWallpaper::defaultProgram() << false
-                                              << DesktopPictureError::Kind::fileSystem;
-        QTest::newRow("gsettings not installed") << u"/nonexistent/gsettings"_s << true << DesktopPictureError::Kind::refused;
-        QTest::newRow("gsettings fails") << u"/bin/false"_s << true << DesktopPictureError::Kind::refused;
-        QTest::newRow("gsettings keeps nothing") << u"/bin/true"_s << true << DesktopPictureError::Kind::refused;
+        QTest::newRow("picture file missing") << QString(background) << false << DesktopPictureError::Kind::fileSystem;
+        QTest::newRow("background settings not installed")
+            << u"org.gnome.desktop.background-missing"_s << true << DesktopPictureError::Kind::refused;
     }
 
     void failuresLeaveTheSettingsAlone()
     {
-        QFETCH(QString, program);
+        QFETCH(QString, schema);
         QFETCH(bool, fileExists);
         QFETCH(DesktopPictureError::Kind, kind);
         const QString path = m_pictures->filePath(u"a.png"_s);
         if (fileExists)
             writeFile(path);
         const QString before = get(background, u"picture-uri"_s);
-        GnomeDesktopWallpaper desktop(program);
+        GnomeDesktopWallpaper desktop(schema);
         const WallpaperScreen screen = desktop.screens().constFirst();
 
-        const std::optional<DesktopPictureError> error = desktop.setPicture(screen, QUrl::fromLocalFile(path), {});
+        const std::optional<DesktopPictureError> error = setPicture(desktop, QUrl::fromLocalFile(path), {});
 
         QVERIFY(error);
         QCOMPARE(error->kind, kind);
         QVERIFY(!error->description.isEmpty());
         QCOMPARE(get(background, u"picture-uri"_s), before);
-        if (program != GnomeDesktopWallpaper::defaultProgram()) {
+        if (schema != background) {
             QCOMPARE(desktop.pictureUrl(screen), QUrl());
-            QCOMPARE(desktop.pictureOptions(screen), DesktopPictureOptions{});
+            QCOMPARE(desktop.picture(screen), DesktopPicture{});
         }
     }
 
@@ -262,33 +306,82 @@ private Q_SLOTS:
         QVERIFY(!screens.constFirst().key.isEmpty());
     }
 
-    void albumArtAppliedAndRestored()
+    void albumArtAppliedAndBothPicturesRestored_data()
     {
-        const QString mine = m_pictures->filePath(u"mine.jpg"_s);
-        writeFile(mine);
-        gsettings({u"set"_s, background, u"picture-uri"_s, GVariantText::quoted(QUrl::fromLocalFile(mine).toString())});
-        gsettings({u"set"_s, background, u"picture-options"_s, u"'centered'"_s});
+        QTest::addColumn<DarkPicture>("darkPicture");
+        QTest::addColumn<bool>("darkStyle");
+        QTest::newRow("two pictures, light style in use") << DarkPicture::ownFile << false;
+        QTest::newRow("two pictures, dark style in use") << DarkPicture::ownFile << true;
+        QTest::newRow("one picture for both styles") << DarkPicture::sameAsLight << false;
+        QTest::newRow("dark picture named by a resource") << DarkPicture::notAFile << true;
+    }
+
+    void albumArtAppliedAndBothPicturesRestored()
+    {
+        QFETCH(DarkPicture, darkPicture);
+        QFETCH(bool, darkStyle);
+        const QString light = m_pictures->filePath(u"day.jpg"_s);
+        const QString dark = m_pictures->filePath(u"night.png"_s);
+        writeFile(light, "the light picture");
+        writeFile(dark, "the dark picture");
+        const QString lightUri = QUrl::fromLocalFile(light).toString(QUrl::FullyEncoded);
+        QString darkUri;
+        switch (darkPicture) {
+        case DarkPicture::ownFile:
+            darkUri = QUrl::fromLocalFile(dark).toString(QUrl::FullyEncoded);
+            break;
+        case DarkPicture::sameAsLight:
+            darkUri = lightUri;
+            break;
+        case DarkPicture::notAFile:
+            darkUri = u"resource:///org/example/night.png"_s;
+            break;
+        }
+        QVERIFY(m_background->setString(u"picture-uri"_s, lightUri));
+        QVERIFY(m_background->setString(u"picture-uri-dark"_s, darkUri));
+        QVERIFY(m_background->setString(u"picture-options"_s, u"centered"_s));
+        if (darkStyle)
+            QVERIFY(m_interface->setString(u"color-scheme"_s, u"prefer-dark"_s));
         GnomeDesktopWallpaper desktop;
         const std::unique_ptr<SettingsStore> defaults = SettingsStore::inMemory();
         const QString folder = m_pictures->filePath(u"Wallpaper"_s);
         LockWallpaperService service(desktop, *defaults, folder);
 
-        QCOMPARE(service.apply("art"), std::nullopt);
-        const QString art = QDir(folder).entryList({u"album-*"_s}).value(0);
-        QCOMPARE(GVariantText::parseString(get(background, u"picture-uri"_s).toUtf8()),
-                 QUrl::fromLocalFile(folder + u'/' + art).toString());
+        QCOMPARE(QCoro::waitFor(service.apply("art")), std::nullopt);
+        const QString art = QUrl::fromLocalFile(folder + u'/' + QDir(folder).entryList({u"album-*"_s}).value(0)).toString();
+        QCOMPARE(getString(background, u"picture-uri"_s), art);
+        QCOMPARE(getString(background, u"picture-uri-dark"_s), art);
         QCOMPARE(get(background, u"picture-options"_s), u"'zoom'"_s);
 
+        // The user may delete the pictures meanwhile: the preserved copies are what come back.
+        QFile::remove(light);
+        QFile::remove(dark);
         QTest::ignoreMessage(QtInfoMsg, "restored original wallpaper");
-        QVERIFY(service.restore());
-        QCOMPARE(GVariantText::parseString(get(background, u"picture-uri"_s).toUtf8()),
-                 QUrl::fromLocalFile(folder + u"/original.jpg"_s).toString());
+        QVERIFY(QCoro::waitFor(service.restore()));
+
+        const std::optional<QString> restoredLight = getString(background, u"picture-uri"_s);
+        const std::optional<QString> restoredDark = getString(background, u"picture-uri-dark"_s);
+        QVERIFY(restoredLight && restoredDark);
+        QCOMPARE(readAll(QUrl(*restoredLight).toLocalFile()), "the light picture");
+        switch (darkPicture) {
+        case DarkPicture::ownFile:
+            QCOMPARE(readAll(QUrl(*restoredDark).toLocalFile()), "the dark picture");
+            QVERIFY(restoredDark != restoredLight);
+            break;
+        case DarkPicture::sameAsLight:
+            QCOMPARE(restoredDark, restoredLight);
+            break;
+        case DarkPicture::notAFile:
+            QCOMPARE(restoredDark, darkUri);
+            break;
+        }
         QCOMPARE(get(background, u"picture-options"_s), u"'centered'"_s);
         QVERIFY(QDir(folder).entryList({u"album-*"_s}).isEmpty());
     }
 
 private:
-    QString m_keyFile;
+    std::unique_ptr<DesktopSettings> m_background;
+    std::unique_ptr<DesktopSettings> m_interface;
     std::unique_ptr<QTemporaryDir> m_pictures;
 };
 

@@ -2,6 +2,7 @@
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
 #include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 
+#include "HeldDesktopWallpaper.h"
 #include "TestEnvironment.h"
 
 #include <QtCore/QDir>
@@ -11,6 +12,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+
+#include <QCoro/QCoroTask>
 
 #include <memory>
 
@@ -149,7 +152,7 @@ private Q_SLOTS:
 
         if (expected == Failure::originalNotRestorable)
             QTest::ignoreMessage(QtWarningMsg, refusal);
-        QCOMPARE(m_service->apply(artBytes), expected);
+        QCOMPARE(QCoro::waitFor(m_service->apply(artBytes)), expected);
 
         QCOMPARE(m_desktop->state(), screens);
         QCOMPARE(m_desktop->pictureChanges(), 0);
@@ -189,7 +192,7 @@ private Q_SLOTS:
         screens[0].options = shownWith;
         m_desktop->setState(screens);
 
-        QCOMPARE(m_service->apply(artBytes), std::nullopt);
+        QCOMPARE(QCoro::waitFor(m_service->apply(artBytes)), std::nullopt);
 
         const QString copy = m_folder + u'/' + copyName;
         const OriginalWallpaper expected{QUrl::fromLocalFile(copy), scaling, clipping};
@@ -222,11 +225,11 @@ private Q_SLOTS:
 
     void secondApplyKeepsTheFirstOriginal()
     {
-        QCOMPARE(m_service->apply("first track"), std::nullopt);
+        QCOMPARE(QCoro::waitFor(m_service->apply("first track")), std::nullopt);
         const std::optional<OriginalWallpaper> original = m_service->store().saved();
         const QStringList firstArt = QDir(m_folder).entryList({u"album-*"_s});
 
-        QCOMPARE(m_service->apply("second track"), std::nullopt);
+        QCOMPARE(QCoro::waitFor(m_service->apply("second track")), std::nullopt);
 
         QCOMPARE(m_service->store().saved(), original);
         const QStringList art = QDir(m_folder).entryList({u"album-*"_s});
@@ -247,7 +250,7 @@ private Q_SLOTS:
         screens[0].picture = QUrl::fromLocalFile(copy);
         m_desktop->setState(screens);
 
-        QCOMPARE(m_service->apply(artBytes), std::nullopt);
+        QCOMPARE(QCoro::waitFor(m_service->apply(artBytes)), std::nullopt);
 
         QCOMPARE(m_service->store().saved()->url, QUrl::fromLocalFile(copy));
         QCOMPARE(readAll(copy), "preserved earlier");
@@ -260,7 +263,7 @@ private Q_SLOTS:
         writeFile(m_folder + u"/original.jpg"_s, "stale copy");
         writeFile(m_folder + u"/original.png"_s, "same name, stale content");
 
-        QCOMPARE(m_service->apply(artBytes), std::nullopt);
+        QCOMPARE(QCoro::waitFor(m_service->apply(artBytes)), std::nullopt);
 
         QCOMPARE(QDir(m_folder).entryList({u"original*"_s}), QStringList{u"original.png"_s});
         QCOMPARE(readAll(m_folder + u"/original.png"_s), "user picture");
@@ -288,10 +291,10 @@ private Q_SLOTS:
 
         QVERIFY(!m_service->isActive());
         QCOMPARE(m_service->store().saved(), std::nullopt);
-        QVERIFY(!m_service->restore());
+        QVERIFY(!QCoro::waitFor(m_service->restore()));
         QCOMPARE(m_desktop->pictureChanges(), 0);
 
-        QCOMPARE(m_service->apply(artBytes), std::nullopt);
+        QCOMPARE(QCoro::waitFor(m_service->apply(artBytes)), std::nullopt);
         const OriginalWallpaper expected{QUrl::fromLocalFile(m_folder + u"/original.png"_s), 1, false};
         QCOMPARE(m_service->store().saved(), expected);
     }
@@ -332,7 +335,7 @@ private Q_SLOTS:
         const QList<Screen> before = m_desktop->state();
         m_desktop->setFailure(desktopFailure);
 
-        QCOMPARE(m_service->apply(artBytes), expected);
+        QCOMPARE(QCoro::waitFor(m_service->apply(artBytes)), expected);
 
         // Nothing is rolled back: the original stays recorded so a restore can still run.
         QVERIFY(m_service->isActive());
@@ -348,22 +351,22 @@ private Q_SLOTS:
 
         // Nothing saved: the picture cannot be preserved into that folder either.
         QTest::ignoreMessage(QtWarningMsg, refusal);
-        QCOMPARE(service.apply(artBytes), Failure::originalNotRestorable);
+        QCOMPARE(QCoro::waitFor(service.apply(artBytes)), Failure::originalNotRestorable);
 
         const OriginalWallpaper saved{QUrl::fromLocalFile(m_userPicture), 1, false};
         QVERIFY(service.store().saveIfNeeded(saved));
-        QCOMPARE(service.apply(artBytes), Failure::writeFailed);
+        QCOMPARE(QCoro::waitFor(service.apply(artBytes)), Failure::writeFailed);
         QCOMPARE(m_desktop->pictureChanges(), 0);
         QCOMPARE(service.store().saved(), saved);
     }
 
     void restorePutsTheOriginalBack()
     {
-        QCOMPARE(m_service->apply(artBytes), std::nullopt);
+        QCOMPARE(QCoro::waitFor(m_service->apply(artBytes)), std::nullopt);
         const QList<Screen> before = m_desktop->state();
 
         QTest::ignoreMessage(QtInfoMsg, "restored original wallpaper");
-        QVERIFY(m_service->restore());
+        QVERIFY(QCoro::waitFor(m_service->restore()));
 
         const QList<Screen> after = m_desktop->state();
         QCOMPARE(after[0].picture, QUrl::fromLocalFile(m_folder + u"/original.png"_s));
@@ -374,7 +377,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{u"original.png"_s});
 
         // Nothing left to restore.
-        QVERIFY(!m_service->restore());
+        QVERIFY(!QCoro::waitFor(m_service->restore()));
     }
 
     void failedRestoreKeepsTheRecord_data()
@@ -387,7 +390,7 @@ private Q_SLOTS:
     void failedRestoreKeepsTheRecord()
     {
         QFETCH(bool, screenless);
-        QCOMPARE(m_service->apply(artBytes), std::nullopt);
+        QCOMPARE(QCoro::waitFor(m_service->apply(artBytes)), std::nullopt);
         const std::optional<OriginalWallpaper> saved = m_service->store().saved();
         const QList<Screen> showing = m_desktop->state();
 
@@ -397,7 +400,7 @@ private Q_SLOTS:
             m_desktop->setFailure(DesktopPictureError{DesktopPictureError::Kind::refused, u"settings locked"_s});
             QTest::ignoreMessage(QtWarningMsg, "restore failed: settings locked");
         }
-        QVERIFY(!m_service->restore());
+        QVERIFY(!QCoro::waitFor(m_service->restore()));
         QVERIFY(m_service->isActive());
         QCOMPARE(m_service->store().saved(), saved);
         QCOMPARE(QDir(m_folder).entryList({u"album-*"_s}).size(), 1);
@@ -406,8 +409,95 @@ private Q_SLOTS:
         m_desktop->setState(showing);
         m_desktop->setFailure(std::nullopt);
         QTest::ignoreMessage(QtInfoMsg, "restored original wallpaper");
-        QVERIFY(m_service->restore());
+        QVERIFY(QCoro::waitFor(m_service->restore()));
         QCOMPARE(m_desktop->state().at(0).picture, saved->url);
+    }
+
+    void darkPictureKeptApartAndRestored_data()
+    {
+        QTest::addColumn<QString>("darkName");
+        QTest::addColumn<QString>("darkCopy");
+        QTest::newRow("a dark picture of its own") << u"night.jpg"_s << u"original-dark.jpg"_s;
+        QTest::newRow("the same picture in both styles") << u"sunset.png"_s << u"original.png"_s;
+    }
+
+    void darkPictureKeptApartAndRestored()
+    {
+        QFETCH(QString, darkName);
+        QFETCH(QString, darkCopy);
+        const QString dark = m_pictures->filePath(darkName);
+        if (dark != m_userPicture)
+            writeFile(dark, "the dark picture");
+        QList<Screen> screens = m_desktop->state();
+        screens[0].darkPicture = QUrl::fromLocalFile(dark);
+        m_desktop->setState(screens);
+        const QByteArray darkBytes = readAll(dark);
+
+        QCOMPARE(QCoro::waitFor(m_service->apply(artBytes)), std::nullopt);
+        // The art shows in both styles; both pictures are recorded as one value.
+        QCOMPARE(m_desktop->state().at(0).darkPicture, std::nullopt);
+        const OriginalWallpaper expected{QUrl::fromLocalFile(m_folder + u"/original.png"_s), 1, false,
+                                         QUrl::fromLocalFile(m_folder + u'/' + darkCopy)};
+        QCOMPARE(m_service->store().saved(), expected);
+
+        // A second track keeps both.
+        QCOMPARE(QCoro::waitFor(m_service->apply("next track")), std::nullopt);
+        QCOMPARE(m_service->store().saved(), expected);
+
+        QFile::remove(dark);
+        QTest::ignoreMessage(QtInfoMsg, "restored original wallpaper");
+        QVERIFY(QCoro::waitFor(m_service->restore()));
+        const Screen restored = m_desktop->state().at(0);
+        QCOMPARE(restored.picture, expected.url);
+        QCOMPARE(restored.darkPicture, expected.darkUrl);
+        QCOMPARE(readAll(restored.picture.toLocalFile()), "user picture");
+        QCOMPARE(readAll(restored.darkPicture->toLocalFile()), darkBytes);
+        QCOMPARE(restored.options, options(1, false));
+
+        // Applying again reuses both copies in place.
+        QCOMPARE(QCoro::waitFor(m_service->apply(artBytes)), std::nullopt);
+        QCOMPARE(m_service->store().saved(), expected);
+    }
+
+    void recordOfTheOlderFormStillRestores()
+    {
+        QVERIFY(QDir().mkpath(m_folder));
+        const QString copy = m_folder + u"/original.png"_s;
+        writeFile(copy, "preserved by an earlier version");
+        const QByteArray record = "{\"url\":\"" + QUrl::fromLocalFile(copy).toEncoded()
+            + "\",\"scaling\":2,\"allowsClipping\":false}";
+        QVERIFY(m_defaults->set(u"lockWallpaperOriginal"_s, record));
+        QVERIFY(m_service->isActive());
+        const OriginalWallpaper expected{QUrl::fromLocalFile(copy), 2, false, std::nullopt};
+        QCOMPARE(m_service->store().saved(), expected);
+
+        QTest::ignoreMessage(QtInfoMsg, "restored original wallpaper");
+        QVERIFY(QCoro::waitFor(m_service->restore()));
+        // One picture, put back for both styles.
+        const Screen restored = m_desktop->state().at(0);
+        QCOMPARE(restored.picture, QUrl::fromLocalFile(copy));
+        QCOMPARE(restored.darkPicture, std::nullopt);
+        QCOMPARE(restored.options, options(2, false));
+    }
+
+    void destroyedWhileTheDesktopAnswers()
+    {
+        HeldDesktopWallpaper desktop(*m_desktop);
+        auto service = std::make_unique<LockWallpaperService>(desktop, *m_defaults);
+        QCoro::Task<std::optional<Failure>> applying = service->apply(artBytes);
+        service.reset();
+        desktop.answer.set();
+        QCOMPARE(QCoro::waitFor(std::move(applying)), Failure::systemRefused);
+
+        // A restore cut short keeps the record, so a later one can still put the picture back.
+        HeldDesktopWallpaper again(*m_desktop);
+        service = std::make_unique<LockWallpaperService>(again, *m_defaults);
+        QVERIFY(service->isActive());
+        QCoro::Task<bool> restoring = service->restore();
+        service.reset();
+        again.answer.set();
+        QVERIFY(!QCoro::waitFor(std::move(restoring)));
+        QVERIFY(m_service->isActive());
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
+#include "HeldDesktopWallpaper.h"
 #include "TestEnvironment.h"
 
 #include <QtCore/QDir>
@@ -10,6 +11,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
+
+#include <QCoro/QCoroTask>
 
 #include <future>
 #include <memory>
@@ -178,7 +181,7 @@ private Q_SLOTS:
 
     void turningOnBandsEveryScreen()
     {
-        QVERIFY(m_service->applyBlackBand(true));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
 
         QCOMPARE(m_service->originals(), (Originals{{u"1"_s, m_first}, {u"2"_s, m_second}}));
         const QList<Screen> screens = m_desktop->state();
@@ -194,7 +197,7 @@ private Q_SLOTS:
 
     void turningOnTwiceComposesNothingNew()
     {
-        QVERIFY(m_service->applyBlackBand(true));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
         const QList<Screen> banded = m_desktop->state();
         const int changes = m_desktop->pictureChanges();
         // Even a picture changed since does not get a new band.
@@ -202,7 +205,7 @@ private Q_SLOTS:
         changed[1].picture = QUrl::fromLocalFile(m_first);
         m_desktop->setState(changed);
 
-        QVERIFY(m_service->applyBlackBand(true));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
 
         QCOMPARE(m_desktop->pictureChanges(), changes);
         QCOMPARE(m_desktop->state(), changed);
@@ -240,7 +243,7 @@ private Q_SLOTS:
         screens[0].picture = url;
         m_desktop->setState(screens);
 
-        QVERIFY(m_service->applyBlackBand(true));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
 
         QCOMPARE(m_desktop->state().at(0).picture, url);
         QCOMPARE(m_service->originals().contains(u"1"_s), recorded);
@@ -254,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(m_desktop->state().at(1).picture, QUrl::fromLocalFile(m_generated + u"/2.png"_s));
 
         // Turning off sets what was recorded (the same unreadable picture) and nothing else.
-        QVERIFY(m_service->applyBlackBand(false));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(false)));
         QCOMPARE(m_desktop->state().at(0).picture, url);
         QCOMPARE(m_desktop->state().at(1).picture, QUrl::fromLocalFile(m_second));
         QVERIFY(!m_defaults->contains(QLatin1StringView(MenuBarWallpaperService::originalsKey)));
@@ -267,7 +270,7 @@ private Q_SLOTS:
             {screen(QString(), QRect(320, 0, 320, 200), 30), QUrl::fromLocalFile(m_second), {}},
         });
 
-        QVERIFY(m_service->applyBlackBand(true));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
 
         QCOMPARE(m_service->originals(), (Originals{{u"0"_s, m_first}}));
         QCOMPARE(m_desktop->state().at(0).picture, QUrl::fromLocalFile(m_generated + u"/0.png"_s));
@@ -276,11 +279,11 @@ private Q_SLOTS:
 
     void turningOffKeepsRecordsOfAbsentScreens()
     {
-        QVERIFY(m_service->applyBlackBand(true));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
         const QList<Screen> banded = m_desktop->state();
         m_desktop->setState({banded.at(0)});
 
-        QVERIFY(m_service->applyBlackBand(false));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(false)));
 
         QCOMPARE(m_desktop->state().at(0).picture, QUrl::fromLocalFile(m_first));
         QCOMPARE(m_desktop->state().at(0).options, DesktopPictureOptions{});
@@ -288,24 +291,24 @@ private Q_SLOTS:
 
         // The screen comes back: its picture is put back at the next turning off.
         m_desktop->setState({m_desktop->state().at(0), banded.at(1)});
-        QVERIFY(m_service->applyBlackBand(true));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
         QCOMPARE(m_desktop->state().at(1).picture, banded.at(1).picture);
-        QVERIFY(m_service->applyBlackBand(false));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(false)));
         QCOMPARE(m_desktop->state().at(1).picture, QUrl::fromLocalFile(m_second));
         QVERIFY(!m_defaults->contains(QLatin1StringView(MenuBarWallpaperService::originalsKey)));
     }
 
     void failedRestoreKeepsTheRecord()
     {
-        QVERIFY(m_service->applyBlackBand(true));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
         const Originals recorded = m_service->originals();
         m_desktop->setFailure(DesktopPictureError{DesktopPictureError::Kind::refused, u"locked"_s});
 
-        QVERIFY(m_service->applyBlackBand(false));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(false)));
         QCOMPARE(m_service->originals(), recorded);
 
         m_desktop->setFailure(std::nullopt);
-        QVERIFY(m_service->applyBlackBand(false));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(false)));
         QCOMPARE(m_desktop->state().at(0).picture, QUrl::fromLocalFile(m_first));
         QVERIFY(m_service->originals().isEmpty());
     }
@@ -327,13 +330,13 @@ private Q_SLOTS:
 
         // Turning off sets nothing and removes the key anyway.
         const QList<Screen> before = m_desktop->state();
-        QVERIFY(m_service->applyBlackBand(false));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(false)));
         QCOMPARE(m_desktop->state(), before);
         QVERIFY(!m_defaults->contains(key));
 
         // Turning on records afresh.
         m_defaults->set(key, stored);
-        QVERIFY(m_service->applyBlackBand(true));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
         QCOMPARE(m_service->originals(), (Originals{{u"1"_s, m_first}, {u"2"_s, m_second}}));
     }
 
@@ -342,18 +345,31 @@ private Q_SLOTS:
         InMemoryDesktopWallpaper shared(m_desktop->state(), false);
         MenuBarWallpaperService service(shared, *m_defaults);
 
-        QVERIFY(!service.applyBlackBand(true));
+        QVERIFY(!QCoro::waitFor(service.applyBlackBand(true)));
         QCOMPARE(shared.pictureChanges(), 0);
         QVERIFY(!m_defaults->contains(QLatin1StringView(MenuBarWallpaperService::originalsKey)));
         QVERIFY(!QDir(m_generated).exists());
-        QVERIFY(service.applyBlackBand(false));
+        QVERIFY(QCoro::waitFor(service.applyBlackBand(false)));
     }
 
     void turningOnWithNoScreenStoresAnEmptyMap()
     {
         m_desktop->setState({});
-        QVERIFY(m_service->applyBlackBand(true));
+        QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
         QCOMPARE(m_defaults->map(QLatin1StringView(MenuBarWallpaperService::originalsKey)), QVariantMap());
+    }
+
+    void destroyedWhileTheDesktopAnswers()
+    {
+        HeldDesktopWallpaper desktop(*m_desktop);
+        auto service = std::make_unique<MenuBarWallpaperService>(desktop, *m_defaults);
+        QCoro::Task<bool> turningOn = service->applyBlackBand(true);
+        service.reset();
+        desktop.answer.set();
+        QVERIFY(QCoro::waitFor(std::move(turningOn)));
+        // The first screen's picture was recorded before the desktop was asked to change it.
+        QCOMPARE(m_service->originals(), (Originals{{u"1"_s, m_first}}));
+        QCOMPARE(m_desktop->state().at(1).picture, QUrl::fromLocalFile(m_second));
     }
 
 private:

@@ -1,8 +1,11 @@
 #include "CorvaneServices/Desktop/QuickToggleService.h"
 
 #include "DbusMockService.h"
+#include "TestEnvironment.h"
 
 #include <QtTest/QTest>
+
+#include <QCoro/QCoroTask>
 
 using namespace Qt::StringLiterals;
 
@@ -11,8 +14,8 @@ namespace {
 class SilentMicrophone final : public MicrophoneControl
 {
 public:
-    [[nodiscard]] std::optional<bool> isMuted() override { return std::nullopt; }
-    bool setMuted(bool) override { return false; }
+    [[nodiscard]] QCoro::Task<std::optional<bool>> isMuted() override { co_return std::nullopt; }
+    [[nodiscard]] QCoro::Task<bool> setMuted(bool) override { co_return false; }
 };
 
 } // namespace
@@ -23,7 +26,11 @@ class tst_QuickTogglePowerProfiles : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qputenv("GSETTINGS_BACKEND", "memory"); }
+    void initTestCase()
+    {
+        TestEnvironment::isolateUserFolders();
+        qputenv("GSETTINGS_BACKEND", "keyfile");
+    }
     void lowPowerFollowsTheActiveProfile_data();
     void lowPowerFollowsTheActiveProfile();
 };
@@ -46,12 +53,12 @@ void tst_QuickTogglePowerProfiles::lowPowerFollowsTheActiveProfile()
     DbusMockService mock;
     QVERIFY2(mock.startTemplate(u"power_profiles_daemon"_s, {{u"ActiveProfile"_s, profile}}), qPrintable(mock.errorString()));
     QuickToggleService service(std::make_unique<SilentMicrophone>(), mock.connection());
-    QCOMPARE(service.current().lowPower, lowPower);
+    QCOMPARE(QCoro::waitFor(service.current()).lowPower, lowPower);
 
     // Switched while running: the next reading follows.
     QVERIFY(mock.setMockProperty(u"net.hadess.PowerProfiles"_s, u"ActiveProfile"_s,
                                  lowPower ? u"balanced"_s : u"power-saver"_s, u"/net/hadess/PowerProfiles"_s));
-    QCOMPARE(service.current().lowPower, !lowPower);
+    QCOMPARE(QCoro::waitFor(service.current()).lowPower, !lowPower);
 }
 
 QTEST_GUILESS_MAIN(tst_QuickTogglePowerProfiles)

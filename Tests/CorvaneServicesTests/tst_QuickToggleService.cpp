@@ -1,32 +1,46 @@
 #include "CorvaneServices/Desktop/QuickToggleService.h"
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
+
+#include "TestEnvironment.h"
 
 #include <QtTest/QTest>
+
+#include <QCoro/QCoroTask>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A default input the test controls; none when `present` is false.
+/// A default input the test controls; none when `present` is false. While `gate` is set and
+/// not yet open, reads wait for it.
 class FakeMicrophone final : public MicrophoneControl
 {
 public:
     bool present = true;
     bool settable = true;
     bool muted = false;
+    std::shared_ptr<OneShotEvent> gate;
 
-    [[nodiscard]] std::optional<bool> isMuted() override { return present ? std::optional(muted) : std::nullopt; }
-    bool setMuted(bool value) override
+    [[nodiscard]] QCoro::Task<std::optional<bool>> isMuted() override
+    {
+        const std::optional<bool> answer = present ? std::optional(muted) : std::nullopt;
+        if (const std::shared_ptr<OneShotEvent> waitFor = gate)
+            co_await waitFor->wait(); // touches nothing of this afterwards: it may be gone
+        co_return answer;
+    }
+    [[nodiscard]] QCoro::Task<bool> setMuted(bool value) override
     {
         if (!present || !settable)
-            return false;
+            co_return false;
         muted = value;
-        return true;
+        co_return true;
     }
 };
 
 } // namespace
 
-/// The colour scheme lives in GSettings' in-memory backend, so nothing of the machine changes.
+/// The colour scheme lives in GSettings' key-file backend under a temporary folder, so
+/// nothing of the machine changes.
 class tst_QuickToggleService : public QObject
 {
     Q_OBJECT
@@ -49,51 +63,74 @@ private:
                     return true;
                 });
         }
+
+        [[nodiscard]] QuickToggleState current() const { return QCoro::waitFor(service->current()); }
     };
 
 private slots:
     void initTestCase();
     void darkModeRoundTrip();
     void microphone();
+    void destroyedWhileReading();
     void desktopIconsAreNotAvailable();
     void batterySettingsOpenThePowerPanel();
 };
 
 void tst_QuickToggleService::initTestCase()
 {
-    qputenv("GSETTINGS_BACKEND", "memory");
+    TestEnvironment::isolateUserFolders();
+    qputenv("GSETTINGS_BACKEND", "keyfile");
 }
 
 void tst_QuickToggleService::darkModeRoundTrip()
 {
     Fixture f;
-    QCOMPARE(f.service->current().darkMode, false); // "default" out of the box
+    QCOMPARE(f.current().darkMode, false); // "default" out of the box
 
     QVERIFY(f.service->setDarkMode(true));
-    QCOMPARE(f.service->current().darkMode, true);
+    QCOMPARE(f.current().darkMode, true);
     QVERIFY(f.service->setDarkMode(false));
-    QCOMPARE(f.service->current().darkMode, false);
+    QCOMPARE(f.current().darkMode, false);
     QVERIFY(f.service->setDarkMode(true));
     QVERIFY(f.service->setDarkMode(true));
-    QCOMPARE(f.service->current().darkMode, true);
+    QCOMPARE(f.current().darkMode, true);
+
+    // Kept where the desktop keeps it: another service object reads the same.
+    Fixture other;
+    QCOMPARE(other.current().darkMode, true);
 }
 
 void tst_QuickToggleService::microphone()
 {
     Fixture f;
-    QCOMPARE(f.service->microphoneMuted(), std::optional(false));
-    QVERIFY(f.service->setMicrophoneMuted(true));
-    QCOMPARE(f.service->current().microphoneMuted, true);
+    QCOMPARE(QCoro::waitFor(f.service->microphoneMuted()), std::optional(false));
+    QVERIFY(QCoro::waitFor(f.service->setMicrophoneMuted(true)));
+    QCOMPARE(f.current().microphoneMuted, true);
 
     f.microphone->settable = false;
-    QVERIFY(!f.service->setMicrophoneMuted(false));
-    QCOMPARE(f.service->current().microphoneMuted, true);
+    QVERIFY(!QCoro::waitFor(f.service->setMicrophoneMuted(false)));
+    QCOMPARE(f.current().microphoneMuted, true);
 
     // No input device at all: reads as not muted, and cannot be set.
     f.microphone->present = false;
-    QCOMPARE(f.service->microphoneMuted(), std::nullopt);
-    QCOMPARE(f.service->current().microphoneMuted, false);
-    QVERIFY(!f.service->setMicrophoneMuted(true));
+    QCOMPARE(QCoro::waitFor(f.service->microphoneMuted()), std::nullopt);
+    QCOMPARE(f.current().microphoneMuted, false);
+    QVERIFY(!QCoro::waitFor(f.service->setMicrophoneMuted(true)));
+}
+
+void tst_QuickToggleService::destroyedWhileReading()
+{
+    Fixture f;
+    const auto gate = std::make_shared<OneShotEvent>();
+    f.microphone->muted = true;
+    f.microphone->gate = gate;
+    QCoro::Task<QuickToggleState> reading = f.service->current();
+    f.service.reset();
+    gate->set();
+    // Ends with what it read before the service went; touches nothing of it afterwards.
+    const QuickToggleState state = QCoro::waitFor(std::move(reading));
+    QCOMPARE(state.microphoneMuted, false);
+    QCOMPARE(state.lowPower, false);
 }
 
 void tst_QuickToggleService::desktopIconsAreNotAvailable()
@@ -102,10 +139,10 @@ void tst_QuickToggleService::desktopIconsAreNotAvailable()
     QVERIFY(!QuickToggleService::isDesktopIconsAvailable());
     QVERIFY(!f.service->setDesktopIconsHidden(true));
     QVERIFY(!f.service->setDesktopIconsHidden(false));
-    QCOMPARE(f.service->current().desktopIconsHidden, false);
+    QCOMPARE(f.current().desktopIconsHidden, false);
     QCOMPARE(QuickToggleService::desktopIconsUnavailableMessage(), u"Desktop icons are not available on this system"_s);
     // Without power-profiles-daemon, low power reads as off.
-    QCOMPARE(f.service->current().lowPower, false);
+    QCOMPARE(f.current().lowPower, false);
 }
 
 void tst_QuickToggleService::batterySettingsOpenThePowerPanel()

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
+
 #include <optional>
 
-/// The mute switch of the default input device.
+/// The mute switch of the default input device. Calls answer asynchronously on the caller's
+/// thread; none waits on it.
 class MicrophoneControl
 {
 public:
     virtual ~MicrophoneControl() = default;
 
     /// Whether the default input is muted; none when there is no input or it cannot be read.
-    [[nodiscard]] virtual std::optional<bool> isMuted() = 0;
+    [[nodiscard]] virtual QCoro::Task<std::optional<bool>> isMuted() = 0;
     /// Mutes or unmutes the default input; false when there is none or the change failed.
-    virtual bool setMuted(bool muted) = 0;
+    [[nodiscard]] virtual QCoro::Task<bool> setMuted(bool muted) = 0;
 };

@@ -2,11 +2,28 @@
 
 #include "MicrophoneControl.h"
 
-/// The default source of the sound server (PulseAudio, or PipeWire through its PulseAudio
-/// interface). Each call connects, asks and disconnects, waiting at most about a second.
+#include <QtCore/QFuture>
+
+#include <memory>
+
+class PulseConnection;
+
+/// The sound server's default source through the shared connection. The monitor of an
+/// output, which the server makes the default source when there is no microphone, is no
+/// input device: it reads as none and cannot be muted here.
 class PulseMicrophoneControl final : public MicrophoneControl
 {
 public:
-    [[nodiscard]] std::optional<bool> isMuted() override;
-    bool setMuted(bool muted) override;
+    explicit PulseMicrophoneControl(std::shared_ptr<PulseConnection> connection);
+    ~PulseMicrophoneControl() override;
+
+    [[nodiscard]] QCoro::Task<std::optional<bool>> isMuted() override;
+    [[nodiscard]] QCoro::Task<bool> setMuted(bool muted) override;
+
+private:
+    /// Reads the default source's mute, or sets it to `target`; the mute it has afterwards,
+    /// none when there is no input device or the server did not answer.
+    [[nodiscard]] QFuture<std::optional<bool>> ask(std::optional<bool> target);
+
+    std::shared_ptr<PulseConnection> m_connection;
 };

@@ -1,59 +1,60 @@
 #include "QuickToggleService.h"
 
 #include "CorvanePlatform/Localization/Localization.h"
-#include "CorvaneServices/Audio/PulseMicrophoneControl.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCall>
 #include <QtDBus/QDBusVariant>
 
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
+#include <QCoro/QCoroDBusPendingCall>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char *interfaceSchema = "org.gnome.desktop.interface";
-constexpr const char *colorSchemeKey = "color-scheme";
-constexpr int powerProfilesTimeout = 1000; // milliseconds
+const auto interfaceSchema = "org.gnome.desktop.interface"_L1;
+const auto colorSchemeKey = "color-scheme"_L1;
+const auto propertiesInterface = "org.freedesktop.DBus.Properties"_L1;
+const auto activeProfileProperty = "ActiveProfile"_L1;
+const auto powerSaverProfile = "power-saver"_L1;
 
-/// The desktop-interface settings; none when their schema or key is not installed (asking
-/// GSettings for a missing schema would abort the program).
-GSettings *interfaceSettings()
-{
-    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
-    if (!source)
-        return nullptr;
-    GSettingsSchema *schema = g_settings_schema_source_lookup(source, interfaceSchema, TRUE);
-    if (!schema)
-        return nullptr;
-    const bool hasKey = g_settings_schema_has_key(schema, colorSchemeKey);
-    g_settings_schema_unref(schema);
-    return hasKey ? g_settings_new(interfaceSchema) : nullptr;
-}
+/// Where power-profiles-daemon answers: its current name first, then its former one.
+struct PowerProfilesPeer {
+    QLatin1StringView service;
+    QLatin1StringView path;
+    QLatin1StringView interface;
+};
 
-/// Power-profiles-daemon's ActiveProfile under one of its two bus names; empty when absent.
-QString activeProfile(const QDBusConnection &bus, const QString &service, const QString &path, const QString &interface)
+constexpr std::array powerProfilesPeers{
+    PowerProfilesPeer{"org.freedesktop.UPower.PowerProfiles"_L1, "/org/freedesktop/UPower/PowerProfiles"_L1,
+                      "org.freedesktop.UPower.PowerProfiles"_L1},
+    PowerProfilesPeer{"net.hadess.PowerProfiles"_L1, "/net/hadess/PowerProfiles"_L1, "net.hadess.PowerProfiles"_L1},
+};
+
+/// The peer's ActiveProfile; empty when it is absent or does not answer in time.
+QCoro::Task<QString> activeProfile(QDBusConnection bus, PowerProfilesPeer peer)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
-    call << interface << u"ActiveProfile"_s;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, powerProfilesTimeout);
+    QDBusMessage call = QDBusMessage::createMethodCall(peer.service, peer.path, propertiesInterface, u"Get"_s);
+    call << QString(peer.interface) << QString(activeProfileProperty);
+    const QDBusPendingCall pending = bus.asyncCall(call, QuickToggleService::powerProfilesTimeoutMs);
+    const QDBusMessage reply = co_await pending;
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return {};
-    return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+        co_return QString();
+    co_return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
 }
 
 } // namespace
 
 QuickToggleService::QuickToggleService(std::unique_ptr<MicrophoneControl> microphone, const QDBusConnection &systemBus,
                                        Launcher launcher)
-    : m_microphone(microphone ? std::move(microphone) : std::make_unique<PulseMicrophoneControl>())
+    : m_microphone(std::move(microphone))
     , m_systemBus(systemBus)
     , m_launcher(std::move(launcher))
+    , m_interface(interfaceSchema)
 {
     if (!m_launcher) {
         m_launcher = [](const QString &program, const QStringList &arguments) {
@@ -65,32 +66,27 @@ QuickToggleService::QuickToggleService(std::unique_ptr<MicrophoneControl> microp
 
 QuickToggleService::~QuickToggleService() = default;
 
-QuickToggleState QuickToggleService::current()
+QCoro::Task<QuickToggleState> QuickToggleService::current()
 {
-    return QuickToggleState{isDarkMode(), false, microphoneMuted().value_or(false), isLowPower()};
+    const LivenessToken alive = m_liveness.token();
+    QuickToggleState state;
+    state.darkMode = isDarkMode();
+    const std::optional<bool> muted = co_await microphoneMuted();
+    if (!alive)
+        co_return state;
+    state.microphoneMuted = muted.value_or(false);
+    state.lowPower = co_await isLowPower();
+    co_return state;
 }
 
 bool QuickToggleService::isDarkMode() const
 {
-    GSettings *settings = interfaceSettings();
-    if (!settings)
-        return false;
-    gchar *scheme = g_settings_get_string(settings, colorSchemeKey);
-    const bool dark = scheme && qstrcmp(scheme, "prefer-dark") == 0;
-    g_free(scheme);
-    g_object_unref(settings);
-    return dark;
+    return m_interface.string(colorSchemeKey) == "prefer-dark"_L1;
 }
 
 bool QuickToggleService::setDarkMode(bool dark)
 {
-    GSettings *settings = interfaceSettings();
-    if (!settings)
-        return false;
-    const bool stored = g_settings_set_string(settings, colorSchemeKey, dark ? "prefer-dark" : "default");
-    g_settings_sync();
-    g_object_unref(settings);
-    return stored;
+    return m_interface.setString(colorSchemeKey, dark ? u"prefer-dark"_s : u"default"_s);
 }
 
 bool QuickToggleService::setDesktopIconsHidden(bool)
@@ -108,24 +104,30 @@ QString QuickToggleService::desktopIconsUnavailableMessage()
     return localized(CORVANE_TR_NOOP("Desktop icons are not available on this system"));
 }
 
-bool QuickToggleService::setMicrophoneMuted(bool muted)
+QCoro::Task<bool> QuickToggleService::setMicrophoneMuted(bool muted)
 {
+    if (!m_microphone)
+        return []() -> QCoro::Task<bool> { co_return false; }();
     return m_microphone->setMuted(muted);
 }
 
-std::optional<bool> QuickToggleService::microphoneMuted()
+QCoro::Task<std::optional<bool>> QuickToggleService::microphoneMuted()
 {
+    if (!m_microphone)
+        return []() -> QCoro::Task<std::optional<bool>> { co_return std::nullopt; }();
     return m_microphone->isMuted();
 }
 
-bool QuickToggleService::isLowPower() const
+QCoro::Task<bool> QuickToggleService::isLowPower()
 {
-    QString profile = activeProfile(m_systemBus, u"org.freedesktop.UPower.PowerProfiles"_s,
-                                    u"/org/freedesktop/UPower/PowerProfiles"_s, u"org.freedesktop.UPower.PowerProfiles"_s);
-    if (profile.isEmpty())
-        profile = activeProfile(m_systemBus, u"net.hadess.PowerProfiles"_s, u"/net/hadess/PowerProfiles"_s,
-                                u"net.hadess.PowerProfiles"_s);
-    return profile == "power-saver"_L1;
+    // Copied into the frame: the service may be gone when the first peer answers.
+    const QDBusConnection bus = m_systemBus;
+    for (const PowerProfilesPeer &peer : powerProfilesPeers) {
+        const QString profile = co_await activeProfile(bus, peer);
+        if (!profile.isEmpty())
+            co_return profile == powerSaverProfile;
+    }
+    co_return false;
 }
 
 bool QuickToggleService::openBatterySettings()

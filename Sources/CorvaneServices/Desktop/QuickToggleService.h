@@ -1,10 +1,16 @@
 #pragma once
 
+// A Qt header first: moc reads standard headers badly when they open a file it parses.
+#include <QtCore/QStringList>
+
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvaneServices/Audio/MicrophoneControl.h"
+#include "DesktopSettings.h"
 #include "QuickToggleState.h"
 
-#include <QtCore/QStringList>
 #include <QtDBus/QDBusConnection>
+
+#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>
@@ -13,23 +19,26 @@
 /// Reads and flips the system switches of the quick-toggles card: the desktop's colour scheme
 /// (GSettings org.gnome.desktop.interface color-scheme), the default input's mute (the sound
 /// server), and, read only, the power-saver profile (power-profiles-daemon). Hiding desktop
-/// icons has no counterpart here and says so. Each call answers at once or within about a
-/// second; GUI thread.
+/// icons has no counterpart here and says so. Nothing waits on the caller's thread: what
+/// needs the sound server or the bus answers as a task. GUI thread.
 class QuickToggleService
 {
 public:
     /// Starts a program with arguments; true when it started.
     using Launcher = std::function<bool(const QString &program, const QStringList &arguments)>;
 
-    /// `microphone` defaults to the sound server; `systemBus` carries power-profiles-daemon;
-    /// `launcher` starts the power settings (default: a detached child process).
-    explicit QuickToggleService(std::unique_ptr<MicrophoneControl> microphone = {},
-                                const QDBusConnection &systemBus = QDBusConnection::systemBus(),
-                                Launcher launcher = {});
+    /// How long power-profiles-daemon may take to answer, in milliseconds.
+    static constexpr int powerProfilesTimeoutMs = 1000;
+
+    /// `microphone` is the default input (the application passes the one on its shared
+    /// sound-server connection); `systemBus` carries power-profiles-daemon; `launcher`
+    /// starts the power settings (default: a detached child process).
+    QuickToggleService(std::unique_ptr<MicrophoneControl> microphone, const QDBusConnection &systemBus,
+                       Launcher launcher = {});
     ~QuickToggleService();
 
     /// Everything unreadable reads as false.
-    [[nodiscard]] QuickToggleState current();
+    [[nodiscard]] QCoro::Task<QuickToggleState> current();
 
     /// Sets the colour scheme to "prefer-dark" or "default"; false when it was not stored.
     bool setDarkMode(bool dark);
@@ -40,17 +49,19 @@ public:
     /// The user-facing sentence for the missing desktop-icons switch.
     [[nodiscard]] static QString desktopIconsUnavailableMessage();
     /// Mutes or unmutes the default input; false without one or when the change failed.
-    bool setMicrophoneMuted(bool muted);
+    [[nodiscard]] QCoro::Task<bool> setMicrophoneMuted(bool muted);
     /// The default input's mute; none when there is no input or it cannot be read.
-    [[nodiscard]] std::optional<bool> microphoneMuted();
+    [[nodiscard]] QCoro::Task<std::optional<bool>> microphoneMuted();
     /// Opens the desktop's power settings; false when none could be started.
     bool openBatterySettings();
 
 private:
     [[nodiscard]] bool isDarkMode() const;
-    [[nodiscard]] bool isLowPower() const;
+    [[nodiscard]] QCoro::Task<bool> isLowPower();
 
     std::unique_ptr<MicrophoneControl> m_microphone;
     QDBusConnection m_systemBus;
     Launcher m_launcher;
+    DesktopSettings m_interface;
+    LivenessGuard m_liveness; // last: the first member gone
 };

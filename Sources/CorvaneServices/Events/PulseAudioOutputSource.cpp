@@ -1,66 +1,61 @@
 #include "PulseAudioOutputSource.h"
 
-#include "CorvanePlatform/Logging/Logging.h"
-
 #include <QtCore/QMetaObject>
 
 #include <pulse/context.h>
-#include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/subscribe.h>
-#include <pulse/thread-mainloop.h>
 #include <pulse/volume.h>
 
-CORVANE_LOGGING_CATEGORY(lcAudio, "Audio")
-
-struct PulseAudioOutputSource::Private {
+/// Listens on the shared connection; every callback runs on libpulse's thread and only
+/// posts copies to the owner, while it is still attached.
+struct PulseAudioOutputSource::Private : PulseConnection::Listener {
     PulseAudioOutputSource *owner = nullptr;
-    pa_threaded_mainloop *loop = nullptr;
-    pa_context *context = nullptr;
 
-    // All of the following run on libpulse's thread and only post copies to the owner.
-
-    static void contextState(pa_context *context, void *data)
+    void connected(pa_context *context) override
     {
-        auto *self = static_cast<Private *>(data);
-        if (pa_context_get_state(context) != PA_CONTEXT_READY)
+        if (!isAttached())
             return;
-        pa_context_set_subscribe_callback(context, &Private::subscription, self);
-        pa_operation_unref(pa_context_subscribe(
-            context, static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER),
-            nullptr, nullptr));
-        pa_operation_unref(pa_context_get_sink_info_list(context, &Private::sinkInfo, self));
-        pa_operation_unref(pa_context_get_server_info(context, &Private::serverInfo, self));
+        unrefOperation(pa_context_get_sink_info_list(context, &Private::sinkInfo, this));
+        unrefOperation(pa_context_get_server_info(context, &Private::serverInfo, this));
     }
 
-    static void subscription(pa_context *context, pa_subscription_event_type_t type, uint32_t index, void *data)
+    void changed(pa_context *context, int type, uint32_t index) override
     {
-        auto *self = static_cast<Private *>(data);
-        const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
-        const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+        if (!isAttached())
+            return;
+        const int facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+        const int kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
         if (facility == PA_SUBSCRIPTION_EVENT_SERVER) {
-            pa_operation_unref(pa_context_get_server_info(context, &Private::serverInfo, self));
+            unrefOperation(pa_context_get_server_info(context, &Private::serverInfo, this));
         } else if (facility == PA_SUBSCRIPTION_EVENT_SINK) {
-            if (kind == PA_SUBSCRIPTION_EVENT_REMOVE) {
-                self->post([owner = self->owner, device = index + 1] { owner->sinkRemoved(device); });
-            } else {
-                pa_operation_unref(pa_context_get_sink_info_by_index(context, index, &Private::sinkInfo, self));
-            }
+            if (kind == PA_SUBSCRIPTION_EVENT_REMOVE)
+                post([owner = owner, device = index + 1] { owner->sinkRemoved(device); });
+            else
+                unrefOperation(pa_context_get_sink_info_by_index(context, index, &Private::sinkInfo, this));
         }
+    }
+
+    static void unrefOperation(pa_operation *operation)
+    {
+        if (operation)
+            pa_operation_unref(operation);
     }
 
     static void serverInfo(pa_context *, const pa_server_info *info, void *data)
     {
         auto *self = static_cast<Private *>(data);
+        if (!self->isAttached())
+            return;
         const QString name = info && info->default_sink_name ? QString::fromUtf8(info->default_sink_name) : QString();
         self->post([owner = self->owner, name] { owner->defaultSinkReported(name); });
     }
 
     static void sinkInfo(pa_context *, const pa_sink_info *info, int last, void *data)
     {
-        if (last != 0 || !info)
-            return;
         auto *self = static_cast<Private *>(data);
+        if (last != 0 || !info || !self->isAttached())
+            return;
         Sink sink;
         sink.device = info->index + 1;
         sink.name = QString::fromUtf8(info->name ? info->name : "");
@@ -73,47 +68,37 @@ struct PulseAudioOutputSource::Private {
     template<class Function>
     void post(Function function)
     {
-        // Dropped by Qt when the owner is gone before it runs.
+        // Queued, so dropped by Qt when the owner is destroyed before it runs; the owner
+        // detaches before it goes, so nothing is posted to it afterwards.
         QMetaObject::invokeMethod(owner, std::move(function), Qt::QueuedConnection);
     }
 };
 
 PulseAudioOutputSource::PulseAudioOutputSource(QObject *parent)
+    : PulseAudioOutputSource(std::make_shared<PulseConnection>(), parent)
+{
+}
+
+PulseAudioOutputSource::PulseAudioOutputSource(std::shared_ptr<PulseConnection> connection, QObject *parent)
     : AudioOutputSource(parent)
-    , d(std::make_unique<Private>())
+    , m_connection(std::move(connection))
+    , d(std::make_shared<Private>())
 {
     d->owner = this;
 }
 
 PulseAudioOutputSource::~PulseAudioOutputSource()
 {
-    if (!d->loop)
-        return;
-    pa_threaded_mainloop_stop(d->loop);
-    if (d->context) {
-        pa_context_disconnect(d->context);
-        pa_context_unref(d->context);
-    }
-    pa_threaded_mainloop_free(d->loop);
+    m_connection->removeListener(d);
 }
 
 void PulseAudioOutputSource::start()
 {
-    if (d->loop)
+    if (m_started)
         return;
-    d->loop = pa_threaded_mainloop_new();
-    if (!d->loop)
-        return;
-    d->context = pa_context_new(pa_threaded_mainloop_get_api(d->loop), "Corvane");
-    if (!d->context)
-        return;
-    pa_context_set_state_callback(d->context, &Private::contextState, d.get());
-    // Without a sound server this fails at once and the source stays silent.
-    if (pa_context_connect(d->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        qCInfo(lcAudio) << "no sound server:" << pa_strerror(pa_context_errno(d->context));
-        return;
-    }
-    pa_threaded_mainloop_start(d->loop);
+    m_started = true;
+    m_connection->addListener(d);
+    m_connection->connect();
 }
 
 std::optional<quint32> PulseAudioOutputSource::defaultOutputDevice() const

@@ -1,20 +1,25 @@
 #pragma once
 
 #include "AudioOutputSource.h"
+#include "CorvaneServices/Audio/PulseConnection.h"
 
 #include <QtCore/QHash>
 
 #include <memory>
 
 /// The default output (sink) of the sound server through libpulse, which PipeWire also
-/// serves. libpulse runs its own thread; what it reports is copied to this object's thread,
-/// so every read answers at once from the last report. Device numbers are sink index + 1.
+/// serves. What the connection reports on libpulse's thread is copied to this object's
+/// thread, so every read answers at once from the last report. Device numbers are sink
+/// index + 1.
 class PulseAudioOutputSource : public AudioOutputSource
 {
     Q_OBJECT
 
 public:
+    /// With a connection of its own.
     explicit PulseAudioOutputSource(QObject *parent = nullptr);
+    /// On a connection shared with the other audio adapters.
+    explicit PulseAudioOutputSource(std::shared_ptr<PulseConnection> connection, QObject *parent = nullptr);
     ~PulseAudioOutputSource() override;
 
     void start() override;
@@ -45,7 +50,9 @@ public:
 private:
     void updateDefault();
 
-    std::unique_ptr<Private> d;
+    std::shared_ptr<PulseConnection> m_connection;
+    std::shared_ptr<Private> d;
+    bool m_started = false;
     QHash<quint32, Sink> m_sinks;
     QString m_defaultName;
     std::optional<quint32> m_default;

@@ -1,10 +1,6 @@
 #include "GnomeDesktopWallpaper.h"
 
-#include "GVariantText.h"
-
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
@@ -14,8 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const auto backgroundSchema = "org.gnome.desktop.background"_L1;
 const auto interfaceSchema = "org.gnome.desktop.interface"_L1;
+const auto colorSchemeKey = "color-scheme"_L1;
+const auto pictureKey = "picture-uri"_L1;
+const auto darkPictureKey = "picture-uri-dark"_L1;
+const auto optionsKey = "picture-options"_L1;
 
 enum Scaling : quint32 { proportionallyDown = 0, axesIndependently = 1, none = 2, proportionallyUpOrDown = 3 };
 
@@ -38,17 +37,13 @@ WallpaperScreen wallpaperScreen(const QScreen *screen)
 
 } // namespace
 
-GnomeDesktopWallpaper::GnomeDesktopWallpaper(QString program)
-    : m_program(std::move(program))
+GnomeDesktopWallpaper::GnomeDesktopWallpaper(const QString &schema)
+    : m_background(schema)
+    , m_interface(interfaceSchema)
 {
 }
 
 GnomeDesktopWallpaper::~GnomeDesktopWallpaper() = default;
-
-QString GnomeDesktopWallpaper::defaultProgram()
-{
-    return QStandardPaths::findExecutable(u"gsettings"_s);
-}
 
 QList<WallpaperScreen> GnomeDesktopWallpaper::screens() const
 {
@@ -64,56 +59,71 @@ QList<WallpaperScreen> GnomeDesktopWallpaper::screens() const
     return list;
 }
 
-QUrl GnomeDesktopWallpaper::pictureUrl(const WallpaperScreen &) const
+std::optional<QUrl> GnomeDesktopWallpaper::urlSetting(const QString &key) const
 {
-    std::optional<QString> text;
-    if (stringValue(interfaceSchema, u"color-scheme"_s) == u"prefer-dark"_s)
-        text = stringValue(backgroundSchema, u"picture-uri-dark"_s);
+    const std::optional<QString> text = m_background.string(key);
     if (!text || text->isEmpty())
-        text = stringValue(backgroundSchema, u"picture-uri"_s);
-    if (!text || text->isEmpty())
-        return {};
+        return std::nullopt;
     // Older settings may hold a plain path instead of a URI.
     if (text->startsWith(u'/'))
         return QUrl::fromLocalFile(*text);
     const QUrl url(*text, QUrl::StrictMode);
-    return url.isValid() ? url : QUrl();
+    return url.isValid() ? std::optional(url) : std::nullopt;
 }
 
-DesktopPictureOptions GnomeDesktopWallpaper::pictureOptions(const WallpaperScreen &) const
+QUrl GnomeDesktopWallpaper::pictureUrl(const WallpaperScreen &) const
 {
-    const std::optional<QString> option = stringValue(backgroundSchema, u"picture-options"_s);
-    return option ? optionsFor(*option) : DesktopPictureOptions{};
+    std::optional<QUrl> url;
+    if (m_interface.string(colorSchemeKey) == "prefer-dark"_L1)
+        url = urlSetting(darkPictureKey);
+    if (!url)
+        url = urlSetting(pictureKey);
+    return url.value_or(QUrl());
 }
 
-std::optional<DesktopPictureError> GnomeDesktopWallpaper::setPicture(const WallpaperScreen &, const QUrl &picture,
-                                                                     const DesktopPictureOptions &options)
+DesktopPicture GnomeDesktopWallpaper::picture(const WallpaperScreen &) const
 {
-    if (!picture.isValid() || picture.isEmpty())
-        return DesktopPictureError{DesktopPictureError::Kind::refused, u"invalid picture address"_s};
+    DesktopPicture picture;
+    picture.url = urlSetting(pictureKey).value_or(QUrl());
+    picture.darkUrl = urlSetting(darkPictureKey);
+    if (const std::optional<QString> option = m_background.string(optionsKey))
+        picture.options = optionsFor(*option);
+    return picture;
+}
+
+QCoro::Task<std::optional<DesktopPictureError>> GnomeDesktopWallpaper::setPicture(WallpaperScreen, DesktopPicture picture)
+{
+    const QUrl &url = picture.url;
+    if (!url.isValid() || url.isEmpty())
+        co_return DesktopPictureError{DesktopPictureError::Kind::refused, u"invalid picture address"_s};
     // GNOME takes any address without complaint and then shows no picture.
-    if (picture.isLocalFile() && !QFileInfo(picture.toLocalFile()).isReadable())
-        return DesktopPictureError{DesktopPictureError::Kind::fileSystem,
-                                   u"picture file cannot be read: %1"_s.arg(picture.toLocalFile())};
+    if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isReadable())
+        co_return DesktopPictureError{DesktopPictureError::Kind::fileSystem,
+                                      u"picture file cannot be read: %1"_s.arg(url.toLocalFile())};
+    if (!m_background.isAvailable())
+        co_return DesktopPictureError{DesktopPictureError::Kind::refused,
+                                      u"the desktop's background settings are not installed"_s};
 
-    const QString address = picture.toString(QUrl::FullyEncoded);
-    const QString value = GVariantText::quoted(address);
-    const QString option = pictureOptionFor(options);
-    const QList<QStringList> commands{
-        {u"set"_s, backgroundSchema, u"picture-uri"_s, value},
-        {u"set"_s, backgroundSchema, u"picture-uri-dark"_s, value},
-        option.isEmpty() ? QStringList{u"reset"_s, backgroundSchema, u"picture-options"_s}
-                         : QStringList{u"set"_s, backgroundSchema, u"picture-options"_s, GVariantText::quoted(option)},
-    };
-    for (const QStringList &command : commands) {
-        const Run result = run(command);
-        if (!result.ok)
-            return DesktopPictureError{DesktopPictureError::Kind::refused, result.error};
-    }
-    // Without a settings service gsettings may report success and keep nothing.
-    if (stringValue(backgroundSchema, u"picture-uri"_s) != address)
-        return DesktopPictureError{DesktopPictureError::Kind::refused, u"the desktop settings did not keep the picture"_s};
-    return std::nullopt;
+    const QString address = url.toString(QUrl::FullyEncoded);
+    const QUrl dark = picture.darkUrl.value_or(url);
+    const QString option = pictureOptionFor(picture.options);
+    bool stored = m_background.setString(pictureKey, address);
+    // Older GNOME keeps one picture for both styles.
+    if (stored && m_background.hasStringKey(darkPictureKey))
+        stored = m_background.setString(darkPictureKey, dark.toString(QUrl::FullyEncoded));
+    if (stored)
+        stored = option.isEmpty() ? m_background.reset(optionsKey) : m_background.setString(optionsKey, option);
+    if (!stored)
+        co_return DesktopPictureError{DesktopPictureError::Kind::refused, u"the desktop settings refused the picture"_s};
+
+    const LivenessToken alive = m_liveness.token();
+    co_await DesktopSettings::flush();
+    if (!alive)
+        co_return DesktopPictureError{DesktopPictureError::Kind::refused, u"the desktop went away"_s};
+    // A write the settings service refused is undone by now.
+    if (m_background.string(pictureKey) != address)
+        co_return DesktopPictureError{DesktopPictureError::Kind::refused, u"the desktop settings did not keep the picture"_s};
+    co_return std::nullopt;
 }
 
 bool GnomeDesktopWallpaper::hasPicturePerScreen() const
@@ -150,42 +160,4 @@ QString GnomeDesktopWallpaper::pictureOptionFor(const DesktopPictureOptions &opt
     default:
         return u"zoom"_s;
     }
-}
-
-GnomeDesktopWallpaper::Run GnomeDesktopWallpaper::run(const QStringList &arguments) const
-{
-    Run result;
-    if (m_program.isEmpty()) {
-        result.error = u"gsettings is not installed"_s;
-        return result;
-    }
-    QProcess process;
-    process.setProgram(m_program);
-    process.setArguments(arguments);
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(timeoutMs)) {
-        result.error = u"gsettings did not start: %1"_s.arg(process.errorString());
-        return result;
-    }
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(timeoutMs);
-        result.error = u"gsettings did not answer in time"_s;
-        return result;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        result.error = u"gsettings failed: %1"_s.arg(QString::fromUtf8(process.readAllStandardError()).trimmed());
-        return result;
-    }
-    result.ok = true;
-    result.output = process.readAllStandardOutput();
-    return result;
-}
-
-std::optional<QString> GnomeDesktopWallpaper::stringValue(const QString &schema, const QString &key) const
-{
-    const Run result = run({u"get"_s, schema, key});
-    if (!result.ok)
-        return std::nullopt;
-    return GVariantText::parseString(result.output);
 }

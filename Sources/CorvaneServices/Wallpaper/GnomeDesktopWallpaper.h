@@ -1,36 +1,35 @@
 #pragma once
 
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
+#include "CorvaneServices/Desktop/DesktopSettings.h"
 #include "DesktopWallpaper.h"
 
-#include <QtCore/QByteArray>
-#include <QtCore/QStringList>
+#include <QtCore/QString>
 
-#include <optional>
-
-/// GNOME's desktop picture through the gsettings tool (org.gnome.desktop.background): one
-/// picture for every screen, shown in light and dark style alike. Each call runs gsettings
-/// briefly with a time-out.
+/// GNOME's desktop picture (GSettings org.gnome.desktop.background): one picture for every
+/// screen, a second one for the dark style (picture-uri-dark), and their fitting. Reads come
+/// from the settings in memory; a new picture is confirmed once the settings backend took it.
 class GnomeDesktopWallpaper final : public DesktopWallpaper
 {
 public:
-    /// How long one gsettings run may take, in milliseconds.
-    static constexpr int timeoutMs = 3000;
+    static constexpr auto backgroundSchema = "org.gnome.desktop.background";
 
-    /// `program` is the gsettings tool; by default the one found on PATH.
-    explicit GnomeDesktopWallpaper(QString program = defaultProgram());
+    /// `schema` is the background settings' schema; another one only in tests.
+    explicit GnomeDesktopWallpaper(const QString &schema = QString::fromLatin1(backgroundSchema));
     ~GnomeDesktopWallpaper() override;
-
-    [[nodiscard]] static QString defaultProgram();
 
     /// The application's screens, the primary one first; keyed by connector name.
     [[nodiscard]] QList<WallpaperScreen> screens() const override;
     /// The picture of the style in use (picture-uri-dark when the style prefers dark).
     [[nodiscard]] QUrl pictureUrl(const WallpaperScreen &screen) const override;
-    [[nodiscard]] DesktopPictureOptions pictureOptions(const WallpaperScreen &screen) const override;
-    /// Sets picture-uri, picture-uri-dark and picture-options, then reads picture-uri back;
-    /// empty options put picture-options back to the desktop's default.
-    std::optional<DesktopPictureError> setPicture(const WallpaperScreen &screen, const QUrl &picture,
-                                                  const DesktopPictureOptions &options) override;
+    /// picture-uri, picture-uri-dark (none when empty or not kept by this GNOME) and
+    /// picture-options.
+    [[nodiscard]] DesktopPicture picture(const WallpaperScreen &screen) const override;
+    /// Sets picture-uri, picture-uri-dark and picture-options, then reads picture-uri back
+    /// once the settings backend answered; empty options put picture-options back to the
+    /// desktop's default.
+    [[nodiscard]] QCoro::Task<std::optional<DesktopPictureError>> setPicture(WallpaperScreen screen,
+                                                                           DesktopPicture picture) override;
     [[nodiscard]] bool hasPicturePerScreen() const override;
 
     /// The fitting a picture-options value stands for ("wallpaper" tiles, read as unscaled;
@@ -40,16 +39,9 @@ public:
     [[nodiscard]] static QString pictureOptionFor(const DesktopPictureOptions &options);
 
 private:
-    /// What gsettings printed, or the reason it failed.
-    struct Run
-    {
-        bool ok = false;
-        QByteArray output;
-        QString error;
-    };
+    [[nodiscard]] std::optional<QUrl> urlSetting(const QString &key) const;
 
-    [[nodiscard]] Run run(const QStringList &arguments) const;
-    [[nodiscard]] std::optional<QString> stringValue(const QString &schema, const QString &key) const;
-
-    QString m_program;
+    DesktopSettings m_background;
+    DesktopSettings m_interface;
+    LivenessGuard m_liveness; // last: the first member gone
 };

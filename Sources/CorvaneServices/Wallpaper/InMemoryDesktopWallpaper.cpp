@@ -27,18 +27,23 @@ QUrl InMemoryDesktopWallpaper::pictureUrl(const WallpaperScreen &screen) const
     return {};
 }
 
-DesktopPictureOptions InMemoryDesktopWallpaper::pictureOptions(const WallpaperScreen &screen) const
+DesktopPicture InMemoryDesktopWallpaper::picture(const WallpaperScreen &screen) const
 {
     for (const Screen &entry : m_screens) {
         if (entry.screen == screen)
-            return entry.options;
+            return DesktopPicture{entry.picture, entry.darkPicture, entry.options};
     }
     return {};
 }
 
-std::optional<DesktopPictureError> InMemoryDesktopWallpaper::setPicture(const WallpaperScreen &screen,
-                                                                        const QUrl &picture,
-                                                                        const DesktopPictureOptions &options)
+QCoro::Task<std::optional<DesktopPictureError>> InMemoryDesktopWallpaper::setPicture(WallpaperScreen screen,
+                                                                                     DesktopPicture picture)
+{
+    co_return store(screen, picture);
+}
+
+std::optional<DesktopPictureError> InMemoryDesktopWallpaper::store(const WallpaperScreen &screen,
+                                                                   const DesktopPicture &picture)
 {
     if (m_failure)
         return m_failure;
@@ -46,8 +51,9 @@ std::optional<DesktopPictureError> InMemoryDesktopWallpaper::setPicture(const Wa
     for (Screen &entry : m_screens) {
         if (m_picturePerScreen && !(entry.screen == screen))
             continue;
-        entry.picture = picture;
-        entry.options = options;
+        entry.picture = picture.url;
+        entry.darkPicture = picture.darkUrl;
+        entry.options = picture.options;
         found = true;
     }
     if (!found)

@@ -5,7 +5,7 @@
 #include <QtCore/QList>
 
 /// A desktop held in memory, for tests: screens with a picture each, a count of the pictures
-/// set, and a failure it can be told to give.
+/// set, and a failure it can be told to give. Pictures are set at once.
 class InMemoryDesktopWallpaper final : public DesktopWallpaper
 {
 public:
@@ -14,6 +14,8 @@ public:
         WallpaperScreen screen;
         QUrl picture;
         DesktopPictureOptions options;
+        /// The dark style's picture; none when the screen keeps one picture for both.
+        std::optional<QUrl> darkPicture;
 
         friend bool operator==(const Screen &, const Screen &) = default;
     };
@@ -22,10 +24,11 @@ public:
     ~InMemoryDesktopWallpaper() override;
 
     [[nodiscard]] QList<WallpaperScreen> screens() const override;
+    /// The light style's picture.
     [[nodiscard]] QUrl pictureUrl(const WallpaperScreen &screen) const override;
-    [[nodiscard]] DesktopPictureOptions pictureOptions(const WallpaperScreen &screen) const override;
-    std::optional<DesktopPictureError> setPicture(const WallpaperScreen &screen, const QUrl &picture,
-                                                  const DesktopPictureOptions &options) override;
+    [[nodiscard]] DesktopPicture picture(const WallpaperScreen &screen) const override;
+    [[nodiscard]] QCoro::Task<std::optional<DesktopPictureError>> setPicture(WallpaperScreen screen,
+                                                                           DesktopPicture picture) override;
     [[nodiscard]] bool hasPicturePerScreen() const override;
 
     /// The screens as they stand now.
@@ -37,6 +40,8 @@ public:
     [[nodiscard]] int pictureChanges() const;
 
 private:
+    [[nodiscard]] std::optional<DesktopPictureError> store(const WallpaperScreen &screen, const DesktopPicture &picture);
+
     QList<Screen> m_screens;
     bool m_picturePerScreen = true;
     std::optional<DesktopPictureError> m_failure;

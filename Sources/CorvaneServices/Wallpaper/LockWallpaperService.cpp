@@ -21,6 +21,7 @@ namespace {
 
 constexpr quint32 scaleProportionallyUpOrDown = 3;
 const auto originalPrefix = "original."_L1;
+const auto darkOriginalPrefix = "original-dark."_L1;
 const auto artPrefix = "album-"_L1;
 
 /// The path with links resolved when it exists, else cleaned, so two spellings of one
@@ -96,74 +97,92 @@ OriginalWallpaperStore &LockWallpaperService::store()
     return m_store;
 }
 
-std::optional<LockWallpaperService::Failure> LockWallpaperService::apply(const QByteArray &imageBytes)
+QCoro::Task<std::optional<LockWallpaperService::Failure>> LockWallpaperService::apply(QByteArray imageBytes)
 {
     const QList<WallpaperScreen> screens = m_desktop.screens();
     if (screens.isEmpty())
-        return Failure::systemRefused;
+        co_return Failure::systemRefused;
     const WallpaperScreen screen = screens.first();
 
     if (!m_store.saved()) {
-        const QUrl current = m_desktop.pictureUrl(screen);
+        const DesktopPicture current = m_desktop.picture(screen);
+        // The dark style's picture is overwritten too: without it the record is not whole.
+        // It is kept first, since it may be an earlier copy of the light one that the
+        // light one's new copy replaces.
+        const bool lightIsFile = current.url.isLocalFile() && QFileInfo(current.url.toLocalFile()).isFile();
+        std::optional<QUrl> dark;
+        if (lightIsFile && current.darkUrl)
+            dark = preserveDark(*current.darkUrl, current.url);
         std::optional<QUrl> preserved;
-        if (current.isLocalFile())
-            preserved = preserve(current);
-        if (!preserved) {
-            qCWarning(wallpaperLog, "refusing: current wallpaper can't be preserved");
-            return Failure::originalNotRestorable;
-        }
-        const DesktopPictureOptions options = m_desktop.pictureOptions(screen);
+        if (lightIsFile && (dark || !current.darkUrl))
+            preserved = preserve(current.url, originalPrefix);
         OriginalWallpaper original;
-        original.url = *preserved;
-        original.scaling = options.scaling.value_or(scaleProportionallyUpOrDown);
-        original.allowsClipping = options.allowsClipping.value_or(true);
+        if (preserved) {
+            original.url = *preserved;
+            original.scaling = current.options.scaling.value_or(scaleProportionallyUpOrDown);
+            original.allowsClipping = current.options.allowsClipping.value_or(true);
+            if (dark)
+                original.darkUrl = dark->isEmpty() ? *preserved : *dark;
+        }
         // Without a record the art could never be taken down again.
-        if (!m_store.saveIfNeeded(original)) {
+        if (!preserved || !m_store.saveIfNeeded(original)) {
             qCWarning(wallpaperLog, "refusing: current wallpaper can't be preserved");
-            return Failure::originalNotRestorable;
+            co_return Failure::originalNotRestorable;
         }
     }
 
     if (!QDir().mkpath(m_folder))
-        return Failure::writeFailed;
+        co_return Failure::writeFailed;
     removeOldArt();
     const QString artPath = QDir(m_folder).filePath(
         QString(artPrefix) + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".jpg"_s);
     QSaveFile art(artPath);
     if (!art.open(QIODevice::WriteOnly) || art.write(imageBytes) != imageBytes.size() || !art.commit())
-        return Failure::writeFailed;
+        co_return Failure::writeFailed;
 
-    DesktopPictureOptions fill;
-    fill.scaling = scaleProportionallyUpOrDown;
-    fill.allowsClipping = true;
-    if (const std::optional<DesktopPictureError> error = m_desktop.setPicture(screen, QUrl::fromLocalFile(artPath), fill))
-        return error->kind == DesktopPictureError::Kind::fileSystem ? Failure::writeFailed : Failure::systemRefused;
-    return std::nullopt;
+    DesktopPicture fill;
+    fill.url = QUrl::fromLocalFile(artPath);
+    fill.options.scaling = scaleProportionallyUpOrDown;
+    fill.options.allowsClipping = true;
+    const LivenessToken alive = m_liveness.token();
+    const std::optional<DesktopPictureError> error = co_await m_desktop.setPicture(screen, fill);
+    if (!alive)
+        co_return Failure::systemRefused;
+    if (error)
+        co_return error->kind == DesktopPictureError::Kind::fileSystem ? Failure::writeFailed : Failure::systemRefused;
+    co_return std::nullopt;
 }
 
-bool LockWallpaperService::restore()
+QCoro::Task<bool> LockWallpaperService::restore()
 {
     const std::optional<OriginalWallpaper> saved = m_store.saved();
     if (!saved)
-        return false;
+        co_return false;
     const QList<WallpaperScreen> screens = m_desktop.screens();
     if (screens.isEmpty())
-        return false;
+        co_return false;
 
-    DesktopPictureOptions options;
-    options.scaling = saved->scaling;
-    options.allowsClipping = saved->allowsClipping;
-    if (const std::optional<DesktopPictureError> error = m_desktop.setPicture(screens.first(), saved->url, options)) {
+    DesktopPicture picture;
+    picture.url = saved->url;
+    // A record of the older form has none: its picture goes back in both styles.
+    picture.darkUrl = saved->darkUrl;
+    picture.options.scaling = saved->scaling;
+    picture.options.allowsClipping = saved->allowsClipping;
+    const LivenessToken alive = m_liveness.token();
+    const std::optional<DesktopPictureError> error = co_await m_desktop.setPicture(screens.first(), picture);
+    if (!alive)
+        co_return false;
+    if (error) {
         qCWarning(wallpaperLog, "restore failed: %s", qUtf8Printable(error->description));
-        return false;
+        co_return false;
     }
     m_store.clear();
     removeOldArt();
     qCInfo(wallpaperLog, "restored original wallpaper");
-    return true;
+    co_return true;
 }
 
-std::optional<QUrl> LockWallpaperService::preserve(const QUrl &picture)
+std::optional<QUrl> LockWallpaperService::preserve(const QUrl &picture, QLatin1StringView prefix)
 {
     const QFileInfo source(picture.toLocalFile());
     if (!source.isFile())
@@ -171,7 +190,7 @@ std::optional<QUrl> LockWallpaperService::preserve(const QUrl &picture)
 
     if (isInFolder(source.absoluteFilePath())) {
         // Already the preserved copy (an earlier restore put it back): keep it in place.
-        if (source.fileName().startsWith(originalPrefix))
+        if (source.fileName().startsWith(prefix))
             return picture;
         // Our own album art is showing, so the record of the user's picture was lost; taking
         // the art as the original would delete the last copy of the real one.
@@ -180,15 +199,27 @@ std::optional<QUrl> LockWallpaperService::preserve(const QUrl &picture)
     }
 
     const QString extension = source.suffix().isEmpty() ? u"jpg"_s : source.suffix();
-    const QString targetName = QString(originalPrefix) + extension;
+    const QString targetName = QString(prefix) + extension;
     if (!QDir().mkpath(m_folder))
         return std::nullopt;
     const QString target = QDir(m_folder).filePath(targetName);
     if (!copyReplacing(source.absoluteFilePath(), target))
         return std::nullopt;
     // Older copies go only now that the new one is complete.
-    removeFiles(m_folder, originalPrefix, targetName);
+    removeFiles(m_folder, prefix, targetName);
     return QUrl::fromLocalFile(target);
+}
+
+std::optional<QUrl> LockWallpaperService::preserveDark(const QUrl &dark, const QUrl &light)
+{
+    if (dark.isLocalFile() && light.isLocalFile()
+        && comparablePath(dark.toLocalFile()) == comparablePath(light.toLocalFile()))
+        return QUrl(); // the light one's copy serves both
+    // A setting that names no file here (a resource, a file already gone) is kept as it
+    // stands: putting it back as it was loses nothing.
+    if (!dark.isLocalFile() || !QFileInfo::exists(dark.toLocalFile()))
+        return dark;
+    return preserve(dark, darkOriginalPrefix);
 }
 
 void LockWallpaperService::removeOldArt()

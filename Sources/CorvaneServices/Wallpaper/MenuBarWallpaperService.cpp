@@ -50,17 +50,17 @@ QString MenuBarWallpaperService::generatedDirectory() const
     return m_generatedDirectory;
 }
 
-bool MenuBarWallpaperService::applyBlackBand(bool enabled)
+QCoro::Task<bool> MenuBarWallpaperService::applyBlackBand(bool enabled)
 {
     if (!enabled) {
-        turnOff();
-        return true;
+        co_await turnOff();
+        co_return true;
     }
     // One picture for every screen cannot carry a band sized to each screen's bar.
     if (!m_desktop.hasPicturePerScreen())
-        return false;
-    turnOn();
-    return true;
+        co_return false;
+    co_await turnOn();
+    co_return true;
 }
 
 QMap<QString, QString> MenuBarWallpaperService::originals() const
@@ -77,8 +77,9 @@ QMap<QString, QString> MenuBarWallpaperService::originals() const
     return originals;
 }
 
-void MenuBarWallpaperService::turnOn()
+QCoro::Task<> MenuBarWallpaperService::turnOn()
 {
+    const LivenessToken alive = m_liveness.token();
     QMap<QString, QString> originals = this->originals();
     const QList<WallpaperScreen> screens = m_desktop.screens();
     for (const WallpaperScreen &screen : screens) {
@@ -104,13 +105,20 @@ void MenuBarWallpaperService::turnOn()
         QSaveFile file(target);
         if (!file.open(QIODevice::WriteOnly) || !composed->save(&file, "PNG") || !file.commit())
             continue;
-        static_cast<void>(m_desktop.setPicture(screen, QUrl::fromLocalFile(target), {}));
+        // Stored before the desktop answers, so a service gone meanwhile loses no record.
+        storeOriginals(originals);
+        DesktopPicture banded;
+        banded.url = QUrl::fromLocalFile(target);
+        static_cast<void>(co_await m_desktop.setPicture(screen, banded));
+        if (!alive)
+            co_return;
     }
     storeOriginals(originals);
 }
 
-void MenuBarWallpaperService::turnOff()
+QCoro::Task<> MenuBarWallpaperService::turnOff()
 {
+    const LivenessToken alive = m_liveness.token();
     const QMap<QString, QString> originals = this->originals();
     // Records of screens that are not connected, or whose picture could not be set, stay:
     // forgetting them would lose the only note of the user's picture.
@@ -121,7 +129,13 @@ void MenuBarWallpaperService::turnOff()
         const auto recorded = originals.constFind(key);
         if (recorded == originals.cend())
             continue;
-        if (!m_desktop.setPicture(screen, QUrl::fromLocalFile(recorded.value()), {}))
+        DesktopPicture original;
+        original.url = QUrl::fromLocalFile(recorded.value());
+        const std::optional<DesktopPictureError> error = co_await m_desktop.setPicture(screen, original);
+        // Gone meanwhile: every record stays, so the next turn-off puts them back again.
+        if (!alive)
+            co_return;
+        if (!error)
             remaining.remove(key);
     }
     if (remaining.isEmpty())

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "WallpaperScreen.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtGui/QImage>
+
+#include <QCoro/QCoroTask>
 
 #include <optional>
 
@@ -30,7 +33,7 @@ public:
 
     /// Turns the band on or off; a screen that fails is skipped. False when turning on is
     /// impossible because the desktop shows one picture on every screen (nothing changes).
-    bool applyBlackBand(bool enabled);
+    [[nodiscard]] QCoro::Task<bool> applyBlackBand(bool enabled);
 
     /// The recorded pictures by screen key; empty when the stored value is not a map of texts.
     [[nodiscard]] QMap<QString, QString> originals() const;
@@ -49,12 +52,13 @@ public:
     [[nodiscard]] static QString pictureFileName(const QString &screenKey);
 
 private:
-    void turnOn();
-    void turnOff();
+    QCoro::Task<> turnOn();
+    QCoro::Task<> turnOff();
     void storeOriginals(const QMap<QString, QString> &originals);
     [[nodiscard]] bool isGenerated(const QString &path) const;
 
     DesktopWallpaper &m_desktop;
     SettingsStore &m_defaults;
     QString m_generatedDirectory;
+    LivenessGuard m_liveness; // last: the first member gone
 };

@@ -4,6 +4,7 @@
 
 #include <QtCore/QUrl>
 
+#include <optional>
 #include <tuple>
 
 /// The user's own desktop picture, kept while album art is shown in its place.
@@ -15,6 +16,10 @@ struct OriginalWallpaper
     /// 2 none, 3 proportionally up or down.
     quint32 scaling = 3;
     bool allowsClipping = true;
+    /// The dark style's picture to put back (a preserved copy, or the setting as it was when
+    /// it named no file); none when the desktop kept one picture for both, and in records
+    /// written before dark pictures were kept.
+    std::optional<QUrl> darkUrl;
 
     friend bool operator==(const OriginalWallpaper &, const OriginalWallpaper &) = default;
 
@@ -22,6 +27,7 @@ struct OriginalWallpaper
     {
         return std::tuple{Json::field("url", &OriginalWallpaper::url),
                           Json::field("scaling", &OriginalWallpaper::scaling),
-                          Json::field("allowsClipping", &OriginalWallpaper::allowsClipping)};
+                          Json::field("allowsClipping", &OriginalWallpaper::allowsClipping),
+                          Json::field("darkUrl", &OriginalWallpaper::darkUrl)};
     }
 };

@@ -6,7 +6,7 @@
 
 class SettingsStore;
 
-/// Keeps the user's own picture between an apply of album art and its restore, as JSON data
+/// Keeps the user's own pictures between an apply of album art and its restore, as JSON data
 /// under "lockWallpaperOriginal". The first original saved wins until clear().
 class OriginalWallpaperStore
 {

@@ -1,12 +1,19 @@
-#include "GVariantText.h"
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
 
 #include <cctype>
+#include <optional>
+
+/// Strings in GVariant's text form, as the gsettings tool reads and prints them: the tests
+/// read the desktop's settings through that tool, as another program would.
+namespace GVariantText {
 
 using namespace Qt::StringLiterals;
 
-namespace GVariantText {
-
-QString quoted(const QString &text)
+/// `text` as a quoted string literal that reads back as exactly `text`.
+inline QString quoted(const QString &text)
 {
     QString out = u"'"_s;
     for (const QChar c : text) {
@@ -23,9 +30,9 @@ QString quoted(const QString &text)
     return out;
 }
 
-namespace {
+namespace detail {
 
-std::optional<char32_t> hexValue(QStringView digits)
+inline std::optional<char32_t> hexValue(QStringView digits)
 {
     for (const QChar c : digits) {
         if (c.unicode() > 0x7f || !std::isxdigit(c.unicode()))
@@ -38,9 +45,11 @@ std::optional<char32_t> hexValue(QStringView digits)
     return char32_t(value);
 }
 
-} // namespace
+} // namespace detail
 
-std::optional<QString> parseString(const QByteArray &printed)
+/// The string a printed literal stands for ('…' or "…" with backslash escapes, surrounding
+/// white space allowed); none for anything else.
+inline std::optional<QString> parseString(const QByteArray &printed)
 {
     QString text = QString::fromUtf8(printed).trimmed();
     if (text.startsWith(u"@s "_s))
@@ -77,7 +86,7 @@ std::optional<QString> parseString(const QByteArray &printed)
             const qsizetype digits = escaped == u'u' ? 4 : 8;
             if (i + digits >= end)
                 return std::nullopt;
-            const std::optional<char32_t> code = hexValue(QStringView(text).mid(i + 1, digits));
+            const std::optional<char32_t> code = detail::hexValue(QStringView(text).mid(i + 1, digits));
             if (!code)
                 return std::nullopt;
             out += QString::fromUcs4(&*code, 1);

@@ -1,0 +1,232 @@
+#include "CorvaneServices/Audio/PulseConnection.h"
+#include "CorvaneServices/Audio/PulseMicrophoneControl.h"
+#include "CorvaneServices/Events/PulseAudioOutputSource.h"
+
+#include "AsyncTestSupport.h"
+#include "TestEnvironment.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int processTimeoutMs = 30'000;
+
+/// A sound server of the test's own: pulseaudio with a null output ("speaker") and,
+/// when asked, a null input ("microphone"), reached through a socket in a temporary runtime
+/// folder. A child of the test; it also exits by itself once idle should the test die first.
+class PrivateSoundServer
+{
+public:
+    explicit PrivateSoundServer(const QString &runtimeFolder)
+        : m_runtimeFolder(runtimeFolder)
+    {
+    }
+
+    ~PrivateSoundServer() { stop(); }
+    PrivateSoundServer(const PrivateSoundServer &) = delete;
+    PrivateSoundServer &operator=(const PrivateSoundServer &) = delete;
+
+    [[nodiscard]] static QString program() { return QStandardPaths::findExecutable(u"pulseaudio"_s); }
+
+    /// The address libpulse reads from PULSE_SERVER.
+    [[nodiscard]] QByteArray address() const { return "unix:" + socket().toUtf8(); }
+
+    /// Starts the server; it is ready when this returns true, having said so in its log.
+    bool start(bool withMicrophone)
+    {
+        QStringList arguments{u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=30"_s, u"--disable-shm=yes"_s,
+                              u"--log-level=info"_s, u"--log-target=stderr"_s,
+                              u"-L"_s, u"module-native-protocol-unix socket=%1 auth-anonymous=1"_s.arg(socket()),
+                              u"-L"_s, u"module-null-sink sink_name=speaker sink_properties=device.description=Speaker"_s};
+        if (withMicrophone)
+            arguments << u"-L"_s << u"module-null-source source_name=microphone"_s;
+        m_process.setProcessEnvironment(environment());
+        m_process.setReadChannel(QProcess::StandardError);
+        m_process.start(program(), arguments);
+        QByteArray log;
+        while (!log.contains("Daemon startup complete.")) {
+            if (!m_process.waitForReadyRead(processTimeoutMs)) {
+                m_error = QString::fromUtf8(log + m_process.readAllStandardError()).trimmed();
+                if (m_error.isEmpty())
+                    m_error = m_process.errorString();
+                stop();
+                return false;
+            }
+            log += m_process.readAllStandardError();
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(processTimeoutMs))
+            m_process.kill();
+        m_process.waitForFinished(processTimeoutMs);
+    }
+
+    [[nodiscard]] QString error() const { return m_error; }
+
+    /// What pactl, another client, prints.
+    [[nodiscard]] QString pactl(const QStringList &arguments) const
+    {
+        QProcess process;
+        QProcessEnvironment env = environment();
+        env.insert(u"PULSE_SERVER"_s, QString::fromUtf8(address()));
+        process.setProcessEnvironment(env);
+        process.start(QStandardPaths::findExecutable(u"pactl"_s), arguments);
+        if (!process.waitForFinished(processTimeoutMs) || process.exitCode() != 0)
+            return u"<pactl failed: %1>"_s.arg(QString::fromUtf8(process.readAllStandardError()));
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    [[nodiscard]] QString socket() const { return m_runtimeFolder + u"/native"_s; }
+
+    [[nodiscard]] QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_RUNTIME_DIR"_s, m_runtimeFolder);
+        env.remove(u"PULSE_SERVER"_s);
+        return env;
+    }
+
+    QString m_runtimeFolder;
+    QString m_error;
+    QProcess m_process;
+};
+
+} // namespace
+
+/// The sound-server adapters against a real server that the test starts; skipped where
+/// pulseaudio cannot run.
+class tst_PulseAudioAdapters : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestEnvironment::isolateUserFolders();
+        if (PrivateSoundServer::program().isEmpty())
+            QSKIP("no sound server to test against: pulseaudio is not installed");
+        if (QStandardPaths::findExecutable(u"pactl"_s).isEmpty())
+            QSKIP("no sound server to test against: pactl (pulseaudio-utils) is not installed");
+    }
+
+    void init()
+    {
+        m_runtime = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_runtime->isValid());
+        m_server = std::make_unique<PrivateSoundServer>(m_runtime->path());
+        qputenv("PULSE_SERVER", m_server->address());
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+        m_runtime.reset();
+    }
+
+    void monitorOfAnOutputIsNoMicrophone()
+    {
+        if (!m_server->start(false))
+            QSKIP(qPrintable(notStarted()));
+        QCOMPARE(m_server->pactl({u"get-default-source"_s}), u"speaker.monitor"_s);
+        PulseMicrophoneControl microphone(std::make_shared<PulseConnection>());
+
+        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::nullopt);
+        QVERIFY(!QCoro::waitFor(microphone.setMuted(true)));
+        // The speaker's monitor was left alone.
+        QCOMPARE(m_server->pactl({u"get-source-mute"_s, u"speaker.monitor"_s}), u"Mute: no"_s);
+    }
+
+    void microphoneMuteRoundTrip()
+    {
+        if (!m_server->start(true))
+            QSKIP(qPrintable(notStarted()));
+        QCOMPARE(m_server->pactl({u"get-default-source"_s}), u"microphone"_s);
+        PulseMicrophoneControl microphone(std::make_shared<PulseConnection>());
+
+        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(false));
+        QVERIFY(QCoro::waitFor(microphone.setMuted(true)));
+        QCOMPARE(m_server->pactl({u"get-source-mute"_s, u"microphone"_s}), u"Mute: yes"_s);
+        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(true));
+
+        // Changed by someone else: the next reading follows.
+        QCOMPARE(m_server->pactl({u"set-source-mute"_s, u"microphone"_s, u"0"_s}), QString());
+        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(false));
+    }
+
+    void outputAndMicrophoneShareOneConnection()
+    {
+        if (!m_server->start(true))
+            QSKIP(qPrintable(notStarted()));
+        const auto connection = std::make_shared<PulseConnection>();
+        PulseAudioOutputSource output(connection);
+        PulseMicrophoneControl microphone(connection);
+        output.start();
+
+        // The server answers in order: by the microphone's answer the output was reported too.
+        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(false));
+        AsyncTestSupport::settle();
+        const std::optional<quint32> device = output.defaultOutputDevice();
+        QVERIFY(device);
+        std::optional<QString> name;
+        QVERIFY(output.readName(*device, name));
+        QCOMPARE(name, u"Speaker"_s);
+        QCOMPARE(output.isMuted(*device), std::optional(false));
+
+        const QString clients = m_server->pactl({u"list"_s, u"clients"_s});
+        QCOMPARE(clients.count(u"application.name = \"Corvane\""_s), 1);
+    }
+
+    void noServerThenOne()
+    {
+        // Nothing listens yet: the answers come at once, and say so.
+        PulseMicrophoneControl microphone(std::make_shared<PulseConnection>());
+        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::nullopt);
+        QVERIFY(!QCoro::waitFor(microphone.setMuted(true)));
+
+        // The server starts later: the next request connects.
+        if (!m_server->start(true))
+            QSKIP(qPrintable(notStarted()));
+        QVERIFY(QCoro::waitFor(microphone.setMuted(true)));
+        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(true));
+    }
+
+    void connectionGoneWhileAsking()
+    {
+        if (!m_server->start(true))
+            QSKIP(qPrintable(notStarted()));
+        auto microphone = std::make_unique<PulseMicrophoneControl>(std::make_shared<PulseConnection>());
+        QCoro::Task<std::optional<bool>> asking = microphone->isMuted();
+        // The last owner of the connection goes: the question ends instead of hanging.
+        microphone.reset();
+        const std::optional<bool> answer = QCoro::waitFor(std::move(asking));
+        QVERIFY(answer != std::optional(true));
+    }
+
+private:
+    [[nodiscard]] QString notStarted() const
+    {
+        return u"no sound server to test against: pulseaudio did not start: "_s + m_server->error();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_runtime;
+    std::unique_ptr<PrivateSoundServer> m_server;
+};
+
+QTEST_GUILESS_MAIN(tst_PulseAudioAdapters)
+#include "tst_PulseAudioAdapters.moc"
