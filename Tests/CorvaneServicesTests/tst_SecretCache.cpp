@@ -2,6 +2,8 @@
 #include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
+
 #include <QCoro/QCoroTask>
 #include <QtTest/QTest>
 
@@ -12,6 +14,7 @@ using State = CachedSecret::State;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<SecretStatus>)
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 namespace {
 
@@ -20,6 +23,24 @@ const QUuid identifier = QUuid::fromString(u"{0f8fad5b-d9cb-469f-a165-7086772895
 const QString identifierText = u"0F8FAD5B-D9CB-469F-A165-70867728950E"_s;
 const SecretItem storeItem{service, u"secret-"_s + identifierText};
 const QString cacheKey = service + u'|' + identifierText;
+
+/// A store that answers reads only once the test lets it.
+class HeldSecretBackend final : public SecretBackend
+{
+public:
+    OneShotEvent answered;
+    std::optional<QByteArray> stored;
+
+    QCoro::Task<SecretLookup> read(SecretItem) override
+    {
+        co_await answered.wait();
+        if (!stored)
+            co_return SecretLookup{SecretStatus::notFound, {}};
+        co_return SecretLookup{SecretStatus::success, *stored};
+    }
+    QCoro::Task<SecretStatus> write(SecretItem, QByteArray) override { co_return SecretStatus::failed; }
+    QCoro::Task<SecretStatus> remove(SecretItem) override { co_return SecretStatus::failed; }
+};
 
 CachedSecret cachedValue(const QString &text)
 {
@@ -214,6 +235,25 @@ private slots:
         m_cache->set(agentKey, u"key-2"_s);
         QCOMPARE(QCoro::waitFor(m_cache->read(agentKey, agentItem, *m_backend)), std::optional(u"key-2"_s));
         QCOMPARE(m_backend->readCount(), 1);
+    }
+
+    void cacheGoneWhileTheStoreAnswers_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("stored");
+        QTest::newRow("a secret") << std::optional<QByteArray>("abc");
+        QTest::newRow("no secret") << std::optional<QByteArray>();
+    }
+
+    void cacheGoneWhileTheStoreAnswers()
+    {
+        QFETCH(std::optional<QByteArray>, stored);
+        HeldSecretBackend backend;
+        backend.stored = stored;
+        QCoro::Task<std::optional<QString>> read = m_cache->read(cacheKey, storeItem, backend);
+        m_cache.reset(); // its owner went away while the keyring was asked
+        backend.answered.set();
+        const std::optional<QString> expected = stored ? std::optional(QString::fromUtf8(*stored)) : std::nullopt;
+        QCOMPARE(QCoro::waitFor(std::move(read)), expected);
     }
 
 private:

@@ -18,7 +18,7 @@ class KeepAwakeService : public QObject
 
 public:
     /// `bus` is the session bus, where the desktop's screen saver lives.
-    explicit KeepAwakeService(const QDBusConnection &bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    explicit KeepAwakeService(const QDBusConnection &bus, QObject *parent = nullptr);
     /// Releases a held inhibition, and one still being asked for once it arrives.
     ~KeepAwakeService() override;
 

@@ -44,8 +44,9 @@ struct X11FrontmostAppTracker::Connection {
         xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
         QByteArray result;
         if (reply && reply->type == type) {
+            // The value's length in bytes, whatever its format.
             result = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                                xcb_get_property_value_length(reply) * (reply->format / 8));
+                                xcb_get_property_value_length(reply));
             if (format)
                 *format = reply->format;
         }

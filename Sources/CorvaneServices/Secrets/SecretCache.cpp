@@ -26,15 +26,18 @@ QCoro::Task<std::optional<QString>> SecretCache::read(QString cacheKey, SecretIt
         break;
     }
 
+    const LivenessToken alive = m_liveness.token();
     const SecretLookup lookup = co_await backend.read(std::move(item));
+    // The cache may have gone with its owner meanwhile: the answer is still given.
     if (lookup.status == SecretStatus::notFound) {
-        set(cacheKey, std::nullopt);
+        if (alive)
+            set(cacheKey, std::nullopt);
         co_return std::nullopt;
     }
     if (lookup.status != SecretStatus::success)
         co_return std::nullopt;
     std::optional<QString> text = SecretText::decode(lookup.data);
-    if (text)
+    if (text && alive)
         set(cacheKey, text);
     co_return text;
 }

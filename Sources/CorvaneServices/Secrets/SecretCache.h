@@ -4,6 +4,8 @@
 #include "SecretBackend.h"
 #include "SecretItem.h"
 
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtCore/QString>
@@ -30,7 +32,8 @@ public:
     /// The secret under `cacheKey`. Only when it is not cached is `item` read from `backend`:
     /// a missing item is then cached as absent, a text cached and given; any other answer (a
     /// locked keyring, no secret service, bytes that are not UTF-8) gives nothing and caches
-    /// nothing, so the next read asks again. The cache and `backend` must outlive the call.
+    /// nothing, so the next read asks again. `backend` must outlive the call; the cache may go
+    /// while it waits (the answer then caches nothing).
     QCoro::Task<std::optional<QString>> read(QString cacheKey, SecretItem item, SecretBackend &backend);
 
     /// Stores `value` under `cacheKey`; none means the item is known to be missing.
@@ -40,4 +43,5 @@ public:
 private:
     mutable QMutex m_lock;
     QHash<QString, std::optional<QString>> m_values;
+    LivenessGuard m_liveness; ///< last: the first member gone
 };
