@@ -5,6 +5,8 @@
 
 #include <QtNetwork/QNetworkRequest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 CORVANE_LOGGING_CATEGORY(lcWebClient, "WebClient")
