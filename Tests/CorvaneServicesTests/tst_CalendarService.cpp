@@ -336,6 +336,9 @@ void tst_CalendarService::meetingLink_data()
         << std::optional<QUrl>() << std::optional(u"https://room.example.com"_s)
         << std::optional(u"https://notes.example.com"_s) << std::optional(QUrl(u"https://room.example.com"_s));
     QTest::newRow("no link anywhere") << std::optional<QUrl>() << std::optional(u"Room 4"_s) << none << std::optional<QUrl>();
+    QTest::newRow("a meeting link written without a scheme opens as a web link")
+        << std::optional<QUrl>() << std::optional(u"example.zoom.us/j/123"_s) << none
+        << std::optional(QUrl(u"http://example.zoom.us/j/123"_s));
     QTest::newRow("a link of another scheme is found")
         << std::optional<QUrl>() << none << std::optional(u"Dial zoommtg://zoom.example.com/join?confno=1"_s)
         << std::optional(QUrl(u"zoommtg://zoom.example.com/join?confno=1"_s));

@@ -182,6 +182,11 @@ void tst_IcsCalendarStore::expansion_data()
     QTest::newRow("a wall time in the spring gap moves to the gap's end")
         << QByteArray("SUMMARY:Backup\r\nDTSTART;TZID=Europe/Berlin:20260329T023000\r\nDURATION:PT10M\r\n")
         << utc(3, 29, 0) << utc(3, 30, 0) << QStringList{u"2026-03-29T01:00:00Z Backup"_s};
+    QTest::newRow("an exception written in another zone removes the same moment")
+        << QByteArray("SUMMARY:Call\r\nDTSTART;TZID=Europe/Berlin:20260105T090000\r\nDURATION:PT30M\r\n"
+                      "RRULE:FREQ=DAILY;COUNT=3\r\nEXDATE;TZID=America/New_York:20260106T030000\r\n")
+        << utc(1, 1, 0) << utc(1, 31, 0)
+        << QStringList{u"2026-01-05T08:00:00Z Call"_s, u"2026-01-07T08:00:00Z Call"_s};
     QTest::newRow("a cancelled event never shows")
         << QByteArray("SUMMARY:Dropped\r\nSTATUS:CANCELLED\r\nDTSTART:20260113T100000Z\r\n")
         << utc(1, 13, 0) << utc(1, 14, 0) << QStringList{};
@@ -656,6 +661,19 @@ void tst_IcsCalendarStore::expansionBenchmark_data()
     QTest::addColumn<QDateTime>("from");
 
     QTest::newRow("the work calendar") << QByteArray() << u"work.ics"_s << utc(1, 1, 0);
+    QByteArray meetings = fixtureBytes(u"work.ics"_s);
+    meetings.truncate(meetings.indexOf("BEGIN:VEVENT"));
+    for (int i = 0; meetings.size() < 10 * 1024; ++i)
+        meetings += u"BEGIN:VEVENT\r\nUID:m%1@corvane.test\r\nSUMMARY:Meeting %1\r\n"
+                    "DTSTART;TZID=Europe/Berlin:202510%2T%3\r\nDURATION:PT45M\r\n"
+                    "RRULE:FREQ=WEEKLY;BYDAY=MO,TH\r\nEXDATE;TZID=Europe/Berlin:202601%2T%3\r\n"
+                    "DESCRIPTION:https://meet.example.com/m%1\r\nEND:VEVENT\r\n"_s
+                        .arg(i)
+                        .arg(10 + i % 18)
+                        .arg(u"%1%2000"_s.arg(8 + i % 10, 2, 10, QChar(u'0')).arg(i % 2 ? 3 : 0))
+                        .toLatin1();
+    meetings += "END:VCALENDAR\r\n";
+    QTest::newRow("10 KB of weekly meetings in a named zone") << meetings << QString() << utc(1, 1, 0);
     for (const auto &[name, event] : hostileEvents())
         QTest::newRow(name) << calendarOf(event) << QString()
                             << QDateTime(QDate(2024, 3, 15), QTime(0, 0), QTimeZone::utc());

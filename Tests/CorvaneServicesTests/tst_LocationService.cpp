@@ -8,7 +8,6 @@
 #include "LoopbackHttpServer.h"
 
 #include <QCoro/QCoroTask>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
 
@@ -515,13 +514,14 @@ void tst_LocationService::unreadableNmeaStreamIsUnavailable()
     const std::unique_ptr<QtPositionProvider> provider =
         QtPositionProvider::fromNmea(std::make_unique<QFile>(fixture(u"missing.nmea"_s)));
     WebReverseGeocoder geocoder(QUrl(u"http://127.0.0.1:9/"_s));
-    LocationService service(*provider, geocoder);
+    // The clock never moves, so an answer cannot come from the time limit: it was told.
+    ManualClock clock;
+    LocationService service(*provider, geocoder, clock);
     QTest::ignoreMessage(QtWarningMsg, "QNmeaPositionInfoSource: cannot open QIODevice data source");
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const LocationService::Result result = QCoro::waitFor(service.currentPlace());
+    QCoro::Task<LocationService::Result> pending = service.currentPlace();
+    QTRY_VERIFY(pending.isReady());
+    const LocationService::Result result = QCoro::waitFor(std::move(pending));
     QCOMPARE(std::get<LocationError>(result), LocationError::unavailable);
-    QCOMPARE_LT(elapsed.elapsed(), 2000); // told at once, not left to the limit
 }
 
 void tst_LocationService::hangingWebServiceIsAbortedAtTheLimit()

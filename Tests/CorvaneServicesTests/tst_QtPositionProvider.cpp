@@ -1,3 +1,4 @@
+#include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvaneServices/Location/LocationService.h"
 #include "CorvaneServices/Location/QtPositionProvider.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
@@ -8,7 +9,6 @@
 #include <QCoro/QCoroTask>
 #include <QtDBus/QDBusConnection>
 #include <QtCore/QBuffer>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -172,14 +172,15 @@ void tst_QtPositionProvider::accessErrors()
     const std::unique_ptr<QtPositionProvider> provider = QtPositionProvider::forGeoclue(registry);
     QCOMPARE(provider->authorization(), LocationAuthorization::authorizedAlways);
     WebReverseGeocoder geocoder(QUrl(u"http://127.0.0.1:9/"_s));
-    LocationService service(*provider, geocoder);
+    // The clock never moves, so an answer cannot come from the time limit: it was told.
+    ManualClock clock;
+    LocationService service(*provider, geocoder, clock);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Unable to obtain the client"_s));
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const LocationService::Result result = QCoro::waitFor(service.currentPlace());
+    QCoro::Task<LocationService::Result> pending = service.currentPlace();
+    QTRY_VERIFY(pending.isReady());
+    const LocationService::Result result = QCoro::waitFor(std::move(pending));
     QVERIFY(std::holds_alternative<LocationError>(result));
     QCOMPARE(std::get<LocationError>(result), error);
-    QCOMPARE_LT(elapsed.elapsed(), 5000); // told, not left to the limit
 }
 
 void tst_QtPositionProvider::fixFromGeoclue()

@@ -54,7 +54,7 @@ public:
     /// Every event of [start, end), all-day ones included, with calendar colours; never asks.
     QCoro::Task<QList<CalendarEvent>> events(QDateTime start, QDateTime end);
 
-    /// One sentence for each calendar that could not be read at the last read.
+    /// Sentences about the calendars that could not be read, or not wholly, at the last read.
     [[nodiscard]] QStringList problems() const { return m_store->problems(); }
 
     /// The last `past` ended and the first `next` coming events at `at`, each in the given order.

@@ -21,6 +21,7 @@ public:
     virtual QCoro::Task<CalendarAccess> requestFullAccess() = 0;
     /// Every event occurrence that overlaps [start, end), in the store's own order.
     virtual QCoro::Task<QList<CalendarStoreEvent>> events(QDateTime start, QDateTime end) = 0;
-    /// One user-facing sentence for each calendar that could not be read at the last read.
+    /// User-facing sentences about the calendars that could not be read, or not wholly, at
+    /// the last read.
     [[nodiscard]] virtual QStringList problems() const { return {}; }
 };

@@ -8,6 +8,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -360,17 +361,17 @@ public:
             return m_utc;
         if (time.isDate || time.tzid.isEmpty())
             return m_local;
-        auto found = m_named.constFind(time.tzid);
-        if (found == m_named.constEnd()) {
+        auto found = m_named.find(time.tzid);
+        if (found == m_named.end()) {
             const auto file = m_data.zones.constFind(time.tzid);
             if (const std::optional<QTimeZone> system = systemZone(time.tzid))
-                found = m_named.insert(time.tzid, Zone(*system));
+                found = m_named.emplace(time.tzid, Zone(*system)).first;
             else if (file != m_data.zones.constEnd())
-                found = m_named.insert(time.tzid, Zone(*file));
+                found = m_named.emplace(time.tzid, Zone(*file)).first;
             else
-                found = m_named.insert(time.tzid, Zone::utc());
+                found = m_named.emplace(time.tzid, Zone::utc()).first;
         }
-        return *found;
+        return found->second;
     }
 
     qint64 instant(const ICalendarTime &time) { return of(time).instant(wallSeconds(time)); }
@@ -379,7 +380,8 @@ private:
     const ICalendarData &m_data;
     Zone m_local;
     Zone m_utc;
-    QHash<QString, Zone> m_named;
+    /// A map, so the zones handed out stay where they are as others are added.
+    std::map<QString, Zone> m_named;
 };
 
 /// How long each occurrence of an entry lasts: whole days for all-day entries, else seconds.
@@ -533,12 +535,15 @@ std::optional<ICalendarData> parse(const QByteArray &text, QString *error)
     if (!found)
         return fail(u"It could not be read as an iCalendar file."_s);
 
-    // Zone names that neither the file nor the system knows, each once.
+    // Zone names that neither the file nor the system knows, each once; each name is looked
+    // up once, as the system's lookup is not cheap.
+    QSet<QString> checked;
     auto note = [&](const ICalendarTime &time) {
-        if (time.isUtc || time.isDate || time.tzid.isEmpty() || data.zones.contains(time.tzid)
-            || data.unknownZones.contains(time.tzid) || systemZone(time.tzid))
+        if (time.isUtc || time.isDate || time.tzid.isEmpty() || checked.contains(time.tzid))
             return;
-        data.unknownZones.append(time.tzid);
+        checked.insert(time.tzid);
+        if (!data.zones.contains(time.tzid) && !systemZone(time.tzid))
+            data.unknownZones.append(time.tzid);
     };
     for (const ICalendarEntry &entry : std::as_const(data.entries)) {
         note(entry.start);

@@ -270,9 +270,9 @@ QCoro::Task<bool> IcsCalendarStore::refreshSources(Sources sources, std::chrono:
 
 QCoro::Task<bool> IcsCalendarStore::load(std::shared_ptr<Source> source, std::chrono::milliseconds refreshInterval)
 {
-    // A failure is logged when it first appears, not at every refresh.
+    // A failure is logged when it first appears, not at every refresh; none clears it.
     auto fail = [&source](const QString &problem) {
-        if (source->problem != problem)
+        if (!problem.isEmpty() && source->problem != problem)
             qCWarning(lcCalendar) << "calendar unreadable:" << source->label() << problem;
         source->problem = problem;
     };
