@@ -16,20 +16,59 @@ target_compile_definitions(corvane_warnings INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_DISABLE_DEPRECATED_UP_TO=0x060400)
 
-# One precompiled header for the whole project, built once and reused by every target
-# that links the same Qt modules, so dozens of test executables do not each rebuild it.
+# lld links several times faster than the default linker; used unless the linker flags already
+# name a linker. clang is handed the lld of its own release by path, as clang-16 alone does not
+# find ld.lld-16; GCC uses lld where an ld.lld is on the PATH, else its default linker.
+if(NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-fuse-ld=|--ld-path=")
+    include(CheckLinkerFlag)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        string(REGEX MATCH "^[0-9]+" clang_major "${CMAKE_CXX_COMPILER_VERSION}")
+        find_program(CORVANE_LLD NAMES ld.lld-${clang_major} ld.lld)
+        if(CORVANE_LLD)
+            check_linker_flag(CXX "--ld-path=${CORVANE_LLD}" CORVANE_HAVE_LLD)
+            set(corvane_lld_option "--ld-path=${CORVANE_LLD}")
+        endif()
+    else()
+        check_linker_flag(CXX -fuse-ld=lld CORVANE_HAVE_LLD)
+        set(corvane_lld_option -fuse-ld=lld)
+    endif()
+    if(CORVANE_HAVE_LLD)
+        add_link_options(${corvane_lld_option})
+    endif()
+endif()
+
+# Some libraries' pkg-config flags bring -pthread; giving it to every target keeps the compile
+# options alike, so all libraries can share one precompiled header.
+add_compile_options(-pthread)
+
+# A sanitizer build for finding memory and undefined-behaviour faults:
+#   cmake -DCORVANE_SANITIZE="address;undefined" …   (AddressSanitizer also finds leaks)
+# Leaks inside outside libraries are suppressed through cmake/lsan.supp; ours never are.
+set(CORVANE_SANITIZE "" CACHE STRING "Sanitizers to build with: address, undefined, leak")
+if(CORVANE_SANITIZE)
+    list(JOIN CORVANE_SANITIZE "," corvane_sanitizers)
+    add_compile_options(-fsanitize=${corvane_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=${corvane_sanitizers})
+endif()
+
+# One precompiled header for the libraries, built once and reused by every library: they
+# differ only in macros and include folders that the header does not depend on.
 set(CORVANE_PCH_HEADERS
     <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMap>
     <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QJsonObject> <QtCore/QJsonArray>
     <QtCore/QJsonDocument> <QtCore/QTimer> <QtCore/QUuid> <QtCore/QUrl>
     <QCoro/QCoroTask> <optional> <variant> <functional> <memory> <tuple> <coroutine>)
+add_library(corvane_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/empty.cpp")
+target_link_libraries(corvane_pch PRIVATE corvane_warnings Qt6::Core QCoro6::Core)
+target_precompile_headers(corvane_pch PRIVATE ${CORVANE_PCH_HEADERS})
+set_target_properties(corvane_pch PROPERTIES AUTOMOC OFF)
 
 # Headers are included by their library's name ("CorvaneModels/Layout/NotchLayout.h"), so one
 # path can never resolve into two libraries.
 set(CORVANE_INCLUDE_ROOT "${CMAKE_SOURCE_DIR}/Sources")
 
 # corvane_library(NAME [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
-# A static library made of every source under Sources/NAME.
+# A static library made of every source under the calling folder.
 function(corvane_library name)
     cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -47,15 +86,6 @@ function(corvane_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CORVANE_INCLUDE_ROOT}")
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE corvane_warnings ${ARG_PRIVATE_LIBS})
-    target_precompile_headers(${name} PRIVATE ${CORVANE_PCH_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM corvane_pch)
 endfunction()
 
-# A sanitizer build for finding memory and undefined-behaviour faults:
-#   cmake -DCORVANE_SANITIZE="address;undefined" …   (AddressSanitizer also finds leaks)
-# Leaks inside outside libraries are suppressed through cmake/lsan.supp; ours never are.
-set(CORVANE_SANITIZE "" CACHE STRING "Sanitizers to build with: address, undefined, leak")
-if(CORVANE_SANITIZE)
-    list(JOIN CORVANE_SANITIZE "," corvane_sanitizers)
-    add_compile_options(-fsanitize=${corvane_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=${corvane_sanitizers})
-endif()

@@ -1,24 +1,34 @@
 # The project's test functions. Every test runs headless: Qt's offscreen platform, a fixed
 # locale and time zone, and no user settings of the machine it runs on.
 
-# Everything a test executable links in common, so they all share one precompiled header.
+# Everything a test program links in common, so they all share one precompiled header.
 add_library(corvane_test_common INTERFACE)
 target_link_libraries(corvane_test_common INTERFACE
     corvane_warnings CorvaneTestKit
     Qt6::Core Qt6::Gui Qt6::Network Qt6::DBus Qt6::Qml Qt6::Quick Qt6::Test
-    QCoro6::Core QCoro6::Network)
+    QCoro6::Core QCoro6::Network QCoro6::DBus)
+
+# The shared main() that runs one registered test class, compiled once for all test programs.
+add_library(corvane_test_main STATIC
+    "${CMAKE_CURRENT_LIST_DIR}/TestMain/TestMain.cpp" "${CMAKE_CURRENT_LIST_DIR}/TestMain/TestRegistration.h")
+target_include_directories(corvane_test_main PUBLIC "${CMAKE_CURRENT_LIST_DIR}/TestMain")
+target_link_libraries(corvane_test_main PUBLIC Qt6::Test PRIVATE corvane_warnings)
+set(CORVANE_TEST_REGISTRATION_HEADER "${CMAKE_CURRENT_LIST_DIR}/TestMain/TestRegistration.h")
 
 # One precompiled header per test folder: the tests of a folder share every compile flag
 # (Qt Test's build-folder definition and the data folder among them), so they can reuse it.
+# It ends with the header that turns QTEST_MAIN into a registration.
 function(corvane_test_folder_pch pch_target)
     if(TARGET ${pch_target})
         return()
     endif()
     add_library(${pch_target} OBJECT "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
-    target_link_libraries(${pch_target} PRIVATE corvane_test_common)
+    set_target_properties(${pch_target} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${pch_target} PRIVATE corvane_test_common corvane_test_main)
     target_compile_definitions(${pch_target} PRIVATE CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_precompile_headers(${pch_target} PRIVATE ${CORVANE_PCH_HEADERS}
-        <QtTest/QTest> <QtTest/QSignalSpy> <QtNetwork/QNetworkAccessManager> <QtNetwork/QNetworkReply>)
+        <QtTest/QTest> <QtTest/QSignalSpy> <QtNetwork/QNetworkAccessManager> <QtNetwork/QNetworkReply>
+        "${CORVANE_TEST_REGISTRATION_HEADER}")
 endfunction()
 
 set(CORVANE_TEST_ENVIRONMENT
@@ -31,9 +41,52 @@ set(CORVANE_TEST_ENVIRONMENT
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 
+# _corvane_test_includes(<source> <libraries-var> <area-var>)
+# The Corvane libraries a test includes ("CorvaneModels/…", "CorvaneServices/Desktop/…"), through
+# the test folder's own headers too: a service area's library where there is one, else the
+# library. <area-var> is the first service area the test itself includes, or empty.
+function(_corvane_test_includes source libraries_var area_var)
+    get_filename_component(folder "${source}" DIRECTORY)
+    set(pending "${source}")
+    set(seen "")
+    set(libraries "")
+    set(first_area "")
+    while(pending)
+        list(POP_FRONT pending file)
+        list(APPEND seen "${file}")
+        file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "\"(Corvane[A-Za-z0-9]*)/([A-Za-z0-9_+]+)/")
+                if(TARGET ${CMAKE_MATCH_1}::${CMAKE_MATCH_2})
+                    list(APPEND libraries ${CMAKE_MATCH_1}::${CMAKE_MATCH_2})
+                    if(first_area STREQUAL "" AND file STREQUAL source)
+                        set(first_area "${CMAKE_MATCH_2}")
+                    endif()
+                elseif(TARGET ${CMAKE_MATCH_1})
+                    list(APPEND libraries ${CMAKE_MATCH_1})
+                endif()
+            elseif(line MATCHES "\"([^\"/]+\\.h)\"")
+                set(header "${folder}/${CMAKE_MATCH_1}")
+                if(EXISTS "${header}" AND NOT header IN_LIST seen AND NOT header IN_LIST pending)
+                    list(APPEND pending "${header}")
+                endif()
+            endif()
+        endforeach()
+    endwhile()
+    # A changed include changes what the test links.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${seen})
+    list(REMOVE_DUPLICATES libraries)
+    set(${libraries_var} "${libraries}" PARENT_SCOPE)
+    set(${area_var} "${first_area}" PARENT_SCOPE)
+endfunction()
+
 # corvane_add_tests([LIBS ...] [DBUS tst_A tst_B ...] [TIMEOUT seconds])
-# Registers one Qt Test per tst_*.cpp in the calling folder; each file is its own executable,
-# named after the file, linking LIBS. Tests listed under DBUS run inside a private session bus.
+# Registers one Qt Test per tst_*.cpp in the calling folder, each its own ctest entry named
+# <Folder>.tst_X that runs its class alone, in its own process. The classes are compiled into a
+# few programs: <Folder> for the tests that use no service area, and <Folder>-<Area> for those
+# whose first included service header is in <Area>. Each program links LIBS and the Corvane
+# libraries and service areas its tests include. Tests listed under DBUS run inside a private
+# session bus.
 function(corvane_add_tests)
     cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;DBUS" ${ARGN})
     if(NOT ARG_TIMEOUT)
@@ -42,29 +95,57 @@ function(corvane_add_tests)
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
     file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
     corvane_test_folder_pch(${folder}_pch)
+
+    set(programs "")
     foreach(source IN LISTS test_sources)
         get_filename_component(name "${source}" NAME_WE)
-        set(target "${folder}_${name}")
-        add_executable(${target} "${source}")
-        set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name})
-        target_link_libraries(${target} PRIVATE ${ARG_LIBS} corvane_test_common)
-        target_precompile_headers(${target} REUSE_FROM ${folder}_pch)
-        # A test includes its own moc output, which leaves the target's moc unit nearly empty:
-        # loading the large precompiled header for it would cost more than compiling it.
-        set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
-            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-        target_compile_definitions(${target} PRIVATE
-            CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-        if(name IN_LIST ARG_DBUS)
-            add_test(NAME "${folder}.${name}"
-                COMMAND dbus-run-session -- $<TARGET_FILE:${target}>)
+        _corvane_test_includes("${source}" libraries area)
+        if(area)
+            set(program "${folder}-${area}")
         else()
-            add_test(NAME "${folder}.${name}" COMMAND ${target})
+            set(program "${folder}")
         endif()
-        set_tests_properties("${folder}.${name}" PROPERTIES
-            ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT}"
-            TIMEOUT ${ARG_TIMEOUT}
-            LABELS "${folder}")
+        list(APPEND programs ${program})
+        list(APPEND ${program}_sources "${source}")
+        list(APPEND ${program}_libraries ${libraries})
+        list(APPEND ${program}_tests ${name})
+    endforeach()
+    list(REMOVE_DUPLICATES programs)
+    foreach(name IN LISTS ARG_DBUS)
+        if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
+            message(WARNING "${folder}: ${name} is listed under DBUS but ${name}.cpp does not exist")
+        endif()
+    endforeach()
+
+    foreach(program IN LISTS programs)
+        add_executable(${program} ${${program}_sources})
+        list(REMOVE_DUPLICATES ${program}_libraries)
+        target_link_libraries(${program} PRIVATE
+            ${ARG_LIBS} ${${program}_libraries} corvane_test_common corvane_test_main)
+        target_compile_definitions(${program} PRIVATE
+            CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+        if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+            target_compile_options(${program} PRIVATE -include "${CORVANE_TEST_REGISTRATION_HEADER}")
+        else()
+            target_precompile_headers(${program} REUSE_FROM ${folder}_pch)
+        endif()
+        # The tests include their own moc output, which leaves the program's moc unit nearly
+        # empty: loading the large precompiled header for it would cost more than compiling it.
+        set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${program}_autogen/mocs_compilation.cpp"
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+
+        foreach(name IN LISTS ${program}_tests)
+            if(name IN_LIST ARG_DBUS)
+                add_test(NAME "${folder}.${name}"
+                    COMMAND dbus-run-session -- $<TARGET_FILE:${program}> ${name})
+            else()
+                add_test(NAME "${folder}.${name}" COMMAND ${program} ${name})
+            endif()
+            set_tests_properties("${folder}.${name}" PROPERTIES
+                ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT}"
+                TIMEOUT ${ARG_TIMEOUT}
+                LABELS "${folder}")
+        endforeach()
     endforeach()
 endfunction()
 

@@ -4,8 +4,9 @@
 set -euo pipefail
 
 packages=(
-    # toolchain
-    build-essential cmake ninja-build ccache pkg-config
+    # toolchain: clang 16 and lld are the project's compiler and linker (GCC's C++ library is
+    # theirs too); libomp is clang's OpenMP runtime for text recognition
+    build-essential clang-16 lld-16 libomp-16-dev cmake ninja-build ccache pkg-config
     # Qt and friends
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qcoro-qt6-dev libssl-dev

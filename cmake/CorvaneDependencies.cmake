@@ -1,0 +1,22 @@
+# Every outside library the project uses, found once here and used by target name elsewhere
+# (Qt6::*, QCoro6::*, PkgConfig::<NAME>), so no folder looks a package up again under a name
+# of its own. A new dependency gets one line here and a package in scripts/install-deps.sh or
+# scripts/packages/.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+    Core Gui Network Qml Quick DBus Concurrent Multimedia Positioning Test QuickTest)
+find_package(QCoro6 REQUIRED COMPONENTS Core Network DBus)
+find_package(OpenSSL 3 REQUIRED)
+find_package(Qt6Keychain REQUIRED)
+# Text recognition links OpenMP's runtime only, to keep tesseract on one thread; the compile
+# flags stay off so every target can share one precompiled header.
+find_package(OpenMP REQUIRED COMPONENTS CXX)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
+pkg_check_modules(LIBHEIF REQUIRED IMPORTED_TARGET libheif)
+pkg_check_modules(LIBICAL REQUIRED IMPORTED_TARGET libical)
+pkg_check_modules(LIBPULSE REQUIRED IMPORTED_TARGET libpulse)
+pkg_check_modules(LIBUDEV REQUIRED IMPORTED_TARGET libudev)
+pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
