@@ -7,6 +7,7 @@
 #include "TestEnvironment.h"
 
 #include <QCoro/QCoroTask>
+#include <cstdlib>
 #include <QtDBus/QDBusConnection>
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -118,6 +119,15 @@ private:
 class tst_QtPositionProvider : public QObject
 {
     Q_OBJECT
+
+public:
+    /// Runs before any application object exists: the child process of
+    /// workerGoesWhenTheApplicationWentFirst() does its work here and never makes one.
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet(withoutApplicationVariable))
+            std::exit(runProviderWithoutApplication());
+    }
 
 private slots:
     void initTestCase();
@@ -241,19 +251,11 @@ void tst_QtPositionProvider::workerGoesWhenTheApplicationWentFirst()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(withoutApplicationVariable), u"1"_s);
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    child.start(QCoreApplication::applicationFilePath(), {u"tst_QtPositionProvider"_s});
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
 }
 
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsSet(withoutApplicationVariable))
-        return runProviderWithoutApplication();
-    QCoreApplication application(argc, argv);
-    tst_QtPositionProvider test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(tst_QtPositionProvider)
 #include "tst_QtPositionProvider.moc"
