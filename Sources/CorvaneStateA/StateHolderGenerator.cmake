@@ -1,7 +1,16 @@
 # Turns a state holder's property table into its class: a QObject with one Q_PROPERTY and one
 # change signal per property (moc does not expand macros, so the code is written out), inline
 # getters, setters that store every write but notify only when StateEquality says the value
-# changed, and in-place edits that always notify.
+# changed, and in-place edits that always notify. The class is a QML type (registered by the
+# library's QML module) and every property reaches QML readable and bindable, by three rules
+# (QmlValue does the conversions; C++ getters and setters keep the table's types):
+#   optionals:    an absent value reads as `undefined`, the property is a `var`; assigning
+#                 `undefined` or `null` makes it absent.
+#   enumerations: a table-declared enumeration reads and writes as its raw text, the stored
+#                 value; an unknown text is refused and the value is kept.
+#   lists:        a list of gadgets or plain values is a sequence (one element read copies one
+#                 element); a `model` list also gets a list model that changes rows in place;
+#                 a set or a list of enumerations is an array; a text map is an object.
 #
 #   cmake -DCLASS_NAME=Name -DTABLE=Name.properties -DOUTPUT_DIR=dir -P StateHolderGenerator.cmake
 #
@@ -11,10 +20,13 @@
 #   @doc <text>          the class's documentation line (may repeat)
 #   @include <header>    a header that the property types need ("x.h" or <x>), in this order
 #   @scalar <type>       a type passed and returned by value (bool, qint64 and double always are)
+#   @enum <type>         an enumeration with raw text (passed by value, shown to QML as text)
 #   name | C++ type | initial value | flags | documentation
 # The initial value is a C++ expression used as a brace initialiser (u"..."_s literals work);
 # empty means the type's default value. Flags: `cpp-only` for a value that must not reach QML
-# or the meta-object (credentials): C++ accessors and a change signal, but no Q_PROPERTY.
+# or the meta-object (credentials): C++ accessors and a change signal, but no Q_PROPERTY;
+# `model` for a long or often-edited QList<T> that views show as a list: a read-only
+# <name>Model property, a ValueListModel kept equal to the list.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -38,7 +50,11 @@ string(REPLACE "\n" ";" lines "${content}")
 set(class_docs "")
 set(includes "")
 set(scalars bool qint64 double)
+set(enums "")
 set(names "")
+set(private_decls "")
+set(qml_functions "")
+set(model_initialisers "")
 set(property_decls "")
 set(accessors "")
 set(signal_decls "")
@@ -69,6 +85,9 @@ foreach(line IN LISTS lines)
             string(APPEND includes "#include \"${argument}\"\n")
         elseif(directive STREQUAL "scalar")
             list(APPEND scalars "${argument}")
+        elseif(directive STREQUAL "enum")
+            list(APPEND scalars "${argument}")
+            list(APPEND enums "${argument}")
         else()
             message(FATAL_ERROR "${where}: unknown directive @${directive}")
         endif()
@@ -107,10 +126,32 @@ foreach(line IN LISTS lines)
         message(FATAL_ERROR "${where}: '${name}' has no type")
     endif()
     set(exposed TRUE)
+    set(modelled FALSE)
     if(flags STREQUAL "cpp-only")
         set(exposed FALSE)
+    elseif(flags STREQUAL "model")
+        set(modelled TRUE)
+        if(NOT type MATCHES "^QList<(.+)>$")
+            message(FATAL_ERROR "${where}: only a QList can have a model")
+        endif()
+        set(element "${CMAKE_MATCH_1}")
     elseif(NOT flags STREQUAL "")
         message(FATAL_ERROR "${where}: unknown flags '${flags}'")
+    endif()
+
+    # What QML sees (the rules above); QmlValue::QmlType must agree, which the source asserts.
+    if(type MATCHES "^std::optional<")
+        set(qml_type "QVariant")
+    elseif(type IN_LIST enums OR type STREQUAL "QUuid")
+        set(qml_type "QString")
+    elseif(type MATCHES "^QSet<")
+        set(qml_type "QStringList")
+    elseif(type MATCHES "^QList<(.+)>$" AND CMAKE_MATCH_1 IN_LIST enums)
+        set(qml_type "QStringList")
+    elseif(type MATCHES "^QMap<QString, *QString>$")
+        set(qml_type "QVariantMap")
+    else()
+        set(qml_type "${type}")
     endif()
 
     string(SUBSTRING "${name}" 0 1 first)
@@ -128,9 +169,47 @@ foreach(line IN LISTS lines)
         set(parameter "const ${type} &value")
     endif()
 
-    if(exposed)
+    if(exposed AND qml_type STREQUAL type)
         string(APPEND property_decls
             "    Q_PROPERTY(${type} ${name} READ ${name} WRITE ${setter} NOTIFY ${signal} FINAL)\n")
+        string(APPEND qml_functions
+            "static_assert(std::is_same_v<QmlValue::QmlType<${type}>, ${type}>);\n\n")
+    elseif(exposed)
+        set(qml_reader "qml${first}${rest}")
+        set(qml_writer "setQml${first}${rest}")
+        string(APPEND property_decls
+            "    Q_PROPERTY(${qml_type} ${name} READ ${qml_reader} WRITE ${qml_writer} NOTIFY ${signal} FINAL)\n")
+        string(APPEND private_decls
+            "    [[nodiscard]] ${qml_type} ${qml_reader}() const;\n"
+            "    void ${qml_writer}(const ${qml_type} &value);\n")
+        string(APPEND qml_functions
+            "static_assert(std::is_same_v<QmlValue::QmlType<${type}>, ${qml_type}>);\n\n"
+            "${qml_type} ${CLASS_NAME}::${qml_reader}() const\n"
+            "{\n"
+            "    return QmlValue::toQml(${member});\n"
+            "}\n\n"
+            "void ${CLASS_NAME}::${qml_writer}(const ${qml_type} &value)\n"
+            "{\n"
+            "    ${type} converted = ${member};\n"
+            "    if (QmlValue::fromQml(QVariant::fromValue(value), converted))\n"
+            "        ${setter}(converted);\n"
+            "    else\n"
+            "        StateQmlWrite::refuse(\"${name}\", QVariant::fromValue(value));\n"
+            "}\n\n")
+    endif()
+    set(sync "")
+    if(modelled)
+        set(model_member "m_${name}Model")
+        set(sync "${model_member}->sync(${member}); ")
+        string(APPEND property_decls
+            "    Q_PROPERTY(ValueListModel *${name}Model READ ${name}Model CONSTANT FINAL)\n")
+        string(APPEND accessors
+            "    /// ${name} as a list model whose rows change in place.\n"
+            "    [[nodiscard]] ValueListModel *${name}Model() const { return ${model_member}; }\n")
+        string(APPEND members "    ValueListModelOf<${element}> *${model_member};\n")
+        string(APPEND model_initialisers
+            "    ${model_member} = new ValueListModelOf<${element}>(this);\n"
+            "    ${model_member}->sync(${member});\n")
     endif()
     if(NOT doc STREQUAL "")
         string(APPEND accessors "    /// ${doc}\n")
@@ -142,15 +221,16 @@ foreach(line IN LISTS lines)
         "    [[nodiscard]] ${returned}${name}() const { return ${member}; }\n"
         "    void ${setter}(${parameter});\n"
         "    template <typename Edit>\n"
-        "    void ${editor}(Edit &&edit) { std::forward<Edit>(edit)(${member}); Q_EMIT ${signal}(); }\n\n")
+        "    void ${editor}(Edit &&edit) { std::forward<Edit>(edit)(${member}); ${sync}Q_EMIT ${signal}(); }\n\n")
     string(APPEND signal_decls "    void ${signal}();\n")
     string(APPEND members "    ${type} ${member};\n")
     string(APPEND initialisers "    , ${member}{${initial}}\n")
     string(APPEND setters
         "void ${CLASS_NAME}::${setter}(${parameter})\n"
         "{\n"
-        "    if (StateEquality::replace(${member}, value))\n"
-        "        Q_EMIT ${signal}();\n"
+        "    if (StateEquality::replace(${member}, value)) {\n"
+        "        ${sync}Q_EMIT ${signal}();\n"
+        "    }\n"
         "}\n\n")
 endforeach()
 
@@ -163,7 +243,10 @@ set(banner "// Generated from ${table_name} by StateHolderGenerator.cmake: edit 
 string(APPEND header
     "${banner}"
     "#pragma once\n\n"
-    "#include <QtCore/QObject>\n\n"
+    "#include <QtCore/QObject>\n"
+    "#include <QtQmlIntegration/qqmlintegration.h>\n\n"
+    "#include \"CorvaneModels/Qml/QmlValue.h\"\n"
+    "#include \"CorvaneStateA/Qml/ValueListModel.h\"\n"
     "#include \"CorvaneStateA/StateEquality.h\"\n"
     "${includes}\n"
     "#include <utility>\n\n"
@@ -171,10 +254,13 @@ string(APPEND header
     "///\n"
     "/// Each property notifies through its own signal, and only when a write changes its value\n"
     "/// (see StateEquality); every write is stored. edit<Name>(callable) runs the callable on the\n"
-    "/// stored value in place and always notifies.\n"
-    "class ${CLASS_NAME} final : public QObject\n"
+    "/// stored value in place and always notifies. QML reads optionals as undefined when absent,\n"
+    "/// enumerations as their raw text and sets as arrays (see StateHolderGenerator.cmake).\n"
+    "class ${CLASS_NAME} : public QObject\n"
     "{\n"
     "    Q_OBJECT\n"
+    "    QML_ELEMENT\n"
+    "    QML_UNCREATABLE(\"The model owns its state holders.\")\n"
     "${property_decls}\n"
     "public:\n"
     "    explicit ${CLASS_NAME}(QObject *parent = nullptr);\n\n"
@@ -182,19 +268,24 @@ string(APPEND header
     "Q_SIGNALS:\n"
     "${signal_decls}\n"
     "private:\n"
+    "${private_decls}\n"
     "${members}"
     "};\n")
 
 string(APPEND source
     "${banner}"
     "#include \"${CLASS_NAME}/${CLASS_NAME}.h\"\n\n"
+    "#include \"CorvaneStateA/Qml/StateQmlWrite.h\"\n\n"
+    "#include <type_traits>\n\n"
     "using namespace Qt::StringLiterals;\n\n"
     "${CLASS_NAME}::${CLASS_NAME}(QObject *parent)\n"
     "    : QObject(parent)\n"
     "${initialisers}"
     "{\n"
+    "${model_initialisers}"
     "}\n\n"
-    "${setters}")
+    "${setters}"
+    "${qml_functions}")
 string(REGEX REPLACE "\n\n$" "\n" source "${source}")
 
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")

@@ -31,6 +31,7 @@
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/BluetoothDevice.h"
 #include "CorvaneModels/System/SystemEvent.h"
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <cstring>
 #include <memory>
@@ -44,9 +45,35 @@ QList<QMetaProperty> ownProperties(const QObject &holder)
 {
     const QMetaObject *meta = holder.metaObject();
     QList<QMetaProperty> properties;
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-        properties.append(meta->property(i));
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        if (!meta->property(i).isConstant())
+            properties.append(meta->property(i));
+    }
     return properties;
+}
+
+namespace {
+
+using Converter = QVariant (*)(const QVariant &);
+
+/// QML's form of each C++ type the samples hold, keyed by metatype id.
+QHash<int, Converter> &converters()
+{
+    static QHash<int, Converter> table;
+    return table;
+}
+
+} // namespace
+
+QVariant qmlForm(const QVariant &value)
+{
+    (void)samples(); // fills the converters
+    const Converter convert = converters().value(value.metaType().id());
+    if (!convert) {
+        qWarning("no QML form for %s", value.metaType().name());
+        return value;
+    }
+    return convert(value);
 }
 
 bool identical(const QVariant &a, const QVariant &b)
@@ -77,6 +104,9 @@ const QHash<int, std::pair<QVariant, QVariant>> &samples()
         QHash<int, std::pair<QVariant, QVariant>> t;
         const auto add = [&t]<typename T>(const T &a, const T &b) {
             t.insert(QMetaType::fromType<T>().id(), {value(a), value(b)});
+            converters().insert(QMetaType::fromType<T>().id(), [](const QVariant &v) {
+                return QVariant::fromValue(QmlValue::toQml(v.value<T>()));
+            });
         };
         const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
         const QUrl address(u"https://example.com/a"_s);
@@ -155,8 +185,11 @@ void verifyEveryPropertyIsExpected(const QObject &holder, const QList<Expectatio
              qPrintable(u"not properties of the holder: "_s + QString::fromLatin1(strangers.join(", "))));
 }
 
-void verifyEachWriteNotifiesOnlyItsOwnSignal(QObject &holder)
+void verifyEachWriteNotifiesOnlyItsOwnSignal(QObject &holder, const QList<Expectation> &expected)
 {
+    QHash<QByteArray, QMetaType> cppTypes;
+    for (const Expectation &row : expected)
+        cppTypes.insert(row.name, row.value.metaType());
     const QList<QMetaProperty> properties = ownProperties(holder);
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     QSet<int> signalIndexes;
@@ -170,11 +203,12 @@ void verifyEachWriteNotifiesOnlyItsOwnSignal(QObject &holder)
 
     for (qsizetype i = 0; i < properties.size(); ++i) {
         const QMetaProperty &property = properties.at(i);
-        const auto sample = samples().constFind(property.metaType().id());
+        const QMetaType cppType = cppTypes.value(property.name(), property.metaType());
+        const auto sample = samples().constFind(cppType.id());
         QVERIFY2(sample != samples().cend(),
-                 qPrintable(u"no sample values for "_s + QLatin1StringView(property.metaType().name())));
+                 qPrintable(u"no sample values for "_s + QLatin1StringView(cppType.name())));
         const QVariant current = property.read(&holder);
-        const QVariant next = current == sample->first ? sample->second : sample->first;
+        const QVariant next = current == qmlForm(sample->first) ? qmlForm(sample->second) : qmlForm(sample->first);
         for (const auto &spy : spies)
             spy->clear();
 
@@ -198,15 +232,18 @@ void verifyChangeTest(QObject &holder, const QByteArray &name, const QVariant &s
     const int index = meta->indexOfProperty(name.constData());
     QVERIFY2(index >= 0, name.constData());
     const QMetaProperty property = meta->property(index);
-    QCOMPARE(stored.metaType(), property.metaType());
-    QCOMPARE(written.metaType(), property.metaType());
+    QCOMPARE(stored.metaType(), written.metaType());
+    const QVariant storedForm = qmlForm(stored);
+    const QVariant writtenForm = qmlForm(written);
+    if (property.metaType() != QMetaType::fromType<QVariant>())
+        QCOMPARE(writtenForm.metaType(), property.metaType());
 
-    QVERIFY(property.write(&holder, stored));
+    QVERIFY(property.write(&holder, storedForm));
     QSignalSpy spy(&holder, property.notifySignal());
-    QVERIFY(property.write(&holder, written));
+    QVERIFY(property.write(&holder, writtenForm));
 
     QCOMPARE(spy.count(), notifications);
-    QVERIFY2(identical(property.read(&holder), written), "the written value is stored, equal or not");
+    QVERIFY2(identical(property.read(&holder), writtenForm), "the written value is stored, equal or not");
 }
 
 } // namespace StateHolderChecks

@@ -1,7 +1,9 @@
 #pragma once
 
 // Checks shared by the tests of both state holders. They walk the holder's meta-object, so
-// every generated property is covered without being named a second time.
+// every generated property is covered without being named a second time. The meta-object is
+// what QML reads: values go in and come out in their QML form (see QmlValue), while cases
+// are written with the holder's C++ types.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
@@ -26,14 +28,19 @@ struct Expectation {
     QVariant value;
 };
 
-/// The holder's own properties (not QObject's), in declaration order.
+/// The holder's own stored properties (not QObject's, not its constant list models), in
+/// declaration order.
 QList<QMetaProperty> ownProperties(const QObject &holder);
+
+/// `value` (of a property's C++ type) as QML reads it from the property.
+QVariant qmlForm(const QVariant &value);
 
 /// Equal, and for floating-point values also the same bits: a written -0.0 reads back as -0.0.
 /// Texts compare by code units, not by canonical equivalence.
 bool identical(const QVariant &a, const QVariant &b);
 
-/// Two values of each property type that differ from each other, keyed by metatype id.
+/// Two values of each property type that differ from each other, keyed by the metatype id
+/// of the C++ type.
 const QHash<int, std::pair<QVariant, QVariant>> &samples();
 
 /// Every property of the holder has exactly one expectation (apart from `skipped`, which the
@@ -42,8 +49,9 @@ void verifyEveryPropertyIsExpected(const QObject &holder, const QList<Expectatio
                                    const QList<QByteArray> &skipped = {});
 
 /// Writes a changed value to each property in turn: the value reads back, exactly that
-/// property's own signal fires once, and no other signal fires.
-void verifyEachWriteNotifiesOnlyItsOwnSignal(QObject &holder);
+/// property's own signal fires once, and no other signal fires. The C++ type of each
+/// property is the type of its expected initial value.
+void verifyEachWriteNotifiesOnlyItsOwnSignal(QObject &holder, const QList<Expectation> &expected);
 
 /// Writes `stored`, then `written` through the property's key, and checks the number of
 /// notifications of the second write; the written value is what reads back either way.

@@ -172,8 +172,9 @@ void tst_CorvaneStateA::initialValue()
     QFETCH(QVariant, expected);
     const CorvaneStateA state;
     const QVariant actual = state.property(name.constData());
-    QCOMPARE(actual.metaType(), expected.metaType());
-    QCOMPARE(actual, expected);
+    const QVariant shown = StateHolderChecks::qmlForm(expected);
+    QCOMPARE(actual.metaType(), shown.metaType());
+    QCOMPARE(actual, shown);
 }
 
 void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
@@ -285,7 +286,7 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges()
 void tst_CorvaneStateA::eachWriteNotifiesOnlyItsOwnProperty()
 {
     CorvaneStateA state;
-    StateHolderChecks::verifyEachWriteNotifiesOnlyItsOwnSignal(state);
+    StateHolderChecks::verifyEachWriteNotifiesOnlyItsOwnSignal(state, initialValues());
 }
 
 void tst_CorvaneStateA::inPlaceEditAlwaysNotifies()

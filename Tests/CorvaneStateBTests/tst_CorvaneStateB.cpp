@@ -162,8 +162,9 @@ void tst_CorvaneStateB::initialValue()
     QFETCH(QVariant, expected);
     const CorvaneStateB state;
     const QVariant actual = state.property(name.constData());
-    QCOMPARE(actual.metaType(), expected.metaType());
-    QCOMPARE(actual, expected);
+    const QVariant shown = StateHolderChecks::qmlForm(expected);
+    QCOMPARE(actual.metaType(), shown.metaType());
+    QCOMPARE(actual, shown);
 }
 
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
@@ -294,7 +295,7 @@ void tst_CorvaneStateB::repeatedNaNWritesNotifyEveryTime()
 void tst_CorvaneStateB::eachWriteNotifiesOnlyItsOwnProperty()
 {
     CorvaneStateB state;
-    StateHolderChecks::verifyEachWriteNotifiesOnlyItsOwnSignal(state);
+    StateHolderChecks::verifyEachWriteNotifiesOnlyItsOwnSignal(state, initialValues());
 }
 
 void tst_CorvaneStateB::inPlaceEditAlwaysNotifies()

@@ -2,11 +2,23 @@
 
 #include <QtCore/QString>
 #include <QtCore/QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 
 /// An available update of the application, as the update notice offers it.
 struct AppUpdateInfo {
+    Q_GADGET
+    QML_VALUE_TYPE(appUpdateInfo)
+    Q_PROPERTY(QString latestVersion MEMBER latestVersion CONSTANT FINAL)
+    Q_PROPERTY(QVariant downloadURL READ qmlDownloadURL CONSTANT FINAL)
+    Q_PROPERTY(QString releaseNotes MEMBER releaseNotes CONSTANT FINAL)
+    Q_PROPERTY(bool required MEMBER required CONSTANT FINAL)
+
+    [[nodiscard]] QVariant qmlDownloadURL() const { return QmlValue::toQml(downloadURL); }
+
+public:
     /// The newest version the notice offers.
     QString latestVersion;
     /// Where to download it, when the notice gives a link.

@@ -4,11 +4,27 @@
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 
 /// One event read from the user's calendars.
 struct CalendarEvent {
+    Q_GADGET
+    QML_VALUE_TYPE(calendarEvent)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QDateTime startDate MEMBER startDate CONSTANT FINAL)
+    Q_PROPERTY(QDateTime endDate MEMBER endDate CONSTANT FINAL)
+    Q_PROPERTY(QString calendar MEMBER calendar CONSTANT FINAL)
+    Q_PROPERTY(QVariant url READ qmlURL CONSTANT FINAL)
+    Q_PROPERTY(bool isAllDay MEMBER isAllDay CONSTANT FINAL)
+    Q_PROPERTY(QVariant colorHex READ qmlColorHex CONSTANT FINAL)
+
+    [[nodiscard]] QVariant qmlURL() const { return QmlValue::toQml(url); }
+    [[nodiscard]] QVariant qmlColorHex() const { return QmlValue::toQml(colorHex); }
+
+public:
     QString title;
     QDateTime startDate;
     QDateTime endDate;

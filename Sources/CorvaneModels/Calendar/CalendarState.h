@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CalendarEvent.h"
+#include "CorvaneModels/Qml/QmlValue.h"
+
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 #include <variant>
@@ -8,6 +11,16 @@
 /// What the calendar module has to show: an event, or why there is none. Starts as
 /// `NotDetermined`.
 struct CalendarState {
+    Q_GADGET
+    QML_VALUE_TYPE(calendarState)
+    /// The case: "notDetermined", "event", "checking", "denied" or "clear".
+    Q_PROPERTY(QString kind READ kind CONSTANT FINAL)
+    /// The event to show; undefined in every other case.
+    Q_PROPERTY(QVariant event READ qmlEvent CONSTANT FINAL)
+
+    [[nodiscard]] QVariant qmlEvent() const { return QmlValue::toQml(event()); }
+
+public:
     /// Access is granted and this is the event to show.
     struct Event {
         CalendarEvent event;
@@ -33,6 +46,14 @@ struct CalendarState {
     std::variant<NotDetermined, Event, Checking, Denied, Clear> value;
 
     friend bool operator==(const CalendarState &, const CalendarState &) = default;
+
+    [[nodiscard]] QString kind() const
+    {
+        // In the order of the variant's alternatives.
+        static constexpr const char *names[] = {"notDetermined", "event", "checking", "denied", "clear"};
+        static_assert(std::size(names) == std::variant_size_v<decltype(value)>);
+        return QString::fromLatin1(names[value.index()]);
+    }
 
     /// The event to show; none in every other case.
     [[nodiscard]] std::optional<CalendarEvent> event() const

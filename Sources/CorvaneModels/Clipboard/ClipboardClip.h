@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 // After the Qt headers: moc cannot read the standard headers that Field.h opens with.
 #include "CorvanePlatform/Json/Field.h"
@@ -14,6 +16,15 @@
 /// One entry of the clipboard history, newest first in its list. Stored by the history store
 /// as an element of a JSON array.
 struct ClipboardClip {
+    Q_GADGET
+    QML_VALUE_TYPE(clipboardClip)
+    Q_PROPERTY(QString id READ qmlID CONSTANT FINAL)
+    Q_PROPERTY(QString text MEMBER text CONSTANT FINAL)
+    Q_PROPERTY(QDateTime copiedAt MEMBER copiedAt CONSTANT FINAL)
+
+    [[nodiscard]] QString qmlID() const { return QmlValue::toQml(id); }
+
+public:
     QUuid id = QUuid::createUuid();
     /// At most maxLength characters.
     QString text;

@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QKeyCombination>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 #include <tuple>
@@ -12,6 +13,13 @@
 /// bits are named Command, Shift, Option and Control; on the desktop they stand for Ctrl, Shift,
 /// Alt and Super.
 struct KeyCombo {
+    Q_GADGET
+    QML_VALUE_TYPE(keyCombo)
+    Q_PROPERTY(quint32 keyCode MEMBER keyCode CONSTANT FINAL)
+    Q_PROPERTY(quint32 modifiers MEMBER modifiers CONSTANT FINAL)
+    Q_PROPERTY(QString displayString READ displayString CONSTANT FINAL)
+
+public:
     /// Modifier bits of `modifiers`; other bits carry no meaning but are kept and compared.
     static constexpr quint32 commandBit = 0x100; ///< Ctrl here
     static constexpr quint32 shiftBit = 0x200;

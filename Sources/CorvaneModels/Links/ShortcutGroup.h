@@ -3,6 +3,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 // After the Qt headers: moc cannot read the standard headers that Field.h opens with.
@@ -12,6 +14,15 @@
 
 /// A named group of saved links, stored as JSON under "shortcutGroups".
 struct ShortcutGroup {
+    Q_GADGET
+    QML_VALUE_TYPE(shortcutGroup)
+    Q_PROPERTY(QString id READ qmlID CONSTANT FINAL)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> urls MEMBER urls CONSTANT FINAL)
+
+    [[nodiscard]] QString qmlID() const { return QmlValue::toQml(id); }
+
+public:
     QUuid id = QUuid::createUuid();
     /// As the user typed it.
     QString name;

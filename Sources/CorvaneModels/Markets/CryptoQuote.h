@@ -3,11 +3,21 @@
 #include "CorvanePlatform/Json/Field.h"
 
 #include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <tuple>
 
 /// One crypto coin quote, as the crypto card shows it and the "cryptoCache" feed cache keeps it.
 struct CryptoQuote {
+    Q_GADGET
+    QML_VALUE_TYPE(cryptoQuote)
+    Q_PROPERTY(QString coinID MEMBER coinID CONSTANT FINAL)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(double priceUSD MEMBER priceUSD CONSTANT FINAL)
+    Q_PROPERTY(double change24h MEMBER change24h CONSTANT FINAL)
+
+public:
     QString coinID; ///< the coin's identifier at the price service ("bitcoin"); the natural key
     QString name;
     QString symbol; ///< ticker

@@ -9,6 +9,8 @@
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 #include <tuple>
@@ -17,6 +19,21 @@
 /// Clock texts are read in the calendar the caller passes; `date` and `timeZoneIdentifier` are
 /// labels only.
 struct PrayerSchedule {
+    Q_GADGET
+    QML_VALUE_TYPE(prayerSchedule)
+    Q_PROPERTY(QString date MEMBER date CONSTANT FINAL)
+    Q_PROPERTY(QList<PrayerTime> times MEMBER times CONSTANT FINAL)
+    Q_PROPERTY(QVariant timeZoneIdentifier READ qmlTimeZoneIdentifier CONSTANT FINAL)
+    Q_PROPERTY(QVariant source READ qmlSource CONSTANT FINAL)
+    Q_PROPERTY(QVariant validUntil READ qmlValidUntil CONSTANT FINAL)
+    Q_PROPERTY(QVariant followingDayTimes READ qmlFollowingDayTimes CONSTANT FINAL)
+
+    [[nodiscard]] QVariant qmlTimeZoneIdentifier() const { return QmlValue::toQml(timeZoneIdentifier); }
+    [[nodiscard]] QVariant qmlSource() const { return QmlValue::toQml(source); }
+    [[nodiscard]] QVariant qmlValidUntil() const { return QmlValue::toQml(validUntil); }
+    [[nodiscard]] QVariant qmlFollowingDayTimes() const { return QmlValue::toQml(followingDayTimes); }
+
+public:
     /// The day the times belong to, as the provider writes it.
     QString date;
     /// The day's prayers in the provider's (chronological) order.

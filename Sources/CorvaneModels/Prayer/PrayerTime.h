@@ -4,12 +4,23 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 #include <tuple>
 
 /// One prayer of a day as a provider gives it. Its identity is its name.
 struct PrayerTime {
+    Q_GADGET
+    QML_VALUE_TYPE(prayerTime)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
+    Q_PROPERTY(QString value MEMBER value CONSTANT FINAL)
+    Q_PROPERTY(QVariant scheduledAt READ qmlScheduledAt CONSTANT FINAL)
+
+    [[nodiscard]] QVariant qmlScheduledAt() const { return QmlValue::toQml(scheduledAt); }
+
+public:
     /// The provider's name of the prayer, for example "Fajr".
     QString name;
     /// The clock time in 24-hour "HH:mm" form, as the provider writes it.

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QtCore/QtGlobal>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// One reading of the power source.
 struct BatterySnapshot {
+    Q_GADGET
+    QML_VALUE_TYPE(batterySnapshot)
+    Q_PROPERTY(qint64 level MEMBER level CONSTANT FINAL)
+    Q_PROPERTY(bool isCharging MEMBER isCharging CONSTANT FINAL)
+    Q_PROPERTY(bool isPluggedIn MEMBER isPluggedIn CONSTANT FINAL)
+
+public:
     qint64 level = 0; ///< charge in percent
     bool isCharging = false;
     bool isPluggedIn = false; ///< the power adapter is connected

@@ -1,11 +1,25 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 
 /// A paired Bluetooth device.
 struct BluetoothDevice {
+    Q_GADGET
+    QML_VALUE_TYPE(bluetoothDevice)
+    Q_PROPERTY(QString address MEMBER address CONSTANT FINAL)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
+    Q_PROPERTY(bool isConnected MEMBER isConnected CONSTANT FINAL)
+    Q_PROPERTY(QVariant battery READ qmlBattery CONSTANT FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(QString batteryText READ batteryText CONSTANT FINAL)
+
+    [[nodiscard]] QVariant qmlBattery() const { return QmlValue::toQml(battery); }
+
+public:
     /// The device's Bluetooth address; also its identity.
     QString address;
     QString name;

@@ -5,11 +5,31 @@
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 
 /// A short-lived banner of the notch.
 struct SystemEvent {
+    Q_GADGET
+    QML_VALUE_TYPE(systemEvent)
+    Q_PROPERTY(QString id READ qmlID CONSTANT FINAL)
+    Q_PROPERTY(QVariant eyebrow READ qmlEyebrow CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QString detail MEMBER detail CONSTANT FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(QVariant progress READ qmlProgress CONSTANT FINAL)
+    Q_PROPERTY(QVariant action READ qmlAction CONSTANT FINAL)
+    Q_PROPERTY(QVariant levelKind READ qmlLevelKind CONSTANT FINAL)
+
+    [[nodiscard]] QString qmlID() const { return QmlValue::toQml(id); }
+    [[nodiscard]] QVariant qmlEyebrow() const { return QmlValue::toQml(eyebrow); }
+    [[nodiscard]] QVariant qmlProgress() const { return QmlValue::toQml(progress); }
+    [[nodiscard]] QVariant qmlAction() const { return QmlValue::toQml(action); }
+    [[nodiscard]] QVariant qmlLevelKind() const { return QmlValue::toQml(levelKind); }
+
+public:
     /// A new random identifier unless one is given.
     QUuid id = QUuid::createUuid();
     /// The small label above the title.

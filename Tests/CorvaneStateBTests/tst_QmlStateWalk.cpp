@@ -1,0 +1,137 @@
+#include "CorvaneStateA/CorvaneStateA.h"
+#include "CorvaneStateB/CorvaneStateB.h"
+#include "StateHolderChecks.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QLoggingCategory>
+#include <QtQml/QJSEngine>
+#include <QtQml/QJSValueIterator>
+#include <QtQml/QQmlEngine>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+// Every property of both holders, read the way a binding reads it, with every value present
+// and every list filled: a value QML cannot look into (an opaque variant wrapper) fails here,
+// so a property of a type QML cannot read breaks the tests as soon as it is added.
+class tst_QmlStateWalk : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyValueIsReadableFromQml_data();
+    void everyValueIsReadableFromQml();
+    void listModelsShowEveryField();
+
+private:
+    /// The opaque values inside `value`, named by their path; empty when QML reads it all.
+    QStringList opaqueParts(const QJSValue &value, const QString &path, int depth = 0);
+};
+
+namespace {
+
+/// Fills every stored property with a present value: an optional holds a value, a list holds
+/// an element, so the walk also reaches into them. An optional takes the first sample it can
+/// hold (the others are refused, quietly here).
+void fill(QObject &holder)
+{
+    QLoggingCategory::setFilterRules(u"com.corvane.native.State.warning=false"_s);
+    for (const QMetaProperty &property : StateHolderChecks::ownProperties(holder)) {
+        for (const auto &sample : StateHolderChecks::samples()) {
+            const QVariant candidate = StateHolderChecks::qmlForm(sample.first);
+            const bool typed = property.metaType() != QMetaType::fromType<QVariant>();
+            if ((typed && candidate.metaType() != property.metaType()) || !candidate.isValid())
+                continue;
+            property.write(&holder, candidate);
+            if (property.read(&holder) == candidate)
+                break;
+        }
+    }
+    QLoggingCategory::setFilterRules(QString());
+}
+
+} // namespace
+
+void tst_QmlStateWalk::everyValueIsReadableFromQml_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QByteArray>("name");
+    const CorvaneStateA a;
+    const CorvaneStateB b;
+    for (const QMetaProperty &property : StateHolderChecks::ownProperties(a))
+        QTest::addRow("CorvaneStateA.%s", property.name()) << u"a"_s << QByteArray(property.name());
+    for (const QMetaProperty &property : StateHolderChecks::ownProperties(b))
+        QTest::addRow("CorvaneStateB.%s", property.name()) << u"b"_s << QByteArray(property.name());
+}
+
+void tst_QmlStateWalk::everyValueIsReadableFromQml()
+{
+    QFETCH(QString, holder);
+    QFETCH(QByteArray, name);
+    QQmlEngine engine;
+    CorvaneStateA a;
+    CorvaneStateB b;
+    fill(a);
+    fill(b);
+    // The one case that carries a value.
+    a.setCalendar(CalendarState{CalendarState::Event{
+        CalendarEvent{u"Stand-up"_s, QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC),
+                      QDateTime::fromSecsSinceEpoch(1'700'000'900, Qt::UTC), u"Work"_s,
+                      QUrl(u"https://meet.example/x"_s), false, u"#FF0000"_s}}});
+    QJSEngine::setObjectOwnership(&a, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(&b, QJSEngine::CppOwnership);
+    const QJSValue object = engine.newQObject(holder == u"a"_s ? static_cast<QObject *>(&a) : &b);
+
+    const QJSValue value = object.property(QString::fromLatin1(name));
+    QVERIFY2(!value.isUndefined(), "every value is present, so none reads as undefined");
+    const QStringList opaque = opaqueParts(value, QString::fromLatin1(name));
+    QVERIFY2(opaque.isEmpty(), qPrintable(u"QML cannot read "_s + opaque.join(u", "_s)));
+}
+
+void tst_QmlStateWalk::listModelsShowEveryField()
+{
+    CorvaneStateA a;
+    a.setCalendarTimeline({CalendarEvent{u"Review"_s, QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC),
+                                         QDateTime::fromSecsSinceEpoch(1'700'003'600, Qt::UTC), u"Work"_s}});
+    const QAbstractItemModel *model = a.calendarTimelineModel();
+    QCOMPARE(model->rowCount(), 1);
+    const QHash<int, QByteArray> roles = model->roleNames();
+    const QMetaObject &event = CalendarEvent::staticMetaObject;
+    for (int i = event.propertyOffset(); i < event.propertyCount(); ++i)
+        QVERIFY2(roles.values().contains(event.property(i).name()), event.property(i).name());
+    QCOMPARE(model->data(model->index(0, 0), roles.key("title")), QVariant(u"Review"_s));
+    QCOMPARE(model->data(model->index(0, 0), roles.key("url")), QVariant()); // absent: undefined
+}
+
+QStringList tst_QmlStateWalk::opaqueParts(const QJSValue &value, const QString &path, int depth)
+{
+    if (value.isVariant())
+        return {path + u" ("_s + QString::fromLatin1(value.toVariant().metaType().name()) + u')'};
+    if (!value.isObject() || value.isDate() || value.isQObject() || depth > 4)
+        return {};
+    QStringList opaque;
+    const QJSValue length = value.property(u"length"_s);
+    if (length.isNumber()) {
+        for (quint32 i = 0; i < length.toUInt(); ++i)
+            opaque += opaqueParts(value.property(i), path + u'[' + QString::number(i) + u']', depth + 1);
+        return opaque;
+    }
+    // A gadget: each of its properties; a plain object (a text map): each of its keys.
+    const QVariant variant = value.toVariant();
+    if (const QMetaObject *gadget = variant.metaType().metaObject()) {
+        for (int i = gadget->propertyOffset(); i < gadget->propertyCount(); ++i) {
+            const QString field = QString::fromLatin1(gadget->property(i).name());
+            opaque += opaqueParts(value.property(field), path + u'.' + field, depth + 1);
+        }
+        return opaque;
+    }
+    QJSValueIterator it(value);
+    while (it.hasNext()) {
+        it.next();
+        opaque += opaqueParts(it.value(), path + u'.' + it.name(), depth + 1);
+    }
+    return opaque;
+}
+
+QTEST_MAIN(tst_QmlStateWalk)
+#include "tst_QmlStateWalk.moc"

@@ -1,0 +1,119 @@
+import QtQuick
+import QtTest
+import Corvane.StateTesting
+
+// One property of each kind, read through a binding as a view reads it. Each binding counts its
+// runs: it runs once per change of its own property and never for another property's change.
+TestCase {
+    id: testCase
+    name: "StateKinds"
+
+    // How often each binding ran. A plain object, so the count is no dependency of the bindings.
+    property var runs: ({})
+
+    QtObject {
+        id: view
+        property var prayerError: { testCase.count("prayerError"); return StateA.prayerError }
+        property var weatherUpdatedAt: { testCase.count("weatherUpdatedAt"); return StateA.weatherUpdatedAt }
+        property string prayerDate: { testCase.count("prayer"); return StateA.prayer?.date ?? "" }
+        property int toggleKey: { testCase.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
+        property int quoteCount: { testCase.count("stockQuotes"); return StateA.stockQuotes.length }
+        property string thirdSymbol: StateA.stockQuotes.length > 2 ? StateA.stockQuotes[2].symbol : ""
+        property bool testDone: { testCase.count("speedTestPhase"); return StateB.speedTestPhase === "done" }
+        property var modules: { testCase.count("enabledModules"); return StateA.enabledModules }
+    }
+
+    function count(name) {
+        runs[name] = (runs[name] ?? 0) + 1
+    }
+
+    function init() {
+        // Emptied in place: assigning a new object would run every binding that counts.
+        for (const name of Object.keys(runs))
+            delete runs[name]
+    }
+
+    function test_optionalTextAbsentThenPresent() {
+        compare(view.prayerError, undefined, "absent reads as undefined")
+        compare(StateA.prayerError, undefined)
+        StateA.prayerError = "The prayer times could not be loaded."
+        compare(view.prayerError, "The prayer times could not be loaded.")
+        compare(runs.prayerError, 1)
+        StateA.prayerError = undefined
+        compare(view.prayerError, undefined, "assigning undefined makes it absent")
+        compare(runs.prayerError, 2)
+        StateA.prayerError = null
+        compare(runs.prayerError ?? 0, 2, "null over absent is no change")
+    }
+
+    function test_optionalDate() {
+        compare(view.weatherUpdatedAt, undefined)
+        const fetched = new Date(Date.UTC(2024, 2, 5, 6, 30, 0))
+        StateA.weatherUpdatedAt = fetched
+        verify(view.weatherUpdatedAt instanceof Date, "a JavaScript Date")
+        compare(view.weatherUpdatedAt.getTime(), fetched.getTime())
+        compare(runs.weatherUpdatedAt, 1)
+        StateA.weatherUpdatedAt = new Date(fetched.getTime())
+        compare(runs.weatherUpdatedAt, 1, "the same instant again is no change")
+    }
+
+    function test_structFields() {
+        compare(view.toggleKey, 49, "Space, of the default Ctrl+Shift+Space")
+        compare(StateB.notchToggleShortcut.displayString, "Ctrl+Shift+Space")
+        compare(view.prayerDate, "", "no schedule yet")
+        StateFixture.setPrayer(StateA)
+        compare(view.prayerDate, "2024-03-05")
+        compare(StateA.prayer.timeZoneIdentifier, "Asia/Kuala_Lumpur")
+        compare(StateA.prayer.source, undefined, "an absent field of a struct is undefined too")
+        compare(StateA.prayer.times[1].name, "Maghrib")
+        compare(StateA.prayer.times[0].scheduledAt, undefined)
+        compare(StateA.prayer.times[1].scheduledAt.getTime(), Date.UTC(2024, 2, 5, 19, 21, 0))
+        compare(runs.prayer, 1)
+        compare(runs.notchToggleShortcut ?? 0, 0)
+    }
+
+    function test_listOfStructs() {
+        compare(view.quoteCount, 0)
+        StateFixture.setStockQuotes(StateA, 5)
+        compare(view.quoteCount, 5)
+        compare(view.thirdSymbol, "S2")
+        compare(StateA.stockQuotes[4].price, 4)
+        compare(runs.stockQuotes, 1)
+        StateFixture.setStockQuotes(StateA, 5)
+        compare(runs.stockQuotes, 1, "an equal list is no change")
+    }
+
+    function test_enumerationComparedByRawText() {
+        verify(!view.testDone)
+        compare(StateB.speedTestPhase, "idle")
+        compare(StateB.notchAnimationStyle, "smooth")
+        StateB.speedTestPhase = "done"
+        verify(view.testDone)
+        compare(runs.speedTestPhase, 1)
+        ignoreWarning(/speedTestPhase cannot hold/)
+        StateB.speedTestPhase = "finished"
+        compare(StateB.speedTestPhase, "done", "an unknown raw text is refused")
+        compare(runs.speedTestPhase, 1)
+    }
+
+    function test_setReadsAsArray() {
+        compare(view.modules.length, 0)
+        StateA.enabledModules = ["clock", "notes", "clock"]
+        verify(Array.isArray(view.modules))
+        compare(view.modules, ["notes", "clock"], "members once each, in declaration order")
+        verify(view.modules.includes("clock"))
+        compare(runs.enabledModules, 1)
+        StateA.enabledModules = ["clock", "notes"]
+        compare(runs.enabledModules, 1, "the same members in another order are no change")
+        verify(Array.isArray(StateB.adhanPrayerNames))
+        compare(StateB.adhanPrayerNames, ["Asr", "Dhuhr", "Fajr", "Isha", "Maghrib"])
+    }
+
+    function test_bindingsFollowOnlyTheirOwnProperty() {
+        StateA.ocrStatus = "Scanned."
+        StateA.calendarConnecting = !StateA.calendarConnecting
+        StateB.isExpanded = !StateB.isExpanded
+        StateB.hoverBeamGradient = "royal"
+        compare(Object.keys(runs).length, 0, "writes to properties no binding reads")
+    }
+}

@@ -1,0 +1,71 @@
+# QML modules of the project. Every module is declared with corvane_qml_module() on the
+# library that holds its types: qmltyperegistrar registers what the QML_* macros mark, at build
+# time, so no code registers a type by hand.
+#
+# Modules are put in one tree, ${CORVANE_QML_DIR} (Corvane/Models, Corvane/State, ...), which
+# qmllint reads, and embedded under the engine's default import path, so an executable that
+# links a module's library imports it with no import path and no registration call. Types of
+# another library are registered with QML_FOREIGN; that library then calls
+# corvane_qml_foreign_types() so the registration can read its types.
+
+set(CORVANE_QML_DIR "${CMAKE_BINARY_DIR}/qml")
+set(CORVANE_QML_LINT_FILES "" CACHE INTERNAL "QML files qmllint checks")
+
+# corvane_qml_module(TARGET URI uri [QML_FILES ...] [DEPENDENCIES uri ...])
+# Makes TARGET (an existing static library) the backing library of the QML module `uri`.
+# Its QML files, if any, are linted by the project's qmllint test.
+function(corvane_qml_module target)
+    cmake_parse_arguments(ARG "" "URI" "QML_FILES;DEPENDENCIES" ${ARGN})
+    string(REPLACE "." "/" module_path "${ARG_URI}")
+    string(REPLACE "." "_" plugin_name "${ARG_URI}")
+    set(plugin "${target}Plugin")
+    qt_add_qml_module(${target}
+        URI "${ARG_URI}"
+        VERSION 1.0
+        OUTPUT_DIRECTORY "${CORVANE_QML_DIR}/${module_path}"
+        RESOURCE_PREFIX /qt-project.org/imports
+        PLUGIN_TARGET ${plugin}
+        CLASS_NAME "${plugin_name}Plugin"
+        QML_FILES ${ARG_QML_FILES}
+        DEPENDENCIES ${ARG_DEPENDENCIES})
+    # The registration code includes each header by its file name.
+    get_target_property(sources ${target} SOURCES)
+    set(header_dirs "")
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.h$")
+            get_filename_component(dir "${source}" DIRECTORY BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+            get_filename_component(dir "${dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+            list(APPEND header_dirs "${dir}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES header_dirs)
+    string(TOLOWER "${target}" lower)
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp"
+        TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}")
+    target_link_libraries(${plugin} PRIVATE corvane_warnings)
+
+    # Qt links the static plugin's import line into whatever links the plugin: linking the
+    # library is then enough to import the module.
+    target_link_libraries(${target} INTERFACE ${plugin})
+
+    set(lint ${CORVANE_QML_LINT_FILES})
+    foreach(file IN LISTS ARG_QML_FILES)
+        list(APPEND lint "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+    endforeach()
+    set(CORVANE_QML_LINT_FILES "${lint}" CACHE INTERNAL "QML files qmllint checks")
+endfunction()
+
+# corvane_add_qmllint_test(NAME name FILES ...)
+# A test that runs qmllint over FILES against the project's QML modules; any warning fails it.
+function(corvane_add_qmllint_test)
+    cmake_parse_arguments(ARG "" "NAME" "FILES" ${ARGN})
+    find_program(CORVANE_QMLLINT qmllint HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" /usr/lib/qt6/bin REQUIRED)
+    add_test(NAME "${ARG_NAME}"
+        COMMAND "${CORVANE_QMLLINT}" --max-warnings 0 -I "${CORVANE_QML_DIR}" ${ARG_FILES})
+endfunction()
+
+# corvane_qml_foreign_types(TARGET)
+# Lets the QML module of a library that links TARGET register TARGET's types with QML_FOREIGN.
+function(corvane_qml_foreign_types target)
+    qt_extract_metatypes(${target})
+endfunction()
