@@ -2,15 +2,12 @@
 # change signal per property (moc does not expand macros, so the code is written out), inline
 # getters, setters that store every write but notify only when StateEquality says the value
 # changed, and in-place edits that always notify. The class is a QML type (registered by the
-# library's QML module) and every property reaches QML readable and bindable, by three rules
-# (QmlValue does the conversions; C++ getters and setters keep the table's types):
-#   optionals:    an absent value reads as `undefined`, the property is a `var`; assigning
-#                 `undefined` or `null` makes it absent.
-#   enumerations: a table-declared enumeration reads and writes as its raw text, the stored
-#                 value; an unknown text is refused and the value is kept.
-#   lists:        a list of gadgets or plain values is a sequence (one element read copies one
-#                 element); a `model` list also gets a list model that changes rows in place;
-#                 a set or a list of enumerations is an array; a text map is an object.
+# library's QML module) and every property reaches QML readable and bindable by three rules
+# (QmlValue converts; C++ getters and setters keep the table's types):
+#   optionals:    absent reads as `undefined` (a `var` property); writing undefined or null clears it.
+#   enumerations: an @enum reads and writes as its raw text, the stored value; unknown text is refused.
+#   lists:        sequences of their elements; a `model` list also gets a list model; sets are arrays.
+# (Whole numbers reach QML as double, UUIDs as text, a text map as an object.)
 #
 #   cmake -DCLASS_NAME=Name -DTABLE=Name.properties -DOUTPUT_DIR=dir -P StateHolderGenerator.cmake
 #
@@ -150,6 +147,8 @@ foreach(line IN LISTS lines)
         set(qml_type "QStringList")
     elseif(type MATCHES "^QMap<QString, *QString>$")
         set(qml_type "QVariantMap")
+    elseif(type STREQUAL "qint64")
+        set(qml_type "double")
     else()
         set(qml_type "${type}")
     endif()
@@ -198,9 +197,11 @@ foreach(line IN LISTS lines)
             "}\n\n")
     endif()
     set(sync "")
+    set(sync_line "")
     if(modelled)
         set(model_member "m_${name}Model")
         set(sync "${model_member}->sync(${member}); ")
+        set(sync_line "        ${model_member}->sync(${member});\n")
         string(APPEND property_decls
             "    Q_PROPERTY(ValueListModel *${name}Model READ ${name}Model CONSTANT FINAL)\n")
         string(APPEND accessors
@@ -229,7 +230,8 @@ foreach(line IN LISTS lines)
         "void ${CLASS_NAME}::${setter}(${parameter})\n"
         "{\n"
         "    if (StateEquality::replace(${member}, value)) {\n"
-        "        ${sync}Q_EMIT ${signal}();\n"
+        "${sync_line}"
+        "        Q_EMIT ${signal}();\n"
         "    }\n"
         "}\n\n")
 endforeach()

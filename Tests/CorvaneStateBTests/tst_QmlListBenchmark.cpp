@@ -44,11 +44,20 @@ void tst_QmlListBenchmark::readOneElement()
         lyrics.append(LyricLine{i, i * 2.5, u"Line "_s + QString::number(i)});
     state.setLyrics(lyrics);
 
+    // A view imports the value types' module, which is what registers their lists as sequences.
     QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Corvane.Models
+        QtObject { function read(state, i) { return state.lyrics[i].text } })",
+                      QUrl());
+    std::unique_ptr<QObject> view(component.create());
+    QVERIFY2(view, qPrintable(component.errorString()));
+    QJSValue read = engine.newQObject(view.get()).property(u"read"_s);
+    QJSEngine::setObjectOwnership(view.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(&state, QJSEngine::CppOwnership);
-    const QJSValue holder = engine.newQObject(&state);
-    QJSValue read = engine.evaluate(u"(function (state, i) { return state.lyrics[i].text })"_s);
-    const QJSValueList arguments{holder, QJSValue(lines / 2)};
+    const QJSValueList arguments{engine.newQObject(&state), QJSValue(lines / 2)};
     QString text;
     QBENCHMARK {
         text = read.call(arguments).toString();

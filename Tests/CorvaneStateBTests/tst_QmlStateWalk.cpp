@@ -105,6 +105,9 @@ void tst_QmlStateWalk::listModelsShowEveryField()
 
 QStringList tst_QmlStateWalk::opaqueParts(const QJSValue &value, const QString &path, int depth)
 {
+    // QML keeps an address as the variant it came in: that is its own `url` type.
+    if (value.isVariant() && value.toVariant().metaType() == QMetaType::fromType<QUrl>())
+        return {};
     if (value.isVariant())
         return {path + u" ("_s + QString::fromLatin1(value.toVariant().metaType().name()) + u')'};
     if (!value.isObject() || value.isDate() || value.isQObject() || depth > 4)

@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QKeyCombination>
 #include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 #include <tuple>
@@ -15,9 +16,12 @@
 struct KeyCombo {
     Q_GADGET
     QML_VALUE_TYPE(keyCombo)
-    Q_PROPERTY(quint32 keyCode MEMBER keyCode CONSTANT FINAL)
-    Q_PROPERTY(quint32 modifiers MEMBER modifiers CONSTANT FINAL)
+    Q_PROPERTY(double keyCode READ qmlKeyCode CONSTANT FINAL)
+    Q_PROPERTY(double modifiers READ qmlModifiers CONSTANT FINAL)
     Q_PROPERTY(QString displayString READ displayString CONSTANT FINAL)
+
+    [[nodiscard]] double qmlKeyCode() const { return QmlValue::toQml(keyCode); }
+    [[nodiscard]] double qmlModifiers() const { return QmlValue::toQml(modifiers); }
 
 public:
     /// Modifier bits of `modifiers`; other bits carry no meaning but are kept and compared.

@@ -3,15 +3,18 @@
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 #include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 /// One timed line of synced lyrics.
 struct LyricLine {
     Q_GADGET
     QML_VALUE_TYPE(lyricLine)
-    Q_PROPERTY(qint64 id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(double id READ qmlID CONSTANT FINAL)
     Q_PROPERTY(double time MEMBER time CONSTANT FINAL)
     Q_PROPERTY(QString text MEMBER text CONSTANT FINAL)
     Q_PROPERTY(bool isInstrumental READ isInstrumental CONSTANT FINAL)
+
+    [[nodiscard]] double qmlID() const { return QmlValue::toQml(id); }
 
 public:
     /// The text of a line that marks an instrumental stretch: one eighth note.

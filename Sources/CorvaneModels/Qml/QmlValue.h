@@ -27,8 +27,9 @@
 /// - set: an array (enumerations in declaration order, texts sorted);
 /// - list of enumerations: an array of raw texts; every other list stays a sequence of its
 ///   elements (gadgets stay gadgets), so reading one element copies only that element;
+/// - whole numbers: a JavaScript number (double), the one number type QML tools know;
 /// - UUID: upper-case text without braces, as stored; text map: a JavaScript object.
-/// Dates, addresses, numbers, texts and gadgets pass as they are.
+/// Dates, addresses, other numbers, texts and gadgets pass as they are.
 namespace QmlValue {
 
 template <typename T>
@@ -98,6 +99,8 @@ template <typename T>
         QStringList texts(value.cbegin(), value.cend());
         texts.sort();
         return texts;
+    } else if constexpr (std::same_as<T, qint64> || std::same_as<T, quint32>) {
+        return double(value);
     } else if constexpr (std::same_as<T, QUuid>) {
         return value.toString(QUuid::WithoutBraces).toUpper();
     } else if constexpr (std::same_as<T, QMap<QString, QString>>) {

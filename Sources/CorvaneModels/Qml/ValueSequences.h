@@ -1,0 +1,79 @@
+#pragma once
+
+// Lists of value types as QML sequences. A registered sequence reads one element when QML
+// indexes it; an unregistered list would be copied into a new JavaScript array on every read.
+#include <QtCore/QList>
+#include <QtQml/qqml.h>
+
+#include "CorvaneModels/App/QuickLaunchApp.h"
+#include "CorvaneModels/Calendar/CalendarEvent.h"
+#include "CorvaneModels/Clipboard/ClipboardClip.h"
+#include "CorvaneModels/Links/ShortcutGroup.h"
+#include "CorvaneModels/Markets/CryptoQuote.h"
+#include "CorvaneModels/Markets/StockQuote.h"
+#include "CorvaneModels/Media/LyricLine.h"
+#include "CorvaneModels/Prayer/PrayerTime.h"
+#include "CorvaneModels/System/BluetoothDevice.h"
+
+struct LyricLineSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<LyricLine>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(LyricLine)
+};
+
+struct CalendarEventSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<CalendarEvent>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(CalendarEvent)
+};
+
+struct PrayerTimeSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<PrayerTime>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(PrayerTime)
+};
+
+struct StockQuoteSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<StockQuote>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(StockQuote)
+};
+
+struct CryptoQuoteSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<CryptoQuote>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(CryptoQuote)
+};
+
+struct BluetoothDeviceSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<BluetoothDevice>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(BluetoothDevice)
+};
+
+struct ShortcutGroupSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<ShortcutGroup>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(ShortcutGroup)
+};
+
+struct QuickLaunchAppSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<QuickLaunchApp>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(QuickLaunchApp)
+};
+
+struct ClipboardClipSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<ClipboardClip>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(ClipboardClip)
+};
