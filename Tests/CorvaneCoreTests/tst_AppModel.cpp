@@ -89,6 +89,7 @@ private Q_SLOTS:
     void everyHolderPropertyIsForwardedUnderItsName();
     void forwardedWritesReachTheHolderAndAreRelayedOnce();
     void credentialsStayOutOfTheMetaObject();
+    void unreadableQmlWriteKeepsTheValue();
 
     void systemEventServiceIsMadeOnceOnFirstRead();
     void eventAfterTheModelIsGoneIsDropped();
@@ -132,7 +133,7 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("notchLayout: the empty layout") << u"notchLayout"_s << QVariant::fromValue(NotchLayout());
     QTest::newRow("layoutEditing") << u"layoutEditing"_s << QVariant(false);
     QTest::newRow("cameraPreviewExpanded") << u"cameraPreviewExpanded"_s << QVariant(false);
-    QTest::newRow("selectedDisplayID") << u"selectedDisplayID"_s << QVariant::fromValue(quint32(0));
+    QTest::newRow("selectedDisplayID") << u"selectedDisplayID"_s << QVariant(0.0);
     QTest::newRow("hapticsEnabled without a setting") << u"hapticsEnabled"_s << QVariant(true);
     QTest::newRow("knockConfiguration") << u"knockConfiguration"_s << QVariant::fromValue(KnockConfiguration::default_);
     QTest::newRow("lockScreenPreferences")
@@ -144,24 +145,27 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("bigCalendarMonth: creation time") << u"bigCalendarMonth"_s << QVariant(created);
     QTest::newRow("bigCalendarSelectedDay: creation time") << u"bigCalendarSelectedDay"_s << QVariant(created);
     QTest::newRow("prayerCalculation") << u"prayerCalculation"_s << QVariant::fromValue(PrayerCalculationOptions());
-    QTest::newRow("footballLeague") << u"footballLeague"_s << QVariant::fromValue(FootballLeague::premierLeague);
+    // Enumerations reach QML as their raw text, sets as arrays, optionals as undefined.
+    QTest::newRow("footballLeague") << u"footballLeague"_s << QVariant(u"eng.1"_s);
     QTest::newRow("quranTranslationEdition")
-        << u"quranTranslationEdition"_s << QVariant::fromValue(QuranTranslation::english);
-    QTest::newRow("quranReciter") << u"quranReciter"_s << QVariant::fromValue(QuranReciter::reciterA);
+        << u"quranTranslationEdition"_s << QVariant(toRaw(QuranTranslation::english));
+    QTest::newRow("quranReciter") << u"quranReciter"_s << QVariant(toRaw(QuranReciter::reciterA));
     QTest::newRow("quranDarkPage without a theme") << u"quranDarkPage"_s << QVariant(true);
-    QTest::newRow("imageConverterFormat") << u"imageConverterFormat"_s << QVariant::fromValue(ImageOutputFormat::png);
+    QTest::newRow("imageConverterFormat") << u"imageConverterFormat"_s << QVariant(toRaw(ImageOutputFormat::png));
     QTest::newRow("clickUpVisibleElements: every element")
         << u"clickUpVisibleElements"_s
-        << QVariant::fromValue(QSet<ClickUpCardElement>{ClickUpCardElement::overdueTile, ClickUpCardElement::dueTodayTile,
-                                                        ClickUpCardElement::openTile, ClickUpCardElement::nextUpTask,
-                                                        ClickUpCardElement::workspaceLabel});
+        << QVariant(QStringList{u"overdueTile"_s, u"dueTodayTile"_s, u"openTile"_s, u"nextUpTask"_s,
+                                u"workspaceLabel"_s});
     QTest::newRow("tvRemote without a host") << u"tvRemote"_s << QVariant::fromValue(TVRemoteState());
     QTest::newRow("transcript") << u"transcript"_s << QVariant::fromValue(TranscriptState());
-    QTest::newRow("deliveryGitLabDetails") << u"deliveryGitLabDetails"_s
-                                           << QVariant::fromValue(std::optional<GitLabDetails>());
+    QTest::newRow("deliveryGitLabDetails: none") << u"deliveryGitLabDetails"_s << QVariant();
+    QTest::newRow("weather: none") << u"weather"_s << QVariant();
+    QTest::newRow("forwarded optional: none") << u"prayerError"_s << QVariant();
+    QTest::newRow("forwarded enumeration")
+        << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::smooth));
     QTest::newRow("forwarded stockSymbols") << u"stockSymbols"_s
                                             << QVariant::fromValue(QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s});
-    QTest::newRow("forwarded selectedDisplay") << u"selectedDisplay"_s << QVariant::fromValue(qint64(-1));
+    QTest::newRow("forwarded whole number") << u"selectedDisplay"_s << QVariant(-1.0);
 }
 
 void tst_AppModel::initialValues()
@@ -174,10 +178,7 @@ void tst_AppModel::initialValues()
     QVERIFY2(index >= 0, qPrintable(property));
     const QVariant actual = meta->property(index).read(fixture.model.get());
     QCOMPARE(actual.metaType(), expected.metaType());
-    if (expected.metaType() == QMetaType::fromType<std::optional<GitLabDetails>>()) // no equality
-        QVERIFY(!actual.value<std::optional<GitLabDetails>>());
-    else
-        QCOMPARE(actual, expected);
+    QCOMPARE(actual, expected);
 }
 
 void tst_AppModel::initialSettings_data()
@@ -261,7 +262,8 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("Boolean") << u"layoutEditing"_s << QVariant(true);
     QTest::newRow("number") << u"compactWidth"_s << QVariant(212.0);
     QTest::newRow("text with an effect-free key") << u"gaPropertyID"_s << QVariant(u"properties/9"_s);
-    QTest::newRow("optional") << u"quranError"_s << QVariant::fromValue(std::optional<QString>(u"Offline"_s));
+    QTest::newRow("optional") << u"quranError"_s << QVariant(u"Offline"_s);
+    QTest::newRow("enumeration by raw text") << u"footballLeague"_s << QVariant(u"ita.1"_s);
     QTest::newRow("list") << u"pickedColors"_s << QVariant::fromValue(QList<QString>{u"#FF0000"_s});
     QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
     QTest::newRow("forwarded text") << u"ocrStatus"_s << QVariant(u"Scanned 1 image."_s);
@@ -514,8 +516,14 @@ void tst_AppModel::everyHolderPropertyIsForwardedUnderItsName()
     for (const QMetaObject *holder : {&CorvaneStateA::staticMetaObject, &CorvaneStateB::staticMetaObject}) {
         for (int i = holder->propertyOffset(); i < holder->propertyCount(); ++i) {
             const QMetaProperty property = holder->property(i);
-            QVERIFY2(forwarded.contains(QLatin1StringView(property.name())), property.name());
             const int index = model.indexOfProperty(property.name());
+            QVERIFY2(index >= 0, property.name());
+            if (property.isConstant()) { // a holder's list model comes along with its list
+                QVERIFY(model.property(index).isConstant());
+                QCOMPARE(model.property(index).metaType(), property.metaType());
+                continue;
+            }
+            QVERIFY2(forwarded.contains(QLatin1StringView(property.name())), property.name());
             QVERIFY2(index >= 0, property.name());
             QCOMPARE(model.property(index).metaType(), property.metaType());
             QVERIFY(model.property(index).isWritable());
@@ -546,6 +554,7 @@ void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
 
     model.setCity(u"Penang"_s);
     QCOMPARE(modelSpy.count(), 2);
+    QCOMPARE(model.shelfItemsModel(), model.stateB()->shelfItemsModel());
 
     // A forwarded write runs no effect of the model's.
     model.setFloatingLyricsEnabled(!model.floatingLyricsEnabled());
@@ -565,6 +574,21 @@ void tst_AppModel::credentialsStayOutOfTheMetaObject()
     QSignalSpy spy(fixture.model.get(), &AppModel::deliveryGitHubTokenChanged);
     fixture.model->setDeliveryGitHubToken(u"ghp-secret"_s);
     QCOMPARE(spy.count(), 1);
+}
+
+void tst_AppModel::unreadableQmlWriteKeepsTheValue()
+{
+    ModelFixture fixture;
+    QObject *model = fixture.model.get();
+    QSignalSpy spy(fixture.model.get(), &AppModel::footballLeagueChanged);
+    QVERIFY(model->setProperty("footballLeague", u"Premier League"_s));
+    QCOMPARE(fixture.model->footballLeague(), FootballLeague::premierLeague);
+    QVERIFY(model->setProperty("clickUpVisibleElements", QStringList{u"openTile"_s, u"secretTile"_s}));
+    QCOMPARE(fixture.model->clickUpVisibleElements().size(), 5);
+    QCOMPARE(spy.count(), 0);
+
+    QVERIFY(model->setProperty("clickUpVisibleElements", QStringList{u"openTile"_s}));
+    QCOMPARE(fixture.model->clickUpVisibleElements(), QSet<ClickUpCardElement>{ClickUpCardElement::openTile});
 }
 
 void tst_AppModel::systemEventServiceIsMadeOnceOnFirstRead()

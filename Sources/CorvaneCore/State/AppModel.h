@@ -68,7 +68,7 @@ class WeatherService;
 /// Creation takes the initial values, reads the settings, restores the caches and hands over
 /// to the background credentials load; nothing runs until start(). The feature operations live
 /// in AppModel+<Feature>.cpp.
-class AppModel final : public AppModelState
+class AppModel : public AppModelState
 {
     Q_OBJECT
     QML_ELEMENT

@@ -16,11 +16,17 @@
 # and two that change the test or the exposure:
 #   always              the type has no equality: every write notifies
 #   cpp-only            no Q_PROPERTY (credentials): C++ accessors and a change signal only
+# @enum <type> declares an enumeration with raw text, as in the holders' tables.
+#
+# QML sees every property as the holders show theirs (see StateHolderGenerator.cmake and
+# QmlValue): optionals as `undefined` when absent, enumerations as their raw text, sets and
+# lists of enumerations as arrays, text maps as objects; a holder's `model` list brings its
+# <name>Model along. C++ accessors keep the tables' types.
 # A property with an effect runs it on every write, equal ones too, and on every in-place
 # edit; its change signal, when there is one, comes after the effects.
 #
-# For the holders' tables only the property lines, @scalar and the cpp-only flag matter; other
-# directives and flags are theirs and are skipped.
+# For the holders' tables only the property lines, @scalar, @enum and the cpp-only and model
+# flags matter; other directives and flags are theirs and are skipped.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -47,6 +53,7 @@ function(read_table table prefix)
     set(includes "")
     set(docs "")
     set(local_scalars ${scalars})
+    set(local_enums "")
     set(line_number 0)
     foreach(line IN LISTS lines)
         math(EXPR line_number "${line_number} + 1")
@@ -63,6 +70,9 @@ function(read_table table prefix)
             string(REPLACE "${close_bracket}" "]" argument "${argument}")
             if(directive STREQUAL "scalar")
                 list(APPEND local_scalars "${argument}")
+            elseif(directive STREQUAL "enum")
+                list(APPEND local_scalars "${argument}")
+                list(APPEND local_enums "${argument}")
             elseif(directive STREQUAL "include" AND argument MATCHES "^<")
                 string(APPEND includes "#include ${argument}\n")
             elseif(directive STREQUAL "include")
@@ -100,7 +110,62 @@ function(read_table table prefix)
     set(${prefix}_includes "${includes}" PARENT_SCOPE)
     set(${prefix}_docs "${docs}" PARENT_SCOPE)
     set(scalars "${local_scalars}" PARENT_SCOPE)
+    set(${prefix}_enums "${local_enums}" PARENT_SCOPE)
 endfunction()
+
+# Sets qml_type: what QML sees of a property of `type`, given the table's enumerations. The
+# same rules as the holders' generator; QmlValue::QmlType must agree, which the source asserts.
+function(qml_type_of type enums)
+    if(type MATCHES "^std::optional<")
+        set(result "QVariant")
+    elseif(type IN_LIST enums OR type STREQUAL "QUuid")
+        set(result "QString")
+    elseif(type MATCHES "^QSet<")
+        set(result "QStringList")
+    elseif(type MATCHES "^QList<(.+)>$" AND CMAKE_MATCH_1 IN_LIST enums)
+        set(result "QStringList")
+    elseif(type MATCHES "^QMap<QString, *QString>$")
+        set(result "QVariantMap")
+    elseif(type MATCHES "^(qint64|quint32)$")
+        set(result "double")
+    else()
+        set(result "${type}")
+    endif()
+    set(qml_type "${result}" PARENT_SCOPE)
+endfunction()
+
+# Appends to property_decls, private_decls and qml_functions the QML side of a property whose
+# reads and writes go through `reader` (an expression) and `write` (a setter taking the value).
+macro(declare_qml_property reader write)
+    qml_type_of("${type}" "${table_enums}")
+    if(qml_type STREQUAL type)
+        string(APPEND property_decls
+            "    Q_PROPERTY(${type} ${name} READ ${name} WRITE ${setter} NOTIFY ${signal} FINAL)\n")
+        string(APPEND qml_functions "static_assert(std::is_same_v<QmlValue::QmlType<${type}>, ${type}>);\n\n")
+    else()
+        set(_qml_reader "qml${_first}${_rest}")
+        set(_qml_writer "setQml${_first}${_rest}")
+        string(APPEND property_decls
+            "    Q_PROPERTY(${qml_type} ${name} READ ${_qml_reader} WRITE ${_qml_writer} NOTIFY ${signal} FINAL)\n")
+        string(APPEND private_decls
+            "    [[nodiscard]] ${qml_type} ${_qml_reader}() const;\n"
+            "    void ${_qml_writer}(const ${qml_type} &value);\n")
+        string(APPEND qml_functions
+            "static_assert(std::is_same_v<QmlValue::QmlType<${type}>, ${qml_type}>);\n\n"
+            "${qml_type} AppModelState::${_qml_reader}() const\n"
+            "{\n"
+            "    return QmlValue::toQml(${reader});\n"
+            "}\n\n"
+            "void AppModelState::${_qml_writer}(const ${qml_type} &value)\n"
+            "{\n"
+            "    ${type} converted = ${reader};\n"
+            "    if (QmlValue::fromQml(QVariant::fromValue(value), converted))\n"
+            "        ${write}(converted);\n"
+            "    else\n"
+            "        StateQmlWrite::refuse(\"${name}\", QVariant::fromValue(value));\n"
+            "}\n\n")
+    endif()
+endmacro()
 
 # Splits one entry into name, type, initial, flags and doc in the caller's scope.
 macro(split_entry entry)
@@ -151,12 +216,15 @@ set(signal_decls "")
 set(members "")
 set(initialisers "")
 set(setters "")
+set(private_decls "")
+set(qml_functions "")
 set(hooks "")
 set(initers "")
 set(tracked_list "")
 
 # The model's own tracked properties.
 set(scalars ${model_scalars})
+set(table_enums ${model_enums})
 foreach(entry IN LISTS model_entries)
     split_entry("${entry}")
     if(name IN_LIST holderA_names OR name IN_LIST holderB_names)
@@ -187,8 +255,7 @@ foreach(entry IN LISTS model_entries)
 
     string(APPEND tracked_list "        QStringLiteral(\"${name}\"),\n")
     if(exposed)
-        string(APPEND property_decls
-            "    Q_PROPERTY(${type} ${name} READ ${name} WRITE ${setter} NOTIFY ${signal} FINAL)\n")
+        declare_qml_property("${member}" "${setter}")
     endif()
     if(NOT doc STREQUAL "")
         string(APPEND accessors "    /// ${doc}\n")
@@ -260,6 +327,7 @@ foreach(holder A B)
     set(holder_class "CorvaneState${holder}")
     set(holder_member "m_state${holder}")
     set(scalars ${holder${holder}_scalars})
+    set(table_enums ${holder${holder}_enums})
     string(APPEND accessors "    // Forwarded to ${holder_class}: reads and writes go to the holder, which compares and\n"
                             "    // notifies; the model adds nothing. An edit copies, edits and writes the copy back.\n\n")
     foreach(entry IN LISTS holder${holder}_entries)
@@ -270,8 +338,14 @@ foreach(holder A B)
             set(exposed FALSE)
         endif()
         if(exposed)
+            declare_qml_property("${holder_member}->${name}()" "${holder_member}->${setter}")
+        endif()
+        if(flags MATCHES "(^| )model( |$)")
             string(APPEND property_decls
-                "    Q_PROPERTY(${type} ${name} READ ${name} WRITE ${setter} NOTIFY ${signal} FINAL)\n")
+                "    Q_PROPERTY(ValueListModel *${name}Model READ ${name}Model CONSTANT FINAL)\n")
+            string(APPEND accessors
+                "    /// ${name} as a list model whose rows change in place (the holder's).\n"
+                "    [[nodiscard]] ValueListModel *${name}Model() const { return ${holder_member}->${name}Model(); }\n")
         endif()
         if(NOT doc STREQUAL "")
             string(APPEND accessors "    /// ${doc}\n")
@@ -307,6 +381,8 @@ string(APPEND header
     "#include <QtCore/QStringList>\n"
     "#include <QtCore/QVariant>\n\n"
     "#include \"CorvaneCore/State/ModelEquality.h\"\n"
+    "#include \"CorvaneModels/Qml/QmlValue.h\"\n"
+    "#include \"CorvaneStateA/Qml/ValueListModel.h\"\n"
     "#include \"CorvaneStateA/CorvaneStateA.h\"\n"
     "#include \"CorvaneStateB/CorvaneStateB.h\"\n"
     "${model_includes}\n"
@@ -349,6 +425,7 @@ string(APPEND header
     "    // Creation stores the values it reads through these: no effects, no signals.\n"
     "${initers}\n"
     "private:\n"
+    "${private_decls}\n"
     "    std::unique_ptr<CorvaneStateA> m_stateA;\n"
     "    std::unique_ptr<CorvaneStateB> m_stateB;\n"
     "${members}"
@@ -357,6 +434,8 @@ string(APPEND header
 string(APPEND source
     "${banner}"
     "#include \"CorvaneCore/State/AppModelState.h\"\n\n"
+    "#include \"CorvaneStateA/Qml/StateQmlWrite.h\"\n\n"
+    "#include <type_traits>\n\n"
     "using namespace Qt::StringLiterals;\n\n"
     "AppModelState::AppModelState(QObject *parent)\n"
     "    : QObject(parent)\n"
@@ -370,7 +449,8 @@ string(APPEND source
     "    Q_ASSERT(!m_stateA);\n    m_stateA = std::move(holder);\n${relaysA}}\n\n"
     "void AppModelState::adoptStateB(std::unique_ptr<CorvaneStateB> holder)\n{\n"
     "    Q_ASSERT(!m_stateB);\n    m_stateB = std::move(holder);\n${relaysB}}\n\n"
-    "${setters}")
+    "${setters}"
+    "${qml_functions}")
 string(REGEX REPLACE "\n\n$" "\n" source "${source}")
 
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")

@@ -6,7 +6,7 @@
 /// The voice recorder's live meter: views that draw it watch this object, not the model, so
 /// the ticks of a recording redraw the meter alone. Writes of an equal value (exact
 /// floating-point equality) notify nobody. GUI thread.
-class AudioMeterState final : public QObject
+class AudioMeterState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
