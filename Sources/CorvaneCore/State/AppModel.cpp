@@ -1,0 +1,220 @@
+#include "AppModel.h"
+
+#include "AppModelFactory.h"
+#include "AudioMeterState.h"
+#include "PlatformAppModelFactory.h"
+
+#include "CorvanePlatform/Concurrency/SleepClock.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Agent/ComputerAgentSession.h"
+#include "CorvaneServices/Business/ClickUpService.h"
+#include "CorvaneServices/Business/DeliveryService.h"
+#include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Devices/CameraSnapshot.h"
+#include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/HookMonitor/AIUsageService.h"
+#include "CorvaneServices/HookMonitor/AgentHookCenter.h"
+#include "CorvaneServices/Identity/FirebaseInstallationService.h"
+#include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
+#include "CorvaneServices/Information/BookService.h"
+#include "CorvaneServices/Information/CryptoService.h"
+#include "CorvaneServices/Information/CurrencyService.h"
+#include "CorvaneServices/Information/DictionaryService.h"
+#include "CorvaneServices/Information/FootballService.h"
+#include "CorvaneServices/Information/LinkPreviewService.h"
+#include "CorvaneServices/Information/StockService.h"
+#include "CorvaneServices/Information/WeatherService.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
+#include "CorvaneServices/Knock/KnockDetectionService.h"
+#include "CorvaneServices/Location/LocationService.h"
+#include "CorvaneServices/Media/ArtworkService.h"
+#include "CorvaneServices/Media/AudioRecorderService.h"
+#include "CorvaneServices/Media/AudioSpectrumService.h"
+#include "CorvaneServices/Media/LiveTranscriber.h"
+#include "CorvaneServices/Media/LyricsService.h"
+#include "CorvaneServices/Media/MediaService.h"
+#include "CorvaneServices/Monitor/SystemMonitorService.h"
+#include "CorvaneServices/Prayer/PrayerService.h"
+#include "CorvaneServices/ScreenTime/ScreenTimeService.h"
+#include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtQml/QQmlEngine>
+
+AppModel &AppModel::shared()
+{
+    // Made once, on the GUI thread, and never released: windows and loops hold it for the
+    // whole run, and quitting ends the process.
+    static AppModel *const instance = [] {
+        Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
+        return new AppModel(std::make_unique<PlatformAppModelFactory>());
+    }();
+    return *instance;
+}
+
+AppModel *AppModel::create(QQmlEngine *, QJSEngine *)
+{
+    AppModel *model = &shared();
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    return model;
+}
+
+AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
+    : AppModelState(parent)
+    , m_factory(std::move(factory))
+    , m_clock(m_factory->clock())
+{
+    // Phase 1: the owned objects in their order, then the initial values read from outside.
+    createOwnedObjects();
+    takeInitialValues();
+    readInitialSettings();
+    // Phase 2: every setting, in its fixed order.
+    readSettings();
+    // Phase 3: the feed caches and the corrections that follow them.
+    restoreAndCorrect();
+    // Phase 4: hand-over; nothing else runs until start().
+    handOver();
+}
+
+AppModel::~AppModel()
+{
+    // Cancelled tasks see their token on their next step; their frames end by themselves.
+    for (const TaskHandle *task : {&pollTask, &calendarTask, &aiUsageTask, &updateCheckTask, &secretsReady,
+                                   &systemEventTask, &reminderTask, &focusTask, &locationTask, &deliveryTask,
+                                   &clickUpTask, &speedTestTask, &audioPlaybackTask})
+        task->cancel();
+}
+
+QDateTime AppModel::now() const
+{
+    return m_factory->now();
+}
+
+SleepClock &AppModel::clock() const
+{
+    return m_clock;
+}
+
+void AppModel::createOwnedObjects()
+{
+    AppModelFactory &make = *m_factory;
+    m_agent = make.agent();
+    m_agentHooks = make.agentHooks();
+    adoptStateA(make.stateA());
+    adoptStateB(make.stateB());
+    m_liveTranscriber = make.liveTranscriber();
+    m_deliveryService = make.deliveryService();
+    m_clickUpService = make.clickUpService();
+    m_audioMeter = make.audioMeter();
+    m_systemMonitorService = make.systemMonitorService();
+    m_keepAwakeService = make.keepAwakeService();
+    m_mediaService = make.mediaService();
+    m_audioRecorder = make.audioRecorder();
+    m_lyricsService = make.lyricsService();
+    m_artworkService = make.artworkService();
+    m_calendarService = make.calendarService();
+    m_weatherService = make.weatherService();
+    m_footballService = make.footballService();
+    m_stockService = make.stockService();
+    m_cryptoService = make.cryptoService();
+    m_dictionaryService = make.dictionaryService();
+    m_linkPreviewService = make.linkPreviewService();
+    m_prayerService = make.prayerService();
+    m_aiUsageService = make.aiUsageService();
+    m_currencyService = make.currencyService();
+    m_keyboardLockService = make.keyboardLockService();
+    m_audioSpectrumService = make.audioSpectrumService();
+    m_screenTimeService = make.screenTimeService();
+    m_remoteFeatureFlagService = make.remoteFeatureFlagService();
+    m_firebaseInstallationService = make.firebaseInstallationService();
+    m_knockDetectionService = make.knockDetectionService();
+    m_defaults = &make.adoptDefaults();
+    m_bookService = make.bookService();
+}
+
+void AppModel::takeInitialValues()
+{
+    const QDateTime created = now();
+    setCamera(m_factory->cameraSnapshot());
+    lastPasteboardChange = m_factory->pasteboardChangeCount();
+    mediaAnchor = created;
+    setBigCalendarMonth(created);
+    setBigCalendarSelectedDay(created);
+    prayerRequestID = QUuid::createUuid();
+}
+
+SystemEventService &AppModel::systemEventService()
+{
+    if (!m_systemEventService) {
+        // Holds the model weakly: an event that arrives once the model is gone is dropped.
+        m_systemEventService = m_factory->systemEventService([model = QPointer<AppModel>(this)](const SystemEvent &event) {
+            if (model)
+                model->showSystemEvent(event);
+        });
+    }
+    return *m_systemEventService;
+}
+
+QNetworkAccessManager &AppModel::adhanDownloadSession()
+{
+    if (!m_adhanDownloadSession)
+        m_adhanDownloadSession = std::make_unique<QNetworkAccessManager>();
+    return *m_adhanDownloadSession;
+}
+
+MenuBarWallpaperService &AppModel::menuBarWallpaperService()
+{
+    if (!m_menuBarWallpaperService)
+        m_menuBarWallpaperService = m_factory->menuBarWallpaperService();
+    return *m_menuBarWallpaperService;
+}
+
+LocationService &AppModel::locationService()
+{
+    return m_factory->locationService();
+}
+
+void AppModel::trace(QLatin1StringView operation) const
+{
+    if (operationTrace)
+        operationTrace(operation);
+}
+
+void AppModel::run(const Callback &callback)
+{
+    if (callback)
+        callback();
+}
+
+void AppModel::storeSetting(const QString &key, const QVariant &value)
+{
+    m_defaults->set(key, value);
+}
+
+void AppModel::layoutDidChange()
+{
+    run(onLayoutChange);
+}
+
+void AppModel::mediaStored(const MediaSnapshot &previous)
+{
+    // The wave animates only for playing media with the reactive wave on; a new track while
+    // it animates gets one pulse.
+    const bool animate = media().isPlaying && pcmReactiveEnabled();
+    m_audioSpectrumService->setPlaying(animate);
+    if (animate && media().identity() != previous.identity())
+        m_audioSpectrumService->pulse();
+}
+
+void AppModel::fullBlackMenuBarStored(bool)
+{
+    menuBarWallpaperService().applyBlackBand(fullBlackMenuBar());
+}
+
+void AppModel::lockScreenPreferencesStored(const LockScreenSections::Preferences &)
+{
+    persistLockScreenPreferences();
+}

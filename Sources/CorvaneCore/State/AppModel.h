@@ -1,0 +1,387 @@
+#pragma once
+
+#include "CorvaneCore/State/AppModelState.h"
+#include "AudioMeterState.h"
+#include "ExpandedCorner.h"
+#include "TaskHandle.h"
+
+#include "CorvaneModels/App/DashboardSection.h"
+#include "CorvaneModels/Knock/KnockAction.h"
+#include "CorvaneModels/Media/PlayerCommand.h"
+#include "CorvaneModels/System/BatterySnapshot.h"
+#include "CorvaneModels/System/SystemEvent.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AIUsageService;
+class AgentHookCenter;
+class AppModelFactory;
+class ArtworkService;
+class AudioRecorderService;
+class AudioSpectrumService;
+class BookService;
+class CalendarService;
+class ClickUpService;
+class ComputerAgentSession;
+class CryptoService;
+class CurrencyService;
+class DeliveryService;
+class DictionaryService;
+class FirebaseInstallationService;
+class FootballService;
+class KeepAwakeService;
+class KeyboardLockService;
+class KnockDetectionService;
+class LinkPreviewService;
+class LiveTranscriber;
+class LocationService;
+class LyricsService;
+class MediaService;
+class MenuBarWallpaperService;
+class PrayerService;
+class QJSEngine;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QQmlEngine;
+class RemoteFeatureFlagService;
+class ScreenTimeService;
+class SettingsStore;
+class SleepClock;
+class StockService;
+class SystemEventService;
+class SystemMonitorService;
+class WeatherService;
+
+/// The one central object of the application: every window, card and loop reads it, and every
+/// user action goes through one of its operations. It owns the services for the whole run, the
+/// two state holders (whose properties it shows under their own names) and its own tracked
+/// state (AppModelState). It lives on the GUI thread and has no locks.
+///
+/// Creation takes the initial values, reads the settings, restores the caches and hands over
+/// to the background credentials load; nothing runs until start(). The feature operations live
+/// in AppModel+<Feature>.cpp.
+class AppModel : public AppModelState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(AudioMeterState *audioMeter READ audioMeter CONSTANT FINAL)
+
+public:
+    using Callback = std::function<void()>;
+    /// Told the name of each dispatched operation and loop step, for sequence tests.
+    using OperationTrace = std::function<void(QLatin1StringView)>;
+
+    /// The settings key of the web address the adhan recording was last downloaded from.
+    static constexpr QLatin1StringView adhanSourceURLKey{"adhanDownloadedSourceURL"};
+    /// The identifier of the reminder's notification.
+    static constexpr QLatin1StringView reminderNotificationID{"corvane.reminder"};
+
+    /// The application's model, made on the first call from the desktop's services; kept
+    /// until the process ends. GUI thread.
+    [[nodiscard]] static AppModel &shared();
+    /// For QML: the shared model, which C++ owns.
+    static AppModel *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    /// A model of the factory's objects, which it keeps (tests give fakes). Runs creation.
+    explicit AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent = nullptr);
+    ~AppModel() override;
+
+    /// The current time, as the model reads it (the factory's clock).
+    [[nodiscard]] QDateTime now() const;
+    [[nodiscard]] SleepClock &clock() const;
+
+    // Owned objects, in creation order.
+    [[nodiscard]] ComputerAgentSession &agent() const { return *m_agent; }
+    [[nodiscard]] AgentHookCenter &agentHooks() const { return *m_agentHooks; }
+    [[nodiscard]] LiveTranscriber &liveTranscriber() const { return *m_liveTranscriber; }
+    [[nodiscard]] DeliveryService &deliveryService() const { return *m_deliveryService; }
+    [[nodiscard]] ClickUpService &clickUpService() const { return *m_clickUpService; }
+    [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
+    [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
+    [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
+    [[nodiscard]] MediaService &mediaService() const { return *m_mediaService; }
+    [[nodiscard]] AudioRecorderService &audioRecorder() const { return *m_audioRecorder; }
+    [[nodiscard]] LyricsService &lyricsService() const { return *m_lyricsService; }
+    [[nodiscard]] ArtworkService &artworkService() const { return *m_artworkService; }
+    [[nodiscard]] CalendarService &calendarService() const { return *m_calendarService; }
+    [[nodiscard]] WeatherService &weatherService() const { return *m_weatherService; }
+    [[nodiscard]] FootballService &footballService() const { return *m_footballService; }
+    [[nodiscard]] StockService &stockService() const { return *m_stockService; }
+    [[nodiscard]] CryptoService &cryptoService() const { return *m_cryptoService; }
+    [[nodiscard]] DictionaryService &dictionaryService() const { return *m_dictionaryService; }
+    [[nodiscard]] LinkPreviewService &linkPreviewService() const { return *m_linkPreviewService; }
+    [[nodiscard]] PrayerService &prayerService() const { return *m_prayerService; }
+    [[nodiscard]] AIUsageService &aiUsageService() const { return *m_aiUsageService; }
+    [[nodiscard]] CurrencyService &currencyService() const { return *m_currencyService; }
+    [[nodiscard]] KeyboardLockService &keyboardLockService() const { return *m_keyboardLockService; }
+    [[nodiscard]] AudioSpectrumService &audioSpectrumService() const { return *m_audioSpectrumService; }
+    [[nodiscard]] ScreenTimeService &screenTimeService() const { return *m_screenTimeService; }
+    [[nodiscard]] RemoteFeatureFlagService &remoteFeatureFlagService() const { return *m_remoteFeatureFlagService; }
+    [[nodiscard]] FirebaseInstallationService &firebaseInstallationService() const
+    {
+        return *m_firebaseInstallationService;
+    }
+    [[nodiscard]] KnockDetectionService &knockDetectionService() const { return *m_knockDetectionService; }
+    [[nodiscard]] SettingsStore &defaults() const { return *m_defaults; }
+    [[nodiscard]] BookService &bookService() const { return *m_bookService; }
+
+    // Made on first read, then kept.
+
+    /// The system-events feed; its events reach showSystemEvent() while the model exists.
+    [[nodiscard]] SystemEventService &systemEventService();
+    /// The session of adhan downloads (its own time-outs, set up with the adhan feature).
+    [[nodiscard]] QNetworkAccessManager &adhanDownloadSession();
+    /// Draws and removes the black top-bar band.
+    [[nodiscard]] MenuBarWallpaperService &menuBarWallpaperService();
+    [[nodiscard]] LocationService &locationService();
+
+    // Window callbacks, set by the application shell after creation; an empty one is skipped.
+    Callback onLayoutChange;
+    Callback onHotKeyChange;
+    Callback onHoverBeamChange;
+    Callback onOpenDashboard;
+    Callback onLyricsPresentationChange;
+    Callback onSearchOpen;
+    Callback onSearchClose;
+    /// true expands, false collapses, none toggles; when empty the model changes isExpanded.
+    std::function<void(std::optional<bool>)> onExpandCommandRequested;
+    Callback onPermissionRequestWillBegin;
+    Callback onPermissionRequestDidEnd;
+
+    /// Unset in the application.
+    OperationTrace operationTrace;
+
+    // Task handles; each holds the task its operation started.
+    TaskHandle pollTask;         ///< the system loop; set once the model has started
+    TaskHandle calendarTask;     ///< the module loop
+    TaskHandle aiUsageTask;      ///< the store loop
+    TaskHandle updateCheckTask;  ///< the repeating update check
+    TaskHandle secretsReady;     ///< the background credentials load; refreshes needing credentials wait for it
+    TaskHandle systemEventTask;  ///< the lifetime of the banner on screen
+    TaskHandle reminderTask;     ///< the wait for the reminder time
+    TaskHandle focusTask;        ///< the wait for the end of the focus timer
+    TaskHandle locationTask;     ///< a current-location request
+    TaskHandle deliveryTask;     ///< a delivery refresh
+    TaskHandle clickUpTask;      ///< a ClickUp refresh
+    TaskHandle speedTestTask;    ///< a running speed test
+    TaskHandle audioPlaybackTask; ///< playback of a voice memo
+
+    // Bookkeeping shared by the operations; views are never told of its changes.
+    QUuid prayerRequestID;                 ///< token of the latest prayer-time request
+    QHash<QString, QDateTime> historyAt;   ///< last chart-history fetch per "stock|…" / "crypto|…" key
+    bool dictionaryReverseReady = false;
+    std::optional<qint64> quranPageSurah;  ///< the surah whose Mushaf page quranPage holds
+    bool secretsLoaded = false;            ///< the credentials load has been applied
+    bool clipboardHistoryLoaded = false;
+    QString transcriptBase;                ///< transcript text of earlier recognition sessions
+    bool gaBusy = false;                   ///< an analytics refresh is in flight
+    QSet<QString> playedPrayerKeys;        ///< prayers whose adhan already started
+    QPointer<QNetworkReply> adhanDownloadTask;
+    qint64 adhanDownloadGeneration = 0;    ///< callbacks of an older download are ignored
+    QHash<qint64, QHash<qint64, QString>> quranArabicCache;
+    QHash<qint64, QHash<qint64, QString>> quranTranslationCache;
+    QHash<qint64, QHash<qint64, qint64>> quranMushafPageCache;
+    QHash<qint64, QHash<qint64, qint64>> quranGlobalAyahCache;
+    std::optional<std::pair<qint64, qint64>> quranAudioAyah; ///< (surah, ayah) being recited
+    bool hasObservedMedia = false;         ///< a media refresh has completed once
+    QDateTime mediaAnchor;                 ///< when media.position was sampled
+    qint64 mediaCommandGeneration = 0;
+    qint64 pendingMediaCommands = 0;       ///< player commands sent and not settled
+    std::optional<QDateTime> lastUserPauseAt;
+    std::optional<QUuid> nowPlayingEventID; ///< the now-playing banner on show
+    std::optional<QByteArray> lastWidgetPayload;
+    QString lastWidgetArtworkIdentity;
+    std::optional<QString> lastMeetingAlertKey;
+    std::optional<BatterySnapshot> previousBattery;
+    qint64 lastPasteboardChange = 0;
+    bool remoteCommandsConfigured = false;
+
+    // Creation (AppModel+Settings.cpp): the steps of settings reading and restore, in order.
+    void loadLayout();
+    void restoreExtensionCaches();
+    void loadSecretsInBackground();
+
+    // Life cycle and dispatch (AppModel+Lifecycle.cpp).
+    Q_INVOKABLE void start();
+    void showSystemEvent(const SystemEvent &event);
+    void clearNowPlayingBanner();
+    void publishWidgetSnapshot();
+    /// Refreshes one module's data, as its card asks.
+    Q_INVOKABLE void refresh(ModuleID module);
+    void refreshAll();
+    void refreshSystem();
+    void syncAgentEnabled();
+    void persistModules();
+    void refreshConnectedDisplays();
+    QCoro::Task<void> checkForUpdates(bool showIfCurrent = false);
+    void executeKnockAction(KnockAction action);
+    void armReminder();
+    void cancelReminder();
+    void toggleFocus();
+    void scheduleFocus(const QDateTime &until);
+    Q_INVOKABLE void requestExpand(std::optional<bool> expand);
+
+    // Media (AppModel+Media.cpp).
+    QCoro::Task<void> refreshMedia(bool forceAssets = false);
+    void send(const PlayerCommand &command);
+    void refreshAudioRecordings();
+
+    // Calendar, prayer and adhan (AppModel+Calendar.cpp, AppModel+Prayer.cpp).
+    QCoro::Task<void> refreshCalendar(bool requestAccess = false);
+    Q_INVOKABLE void openCalendarApp();
+    Q_INVOKABLE void refreshPrayer();
+    [[nodiscard]] QString prayerRequestKey() const;
+    void playAdhan();
+    void retireFinishedAdhan();
+    Q_INVOKABLE void stopAdhan();
+    /// Stores the theme under "quranTheme" ("dark" or "parchment") when it changes.
+    void setQuranDarkPage(bool dark);
+
+    // Feeds (AppModel+Feeds.cpp).
+    Q_INVOKABLE void refreshWeather();
+    void applyWeather(const WeatherSnapshot &forecast);
+    void persistWeather(const WeatherSnapshot &forecast);
+    Q_INVOKABLE void refreshStocks();
+    Q_INVOKABLE void refreshCrypto();
+    Q_INVOKABLE void refreshFootball();
+    Q_INVOKABLE void reloadCurrency();
+    QCoro::Task<void> refreshAIUsage();
+    Q_INVOKABLE void refreshRSS();
+    Q_INVOKABLE void refreshLinkPreviews(bool force = false);
+    QCoro::Task<void> refreshGoogleAnalytics();
+
+    // Tools, devices and lock screen (AppModel+Tools.cpp).
+    void recordClipboardChange();
+    void sampleSystem();
+    Q_INVOKABLE void runSpeedTest();
+    QCoro::Task<void> loadSavedM3UIfNeeded();
+    QCoro::Task<void> refreshSmartHome(bool includingScenes = false);
+    QCoro::Task<void> refreshTVRemote();
+    [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
+    void persistLockScreenPreferences();
+
+    // Location and links (AppModel+Location.cpp).
+    Q_INVOKABLE void requestCurrentLocation();
+    Q_INVOKABLE void openLocationSettings();
+
+    // Workspace: modules, the deck layout and settings setters (AppModel+Workspace.cpp).
+    /// Every edit of the deck goes through here.
+    void updateLayout(const NotchLayout &layout);
+    Q_INVOKABLE void setModule(ModuleID module, bool enabled);
+    Q_INVOKABLE void installModule(ModuleID module);
+    Q_INVOKABLE void openDashboard(DashboardSection section = DashboardSection::overview);
+    /// Opens the desktop's settings panel that matches a privacy anchor, where one exists.
+    void openPrivacySettings(const QString &anchor);
+    Q_INVOKABLE void uninstallModule(ModuleID module);
+    Q_INVOKABLE void setShelfLimit(qint64 limit);
+    void updateExpandedCornerRadius(double radius, ExpandedCorner corner);
+
+    // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp).
+    [[nodiscard]] bool isDeliveryVisible() const;
+    Q_INVOKABLE void refreshDelivery();
+    Q_INVOKABLE void refreshClickUp();
+    QCoro::Task<void> refreshAppStoreConnect();
+    QCoro::Task<void> refreshGooglePlay();
+    QCoro::Task<void> refreshHuaweiAppGallery();
+    QCoro::Task<void> refreshFirebaseDistribution();
+    QCoro::Task<void> refreshStoreReviews();
+    QCoro::Task<void> refreshReleaseControl();
+    QCoro::Task<void> refreshStoreVitals();
+    QCoro::Task<void> refreshStoreAccess();
+    QCoro::Task<void> refreshVisibleStoreOps();
+    QCoro::Task<void> refreshPolar();
+    QCoro::Task<void> refreshCloudflare();
+    QCoro::Task<void> refreshMetaAds();
+    QCoro::Task<void> refreshUptime();
+
+protected:
+    void storeSetting(const QString &key, const QVariant &value) override;
+    void layoutDidChange() override;
+    void mediaStored(const MediaSnapshot &previous) override;
+    void fullBlackMenuBarStored(bool previous) override;
+    void lockScreenPreferencesStored(const LockScreenSections::Preferences &previous) override;
+
+private:
+    /// Passes the operation's name to the trace, when one is set.
+    void trace(QLatin1StringView operation) const;
+    static void run(const Callback &callback);
+
+    // Creation, in its four phases (AppModel.cpp, AppModel+Settings.cpp).
+    void createOwnedObjects();
+    void takeInitialValues();
+    void readInitialSettings();
+    void readSettings();
+    void restoreAndCorrect();
+    void handOver();
+
+    // The steps of the settings reading, in order (AppModel+Settings.cpp).
+    void readPanelGeometry();
+    void readDisplayAndMotion();
+    void readLightEffects();
+    void readPresentation();
+    void readFocusAndReminder();
+    void readLaunchAtLogin();
+    void readHotKeys();
+    void clearDeviceReadings();
+    void readQuickLaunchName();
+    void readIntegrationsAndStores();
+    void readQuickLaunch();
+    void readLocationWeatherAndPrayer();
+    void readLinksAndNotes();
+    void readModules();
+    void readLyricsWindow();
+    void readCompactWave();
+    void readToolsAndGlances();
+    void readMarketsBooksTodosAndQuran();
+    void readKnockGestures();
+    void migrateQuickLaunchList();
+    void correctWaveStyle();
+
+    // Declared first: the factory keeps what the services lean on, so it goes last.
+    std::unique_ptr<AppModelFactory> m_factory;
+    SleepClock &m_clock;
+
+    std::unique_ptr<ComputerAgentSession> m_agent;
+    std::unique_ptr<AgentHookCenter> m_agentHooks;
+    std::unique_ptr<LiveTranscriber> m_liveTranscriber;
+    std::unique_ptr<DeliveryService> m_deliveryService;
+    std::unique_ptr<ClickUpService> m_clickUpService;
+    std::unique_ptr<AudioMeterState> m_audioMeter;
+    std::unique_ptr<SystemMonitorService> m_systemMonitorService;
+    std::unique_ptr<KeepAwakeService> m_keepAwakeService;
+    std::unique_ptr<MediaService> m_mediaService;
+    std::unique_ptr<AudioRecorderService> m_audioRecorder;
+    std::unique_ptr<LyricsService> m_lyricsService;
+    std::unique_ptr<ArtworkService> m_artworkService;
+    std::unique_ptr<CalendarService> m_calendarService;
+    std::unique_ptr<WeatherService> m_weatherService;
+    std::unique_ptr<FootballService> m_footballService;
+    std::unique_ptr<StockService> m_stockService;
+    std::unique_ptr<CryptoService> m_cryptoService;
+    std::unique_ptr<DictionaryService> m_dictionaryService;
+    std::unique_ptr<LinkPreviewService> m_linkPreviewService;
+    std::unique_ptr<PrayerService> m_prayerService;
+    std::unique_ptr<AIUsageService> m_aiUsageService;
+    std::unique_ptr<CurrencyService> m_currencyService;
+    std::unique_ptr<KeyboardLockService> m_keyboardLockService;
+    std::unique_ptr<AudioSpectrumService> m_audioSpectrumService;
+    std::unique_ptr<ScreenTimeService> m_screenTimeService;
+    std::unique_ptr<RemoteFeatureFlagService> m_remoteFeatureFlagService;
+    std::unique_ptr<FirebaseInstallationService> m_firebaseInstallationService;
+    std::unique_ptr<KnockDetectionService> m_knockDetectionService;
+    SettingsStore *m_defaults = nullptr;
+    std::unique_ptr<BookService> m_bookService;
+
+    std::unique_ptr<SystemEventService> m_systemEventService;
+    std::unique_ptr<QNetworkAccessManager> m_adhanDownloadSession;
+    std::unique_ptr<MenuBarWallpaperService> m_menuBarWallpaperService;
+};

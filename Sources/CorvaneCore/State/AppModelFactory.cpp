@@ -1,0 +1,357 @@
+#include "AppModelFactory.h"
+
+#include "AudioMeterState.h"
+#include "CorvaneStateA/CorvaneStateA.h"
+#include "CorvaneStateB/CorvaneStateB.h"
+#include "CorvaneServices/Agent/NullComputerAgentSession.h"
+#include "CorvaneServices/Business/NullClickUpService.h"
+#include "CorvaneServices/Business/NullDeliveryService.h"
+#include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/HookMonitor/NullAIUsageService.h"
+#include "CorvaneServices/HookMonitor/NullAgentHookCenter.h"
+#include "CorvaneServices/Identity/FirebaseInstallationService.h"
+#include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
+#include "CorvaneServices/Information/NullBookService.h"
+#include "CorvaneServices/Information/NullCryptoService.h"
+#include "CorvaneServices/Information/NullCurrencyService.h"
+#include "CorvaneServices/Information/NullDictionaryService.h"
+#include "CorvaneServices/Information/NullFootballService.h"
+#include "CorvaneServices/Information/NullLinkPreviewService.h"
+#include "CorvaneServices/Information/NullStockService.h"
+#include "CorvaneServices/Information/NullWeatherService.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
+#include "CorvaneServices/Knock/KnockDetectionService.h"
+#include "CorvaneServices/Location/LocationService.h"
+#include "CorvaneServices/Media/NullArtworkService.h"
+#include "CorvaneServices/Media/NullAudioRecorderService.h"
+#include "CorvaneServices/Media/NullAudioSpectrumService.h"
+#include "CorvaneServices/Media/NullLiveTranscriber.h"
+#include "CorvaneServices/Media/NullLyricsService.h"
+#include "CorvaneServices/Media/NullMediaService.h"
+#include "CorvaneServices/Monitor/SystemMonitorService.h"
+#include "CorvaneServices/Prayer/NullPrayerService.h"
+#include "CorvaneServices/ScreenTime/ScreenTimeService.h"
+#include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
+
+AppModelFactory::AppModelFactory() = default;
+
+AppModelFactory::~AppModelFactory() = default;
+
+void AppModelFactory::made(const char *)
+{
+}
+
+std::unique_ptr<ComputerAgentSession> AppModelFactory::agent()
+{
+    made("agent");
+    return makeAgent(defaults());
+}
+
+std::unique_ptr<AgentHookCenter> AppModelFactory::agentHooks()
+{
+    made("agentHooks");
+    return makeAgentHooks();
+}
+
+std::unique_ptr<CorvaneStateA> AppModelFactory::stateA()
+{
+    made("stateA");
+    return std::make_unique<CorvaneStateA>();
+}
+
+std::unique_ptr<CorvaneStateB> AppModelFactory::stateB()
+{
+    made("stateB");
+    return std::make_unique<CorvaneStateB>();
+}
+
+std::unique_ptr<LiveTranscriber> AppModelFactory::liveTranscriber()
+{
+    made("liveTranscriber");
+    return makeLiveTranscriber();
+}
+
+std::unique_ptr<DeliveryService> AppModelFactory::deliveryService()
+{
+    made("deliveryService");
+    return makeDeliveryService();
+}
+
+std::unique_ptr<ClickUpService> AppModelFactory::clickUpService()
+{
+    made("clickUpService");
+    return makeClickUpService();
+}
+
+std::unique_ptr<AudioMeterState> AppModelFactory::audioMeter()
+{
+    made("audioMeter");
+    return std::make_unique<AudioMeterState>();
+}
+
+std::unique_ptr<SystemMonitorService> AppModelFactory::systemMonitorService()
+{
+    made("systemMonitorService");
+    return makeSystemMonitorService();
+}
+
+std::unique_ptr<KeepAwakeService> AppModelFactory::keepAwakeService()
+{
+    made("keepAwakeService");
+    return makeKeepAwakeService();
+}
+
+std::unique_ptr<MediaService> AppModelFactory::mediaService()
+{
+    made("mediaService");
+    return makeMediaService();
+}
+
+std::unique_ptr<AudioRecorderService> AppModelFactory::audioRecorder()
+{
+    made("audioRecorder");
+    return makeAudioRecorder();
+}
+
+std::unique_ptr<LyricsService> AppModelFactory::lyricsService()
+{
+    made("lyricsService");
+    return makeLyricsService();
+}
+
+std::unique_ptr<ArtworkService> AppModelFactory::artworkService()
+{
+    made("artworkService");
+    return makeArtworkService();
+}
+
+std::unique_ptr<CalendarService> AppModelFactory::calendarService()
+{
+    made("calendarService");
+    return makeCalendarService();
+}
+
+std::unique_ptr<WeatherService> AppModelFactory::weatherService()
+{
+    made("weatherService");
+    return makeWeatherService();
+}
+
+std::unique_ptr<FootballService> AppModelFactory::footballService()
+{
+    made("footballService");
+    return makeFootballService();
+}
+
+std::unique_ptr<StockService> AppModelFactory::stockService()
+{
+    made("stockService");
+    return makeStockService();
+}
+
+std::unique_ptr<CryptoService> AppModelFactory::cryptoService()
+{
+    made("cryptoService");
+    return makeCryptoService();
+}
+
+std::unique_ptr<DictionaryService> AppModelFactory::dictionaryService()
+{
+    made("dictionaryService");
+    return makeDictionaryService();
+}
+
+std::unique_ptr<LinkPreviewService> AppModelFactory::linkPreviewService()
+{
+    made("linkPreviewService");
+    return makeLinkPreviewService();
+}
+
+std::unique_ptr<PrayerService> AppModelFactory::prayerService()
+{
+    made("prayerService");
+    return makePrayerService();
+}
+
+std::unique_ptr<AIUsageService> AppModelFactory::aiUsageService()
+{
+    made("aiUsageService");
+    return makeAIUsageService();
+}
+
+std::unique_ptr<CurrencyService> AppModelFactory::currencyService()
+{
+    made("currencyService");
+    return makeCurrencyService();
+}
+
+std::unique_ptr<KeyboardLockService> AppModelFactory::keyboardLockService()
+{
+    made("keyboardLockService");
+    return makeKeyboardLockService();
+}
+
+std::unique_ptr<AudioSpectrumService> AppModelFactory::audioSpectrumService()
+{
+    made("audioSpectrumService");
+    return makeAudioSpectrumService();
+}
+
+std::unique_ptr<ScreenTimeService> AppModelFactory::screenTimeService()
+{
+    made("screenTimeService");
+    return makeScreenTimeService(defaults());
+}
+
+std::unique_ptr<RemoteFeatureFlagService> AppModelFactory::remoteFeatureFlagService()
+{
+    made("remoteFeatureFlagService");
+    return makeRemoteFeatureFlagService();
+}
+
+std::unique_ptr<FirebaseInstallationService> AppModelFactory::firebaseInstallationService()
+{
+    made("firebaseInstallationService");
+    return makeFirebaseInstallationService(defaults());
+}
+
+std::unique_ptr<KnockDetectionService> AppModelFactory::knockDetectionService()
+{
+    made("knockDetectionService");
+    return makeKnockDetectionService();
+}
+
+SettingsStore &AppModelFactory::adoptDefaults()
+{
+    made("defaults");
+    return defaults();
+}
+
+std::unique_ptr<BookService> AppModelFactory::bookService()
+{
+    made("bookService");
+    return makeBookService();
+}
+
+std::unique_ptr<SystemEventService> AppModelFactory::systemEventService(SystemEventSink sink)
+{
+    made("systemEventService");
+    return makeSystemEventService(std::move(sink));
+}
+
+std::unique_ptr<MenuBarWallpaperService> AppModelFactory::menuBarWallpaperService()
+{
+    made("menuBarWallpaperService");
+    return makeMenuBarWallpaperService(defaults());
+}
+
+LocationService &AppModelFactory::locationService()
+{
+    if (!m_location) {
+        made("locationService");
+        m_location = &makeLocationService();
+    }
+    return *m_location;
+}
+
+std::unique_ptr<ComputerAgentSession> AppModelFactory::makeAgent(SettingsStore &)
+{
+    return std::make_unique<NullComputerAgentSession>();
+}
+
+std::unique_ptr<AgentHookCenter> AppModelFactory::makeAgentHooks()
+{
+    return std::make_unique<NullAgentHookCenter>();
+}
+
+std::unique_ptr<LiveTranscriber> AppModelFactory::makeLiveTranscriber()
+{
+    return std::make_unique<NullLiveTranscriber>();
+}
+
+std::unique_ptr<DeliveryService> AppModelFactory::makeDeliveryService()
+{
+    return std::make_unique<NullDeliveryService>();
+}
+
+std::unique_ptr<ClickUpService> AppModelFactory::makeClickUpService()
+{
+    return std::make_unique<NullClickUpService>();
+}
+
+std::unique_ptr<MediaService> AppModelFactory::makeMediaService()
+{
+    return std::make_unique<NullMediaService>();
+}
+
+std::unique_ptr<AudioRecorderService> AppModelFactory::makeAudioRecorder()
+{
+    return std::make_unique<NullAudioRecorderService>();
+}
+
+std::unique_ptr<LyricsService> AppModelFactory::makeLyricsService()
+{
+    return std::make_unique<NullLyricsService>();
+}
+
+std::unique_ptr<ArtworkService> AppModelFactory::makeArtworkService()
+{
+    return std::make_unique<NullArtworkService>();
+}
+
+std::unique_ptr<WeatherService> AppModelFactory::makeWeatherService()
+{
+    return std::make_unique<NullWeatherService>();
+}
+
+std::unique_ptr<FootballService> AppModelFactory::makeFootballService()
+{
+    return std::make_unique<NullFootballService>();
+}
+
+std::unique_ptr<StockService> AppModelFactory::makeStockService()
+{
+    return std::make_unique<NullStockService>();
+}
+
+std::unique_ptr<CryptoService> AppModelFactory::makeCryptoService()
+{
+    return std::make_unique<NullCryptoService>();
+}
+
+std::unique_ptr<DictionaryService> AppModelFactory::makeDictionaryService()
+{
+    return std::make_unique<NullDictionaryService>();
+}
+
+std::unique_ptr<LinkPreviewService> AppModelFactory::makeLinkPreviewService()
+{
+    return std::make_unique<NullLinkPreviewService>();
+}
+
+std::unique_ptr<PrayerService> AppModelFactory::makePrayerService()
+{
+    return std::make_unique<NullPrayerService>();
+}
+
+std::unique_ptr<AIUsageService> AppModelFactory::makeAIUsageService()
+{
+    return std::make_unique<NullAIUsageService>();
+}
+
+std::unique_ptr<CurrencyService> AppModelFactory::makeCurrencyService()
+{
+    return std::make_unique<NullCurrencyService>();
+}
+
+std::unique_ptr<AudioSpectrumService> AppModelFactory::makeAudioSpectrumService()
+{
+    return std::make_unique<NullAudioSpectrumService>();
+}
+
+std::unique_ptr<BookService> AppModelFactory::makeBookService()
+{
+    return std::make_unique<NullBookService>();
+}

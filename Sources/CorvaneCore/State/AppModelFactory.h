@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+class AIUsageService;
+class AgentHookCenter;
+class ArtworkService;
+class AudioMeterState;
+class AudioRecorderService;
+class AudioSpectrumService;
+class BookService;
+class CalendarService;
+class ClickUpService;
+class ComputerAgentSession;
+class CorvaneStateA;
+class CorvaneStateB;
+class CryptoService;
+class CurrencyService;
+class DeliveryService;
+class DictionaryService;
+class FirebaseInstallationService;
+class FootballService;
+class KeepAwakeService;
+class KeyboardLockService;
+class KnockDetectionService;
+class LinkPreviewService;
+class LiveTranscriber;
+class LocationService;
+class LyricsService;
+class MediaService;
+class MenuBarWallpaperService;
+class PrayerService;
+class RemoteFeatureFlagService;
+class ScreenTimeService;
+class SettingsStore;
+class SleepClock;
+class StockService;
+class SystemEventService;
+class SystemMonitorService;
+class WeatherService;
+struct CameraSnapshot;
+struct SystemEvent;
+
+/// Makes everything the model owns, one call per object, and keeps what those objects lean on
+/// (the settings store, the clock, providers and trackers) for as long as the model lives.
+///
+/// The model calls the public operations in its creation order; each names the object it
+/// makes through made() before making it, so a test factory can log the order. A service
+/// whose feature is not built yet is a placeholder that answers nothing; subclasses replace
+/// what they have for real.
+class AppModelFactory
+{
+public:
+    /// Events of the system-events feed, handed to the model.
+    using SystemEventSink = std::function<void(const SystemEvent &)>;
+
+    virtual ~AppModelFactory();
+    AppModelFactory(const AppModelFactory &) = delete;
+    AppModelFactory &operator=(const AppModelFactory &) = delete;
+
+    // What the model reads time and settings through; the factory keeps them.
+
+    /// The store of every setting; also what the agent session and screen time are given.
+    [[nodiscard]] virtual SettingsStore &defaults() = 0;
+    /// The clock that keeps counting through sleep, for the model's pauses and deadlines.
+    [[nodiscard]] virtual SleepClock &clock() = 0;
+    /// The current time, UTC.
+    [[nodiscard]] virtual QDateTime now() = 0;
+
+    // The owned objects, in the model's creation order.
+
+    std::unique_ptr<ComputerAgentSession> agent();
+    std::unique_ptr<AgentHookCenter> agentHooks();
+    std::unique_ptr<CorvaneStateA> stateA();
+    std::unique_ptr<CorvaneStateB> stateB();
+    std::unique_ptr<LiveTranscriber> liveTranscriber();
+    std::unique_ptr<DeliveryService> deliveryService();
+    std::unique_ptr<ClickUpService> clickUpService();
+    std::unique_ptr<AudioMeterState> audioMeter();
+    std::unique_ptr<SystemMonitorService> systemMonitorService();
+    std::unique_ptr<KeepAwakeService> keepAwakeService();
+    std::unique_ptr<MediaService> mediaService();
+    std::unique_ptr<AudioRecorderService> audioRecorder();
+    std::unique_ptr<LyricsService> lyricsService();
+    std::unique_ptr<ArtworkService> artworkService();
+    std::unique_ptr<CalendarService> calendarService();
+    std::unique_ptr<WeatherService> weatherService();
+    std::unique_ptr<FootballService> footballService();
+    std::unique_ptr<StockService> stockService();
+    std::unique_ptr<CryptoService> cryptoService();
+    std::unique_ptr<DictionaryService> dictionaryService();
+    std::unique_ptr<LinkPreviewService> linkPreviewService();
+    std::unique_ptr<PrayerService> prayerService();
+    std::unique_ptr<AIUsageService> aiUsageService();
+    std::unique_ptr<CurrencyService> currencyService();
+    std::unique_ptr<KeyboardLockService> keyboardLockService();
+    std::unique_ptr<AudioSpectrumService> audioSpectrumService();
+    std::unique_ptr<ScreenTimeService> screenTimeService();
+    std::unique_ptr<RemoteFeatureFlagService> remoteFeatureFlagService();
+    std::unique_ptr<FirebaseInstallationService> firebaseInstallationService();
+    std::unique_ptr<KnockDetectionService> knockDetectionService();
+    /// The settings store again, at its place in the order, as the model's `defaults`.
+    SettingsStore &adoptDefaults();
+    std::unique_ptr<BookService> bookService();
+
+    // Made when first needed, not at creation.
+
+    /// The system-events feed, passing its events to `sink`.
+    std::unique_ptr<SystemEventService> systemEventService(SystemEventSink sink);
+    std::unique_ptr<MenuBarWallpaperService> menuBarWallpaperService();
+    /// The location service; the factory keeps it.
+    LocationService &locationService();
+
+    // Values read from outside while the model takes its initial values.
+
+    /// Whether a camera is there and may be shown.
+    [[nodiscard]] virtual CameraSnapshot cameraSnapshot() = 0;
+    /// The clipboard's change count now.
+    [[nodiscard]] virtual qint64 pasteboardChangeCount() = 0;
+
+protected:
+    AppModelFactory();
+
+    /// Called with each owned object's name just before it is made.
+    virtual void made(const char *name);
+
+    // Each has a placeholder by default where the feature is not built yet.
+    virtual std::unique_ptr<ComputerAgentSession> makeAgent(SettingsStore &defaults);
+    virtual std::unique_ptr<AgentHookCenter> makeAgentHooks();
+    virtual std::unique_ptr<LiveTranscriber> makeLiveTranscriber();
+    virtual std::unique_ptr<DeliveryService> makeDeliveryService();
+    virtual std::unique_ptr<ClickUpService> makeClickUpService();
+    virtual std::unique_ptr<MediaService> makeMediaService();
+    virtual std::unique_ptr<AudioRecorderService> makeAudioRecorder();
+    virtual std::unique_ptr<LyricsService> makeLyricsService();
+    virtual std::unique_ptr<ArtworkService> makeArtworkService();
+    virtual std::unique_ptr<WeatherService> makeWeatherService();
+    virtual std::unique_ptr<FootballService> makeFootballService();
+    virtual std::unique_ptr<StockService> makeStockService();
+    virtual std::unique_ptr<CryptoService> makeCryptoService();
+    virtual std::unique_ptr<DictionaryService> makeDictionaryService();
+    virtual std::unique_ptr<LinkPreviewService> makeLinkPreviewService();
+    virtual std::unique_ptr<PrayerService> makePrayerService();
+    virtual std::unique_ptr<AIUsageService> makeAIUsageService();
+    virtual std::unique_ptr<CurrencyService> makeCurrencyService();
+    virtual std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService();
+    virtual std::unique_ptr<BookService> makeBookService();
+
+    // Services that exist: each factory says how it makes them.
+    virtual std::unique_ptr<SystemMonitorService> makeSystemMonitorService() = 0;
+    virtual std::unique_ptr<KeepAwakeService> makeKeepAwakeService() = 0;
+    virtual std::unique_ptr<CalendarService> makeCalendarService() = 0;
+    virtual std::unique_ptr<KeyboardLockService> makeKeyboardLockService() = 0;
+    virtual std::unique_ptr<ScreenTimeService> makeScreenTimeService(SettingsStore &defaults) = 0;
+    virtual std::unique_ptr<RemoteFeatureFlagService> makeRemoteFeatureFlagService() = 0;
+    virtual std::unique_ptr<FirebaseInstallationService> makeFirebaseInstallationService(SettingsStore &defaults) = 0;
+    virtual std::unique_ptr<KnockDetectionService> makeKnockDetectionService() = 0;
+    virtual std::unique_ptr<SystemEventService> makeSystemEventService(SystemEventSink sink) = 0;
+    virtual std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) = 0;
+    virtual LocationService &makeLocationService() = 0;
+
+private:
+    LocationService *m_location = nullptr;
+};

@@ -1,0 +1,20 @@
+#include "AudioMeterState.h"
+
+#include "CorvaneStateA/StateEquality.h"
+
+AudioMeterState::AudioMeterState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AudioMeterState::setLevel(double level)
+{
+    if (StateEquality::replace(m_level, level))
+        Q_EMIT levelChanged();
+}
+
+void AudioMeterState::setElapsed(double elapsed)
+{
+    if (StateEquality::replace(m_elapsed, elapsed))
+        Q_EMIT elapsedChanged();
+}

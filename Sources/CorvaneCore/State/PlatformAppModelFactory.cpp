@@ -1,0 +1,125 @@
+#include "PlatformAppModelFactory.h"
+
+#include "CorvanePlatform/Concurrency/SleepClock.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Calendar/IcsCalendarStore.h"
+#include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Devices/CameraService.h"
+#include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/Identity/FirebaseInstallationService.h"
+#include "CorvaneServices/Identity/FirebaseOptions.h"
+#include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
+#include "CorvaneServices/Input/XcbKeyboardGrab.h"
+#include "CorvaneServices/Knock/KnockDetectionService.h"
+#include "CorvaneServices/Knock/KnockHardwareProvider.h"
+#include "CorvaneServices/Location/LocationService.h"
+#include "CorvaneServices/Location/QtPositionProvider.h"
+#include "CorvaneServices/Location/WebReverseGeocoder.h"
+#include "CorvaneServices/Monitor/SystemMonitorService.h"
+#include "CorvaneServices/ScreenTime/ScreenTimeService.h"
+#include "CorvaneServices/ScreenTime/X11FrontmostAppTracker.h"
+#include "CorvaneServices/Secrets/KeychainSecretBackend.h"
+#include "CorvaneServices/Secrets/SecretCache.h"
+#include "CorvaneServices/Wallpaper/GnomeDesktopWallpaper.h"
+#include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
+
+PlatformAppModelFactory::PlatformAppModelFactory()
+    : m_defaults(std::make_unique<SettingsStore>(SettingsStore::defaultFilePath()))
+    , m_secretBackend(std::make_unique<KeychainSecretBackend>())
+    , m_secretCache(std::make_unique<SecretCache>())
+    , m_frontmostAppTracker(std::make_unique<X11FrontmostAppTracker>())
+{
+}
+
+PlatformAppModelFactory::~PlatformAppModelFactory() = default;
+
+SettingsStore &PlatformAppModelFactory::defaults()
+{
+    return *m_defaults;
+}
+
+SleepClock &PlatformAppModelFactory::clock()
+{
+    return SleepClock::system();
+}
+
+QDateTime PlatformAppModelFactory::now()
+{
+    return QDateTime::currentDateTimeUtc();
+}
+
+CameraSnapshot PlatformAppModelFactory::cameraSnapshot()
+{
+    return CameraService().snapshot();
+}
+
+qint64 PlatformAppModelFactory::pasteboardChangeCount()
+{
+    // The clipboard's change counter starts with the clipboard feature; until then nothing
+    // has changed since launch.
+    return 0;
+}
+
+std::unique_ptr<SystemMonitorService> PlatformAppModelFactory::makeSystemMonitorService()
+{
+    return std::make_unique<SystemMonitorService>();
+}
+
+std::unique_ptr<KeepAwakeService> PlatformAppModelFactory::makeKeepAwakeService()
+{
+    return std::make_unique<KeepAwakeService>(QDBusConnection::sessionBus());
+}
+
+std::unique_ptr<CalendarService> PlatformAppModelFactory::makeCalendarService()
+{
+    return std::make_unique<CalendarService>(std::make_shared<IcsCalendarStore>());
+}
+
+std::unique_ptr<KeyboardLockService> PlatformAppModelFactory::makeKeyboardLockService()
+{
+    return std::make_unique<KeyboardLockService>(std::make_unique<XcbKeyboardGrab>());
+}
+
+std::unique_ptr<ScreenTimeService> PlatformAppModelFactory::makeScreenTimeService(SettingsStore &defaults)
+{
+    return std::make_unique<ScreenTimeService>(defaults, *m_frontmostAppTracker);
+}
+
+std::unique_ptr<RemoteFeatureFlagService> PlatformAppModelFactory::makeRemoteFeatureFlagService()
+{
+    return std::make_unique<RemoteFeatureFlagService>();
+}
+
+std::unique_ptr<FirebaseInstallationService>
+PlatformAppModelFactory::makeFirebaseInstallationService(SettingsStore &defaults)
+{
+    return std::make_unique<FirebaseInstallationService>(
+        defaults, FirebaseOptions::load(FirebaseOptions::defaultFilePath()), *m_secretBackend, *m_secretCache);
+}
+
+std::unique_ptr<KnockDetectionService> PlatformAppModelFactory::makeKnockDetectionService()
+{
+    return std::make_unique<KnockDetectionService>(std::make_unique<KnockHardwareProvider>());
+}
+
+std::unique_ptr<SystemEventService> PlatformAppModelFactory::makeSystemEventService(SystemEventSink sink)
+{
+    return std::make_unique<SystemEventService>(std::move(sink));
+}
+
+std::unique_ptr<MenuBarWallpaperService> PlatformAppModelFactory::makeMenuBarWallpaperService(SettingsStore &defaults)
+{
+    if (!m_desktopWallpaper)
+        m_desktopWallpaper = std::make_unique<GnomeDesktopWallpaper>();
+    return std::make_unique<MenuBarWallpaperService>(*m_desktopWallpaper, defaults);
+}
+
+LocationService &PlatformAppModelFactory::makeLocationService()
+{
+    m_positionProvider = std::make_unique<QtPositionProvider>();
+    m_reverseGeocoder = std::make_unique<WebReverseGeocoder>();
+    m_locationService = std::make_unique<LocationService>(*m_positionProvider, *m_reverseGeocoder);
+    return *m_locationService;
+}

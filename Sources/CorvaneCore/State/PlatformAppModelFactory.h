@@ -1,0 +1,52 @@
+#pragma once
+
+#include "AppModelFactory.h"
+
+#include <memory>
+
+class DesktopWallpaper;
+class FrontmostAppTracker;
+class PositionProvider;
+class ReverseGeocoder;
+class SecretBackend;
+class SecretCache;
+
+/// The application's factory: the settings file, the sleep-counting clock, the services of
+/// this desktop (X11 keyboard grab and frontmost window, the session bus, the accelerometer,
+/// GeoClue) and placeholders for the features still to come.
+class PlatformAppModelFactory final : public AppModelFactory
+{
+public:
+    PlatformAppModelFactory();
+    ~PlatformAppModelFactory() override;
+
+    [[nodiscard]] SettingsStore &defaults() override;
+    [[nodiscard]] SleepClock &clock() override;
+    [[nodiscard]] QDateTime now() override;
+    [[nodiscard]] CameraSnapshot cameraSnapshot() override;
+    [[nodiscard]] qint64 pasteboardChangeCount() override;
+
+protected:
+    std::unique_ptr<SystemMonitorService> makeSystemMonitorService() override;
+    std::unique_ptr<KeepAwakeService> makeKeepAwakeService() override;
+    std::unique_ptr<CalendarService> makeCalendarService() override;
+    std::unique_ptr<KeyboardLockService> makeKeyboardLockService() override;
+    std::unique_ptr<ScreenTimeService> makeScreenTimeService(SettingsStore &defaults) override;
+    std::unique_ptr<RemoteFeatureFlagService> makeRemoteFeatureFlagService() override;
+    std::unique_ptr<FirebaseInstallationService> makeFirebaseInstallationService(SettingsStore &defaults) override;
+    std::unique_ptr<KnockDetectionService> makeKnockDetectionService() override;
+    std::unique_ptr<SystemEventService> makeSystemEventService(SystemEventSink sink) override;
+    std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) override;
+    LocationService &makeLocationService() override;
+
+private:
+    // Destroyed after the model's services (the model owns the factory and drops it last).
+    std::unique_ptr<SettingsStore> m_defaults;
+    std::unique_ptr<SecretBackend> m_secretBackend;
+    std::unique_ptr<SecretCache> m_secretCache;
+    std::unique_ptr<FrontmostAppTracker> m_frontmostAppTracker;
+    std::unique_ptr<DesktopWallpaper> m_desktopWallpaper;
+    std::unique_ptr<PositionProvider> m_positionProvider;
+    std::unique_ptr<ReverseGeocoder> m_reverseGeocoder;
+    std::unique_ptr<LocationService> m_locationService;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+// Qt's headers ahead of Field.h's <concepts>, which moc cannot read first.
+#include <QtCore/QString>
+
+#include "CorvanePlatform/Json/Field.h"
+
+#include <optional>
+#include <tuple>
+
+/// One exchange rate from the base currency; identified by its symbol.
+struct CurrencyRate {
+    QString symbol; ///< the target currency's code, upper-case
+    double rate = 0; ///< units of the target currency for one unit of the base
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("symbol", &CurrencyRate::symbol),
+                          Json::field("rate", &CurrencyRate::rate)};
+    }
+
+    friend bool operator==(const CurrencyRate &, const CurrencyRate &) = default;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+// Qt's headers ahead of Field.h's <concepts>, which moc cannot read first.
+#include <QtCore/QString>
+
+#include "CorvanePlatform/Json/Field.h"
+#include <QtCore/QDateTime>
+#include <QtCore/QUrl>
+
+#include <optional>
+#include <tuple>
+
+/// One match of the followed league.
+struct Fixture {
+    QDateTime date; ///< kick-off
+    QString home; ///< the home club's short code
+    QString away; ///< the away club's short code
+    QString homeName;
+    QString awayName;
+    std::optional<QString> venue;
+    std::optional<QUrl> homeLogo;
+    std::optional<QUrl> awayLogo;
+    std::optional<qint64> homeScore; ///< present for a match under way or finished
+    std::optional<qint64> awayScore;
+    std::optional<QString> liveDetail; ///< status text of a match under way
+    std::optional<bool> finished;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("date", &Fixture::date),
+                          Json::field("home", &Fixture::home),
+                          Json::field("away", &Fixture::away),
+                          Json::field("homeName", &Fixture::homeName),
+                          Json::field("awayName", &Fixture::awayName),
+                          Json::field("venue", &Fixture::venue),
+                          Json::field("homeLogo", &Fixture::homeLogo),
+                          Json::field("awayLogo", &Fixture::awayLogo),
+                          Json::field("homeScore", &Fixture::homeScore),
+                          Json::field("awayScore", &Fixture::awayScore),
+                          Json::field("liveDetail", &Fixture::liveDetail),
+                          Json::field("finished", &Fixture::finished)};
+    }
+
+    friend bool operator==(const Fixture &, const Fixture &) = default;
+};

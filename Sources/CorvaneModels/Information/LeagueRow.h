@@ -1,0 +1,44 @@
+#pragma once
+
+// Qt's headers ahead of Field.h's <concepts>, which moc cannot read first.
+#include <QtCore/QString>
+
+#include "CorvanePlatform/Json/Field.h"
+#include <QtCore/QUrl>
+
+#include <optional>
+#include <tuple>
+
+/// One row of a league table; identified by its position.
+struct LeagueRow {
+    qint64 position = 0; ///< rank, 1 at the top
+    QString team;
+    QString abbr; ///< the club's short code
+    std::optional<QUrl> logo; ///< the club's crest
+    qint64 played = 0;
+    qint64 goalDifference = 0;
+    qint64 points = 0;
+    std::optional<qint64> wins;
+    std::optional<qint64> draws;
+    std::optional<qint64> losses;
+    std::optional<QString> zoneNote; ///< the table zone the club stands in
+    std::optional<QString> zoneColor; ///< that zone's colour text as the scores service sends it
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("position", &LeagueRow::position),
+                          Json::field("team", &LeagueRow::team),
+                          Json::field("abbr", &LeagueRow::abbr),
+                          Json::field("logo", &LeagueRow::logo),
+                          Json::field("played", &LeagueRow::played),
+                          Json::field("goalDifference", &LeagueRow::goalDifference),
+                          Json::field("points", &LeagueRow::points),
+                          Json::field("wins", &LeagueRow::wins),
+                          Json::field("draws", &LeagueRow::draws),
+                          Json::field("losses", &LeagueRow::losses),
+                          Json::field("zoneNote", &LeagueRow::zoneNote),
+                          Json::field("zoneColor", &LeagueRow::zoneColor)};
+    }
+
+    friend bool operator==(const LeagueRow &, const LeagueRow &) = default;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <optional>
+
+/// One ayah of the open surah as the Mushaf page shows it; identified by its number.
+struct QuranPageAyah {
+    qint64 number = 0; ///< within its surah, from 1
+    QString text; ///< Arabic text as downloaded
+    std::optional<qint64> page;
+    std::optional<qint64> globalNumber; ///< in the whole text, 1 to 6236
+
+    friend bool operator==(const QuranPageAyah &, const QuranPageAyah &) = default;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "WeatherService.h"
+
+/// Stands in for the weather client until the real one is built: it knows no forecast.
+class NullWeatherService final : public WeatherService
+{
+public:
+    QCoro::Task<std::optional<WeatherSnapshot>> snapshot(double, double, QString) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<WeatherSnapshot>> snapshot(QString, QString) override { co_return std::nullopt; }
+};

@@ -1,0 +1,185 @@
+#include "FakeAppModelFactory.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Calendar/CalendarStore.h"
+#include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Devices/CameraSnapshot.h"
+#include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/Identity/FirebaseInstallationService.h"
+#include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
+#include "CorvaneServices/Input/KeyboardGrab.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
+#include "CorvaneServices/Knock/KnockDetectionService.h"
+#include "CorvaneServices/Knock/KnockReplayProvider.h"
+#include "CorvaneServices/Location/LocationService.h"
+#include "CorvaneServices/Location/PositionProvider.h"
+#include "CorvaneServices/Location/ReverseGeocoder.h"
+#include "CorvaneServices/Monitor/SystemMonitorService.h"
+#include "CorvaneServices/ScreenTime/FrontmostAppTracker.h"
+#include "CorvaneServices/ScreenTime/ScreenTimeService.h"
+#include "CorvaneServices/Secrets/InMemorySecretBackend.h"
+#include "CorvaneServices/Secrets/SecretCache.h"
+#include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
+
+#include <QtDBus/QDBusConnection>
+#include <QtGui/QImage>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class NoCalendars final : public CalendarStore
+{
+public:
+    QCoro::Task<CalendarAuthorization> authorization() override { co_return CalendarAuthorization::notDetermined; }
+    QCoro::Task<CalendarAccess> requestFullAccess() override { co_return CalendarAccess::refused; }
+    QCoro::Task<QList<CalendarStoreEvent>> events(QDateTime, QDateTime) override
+    {
+        co_return QList<CalendarStoreEvent>();
+    }
+};
+
+class NoKeyboard final : public KeyboardGrab
+{
+public:
+    bool isSupported() const override { return false; }
+    bool grab(Deadline) override { return false; }
+    void release() override { }
+};
+
+class NoFrontmostApp final : public FrontmostAppTracker
+{
+public:
+    bool isAvailable() const override { return false; }
+    std::optional<FrontmostApp> frontmostApp() override { return std::nullopt; }
+};
+
+class NoPosition final : public PositionProvider
+{
+public:
+    LocationAuthorization authorization() const override { return LocationAuthorization::denied; }
+    void requestAuthorization() override { }
+    void requestLocation() override { }
+};
+
+class NoPlaces final : public ReverseGeocoder
+{
+public:
+    QCoro::Task<std::optional<Placemark>> reverseGeocode(LocationFix, CancellationToken) override
+    {
+        co_return std::nullopt;
+    }
+};
+
+} // namespace
+
+struct FakeAppModelFactory::Location {
+    NoPosition position;
+    NoPlaces places;
+    LocationService service{position, places};
+};
+
+FakeAppModelFactory::FakeAppModelFactory()
+    : m_defaults(SettingsStore::inMemory())
+    , m_secretBackend(std::make_unique<InMemorySecretBackend>())
+    , m_secretCache(std::make_unique<SecretCache>())
+    , m_tracker(std::make_unique<NoFrontmostApp>())
+{
+}
+
+InMemoryDesktopWallpaper &FakeAppModelFactory::desktop()
+{
+    if (m_desktop)
+        return *m_desktop;
+    m_folder = std::make_unique<QTemporaryDir>();
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString picturePath = m_folder->filePath(u"desktop.png"_s);
+    picture.save(picturePath);
+    const QRect frame(0, 0, 64, 48);
+    m_desktop = std::make_unique<InMemoryDesktopWallpaper>(QList<InMemoryDesktopWallpaper::Screen>{
+        {.screen = {u"screen-1"_s, frame, frame.adjusted(0, 8, 0, 0)}, .picture = QUrl::fromLocalFile(picturePath)}});
+    return *m_desktop;
+}
+
+FakeAppModelFactory::~FakeAppModelFactory() = default;
+
+QDateTime FakeAppModelFactory::now()
+{
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(manualClock.now());
+    return origin().addMSecs(elapsed.count());
+}
+
+CameraSnapshot FakeAppModelFactory::cameraSnapshot()
+{
+    return {.available = true, .authorized = true, .inUse = false};
+}
+
+std::unique_ptr<AudioSpectrumService> FakeAppModelFactory::makeAudioSpectrumService()
+{
+    auto made = std::make_unique<FakeAudioSpectrumService>();
+    spectrum = made.get();
+    return made;
+}
+
+std::unique_ptr<SystemMonitorService> FakeAppModelFactory::makeSystemMonitorService()
+{
+    // A root without /proc: every reading is none.
+    return std::make_unique<SystemMonitorService>(u"/nonexistent-corvane-root"_s);
+}
+
+std::unique_ptr<KeepAwakeService> FakeAppModelFactory::makeKeepAwakeService()
+{
+    // A bus nobody connected: the service never reaches a screen saver.
+    return std::make_unique<KeepAwakeService>(QDBusConnection(u"corvane-no-bus"_s));
+}
+
+std::unique_ptr<CalendarService> FakeAppModelFactory::makeCalendarService()
+{
+    return std::make_unique<CalendarService>(std::make_shared<NoCalendars>());
+}
+
+std::unique_ptr<KeyboardLockService> FakeAppModelFactory::makeKeyboardLockService()
+{
+    return std::make_unique<KeyboardLockService>(std::make_unique<NoKeyboard>());
+}
+
+std::unique_ptr<ScreenTimeService> FakeAppModelFactory::makeScreenTimeService(SettingsStore &defaults)
+{
+    return std::make_unique<ScreenTimeService>(defaults, *m_tracker, now());
+}
+
+std::unique_ptr<RemoteFeatureFlagService> FakeAppModelFactory::makeRemoteFeatureFlagService()
+{
+    return std::make_unique<RemoteFeatureFlagService>([] { return FirebaseOptions(); });
+}
+
+std::unique_ptr<FirebaseInstallationService> FakeAppModelFactory::makeFirebaseInstallationService(SettingsStore &defaults)
+{
+    return std::make_unique<FirebaseInstallationService>(defaults, FirebaseOptions(), *m_secretBackend, *m_secretCache);
+}
+
+std::unique_ptr<KnockDetectionService> FakeAppModelFactory::makeKnockDetectionService()
+{
+    return std::make_unique<KnockDetectionService>(std::make_unique<KnockReplayProvider>(QList<MotionSample>()));
+}
+
+std::unique_ptr<SystemEventService> FakeAppModelFactory::makeSystemEventService(SystemEventSink sink)
+{
+    systemEventSink = sink;
+    return std::make_unique<SystemEventService>(std::move(sink), SystemEventSources{});
+}
+
+std::unique_ptr<MenuBarWallpaperService> FakeAppModelFactory::makeMenuBarWallpaperService(SettingsStore &defaults)
+{
+    InMemoryDesktopWallpaper &wallpaper = desktop();
+    return std::make_unique<MenuBarWallpaperService>(wallpaper, defaults, m_folder->filePath(u"generated"_s));
+}
+
+LocationService &FakeAppModelFactory::makeLocationService()
+{
+    if (!m_location)
+        m_location = std::make_unique<Location>();
+    return m_location->service;
+}

@@ -1,0 +1,638 @@
+#include "CorvaneCore/State/AppModel.h"
+#include "FakeAppModelFactory.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Agent/ComputerAgentSession.h"
+#include "CorvaneServices/Devices/CameraSnapshot.h"
+#include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/HookMonitor/AgentHookCenter.h"
+#include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
+
+#include <QtCore/QMetaProperty>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::function<void(AppModel &)>)
+
+namespace {
+
+/// A model on fakes, with its factory (owned by the model) still reachable.
+struct ModelFixture {
+    FakeAppModelFactory *factory = nullptr;
+    std::unique_ptr<AppModel> model;
+    int layoutChanges = 0;
+    QStringList operations;
+
+    /// `seed` writes settings before creation reads them.
+    explicit ModelFixture(const std::function<void(SettingsStore &)> &seed = {})
+    {
+        auto made = std::make_unique<FakeAppModelFactory>();
+        factory = made.get();
+        if (seed)
+            seed(made->defaults());
+        model = std::make_unique<AppModel>(std::move(made));
+        model->onLayoutChange = [this] { ++layoutChanges; };
+        model->operationTrace = [this](QLatin1StringView name) { operations.append(name); };
+    }
+};
+
+MediaSnapshot track(const QString &title, bool playing)
+{
+    MediaSnapshot snapshot;
+    snapshot.source = PlayerSource::spotify;
+    snapshot.title = title;
+    snapshot.artist = u"Nils Frahm"_s;
+    snapshot.album = u"Spaces"_s;
+    snapshot.duration = 300;
+    snapshot.isPlaying = playing;
+    return snapshot;
+}
+
+ClipboardClip clip(const QString &text)
+{
+    return ClipboardClip::adding(text, {}, 20, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC)).first();
+}
+
+} // namespace
+
+class tst_AppModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ownedObjectsAreMadeInCreationOrder();
+    void initialValues_data();
+    void initialValues();
+    void initialSettings_data();
+    void initialSettings();
+    void creationHandsOverToTheAgentAndHookCentre();
+
+    void writesNotifyOnlyOnChange_data();
+    void writesNotifyOnlyOnChange();
+    void inPlaceEditOfModelPropertyAlwaysNotifies();
+    void inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange();
+    void valueWithoutEqualityNotifiesOnEveryWrite();
+    void imagesCompareByIdentity();
+
+    void effectsRunOnEqualWrites_data();
+    void effectsRunOnEqualWrites();
+    void lockScreenPreferencesAreStoredThenLaidOut();
+    void blackTopBarIsAppliedOnEveryStore();
+    void mediaPulsesTheSpectrumOncePerNewPlayingTrack_data();
+    void mediaPulsesTheSpectrumOncePerNewPlayingTrack();
+    void spectrumStaysStillWithoutTheReactiveWave();
+
+    void everyHolderPropertyIsForwardedUnderItsName();
+    void forwardedWritesReachTheHolderAndAreRelayedOnce();
+    void credentialsStayOutOfTheMetaObject();
+    void unreadableQmlWriteKeepsTheValue();
+
+    void systemEventServiceIsMadeOnceOnFirstRead();
+    void eventAfterTheModelIsGoneIsDropped();
+    void expandWithoutCallbackChangesTheStateItself();
+};
+
+void tst_AppModel::ownedObjectsAreMadeInCreationOrder()
+{
+    ModelFixture fixture;
+    const QStringList expected{
+        u"agent"_s, u"agentHooks"_s, u"stateA"_s, u"stateB"_s, u"liveTranscriber"_s, u"deliveryService"_s,
+        u"clickUpService"_s, u"audioMeter"_s, u"systemMonitorService"_s, u"keepAwakeService"_s, u"mediaService"_s,
+        u"audioRecorder"_s, u"lyricsService"_s, u"artworkService"_s, u"calendarService"_s, u"weatherService"_s,
+        u"footballService"_s, u"stockService"_s, u"cryptoService"_s, u"dictionaryService"_s,
+        u"linkPreviewService"_s, u"prayerService"_s, u"aiUsageService"_s, u"currencyService"_s,
+        u"keyboardLockService"_s, u"audioSpectrumService"_s, u"screenTimeService"_s,
+        u"remoteFeatureFlagService"_s, u"firebaseInstallationService"_s, u"knockDetectionService"_s,
+        u"defaults"_s, u"bookService"_s,
+    };
+    QCOMPARE(fixture.factory->log, expected);
+    QCOMPARE(&fixture.model->defaults(), &fixture.factory->defaults());
+    QVERIFY(fixture.model->stateA());
+    QVERIFY(fixture.model->stateB());
+    QVERIFY(fixture.model->audioMeter());
+    // Creation starts nothing: no loop, no feed, no window callback of its own.
+    QVERIFY(!fixture.model->pollTask);
+    QVERIFY(!fixture.model->calendarTask);
+    QVERIFY(!fixture.model->aiUsageTask);
+    QVERIFY(!fixture.model->updateCheckTask);
+    QVERIFY(!fixture.model->onHotKeyChange);
+    QVERIFY(!fixture.model->onExpandCommandRequested);
+}
+
+void tst_AppModel::initialValues_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    const QDateTime created = FakeAppModelFactory::origin();
+    QTest::newRow("media: no source") << u"media"_s << QVariant::fromValue(MediaSnapshot());
+    QTest::newRow("notchLayout: the empty layout") << u"notchLayout"_s << QVariant::fromValue(NotchLayout());
+    QTest::newRow("layoutEditing") << u"layoutEditing"_s << QVariant(false);
+    QTest::newRow("cameraPreviewExpanded") << u"cameraPreviewExpanded"_s << QVariant(false);
+    QTest::newRow("selectedDisplayID") << u"selectedDisplayID"_s << QVariant(0.0);
+    QTest::newRow("hapticsEnabled without a setting") << u"hapticsEnabled"_s << QVariant(true);
+    QTest::newRow("knockConfiguration") << u"knockConfiguration"_s << QVariant::fromValue(KnockConfiguration::default_);
+    QTest::newRow("lockScreenPreferences")
+        << u"lockScreenPreferences"_s << QVariant::fromValue(LockScreenSections::Preferences::defaults());
+    QTest::newRow("compactWidth before settings") << u"compactWidth"_s << QVariant(0.0);
+    QTest::newRow("screenTime") << u"screenTime"_s << QVariant::fromValue(ScreenTimeSnapshot::empty());
+    QTest::newRow("camera from the factory")
+        << u"camera"_s << QVariant::fromValue(CameraSnapshot{.available = true, .authorized = true, .inUse = false});
+    QTest::newRow("bigCalendarMonth: creation time") << u"bigCalendarMonth"_s << QVariant(created);
+    QTest::newRow("bigCalendarSelectedDay: creation time") << u"bigCalendarSelectedDay"_s << QVariant(created);
+    QTest::newRow("prayerCalculation") << u"prayerCalculation"_s << QVariant::fromValue(PrayerCalculationOptions());
+    // Enumerations reach QML as their raw text, sets as arrays, optionals as undefined.
+    QTest::newRow("footballLeague") << u"footballLeague"_s << QVariant(u"eng.1"_s);
+    QTest::newRow("quranTranslationEdition")
+        << u"quranTranslationEdition"_s << QVariant(toRaw(QuranTranslation::english));
+    QTest::newRow("quranReciter") << u"quranReciter"_s << QVariant(toRaw(QuranReciter::reciterA));
+    QTest::newRow("quranDarkPage without a theme") << u"quranDarkPage"_s << QVariant(true);
+    QTest::newRow("imageConverterFormat") << u"imageConverterFormat"_s << QVariant(toRaw(ImageOutputFormat::png));
+    QTest::newRow("clickUpVisibleElements: every element")
+        << u"clickUpVisibleElements"_s
+        << QVariant(QStringList{u"overdueTile"_s, u"dueTodayTile"_s, u"openTile"_s, u"nextUpTask"_s,
+                                u"workspaceLabel"_s});
+    QTest::newRow("tvRemote without a host") << u"tvRemote"_s << QVariant::fromValue(TVRemoteState());
+    QTest::newRow("transcript") << u"transcript"_s << QVariant::fromValue(TranscriptState());
+    QTest::newRow("deliveryGitLabDetails: none") << u"deliveryGitLabDetails"_s << QVariant();
+    QTest::newRow("weather: none") << u"weather"_s << QVariant();
+    QTest::newRow("forwarded optional: none") << u"prayerError"_s << QVariant();
+    QTest::newRow("forwarded enumeration")
+        << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::smooth));
+    QTest::newRow("forwarded stockSymbols") << u"stockSymbols"_s
+                                            << QVariant::fromValue(QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s});
+    QTest::newRow("forwarded whole number") << u"selectedDisplay"_s << QVariant(-1.0);
+}
+
+void tst_AppModel::initialValues()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    ModelFixture fixture;
+    const QMetaObject *meta = fixture.model->metaObject();
+    const int index = meta->indexOfProperty(property.toLatin1().constData());
+    QVERIFY2(index >= 0, qPrintable(property));
+    const QVariant actual = meta->property(index).read(fixture.model.get());
+    QCOMPARE(actual.metaType(), expected.metaType());
+    QCOMPARE(actual, expected);
+}
+
+void tst_AppModel::initialSettings_data()
+{
+    QTest::addColumn<std::function<void(SettingsStore &)>>("seed");
+    QTest::addColumn<std::function<void(AppModel &)>>("check");
+
+    using Seed = std::function<void(SettingsStore &)>;
+    using Check = std::function<void(AppModel &)>;
+    QTest::newRow("quranTheme parchment is light")
+        << Seed([](SettingsStore &s) { s.set(u"quranTheme"_s, u"parchment"_s); })
+        << Check([](AppModel &m) { QCOMPARE(m.quranDarkPage(), false); });
+    QTest::newRow("quranTheme empty text is dark")
+        << Seed([](SettingsStore &s) { s.set(u"quranTheme"_s, QString(u""_s)); })
+        << Check([](AppModel &m) { QCOMPARE(m.quranDarkPage(), true); });
+    QTest::newRow("quranTheme other text is dark")
+        << Seed([](SettingsStore &s) { s.set(u"quranTheme"_s, u"sepia"_s); })
+        << Check([](AppModel &m) { QCOMPARE(m.quranDarkPage(), true); });
+    QTest::newRow("footballLeague by raw value")
+        << Seed([](SettingsStore &s) { s.set(u"footballLeague"_s, u"ger.1"_s); })
+        << Check([](AppModel &m) { QCOMPARE(m.footballLeague(), FootballLeague::bundesliga); });
+    QTest::newRow("footballLeague naming no league")
+        << Seed([](SettingsStore &s) { s.set(u"footballLeague"_s, u"GER.1"_s); })
+        << Check([](AppModel &m) { QCOMPARE(m.footballLeague(), FootballLeague::premierLeague); });
+    QTest::newRow("prayerCalculation that does not decode")
+        << Seed([](SettingsStore &s) { s.set(u"prayerCalculation"_s, QByteArray("{\"method\": \"fast\"}")); })
+        << Check([](AppModel &m) { QCOMPARE(m.prayerCalculation(), PrayerCalculationOptions()); });
+    QTest::newRow("prayerCalculation stored")
+        << Seed([](SettingsStore &s) {
+               s.set(u"prayerCalculation"_s, QByteArray(R"({"method":17,"school":1,"highLatitude":1})"));
+           })
+        << Check([](AppModel &m) {
+               QCOMPARE(m.prayerCalculation().method, PrayerCalculationOptions::Method::jakim);
+               QCOMPARE(m.prayerCalculation().school, PrayerCalculationOptions::School::hanafi);
+           });
+    QTest::newRow("quranTranslation naming no edition")
+        << Seed([](SettingsStore &s) { s.set(u"quranTranslation"_s, u"fr.hamidullah"_s); })
+        << Check([](AppModel &m) { QCOMPARE(m.quranTranslationEdition(), QuranTranslation::english); });
+    QTest::newRow("quranReciter stored")
+        << Seed([](SettingsStore &s) { s.set(u"quranReciter"_s, u"ar.husary"_s); })
+        << Check([](AppModel &m) { QCOMPARE(m.quranReciter(), QuranReciter::reciterB); });
+    QTest::newRow("quranBookmarks")
+        << Seed([](SettingsStore &s) { s.set(u"quranBookmarks"_s, QStringList{u"2:255"_s, u"36:1"_s}); })
+        << Check([](AppModel &m) { QCOMPARE(m.quranBookmarks(), (QList<QString>{u"2:255"_s, u"36:1"_s})); });
+    QTest::newRow("hapticsEnabled off")
+        << Seed([](SettingsStore &s) { s.set(u"hapticsEnabled"_s, false); })
+        << Check([](AppModel &m) { QCOMPARE(m.hapticsEnabled(), false); });
+    QTest::newRow("tvRemoteHost")
+        << Seed([](SettingsStore &s) { s.set(u"tvRemoteHost"_s, u"192.168.1.40"_s); })
+        << Check([](AppModel &m) { QCOMPARE(m.tvRemote().host, u"192.168.1.40"_s); });
+    QTest::newRow("gaPropertyID")
+        << Seed([](SettingsStore &s) { s.set(u"gaPropertyID"_s, u"properties/123"_s); })
+        << Check([](AppModel &m) { QCOMPARE(m.gaPropertyID(), u"properties/123"_s); });
+}
+
+void tst_AppModel::initialSettings()
+{
+    QFETCH(std::function<void(SettingsStore &)>, seed);
+    QFETCH(std::function<void(AppModel &)>, check);
+    ModelFixture fixture(seed);
+    check(*fixture.model);
+}
+
+void tst_AppModel::creationHandsOverToTheAgentAndHookCentre()
+{
+    ModelFixture fixture;
+    QVERIFY(!fixture.model->agent().isEnabled());
+    QVERIFY(!fixture.model->agentHooks().isEnabled());
+
+    fixture.model->setEnabledModules({ModuleID::computerAgent, ModuleID::agentStatus});
+    fixture.model->syncAgentEnabled();
+    QVERIFY(fixture.model->agent().isEnabled());
+    QVERIFY(fixture.model->agentHooks().isEnabled());
+}
+
+void tst_AppModel::writesNotifyOnlyOnChange_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("Boolean") << u"layoutEditing"_s << QVariant(true);
+    QTest::newRow("number") << u"compactWidth"_s << QVariant(212.0);
+    QTest::newRow("text with an effect-free key") << u"gaPropertyID"_s << QVariant(u"properties/9"_s);
+    QTest::newRow("optional") << u"quranError"_s << QVariant(u"Offline"_s);
+    QTest::newRow("enumeration by raw text") << u"footballLeague"_s << QVariant(u"ita.1"_s);
+    QTest::newRow("list") << u"pickedColors"_s << QVariant::fromValue(QList<QString>{u"#FF0000"_s});
+    QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
+    QTest::newRow("forwarded text") << u"ocrStatus"_s << QVariant(u"Scanned 1 image."_s);
+    QTest::newRow("forwarded list") << u"stockSymbols"_s << QVariant::fromValue(QList<QString>{u"MSFT"_s});
+}
+
+void tst_AppModel::writesNotifyOnlyOnChange()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    ModelFixture fixture;
+    const QMetaProperty meta =
+        fixture.model->metaObject()->property(fixture.model->metaObject()->indexOfProperty(property.toLatin1()));
+    QVERIFY(meta.isValid());
+    QSignalSpy spy(fixture.model.get(), meta.notifySignal());
+
+    QVERIFY(meta.write(fixture.model.get(), meta.read(fixture.model.get())));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(meta.write(fixture.model.get(), value));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(meta.read(fixture.model.get()), value);
+    QVERIFY(meta.write(fixture.model.get(), value));
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_AppModel::inPlaceEditOfModelPropertyAlwaysNotifies()
+{
+    ModelFixture fixture;
+    fixture.model->setClipboardClips({clip(u"first"_s)});
+    QSignalSpy spy(fixture.model.get(), &AppModel::clipboardClipsChanged);
+
+    fixture.model->editClipboardClips([](QList<ClipboardClip> &clips) {
+        clips.removeIf([](const ClipboardClip &c) { return c.text == u"not there"_s; });
+    });
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(fixture.model->clipboardClips().size(), 1);
+}
+
+void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()
+{
+    ModelFixture fixture;
+    QSignalSpy modelSpy(fixture.model.get(), &AppModel::stockSymbolsChanged);
+    QSignalSpy holderSpy(fixture.model->stateA(), &CorvaneStateA::stockSymbolsChanged);
+
+    fixture.model->editStockSymbols([](QList<QString> &symbols) { symbols.removeAll(u"TSLA"_s); });
+    QCOMPARE(modelSpy.count(), 0);
+    QCOMPARE(holderSpy.count(), 0);
+
+    fixture.model->editStockSymbols([](QList<QString> &symbols) { symbols.removeAll(u"SPY"_s); });
+    QCOMPARE(modelSpy.count(), 1);
+    QCOMPARE(holderSpy.count(), 1);
+    QCOMPARE(fixture.model->stateA()->stockSymbols(), (QList<QString>{u"AAPL"_s, u"QQQ"_s}));
+}
+
+void tst_AppModel::valueWithoutEqualityNotifiesOnEveryWrite()
+{
+    ModelFixture fixture;
+    QSignalSpy details(fixture.model.get(), &AppModel::deliveryGitLabDetailsChanged);
+    QSignalSpy counts(fixture.model.get(), &AppModel::deliveryCountsChanged);
+
+    fixture.model->setDeliveryGitLabDetails(std::nullopt); // none over none
+    fixture.model->setDeliveryGitLabDetails(std::nullopt);
+    QCOMPARE(details.count(), 2);
+
+    fixture.model->setDeliveryCounts(DeliveryCounts());
+    fixture.model->setDeliveryCounts(DeliveryCounts());
+    QCOMPARE(counts.count(), 1);
+}
+
+void tst_AppModel::imagesCompareByIdentity()
+{
+    ModelFixture fixture;
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QSignalSpy spy(fixture.model.get(), &AppModel::artworkChanged);
+
+    fixture.model->setArtwork(image);
+    QCOMPARE(spy.count(), 1);
+    fixture.model->setArtwork(image); // the same image object
+    QCOMPARE(spy.count(), 1);
+
+    QImage samePixels(8, 8, QImage::Format_ARGB32);
+    samePixels.fill(Qt::red);
+    fixture.model->setArtwork(samePixels); // another image, pixels not compared
+    QCOMPARE(spy.count(), 2);
+    fixture.model->setArtwork(QImage());
+    QCOMPARE(spy.count(), 3);
+    fixture.model->setArtwork(QImage()); // none over none
+    QCOMPARE(spy.count(), 3);
+}
+
+void tst_AppModel::effectsRunOnEqualWrites_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("layoutChanges");
+
+    QTest::newRow("quranExpanded lays out") << u"quranExpanded"_s << QString() << 1;
+    QTest::newRow("cameraPreviewExpanded lays out") << u"cameraPreviewExpanded"_s << QString() << 1;
+    QTest::newRow("showOnLockScreen stores and lays out") << u"showOnLockScreen"_s << u"showOnLockScreen"_s << 1;
+    QTest::newRow("showMediaPlatformIcon stores") << u"showMediaPlatformIcon"_s << u"showMediaPlatformIcon"_s << 0;
+    QTest::newRow("prayerUses24Hour stores") << u"prayerUses24Hour"_s << u"prayerUses24Hour"_s << 0;
+    QTest::newRow("floatingLyricsShowsArtwork stores")
+        << u"floatingLyricsShowsArtwork"_s << u"floatingLyricsShowsArtwork"_s << 0;
+    QTest::newRow("floatingLyricsKaraoke stores") << u"floatingLyricsKaraoke"_s << u"floatingLyricsKaraoke"_s << 0;
+    QTest::newRow("floatingLyricsFontDesign stores")
+        << u"floatingLyricsFontDesign"_s << u"floatingLyricsFontDesign"_s << 0;
+}
+
+void tst_AppModel::effectsRunOnEqualWrites()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, key);
+    QFETCH(int, layoutChanges);
+    ModelFixture fixture;
+    const QMetaProperty meta =
+        fixture.model->metaObject()->property(fixture.model->metaObject()->indexOfProperty(property.toLatin1()));
+    QVERIFY(meta.isValid());
+    QSignalSpy spy(fixture.model.get(), meta.notifySignal());
+    SettingsStore &store = fixture.model->defaults();
+    QVERIFY(!key.isEmpty() || !store.contains(property));
+
+    // Its current value again: nobody is told, yet the effects run.
+    QVERIFY(meta.write(fixture.model.get(), meta.read(fixture.model.get())));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(fixture.layoutChanges, layoutChanges);
+    if (!key.isEmpty()) {
+        QCOMPARE(store.value(key), std::optional<QVariant>(meta.read(fixture.model.get())));
+        store.remove(key);
+        QVERIFY(meta.write(fixture.model.get(), meta.read(fixture.model.get())));
+        QVERIFY2(store.contains(key), "an equal write stores its key again");
+    }
+}
+
+void tst_AppModel::lockScreenPreferencesAreStoredThenLaidOut()
+{
+    ModelFixture fixture;
+    SettingsStore &store = fixture.model->defaults();
+    QVERIFY(!store.contains(u"lockScreenShowsMedia"_s));
+    bool storedBeforeLayout = false;
+    fixture.model->onLayoutChange = [&] { storedBeforeLayout = store.contains(u"lockScreenShowsLyrics"_s); };
+    QSignalSpy spy(fixture.model.get(), &AppModel::lockScreenPreferencesChanged);
+
+    LockScreenSections::Preferences preferences = LockScreenSections::Preferences::defaults();
+    preferences.calendar = true;
+    preferences.lyrics = false;
+    fixture.model->setLockScreenPreferences(preferences);
+
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(storedBeforeLayout);
+    const QList<std::pair<QString, bool>> expected{
+        {u"lockScreenShowsMedia"_s, true},     {u"lockScreenShowsPrayer"_s, true},
+        {u"lockScreenShowsGlance"_s, true},    {u"lockScreenShowsCalendar"_s, true},
+        {u"lockScreenShowsPrayerCard"_s, true}, {u"lockScreenShowsMediaCard"_s, true},
+        {u"lockScreenShowsLyrics"_s, false},
+    };
+    for (const auto &[key, value] : expected)
+        QCOMPARE(store.value(key), std::optional<QVariant>(value));
+    QCOMPARE(fixture.model->loadLockScreenPreferences(), preferences);
+}
+
+void tst_AppModel::blackTopBarIsAppliedOnEveryStore()
+{
+    ModelFixture fixture;
+    InMemoryDesktopWallpaper &desktop = fixture.factory->desktop();
+    const QList<InMemoryDesktopWallpaper::Screen> original = desktop.state();
+    QSignalSpy spy(fixture.model.get(), &AppModel::fullBlackMenuBarChanged);
+
+    fixture.model->setFullBlackMenuBar(true);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(fixture.layoutChanges, 1);
+    QCOMPARE(fixture.model->defaults().value(u"fullBlackMenuBar"_s), std::optional<QVariant>(true));
+    QVERIFY(desktop.state() != original);
+
+    // The desktop lost the band and its record behind our back; storing the same value
+    // draws it again.
+    desktop.setState(original);
+    fixture.model->defaults().remove(QString::fromLatin1(MenuBarWallpaperService::originalsKey));
+    fixture.model->setFullBlackMenuBar(true);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(fixture.layoutChanges, 2);
+    QVERIFY(desktop.state() != original);
+
+    fixture.model->setFullBlackMenuBar(false);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(fixture.layoutChanges, 3);
+    QCOMPARE(desktop.state(), original);
+}
+
+void tst_AppModel::mediaPulsesTheSpectrumOncePerNewPlayingTrack_data()
+{
+    QTest::addColumn<QList<MediaSnapshot>>("writes");
+    QTest::addColumn<int>("pulses");
+    QTest::addColumn<QList<bool>>("playing");
+
+    const MediaSnapshot says = track(u"Says"_s, true);
+    MediaSnapshot saysLater = says;
+    saysLater.position = 42;
+    MediaSnapshot saysPaused = says;
+    saysPaused.isPlaying = false;
+    QTest::newRow("a new playing track pulses once") << QList<MediaSnapshot>{says} << 1 << QList<bool>{true};
+    QTest::newRow("the same track moving on never pulses")
+        << QList<MediaSnapshot>{says, saysLater, saysLater} << 1 << QList<bool>{true, true, true};
+    QTest::newRow("a paused new track does not pulse")
+        << QList<MediaSnapshot>{track(u"Hammers"_s, false)} << 0 << QList<bool>{false};
+    QTest::newRow("pausing and resuming the same track does not pulse")
+        << QList<MediaSnapshot>{says, saysPaused, says} << 1 << QList<bool>{true, false, true};
+    QTest::newRow("another playing track pulses again")
+        << QList<MediaSnapshot>{says, track(u"Hammers"_s, true)} << 2 << QList<bool>{true, true};
+}
+
+void tst_AppModel::mediaPulsesTheSpectrumOncePerNewPlayingTrack()
+{
+    QFETCH(QList<MediaSnapshot>, writes);
+    QFETCH(int, pulses);
+    QFETCH(QList<bool>, playing);
+    ModelFixture fixture;
+    FakeAudioSpectrumService &spectrum = *fixture.factory->spectrum;
+    QSignalSpy spy(fixture.model.get(), &AppModel::mediaChanged);
+
+    for (const MediaSnapshot &snapshot : std::as_const(writes))
+        fixture.model->setMedia(snapshot);
+    QCOMPARE(spectrum.pulses, pulses);
+    QCOMPARE(spectrum.playingCalls, playing);
+    QVERIFY(spy.count() <= writes.size());
+}
+
+void tst_AppModel::spectrumStaysStillWithoutTheReactiveWave()
+{
+    ModelFixture fixture;
+    fixture.model->setPcmReactiveEnabled(false);
+    FakeAudioSpectrumService &spectrum = *fixture.factory->spectrum;
+
+    fixture.model->setMedia(track(u"Says"_s, true));
+    fixture.model->setMedia(track(u"Says"_s, true));
+    fixture.model->setMedia(track(u"Hammers"_s, true));
+    QCOMPARE(spectrum.playingCalls, (QList<bool>{false, false, false}));
+    QCOMPARE(spectrum.pulses, 0);
+}
+
+void tst_AppModel::everyHolderPropertyIsForwardedUnderItsName()
+{
+    const QMetaObject &model = AppModel::staticMetaObject;
+    const QStringList tracked = AppModel::trackedPropertyNames();
+    const QStringList forwarded = AppModel::forwardedPropertyNames();
+    QCOMPARE(QSet<QString>(tracked.cbegin(), tracked.cend()).intersect(QSet<QString>(forwarded.cbegin(), forwarded.cend())),
+             QSet<QString>());
+
+    int exposed = 0;
+    for (const QMetaObject *holder : {&CorvaneStateA::staticMetaObject, &CorvaneStateB::staticMetaObject}) {
+        for (int i = holder->propertyOffset(); i < holder->propertyCount(); ++i) {
+            const QMetaProperty property = holder->property(i);
+            const int index = model.indexOfProperty(property.name());
+            QVERIFY2(index >= 0, property.name());
+            if (property.isConstant()) { // a holder's list model comes along with its list
+                QVERIFY(model.property(index).isConstant());
+                QCOMPARE(model.property(index).metaType(), property.metaType());
+                continue;
+            }
+            QVERIFY2(forwarded.contains(QLatin1StringView(property.name())), property.name());
+            QVERIFY2(index >= 0, property.name());
+            QCOMPARE(model.property(index).metaType(), property.metaType());
+            QVERIFY(model.property(index).isWritable());
+            QVERIFY(model.property(index).hasNotifySignal());
+            ++exposed;
+        }
+    }
+    QVERIFY(exposed > 200);
+    for (const QString &name : tracked)
+        QVERIFY2(CorvaneStateA::staticMetaObject.indexOfProperty(name.toLatin1()) < 0
+                     && CorvaneStateB::staticMetaObject.indexOfProperty(name.toLatin1()) < 0,
+                 qPrintable(name));
+}
+
+void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
+{
+    ModelFixture fixture;
+    AppModel &model = *fixture.model;
+    QSignalSpy modelSpy(&model, &AppModel::cityChanged);
+
+    model.setCity(u"Kuala Lumpur"_s);
+    QCOMPARE(model.stateB()->city(), u"Kuala Lumpur"_s);
+    QCOMPARE(modelSpy.count(), 1);
+
+    model.stateB()->setCity(u"Penang"_s); // written by someone holding the holder
+    QCOMPARE(model.city(), u"Penang"_s);
+    QCOMPARE(modelSpy.count(), 2);
+
+    model.setCity(u"Penang"_s);
+    QCOMPARE(modelSpy.count(), 2);
+    QCOMPARE(model.shelfItemsModel(), model.stateB()->shelfItemsModel());
+
+    // A forwarded write runs no effect of the model's.
+    model.setFloatingLyricsEnabled(!model.floatingLyricsEnabled());
+    QVERIFY(!model.defaults().contains(u"floatingLyricsEnabled"_s));
+    QCOMPARE(fixture.layoutChanges, 0);
+}
+
+void tst_AppModel::credentialsStayOutOfTheMetaObject()
+{
+    const QMetaObject &model = AppModel::staticMetaObject;
+    for (const char *name : {"deliveryGitHubToken", "deliveryGitLabToken", "deliveryJiraToken", "clickUpToken"})
+        QVERIFY2(model.indexOfProperty(name) < 0, name);
+
+    ModelFixture fixture;
+    fixture.model->setDeliveryGitLabToken(u"glpat-secret"_s);
+    QCOMPARE(fixture.model->stateA()->deliveryGitLabToken(), u"glpat-secret"_s);
+    QSignalSpy spy(fixture.model.get(), &AppModel::deliveryGitHubTokenChanged);
+    fixture.model->setDeliveryGitHubToken(u"ghp-secret"_s);
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_AppModel::unreadableQmlWriteKeepsTheValue()
+{
+    ModelFixture fixture;
+    QObject *model = fixture.model.get();
+    QSignalSpy spy(fixture.model.get(), &AppModel::footballLeagueChanged);
+    QVERIFY(model->setProperty("footballLeague", u"Premier League"_s));
+    QCOMPARE(fixture.model->footballLeague(), FootballLeague::premierLeague);
+    QVERIFY(model->setProperty("clickUpVisibleElements", QStringList{u"openTile"_s, u"secretTile"_s}));
+    QCOMPARE(fixture.model->clickUpVisibleElements().size(), 5);
+    QCOMPARE(spy.count(), 0);
+
+    QVERIFY(model->setProperty("clickUpVisibleElements", QStringList{u"openTile"_s}));
+    QCOMPARE(fixture.model->clickUpVisibleElements(), QSet<ClickUpCardElement>{ClickUpCardElement::openTile});
+}
+
+void tst_AppModel::systemEventServiceIsMadeOnceOnFirstRead()
+{
+    ModelFixture fixture;
+    QVERIFY(!fixture.factory->log.contains(u"systemEventService"_s));
+    SystemEventService *first = &fixture.model->systemEventService();
+    QCOMPARE(&fixture.model->systemEventService(), first);
+    QCOMPARE(fixture.factory->log.count(u"systemEventService"_s), 1);
+}
+
+void tst_AppModel::eventAfterTheModelIsGoneIsDropped()
+{
+    ModelFixture fixture;
+    static_cast<void>(fixture.model->systemEventService());
+    const AppModelFactory::SystemEventSink sink = fixture.factory->systemEventSink;
+    QVERIFY(sink);
+    SystemEvent event;
+    event.title = u"Connected"_s;
+
+    sink(event);
+    QCOMPARE(fixture.operations, QStringList{u"showSystemEvent"_s});
+
+    fixture.model.reset();
+    sink(event); // nothing left to reach
+    QCOMPARE(fixture.operations, QStringList{u"showSystemEvent"_s});
+}
+
+void tst_AppModel::expandWithoutCallbackChangesTheStateItself()
+{
+    ModelFixture fixture;
+    AppModel &model = *fixture.model;
+    model.requestExpand(std::nullopt);
+    QVERIFY(model.isExpanded());
+    QCOMPARE(fixture.layoutChanges, 1);
+    model.requestExpand(true);
+    QVERIFY(model.isExpanded());
+
+    QList<std::optional<bool>> asked;
+    model.onExpandCommandRequested = [&](std::optional<bool> expand) { asked.append(expand); };
+    model.requestExpand(false);
+    QCOMPARE(asked, (QList<std::optional<bool>>{false}));
+    QVERIFY2(model.isExpanded(), "the panel controller decides");
+}
+
+QTEST_MAIN(tst_AppModel)
+#include "tst_AppModel.moc"
