@@ -44,7 +44,7 @@ class NoKeyboard final : public KeyboardGrab
 {
 public:
     bool isSupported() const override { return false; }
-    bool grab(Deadline) override { return false; }
+    bool grab(Duration) override { return false; }
     void release() override { }
 };
 
@@ -142,7 +142,7 @@ std::unique_ptr<CalendarService> FakeAppModelFactory::makeCalendarService()
 
 std::unique_ptr<KeyboardLockService> FakeAppModelFactory::makeKeyboardLockService()
 {
-    return std::make_unique<KeyboardLockService>(std::make_unique<NoKeyboard>());
+    return std::make_unique<KeyboardLockService>(std::make_unique<NoKeyboard>(), clock());
 }
 
 std::unique_ptr<ScreenTimeService> FakeAppModelFactory::makeScreenTimeService(SettingsStore &defaults)
@@ -165,10 +165,9 @@ std::unique_ptr<KnockDetectionService> FakeAppModelFactory::makeKnockDetectionSe
     return std::make_unique<KnockDetectionService>(std::make_unique<KnockReplayProvider>(QList<MotionSample>()));
 }
 
-std::unique_ptr<SystemEventService> FakeAppModelFactory::makeSystemEventService(SystemEventSink sink)
+std::unique_ptr<SystemEventService> FakeAppModelFactory::makeSystemEventService()
 {
-    systemEventSink = sink;
-    return std::make_unique<SystemEventService>(std::move(sink), SystemEventSources{});
+    return std::make_unique<SystemEventService>(SystemEventSources{});
 }
 
 std::unique_ptr<MenuBarWallpaperService> FakeAppModelFactory::makeMenuBarWallpaperService(SettingsStore &defaults)

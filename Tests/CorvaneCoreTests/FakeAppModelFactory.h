@@ -56,7 +56,6 @@ public:
     /// its own. Made on first use, so a model that never draws the band costs no files.
     InMemoryDesktopWallpaper &desktop();
     /// The last sink given to a system-events feed.
-    SystemEventSink systemEventSink;
 
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
@@ -70,7 +69,7 @@ protected:
     std::unique_ptr<RemoteFeatureFlagService> makeRemoteFeatureFlagService() override;
     std::unique_ptr<FirebaseInstallationService> makeFirebaseInstallationService(SettingsStore &defaults) override;
     std::unique_ptr<KnockDetectionService> makeKnockDetectionService() override;
-    std::unique_ptr<SystemEventService> makeSystemEventService(SystemEventSink sink) override;
+    std::unique_ptr<SystemEventService> makeSystemEventService() override;
     std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) override;
     LocationService &makeLocationService() override;
 

@@ -603,17 +603,17 @@ void tst_AppModel::systemEventServiceIsMadeOnceOnFirstRead()
 void tst_AppModel::eventAfterTheModelIsGoneIsDropped()
 {
     ModelFixture fixture;
-    static_cast<void>(fixture.model->systemEventService());
-    const AppModelFactory::SystemEventSink sink = fixture.factory->systemEventSink;
-    QVERIFY(sink);
+    SystemEventService &feed = fixture.model->systemEventService();
     SystemEvent event;
     event.title = u"Connected"_s;
 
-    sink(event);
+    Q_EMIT feed.systemEvent(event);
     QCOMPARE(fixture.operations, QStringList{u"showSystemEvent"_s});
 
+    // An event still queued when the model goes reaches nothing.
+    QMetaObject::invokeMethod(&feed, [&feed, event] { Q_EMIT feed.systemEvent(event); }, Qt::QueuedConnection);
     fixture.model.reset();
-    sink(event); // nothing left to reach
+    QCoreApplication::processEvents();
     QCOMPARE(fixture.operations, QStringList{u"showSystemEvent"_s});
 }
 

@@ -6,6 +6,7 @@
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Events/FollowSystemSleep.h"
 #include "CorvaneServices/Agent/ComputerAgentSession.h"
 #include "CorvaneServices/Business/ClickUpService.h"
 #include "CorvaneServices/Business/DeliveryService.h"
@@ -149,11 +150,15 @@ void AppModel::takeInitialValues()
 SystemEventService &AppModel::systemEventService()
 {
     if (!m_systemEventService) {
-        // Holds the model weakly: an event that arrives once the model is gone is dropped.
-        m_systemEventService = m_factory->systemEventService([model = QPointer<AppModel>(this)](const SystemEvent &event) {
-            if (model)
-                model->showSystemEvent(event);
-        });
+        m_systemEventService = m_factory->systemEventService();
+        SystemEventService &feed = *m_systemEventService;
+        // Connections end with the model, so an event still queued when it goes reaches nobody.
+        connect(&feed, &SystemEventService::systemEvent, this, &AppModel::showSystemEvent);
+        // Time away from the session is nobody's screen time.
+        connect(&feed, &SystemEventService::userAwayChanged, this, [this](bool away) { m_screenTimeService->setUserAway(away); });
+        m_screenTimeService->setUserAway(feed.isUserAway());
+        followSystemSleep(feed, m_knockDetectionService.get());
+        followSystemSleep(feed, m_keyboardLockService.get());
     }
     return *m_systemEventService;
 }
@@ -211,7 +216,11 @@ void AppModel::mediaStored(const MediaSnapshot &previous)
 
 void AppModel::fullBlackMenuBarStored(bool)
 {
-    menuBarWallpaperService().applyBlackBand(fullBlackMenuBar());
+    // The desktop answers later; the band's own service keeps what it needs to put the user's
+    // picture back, so the model need not wait.
+    blackBandTask = TaskHandle::start([&service = menuBarWallpaperService(), enabled = fullBlackMenuBar()](CancellationToken) -> QCoro::Task<void> {
+        co_await service.applyBlackBand(enabled);
+    });
 }
 
 void AppModel::lockScreenPreferencesStored(const LockScreenSections::Preferences &)

@@ -165,6 +165,7 @@ public:
     TaskHandle calendarTask;     ///< the module loop
     TaskHandle aiUsageTask;      ///< the store loop
     TaskHandle updateCheckTask;  ///< the repeating update check
+    TaskHandle blackBandTask;    ///< the latest change of the black band over the desktop picture
     TaskHandle secretsReady;     ///< the background credentials load; refreshes needing credentials wait for it
     TaskHandle systemEventTask;  ///< the lifetime of the banner on screen
     TaskHandle reminderTask;     ///< the wait for the reminder time

@@ -235,10 +235,10 @@ std::unique_ptr<BookService> AppModelFactory::bookService()
     return makeBookService();
 }
 
-std::unique_ptr<SystemEventService> AppModelFactory::systemEventService(SystemEventSink sink)
+std::unique_ptr<SystemEventService> AppModelFactory::systemEventService()
 {
     made("systemEventService");
-    return makeSystemEventService(std::move(sink));
+    return makeSystemEventService();
 }
 
 std::unique_ptr<MenuBarWallpaperService> AppModelFactory::menuBarWallpaperService()

@@ -56,7 +56,6 @@ class AppModelFactory
 {
 public:
     /// Events of the system-events feed, handed to the model.
-    using SystemEventSink = std::function<void(const SystemEvent &)>;
 
     virtual ~AppModelFactory();
     AppModelFactory(const AppModelFactory &) = delete;
@@ -110,7 +109,7 @@ public:
     // Made when first needed, not at creation.
 
     /// The system-events feed, passing its events to `sink`.
-    std::unique_ptr<SystemEventService> systemEventService(SystemEventSink sink);
+    std::unique_ptr<SystemEventService> systemEventService();
     std::unique_ptr<MenuBarWallpaperService> menuBarWallpaperService();
     /// The location service; the factory keeps it.
     LocationService &locationService();
@@ -159,7 +158,7 @@ protected:
     virtual std::unique_ptr<RemoteFeatureFlagService> makeRemoteFeatureFlagService() = 0;
     virtual std::unique_ptr<FirebaseInstallationService> makeFirebaseInstallationService(SettingsStore &defaults) = 0;
     virtual std::unique_ptr<KnockDetectionService> makeKnockDetectionService() = 0;
-    virtual std::unique_ptr<SystemEventService> makeSystemEventService(SystemEventSink sink) = 0;
+    virtual std::unique_ptr<SystemEventService> makeSystemEventService() = 0;
     virtual std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) = 0;
     virtual LocationService &makeLocationService() = 0;
 

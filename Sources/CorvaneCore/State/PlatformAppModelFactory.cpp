@@ -6,6 +6,7 @@
 #include "CorvaneServices/Calendar/IcsCalendarStore.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Devices/CameraService.h"
+#include "CorvaneServices/Events/ClockChangeSource.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
 #include "CorvaneServices/Identity/FirebaseOptions.h"
@@ -74,12 +75,13 @@ std::unique_ptr<KeepAwakeService> PlatformAppModelFactory::makeKeepAwakeService(
 
 std::unique_ptr<CalendarService> PlatformAppModelFactory::makeCalendarService()
 {
-    return std::make_unique<CalendarService>(std::make_shared<IcsCalendarStore>());
+    m_calendarStore = std::make_shared<IcsCalendarStore>();
+    return std::make_unique<CalendarService>(m_calendarStore);
 }
 
 std::unique_ptr<KeyboardLockService> PlatformAppModelFactory::makeKeyboardLockService()
 {
-    return std::make_unique<KeyboardLockService>(std::make_unique<XcbKeyboardGrab>());
+    return std::make_unique<KeyboardLockService>(std::make_unique<XcbKeyboardGrab>(), clock());
 }
 
 std::unique_ptr<ScreenTimeService> PlatformAppModelFactory::makeScreenTimeService(SettingsStore &defaults)
@@ -104,9 +106,13 @@ std::unique_ptr<KnockDetectionService> PlatformAppModelFactory::makeKnockDetecti
     return std::make_unique<KnockDetectionService>(std::make_unique<KnockHardwareProvider>());
 }
 
-std::unique_ptr<SystemEventService> PlatformAppModelFactory::makeSystemEventService(SystemEventSink sink)
+std::unique_ptr<SystemEventService> PlatformAppModelFactory::makeSystemEventService()
 {
-    return std::make_unique<SystemEventService>(std::move(sink));
+    SystemEventSources sources = SystemEventSources::platform();
+    // Changed calendar files and addresses make dated content stale, like a new day does.
+    if (auto *clock = qobject_cast<ClockChangeSource *>(sources.calendar.get()); clock && m_calendarStore)
+        clock->followCalendarStore(m_calendarStore.get());
+    return std::make_unique<SystemEventService>(std::move(sources));
 }
 
 std::unique_ptr<MenuBarWallpaperService> PlatformAppModelFactory::makeMenuBarWallpaperService(SettingsStore &defaults)

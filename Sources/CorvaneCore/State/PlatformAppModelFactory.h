@@ -6,6 +6,7 @@
 
 class DesktopWallpaper;
 class FrontmostAppTracker;
+class IcsCalendarStore;
 class PositionProvider;
 class ReverseGeocoder;
 class SecretBackend;
@@ -35,7 +36,7 @@ protected:
     std::unique_ptr<RemoteFeatureFlagService> makeRemoteFeatureFlagService() override;
     std::unique_ptr<FirebaseInstallationService> makeFirebaseInstallationService(SettingsStore &defaults) override;
     std::unique_ptr<KnockDetectionService> makeKnockDetectionService() override;
-    std::unique_ptr<SystemEventService> makeSystemEventService(SystemEventSink sink) override;
+    std::unique_ptr<SystemEventService> makeSystemEventService() override;
     std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) override;
     LocationService &makeLocationService() override;
 
@@ -49,4 +50,6 @@ private:
     std::unique_ptr<PositionProvider> m_positionProvider;
     std::unique_ptr<ReverseGeocoder> m_reverseGeocoder;
     std::unique_ptr<LocationService> m_locationService;
+    /// The calendar service's store, which the system-events feed follows for changes.
+    std::shared_ptr<IcsCalendarStore> m_calendarStore;
 };
