@@ -1,0 +1,11 @@
+#include "DeckMotion.h"
+
+DeckMotion::DeckMotion(QObject *parent)
+    : QObject(parent)
+    , m_press(DeckAnimation::fromSpring(pressSpring))
+    , m_hover(DeckAnimation::easeOut(hoverMs))
+    , m_state(DeckAnimation::fromSpring(stateSpring))
+    , m_layout(DeckAnimation::fromSpring(layoutSpring))
+    , m_layoutReduced(DeckAnimation::easeOut(layoutReducedMs))
+{
+}

@@ -1,0 +1,120 @@
+#include "CorvaneModels/Modules/ModuleID.h"
+#include "CorvaneSharedUI/Symbols/SymbolCatalog.h"
+#include "CorvaneSharedUI/Symbols/Symbols.h"
+
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QRawFont>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The symbol names a QML file writes as literals: the name of a Symbol view, and properties
+// named symbol or systemImage or ending in Symbol, every literal of the property's line.
+QSet<QString> symbolLiterals(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression symbolView(u"\\bSymbol\\s*\\{([^{}]*)\\}"_s);
+    static const QRegularExpression nameLine(u"\\bname\\s*:([^\\n;]*)"_s);
+    static const QRegularExpression symbolProperty(u"\\b(?:symbol|systemImage|[a-z]\\w*Symbol)\\s*:([^\\n;]*)"_s);
+    static const QRegularExpression literal(u"\"([^\"\\\\]*)\""_s);
+    QStringList lines;
+    for (auto view = symbolView.globalMatch(text); view.hasNext();) {
+        const QString body = view.next().captured(1);
+        for (auto name = nameLine.globalMatch(body); name.hasNext();)
+            lines.append(name.next().captured(1));
+    }
+    for (auto property = symbolProperty.globalMatch(text); property.hasNext();)
+        lines.append(property.next().captured(1));
+    QSet<QString> names;
+    for (const QString &line : lines) {
+        for (auto match = literal.globalMatch(line); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            if (!name.isEmpty())
+                names.insert(name);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+class SymbolCatalogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tableIsSortedAndUnique()
+    {
+        const auto entries = SymbolCatalog::entries();
+        QVERIFY(entries.size() > 100);
+        for (size_t i = 1; i < entries.size(); ++i)
+            QVERIFY2(QStringView(entries[i - 1].name) < QStringView(entries[i].name),
+                     qPrintable(QString::fromUtf16(entries[i].name)));
+        for (const auto &entry : entries)
+            QCOMPARE(SymbolCatalog::codepoint(QStringView(entry.name)), std::optional<char32_t>(entry.codepoint));
+        QCOMPARE(SymbolCatalog::codepoint(u"no.such.symbol"), std::nullopt);
+    }
+
+    void everyGlyphIsInTheFont()
+    {
+        const QRawFont font(QString::fromLatin1(Symbols::fontPath), 24);
+        QVERIFY2(font.isValid(), "install fonts-material-design-icons-iconfont");
+        QVERIFY(font.supportsCharacter(SymbolCatalog::neutralCodepoint));
+        for (const auto &entry : SymbolCatalog::entries())
+            QVERIFY2(font.supportsCharacter(entry.codepoint), qPrintable(QString::fromUtf16(entry.name)));
+    }
+
+    void everyModuleSymbolHasAGlyph()
+    {
+        for (const ModuleID module : ModuleCatalog::allCases()) {
+            QVERIFY2(SymbolCatalog::codepoint(ModuleCatalog::symbol(module)),
+                     qPrintable(ModuleCatalog::symbol(module)));
+            QVERIFY2(SymbolCatalog::codepoint(ModuleCatalog::groupSymbol(module)),
+                     qPrintable(ModuleCatalog::groupSymbol(module)));
+        }
+    }
+
+    void literalsAreFoundInEveryForm()
+    {
+        const QSet<QString> expected{u"play.fill"_s, u"gearshape"_s, u"pause.fill"_s, u"checkmark"_s, u"xmark"_s};
+        QCOMPARE(symbolLiterals(QStringLiteral(CORVANE_TEST_DATA_DIR "/SymbolUses.qml")), expected);
+    }
+
+    void everySymbolInTheViewsHasAGlyph()
+    {
+        const QString sources = QStringLiteral(CORVANE_TEST_DATA_DIR "/../../../Sources");
+        QVERIFY(QFile::exists(sources + u"/CorvaneSharedUI/Symbols/Symbol.qml"_s));
+        QStringList missing;
+        for (QDirIterator it(sources, {u"*.qml"_s}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString path = it.next();
+            for (const QString &name : symbolLiterals(path)) {
+                if (!SymbolCatalog::codepoint(name))
+                    missing.append(name + u" in "_s + path);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    void unknownNameDrawsTheNeutralGlyphAndWarnsOnce()
+    {
+        Symbols symbols;
+        const char32_t neutral[] = {SymbolCatalog::neutralCodepoint};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no glyph for the symbol.*sparkle.wand"_s));
+        QCOMPARE(symbols.glyph(u"sparkle.wand"_s), QString::fromUcs4(neutral, 1));
+        QTest::failOnWarning(QRegularExpression(u"no glyph"_s));
+        QCOMPARE(symbols.glyph(u"sparkle.wand"_s), QString::fromUcs4(neutral, 1));
+        const char32_t play[] = {*SymbolCatalog::codepoint(u"play.fill")};
+        QCOMPARE(symbols.glyph(u"play.fill"_s), QString::fromUcs4(play, 1));
+        QCOMPARE(symbols.family(), u"Material Icons"_s);
+    }
+};
+
+QTEST_MAIN(SymbolCatalogTest)
+#include "tst_SymbolCatalog.moc"
