@@ -12,7 +12,7 @@ function(corvane_state_holder name)
         OUTPUT "${generated}/${name}/${name}.h" "${generated}/${name}/${name}.cpp"
         COMMAND "${CMAKE_COMMAND}" "-DCLASS_NAME=${name}" "-DTABLE=${table}"
                 "-DOUTPUT_DIR=${generated}/${name}" -P "${generator}"
-        DEPENDS "${table}" "${generator}"
+        DEPENDS "${table}" "${generator}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/StateTable.cmake"
         COMMENT "Generating ${name} from ${ARG_TABLE}"
         VERBATIM)
 
