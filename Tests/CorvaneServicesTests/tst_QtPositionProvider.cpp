@@ -134,7 +134,6 @@ private slots:
     void accessErrors_data();
     void accessErrors();
     void fixFromGeoclue();
-    void sharedServiceGoesWithTheApplication();
     void providerGoesWhileAFixIsPending();
     void workerGoesWhenTheApplicationWentFirst();
 };
@@ -219,14 +218,6 @@ void tst_QtPositionProvider::fixFromGeoclue()
     // GeoClue serves applications by their desktop entry, and a town needs no exact fix.
     QCOMPARE(service.clientSettings.value(u"DesktopId"_s).toString(), QCoreApplication::applicationName());
     QCOMPARE(service.clientSettings.value(u"RequestedAccuracyLevel"_s).toUInt(), 6u);
-}
-
-void tst_QtPositionProvider::sharedServiceGoesWithTheApplication()
-{
-    LocationService &service = LocationService::shared();
-    QCOMPARE(&LocationService::shared(), &service);
-    // Destroyed with the application object, while its provider's thread can still be stopped.
-    QCOMPARE(service.parent(), QCoreApplication::instance());
 }
 
 void tst_QtPositionProvider::providerGoesWhileAFixIsPending()

@@ -3,10 +3,7 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Localization/Localization.h"
-#include "QtPositionProvider.h"
-#include "WebReverseGeocoder.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 
 using namespace Qt::StringLiterals;
@@ -21,24 +18,6 @@ struct LocationService::Request {
     std::weak_ptr<Wait> authWait;
     std::weak_ptr<Wait> locationWait;
 };
-
-struct LocationService::Parts {
-    QtPositionProvider provider;
-    WebReverseGeocoder geocoder;
-};
-
-LocationService &LocationService::shared()
-{
-    static LocationService *const instance =
-        new LocationService(std::make_unique<Parts>(), QCoreApplication::instance());
-    return *instance;
-}
-
-LocationService::LocationService(std::unique_ptr<Parts> parts, QObject *parent)
-    : LocationService(parts->provider, parts->geocoder, SleepClock::system(), parent)
-{
-    m_ownParts = std::move(parts);
-}
 
 LocationService::LocationService(PositionProvider &provider, ReverseGeocoder &geocoder, SleepClock &clock,
                                  QObject *parent)

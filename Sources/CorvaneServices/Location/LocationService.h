@@ -32,11 +32,6 @@ public:
     static constexpr double fixTimeoutSeconds = 12;
     static constexpr double geocodeTimeoutSeconds = 5;
 
-    /// The one service of the process: GeoClue for the fix, the default geocoding service for
-    /// the name. Made on first use, which needs the application object and its thread; it goes
-    /// with the application object.
-    [[nodiscard]] static LocationService &shared();
-
     /// Both must outlive the service; `clock` times the limits.
     LocationService(PositionProvider &provider, ReverseGeocoder &geocoder,
                     SleepClock &clock = SleepClock::system(), QObject *parent = nullptr);
@@ -54,11 +49,7 @@ public:
 private:
     struct Wait;
     struct Request;
-    struct Parts;
     using FixResult = std::variant<LocationFix, LocationError>;
-
-    /// Owns `parts`, for shared().
-    LocationService(std::unique_ptr<Parts> parts, QObject *parent);
 
     QCoro::Task<FixResult> fix(std::shared_ptr<Request> request);
     QCoro::Task<std::optional<LocatedPlace>> name(LocationFix fix, CancellationToken token);
@@ -73,7 +64,6 @@ private:
     void onLocationsUpdated(const QList<LocationFix> &fixes);
     void onFailed(int code);
 
-    std::unique_ptr<Parts> m_ownParts; ///< what shared() made for itself
     PositionProvider &m_provider;
     ReverseGeocoder &m_geocoder;
     SleepClock &m_clock;
