@@ -72,10 +72,12 @@ void tst_TaskHandle::finishedWaitsForTheEnd()
         co_await Async::sleep(3, token, clock);
     });
     bool awaited = false;
-    auto waiter = [&]() -> QCoro::Task<void> {
+    // The closure must outlive the coroutine, which reads its captures after suspending.
+    const auto waitForHandle = [&]() -> QCoro::Task<void> {
         co_await handle.finished();
         awaited = true;
-    }();
+    };
+    auto waiter = waitForHandle();
     settle();
     QVERIFY(!awaited);
     clock.advance(3);
