@@ -61,10 +61,10 @@ int bootTimeDeadline(std::chrono::nanoseconds after)
     ::clock_gettime(CLOCK_BOOTTIME, &now);
     const auto at = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec) + after;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(at);
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(seconds.count());
-    spec.it_value.tv_nsec = static_cast<long>((at - seconds).count());
-    if (::timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr) < 0) {
+    itimerspec deadline{};
+    deadline.it_value.tv_sec = static_cast<time_t>(seconds.count());
+    deadline.it_value.tv_nsec = static_cast<long>((at - seconds).count());
+    if (::timerfd_settime(fd, TFD_TIMER_ABSTIME, &deadline, nullptr) < 0) {
         ::close(fd);
         return -1;
     }
