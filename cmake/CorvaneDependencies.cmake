@@ -8,6 +8,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS
 find_package(QCoro6 REQUIRED COMPONENTS Core Network DBus)
 find_package(OpenSSL 3 REQUIRED)
 find_package(Qt6Keychain REQUIRED)
+find_package(ZLIB REQUIRED)
 # Text recognition links OpenMP's runtime only, to keep tesseract on one thread; the compile
 # flags stay off so every target can share one precompiled header.
 find_package(OpenMP REQUIRED COMPONENTS CXX)

@@ -21,7 +21,7 @@
 #include "CorvaneServices/Information/BookService.h"
 #include "CorvaneServices/Information/CryptoService.h"
 #include "CorvaneServices/Information/CurrencyService.h"
-#include "CorvaneServices/Information/DictionaryService.h"
+#include "CorvaneServices/Information/Dictionary/DictionaryService.h"
 #include "CorvaneServices/Information/FootballService.h"
 #include "CorvaneServices/Information/LinkPreviewService.h"
 #include "CorvaneServices/Information/StockService.h"

@@ -16,7 +16,7 @@
 #include "CorvaneServices/Information/NullBookService.h"
 #include "CorvaneServices/Information/NullCryptoService.h"
 #include "CorvaneServices/Information/NullCurrencyService.h"
-#include "CorvaneServices/Information/NullDictionaryService.h"
+#include "CorvaneServices/Information/Dictionary/DictionaryService.h"
 #include "CorvaneServices/Information/NullFootballService.h"
 #include "CorvaneServices/Information/NullLinkPreviewService.h"
 #include "CorvaneServices/Information/NullStockService.h"
@@ -323,7 +323,7 @@ std::unique_ptr<CryptoService> AppModelFactory::makeCryptoService()
 
 std::unique_ptr<DictionaryService> AppModelFactory::makeDictionaryService()
 {
-    return std::make_unique<NullDictionaryService>();
+    return std::make_unique<DictionaryService>();
 }
 
 std::unique_ptr<LinkPreviewService> AppModelFactory::makeLinkPreviewService()

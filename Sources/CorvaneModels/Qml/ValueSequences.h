@@ -8,6 +8,7 @@
 #include "CorvaneModels/App/QuickLaunchApp.h"
 #include "CorvaneModels/Calendar/CalendarEvent.h"
 #include "CorvaneModels/Clipboard/ClipboardClip.h"
+#include "CorvaneModels/Information/DictionaryEntry.h"
 #include "CorvaneModels/Links/ShortcutGroup.h"
 #include "CorvaneModels/Markets/CryptoQuote.h"
 #include "CorvaneModels/Markets/StockQuote.h"
@@ -76,4 +77,11 @@ struct ClipboardClipSequence {
     QML_FOREIGN(QList<ClipboardClip>)
     QML_ANONYMOUS
     QML_SEQUENTIAL_CONTAINER(ClipboardClip)
+};
+
+struct DictionaryEntrySequence {
+    Q_GADGET
+    QML_FOREIGN(QList<DictionaryEntry>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(DictionaryEntry)
 };
