@@ -301,8 +301,8 @@ void tst_MprisPlayerBackend::busMessagesPerSnapshot()
     const qint64 freshMs = timer.elapsed();
     QCOMPARE(spotify.calls().size(), snapshots);
     QCOMPARE(firefox.calls().size(), snapshots);
-    qInfo("%d snapshots: %d bus messages with the now-playing cache (%lld ms), %d when every one reads afresh "
-          "(%lld ms); no other message",
+    qInfo("%d snapshots of a paused Spotify and a playing browser: %d position reads with the now-playing "
+          "read reused (%lld ms), %d with it forgotten before each (%lld ms); nothing else sent",
           snapshots, snapshots + 1, cachedMs, 2 * snapshots, freshMs);
 }
 
