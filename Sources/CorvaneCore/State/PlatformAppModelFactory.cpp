@@ -18,6 +18,8 @@
 #include "CorvaneServices/Location/LocationService.h"
 #include "CorvaneServices/Location/QtPositionProvider.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
+#include "CorvaneServices/Media/MediaService.h"
+#include "CorvaneServices/Media/MprisPlayerBackend.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 #include "CorvaneServices/ScreenTime/X11FrontmostAppTracker.h"
@@ -71,6 +73,12 @@ std::unique_ptr<SystemMonitorService> PlatformAppModelFactory::makeSystemMonitor
 std::unique_ptr<KeepAwakeService> PlatformAppModelFactory::makeKeepAwakeService()
 {
     return std::make_unique<KeepAwakeService>(QDBusConnection::sessionBus());
+}
+
+std::unique_ptr<MediaService> PlatformAppModelFactory::makeMediaService()
+{
+    return std::make_unique<MediaService>(std::make_unique<MprisPlayerBackend>(QDBusConnection::sessionBus(), clock()),
+                                          clock());
 }
 
 std::unique_ptr<CalendarService> PlatformAppModelFactory::makeCalendarService()

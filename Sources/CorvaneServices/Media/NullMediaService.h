@@ -1,10 +1,14 @@
 #pragma once
 
 #include "MediaService.h"
+#include "NullPlayerBackend.h"
 
-/// Stands in for the now-playing reader until the real one is built: nothing plays.
+/// The media service on a desktop without players: nothing plays and commands go nowhere.
 class NullMediaService final : public MediaService
 {
 public:
-    void invalidateBrowserCache() override { }
+    explicit NullMediaService(QObject *parent = nullptr)
+        : MediaService(std::make_unique<NullPlayerBackend>(), SleepClock::system(), parent)
+    {
+    }
 };

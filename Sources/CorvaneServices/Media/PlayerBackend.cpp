@@ -1,0 +1,8 @@
+#include "PlayerBackend.h"
+
+PlayerBackend::PlayerBackend(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PlayerBackend::~PlayerBackend() = default;
