@@ -12,6 +12,7 @@
 #include <QtCore/QTimeZone>
 
 #include <memory>
+#include <optional>
 
 class FrontmostAppTracker;
 class SecretBackend;
@@ -46,9 +47,15 @@ public:
     [[nodiscard]] QDateTime now() override;
     [[nodiscard]] CameraSnapshot cameraSnapshot() override;
     [[nodiscard]] qint64 pasteboardChangeCount() override { return 7; }
+    [[nodiscard]] bool launchAtLoginEnabled() override { return launchAtLogin; }
+    void useCalendarSources(const QList<QUrl> &sources) override { calendarSources = sources; }
 
     /// The names of the objects made, in order.
     QStringList log;
+    /// What the desktop says of the application's autostart entry.
+    bool launchAtLogin = false;
+    /// The calendars handed over by creation; none until then.
+    std::optional<QList<QUrl>> calendarSources;
     ManualClock manualClock;
     /// The spectrum handed to the model, while the model has it.
     FakeAudioSpectrumService *spectrum = nullptr;

@@ -73,6 +73,12 @@ std::unique_ptr<KeepAwakeService> PlatformAppModelFactory::makeKeepAwakeService(
     return std::make_unique<KeepAwakeService>(QDBusConnection::sessionBus());
 }
 
+void PlatformAppModelFactory::useCalendarSources(const QList<QUrl> &sources)
+{
+    if (m_calendarStore)
+        m_calendarStore->setSources(sources);
+}
+
 std::unique_ptr<CalendarService> PlatformAppModelFactory::makeCalendarService()
 {
     m_calendarStore = std::make_shared<IcsCalendarStore>();
