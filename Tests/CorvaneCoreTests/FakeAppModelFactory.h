@@ -3,6 +3,7 @@
 #include "CorvaneCore/State/AppModelFactory.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
 
@@ -39,7 +40,8 @@ public:
     /// The time the manual clock's origin stands for.
     static QDateTime origin() { return QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC); }
 
-    FakeAppModelFactory();
+    /// Settings in `defaults`, or in memory when none is given.
+    explicit FakeAppModelFactory(std::unique_ptr<SettingsStore> defaults = nullptr);
     ~FakeAppModelFactory() override;
 
     [[nodiscard]] SettingsStore &defaults() override { return *m_defaults; }

@@ -18,7 +18,7 @@ std::optional<QDateTime> fetchedAt(const SettingsStore &store, const QString &ke
     const double seconds = store.doubleValue(key);
     if (!(seconds > 0))
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000), QTimeZone::UTC);
+    return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000), Qt::UTC);
 }
 
 /// The cached entries whose key is still configured, in cached order; exact, case-sensitive.

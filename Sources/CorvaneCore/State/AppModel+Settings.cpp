@@ -460,7 +460,7 @@ void AppModel::readToolsAndGlances()
     setKeyboardLockDuration(
         KeyboardLockService::clampedDuration(read.optionalNumber(u"keyboardLockDuration"_s).value_or(60)));
     setMemoryAsPercent(read.boolean(u"memoryAsPercent"_s, false));
-    setShelfLimit(read.wholeNumber(u"shelfLimit"_s, 8, 3, 20));
+    AppModelState::setShelfLimit(read.wholeNumber(u"shelfLimit"_s, 8, 3, 20));
     QList<QUrl> shelf;
     for (const QString &path : read.textList(u"shelfItems"_s)) {
         if (const std::optional<QUrl> file = SettingsReader::existingFile(path))
