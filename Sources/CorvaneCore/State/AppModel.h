@@ -207,7 +207,8 @@ public:
     qint64 lastPasteboardChange = 0;
     bool remoteCommandsConfigured = false;
 
-    // Creation (AppModel+Settings.cpp): the steps of settings reading and restore, in order.
+    // Creation: the settings reading (AppModel+Settings.cpp) and the feed caches
+    // (AppModel+FeedCaches.cpp).
     /// The key combination stored as JSON under `key`; `fallback` when absent or unreadable.
     [[nodiscard]] static KeyCombo loadKeyCombo(const SettingsStore &defaults, const QString &key,
                                                const KeyCombo &fallback);
