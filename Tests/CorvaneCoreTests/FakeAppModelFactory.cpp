@@ -80,8 +80,8 @@ struct FakeAppModelFactory::Location {
     LocationService service{position, places};
 };
 
-FakeAppModelFactory::FakeAppModelFactory()
-    : m_defaults(SettingsStore::inMemory())
+FakeAppModelFactory::FakeAppModelFactory(std::unique_ptr<SettingsStore> defaults)
+    : m_defaults(defaults ? std::move(defaults) : SettingsStore::inMemory())
     , m_secretBackend(std::make_unique<InMemorySecretBackend>())
     , m_secretCache(std::make_unique<SecretCache>())
     , m_tracker(std::make_unique<NoFrontmostApp>())

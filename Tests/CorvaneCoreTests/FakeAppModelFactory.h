@@ -3,6 +3,7 @@
 #include "CorvaneCore/State/AppModelFactory.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
 
@@ -12,6 +13,7 @@
 #include <QtCore/QTimeZone>
 
 #include <memory>
+#include <optional>
 
 class FrontmostAppTracker;
 class SecretBackend;
@@ -38,7 +40,8 @@ public:
     /// The time the manual clock's origin stands for.
     static QDateTime origin() { return QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC); }
 
-    FakeAppModelFactory();
+    /// Settings in `defaults`, or in memory when none is given.
+    explicit FakeAppModelFactory(std::unique_ptr<SettingsStore> defaults = nullptr);
     ~FakeAppModelFactory() override;
 
     [[nodiscard]] SettingsStore &defaults() override { return *m_defaults; }
@@ -46,9 +49,15 @@ public:
     [[nodiscard]] QDateTime now() override;
     [[nodiscard]] CameraSnapshot cameraSnapshot() override;
     [[nodiscard]] qint64 pasteboardChangeCount() override { return 7; }
+    [[nodiscard]] bool launchAtLoginEnabled() override { return launchAtLogin; }
+    void useCalendarSources(const QList<QUrl> &sources) override { calendarSources = sources; }
 
     /// The names of the objects made, in order.
     QStringList log;
+    /// What the desktop says of the application's autostart entry.
+    bool launchAtLogin = false;
+    /// The calendars handed over by creation; none until then.
+    std::optional<QList<QUrl>> calendarSources;
     ManualClock manualClock;
     /// The spectrum handed to the model, while the model has it.
     FakeAudioSpectrumService *spectrum = nullptr;

@@ -8,6 +8,7 @@
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QMetaProperty>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -108,6 +109,8 @@ void tst_AppModel::ownedObjectsAreMadeInCreationOrder()
         u"keyboardLockService"_s, u"audioSpectrumService"_s, u"screenTimeService"_s,
         u"remoteFeatureFlagService"_s, u"firebaseInstallationService"_s, u"knockDetectionService"_s,
         u"defaults"_s, u"bookService"_s,
+        // Made on first use: reading "fullBlackMenuBar" applies the band at once.
+        u"menuBarWallpaperService"_s,
     };
     QCOMPARE(fixture.factory->log, expected);
     QCOMPARE(&fixture.model->defaults(), &fixture.factory->defaults());
@@ -138,7 +141,7 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("knockConfiguration") << u"knockConfiguration"_s << QVariant::fromValue(KnockConfiguration::default_);
     QTest::newRow("lockScreenPreferences")
         << u"lockScreenPreferences"_s << QVariant::fromValue(LockScreenSections::Preferences::defaults());
-    QTest::newRow("compactWidth before settings") << u"compactWidth"_s << QVariant(0.0);
+    QTest::newRow("compactWidth read from an empty store") << u"compactWidth"_s << QVariant(280.0);
     QTest::newRow("screenTime") << u"screenTime"_s << QVariant::fromValue(ScreenTimeSnapshot::empty());
     QTest::newRow("camera from the factory")
         << u"camera"_s << QVariant::fromValue(CameraSnapshot{.available = true, .authorized = true, .inUse = false});
@@ -157,7 +160,8 @@ void tst_AppModel::initialValues_data()
         << QVariant(QStringList{u"overdueTile"_s, u"dueTodayTile"_s, u"openTile"_s, u"nextUpTask"_s,
                                 u"workspaceLabel"_s});
     QTest::newRow("tvRemote without a host") << u"tvRemote"_s << QVariant::fromValue(TVRemoteState());
-    QTest::newRow("transcript") << u"transcript"_s << QVariant::fromValue(TranscriptState());
+    QTest::newRow("transcript in the user's language")
+        << u"transcript"_s << QVariant::fromValue(TranscriptState{.localeID = QLocale::system().name()});
     QTest::newRow("deliveryGitLabDetails: none") << u"deliveryGitLabDetails"_s << QVariant();
     QTest::newRow("weather: none") << u"weather"_s << QVariant();
     QTest::newRow("forwarded optional: none") << u"prayerError"_s << QVariant();

@@ -3,6 +3,8 @@
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
+#include <QtCore/QLocale>
+
 using namespace Qt::StringLiterals;
 
 void AppModel::refreshPrayer()
@@ -15,7 +17,7 @@ QString AppModel::prayerRequestKey() const
     QString key = u"v2|"_s;
     if (useCurrentLocation()) {
         const auto coordinate = [](const std::optional<double> &value) {
-            return value ? QString::number(*value, 'g', 17) : QString();
+            return value ? QString::number(*value, 'g', QLocale::FloatingPointShortest) : QString();
         };
         key += u"gps|"_s + coordinate(currentLatitude()) + u'|' + coordinate(currentLongitude());
     } else {

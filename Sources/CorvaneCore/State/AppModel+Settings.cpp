@@ -2,48 +2,40 @@
 // the settings reading in their fixed order, the restore of the caches and the hand-over.
 #include "AppModel.h"
 
+#include "AppModelFactory.h"
+#include "CalendarSources.h"
+#include "SettingsReader.h"
+
+#include "CorvaneModels/Modules/ModuleSelection.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Agent/ComputerAgentSession.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QStandardPaths>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-/// The case whose raw value is stored under `key`; `fallback` when the key is absent or names none.
-template <typename E>
-E storedCase(const SettingsStore &defaults, const QString &key, E fallback)
-{
-    if (const std::optional<QString> raw = defaults.string(key)) {
-        if (const std::optional<E> value = fromRaw<E>(*raw))
-            return *value;
-    }
-    return fallback;
-}
-
-} // namespace
-
 void AppModel::readInitialSettings()
 {
-    const SettingsStore &store = defaults();
-    PrayerCalculationOptions calculation;
-    if (const std::optional<QByteArray> data = store.data(u"prayerCalculation"_s)) {
-        if (Json::Result<PrayerCalculationOptions> decoded = Json::decodeBytes<PrayerCalculationOptions>(*data))
-            calculation = std::move(decoded).value();
-    }
-    initPrayerCalculation(calculation);
-    initFootballLeague(storedCase(store, u"footballLeague"_s, FootballLeague::premierLeague));
-    initQuranTranslationEdition(storedCase(store, u"quranTranslation"_s, QuranTranslation::english));
-    initQuranReciter(storedCase(store, u"quranReciter"_s, QuranReciter::reciterA));
-    initQuranBookmarks(store.stringList(u"quranBookmarks"_s).value_or(QStringList()));
+    const SettingsReader read(defaults());
+    initPrayerCalculation(read.decoded<PrayerCalculationOptions>(u"prayerCalculation"_s).value_or(PrayerCalculationOptions()));
+    initFootballLeague(read.enumeration(u"footballLeague"_s, FootballLeague::premierLeague));
+    initQuranTranslationEdition(read.enumeration(u"quranTranslation"_s, QuranTranslation::english));
+    initQuranReciter(read.enumeration(u"quranReciter"_s, QuranReciter::reciterA));
+    initQuranBookmarks(read.textList(u"quranBookmarks"_s));
     // Dark unless the stored theme is exactly the parchment one.
-    const std::optional<QString> theme = store.string(u"quranTheme"_s);
-    initQuranDarkPage(!theme || *theme != u"parchment"_s);
-    initHapticsEnabled(Haptics::isEnabled(store));
-    initTvRemote(TVRemoteState{.host = store.string(u"tvRemoteHost"_s).value_or(QString())});
-    initGaPropertyID(store.string(u"gaPropertyID"_s).value_or(QString()));
+    initQuranDarkPage(read.optionalText(u"quranTheme"_s) != u"parchment"_s);
+    initQuranError(std::nullopt);
+    initHapticsEnabled(Haptics::isEnabled(defaults()));
+    initTvRemote(TVRemoteState{.host = read.text(u"tvRemoteHost"_s)});
+    initGaPropertyID(read.text(u"gaPropertyID"_s));
 }
 
 void AppModel::readSettings()
@@ -68,6 +60,7 @@ void AppModel::readSettings()
     readCompactWave();
     readToolsAndGlances();
     readMarketsBooksTodosAndQuran();
+    readCalendarSources();
     readKnockGestures();
 }
 
@@ -84,16 +77,141 @@ void AppModel::handOver()
     loadSecretsInBackground();
 }
 
-// The reading steps below are filled with the settings they read; until then each keeps the
-// initial values.
+namespace {
 
-void AppModel::readPanelGeometry() { }
-void AppModel::readDisplayAndMotion() { }
-void AppModel::readLightEffects() { }
-void AppModel::readPresentation() { }
-void AppModel::readFocusAndReminder() { }
-void AppModel::readLaunchAtLogin() { }
-void AppModel::readHotKeys() { }
+/// A stored list of texts without its empty entries; `fallback` when the key holds no list.
+QList<QString> nonEmptyTexts(const SettingsReader &read, const QString &key, const QList<QString> &fallback)
+{
+    const std::optional<QStringList> stored = read.store().stringList(key);
+    if (!stored)
+        return fallback;
+    QList<QString> texts;
+    for (const QString &text : *stored) {
+        if (!text.isEmpty())
+            texts.append(text);
+    }
+    return texts;
+}
+
+/// A store family's account list and its selection: a stored UUID wins, whether or not an
+/// account has it; otherwise the first account, or none.
+template <typename Account>
+std::pair<QList<Account>, std::optional<QUuid>> accountsAndSelection(const SettingsReader &read,
+                                                                    const QString &listKey,
+                                                                    const QString &selectionKey)
+{
+    QList<Account> accounts = read.decoded<QList<Account>>(listKey).value_or(QList<Account>());
+    std::optional<QUuid> selected = read.identifier(selectionKey);
+    if (!selected && !accounts.isEmpty())
+        selected = accounts.constFirst().id;
+    return {std::move(accounts), selected};
+}
+
+} // namespace
+
+KeyCombo AppModel::loadKeyCombo(const SettingsStore &defaults, const QString &key, const KeyCombo &fallback)
+{
+    return SettingsReader(defaults).decoded<KeyCombo>(key).value_or(fallback);
+}
+
+void AppModel::readPanelGeometry()
+{
+    const SettingsReader read(defaults());
+    setCompactWidth(read.number(u"compactWidth"_s, 280, 180, 420));
+    setExpandedWidth(read.nonZeroNumber(u"expandedWidth"_s, 520, 340, 620));
+    setExpandedHeightPadding(read.number(u"expandedHeightPadding"_s, -6, -24, 80));
+    setCornerRadius(read.nonZeroNumber(u"cornerRadius"_s, 28, 12, 38));
+    setExpandedTopLeadingRadius(read.number(u"expandedTopLeadingRadius"_s, 18, 0, 60));
+    setExpandedTopTrailingRadius(read.number(u"expandedTopTrailingRadius"_s, 18, 0, 60));
+    setExpandedBottomLeadingRadius(read.number(u"expandedBottomLeadingRadius"_s, 28, 0, 60));
+    setExpandedBottomTrailingRadius(read.number(u"expandedBottomTrailingRadius"_s, 28, 0, 60));
+    setShoulderWidth(read.number(u"shoulderWidth"_s, 10, 0, 48));
+    setShoulderHeight(read.number(u"shoulderHeight"_s, 4, 0, 24));
+    setShoulderRadius(read.number(u"shoulderRadius"_s, 6, 0, 12));
+    setShoulderInset(read.number(u"shoulderInset"_s, 0, 0, 24));
+}
+
+void AppModel::readDisplayAndMotion()
+{
+    const SettingsReader read(defaults());
+    setSelectedDisplay(read.wholeNumber(u"selectedDisplay"_s, -1));
+    // An identifier that no display can have counts as none chosen.
+    const qint64 displayID = read.wholeNumber(u"selectedDisplayID"_s, 0);
+    setSelectedDisplayID(displayID >= 0 && displayID <= 4294967295LL ? quint32(displayID) : 0);
+    setExpandOnHover(read.boolean(u"expandOnHover"_s, true));
+    setCollapseDelay(read.number(u"collapseDelay"_s, 0.65, 0.15, 2.0));
+
+    // "glow" was once an animation style; it is the ambient light now.
+    const std::optional<QVariant> style = defaults().value(u"notchAnimationStyle"_s);
+    m_glowStyleMigrated = style && style->typeId() == QMetaType::QString && style->toString() == u"glow"_s;
+    if (m_glowStyleMigrated) {
+        setNotchAnimationStyle(NotchAnimationStyle::smooth);
+        defaults().set(u"notchAnimationStyle"_s, toRaw(NotchAnimationStyle::smooth));
+        setAmbientLightEnabled(true);
+        defaults().set(u"ambientLightEnabled"_s, true);
+    } else {
+        setNotchAnimationStyle(read.enumeration(u"notchAnimationStyle"_s, NotchAnimationStyle::smooth));
+    }
+}
+
+void AppModel::readLightEffects()
+{
+    const SettingsReader read(defaults());
+    if (!m_glowStyleMigrated)
+        setAmbientLightEnabled(read.boolean(u"ambientLightEnabled"_s, false));
+    setAmbientSpread(read.number(u"glowSpread"_s, 26, 8, 48));
+    setAmbientBrightness(read.number(u"glowBrightness"_s, 0.42, 0.1, 1.0));
+    setAmbientPulseSpeed(read.number(u"glowPulseSpeed"_s, 1.0, 0.4, 2.0));
+    setAmbientPalette(read.enumeration(u"glowPalette"_s, GlowPalette::aurora));
+    setAmbientInCompactView(read.boolean(u"glowInCompactView"_s, false));
+    setAmbientInExpandedView(read.boolean(u"ambientLightInExpanded"_s, true));
+    setHoverBeamEnabled(read.boolean(u"hoverBeamEnabled"_s, true));
+    setHoverBeamInCompact(read.boolean(u"hoverBeamInCompact"_s, true));
+    setHoverBeamInExpanded(read.boolean(u"hoverBeamInExpanded"_s, true));
+    setHoverBeamGradient(read.enumeration(u"hoverBeamGradient"_s, HoverBeamGradient::accent));
+    setHoverBeamAnimation(read.enumeration(u"hoverBeamAnimation"_s, HoverBeamAnimation::comet));
+    setHoverBeamSpeed(read.number(u"hoverBeamSpeed"_s, 1.0, 0.4, 2.0));
+    setHoverBeamSpread(read.number(u"hoverBeamSpread"_s, 5, 0, 24));
+    setHoverBeamBrightness(read.number(u"hoverBeamBrightness"_s, 0.85, 0.1, 1.5));
+    setHoverBeamWidth(read.number(u"hoverBeamWidth"_s, 2, 1, 5));
+}
+
+void AppModel::readPresentation()
+{
+    const SettingsReader read(defaults());
+    // These setters store their value, so the keys exist after every launch.
+    setShowMediaPlatformIcon(read.boolean(u"showMediaPlatformIcon"_s, true));
+    setShowOnLockScreen(read.flag(u"showOnLockScreen"_s));
+    // Without the storing effect: loading writes none of the seven lock-screen keys.
+    initLockScreenPreferences(loadLockScreenPreferences());
+    // Stores the key and draws or removes the black band at once.
+    setFullBlackMenuBar(read.flag(u"fullBlackMenuBar"_s));
+}
+
+void AppModel::readFocusAndReminder()
+{
+    const SettingsReader read(defaults());
+    setFocusDuration(read.number(u"focusDuration"_s, 1500, 300, 5400));
+    setFocusEndsAtPrayer(read.boolean(u"focusEndsAtPrayer"_s, false));
+    setReminderTitle(read.text(u"reminderTitle"_s, u"Reminder"_s));
+    // Never sooner than five minutes from now; the correction is not stored.
+    const QDateTime earliest = now().addSecs(300);
+    const std::optional<QDateTime> stored = read.date(u"reminderTime"_s);
+    setReminderTime(stored && *stored > earliest ? *stored : earliest);
+    setReminderDate(read.date(u"reminderDate"_s));
+}
+
+void AppModel::readLaunchAtLogin()
+{
+    setLaunchAtLoginEnabled(m_factory->launchAtLoginEnabled());
+    setSettingsMessage(std::nullopt);
+}
+
+void AppModel::readHotKeys()
+{
+    setNotchToggleShortcut(loadKeyCombo(defaults(), u"notchToggleShortcut"_s, KeyCombo::defaultToggle));
+    setSearchShortcut(loadKeyCombo(defaults(), u"searchShortcut"_s, KeyCombo::defaultSearch));
+}
 
 void AppModel::clearDeviceReadings()
 {
@@ -103,20 +221,310 @@ void AppModel::clearDeviceReadings()
     setWorkspaceMessage(std::nullopt);
 }
 
-void AppModel::readQuickLaunchName() { }
-void AppModel::readIntegrationsAndStores() { }
-void AppModel::readQuickLaunch() { }
-void AppModel::readLocationWeatherAndPrayer() { }
-void AppModel::readLinksAndNotes() { }
-void AppModel::readModules() { }
-void AppModel::readLyricsWindow() { }
-void AppModel::readCompactWave() { }
-void AppModel::readToolsAndGlances() { }
-void AppModel::readMarketsBooksTodosAndQuran() { }
-void AppModel::readKnockGestures() { }
+void AppModel::readQuickLaunchName()
+{
+    setQuickLaunchName(SettingsReader(defaults()).text(u"quickLaunchName"_s, u"Shortcuts"_s));
+}
+
+void AppModel::readIntegrationsAndStores()
+{
+    const SettingsReader read(defaults());
+    setJiraWorkspaceURL(read.text(u"jiraWorkspaceURL"_s));
+    setDeliveryGitHubRepository(read.text(u"deliveryGitHubRepository"_s));
+    setDeliveryGitLabHost(read.text(u"deliveryGitLabHost"_s, u"https://gitlab.com"_s));
+    setDeliveryGitLabProjectID(defaults().integer(u"deliveryGitLabProjectID"_s));
+    setClickUpViewID(read.text(u"clickUpViewID"_s));
+    const QList<ClickUpCardElement> elements{ClickUpCardElement::overdueTile, ClickUpCardElement::dueTodayTile,
+                                             ClickUpCardElement::openTile, ClickUpCardElement::nextUpTask,
+                                             ClickUpCardElement::workspaceLabel};
+    setClickUpVisibleElements(read.enumerationSet(u"clickUpVisibleElements"_s,
+                                                  QSet<ClickUpCardElement>(elements.cbegin(), elements.cend())));
+
+    // Each list before its selection, which falls back to the list's first account.
+    auto [asc, ascSelected] = accountsAndSelection<ASCAccount>(read, u"ascAccounts"_s, u"ascSelectedAccount"_s);
+    setAscAccounts(asc);
+    setSelectedASCAccountID(ascSelected);
+
+    StoreOpsState operations = storeOps();
+    operations.accessASCAccountID = read.identifier(u"accessASCAccount"_s);
+    operations.accessGPAccountID = read.identifier(u"accessGPAccount"_s);
+    operations.playDeveloperID = read.text(u"playDeveloperID"_s);
+    setStoreOps(operations);
+
+    CloudflareState cloudflareState = cloudflare();
+    cloudflareState.accountID = read.text(u"cloudflareAccountID"_s);
+    cloudflareState.project = read.text(u"cloudflareProject"_s);
+    cloudflareState.zoneID = read.text(u"cloudflareZoneID"_s);
+    setCloudflare(cloudflareState);
+
+    TuyaState tuyaState = tuya();
+    tuyaState.region = read.enumeration(u"tuyaRegion"_s, TuyaRegion::singapore);
+    tuyaState.pinned = read.textList(u"tuyaPinned"_s);
+    setTuya(tuyaState);
+
+    TranscriptState transcriptState = transcript();
+    transcriptState.localeID = read.optionalText(u"transcriptLocale"_s).value_or(QLocale::system().name());
+    M3UState m3uState = m3u();
+    m3uState.source = read.text(u"m3uSource"_s);
+    UptimeState uptimeState = uptime();
+    uptimeState.sites = read.textList(u"uptimeSites"_s);
+    m3uState.currentID = read.optionalText(u"m3uChannel"_s);
+    if (defaults().contains(u"transcriptOnDeviceOnly"_s))
+        transcriptState.onDeviceOnly = read.flag(u"transcriptOnDeviceOnly"_s);
+    setTranscript(transcriptState);
+    setM3u(m3uState);
+    setUptime(uptimeState);
+
+    if (const std::optional<MetaAdAccount> account = read.decoded<MetaAdAccount>(u"metaAdAccount"_s)) {
+        MetaAdsState ads = metaAds();
+        ads.accounts = {*account};
+        ads.accountID = account->id;
+        setMetaAds(ads);
+    }
+    setSelectedASCAppID(read.optionalText(u"ascSelectedApp"_s));
+
+    auto [gp, gpSelected] = accountsAndSelection<GooglePlayAccount>(read, u"gpAccounts"_s, u"gpSelectedAccount"_s);
+    setGpAccounts(gp);
+    setSelectedGPAccountID(gpSelected);
+    setSelectedGPAppID(read.optionalText(u"gpSelectedApp"_s));
+    auto [hw, hwSelected] = accountsAndSelection<HuaweiAccount>(read, u"hwAccounts"_s, u"hwSelectedAccount"_s);
+    setHwAccounts(hw);
+    setSelectedHWAccountID(hwSelected);
+    setSelectedHWAppID(read.optionalText(u"hwSelectedApp"_s));
+    auto [fb, fbSelected] = accountsAndSelection<FirebaseAccount>(read, u"fbAccounts"_s, u"fbSelectedAccount"_s);
+    setFbAccounts(fb);
+    setSelectedFBAccountID(fbSelected);
+    setSelectedFBAppID(read.optionalText(u"fbSelectedApp"_s));
+
+    setAscAccountSummaries(loadSummaries<ASCAccountSummary>(defaults(), u"ascAccountSummaries"_s));
+    setGpAccountSummaries(loadSummaries<GPAccountSummary>(defaults(), u"gpAccountSummaries"_s));
+    setHwAccountSummaries(loadSummaries<HWAccountSummary>(defaults(), u"hwAccountSummaries"_s));
+    setFbAccountSummaries(loadSummaries<FBAccountSummary>(defaults(), u"fbAccountSummaries"_s));
+}
+
+void AppModel::readQuickLaunch()
+{
+    const SettingsReader read(defaults());
+    setQuickLaunchBundleIdentifier(read.text(u"quickLaunchBundleIdentifier"_s, u"com.apple.shortcuts"_s));
+    setQuickLaunchApps(read.decoded<QList<QuickLaunchApp>>(u"quickLaunchApps"_s).value_or(QList<QuickLaunchApp>()));
+}
+
+void AppModel::readLocationWeatherAndPrayer()
+{
+    const SettingsReader read(defaults());
+    setCity(read.text(u"city"_s));
+    setRssFeedURL(read.text(u"rssFeedURL"_s));
+    setCountry(read.text(u"country"_s, u"Malaysia"_s));
+    setUseCurrentLocation(read.flag(u"useCurrentLocation"_s));
+    setCurrentLatitude(read.optionalNumber(u"currentLatitude"_s));
+    setCurrentLongitude(read.optionalNumber(u"currentLongitude"_s));
+    setLocationPlaceName(read.text(u"locationPlaceName"_s));
+    setLocationStatus(std::nullopt);
+    setWeatherUsesFahrenheit(read.flag(u"weatherUsesFahrenheit"_s));
+    setOnboardingCompleted(read.flag(u"onboardingCompleted"_s));
+    setLastSeenWhatsNewVersion(read.optionalText(u"lastSeenWhatsNewVersion"_s));
+    setAutomationPrompted(read.flag(u"automationPrompted"_s));
+    setWeatherCity(read.text(u"weatherCity"_s));
+    setWeatherCountry(read.text(u"weatherCountry"_s));
+    // Stores the key.
+    setPrayerUses24Hour(read.boolean(u"prayerUses24Hour"_s, false));
+    setAdhanEnabled(read.boolean(u"adhanEnabled"_s, false));
+    const QList<QString> prayerNames =
+        read.textList(u"adhanPrayerNames"_s, {u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s, u"Maghrib"_s, u"Isha"_s});
+    setAdhanPrayerNames(QSet<QString>(prayerNames.cbegin(), prayerNames.cend()));
+    setSelectedAdhanRecordingID(read.optionalText(u"selectedAdhanRecordingID"_s));
+    setAdhanVolume(read.number(u"adhanVolume"_s, 0.8, 0, 1));
+    setAdhanSoundURL(read.fileLocation(u"adhanSoundURL"_s));
+    setAdhanRemoteURL(read.text(u"adhanRemoteURL"_s));
+
+    // A sound downloaded before its source was recorded came from the address set now.
+    if (adhanSoundURL() && !defaults().string(adhanSourceURLKey) && !adhanRemoteURL().isEmpty())
+        defaults().set(adhanSourceURLKey, adhanRemoteURL());
+}
+
+void AppModel::readLinksAndNotes()
+{
+    const SettingsReader read(defaults());
+    QList<QUrl> links;
+    for (const QString &text : read.textList(u"shortcutLinks"_s)) {
+        const QUrl link(text, QUrl::StrictMode);
+        if (link.isValid() && !link.isEmpty())
+            links.append(link);
+    }
+    setShortcuts(links);
+    setLinkPreviews(read.decoded<QMap<QString, LinkPreview>>(u"linkPreviews"_s).value_or(QMap<QString, LinkPreview>()));
+    setShortcutTitles(read.textMap(u"shortcutTitles"_s).value_or(QMap<QString, QString>()));
+    setShortcutGroups(read.decoded<QList<ShortcutGroup>>(u"shortcutGroups"_s).value_or(QList<ShortcutGroup>()));
+    setNotes(read.textList(u"notes"_s));
+}
+
+void AppModel::readModules()
+{
+    SettingsStore &store = defaults();
+    // Unknown modules are dropped and a module listed twice counts once, at its first place;
+    // the stored list stays as it is until the order is next written.
+    QList<ModuleID> order;
+    for (const QString &raw : store.stringList(u"moduleOrder"_s).value_or(QStringList())) {
+        const std::optional<ModuleID> module = fromRaw<ModuleID>(raw);
+        if (module && !order.contains(*module))
+            order.append(*module);
+    }
+    const bool lyricsMigrated = store.contains(u"lyricsExtensionMigrated"_s);
+    if (order.isEmpty())
+        order = ModuleCatalog::defaultModules();
+    if (!lyricsMigrated && !order.contains(ModuleID::lyrics))
+        order.prepend(ModuleID::lyrics);
+
+    QSet<ModuleID> enabled;
+    if (const std::optional<QStringList> stored = store.stringList(u"enabledModules"_s)) {
+        for (const QString &raw : *stored) {
+            if (const std::optional<ModuleID> module = fromRaw<ModuleID>(raw))
+                enabled.insert(*module);
+        }
+    } else {
+        enabled = QSet<ModuleID>(order.cbegin(), order.cend());
+    }
+    enabled.removeIf([&order](ModuleID module) { return !order.contains(module); });
+    if (!lyricsMigrated)
+        enabled.insert(ModuleID::lyrics);
+    if (!store.contains(u"cameraOverlayReverted"_s)) {
+        enabled.remove(ModuleID::camera);
+        store.set(u"cameraOverlayReverted"_s, true);
+    }
+    store.set(u"lyricsExtensionMigrated"_s, true);
+    setModuleOrder(order);
+    setEnabledModules(enabled);
+
+    // The retired combined delivery module becomes its three successors, stored at once.
+    if (const std::optional<ModuleSelection> migrated = ModuleCatalog::migratingDelivery(order, enabled)) {
+        setModuleOrder(migrated->order);
+        setEnabledModules(migrated->enabled);
+        QStringList orderRaw;
+        for (ModuleID module : migrated->order)
+            orderRaw.append(toRaw(module));
+        QStringList enabledRaw;
+        for (ModuleID module : migrated->enabled)
+            enabledRaw.append(toRaw(module));
+        store.set(u"moduleOrder"_s, orderRaw);
+        store.set(u"enabledModules"_s, enabledRaw);
+    }
+}
+
+void AppModel::readLyricsWindow()
+{
+    const SettingsReader read(defaults());
+    setFloatingLyricsEnabled(read.boolean(u"floatingLyricsEnabled"_s, true));
+    setMenuBarLyricsEnabled(read.boolean(u"menuBarLyricsEnabled"_s, false));
+    setFloatingLyricsLocked(read.boolean(u"floatingLyricsLocked"_s, false));
+    setHideFloatingLyricsWhenPaused(read.boolean(u"hideFloatingLyricsWhenPaused"_s, false));
+    setFloatingLyricsHideUntilHover(read.boolean(u"floatingLyricsHideUntilHover"_s, false));
+    setLyricsOffset(read.number(u"lyricsOffset"_s, 0, -10, 10));
+    setFloatingLyricsFontSize(read.number(u"floatingLyricsFontSize"_s, 28, 18, 52));
+    setFloatingLyricsOpacity(read.number(u"floatingLyricsOpacity"_s, 0.92, 0, 1));
+    // The setters below store their value, so these keys exist after every launch.
+    setFloatingLyricsShowsArtwork(read.boolean(u"floatingLyricsShowsArtwork"_s, true));
+    setFloatingLyricsShowsTitle(read.boolean(u"floatingLyricsShowsTitle"_s, true));
+    setFloatingLyricsShowsArtist(read.boolean(u"floatingLyricsShowsArtist"_s, true));
+    setFloatingLyricsShowsOffset(read.boolean(u"floatingLyricsShowsOffset"_s, true));
+    setFloatingLyricsHighlightsCurrentLine(read.boolean(u"floatingLyricsHighlightsCurrentLine"_s, true));
+    setFloatingLyricsShowsUpcomingLine(read.boolean(u"floatingLyricsShowsUpcomingLine"_s, true));
+    setFloatingLyricsKaraoke(read.boolean(u"floatingLyricsKaraoke"_s, true));
+    setFloatingLyricsFontDesign(read.storedText(u"floatingLyricsFontDesign"_s, u"rounded"_s));
+    setFloatingLyricsColorChoice(read.storedText(u"floatingLyricsColorChoice"_s, u"accent"_s));
+    setFloatingLyricsCustomColorHex(read.storedText(u"floatingLyricsCustomColorHex"_s, u"#D6FF61"_s));
+}
+
+void AppModel::readCompactWave()
+{
+    const SettingsReader read(defaults());
+    setCompactWaveStyle(read.enumeration(u"compactWaveStyle"_s, CompactWaveStyle::equalizer));
+    setCompactWaveTint(read.enumeration(u"compactWaveTint"_s, CompactWaveTint::lime));
+    setCompactWaveSpeed(read.number(u"compactWaveSpeed"_s, 1.0, 0.4, 2.0));
+    setCompactWaveIntensity(read.number(u"compactWaveIntensity"_s, 0.8, 0.3, 1.0));
+    setPcmReactiveEnabled(read.boolean(u"pcmReactiveEnabled"_s, true));
+    // A missing image leaves its path stored, so it counts again once the file is back.
+    setCustomWaveGIFURL(read.fileLocation(u"customWaveGIFPath"_s));
+    setWaveSettingsMessage(std::nullopt);
+}
+
+void AppModel::readToolsAndGlances()
+{
+    const SettingsReader read(defaults());
+    // A folder that is not there now (an unmounted drive) is not used, but its path stays
+    // stored, as the wave image's and the shelf's do.
+    setDictionaryFolder(read.fileLocation(u"dictionaryFolder"_s));
+    setDictionaryReversed(read.flag(u"dictionaryReversed"_s));
+    setClockUses24Hour(read.boolean(u"clockUses24Hour"_s, true));
+    setClockUsesUTC(read.boolean(u"clockUsesUTC"_s, false));
+    setClockShowsSeconds(read.boolean(u"clockShowsSeconds"_s, false));
+    setKeyboardLockDuration(
+        KeyboardLockService::clampedDuration(read.optionalNumber(u"keyboardLockDuration"_s).value_or(60)));
+    setMemoryAsPercent(read.boolean(u"memoryAsPercent"_s, false));
+    AppModelState::setShelfLimit(read.wholeNumber(u"shelfLimit"_s, 8, 3, 20));
+    QList<QUrl> shelf;
+    for (const QString &path : read.textList(u"shelfItems"_s)) {
+        if (const std::optional<QUrl> file = SettingsReader::existingFile(path))
+            shelf.append(*file);
+    }
+    setShelfItems(shelf);
+    setAiUsage({});
+    setAiUsageHistory(read.decoded<QList<AIUsagePoint>>(u"aiUsageHistory"_s).value_or(QList<AIUsagePoint>()));
+}
+
+void AppModel::readMarketsBooksTodosAndQuran()
+{
+    const SettingsReader read(defaults());
+    setStockSymbols(nonEmptyTexts(read, u"stockSymbols"_s, {u"AAPL"_s, u"SPY"_s, u"QQQ"_s}));
+    setCryptoIDs(nonEmptyTexts(read, u"cryptoIDs"_s, {u"bitcoin"_s, u"ethereum"_s, u"solana"_s}));
+    setCurrencyBase(read.text(u"currencyBase"_s, u"USD"_s));
+    setCurrencySymbols(nonEmptyTexts(read, u"currencySymbols"_s, {u"EUR"_s, u"GBP"_s, u"MYR"_s, u"JPY"_s}));
+    setReadingBooks(read.decoded<QList<ReadingBook>>(u"readingBooks"_s).value_or(QList<ReadingBook>()));
+    setActiveBookID(read.optionalText(u"activeBookID"_s));
+    setTodoLists(read.decoded<QList<TodoList>>(u"todoLists"_s)
+                     .value_or(QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
+    setTodoItems(read.decoded<QList<TodoItem>>(u"todoItems"_s).value_or(QList<TodoItem>()));
+    // An active list that is gone gives way to the first list; not stored.
+    std::optional<QString> activeList = read.optionalText(u"activeTodoListID"_s);
+    if (activeList
+        && std::none_of(todoLists().cbegin(), todoLists().cend(),
+                        [&activeList](const TodoList &list) { return list.id == *activeList; })) {
+        activeList = todoLists().isEmpty() ? std::nullopt : std::optional<QString>(todoLists().constFirst().id);
+    }
+    setActiveTodoListID(activeList);
+    setTranslateSource(read.text(u"translateSource"_s, u"auto"_s));
+    setTranslateTarget(read.text(u"translateTarget"_s, u"en"_s));
+    setQuranSurahNumber(read.wholeNumber(u"quranSurahNumber"_s, 1, 1, 114));
+    setQuranAyahNumber(read.wholeNumber(u"quranAyahNumber"_s, 1, 1, std::numeric_limits<qint64>::max()));
+    setQuranFontSize(read.number(u"quranFontSize"_s, 30, 18, 46));
+}
+
+void AppModel::readCalendarSources()
+{
+    m_factory->useCalendarSources(
+        CalendarSources::resolve(defaults().stringList(u"calendarSources"_s),
+                                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+}
+
+void AppModel::readKnockGestures()
+{
+    setKnockConfiguration(SettingsReader(defaults())
+                              .decoded<KnockConfiguration>(u"knockConfiguration"_s)
+                              .value_or(KnockConfiguration::default_));
+}
+
 void AppModel::loadLayout() { }
-void AppModel::restoreExtensionCaches() { }
-void AppModel::migrateQuickLaunchList() { }
+
+void AppModel::migrateQuickLaunchList()
+{
+    // Only emptiness counts: a stored empty list is replaced too.
+    if (!quickLaunchApps().isEmpty() || quickLaunchBundleIdentifier() == u"com.apple.shortcuts"_s)
+        return;
+    const QList<QuickLaunchApp> apps{{.name = quickLaunchName(), .bundleID = quickLaunchBundleIdentifier()}};
+    setQuickLaunchApps(apps);
+    const QByteArray encoded = Json::encodeBytes(apps);
+    if (!encoded.isEmpty())
+        defaults().set(u"quickLaunchApps"_s, encoded);
+}
 
 void AppModel::correctWaveStyle()
 {

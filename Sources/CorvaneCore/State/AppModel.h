@@ -3,6 +3,7 @@
 #include "CorvaneCore/State/AppModelState.h"
 #include "AudioMeterState.h"
 #include "ExpandedCorner.h"
+#include "SettingsReader.h"
 #include "TaskHandle.h"
 
 #include "CorvaneModels/App/DashboardSection.h"
@@ -206,7 +207,16 @@ public:
     qint64 lastPasteboardChange = 0;
     bool remoteCommandsConfigured = false;
 
-    // Creation (AppModel+Settings.cpp): the steps of settings reading and restore, in order.
+    // Creation: the settings reading (AppModel+Settings.cpp) and the feed caches
+    // (AppModel+FeedCaches.cpp).
+    /// The key combination stored as JSON under `key`; `fallback` when absent or unreadable.
+    [[nodiscard]] static KeyCombo loadKeyCombo(const SettingsStore &defaults, const QString &key,
+                                               const KeyCombo &fallback);
+    /// The summaries stored under `key`: a JSON object from account identifier (UUID text) to
+    /// summary. Empty when absent or when any part does not decode; entries of removed
+    /// accounts stay.
+    template <typename Summary>
+    [[nodiscard]] static QMap<QUuid, Summary> loadSummaries(const SettingsStore &defaults, const QString &key);
     void loadLayout();
     void restoreExtensionCaches();
     void loadSecretsInBackground();
@@ -343,6 +353,7 @@ private:
     void readCompactWave();
     void readToolsAndGlances();
     void readMarketsBooksTodosAndQuran();
+    void readCalendarSources();
     void readKnockGestures();
     void migrateQuickLaunchList();
     void correctWaveStyle();
@@ -385,4 +396,24 @@ private:
     std::unique_ptr<SystemEventService> m_systemEventService;
     std::unique_ptr<QNetworkAccessManager> m_adhanDownloadSession;
     std::unique_ptr<MenuBarWallpaperService> m_menuBarWallpaperService;
+
+    /// The stored animation style was the retired "glow": the ambient light is on already.
+    bool m_glowStyleMigrated = false;
 };
+
+template <typename Summary>
+QMap<QUuid, Summary> AppModel::loadSummaries(const SettingsStore &defaults, const QString &key)
+{
+    const std::optional<QMap<QString, Summary>> stored =
+        SettingsReader(defaults).decoded<QMap<QString, Summary>>(key);
+    if (!stored)
+        return {};
+    QMap<QUuid, Summary> summaries;
+    for (auto it = stored->cbegin(); it != stored->cend(); ++it) {
+        const QUuid id = QUuid::fromString(it.key());
+        if (id.isNull())
+            return {};
+        summaries.insert(id, it.value());
+    }
+    return summaries;
+}

@@ -1,6 +1,7 @@
 #include "AppModelFactory.h"
 
 #include "AudioMeterState.h"
+#include "LaunchAtLogin.h"
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
 #include "CorvaneServices/Agent/NullComputerAgentSession.h"
@@ -35,11 +36,22 @@
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
+#include <QtCore/QStandardPaths>
+
 AppModelFactory::AppModelFactory() = default;
 
 AppModelFactory::~AppModelFactory() = default;
 
 void AppModelFactory::made(const char *)
+{
+}
+
+bool AppModelFactory::launchAtLoginEnabled()
+{
+    return LaunchAtLogin::isEnabled(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+void AppModelFactory::useCalendarSources(const QList<QUrl> &)
 {
 }
 

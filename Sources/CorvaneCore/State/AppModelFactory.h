@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QUrl>
 #include <QtCore/QString>
 
 #include <functional>
@@ -120,6 +122,11 @@ public:
     [[nodiscard]] virtual CameraSnapshot cameraSnapshot() = 0;
     /// The clipboard's change count now.
     [[nodiscard]] virtual qint64 pasteboardChangeCount() = 0;
+    /// Whether the application opens at login; by default, from the desktop's autostart entry.
+    [[nodiscard]] virtual bool launchAtLoginEnabled();
+
+    /// Hands the calendars to read to the calendar service, once the settings name them.
+    virtual void useCalendarSources(const QList<QUrl> &sources);
 
 protected:
     AppModelFactory();

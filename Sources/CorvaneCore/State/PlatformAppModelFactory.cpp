@@ -81,6 +81,12 @@ std::unique_ptr<MediaService> PlatformAppModelFactory::makeMediaService()
                                           clock());
 }
 
+void PlatformAppModelFactory::useCalendarSources(const QList<QUrl> &sources)
+{
+    if (m_calendarStore)
+        m_calendarStore->setSources(sources);
+}
+
 std::unique_ptr<CalendarService> PlatformAppModelFactory::makeCalendarService()
 {
     m_calendarStore = std::make_shared<IcsCalendarStore>();

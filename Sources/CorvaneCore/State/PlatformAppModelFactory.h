@@ -26,6 +26,7 @@ public:
     [[nodiscard]] QDateTime now() override;
     [[nodiscard]] CameraSnapshot cameraSnapshot() override;
     [[nodiscard]] qint64 pasteboardChangeCount() override;
+    void useCalendarSources(const QList<QUrl> &sources) override;
 
 protected:
     std::unique_ptr<SystemMonitorService> makeSystemMonitorService() override;

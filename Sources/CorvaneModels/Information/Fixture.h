@@ -25,6 +25,9 @@ struct Fixture {
     std::optional<QString> liveDetail; ///< status text of a match under way
     std::optional<bool> finished;
 
+    /// The match is over: the finished flag is set and true.
+    [[nodiscard]] bool isFinished() const { return finished.value_or(false); }
+
     static constexpr auto jsonFields()
     {
         return std::tuple{Json::field("date", &Fixture::date),

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtCore/QString>
+
+/// Whether the application opens at login: the desktop's autostart entry of the application.
+namespace LaunchAtLogin {
+
+/// The autostart entry's file name.
+inline constexpr QLatin1StringView entryName{"com.corvane.native.desktop"};
+
+/// True when `configFolder`/autostart/com.corvane.native.desktop exists and its desktop entry
+/// is not marked `Hidden=true` (the desktop's way of switching an autostart entry off).
+[[nodiscard]] bool isEnabled(const QString &configFolder);
+
+} // namespace LaunchAtLogin
