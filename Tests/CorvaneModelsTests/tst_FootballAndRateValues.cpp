@@ -7,7 +7,6 @@
 
 #include <QtTest/QTest>
 
-#include <limits>
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,5 @@
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 
-#include "AsyncTestSupport.h"
 #include "FeedAnswers.h"
 #include "LoopbackHttpServer.h"
 

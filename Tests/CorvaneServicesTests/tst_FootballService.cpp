@@ -1,16 +1,14 @@
 #include "CorvaneServices/Information/Football/FootballService.h"
 
-#include "AsyncTestSupport.h"
 #include "FeedAnswers.h"
 #include "LoopbackHttpServer.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -100,6 +98,12 @@ QByteArray scoreboard(const QList<Match> &matches, const QJsonArray &leagues = {
     return bytes(response);
 }
 
+QByteArray fixtureFile(const QString &name)
+{
+    QFile file(QStringLiteral(CORVANE_TEST_DATA_DIR "/football/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList codes(const QList<Fixture> &fixtures)
 {
     QStringList described;
@@ -143,6 +147,7 @@ private slots:
     void kickOffTexts();
     void fixtureTextInEnglish();
 
+    void premierLeagueAsServed();
     void requestsAndReadsBothEndpoints();
     void failingAnswersGiveEmptyResults_data();
     void failingAnswersGiveEmptyResults();
@@ -542,6 +547,53 @@ void tst_FootballService::fixtureTextInEnglish()
     QCOMPARE(FootballService::fixtureText(saturday, false), u"Sat 3:00 PM"_s);
     QCOMPARE(FootballService::fixtureText(saturday.toUTC(), false), u"Sat 3:00 PM"_s); // shown in local time
     QLocale::setDefault(QLocale::c());
+}
+
+void tst_FootballService::premierLeagueAsServed()
+{
+    // Responses in the scores service's full shape, with the many keys nobody reads.
+    const QByteArray standingsFile = fixtureFile(u"eng1-standings.json"_s);
+    const QByteArray scoreboardFile = fixtureFile(u"eng1-scoreboard.json"_s);
+    QVERIFY(!standingsFile.isEmpty() && !scoreboardFile.isEmpty());
+    m_server.route("GET", u"/apis/v2/sports/soccer/eng.1/standings"_s, LoopbackResponse{.body = standingsFile});
+    m_server.route("GET", u"/apis/site/v2/sports/soccer/eng.1/scoreboard"_s, LoopbackResponse{.body = scoreboardFile});
+    FootballService service(m_server.url());
+
+    const QList<LeagueRow> table = QCoro::waitFor(service.table(FootballLeague::premierLeague));
+    QStringList rows;
+    for (const LeagueRow &row : table)
+        rows.append(u"%1 %2 %3 %4 %5 %6"_s.arg(row.position).arg(row.abbr, row.team).arg(row.played).arg(row.goalDifference).arg(row.points));
+    QCOMPARE(rows, (QStringList{u"1 ARS Arsenal 3 4 7"_s, u"2 MCI Man City 3 4 7"_s, u"3 CHE Chelsea 3 1 6"_s,
+                                u"4 TOT Spurs 3 1 5"_s, u"5 SOU Southampton 3 -7 0"_s}));
+    const LeagueRow &first = table.first();
+    QCOMPARE(first.wins, 2);
+    QCOMPARE(first.draws, 1);
+    QCOMPARE(first.losses, 0);
+    QCOMPARE(first.logo, QUrl(u"https://a.espncdn.com/i/teamlogos/soccer/500/301.png"_s));
+    QCOMPARE(first.zoneNote, u"Champions League"_s);
+    QCOMPARE(first.zoneColor, u"#81D6AC"_s);
+    QVERIFY(!table.at(3).zoneNote);
+
+    // Those matches lie in the past now: only the logo comes back today.
+    const FootballService::Upcoming upcoming = QCoro::waitFor(service.upcoming(FootballLeague::premierLeague));
+    QVERIFY(upcoming.fixtures.isEmpty());
+    QCOMPARE(upcoming.leagueLogo, QUrl(u"https://a.espncdn.com/i/leaguelogos/soccer/500-dark/23.png"_s));
+
+    // Seen at 17:00 UTC on the day: the live match, the one to come, the one finished today.
+    const QDateTime then(QDate(2024, 8, 17), QTime(17, 0), Qt::UTC);
+    const QList<Fixture> fixtures = FootballService::parseScoreboard(scoreboardFile, 8, then);
+    QStringList ids;
+    for (const Fixture &fixture : fixtures)
+        ids.append(fixture.id());
+    QCOMPARE(ids, (QStringList{u"CHE-MCI-1723912200.0"_s, u"TOT-LEI-1723986000.0"_s, u"ARS-WOL-1723903200.0"_s}));
+    QCOMPARE(fixtures.at(0).liveDetail, u"67'"_s);
+    QCOMPARE(fixtures.at(0).awayScore, 1);
+    QCOMPARE(fixtures.at(1).homeName, u"Spurs"_s);
+    QVERIFY(!fixtures.at(1).homeScore);
+    QCOMPARE(fixtures.at(2).venue, u"Emirates Stadium"_s);
+    QCOMPARE(fixtures.at(2).homeScore, 2);
+    QVERIFY(fixtures.at(2).isFinished());
+    QCOMPARE(fixtures.at(2).awayLogo, QUrl(u"https://a.espncdn.com/i/teamlogos/soccer/500/380.png"_s));
 }
 
 void tst_FootballService::requestsAndReadsBothEndpoints()

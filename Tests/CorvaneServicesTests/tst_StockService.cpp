@@ -1,7 +1,6 @@
 #include "CorvaneServices/Information/Markets/StockService.h"
 #include "CorvaneServices/Information/Markets/StrictNumber.h"
 
-#include "AsyncTestSupport.h"
 #include "FeedAnswers.h"
 #include "LoopbackHttpServer.h"
 

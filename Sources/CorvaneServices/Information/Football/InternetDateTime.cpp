@@ -1,7 +1,6 @@
 #include "InternetDateTime.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTimeZone>
 
 using namespace Qt::StringLiterals;
 

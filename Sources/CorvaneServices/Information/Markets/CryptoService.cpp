@@ -11,7 +11,6 @@
 #include <QtCore/QUrlQuery>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 

@@ -104,8 +104,8 @@ WebRequest browserRequest(QUrl url, const CancellationToken &stop)
     request.url = std::move(url);
     request.headers.append({QByteArrayLiteral("User-Agent"), QByteArray(StockService::userAgent.data(),
                                                                          StockService::userAgent.size())});
+    // The request's own limit is on waiting for data; the session's overall limit still applies.
     request.limits.request = StockService::requestLimit;
-    request.limits.resource = StockService::requestLimit;
     request.token = stop;
     return request;
 }

@@ -27,7 +27,7 @@ public:
     /// Sent as "User-Agent" with both requests: both services answer as they would a desktop browser.
     static constexpr QLatin1StringView userAgent{
         "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36"};
-    /// Each request's own time limit.
+    /// How long each request may wait for data; the session's overall limit applies as well.
     static constexpr std::chrono::milliseconds requestLimit{60'000};
 
     /// Scheme and host of the quote web service.
