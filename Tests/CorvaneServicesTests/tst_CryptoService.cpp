@@ -90,7 +90,7 @@ void tst_CryptoService::tickersAndNames_data()
     QTest::newRow("two letters") << u"xy"_s << u"XY"_s << u"Xy"_s;
     QTest::newRow("\"-\" kept in the ticker") << u"shiba-inu"_s << u"SHIB"_s << u"Shiba Inu"_s;
     QTest::newRow("\"-\" within four") << u"usd-coin"_s << u"USD-"_s << u"Usd Coin"_s;
-    QTest::newRow("empty pieces dropped") << u"-wrapped--bitcoin-"_s << u"-WRA"_s << u"Wrapped Bitcoin"_s;
+    QTest::newRow("empty segments dropped") << u"-wrapped--bitcoin-"_s << u"-WRA"_s << u"Wrapped Bitcoin"_s;
 }
 
 void tst_CryptoService::tickersAndNames()

@@ -213,8 +213,8 @@ QString CryptoService::ticker(const QString &id)
 
 QString CryptoService::displayName(const QString &id)
 {
-    QStringList pieces = id.split(u'-', Qt::SkipEmptyParts);
-    for (QString &piece : pieces)
-        piece = capitalized(piece);
-    return pieces.join(u' ');
+    QStringList segments = id.split(u'-', Qt::SkipEmptyParts);
+    for (QString &segment : segments)
+        segment = capitalized(segment);
+    return segments.join(u' ');
 }

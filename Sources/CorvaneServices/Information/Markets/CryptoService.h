@@ -47,7 +47,7 @@ public:
     /// The ticker shown for a coin id: a known coin's ("avalanche-2" → "AVAX"), else the id's
     /// first four characters upper-cased.
     [[nodiscard]] static QString ticker(const QString &id);
-    /// The name shown for a coin id: its "-"-separated pieces capitalised ("avalanche-2" → "Avalanche 2").
+    /// The name shown for a coin id: its "-"-separated segments capitalised ("avalanche-2" → "Avalanche 2").
     [[nodiscard]] static QString displayName(const QString &id);
 
 private:
