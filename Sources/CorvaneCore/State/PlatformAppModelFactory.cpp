@@ -11,6 +11,10 @@
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
 #include "CorvaneServices/Identity/FirebaseOptions.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
+#include "CorvaneServices/Information/Football/FootballService.h"
+#include "CorvaneServices/Information/Markets/CryptoService.h"
+#include "CorvaneServices/Information/Markets/CurrencyService.h"
+#include "CorvaneServices/Information/Markets/StockService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Input/XcbKeyboardGrab.h"
 #include "CorvaneServices/Knock/KnockDetectionService.h"
@@ -142,4 +146,24 @@ LocationService &PlatformAppModelFactory::makeLocationService()
     m_reverseGeocoder = std::make_unique<WebReverseGeocoder>();
     m_locationService = std::make_unique<LocationService>(*m_positionProvider, *m_reverseGeocoder);
     return *m_locationService;
+}
+
+std::unique_ptr<FootballService> PlatformAppModelFactory::makeFootballService()
+{
+    return std::make_unique<FootballService>();
+}
+
+std::unique_ptr<StockService> PlatformAppModelFactory::makeStockService()
+{
+    return std::make_unique<StockService>();
+}
+
+std::unique_ptr<CryptoService> PlatformAppModelFactory::makeCryptoService()
+{
+    return std::make_unique<CryptoService>();
+}
+
+std::unique_ptr<CurrencyService> PlatformAppModelFactory::makeCurrencyService()
+{
+    return std::make_unique<CurrencyService>();
 }

@@ -41,6 +41,10 @@ protected:
     std::unique_ptr<SystemEventService> makeSystemEventService() override;
     std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) override;
     LocationService &makeLocationService() override;
+    std::unique_ptr<FootballService> makeFootballService() override;
+    std::unique_ptr<StockService> makeStockService() override;
+    std::unique_ptr<CryptoService> makeCryptoService() override;
+    std::unique_ptr<CurrencyService> makeCurrencyService() override;
 
 private:
     // Destroyed after the model's services (the model owns the factory and drops it last).

@@ -13,6 +13,11 @@ struct CurrencyRate {
     QString symbol; ///< the target currency's code, upper-case
     double rate = 0; ///< units of the target currency for one unit of the base
 
+    [[nodiscard]] QString id() const { return symbol; }
+    /// The rate with two decimals from 10 up, three from 1 up, else four (negative and NaN
+    /// included); "." as the decimal point, no grouping, whatever the user's locale.
+    [[nodiscard]] QString displayValue() const;
+
     static constexpr auto jsonFields()
     {
         return std::tuple{Json::field("symbol", &CurrencyRate::symbol),

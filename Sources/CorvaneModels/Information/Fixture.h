@@ -25,7 +25,12 @@ struct Fixture {
     std::optional<QString> liveDetail; ///< status text of a match under way
     std::optional<bool> finished;
 
-    /// The match is over: the finished flag is set and true.
+    /// The home code, the away code and the kick-off in seconds since 1970 (shortest decimal that
+    /// reads back, always with a fraction): "ARS-CHE-1723903200.0".
+    [[nodiscard]] QString id() const;
+    /// Under way: the scores service sent a status text, whatever it says (an empty one counts).
+    [[nodiscard]] bool isLive() const { return liveDetail.has_value(); }
+    /// Finished only when known to be; absent counts as not finished.
     [[nodiscard]] bool isFinished() const { return finished.value_or(false); }
 
     static constexpr auto jsonFields()

@@ -24,6 +24,9 @@ struct LeagueRow {
     std::optional<QString> zoneNote; ///< the table zone the club stands in
     std::optional<QString> zoneColor; ///< that zone's colour text as the scores service sends it
 
+    /// Rows are identified by their position alone.
+    [[nodiscard]] qint64 id() const { return position; }
+
     static constexpr auto jsonFields()
     {
         return std::tuple{Json::field("position", &LeagueRow::position),

@@ -24,6 +24,8 @@ public:
     double priceUSD = 0;
     double change24h = 0; ///< percent change over the last 24 hours
 
+    [[nodiscard]] QString id() const { return coinID; }
+
     static constexpr auto jsonFields()
     {
         return std::tuple{Json::field("coinID", &CryptoQuote::coinID),

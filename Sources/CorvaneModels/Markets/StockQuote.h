@@ -22,6 +22,8 @@ public:
     double change = 0; ///< in price units
     double changePercent = 0;
 
+    [[nodiscard]] QString id() const { return symbol; }
+
     static constexpr auto jsonFields()
     {
         return std::tuple{Json::field("symbol", &StockQuote::symbol),

@@ -1,14 +1,4 @@
 #pragma once
 
-/// Coin prices and chart histories.
-/// The model owns one for the whole run; what it offers comes with its feature.
-class CryptoService
-{
-public:
-    virtual ~CryptoService() = default;
-
-protected:
-    CryptoService() = default;
-    CryptoService(const CryptoService &) = default;
-    CryptoService &operator=(const CryptoService &) = default;
-};
+// The model and its factory name the service by this path; the client lives with the other markets.
+#include "CorvaneServices/Information/Markets/CryptoService.h"

@@ -1,14 +1,4 @@
 #pragma once
 
-/// League tables and fixtures from the scores service.
-/// The model owns one for the whole run; what it offers comes with its feature.
-class FootballService
-{
-public:
-    virtual ~FootballService() = default;
-
-protected:
-    FootballService() = default;
-    FootballService(const FootballService &) = default;
-    FootballService &operator=(const FootballService &) = default;
-};
+// The model and its factory name the service by this path; the client lives with its readers.
+#include "CorvaneServices/Information/Football/FootballService.h"

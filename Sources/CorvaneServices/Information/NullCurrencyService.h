@@ -2,7 +2,8 @@
 
 #include "CurrencyService.h"
 
-/// Stands in for the currency client until the real one is built: it knows no rate.
+/// Stands in for the currency client where no request may leave (the model's tests): it knows
+/// no rate.
 class NullCurrencyService final : public CurrencyService
 {
 public:

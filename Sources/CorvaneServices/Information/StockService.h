@@ -1,14 +1,4 @@
 #pragma once
 
-/// Stock quotes and chart histories.
-/// The model owns one for the whole run; what it offers comes with its feature.
-class StockService
-{
-public:
-    virtual ~StockService() = default;
-
-protected:
-    StockService() = default;
-    StockService(const StockService &) = default;
-    StockService &operator=(const StockService &) = default;
-};
+// The model and its factory name the service by this path; the client lives with the other markets.
+#include "CorvaneServices/Information/Markets/StockService.h"

@@ -1,0 +1,40 @@
+#include "StrictNumber.h"
+
+#include <QtCore/QByteArray>
+
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+
+namespace StrictNumber {
+
+namespace {
+
+/// The C locale as a handle, so the user's decimal comma never applies. Made once and kept
+/// for the life of the process; reading through it is thread-safe.
+locale_t cLocale()
+{
+    static const locale_t handle = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return handle;
+}
+
+} // namespace
+
+std::optional<double> read(QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    // strtod skips leading blanks itself; here they make the text no number.
+    if (bytes.isEmpty() || std::isspace(static_cast<unsigned char>(bytes.front())))
+        return std::nullopt;
+    const locale_t locale = cLocale();
+    if (!locale)
+        return std::nullopt;
+    char *end = nullptr;
+    const double value = strtod_l(bytes.constData(), &end, locale);
+    if (end != bytes.constData() + bytes.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace StrictNumber
