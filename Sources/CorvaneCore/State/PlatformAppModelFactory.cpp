@@ -11,12 +11,14 @@
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
 #include "CorvaneServices/Identity/FirebaseOptions.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Input/XcbKeyboardGrab.h"
 #include "CorvaneServices/Knock/KnockDetectionService.h"
 #include "CorvaneServices/Knock/KnockHardwareProvider.h"
 #include "CorvaneServices/Location/LocationService.h"
 #include "CorvaneServices/Location/QtPositionProvider.h"
+#include "CorvaneServices/Location/WebForwardGeocoder.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
@@ -128,4 +130,9 @@ LocationService &PlatformAppModelFactory::makeLocationService()
     m_reverseGeocoder = std::make_unique<WebReverseGeocoder>();
     m_locationService = std::make_unique<LocationService>(*m_positionProvider, *m_reverseGeocoder);
     return *m_locationService;
+}
+
+std::unique_ptr<WeatherService> PlatformAppModelFactory::makeWeatherService()
+{
+    return std::make_unique<WeatherService>(std::make_unique<WebForwardGeocoder>(), [this] { return now(); });
 }
