@@ -8,6 +8,30 @@ using namespace Qt::StringLiterals;
 
 CORVANE_LOGGING_CATEGORY(lcWeather, "Weather")
 
+namespace {
+
+/// Why a request failed, for the log; the error's own text may quote the address with its query.
+const char *failure(NetError::Kind kind)
+{
+    switch (kind) {
+    case NetError::Kind::transport:
+        return "no connection";
+    case NetError::Kind::timedOut:
+        return "timed out";
+    case NetError::Kind::httpStatus:
+        return "refused";
+    case NetError::Kind::undecodable:
+        return "unreadable";
+    case NetError::Kind::tooLarge:
+        return "answer too large";
+    case NetError::Kind::cancelled:
+        return "cancelled";
+    }
+    return "failed";
+}
+
+} // namespace
+
 WeatherService::WeatherService(std::unique_ptr<ForwardGeocoder> geocoder, Now now, WeatherServiceOptions options,
                                QObject *parent)
     : QObject(parent), m_geocoder(std::move(geocoder)), m_now(std::move(now)), m_options(std::move(options))
@@ -104,7 +128,7 @@ QCoro::Task<std::optional<WeatherSnapshot>> WeatherService::fetch(double latitud
     if (!alive)
         co_return std::nullopt;
     if (!response) {
-        qCInfo(lcWeather) << "forecast request to" << where << "failed, kind" << int(response.error().kind);
+        qCInfo(lcWeather) << "forecast request to" << where << "failed:" << failure(response.error().kind);
         co_return std::nullopt;
     }
     if (!NetShared::ok(*response)) {
