@@ -15,12 +15,14 @@
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 #include "CorvaneServices/Information/Markets/CurrencyService.h"
 #include "CorvaneServices/Information/Markets/StockService.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Input/XcbKeyboardGrab.h"
 #include "CorvaneServices/Knock/KnockDetectionService.h"
 #include "CorvaneServices/Knock/KnockHardwareProvider.h"
 #include "CorvaneServices/Location/LocationService.h"
 #include "CorvaneServices/Location/QtPositionProvider.h"
+#include "CorvaneServices/Location/WebForwardGeocoder.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
@@ -166,4 +168,9 @@ std::unique_ptr<CryptoService> PlatformAppModelFactory::makeCryptoService()
 std::unique_ptr<CurrencyService> PlatformAppModelFactory::makeCurrencyService()
 {
     return std::make_unique<CurrencyService>();
+}
+
+std::unique_ptr<WeatherService> PlatformAppModelFactory::makeWeatherService()
+{
+    return std::make_unique<WeatherService>(std::make_unique<WebForwardGeocoder>(), [this] { return now(); });
 }

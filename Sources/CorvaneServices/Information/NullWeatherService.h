@@ -1,8 +1,8 @@
 #pragma once
 
-#include "WeatherService.h"
+#include "Weather/WeatherService.h"
 
-/// Stands in for the weather client until the real one is built: it knows no forecast.
+/// Stands in for the weather client where no forecast may be fetched: it knows none.
 class NullWeatherService final : public WeatherService
 {
 public:

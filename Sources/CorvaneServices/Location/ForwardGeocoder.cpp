@@ -1,0 +1,3 @@
+#include "ForwardGeocoder.h"
+
+ForwardGeocoder::~ForwardGeocoder() = default;
