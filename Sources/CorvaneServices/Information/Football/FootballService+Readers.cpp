@@ -2,7 +2,7 @@
 
 #include "CorvaneModels/Clipboard/Graphemes.h"
 #include "CorvanePlatform/Json/Json.h"
-#include "InternetDateTime.h"
+#include "CorvaneServices/Networking/InternetDateTime.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
