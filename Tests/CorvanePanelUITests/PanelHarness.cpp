@@ -1,0 +1,211 @@
+// A panel stack on the display it is started on, for the window tests and the benchmark.
+//
+// Prints one line per panel, "panel <panel> <glow> <left shoulder> <right shoulder>" (X window
+// ids in decimal), then "ready". Reads commands from standard input, one a line: "expand",
+// "collapse", "close", "quit". Options: --all-displays (one panel per screen), --glow (the
+// ambient glow also on the compact panel), --shoulders, --benchmark (idle and resize figures,
+// then quit).
+
+#include "CorvanePanelUI/Controller/NotchPanelController.h"
+#include "CorvanePanelUI/Controller/NotchPanelModel.h"
+#include "CorvanePanelUI/Screens/QtPanelScreenSource.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QSocketNotifier>
+#include <QtCore/QTextStream>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtQuick/QQuickWindow>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class HarnessModel final : public NotchPanelModel
+{
+public:
+    [[nodiscard]] NotchPanelSettings settings() const override { return values; }
+    [[nodiscard]] bool isExpanded() const override { return expanded; }
+    void layoutDidChange() override {}
+
+    NotchPanelSettings values;
+    bool expanded = false;
+};
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+// CPU time in clock ticks and context switches of this process, from /proc.
+struct ProcessCost {
+    qint64 ticks = 0;
+    qint64 switches = 0;
+    qint64 residentKiB = 0;
+};
+
+ProcessCost readCost()
+{
+    ProcessCost cost;
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 13)
+            cost.ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            if (parts.size() < 2)
+                continue;
+            if (parts.first() == "voluntary_ctxt_switches:" || parts.first() == "nonvoluntary_ctxt_switches:")
+                cost.switches += parts.at(1).toLongLong();
+            else if (parts.first() == "VmRSS:")
+                cost.residentKiB = parts.at(1).toLongLong();
+        }
+    }
+    return cost;
+}
+
+// Lets the event loop run for `ms` milliseconds.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Idle cost, then frame gaps and window resizes of each expansion and collapse.
+void benchmark(HarnessModel &model, NotchPanelController &controller, int idleSeconds)
+{
+    runFor(2000);
+    const ProcessCost before = readCost();
+    runFor(idleSeconds * 1000);
+    const ProcessCost after = readCost();
+    say(QStringLiteral("idle %1 s: cpu %2 ticks (%3 ms), context switches %4, resident %5 KiB")
+            .arg(idleSeconds)
+            .arg(after.ticks - before.ticks)
+            .arg((after.ticks - before.ticks) * 1000 / sysconf(_SC_CLK_TCK))
+            .arg(after.switches - before.switches)
+            .arg(after.residentKiB));
+
+    QQuickWindow &panel = controller.panel();
+    const qreal refresh = panel.screen() ? panel.screen()->refreshRate() : 60;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> swaps;
+    int resizes = 0;
+    QObject::connect(&panel, &QQuickWindow::frameSwapped, &panel, [&] { swaps.push_back(clock.nsecsElapsed()); });
+    QObject::connect(&panel, &QWindow::widthChanged, &panel, [&] { ++resizes; });
+    QObject::connect(&panel, &QWindow::heightChanged, &panel, [&] { ++resizes; });
+    for (const bool expand : {true, false, true, false}) {
+        swaps.clear();
+        resizes = 0;
+        model.expanded = expand;
+        const qint64 start = clock.nsecsElapsed();
+        controller.refreshLayout(true);
+        runFor(600);
+        qint64 largestGap = 0;
+        qint64 previous = start;
+        int framesInAnimation = 0;
+        for (const qint64 swap : swaps) {
+            if (swap - start > 300'000'000)
+                break; // the animation lasts 0.26 s; later swaps are the shrink's
+            largestGap = std::max(largestGap, swap - previous);
+            previous = swap;
+            ++framesInAnimation;
+        }
+        say(QStringLiteral("%1: %2 frames in the animation, largest gap %3 ms (refresh interval %4 ms), "
+                           "window size changes %5")
+                .arg(expand ? u"expand"_s : u"collapse"_s)
+                .arg(framesInAnimation)
+                .arg(largestGap / 1e6, 0, 'f', 1)
+                .arg(1000 / refresh, 0, 'f', 1)
+                .arg(resizes));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+
+    HarnessModel model;
+    NotchPanelSettings &values = model.values;
+    values.compactWidth = 220;
+    values.expandedWidth = 680;
+    values.expandedHeightPadding = -4;
+    values.layoutCardRowsHeight = 346;
+    values.cornerRadius = 12;
+    values.ambientSpread = 10;
+    values.ambientInCompactView = arguments.contains(u"--glow"_s);
+    if (arguments.contains(u"--shoulders"_s)) {
+        values.shoulderWidth = 14;
+        values.shoulderHeight = 10;
+        values.shoulderInset = 4;
+    }
+    if (arguments.contains(u"--all-displays"_s))
+        values.selectedDisplay = -2;
+
+    QtPanelScreenSource screens;
+    std::vector<std::unique_ptr<NotchPanelController>> controllers;
+    if (values.selectedDisplay == -2) {
+        for (int index = 0; index < static_cast<int>(QGuiApplication::screens().size()); ++index)
+            controllers.push_back(
+                std::make_unique<NotchPanelController>(model, screens, index, SleepClock::system()));
+    } else {
+        controllers.push_back(
+            std::make_unique<NotchPanelController>(model, screens, std::nullopt, SleepClock::system()));
+    }
+
+    for (const auto &controller : controllers) {
+        QStringList line{u"panel"_s};
+        for (const qint64 number : controller->ownedWindowNumbers())
+            line.append(QString::number(number));
+        say(line.join(u' '));
+    }
+
+    if (arguments.contains(u"--benchmark"_s)) {
+        const int idle = qEnvironmentVariableIntValue("CORVANE_BENCHMARK_IDLE_SECONDS");
+        benchmark(model, *controllers.front(), idle > 0 ? idle : 30);
+        return 0;
+    }
+    say(u"ready"_s);
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
+        char buffer[256];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            QCoreApplication::quit();
+            return;
+        }
+        for (const QByteArray &command : QByteArray(buffer, count).split('\n')) {
+            if (command == "expand" || command == "collapse") {
+                model.expanded = command == "expand";
+                for (const auto &controller : controllers)
+                    controller->refreshLayout(true);
+            } else if (command == "close") {
+                for (const auto &controller : controllers)
+                    controller->closePanel();
+            } else if (command == "quit") {
+                QCoreApplication::quit();
+            }
+            if (!command.isEmpty())
+                say(u"done "_s + QString::fromUtf8(command));
+        }
+    });
+    return application.exec();
+}
