@@ -4,7 +4,8 @@
 // ids in decimal), then "ready". Reads commands from standard input, one a line: "expand",
 // "collapse", "close", "quit". Options: --all-displays (one panel per screen), --glow (the
 // ambient glow also on the compact panel), --shoulders, --benchmark (idle and resize figures,
-// then quit).
+// then quit), --plain-window (with --benchmark: the idle figures of one plain QML window
+// instead, for comparison).
 
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 #include "CorvanePanelUI/Controller/NotchPanelModel.h"
@@ -17,6 +18,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
 
 #include <cstdio>
@@ -105,9 +108,18 @@ void benchmark(HarnessModel &model, NotchPanelController &controller, int idleSe
     clock.start();
     std::vector<qint64> swaps;
     int resizes = 0;
+    bool resizeCounted = false;
+    // A new width and height set together are one resize.
+    const auto countResize = [&] {
+        if (resizeCounted)
+            return;
+        resizeCounted = true;
+        ++resizes;
+        QTimer::singleShot(0, &panel, [&] { resizeCounted = false; });
+    };
     QObject::connect(&panel, &QQuickWindow::frameSwapped, &panel, [&] { swaps.push_back(clock.nsecsElapsed()); });
-    QObject::connect(&panel, &QWindow::widthChanged, &panel, [&] { ++resizes; });
-    QObject::connect(&panel, &QWindow::heightChanged, &panel, [&] { ++resizes; });
+    QObject::connect(&panel, &QWindow::widthChanged, &panel, countResize);
+    QObject::connect(&panel, &QWindow::heightChanged, &panel, countResize);
     for (const bool expand : {true, false, true, false}) {
         swaps.clear();
         resizes = 0;
@@ -116,19 +128,19 @@ void benchmark(HarnessModel &model, NotchPanelController &controller, int idleSe
         controller.refreshLayout(true);
         runFor(600);
         qint64 largestGap = 0;
-        qint64 previous = start;
         int framesInAnimation = 0;
-        for (const qint64 swap : swaps) {
-            if (swap - start > 300'000'000)
+        for (std::size_t index = 1; index < swaps.size(); ++index) {
+            if (swaps[index] - start > 300'000'000)
                 break; // the animation lasts 0.26 s; later swaps are the shrink's
-            largestGap = std::max(largestGap, swap - previous);
-            previous = swap;
+            largestGap = std::max(largestGap, swaps[index] - swaps[index - 1]);
             ++framesInAnimation;
         }
-        say(QStringLiteral("%1: %2 frames in the animation, largest gap %3 ms (refresh interval %4 ms), "
-                           "window size changes %5")
+        const qint64 firstFrame = swaps.empty() ? 0 : swaps.front() - start;
+        say(QStringLiteral("%1: first frame after %2 ms, %3 frames in the animation, largest gap between "
+                           "frames %4 ms (refresh interval %5 ms), window resizes %6")
                 .arg(expand ? u"expand"_s : u"collapse"_s)
-                .arg(framesInAnimation)
+                .arg(firstFrame / 1e6, 0, 'f', 1)
+                .arg(framesInAnimation + (swaps.empty() ? 0 : 1))
                 .arg(largestGap / 1e6, 0, 'f', 1)
                 .arg(1000 / refresh, 0, 'f', 1)
                 .arg(resizes));
@@ -141,6 +153,23 @@ int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
+
+    if (arguments.contains(u"--plain-window"_s)) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nWindow { width: 220; height: 38; visible: true; color: \"black\" }", QUrl());
+        std::unique_ptr<QObject> window(component.create());
+        runFor(2000);
+        const ProcessCost before = readCost();
+        const int idle = qEnvironmentVariableIntValue("CORVANE_BENCHMARK_IDLE_SECONDS");
+        runFor((idle > 0 ? idle : 30) * 1000);
+        const ProcessCost after = readCost();
+        say(QStringLiteral("plain window idle: cpu %1 ticks, context switches %2, resident %3 KiB")
+                .arg(after.ticks - before.ticks)
+                .arg(after.switches - before.switches)
+                .arg(after.residentKiB));
+        return 0;
+    }
 
     HarnessModel model;
     NotchPanelSettings &values = model.values;
