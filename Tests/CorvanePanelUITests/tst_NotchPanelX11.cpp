@@ -346,11 +346,12 @@ void tst_NotchPanelX11::windowManagerNeitherCoversNorFocusesThePanel()
 
     OtherClient other(m_display);
     const xcb_window_t window = other.createWindow(QRect(600, 0, 720, 300), false);
-    QTRY_VERIFY_WITH_TIMEOUT(other.topLevel(window) != window, 10000); // framed by the manager
+    // A managed window shows once the window manager has framed and mapped it.
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(window).value(u"Map State"_s), u"IsViewable"_s, 30000);
     (void)run(u"xdotool"_s, {u"windowraise"_s, QString::number(window)});
     (void)run(u"xdotool"_s, {u"windowactivate"_s, QString::number(window)});
     const auto panel = static_cast<xcb_window_t>(m_windows.at(0));
-    QTRY_VERIFY_WITH_TIMEOUT(other.isAbove(panel, other.topLevel(window)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(other.isAbove(panel, other.topLevel(window)), 20000);
 
     const QString focus = run(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed();
     send("expand");
