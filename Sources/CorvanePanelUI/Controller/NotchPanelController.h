@@ -1,0 +1,171 @@
+#pragma once
+
+#include "NotchPanelModel.h"
+
+#include "CorvaneModels/Geometry/DisplayMetrics.h"
+#include "CorvaneModels/Layout/NotchLayoutIntent.h"
+#include "CorvanePanelUI/Screens/PanelScreenSource.h"
+#include "CorvanePanelUI/Windows/PanelWindowSystem.h"
+#include "CorvanePlatform/Concurrency/SleepClock.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QRectF>
+#include <QtCore/QTimer>
+
+#include <memory>
+#include <optional>
+
+class NotchGlowPanel;
+class NotchGlowView;
+class NotchPanel;
+class NotchPanelState;
+class NotchShoulderPanel;
+class NotchShoulderView;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+class QWindow;
+class TopPinnedContainer;
+
+/// One notch panel: the stack of windows that hangs from the top centre of one screen (the
+/// panel, its glow window, a never-shown top-bar filler and two shoulder windows), the panel's
+/// state, and the rules that choose the screen and every window's frame.
+///
+/// Frames are in the panel's screen coordinates (y up, PanelScreen); they are flipped to Qt's
+/// only where a window is placed. The panel window is never animated: it grows at once and
+/// shrinks 0.31 s later, while the content animates inside it. Timed waits run on the given
+/// clock. GUI thread.
+class NotchPanelController : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Seconds between a collapse and the window's shrinking: the resize animation plus a frame.
+    static constexpr double shrinkDelay = 0.31;
+    /// Seconds between layout attempts while no screen is available.
+    static constexpr double noScreenRetryDelay = 0.1;
+
+    /// `forcedScreenIndex` stands the panel on that screen (kept by its display identifier when
+    /// the screens are reordered); none follows the model's display choice. `windowSystem`
+    /// defaults to the running platform's, `engine` to one of the controller's own. Lays out
+    /// once, without animation, and shows the panel.
+    NotchPanelController(NotchPanelModel &model, PanelScreenSource &screens,
+                         std::optional<int> forcedScreenIndex, SleepClock &clock,
+                         std::unique_ptr<PanelWindowSystem> windowSystem = {}, QQmlEngine *engine = nullptr,
+                         QObject *parent = nullptr);
+    ~NotchPanelController() override;
+
+    /// Runs the layout pass at once.
+    void refreshLayout(bool animated = true);
+    /// Hides the panel's windows, or lays out again and shows the panel.
+    void setPanelsHidden(bool hidden);
+    /// Ends the controller's activity: cancels every wait and hides every window for good.
+    void closePanel();
+    /// The chosen screen exists and holds the pointer.
+    [[nodiscard]] bool containsPointerDisplay() const;
+    /// The X window ids of the panel, the glow and the left and right shoulder, in this order;
+    /// windows not yet made are left out.
+    [[nodiscard]] QList<qint64> ownedWindowNumbers() const;
+
+    /// The rest of the panel's behaviour builds on these.
+    [[nodiscard]] std::optional<int> selectedScreenIndex() const;
+    [[nodiscard]] static DisplayMetrics metrics(const PanelScreen &screen);
+    [[nodiscard]] QRectF restingFrame(const DisplayMetrics &metrics, bool expanded,
+                                      const NotchPanelSettings &settings) const;
+    void layout(bool animated);
+    /// Coalesces requests: one pass in the next turn of the event loop, animated when any asked.
+    void requestLayout(bool animated);
+    /// The pull of the compact panel, in points; the window grows downwards with it.
+    void setGesturePullOffset(qreal offset);
+    /// Where the content is drawn: the target size at the top centre of the screen, else the
+    /// panel window's frame.
+    [[nodiscard]] QRectF visualPanelFrame() const;
+
+    [[nodiscard]] NotchPanelState &panelState() const { return *m_panelState; }
+    [[nodiscard]] std::optional<int> forcedScreenIndex() const { return m_forcedScreenIndex; }
+    [[nodiscard]] std::optional<quint32> forcedDisplayID() const { return m_forcedDisplayID; }
+
+    // The windows and their frames as last placed, for the application and its tests.
+    [[nodiscard]] QQuickWindow &panel() const;
+    [[nodiscard]] QQuickWindow &glowPanel() const;
+    [[nodiscard]] QQuickWindow &menuBarPanel() const;
+    [[nodiscard]] QQuickWindow &leftShoulderPanel() const;
+    [[nodiscard]] QQuickWindow &rightShoulderPanel() const;
+    [[nodiscard]] QRectF panelFrame() const { return m_panelFrame; }
+    [[nodiscard]] QRectF glowFrame() const { return m_glowFrame; }
+    [[nodiscard]] QRectF leftShoulderFrame() const { return m_leftShoulderFrame; }
+    [[nodiscard]] QRectF rightShoulderFrame() const { return m_rightShoulderFrame; }
+    /// The shoulders' wanted opacity (reached at once or at the end of its fade).
+    [[nodiscard]] double shoulderAlpha() const { return m_shoulderAlpha; }
+    [[nodiscard]] NotchGlowView &glowView() const { return *m_glowView; }
+    [[nodiscard]] NotchShoulderView &leftShoulderView() const { return *m_leftShoulderView; }
+    [[nodiscard]] NotchShoulderView &rightShoulderView() const { return *m_rightShoulderView; }
+    /// The root view's host: sized once, at creation.
+    [[nodiscard]] QQuickItem *rootView() const { return m_rootView; }
+    /// The final frame the pending shrink will apply; none when none is pending.
+    [[nodiscard]] std::optional<QRectF> pendingShrinkTarget() const { return m_pendingShrinkTarget; }
+
+public slots:
+    /// A screen came, went or changed.
+    void screenConfigurationChanged();
+    /// The power, thermal or accessibility environment changed.
+    void motionEnvironmentChanged();
+
+private:
+    void createWindows();
+    void createRootView(QQmlEngine *engine);
+    [[nodiscard]] std::optional<int> selectedScreenIndex(const QList<PanelScreen> &screens,
+                                                         const NotchPanelSettings &settings) const;
+    void retryWithoutScreen();
+    void layoutShoulders(const QRectF &target, const NotchPanelSettings &settings, bool expanded);
+    void updateGlow(bool visible, const QRectF &panelFrame, bool animated, const NotchPanelSettings &settings);
+    void updateShoulderBeam(const NotchPanelSettings &settings);
+    void resizePanel(const QRectF &target, bool animated, bool instant);
+    void placePanel(const QRectF &frame);
+    /// Returns the window's geometry in Qt's coordinates.
+    QRect place(QWindow &window, QRectF &stored, const QRectF &frame);
+    void updatePanelRegions();
+    void restack();
+    void orderOut(QWindow &window);
+
+    NotchPanelModel &m_model;
+    PanelScreenSource &m_screens;
+    SleepClock &m_clock;
+    std::unique_ptr<PanelWindowSystem> m_windowSystem;
+    std::optional<int> m_forcedScreenIndex;
+    std::optional<quint32> m_forcedDisplayID;
+    /// The platform has a display the panel can stand on.
+    bool m_displayAvailable = true;
+    bool m_closed = false;
+    /// setPanelsHidden(true) holds until setPanelsHidden(false).
+    bool m_panelsHidden = false;
+
+    std::unique_ptr<QQmlEngine> m_ownEngine;
+    std::unique_ptr<NotchPanelState> m_panelState;
+    std::unique_ptr<NotchPanel> m_panel;
+    std::unique_ptr<NotchGlowPanel> m_glowPanel;
+    std::unique_ptr<NotchGlowPanel> m_menuBarPanel;
+    std::unique_ptr<NotchShoulderPanel> m_leftShoulderPanel;
+    std::unique_ptr<NotchShoulderPanel> m_rightShoulderPanel;
+    TopPinnedContainer *m_container = nullptr;
+    QQuickItem *m_rootView = nullptr;
+    NotchGlowView *m_glowView = nullptr;
+    NotchShoulderView *m_leftShoulderView = nullptr;
+    NotchShoulderView *m_rightShoulderView = nullptr;
+
+    QRectF m_panelFrame;
+    QRectF m_glowFrame;
+    QRectF m_leftShoulderFrame;
+    QRectF m_rightShoulderFrame;
+    double m_shoulderAlpha = 0;
+
+    QTimer m_layoutTimer;
+    NotchLayoutIntent m_layoutIntent;
+    std::unique_ptr<SleepClock::Wake> m_shrinkTask;
+    std::optional<QRectF> m_pendingShrinkTarget;
+    /// The one pending retry while no screen is available.
+    std::unique_ptr<SleepClock::Wake> m_noScreenRetry;
+    qreal m_gesturePullOffset = 0;
+    bool m_isHovering = false;
+};

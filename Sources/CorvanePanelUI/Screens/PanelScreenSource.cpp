@@ -1,0 +1,3 @@
+#include "PanelScreenSource.h"
+
+PanelScreenSource::~PanelScreenSource() = default;

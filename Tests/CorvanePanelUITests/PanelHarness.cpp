@@ -1,0 +1,240 @@
+// A panel stack on the display it is started on, for the window tests and the benchmark.
+//
+// Prints one line per panel, "panel <panel> <glow> <left shoulder> <right shoulder>" (X window
+// ids in decimal), then "ready". Reads commands from standard input, one a line: "expand",
+// "collapse", "close", "quit". Options: --all-displays (one panel per screen), --glow (the
+// ambient glow also on the compact panel), --shoulders, --benchmark (idle and resize figures,
+// then quit), --plain-window (with --benchmark: the idle figures of one plain QML window
+// instead, for comparison).
+
+#include "CorvanePanelUI/Controller/NotchPanelController.h"
+#include "CorvanePanelUI/Controller/NotchPanelModel.h"
+#include "CorvanePanelUI/Screens/QtPanelScreenSource.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QSocketNotifier>
+#include <QtCore/QTextStream>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickWindow>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class HarnessModel final : public NotchPanelModel
+{
+public:
+    [[nodiscard]] NotchPanelSettings settings() const override { return values; }
+    [[nodiscard]] bool isExpanded() const override { return expanded; }
+    void layoutDidChange() override {}
+
+    NotchPanelSettings values;
+    bool expanded = false;
+};
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+// CPU time in clock ticks and context switches of this process, from /proc.
+struct ProcessCost {
+    qint64 ticks = 0;
+    qint64 switches = 0;
+    qint64 residentKiB = 0;
+};
+
+ProcessCost readCost()
+{
+    ProcessCost cost;
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 13)
+            cost.ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            if (parts.size() < 2)
+                continue;
+            if (parts.first() == "voluntary_ctxt_switches:" || parts.first() == "nonvoluntary_ctxt_switches:")
+                cost.switches += parts.at(1).toLongLong();
+            else if (parts.first() == "VmRSS:")
+                cost.residentKiB = parts.at(1).toLongLong();
+        }
+    }
+    return cost;
+}
+
+// Lets the event loop run for `ms` milliseconds.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Idle cost, then frame gaps and window resizes of each expansion and collapse.
+void benchmark(HarnessModel &model, NotchPanelController &controller, int idleSeconds)
+{
+    runFor(2000);
+    const ProcessCost before = readCost();
+    runFor(idleSeconds * 1000);
+    const ProcessCost after = readCost();
+    say(QStringLiteral("idle %1 s: cpu %2 ticks (%3 ms), context switches %4, resident %5 KiB")
+            .arg(idleSeconds)
+            .arg(after.ticks - before.ticks)
+            .arg((after.ticks - before.ticks) * 1000 / sysconf(_SC_CLK_TCK))
+            .arg(after.switches - before.switches)
+            .arg(after.residentKiB));
+
+    QQuickWindow &panel = controller.panel();
+    const qreal refresh = panel.screen() ? panel.screen()->refreshRate() : 60;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> swaps;
+    int resizes = 0;
+    bool resizeCounted = false;
+    // A new width and height set together are one resize.
+    const auto countResize = [&] {
+        if (resizeCounted)
+            return;
+        resizeCounted = true;
+        ++resizes;
+        QTimer::singleShot(0, &panel, [&] { resizeCounted = false; });
+    };
+    QObject::connect(&panel, &QQuickWindow::frameSwapped, &panel, [&] { swaps.push_back(clock.nsecsElapsed()); });
+    QObject::connect(&panel, &QWindow::widthChanged, &panel, countResize);
+    QObject::connect(&panel, &QWindow::heightChanged, &panel, countResize);
+    for (const bool expand : {true, false, true, false}) {
+        swaps.clear();
+        resizes = 0;
+        model.expanded = expand;
+        const qint64 start = clock.nsecsElapsed();
+        controller.refreshLayout(true);
+        runFor(600);
+        qint64 largestGap = 0;
+        int framesInAnimation = 0;
+        for (std::size_t index = 1; index < swaps.size(); ++index) {
+            if (swaps[index] - start > 300'000'000)
+                break; // the animation lasts 0.26 s; later swaps are the shrink's
+            largestGap = std::max(largestGap, swaps[index] - swaps[index - 1]);
+            ++framesInAnimation;
+        }
+        const qint64 firstFrame = swaps.empty() ? 0 : swaps.front() - start;
+        say(QStringLiteral("%1: first frame after %2 ms, %3 frames in the animation, largest gap between "
+                           "frames %4 ms (refresh interval %5 ms), window resizes %6")
+                .arg(expand ? u"expand"_s : u"collapse"_s)
+                .arg(firstFrame / 1e6, 0, 'f', 1)
+                .arg(framesInAnimation + (swaps.empty() ? 0 : 1))
+                .arg(largestGap / 1e6, 0, 'f', 1)
+                .arg(1000 / refresh, 0, 'f', 1)
+                .arg(resizes));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+
+    if (arguments.contains(u"--plain-window"_s)) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nWindow { width: 220; height: 38; visible: true; color: \"black\" }", QUrl());
+        std::unique_ptr<QObject> window(component.create());
+        runFor(2000);
+        const ProcessCost before = readCost();
+        const int idle = qEnvironmentVariableIntValue("CORVANE_BENCHMARK_IDLE_SECONDS");
+        runFor((idle > 0 ? idle : 30) * 1000);
+        const ProcessCost after = readCost();
+        say(QStringLiteral("plain window idle: cpu %1 ticks, context switches %2, resident %3 KiB")
+                .arg(after.ticks - before.ticks)
+                .arg(after.switches - before.switches)
+                .arg(after.residentKiB));
+        return 0;
+    }
+
+    HarnessModel model;
+    NotchPanelSettings &values = model.values;
+    values.compactWidth = 220;
+    values.expandedWidth = 680;
+    values.expandedHeightPadding = -4;
+    values.layoutCardRowsHeight = 346;
+    values.cornerRadius = 12;
+    values.ambientSpread = 10;
+    values.ambientInCompactView = arguments.contains(u"--glow"_s);
+    if (arguments.contains(u"--shoulders"_s)) {
+        values.shoulderWidth = 14;
+        values.shoulderHeight = 10;
+        values.shoulderInset = 4;
+    }
+    if (arguments.contains(u"--all-displays"_s))
+        values.selectedDisplay = -2;
+
+    QtPanelScreenSource screens;
+    std::vector<std::unique_ptr<NotchPanelController>> controllers;
+    if (values.selectedDisplay == -2) {
+        for (int index = 0; index < static_cast<int>(QGuiApplication::screens().size()); ++index)
+            controllers.push_back(
+                std::make_unique<NotchPanelController>(model, screens, index, SleepClock::system()));
+    } else {
+        controllers.push_back(
+            std::make_unique<NotchPanelController>(model, screens, std::nullopt, SleepClock::system()));
+    }
+
+    for (const auto &controller : controllers) {
+        QStringList line{u"panel"_s};
+        for (const qint64 number : controller->ownedWindowNumbers())
+            line.append(QString::number(number));
+        say(line.join(u' '));
+    }
+
+    if (arguments.contains(u"--benchmark"_s)) {
+        const int idle = qEnvironmentVariableIntValue("CORVANE_BENCHMARK_IDLE_SECONDS");
+        benchmark(model, *controllers.front(), idle > 0 ? idle : 30);
+        return 0;
+    }
+    say(u"ready"_s);
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
+        char buffer[256];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            QCoreApplication::quit();
+            return;
+        }
+        for (const QByteArray &command : QByteArray(buffer, count).split('\n')) {
+            if (command == "expand" || command == "collapse") {
+                model.expanded = command == "expand";
+                for (const auto &controller : controllers)
+                    controller->refreshLayout(true);
+            } else if (command == "close") {
+                for (const auto &controller : controllers)
+                    controller->closePanel();
+            } else if (command == "quit") {
+                QCoreApplication::quit();
+            }
+            if (!command.isEmpty())
+                say(u"done "_s + QString::fromUtf8(command));
+        }
+    });
+    return application.exec();
+}
