@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+
+// The Dashboard window: the menu bar of the application's commands above the Dashboard's root
+// view. Closing it only hides it.
+ApplicationWindow {
+    id: window
+
+    /// The menus of the menu bar: [{title, items: [{kind, id, title, shortcut, enabled}]}].
+    property var commandMenus: []
+    /// The page shown, by its title.
+    property alias section: dashboard.section
+
+    /// A menu item was chosen.
+    signal commandTriggered(string id)
+
+    width: 1080
+    height: 720
+    minimumWidth: 820
+    minimumHeight: 560
+    title: "Corvane"
+    color: "#17171a"
+
+    menuBar: MenuBar {
+        id: bar
+    }
+
+    onCommandMenusChanged: buildMenus()
+    Component.onCompleted: buildMenus()
+
+    // Menus are rebuilt whole: they change only when the model's state they show changes.
+    function buildMenus() {
+        while (bar.count > 0) {
+            const old = bar.takeMenu(0)
+            old.destroy()
+        }
+        for (const description of window.commandMenus) {
+            const menu = menuComponent.createObject(bar, { title: description.title })
+            for (const entry of description.items) {
+                if (entry.kind === "separator")
+                    menu.addItem(separatorComponent.createObject(menu))
+                else
+                    menu.addItem(itemComponent.createObject(menu, { commandId: entry.id, text: entry.title,
+                                                                    shortcutText: entry.shortcut,
+                                                                    enabled: entry.enabled }))
+            }
+            bar.addMenu(menu)
+        }
+    }
+
+    Component {
+        id: menuComponent
+
+        Menu {}
+    }
+
+    Component {
+        id: separatorComponent
+
+        MenuSeparator {}
+    }
+
+    Component {
+        id: itemComponent
+
+        MenuItem {
+            id: menuItem
+
+            property string commandId
+            property string shortcutText
+
+            action: Action {
+                text: menuItem.text
+                shortcut: menuItem.shortcutText
+                onTriggered: window.commandTriggered(menuItem.commandId)
+            }
+        }
+    }
+
+    DashboardView {
+        id: dashboard
+        anchors.fill: parent
+    }
+}
