@@ -30,17 +30,21 @@ ApplicationWindow {
 
     // Menus are rebuilt whole: they change only when the model's state they show changes.
     function buildMenus() {
+        // Items belong to the window's content, so each goes with its menu explicitly (its
+        // shortcut with it).
         while (bar.count > 0) {
             const old = bar.takeMenu(0)
+            while (old.count > 0)
+                old.takeItem(0).destroy()
             old.destroy()
         }
         for (const description of window.commandMenus) {
             const menu = menuComponent.createObject(bar, { title: description.title })
             for (const entry of description.items) {
                 if (entry.kind === "separator")
-                    menu.addItem(separatorComponent.createObject(menu))
+                    menu.addItem(separatorComponent.createObject(window.contentItem))
                 else
-                    menu.addItem(itemComponent.createObject(menu, { commandId: entry.id, text: entry.title,
+                    menu.addItem(itemComponent.createObject(window.contentItem, { commandId: entry.id, text: entry.title,
                                                                     shortcutText: entry.shortcut,
                                                                     enabled: entry.enabled }))
             }

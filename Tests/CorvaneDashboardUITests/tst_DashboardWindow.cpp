@@ -118,6 +118,8 @@ private slots:
         // New menus replace the old ones whole.
         window->setProperty("commandMenus", QVariantList{sampleMenus().first()});
         QCOMPARE(menuBar->property("count").toInt(), 1);
+        // The old items go as QML's destroy() does, on the event loop's next turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(triggered.size(), 2);
     }

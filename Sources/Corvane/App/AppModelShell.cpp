@@ -99,9 +99,8 @@ bool AppModelShell::addShortcutFromClipboard()
 
 void AppModelShell::checkForUpdates(bool showIfCurrent)
 {
-    m_model.updateCheckTask = TaskHandle::start([&model = m_model, showIfCurrent](CancellationToken) -> QCoro::Task<void> {
-        co_await model.checkForUpdates(showIfCurrent);
-    });
+    // Dropping the task detaches it: the check runs on and its result reaches the model.
+    static_cast<void>(m_model.checkForUpdates(showIfCurrent));
 }
 
 void AppModelShell::toggleSearch()
