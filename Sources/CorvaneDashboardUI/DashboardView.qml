@@ -34,19 +34,21 @@ Rectangle {
                 }
 
                 Repeater {
-                    model: view.sections
+                    model: view.sections.map(name => ({ name: name, selected: name === view.section }))
 
                     Rectangle {
-                        required property string modelData
+                        id: row
+
+                        required property var modelData
                         width: parent.width
                         height: 32
                         radius: 8
-                        color: modelData === view.section ? "#2f6fed" : "transparent"
+                        color: modelData.selected ? "#2f6fed" : "transparent"
 
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             x: 12
-                            text: parent.modelData
+                            text: row.modelData.name
                             color: "white"
                             font.pixelSize: 14
                         }

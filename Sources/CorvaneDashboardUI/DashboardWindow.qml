@@ -44,12 +44,19 @@ ApplicationWindow {
                 if (entry.kind === "separator")
                     menu.addItem(separatorComponent.createObject(window.contentItem))
                 else
-                    menu.addItem(itemComponent.createObject(window.contentItem, { commandId: entry.id, text: entry.title,
-                                                                    shortcutText: entry.shortcut,
-                                                                    enabled: entry.enabled }))
+                    menu.addItem(commandItem(entry))
             }
             bar.addMenu(menu)
         }
+    }
+
+    function commandItem(entry) {
+        const item = itemComponent.createObject(window.contentItem, { text: entry.title,
+                                                                      shortcutText: entry.shortcut,
+                                                                      enabled: entry.enabled })
+        const id = entry.id
+        item.chosen.connect(() => window.commandTriggered(id))
+        return item
     }
 
     Component {
@@ -70,13 +77,14 @@ ApplicationWindow {
         MenuItem {
             id: menuItem
 
-            property string commandId
             property string shortcutText
+
+            signal chosen()
 
             action: Action {
                 text: menuItem.text
                 shortcut: menuItem.shortcutText
-                onTriggered: window.commandTriggered(menuItem.commandId)
+                onTriggered: menuItem.chosen()
             }
         }
     }
