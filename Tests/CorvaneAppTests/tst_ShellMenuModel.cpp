@@ -221,6 +221,15 @@ private slots:
         shell.model.expanded = true;
         shell.model.changeObservedState();
         QCOMPARE(changed.size(), 1);
+        // A new playback position shows nowhere: the menus stay as they are.
+        MediaSnapshot media = playing(u"Blue"_s, u"Joni"_s, true);
+        shell.model.currentMedia = media;
+        shell.model.changeObservedState();
+        QCOMPARE(changed.size(), 2);
+        media.position = 42;
+        shell.model.currentMedia = media;
+        shell.model.changeObservedState();
+        QCOMPARE(changed.size(), 2);
         const QVariantList menus = shell.menus.mainMenusForQml();
         const QVariantMap first = menus.first().toMap().value(u"items"_s).toList().first().toMap();
         QCOMPARE(first.value(u"title"_s).toString(), u"Compact Notch"_s);

@@ -63,6 +63,16 @@ private slots:
             << QStringList{u"corvane://next"_s, u"https://example.com/"_s, u"corvane://focus"_s}
             << QStringList{u"corvane://next"_s, u"corvane://focus"_s};
         QTest::newRow("no link reopens") << QStringList{} << QStringList{};
+        QStringList twenty;
+        for (int i = 0; i < 20; ++i)
+            twenty.append(u"corvane://next?n=%1"_s.arg(i));
+        QTest::newRow("twenty links: the first sixteen") << twenty << twenty.mid(0, 16);
+        // Each link alone fits, all of them do not: as many as fit in one message.
+        const QString padding(2000, u'a');
+        QStringList long_;
+        for (int i = 0; i < 10; ++i)
+            long_.append(u"corvane://open?%1=%2"_s.arg(i).arg(padding));
+        QTest::newRow("long links: as many as fit") << long_ << long_.mid(0, 4);
     }
 
     void laterLaunchHandsItsLinksOver()

@@ -61,7 +61,29 @@ ShellMenuModel::ShellMenuModel(ShellModel &model, ShellAgent &agent, QObject *pa
     , m_model(model)
     , m_agent(agent)
 {
-    connect(&model, &ShellModel::observedStateChanged, this, &ShellMenuModel::changed);
+    m_shown = shownState();
+    // The now-playing snapshot changes with every position update: only a change that
+    // shows in a menu rebuilds them.
+    connect(&model, &ShellModel::observedStateChanged, this, [this] {
+        QStringList shown = shownState();
+        if (shown == m_shown)
+            return;
+        m_shown = std::move(shown);
+        Q_EMIT changed();
+    });
+}
+
+QStringList ShellMenuModel::shownState() const
+{
+    QStringList shown;
+    const auto add = [&shown](const QList<ShellMenuItem> &items) {
+        for (const ShellMenuItem &entry : items)
+            shown.append(entry.title + u'|' + entry.symbol + (entry.enabled ? u"|1"_s : u"|0"_s));
+    };
+    add(trayMenu());
+    for (const ShellMenu &menu : mainMenus())
+        add(menu.items);
+    return shown;
 }
 
 QString ShellMenuModel::nowPlayingLine() const

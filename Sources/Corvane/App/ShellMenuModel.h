@@ -41,6 +41,10 @@ private:
     [[nodiscard]] ShellMenuItem keyboardLockItem(const QString &id) const;
     [[nodiscard]] ShellMenuItem quitItem(const QString &id, const QKeySequence &shortcut) const;
 
+    /// Titles, symbols and enabled states of every item, as last told.
+    [[nodiscard]] QStringList shownState() const;
+
     ShellModel &m_model;
     ShellAgent &m_agent;
+    QStringList m_shown;
 };

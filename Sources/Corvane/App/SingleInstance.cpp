@@ -74,8 +74,16 @@ SingleInstance::Role SingleInstance::claim(const ForwardedLaunch &launch)
     return Role::failed;
 }
 
-SingleInstance::Forward SingleInstance::forward(const ForwardedLaunch &launch)
+SingleInstance::Forward SingleInstance::forward(const ForwardedLaunch &wanted)
 {
+    // The running instance refuses a longer message whole: send what it takes.
+    ForwardedLaunch launch = wanted;
+    if (launch.urls.size() > ForwardedLaunch::maxLinks)
+        launch.urls.resize(ForwardedLaunch::maxLinks);
+    while (!launch.urls.isEmpty() && launch.encode().size() > ForwardedLaunch::maxBytes)
+        launch.urls.removeLast();
+    if (launch.encode().size() > ForwardedLaunch::maxBytes)
+        launch.startupId.clear();
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(connectTimeoutMs)) {
