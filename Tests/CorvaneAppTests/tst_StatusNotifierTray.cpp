@@ -17,6 +17,7 @@
 #include <QtWidgets/QSystemTrayIcon>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +65,8 @@ public:
             return;
         xvfbPid = ::fork();
         if (xvfbPid == 0) {
+            // The display goes with the test, however the test ends.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             ::close(pipeFds[0]);
             const QByteArray fd = QByteArray::number(pipeFds[1]);
             ::execl(xvfb.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "640x480x24", "-nolisten",
