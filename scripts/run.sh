@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Corvane and starts it.
+# Installs what is missing, builds Corvane and starts it. Arguments go to corvane, e.g.
+# `scripts/run.sh corvane://open`; a running Corvane receives them and this launch ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 build_dir="${CORVANE_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -G Ninja >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
-app="$build_dir/Sources/Corvane/App/corvane"
-if [ -x "$app" ]; then
-    exec "$app" "$@"
-fi
-echo "Built the libraries; the Corvane application itself is not part of this build yet."
+cmake --build "$build_dir" --parallel "$(nproc)" --target corvane
+exec "$build_dir/Sources/Corvane/App/corvane" "$@"

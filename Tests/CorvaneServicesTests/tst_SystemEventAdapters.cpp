@@ -147,6 +147,9 @@ private Q_SLOTS:
         connect(&source, &SessionSource::willSleep, this, [&] { seen.append(u"sleep"_s); });
         connect(&source, &SessionSource::didWake, this, [&] { seen.append(u"wake"_s); });
         connect(&source, &SessionSource::screensDidWake, this, [&] { seen.append(u"screens"_s); });
+        connect(&source, &SessionSource::screensDidSleep, this, [&] { seen.append(u"screensSleep"_s); });
+        connect(&source, &SessionSource::screenLocked, this, [&] { seen.append(u"locked"_s); });
+        connect(&source, &SessionSource::screenUnlocked, this, [&] { seen.append(u"unlocked"_s); });
         connect(&source, &SessionSource::sessionDidBecomeActive, this, [&] { seen.append(u"session"_s); });
         source.start();
         QTRY_VERIFY(!logind.methodCalls(u"GetSession"_s).isEmpty());
@@ -160,18 +163,20 @@ private Q_SLOTS:
 
         QVERIFY(screenSaver.emitSignal(u"org.freedesktop.ScreenSaver"_s, u"ActiveChanged"_s, u"b"_s, {true}));
         QVERIFY(screenSaver.emitSignal(u"org.freedesktop.ScreenSaver"_s, u"ActiveChanged"_s, u"b"_s, {false}));
-        QTRY_COMPARE(seen.size(), 3);
-        QCOMPARE(seen.last(), u"screens"_s);
+        QTRY_COMPARE(seen.size(), 4);
+        QCOMPARE(seen.mid(2), (QStringList{u"screensSleep"_s, u"screens"_s}));
 
         const QString sessionInterface = u"org.freedesktop.login1.Session"_s;
         QVERIFY(logind.setMockProperty(sessionInterface, u"Active"_s, false, session));
         QVERIFY(logind.setMockProperty(sessionInterface, u"Active"_s, true, session));
-        QTRY_COMPARE(seen.size(), 4);
-        QCOMPARE(seen.last(), u"session"_s);
-        QVERIFY(logind.setMockProperty(sessionInterface, u"LockedHint"_s, true, session));
-        QVERIFY(logind.setMockProperty(sessionInterface, u"LockedHint"_s, false, session));
         QTRY_COMPARE(seen.size(), 5);
         QCOMPARE(seen.last(), u"session"_s);
+        // A lock told twice locks once; the unlock is also the user's return.
+        QVERIFY(logind.setMockProperty(sessionInterface, u"LockedHint"_s, true, session));
+        QVERIFY(logind.setMockProperty(sessionInterface, u"LockedHint"_s, true, session));
+        QVERIFY(logind.setMockProperty(sessionInterface, u"LockedHint"_s, false, session));
+        QTRY_COMPARE(seen.size(), 8);
+        QCOMPARE(seen.mid(5), (QStringList{u"locked"_s, u"unlocked"_s, u"session"_s}));
     }
 
     void timeZoneFromTimedated()

@@ -113,13 +113,21 @@ void LogindSessionSource::sessionPropertiesChanged(const QString &interface, con
         returned = returned || (active.toBool() && m_active != true);
         m_active = active.toBool();
     }
+    std::optional<bool> lockChange;
     if (const QVariant locked = changed.value(u"LockedHint"_s); locked.isValid()) {
         returned = returned || (!locked.toBool() && m_locked == true);
+        // A change of the lock, not a repeat of the state already known.
+        if (m_locked.value_or(false) != locked.toBool())
+            lockChange = locked.toBool();
         m_locked = locked.toBool();
     }
     if (const QVariant idle = changed.value(u"IdleHint"_s); idle.isValid())
         m_idle = idle.toBool();
     updateUserAway();
+    if (lockChange == true)
+        Q_EMIT screenLocked();
+    else if (lockChange == false)
+        Q_EMIT screenUnlocked();
     if (returned)
         Q_EMIT sessionDidBecomeActive();
 }
@@ -128,6 +136,8 @@ void LogindSessionSource::screenSaverActiveChanged(bool active)
 {
     m_screenSaverActive = active;
     updateUserAway();
-    if (!active)
+    if (active)
+        Q_EMIT screensDidSleep();
+    else
         Q_EMIT screensDidWake();
 }

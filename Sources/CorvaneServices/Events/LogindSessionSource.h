@@ -7,8 +7,9 @@
 
 #include <optional>
 
-/// Sleep and wake from logind (PrepareForSleep), the session's return from its Active and
-/// LockedHint properties, and the screens' wake from the screen saver's ActiveChanged. The
+/// Sleep and wake from logind (PrepareForSleep), the session's lock and return from its
+/// LockedHint and Active properties, and the screens' sleep and wake from the screen saver's
+/// ActiveChanged. The
 /// user is away while LockedHint or IdleHint is set (the desktop sets the idle hint when the
 /// session has been idle as long as its screen blank waits) or the screen saver is active.
 class LogindSessionSource : public SessionSource

@@ -21,6 +21,11 @@ Q_SIGNALS:
     void willSleep();
     void didWake();
     void screensDidWake();
+    /// The screens went dark (the screen saver started).
+    void screensDidSleep();
+    /// The session was locked, and unlocked again.
+    void screenLocked();
+    void screenUnlocked();
     void sessionDidBecomeActive();
     void userAwayChanged(bool away);
 

@@ -403,6 +403,9 @@ std::optional<QUrl> FootballService::parseLeagueLogo(QByteArrayView body)
 
 std::optional<QDateTime> FootballService::parseDate(QStringView text)
 {
+    // Kick-off times come in whole seconds; a fraction means a text of another kind.
+    if (text.contains(u'.'))
+        return std::nullopt;
     if (std::optional<QDateTime> date = InternetDateTime::read(text))
         return date;
     // The scores service usually leaves the seconds out ("2024-08-17T14:00Z").

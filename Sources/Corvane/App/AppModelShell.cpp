@@ -1,0 +1,173 @@
+#include "AppModelShell.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvanePlatform/Logging/Logging.h"
+#include "CorvaneServices/Agent/ComputerAgentSession.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcShell, "App")
+
+namespace {
+
+/// The lyrics offset's bounds in seconds.
+constexpr double lyricsOffsetLimit = 10;
+
+} // namespace
+
+AppModelShell::AppModelShell(AppModel &model, QObject *parent)
+    : ShellModel(parent)
+    , m_model(model)
+{
+    for (const auto signal : {&AppModel::isExpandedChanged, &AppModel::focusEndChanged, &AppModel::isKeyboardLockedChanged,
+                              &AppModel::floatingLyricsEnabledChanged, &AppModel::menuBarLyricsEnabledChanged,
+                              &AppModel::floatingLyricsLockedChanged})
+        connect(&model, signal, this, &ShellModel::observedStateChanged);
+    connect(&model, &AppModel::mediaChanged, this, &ShellModel::observedStateChanged);
+}
+
+void AppModelShell::run(const Callback &callback)
+{
+    if (callback)
+        callback();
+}
+
+void AppModelShell::notYetAvailable(const char *operation)
+{
+    if (!m_reported.contains(operation)) {
+        m_reported.insert(operation);
+        qCInfo(lcShell) << operation << "is not available in this build";
+    }
+}
+
+bool AppModelShell::isExpanded() const { return m_model.isExpanded(); }
+MediaSnapshot AppModelShell::media() const { return m_model.media(); }
+std::optional<QDateTime> AppModelShell::focusEnd() const { return m_model.focusEnd(); }
+bool AppModelShell::isKeyboardLocked() const { return m_model.isKeyboardLocked(); }
+bool AppModelShell::floatingLyricsEnabled() const { return m_model.floatingLyricsEnabled(); }
+bool AppModelShell::menuBarLyricsEnabled() const { return m_model.menuBarLyricsEnabled(); }
+bool AppModelShell::floatingLyricsLocked() const { return m_model.floatingLyricsLocked(); }
+qint64 AppModelShell::selectedDisplay() const { return m_model.selectedDisplay(); }
+bool AppModelShell::onboardingCompleted() const { return m_model.onboardingCompleted(); }
+void AppModelShell::setShowOnboarding(bool show) { m_model.setShowOnboarding(show); }
+bool AppModelShell::isModuleVisible(ModuleID module) const { return m_model.enabledModules().contains(module); }
+KeyCombo AppModelShell::notchToggleShortcut() const { return m_model.notchToggleShortcut(); }
+KeyCombo AppModelShell::searchShortcut() const { return m_model.searchShortcut(); }
+
+void AppModelShell::start() { m_model.start(); }
+void AppModelShell::refreshConnectedDisplays() { m_model.refreshConnectedDisplays(); }
+void AppModelShell::requestExpand(std::optional<bool> expand) { m_model.requestExpand(expand); }
+void AppModelShell::send(const PlayerCommand &command) { m_model.send(command); }
+void AppModelShell::toggleFocus() { m_model.toggleFocus(); }
+void AppModelShell::refreshAll() { m_model.refreshAll(); }
+
+void AppModelShell::openDashboard(DashboardSection section)
+{
+    if (m_model.dashboardSection() != section)
+        m_model.setDashboardSection(section);
+    run(m_model.onOpenDashboard);
+}
+
+void AppModelShell::toggleKeyboardLock()
+{
+    notYetAvailable("toggleKeyboardLock");
+}
+
+void AppModelShell::setFloatingLyricsEnabled(bool enabled) { m_model.setFloatingLyricsEnabled(enabled); }
+void AppModelShell::setMenuBarLyricsEnabled(bool enabled) { m_model.setMenuBarLyricsEnabled(enabled); }
+void AppModelShell::setFloatingLyricsLocked(bool locked) { m_model.setFloatingLyricsLocked(locked); }
+
+void AppModelShell::nudgeLyricsOffset(double seconds)
+{
+    updateLyricsOffset(m_model.lyricsOffset() + seconds);
+}
+
+void AppModelShell::updateLyricsOffset(double seconds)
+{
+    const double clamped = std::clamp(seconds, -lyricsOffsetLimit, lyricsOffsetLimit);
+    if (clamped != m_model.lyricsOffset())
+        m_model.setLyricsOffset(clamped);
+}
+
+bool AppModelShell::addShortcutFromClipboard()
+{
+    notYetAvailable("addShortcutFromClipboard");
+    return false;
+}
+
+void AppModelShell::checkForUpdates(bool showIfCurrent)
+{
+    // Dropping the task detaches it: the check runs on and its result reaches the model.
+    static_cast<void>(m_model.checkForUpdates(showIfCurrent));
+}
+
+void AppModelShell::toggleSearch()
+{
+    if (m_model.searchPresented()) {
+        m_model.setSearchPresented(false);
+        run(m_model.onSearchClose);
+    } else {
+        m_model.setSearchPresented(true);
+        run(m_model.onSearchOpen);
+    }
+}
+
+void AppModelShell::closeSearch()
+{
+    if (!m_model.searchPresented())
+        return;
+    m_model.setSearchPresented(false);
+    run(m_model.onSearchClose);
+}
+
+void AppModelShell::presentWhatsNewIfNeeded()
+{
+    notYetAvailable("presentWhatsNewIfNeeded");
+}
+
+void AppModelShell::setOnOpenDashboard(Callback callback) { m_model.onOpenDashboard = std::move(callback); }
+void AppModelShell::setOnLayoutChange(Callback callback) { m_model.onLayoutChange = std::move(callback); }
+void AppModelShell::setOnHoverBeamChange(Callback callback) { m_model.onHoverBeamChange = std::move(callback); }
+void AppModelShell::setOnPermissionRequestWillBegin(Callback callback) { m_model.onPermissionRequestWillBegin = std::move(callback); }
+void AppModelShell::setOnPermissionRequestDidEnd(Callback callback) { m_model.onPermissionRequestDidEnd = std::move(callback); }
+void AppModelShell::setOnHotKeyChange(Callback callback) { m_model.onHotKeyChange = std::move(callback); }
+void AppModelShell::setOnSearchOpen(Callback callback) { m_model.onSearchOpen = std::move(callback); }
+void AppModelShell::setOnSearchClose(Callback callback) { m_model.onSearchClose = std::move(callback); }
+void AppModelShell::setOnExpandCommandRequested(ExpandCallback callback) { m_model.onExpandCommandRequested = std::move(callback); }
+
+bool AppModelShell::isEnabled() const
+{
+    return m_model.agent().isEnabled();
+}
+
+bool AppModelShell::composerVisible() const
+{
+    return m_composerVisible;
+}
+
+void AppModelShell::open()
+{
+    // The composer itself comes with the agent's panel views.
+    if (!isEnabled())
+        return;
+    m_composerVisible = true;
+    run(m_onAgentOpen);
+}
+
+void AppModelShell::dismiss()
+{
+    m_composerVisible = false;
+    run(m_onAgentClose);
+}
+
+void AppModelShell::cancel(const QString &)
+{
+    // The session runs no task of its own yet, so there is nothing to stop.
+}
+
+void AppModelShell::setOnConfigurationChange(ShellAgent::Callback callback) { m_onAgentConfigurationChange = std::move(callback); }
+void AppModelShell::setOnOpen(ShellAgent::Callback callback) { m_onAgentOpen = std::move(callback); }
+void AppModelShell::setOnClose(ShellAgent::Callback callback) { m_onAgentClose = std::move(callback); }
+void AppModelShell::setOnPresentationChange(ShellAgent::Callback callback) { m_onAgentPresentationChange = std::move(callback); }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ShellAgent.h"
+#include "ShellModel.h"
+
+class AppModel;
+
+/// The application's model and its agent session as the shell sees them.
+///
+/// Operations the model already has are passed on. The few the shell needs before the model
+/// has them are done here from the model's own state and setters (the Dashboard's page, the
+/// search flag, the lyrics settings), with the model's rules; the others wait for the model
+/// and say so once in the log.
+class AppModelShell final : public ShellModel, public ShellAgent
+{
+    Q_OBJECT
+
+public:
+    using Callback = ShellModel::Callback;
+
+    explicit AppModelShell(AppModel &model, QObject *parent = nullptr);
+
+    [[nodiscard]] bool isExpanded() const override;
+    [[nodiscard]] MediaSnapshot media() const override;
+    [[nodiscard]] std::optional<QDateTime> focusEnd() const override;
+    [[nodiscard]] bool isKeyboardLocked() const override;
+    [[nodiscard]] bool floatingLyricsEnabled() const override;
+    [[nodiscard]] bool menuBarLyricsEnabled() const override;
+    [[nodiscard]] bool floatingLyricsLocked() const override;
+    [[nodiscard]] qint64 selectedDisplay() const override;
+    [[nodiscard]] bool onboardingCompleted() const override;
+    void setShowOnboarding(bool show) override;
+    [[nodiscard]] bool isModuleVisible(ModuleID module) const override;
+    [[nodiscard]] KeyCombo notchToggleShortcut() const override;
+    [[nodiscard]] KeyCombo searchShortcut() const override;
+
+    void start() override;
+    void refreshConnectedDisplays() override;
+    void requestExpand(std::optional<bool> expand) override;
+    void openDashboard(DashboardSection section) override;
+    void send(const PlayerCommand &command) override;
+    void toggleFocus() override;
+    void refreshAll() override;
+    void toggleKeyboardLock() override;
+    void setFloatingLyricsEnabled(bool enabled) override;
+    void setMenuBarLyricsEnabled(bool enabled) override;
+    void setFloatingLyricsLocked(bool locked) override;
+    void nudgeLyricsOffset(double seconds) override;
+    void updateLyricsOffset(double seconds) override;
+    bool addShortcutFromClipboard() override;
+    void checkForUpdates(bool showIfCurrent) override;
+    void toggleSearch() override;
+    void closeSearch() override;
+    void presentWhatsNewIfNeeded() override;
+
+    void setOnOpenDashboard(Callback callback) override;
+    void setOnLayoutChange(Callback callback) override;
+    void setOnHoverBeamChange(Callback callback) override;
+    void setOnPermissionRequestWillBegin(Callback callback) override;
+    void setOnPermissionRequestDidEnd(Callback callback) override;
+    void setOnHotKeyChange(Callback callback) override;
+    void setOnSearchOpen(Callback callback) override;
+    void setOnSearchClose(Callback callback) override;
+    void setOnExpandCommandRequested(ExpandCallback callback) override;
+
+    // The agent session.
+    [[nodiscard]] bool isEnabled() const override;
+    [[nodiscard]] bool composerVisible() const override;
+    void open() override;
+    void dismiss() override;
+    void cancel(const QString &reason) override;
+    void setOnConfigurationChange(ShellAgent::Callback callback) override;
+    void setOnOpen(ShellAgent::Callback callback) override;
+    void setOnClose(ShellAgent::Callback callback) override;
+    void setOnPresentationChange(ShellAgent::Callback callback) override;
+
+private:
+    static void run(const Callback &callback);
+    void notYetAvailable(const char *operation);
+
+    AppModel &m_model;
+    ShellAgent::Callback m_onAgentOpen;
+    ShellAgent::Callback m_onAgentClose;
+    ShellAgent::Callback m_onAgentConfigurationChange;
+    ShellAgent::Callback m_onAgentPresentationChange;
+    bool m_composerVisible = false;
+    QSet<QByteArray> m_reported;
+};

@@ -1,0 +1,62 @@
+#include "CorvaneApp.h"
+
+#include "SingleInstance.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Events/LogindSessionSource.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtDBus/QDBusConnection>
+#include <QtQml/QQmlComponent>
+#include <QtQuick/QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+CorvaneApp::CorvaneApp(SingleInstance &instance, QObject *parent)
+    : QObject(parent)
+    , m_model(AppModel::shared())
+    , m_shell(m_model)
+    , m_menus(m_shell, m_shell)
+    , m_dashboard(m_engine, m_menus, m_model.defaults())
+    , m_session(std::make_unique<LogindSessionSource>(QDBusConnection::systemBus(), QDBusConnection::sessionBus()))
+    , m_delegate(m_shell, m_shell, m_panels, m_screens, m_dashboard, m_session.get())
+    , m_tray(m_menus)
+{
+    connect(&m_menus, &ShellMenuModel::quitRequested, this, &CorvaneApp::quit);
+    connect(&instance, &SingleInstance::launched, this, [this](const ForwardedLaunch &launch) {
+        if (launch.urls.isEmpty())
+            m_delegate.applicationShouldHandleReopen(launch.startupId);
+        else
+            m_delegate.openUrls(launch.urls, launch.startupId);
+    });
+}
+
+CorvaneApp::~CorvaneApp() = default;
+
+void CorvaneApp::launch(const QList<QUrl> &links, const QByteArray &startupId)
+{
+    m_session->start();
+    m_delegate.applicationDidFinishLaunching();
+
+    // The Settings scene: declared with the application, shown by no command.
+    QQmlComponent settings(&m_engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/SettingsWindow.qml"_s));
+    m_settingsWindow.reset(qobject_cast<QQuickWindow *>(settings.createWithInitialProperties({{u"visible"_s, false}})));
+    if (m_settingsWindow)
+        QQmlEngine::setObjectOwnership(m_settingsWindow.get(), QQmlEngine::CppOwnership);
+
+    m_tray.show();
+    if (!links.isEmpty())
+        m_delegate.openUrls(links, startupId);
+}
+
+void CorvaneApp::quit()
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    m_delegate.applicationWillTerminate();
+    m_dashboard.saveFrame();
+    m_model.defaults().flush();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AppDelegate.h"
+#include "AppModelShell.h"
+#include "PlaceholderPanelController.h"
+#include "QmlDashboardWindow.h"
+#include "QtScreenList.h"
+#include "ShellMenuModel.h"
+#include "ShellTray.h"
+
+#include <QtQml/QQmlEngine>
+
+#include <memory>
+
+class AppModel;
+class QQuickWindow;
+class SessionSource;
+class SingleInstance;
+
+/// The application: the one model, the delegate that builds the windows, the tray with the
+/// Corvane menu and the Settings scene. Links reach it from the command line and from later
+/// launches through the single-instance socket.
+class CorvaneApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CorvaneApp(SingleInstance &instance, QObject *parent = nullptr);
+    ~CorvaneApp() override;
+
+    /// The launch sequence; `links` (of this launch's command line) are handled after it.
+    void launch(const QList<QUrl> &links, const QByteArray &startupId);
+    /// The termination step, then the settings are written and the event loop ends.
+    void quit();
+
+    [[nodiscard]] AppDelegate &delegate() { return m_delegate; }
+
+private:
+    AppModel &m_model;
+    AppModelShell m_shell;
+    PlaceholderPanelControllerFactory m_panels;
+    QtScreenList m_screens;
+    QQmlEngine m_engine;
+    ShellMenuModel m_menus;
+    QmlDashboardWindow m_dashboard;
+    std::unique_ptr<SessionSource> m_session;
+    AppDelegate m_delegate;
+    ShellTray m_tray;
+    std::unique_ptr<QQuickWindow> m_settingsWindow;
+    bool m_quitting = false;
+};

@@ -1,0 +1,90 @@
+#include "QmlDashboardWindow.h"
+
+#include "DashboardFrame.h"
+#include "ShellMenuModel.h"
+
+#include "CorvanePlatform/Logging/Logging.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcDashboard, "Dashboard")
+
+QmlDashboardWindow::QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus, SettingsStore &settings,
+                                       QObject *parent)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_menus(menus)
+    , m_settings(settings)
+{
+}
+
+QmlDashboardWindow::~QmlDashboardWindow()
+{
+    delete m_window;
+}
+
+void QmlDashboardWindow::create()
+{
+    if (m_window)
+        return;
+    QQmlComponent component(&m_engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s));
+    QObject *object = component.createWithInitialProperties({{u"commandMenus"_s, m_menus.mainMenusForQml()},
+                                                            {u"visible"_s, false}});
+    m_window = qobject_cast<QQuickWindow *>(object);
+    if (!m_window) {
+        qCCritical(lcDashboard).noquote() << "the Dashboard window could not be made:" << component.errorString();
+        delete object;
+        return;
+    }
+    QQmlEngine::setObjectOwnership(m_window, QQmlEngine::CppOwnership);
+
+    connect(&m_menus, &ShellMenuModel::changed, m_window, [this] {
+        m_window->setProperty("commandMenus", m_menus.mainMenusForQml());
+    });
+    connect(m_window, SIGNAL(commandTriggered(QString)), this, SLOT(runCommand(QString)));
+
+    QList<QRect> screens;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        screens.append(primary->availableGeometry());
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            screens.append(screen->availableGeometry());
+    }
+    const std::optional<QString> saved = m_settings.string(QString::fromLatin1(DashboardFrame::settingsKey));
+    m_window->setGeometry(DashboardFrame::initialFrame(saved ? DashboardFrame::decode(*saved) : std::nullopt, screens));
+    // Closing only hides the window; its frame is kept then.
+    connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            saveFrame();
+    });
+}
+
+void QmlDashboardWindow::runCommand(const QString &id)
+{
+    m_menus.trigger(id);
+}
+
+void QmlDashboardWindow::bringToFront(const QByteArray &)
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void QmlDashboardWindow::saveFrame()
+{
+    if (!m_window)
+        return;
+    const QRect frame = m_window->geometry();
+    if (frame.width() >= DashboardFrame::minimumSize.width() && frame.height() >= DashboardFrame::minimumSize.height())
+        m_settings.set(QString::fromLatin1(DashboardFrame::settingsKey), DashboardFrame::encode(frame));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "DashboardWindowHost.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtQuick/QQuickWindow>
+
+class QQmlEngine;
+class SettingsStore;
+class ShellMenuModel;
+
+/// The Dashboard window of module Corvane.DashboardUI, with the application's menus in its
+/// menu bar. Its frame is saved under "CorvaneDashboard" when it is hidden and at quit.
+class QmlDashboardWindow : public QObject, public DashboardWindowHost
+{
+    Q_OBJECT
+
+public:
+    QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus, SettingsStore &settings, QObject *parent = nullptr);
+    ~QmlDashboardWindow() override;
+
+    void create() override;
+    void bringToFront(const QByteArray &startupId = {}) override;
+    void saveFrame();
+
+    [[nodiscard]] QQuickWindow *window() const { return m_window; }
+
+private Q_SLOTS:
+    void runCommand(const QString &id);
+
+private:
+    QQmlEngine &m_engine;
+    ShellMenuModel &m_menus;
+    SettingsStore &m_settings;
+    QPointer<QQuickWindow> m_window;
+};

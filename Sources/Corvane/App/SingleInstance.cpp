@@ -1,0 +1,180 @@
+#include "SingleInstance.h"
+
+#include "CorvanePlatform/Logging/Logging.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QtEndian>
+#include <QtCore/QStandardPaths>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcInstance, "App")
+
+namespace {
+
+constexpr int connectTimeoutMs = 1000;
+constexpr int deliveryTimeoutMs = 2000;
+/// How often a launch that lost the race to listen tries to forward again.
+constexpr int claimAttempts = 5;
+/// The running instance's answer once it has read a launch.
+constexpr char acknowledgement = '\n';
+
+/// The peer runs as this user. The socket's folder and mode already keep others out; this
+/// holds even where the runtime folder is shared.
+bool peerIsThisUser(const QLocalSocket &socket)
+{
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return false;
+    return credentials.uid == getuid();
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(QString socketPath, QObject *parent)
+    : QObject(parent)
+    , m_socketPath(socketPath.isEmpty() ? defaultSocketPath() : std::move(socketPath))
+{
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::defaultSocketPath()
+{
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir(folder).filePath(u"com.corvane.native.socket"_s);
+}
+
+SingleInstance::Role SingleInstance::claim(const ForwardedLaunch &launch)
+{
+    for (int attempt = 0; attempt < claimAttempts; ++attempt) {
+        switch (forward(launch)) {
+        case Forward::delivered:
+            return Role::forwarded;
+        case Forward::failed:
+            return Role::failed;
+        case Forward::nobody:
+            break;
+        }
+        if (listen())
+            return Role::primary;
+        // Another launch started listening between the two steps: hand the launch to it.
+    }
+    if (m_error.isEmpty())
+        m_error = u"Could not listen on %1 nor reach the instance there."_s.arg(m_socketPath);
+    return Role::failed;
+}
+
+SingleInstance::Forward SingleInstance::forward(const ForwardedLaunch &wanted)
+{
+    // The running instance refuses a longer message whole: send what it takes.
+    ForwardedLaunch launch = wanted;
+    if (launch.urls.size() > ForwardedLaunch::maxLinks)
+        launch.urls.resize(ForwardedLaunch::maxLinks);
+    while (!launch.urls.isEmpty() && launch.encode().size() > ForwardedLaunch::maxBytes)
+        launch.urls.removeLast();
+    if (launch.encode().size() > ForwardedLaunch::maxBytes)
+        launch.startupId.clear();
+    QLocalSocket socket;
+    socket.connectToServer(m_socketPath);
+    if (!socket.waitForConnected(connectTimeoutMs)) {
+        const auto error = socket.error();
+        if (error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError)
+            return Forward::nobody;
+        m_error = socket.errorString();
+        return Forward::failed;
+    }
+    const QByteArray message = launch.encode();
+    QByteArray length(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(message.size()), length.data());
+    socket.write(length + message);
+    if (!socket.waitForBytesWritten(deliveryTimeoutMs)) {
+        m_error = socket.errorString();
+        return Forward::failed;
+    }
+    while (!socket.bytesAvailable()) {
+        if (!socket.waitForReadyRead(deliveryTimeoutMs)) {
+            m_error = u"The running instance did not answer."_s;
+            return Forward::failed;
+        }
+    }
+    return Forward::delivered;
+}
+
+bool SingleInstance::listen()
+{
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(m_socketPath)) {
+        if (server->serverError() != QAbstractSocket::AddressInUseError) {
+            m_error = server->errorString();
+            return false;
+        }
+        // Nobody answered on it just now: a socket left by an instance that did not end
+        // cleanly. A live instance that started meanwhile is found by the next forward().
+        QLocalSocket probe;
+        probe.connectToServer(m_socketPath);
+        if (probe.waitForConnected(connectTimeoutMs))
+            return false;
+        QLocalServer::removeServer(m_socketPath);
+        if (!server->listen(m_socketPath)) {
+            m_error = server->errorString();
+            return false;
+        }
+    }
+    connect(server.get(), &QLocalServer::newConnection, this, &SingleInstance::accept);
+    m_server = std::move(server);
+    return true;
+}
+
+void SingleInstance::accept()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsThisUser(*socket)) {
+            qCWarning(lcInstance) << "refused a launch message from another user";
+            socket->abort();
+            continue;
+        }
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+    }
+}
+
+void SingleInstance::readFrom(QLocalSocket *socket)
+{
+    // A message is its length (4 bytes, big-endian) and then its bytes.
+    QByteArray buffer = socket->property("corvaneBuffer").toByteArray() + socket->readAll();
+    if (buffer.size() < 4) {
+        socket->setProperty("corvaneBuffer", buffer);
+        return;
+    }
+    const quint32 length = qFromBigEndian<quint32>(buffer.constData());
+    if (length > quint32(ForwardedLaunch::maxBytes)) {
+        qCWarning(lcInstance) << "dropped a launch message over" << ForwardedLaunch::maxBytes << "bytes";
+        socket->disconnect(this);
+        socket->abort();
+        return;
+    }
+    if (buffer.size() < qsizetype(4 + length)) {
+        socket->setProperty("corvaneBuffer", buffer);
+        return;
+    }
+    socket->disconnect(this);
+    const std::optional<ForwardedLaunch> launch = ForwardedLaunch::decode(buffer.mid(4, length));
+    socket->write(&acknowledgement, 1);
+    socket->disconnectFromServer();
+    if (!launch) {
+        qCWarning(lcInstance) << "dropped a launch message that is not one";
+        return;
+    }
+    Q_EMIT launched(*launch);
+}

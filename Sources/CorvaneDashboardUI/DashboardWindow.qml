@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+
+// The Dashboard window: the menu bar of the application's commands above the Dashboard's root
+// view. Closing it only hides it.
+ApplicationWindow {
+    id: window
+
+    /// The menus of the menu bar: [{title, items: [{kind, id, title, shortcut, enabled}]}].
+    property var commandMenus: []
+    /// The page shown, by its title.
+    property alias section: dashboard.section
+
+    /// A menu item was chosen.
+    signal commandTriggered(string id)
+
+    width: 1080
+    height: 720
+    minimumWidth: 820
+    minimumHeight: 560
+    title: "Corvane"
+    color: "#17171a"
+
+    menuBar: MenuBar {
+        id: bar
+    }
+
+    onCommandMenusChanged: buildMenus()
+    Component.onCompleted: buildMenus()
+
+    // Menus are rebuilt whole: they change only when the model's state they show changes.
+    function buildMenus() {
+        // Items belong to the window's content, so each goes with its menu explicitly (its
+        // shortcut with it).
+        while (bar.count > 0) {
+            const old = bar.takeMenu(0)
+            while (old.count > 0)
+                old.takeItem(0).destroy()
+            old.destroy()
+        }
+        for (const description of window.commandMenus) {
+            const menu = menuComponent.createObject(bar, { title: description.title })
+            for (const entry of description.items) {
+                if (entry.kind === "separator")
+                    menu.addItem(separatorComponent.createObject(window.contentItem))
+                else
+                    menu.addItem(commandItem(entry))
+            }
+            bar.addMenu(menu)
+        }
+    }
+
+    function commandItem(entry) {
+        const item = itemComponent.createObject(window.contentItem, { text: entry.title,
+                                                                      shortcutText: entry.shortcut,
+                                                                      enabled: entry.enabled })
+        const id = entry.id
+        item.chosen.connect(() => window.commandTriggered(id))
+        return item
+    }
+
+    Component {
+        id: menuComponent
+
+        Menu {}
+    }
+
+    Component {
+        id: separatorComponent
+
+        MenuSeparator {}
+    }
+
+    Component {
+        id: itemComponent
+
+        MenuItem {
+            id: menuItem
+
+            property string shortcutText
+
+            signal chosen()
+
+            action: Action {
+                text: menuItem.text
+                shortcut: menuItem.shortcutText
+                onTriggered: menuItem.chosen()
+            }
+        }
+    }
+
+    DashboardView {
+        id: dashboard
+        anchors.fill: parent
+    }
+}

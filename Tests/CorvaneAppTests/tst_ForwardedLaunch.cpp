@@ -1,0 +1,92 @@
+#include "Corvane/App/ForwardedLaunch.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray message(const QStringList &urls, const QString &startupId = {})
+{
+    QStringList quoted;
+    for (const QString &url : urls)
+        quoted.append(u"\"%1\""_s.arg(url));
+    return u"{\"urls\":[%1],\"startupId\":\"%2\"}"_s.arg(quoted.join(u','), startupId).toUtf8();
+}
+
+QStringList links(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(u"corvane://next?n=%1"_s.arg(i));
+    return list;
+}
+
+} // namespace
+
+class tst_ForwardedLaunch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip()
+    {
+        const ForwardedLaunch launch{{QUrl(u"corvane://toggle"_s), QUrl(u"corvane://open"_s)}, "kde-1_TIME7"};
+        QCOMPARE(ForwardedLaunch::decode(launch.encode()), launch);
+        const ForwardedLaunch reopen{{}, {}};
+        QCOMPARE(ForwardedLaunch::decode(reopen.encode()), reopen);
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("urls");
+        QTest::addColumn<QByteArray>("startupId");
+
+        QTest::newRow("links in order")
+            << message({u"corvane://next"_s, u"corvane://open"_s}, u"x_TIME1"_s) << true
+            << QStringList{u"corvane://next"_s, u"corvane://open"_s} << QByteArray("x_TIME1");
+        QTest::newRow("foreign schemes dropped")
+            << message({u"https://example.com"_s, u"file:///etc/passwd"_s, u"corvane://focus"_s}) << true
+            << QStringList{u"corvane://focus"_s} << QByteArray();
+        QTest::newRow("scheme in capitals is still ours")
+            << message({u"CORVANE://toggle"_s}) << true << QStringList{u"corvane://toggle"_s} << QByteArray();
+        QTest::newRow("at most sixteen links") << message(links(20)) << true << links(16) << QByteArray();
+        QTest::newRow("startup id with a control character dropped")
+            << message({}, u"a\\u0001b"_s) << true << QStringList{} << QByteArray();
+        QTest::newRow("over 8 KiB refused")
+            << message({u"corvane://open?pad=%1"_s.arg(QString(8200, u'a'))}) << false << QStringList{} << QByteArray();
+        QTest::newRow("not JSON") << QByteArray("corvane://open") << false << QStringList{} << QByteArray();
+        QTest::newRow("links not a list") << QByteArray("{\"urls\":\"corvane:open\"}") << false << QStringList{}
+                                         << QByteArray();
+        QTest::newRow("empty object reopens") << QByteArray("{}") << true << QStringList{} << QByteArray();
+    }
+
+    void decode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, urls);
+        QFETCH(QByteArray, startupId);
+        const std::optional<ForwardedLaunch> launch = ForwardedLaunch::decode(bytes);
+        QCOMPARE(launch.has_value(), accepted);
+        if (!launch)
+            return;
+        QStringList decoded;
+        for (const QUrl &url : launch->urls)
+            decoded.append(url.toString());
+        QCOMPARE(decoded, urls);
+        QCOMPARE(launch->startupId, startupId);
+    }
+
+    void linksFromTheCommandLine()
+    {
+        const QList<QUrl> found = ForwardedLaunch::linksFromArguments(
+            {u"--verbose"_s, u"corvane://open"_s, u"https://example.com"_s, u"corvane://next"_s, u"corvane"_s});
+        QCOMPARE(found, (QList<QUrl>{QUrl(u"corvane://open"_s), QUrl(u"corvane://next"_s)}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ForwardedLaunch)
+#include "tst_ForwardedLaunch.moc"
