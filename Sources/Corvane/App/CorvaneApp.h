@@ -2,7 +2,7 @@
 
 #include "AppDelegate.h"
 #include "AppModelShell.h"
-#include "PlaceholderPanelController.h"
+#include "NotchPanelControllerFactory.h"
 #include "QmlDashboardWindow.h"
 #include "QtScreenList.h"
 #include "ShellMenuModel.h"
@@ -38,9 +38,9 @@ public:
 private:
     AppModel &m_model;
     AppModelShell m_shell;
-    PlaceholderPanelControllerFactory m_panels;
-    QtScreenList m_screens;
     QQmlEngine m_engine;
+    NotchPanelControllerFactory m_panels;
+    QtScreenList m_screens;
     ShellMenuModel m_menus;
     QmlDashboardWindow m_dashboard;
     std::unique_ptr<SessionSource> m_session;

@@ -1,0 +1,18 @@
+#include "NotchPanelControllerFactory.h"
+
+#include "NotchPanelHandle.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvanePanelUI/Controller/NotchPanelController.h"
+
+NotchPanelControllerFactory::NotchPanelControllerFactory(AppModel &model, QQmlEngine &engine)
+    : m_model(model), m_engine(engine), m_panelModel(model)
+{
+}
+
+std::unique_ptr<PanelController> NotchPanelControllerFactory::create(std::optional<int> forcedScreenIndex)
+{
+    auto controller = std::make_unique<NotchPanelController>(m_panelModel, m_screens, forcedScreenIndex,
+                                                             m_model.clock(), nullptr, &m_engine);
+    return std::make_unique<NotchPanelHandle>(std::move(controller), m_model);
+}
