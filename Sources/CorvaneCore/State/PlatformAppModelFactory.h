@@ -28,6 +28,7 @@ public:
     [[nodiscard]] qint64 pasteboardChangeCount() override;
 
 protected:
+    std::unique_ptr<AgentHookCenter> makeAgentHooks() override;
     std::unique_ptr<SystemMonitorService> makeSystemMonitorService() override;
     std::unique_ptr<KeepAwakeService> makeKeepAwakeService() override;
     std::unique_ptr<CalendarService> makeCalendarService() override;
