@@ -1,11 +1,12 @@
 #pragma once
 
-#include "CorvanePlatform/Core/Expected.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QHash>
 #include <QtCore/QString>
+
+// After the Qt headers, which moc needs to read the standard ones it opens with.
+#include "CorvanePlatform/Core/Expected.h"
 
 /// One HTTP request as the hook server reads it.
 struct AgentHookRequest {
