@@ -3,16 +3,14 @@
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 
-#include <QtCore/QDeadlineTimer>
+#include "RawHttpClient.h"
+
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
 #include <QtTest/QTest>
 
 #include <memory>
 #include <optional>
-
-#include <sys/socket.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,66 +25,6 @@ QByteArray answerFor(const char *status)
 {
     return "HTTP/1.1 "_ba + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
-
-/// Runs the event loop until `done` holds; the limit only keeps a broken test from hanging.
-template<class Condition>
-bool spinUntil(Condition done)
-{
-    QDeadlineTimer limit(10000);
-    while (!done()) {
-        if (limit.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // Objects deleted later from outside any event loop (a fake clock's callback) go here.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
-/// One raw client connection, recording every byte the server sends until it closes.
-class Client
-{
-public:
-    explicit Client(quint16 port, const QHostAddress &address = QHostAddress::LocalHost)
-    {
-        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket, [this] { m_received += m_socket.readAll(); });
-        m_socket.connectToHost(address, port);
-    }
-
-    bool connected()
-    {
-        return spinUntil([this] { return m_socket.state() == QAbstractSocket::ConnectedState || closed(); })
-            && m_socket.state() == QAbstractSocket::ConnectedState;
-    }
-
-    /// Sends `bytes` and lets the server read them before anything else is sent.
-    void send(const QByteArray &bytes)
-    {
-        m_socket.write(bytes);
-        spinUntil([this] { return m_socket.bytesToWrite() == 0; });
-        for (int round = 0; round < 10; ++round)
-            QCoreApplication::processEvents();
-    }
-
-    /// Ends the sending half of the stream; answers can still come back.
-    void endStream() { ::shutdown(int(m_socket.socketDescriptor()), SHUT_WR); }
-
-    [[nodiscard]] bool closed() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
-
-    /// Everything received once the server closed the connection.
-    QByteArray answer()
-    {
-        spinUntil([this] { return closed(); });
-        return m_received;
-    }
-
-    [[nodiscard]] QByteArray receivedSoFar() const { return m_received; }
-    [[nodiscard]] QAbstractSocket::SocketError error() const { return m_socket.error(); }
-
-private:
-    QTcpSocket m_socket;
-    QByteArray m_received;
-};
 
 struct Event {
     QString source;
@@ -206,7 +144,7 @@ private slots:
 
         Fixture fixture;
         QCOMPARE(fixture.states, QList<std::optional<QString>>{std::nullopt});
-        Client client(fixture.server.serverPort());
+        RawHttpClient client(fixture.server.serverPort());
         QVERIFY(client.connected());
         for (const QByteArray &chunk : chunks)
             client.send(chunk);
@@ -225,7 +163,7 @@ private slots:
     void idleConnectionIsRefusedAfterTenSeconds()
     {
         Fixture fixture;
-        Client client(fixture.server.serverPort());
+        RawHttpClient client(fixture.server.serverPort());
         QVERIFY(client.connected());
         client.send("POST /hook/test HTTP/1.1\r\n");
         QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 1; }));
@@ -245,14 +183,14 @@ private slots:
     void connectionsBeyondTheCapAreClosedAtOnce()
     {
         Fixture fixture;
-        std::vector<std::unique_ptr<Client>> held;
+        std::vector<std::unique_ptr<RawHttpClient>> held;
         for (int i = 0; i < 16; ++i) {
-            held.push_back(std::make_unique<Client>(fixture.server.serverPort()));
+            held.push_back(std::make_unique<RawHttpClient>(fixture.server.serverPort()));
             QVERIFY(held.back()->connected());
         }
         QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 16; }));
 
-        Client refused(fixture.server.serverPort());
+        RawHttpClient refused(fixture.server.serverPort());
         QCOMPARE(refused.answer(), QByteArray());
         QCOMPARE(fixture.server.openConnections(), 16);
 
@@ -260,7 +198,7 @@ private slots:
         held.front()->send("POST /hook/test HTTP/1.1\r\n" + bearer + "\r\n");
         QCOMPARE(held.front()->answer(), answerFor("204 No Content"));
         QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 15; }));
-        Client next(fixture.server.serverPort());
+        RawHttpClient next(fixture.server.serverPort());
         QVERIFY(next.connected());
         next.send("POST /hook/test HTTP/1.1\r\n" + bearer + "\r\n");
         QCOMPARE(next.answer(), answerFor("204 No Content"));
@@ -270,7 +208,7 @@ private slots:
     {
         Fixture fixture;
         QVERIFY(fixture.server.serverPort() != 0);
-        Client other(fixture.server.serverPort(), QHostAddress(u"127.0.0.2"_s));
+        RawHttpClient other(fixture.server.serverPort(), QHostAddress(u"127.0.0.2"_s));
         QVERIFY(!other.connected());
         QCOMPARE(other.error(), QAbstractSocket::ConnectionRefusedError);
     }
@@ -295,12 +233,12 @@ private slots:
     {
         Fixture fixture;
         const quint16 port = fixture.server.serverPort();
-        Client open(port);
+        RawHttpClient open(port);
         QVERIFY(open.connected());
         QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 1; }));
         fixture.server.stop();
 
-        Client late(port);
+        RawHttpClient late(port);
         QVERIFY(!late.connected());
         // The connection already open finishes on its own.
         open.send("POST /hook/test HTTP/1.1\r\n" + bearer + "\r\n");
@@ -310,7 +248,7 @@ private slots:
     void destroyedWithAConnectionOpen()
     {
         auto fixture = std::make_unique<Fixture>();
-        Client client(fixture->server.serverPort());
+        RawHttpClient client(fixture->server.serverPort());
         QVERIFY(client.connected());
         client.send("POST /hook/test HTTP/1.1\r\n");
         QVERIFY(spinUntil([&] { return fixture->server.openConnections() == 1; }));

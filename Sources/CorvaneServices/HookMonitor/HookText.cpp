@@ -25,17 +25,27 @@ void forEachGrapheme(QStringView text, Visit visit)
 
 QString HookText::prefix(const QString &text, qsizetype count)
 {
-    qsizetype seen = 0;
-    qsizetype cut = text.size();
-    forEachGrapheme(text, [&](qsizetype start, qsizetype) {
-        if (seen == count) {
-            cut = start;
-            return false;
-        }
-        ++seen;
-        return true;
-    });
-    return text.left(cut);
+    // The boundary finder analyses all it is given: give it a window that grows until it holds
+    // `count` whole characters and the start of the next, so a long text costs what its head does.
+    for (qsizetype window = 4 * count + 16;; window *= 2) {
+        const bool whole = window >= text.size();
+        const QStringView head = whole ? QStringView(text) : QStringView(text).first(window);
+        qsizetype seen = 0;
+        qsizetype cut = -1;
+        forEachGrapheme(head, [&](qsizetype start, qsizetype end) {
+            if (seen == count) {
+                cut = start;
+                return false;
+            }
+            ++seen;
+            // The last character of a window may go on beyond it.
+            return whole || end < head.size();
+        });
+        if (cut >= 0)
+            return text.left(cut);
+        if (whole)
+            return text;
+    }
 }
 
 qsizetype HookText::length(QStringView text)
