@@ -55,7 +55,8 @@ QString curlCommand(const QString &token, const QString &data, const QString &pa
 
 QCoro::Task<> writeToken(IntegrationSecretKeychain keychain, QString token)
 {
-    if (!co_await keychain.write(AgentHookCenter::tokenID, std::move(token)))
+    const bool stored = co_await keychain.write(AgentHookCenter::tokenID, std::move(token));
+    if (!stored)
         qCWarning(lcAgentHooks) << "could not store the hook token in the keyring; it serves this run only";
 }
 
