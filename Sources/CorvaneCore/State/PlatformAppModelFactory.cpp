@@ -8,6 +8,7 @@
 #include "CorvaneServices/Devices/CameraService.h"
 #include "CorvaneServices/Events/ClockChangeSource.h"
 #include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
 #include "CorvaneServices/Identity/FirebaseOptions.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
@@ -69,6 +70,11 @@ qint64 PlatformAppModelFactory::pasteboardChangeCount()
     // The clipboard's change counter starts with the clipboard feature; until then nothing
     // has changed since launch.
     return 0;
+}
+
+std::unique_ptr<AgentHookCenter> PlatformAppModelFactory::makeAgentHooks()
+{
+    return std::make_unique<AgentHookCenter>(*m_secretBackend, *m_secretCache, clock(), [this] { return now(); });
 }
 
 std::unique_ptr<SystemMonitorService> PlatformAppModelFactory::makeSystemMonitorService()

@@ -29,6 +29,7 @@ public:
     void useCalendarSources(const QList<QUrl> &sources) override;
 
 protected:
+    std::unique_ptr<AgentHookCenter> makeAgentHooks() override;
     std::unique_ptr<SystemMonitorService> makeSystemMonitorService() override;
     std::unique_ptr<KeepAwakeService> makeKeepAwakeService() override;
     std::unique_ptr<MediaService> makeMediaService() override;

@@ -1,17 +1,133 @@
 #pragma once
 
-/// Receives the coding assistants' hook events. The model owns one for the whole run and keeps
-/// it enabled exactly while the agent-status module is.
-class AgentHookCenter
+#include "AgentHookEvent.h"
+#include "AgentHookServer.h"
+
+#include "CorvaneModels/AgentHooks/AgentHookSession.h"
+#include "CorvanePlatform/Concurrency/CancellationToken.h"
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
+#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <QtCore/QVariant>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class SleepClock;
+
+/// Tells the user what their coding assistants are doing: runs the loopback hook server while
+/// enabled, turns its posts into a short-lived list of sessions, chooses the one the notch
+/// shows, and keeps the bearer token (in the keyring) and the two snippets to paste into the
+/// assistants' settings. The model owns one for the whole run and keeps it enabled exactly
+/// while the agent-status module is. Lives on the GUI thread; nothing in it blocks.
+///
+/// The token appears on the assistants' command lines (curl's arguments), and without a
+/// Secret Service it lasts one run.
+class AgentHookCenter : public QObject
 {
+    Q_OBJECT
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged FINAL)
+    Q_PROPERTY(QList<AgentHookSession> sessions READ sessions NOTIFY sessionsChanged FINAL)
+    Q_PROPERTY(QVariant current READ qmlCurrent NOTIFY sessionsChanged FINAL)
+    Q_PROPERTY(bool hasCompactStatus READ hasCompactStatus NOTIFY hasCompactStatusChanged FINAL)
+    Q_PROPERTY(QVariant serverError READ qmlServerError NOTIFY serverErrorChanged FINAL)
+    Q_PROPERTY(QString token READ token NOTIFY tokenChanged FINAL)
+    Q_PROPERTY(QString endpoint READ endpoint CONSTANT FINAL)
+    Q_PROPERTY(QString claudeHooksJSON READ claudeHooksJSON NOTIFY tokenChanged FINAL)
+    Q_PROPERTY(QString codexNotifyTOML READ codexNotifyTOML NOTIFY tokenChanged FINAL)
+
 public:
-    virtual ~AgentHookCenter() = default;
+    using Now = std::function<QDateTime()>;
 
-    [[nodiscard]] virtual bool isEnabled() const = 0;
-    /// A change to true starts the loopback hook server, a change to false stops it; the
-    /// current value again does nothing more.
-    virtual void setEnabled(bool enabled) = 0;
+    /// The keyring item of the token: service "com.corvane.agent-hooks", this account.
+    static const QUuid tokenID;
+    static constexpr auto keychainService = "com.corvane.agent-hooks";
 
-protected:
-    AgentHookCenter() = default;
+    /// Starts nothing. The token lives in `backend` through `cache`; prune passes sleep on
+    /// `clock` and age sessions by `now`; the server listens on `port` (0: any free port, for
+    /// tests; `endpoint` names the fixed port whatever this is). All must outlive the centre.
+    AgentHookCenter(SecretBackend &backend, SecretCache &cache, SleepClock &clock, Now now,
+                    quint16 port = AgentHookServer::defaultPort, QObject *parent = nullptr);
+    ~AgentHookCenter() override;
+
+    [[nodiscard]] virtual bool isEnabled() const;
+    /// A change to true starts the server, a change to false stops it and empties the list;
+    /// the current value again does nothing more.
+    virtual void setEnabled(bool enabled);
+
+    /// Known sessions, in order of first appearance.
+    [[nodiscard]] QList<AgentHookSession> sessions() const;
+    /// The session to show: waiting before running before done, then the latest update, then
+    /// the earlier in the list; none when there is none.
+    [[nodiscard]] std::optional<AgentHookSession> current() const;
+    [[nodiscard]] bool hasCompactStatus() const;
+    /// Why the server is not listening; none while it listens or before the first start.
+    [[nodiscard]] std::optional<QString> serverError() const;
+    /// 48 lowercase hexadecimal digits once enabled, empty before.
+    [[nodiscard]] QString token() const;
+    /// "http://127.0.0.1:47821/hook", whatever the server's state.
+    [[nodiscard]] static QString endpoint();
+    /// Claude Code's hooks setting, posting each hook's input with the current token.
+    [[nodiscard]] QString claudeHooksJSON() const;
+    /// Codex's notify setting, posting each finished turn with the current token.
+    [[nodiscard]] QString codexNotifyTOML() const;
+
+    /// Empties the list, every session at once.
+    Q_INVOKABLE void dismiss();
+    /// Makes and stores a fresh token and, while enabled, restarts the server with it: commands
+    /// pasted earlier stop working.
+    Q_INVOKABLE void regenerateToken();
+    /// Applies one update to the list; posts arrive here while enabled.
+    void apply(const AgentHookEvent::Update &update);
+
+    /// The port the server listens on, 0 when none does.
+    [[nodiscard]] quint16 serverPort() const;
+
+    [[nodiscard]] QVariant qmlCurrent() const;
+    [[nodiscard]] QVariant qmlServerError() const;
+
+Q_SIGNALS:
+    void enabledChanged();
+    void sessionsChanged();
+    void hasCompactStatusChanged();
+    void serverErrorChanged();
+    void tokenChanged();
+
+private:
+    void start();
+    void stop();
+    QCoro::Task<> startWithStoredToken(quint64 generation);
+    void createServer();
+    void storeFreshToken();
+    void setToken(const QString &token);
+    void setServerError(const std::optional<QString> &error);
+    /// Stores `sessions`, notifying when `always` or when they changed.
+    void setSessions(QList<AgentHookSession> sessions, bool always);
+    void schedulePrune();
+    QCoro::Task<> pruneLoop(CancellationToken cancel);
+    void pruneOnce();
+
+    IntegrationSecretKeychain m_keychain;
+    SecretCache &m_cache;
+    SleepClock &m_clock;
+    Now m_now;
+    quint16 m_port;
+    bool m_enabled = false;
+    QList<AgentHookSession> m_sessions;
+    std::optional<QString> m_serverError;
+    QString m_token;
+    std::unique_ptr<AgentHookServer> m_server;
+    /// The running prune loop's cancellation, none while none runs.
+    std::optional<CancellationToken> m_pruning;
+    /// Counts starts and stops, so a token read overtaken by either creates no server.
+    quint64 m_generation = 0;
+    LivenessGuard m_liveness; ///< last: the first member gone
 };

@@ -1,0 +1,344 @@
+#include "AgentHookCenter.h"
+
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/SleepClock.h"
+#include "CorvanePlatform/Logging/Logging.h"
+
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QStringList>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcAgentHooks, "AgentHooks")
+
+namespace {
+
+using State = AgentHookSession::State;
+
+/// Lower wins the notch.
+int priority(State state)
+{
+    switch (state) {
+    case State::waiting:
+        return 0;
+    case State::running:
+        return 1;
+    case State::done:
+        return 2;
+    }
+    return 2;
+}
+
+/// Seconds after its last post at which a session in `state` goes.
+double lifetime(State state)
+{
+    return state == State::done ? 8 : 900;
+}
+
+QString freshToken()
+{
+    std::array<quint32, 6> words{}; // 24 bytes
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words.data()), 24).toHex());
+}
+
+/// curl posting standard input (Claude Code) or its first argument (Codex) to `path`; it gives
+/// up after 2 seconds and never fails the assistant.
+QString curlCommand(const QString &token, const QString &data, const QString &path)
+{
+    return u"curl -s -m 2 -X POST -H 'Authorization: Bearer "_s + token
+        + u"' -H 'Content-Type: application/json' --data-binary "_s + data + u' ' + AgentHookCenter::endpoint()
+        + path + u" >/dev/null 2>&1 || true"_s;
+}
+
+QCoro::Task<> writeToken(IntegrationSecretKeychain keychain, QString token)
+{
+    const bool stored = co_await keychain.write(AgentHookCenter::tokenID, std::move(token));
+    if (!stored)
+        qCWarning(lcAgentHooks) << "could not store the hook token in the keyring; it serves this run only";
+}
+
+} // namespace
+
+const QUuid AgentHookCenter::tokenID = QUuid::fromString(u"3F6F6E7B-9C6E-3C8D-4E3A-8A3B1E9F6E1E"_s);
+
+AgentHookCenter::AgentHookCenter(SecretBackend &backend, SecretCache &cache, SleepClock &clock, Now now,
+                                 quint16 port, QObject *parent)
+    : QObject(parent)
+    , m_keychain(QString::fromLatin1(keychainService), backend, cache)
+    , m_cache(cache)
+    , m_clock(clock)
+    , m_now(std::move(now))
+    , m_port(port)
+{
+}
+
+AgentHookCenter::~AgentHookCenter()
+{
+    m_liveness.end();
+    if (m_pruning)
+        m_pruning->cancel();
+    m_server.reset();
+}
+
+bool AgentHookCenter::isEnabled() const
+{
+    return m_enabled;
+}
+
+void AgentHookCenter::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    const bool hadCompactStatus = hasCompactStatus();
+    m_enabled = enabled;
+    Q_EMIT enabledChanged();
+    if (hasCompactStatus() != hadCompactStatus)
+        Q_EMIT hasCompactStatusChanged();
+    if (enabled)
+        start();
+    else
+        stop();
+}
+
+QList<AgentHookSession> AgentHookCenter::sessions() const
+{
+    return m_sessions;
+}
+
+std::optional<AgentHookSession> AgentHookCenter::current() const
+{
+    if (m_sessions.isEmpty())
+        return std::nullopt;
+    const AgentHookSession *best = &m_sessions.front();
+    for (const AgentHookSession &session : m_sessions) {
+        const int mine = priority(session.state);
+        const int theirs = priority(best->state);
+        if (mine < theirs || (mine == theirs && session.updatedAt > best->updatedAt))
+            best = &session;
+    }
+    return *best;
+}
+
+bool AgentHookCenter::hasCompactStatus() const
+{
+    return m_enabled && !m_sessions.isEmpty();
+}
+
+std::optional<QString> AgentHookCenter::serverError() const
+{
+    return m_serverError;
+}
+
+QString AgentHookCenter::token() const
+{
+    return m_token;
+}
+
+QString AgentHookCenter::endpoint()
+{
+    return u"http://127.0.0.1:"_s + QString::number(AgentHookServer::defaultPort) + u"/hook"_s;
+}
+
+QString AgentHookCenter::claudeHooksJSON() const
+{
+    const QString entry = uR"([{ "hooks": [{ "type": "command", "command": ")"_s
+        + curlCommand(m_token, u"@-"_s, u"/claude"_s) + uR"(" }] }])"_s;
+    const QStringList events{u"UserPromptSubmit"_s, u"PreToolUse"_s, u"Notification"_s, u"Stop"_s,
+                             u"SessionEnd"_s};
+    QStringList lines{u"{"_s, uR"(  "hooks": {)"_s};
+    for (const QString &event : events)
+        lines.append(u"    \""_s + event + u"\": "_s + entry + (event == events.back() ? u""_s : u","_s));
+    lines.append(u"  }"_s);
+    lines.append(u"}"_s);
+    return lines.join(u'\n');
+}
+
+QString AgentHookCenter::codexNotifyTOML() const
+{
+    return uR"(notify = ["sh", "-c", ")"_s + curlCommand(m_token, uR"(\"$1\")"_s, u"/codex"_s)
+        + uR"(", "corvane"])"_s;
+}
+
+void AgentHookCenter::dismiss()
+{
+    setSessions({}, true);
+}
+
+void AgentHookCenter::regenerateToken()
+{
+    storeFreshToken();
+    if (m_enabled) {
+        stop();
+        start();
+    }
+}
+
+void AgentHookCenter::apply(const AgentHookEvent::Update &update)
+{
+    if (const auto *end = std::get_if<AgentHookEvent::End>(&update)) {
+        QList<AgentHookSession> kept = m_sessions;
+        kept.removeIf([&](const AgentHookSession &session) { return session.id == end->id; });
+        setSessions(std::move(kept), true);
+        schedulePrune();
+        return;
+    }
+    const AgentHookSession &session = std::get<AgentHookEvent::Upsert>(update).session;
+    QList<AgentHookSession> next = m_sessions;
+    const auto found = std::find_if(next.begin(), next.end(),
+                                    [&](const AgentHookSession &known) { return known.id == session.id; });
+    if (found == next.end()) {
+        next.append(session);
+    } else {
+        if (*found == session)
+            return;
+        *found = session;
+    }
+    setSessions(std::move(next), true);
+    schedulePrune();
+}
+
+quint16 AgentHookCenter::serverPort() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+QVariant AgentHookCenter::qmlCurrent() const
+{
+    const std::optional<AgentHookSession> session = current();
+    return session ? QVariant::fromValue(*session) : QVariant();
+}
+
+QVariant AgentHookCenter::qmlServerError() const
+{
+    return m_serverError ? QVariant(*m_serverError) : QVariant();
+}
+
+void AgentHookCenter::start()
+{
+    const quint64 generation = ++m_generation;
+    if (!m_token.isEmpty()) {
+        createServer();
+        return;
+    }
+    // The keyring may ask the user to unlock it: read without waiting, then start.
+    static_cast<void>(startWithStoredToken(generation));
+}
+
+QCoro::Task<> AgentHookCenter::startWithStoredToken(quint64 generation)
+{
+    const LivenessToken alive = m_liveness.token();
+    const IntegrationSecretKeychain keychain = m_keychain;
+    const std::optional<QString> stored = co_await keychain.read(tokenID);
+    if (!alive || generation != m_generation)
+        co_return;
+    if (stored && !stored->isEmpty()) {
+        setToken(*stored);
+    } else if (m_cache.cached(m_keychain.cacheKey(tokenID)).state == CachedSecret::State::absent) {
+        storeFreshToken();
+    } else {
+        // The keyring could not be read (locked, refused, absent): the stored token may still
+        // be there, so this run gets its own and the stored one is kept for the next start.
+        qCInfo(lcAgentHooks) << "the keyring could not be read; the hook token serves this run only";
+        setToken(freshToken());
+    }
+    createServer();
+}
+
+void AgentHookCenter::createServer()
+{
+    setServerError(std::nullopt);
+    m_server = std::make_unique<AgentHookServer>(m_token, m_clock, m_port);
+    connect(m_server.get(), &AgentHookServer::stateChanged, this, &AgentHookCenter::setServerError);
+    connect(m_server.get(), &AgentHookServer::eventReceived, this, [this](const QString &source, const QByteArray &body) {
+        const std::optional<AgentHookEvent::Update> update = AgentHookEvent::parse(source, body, m_now());
+        if (update && m_enabled)
+            apply(*update);
+    });
+    m_server->start();
+}
+
+void AgentHookCenter::stop()
+{
+    ++m_generation;
+    if (m_server) {
+        m_server->stop();
+        m_server.reset();
+    }
+    if (m_pruning) {
+        m_pruning->cancel();
+        m_pruning.reset();
+    }
+    setSessions({}, true);
+}
+
+void AgentHookCenter::storeFreshToken()
+{
+    setToken(freshToken());
+    static_cast<void>(writeToken(m_keychain, m_token));
+}
+
+void AgentHookCenter::setToken(const QString &token)
+{
+    if (m_token == token)
+        return;
+    m_token = token;
+    Q_EMIT tokenChanged();
+}
+
+void AgentHookCenter::setServerError(const std::optional<QString> &error)
+{
+    if (m_serverError == error)
+        return;
+    m_serverError = error;
+    if (error)
+        qCWarning(lcAgentHooks).noquote() << *error;
+    Q_EMIT serverErrorChanged();
+}
+
+void AgentHookCenter::setSessions(QList<AgentHookSession> sessions, bool always)
+{
+    if (!always && sessions == m_sessions)
+        return;
+    const bool hadCompactStatus = hasCompactStatus();
+    m_sessions = std::move(sessions);
+    Q_EMIT sessionsChanged();
+    if (hasCompactStatus() != hadCompactStatus)
+        Q_EMIT hasCompactStatusChanged();
+}
+
+void AgentHookCenter::schedulePrune()
+{
+    if (m_pruning || m_sessions.isEmpty())
+        return;
+    m_pruning = CancellationToken();
+    static_cast<void>(pruneLoop(*m_pruning));
+}
+
+QCoro::Task<> AgentHookCenter::pruneLoop(CancellationToken cancel)
+{
+    const LivenessToken alive = m_liveness.token();
+    SleepClock &clock = m_clock;
+    while (!cancel.isCancelled()) {
+        co_await Async::sleep(2, cancel, clock);
+        if (!alive || cancel.isCancelled())
+            co_return;
+        pruneOnce();
+        if (m_sessions.isEmpty()) {
+            m_pruning.reset();
+            co_return;
+        }
+    }
+}
+
+void AgentHookCenter::pruneOnce()
+{
+    const QDateTime now = m_now();
+    QList<AgentHookSession> kept = m_sessions;
+    kept.removeIf([&](const AgentHookSession &session) {
+        return double(session.updatedAt.msecsTo(now)) / 1000.0 >= lifetime(session.state);
+    });
+    setSessions(std::move(kept), false);
+}

@@ -1,0 +1,126 @@
+#include "AgentHookServer.h"
+
+#include "AgentHookConnection.h"
+#include "AgentHookRequest.h"
+#include "HookText.h"
+
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QTcpServer>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+/// Hands each accepted descriptor to the server instead of wrapping it in a QTcpSocket.
+class AgentHookServer::Listener final : public QTcpServer
+{
+public:
+    explicit Listener(AgentHookServer &server) : m_server(server) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override { m_server.accept(descriptor); }
+
+private:
+    AgentHookServer &m_server;
+};
+
+AgentHookServer::AgentHookServer(QString token, SleepClock &clock, quint16 port, Limits limits, QObject *parent)
+    : QObject(parent)
+    , m_expectedAuthorization("Bearer " + token.toUtf8())
+    , m_clock(clock)
+    , m_port(port)
+    , m_limits(limits)
+    , m_listener(std::make_unique<Listener>(*this))
+{
+}
+
+AgentHookServer::~AgentHookServer()
+{
+    m_listener.reset();
+    // Connections go with their parent; none calls back while the server is going.
+    const QList<AgentHookConnection *> connections = findChildren<AgentHookConnection *>(Qt::FindDirectChildrenOnly);
+    for (AgentHookConnection *connection : connections) {
+        connection->disconnect(this);
+        delete connection;
+    }
+}
+
+void AgentHookServer::start()
+{
+    // Loopback only, so no other machine can post; QTcpServer reuses the address, never the port.
+    if (m_listener->listen(QHostAddress::LocalHost, m_port)) {
+        Q_EMIT stateChanged(std::nullopt);
+        return;
+    }
+    Q_EMIT stateChanged(u"Port "_s + QString::number(m_port) + u" unavailable: "_s + m_listener->errorString());
+}
+
+void AgentHookServer::stop()
+{
+    m_listener->close();
+}
+
+quint16 AgentHookServer::serverPort() const
+{
+    return m_listener->isListening() ? m_listener->serverPort() : 0;
+}
+
+int AgentHookServer::openConnections() const
+{
+    return m_open;
+}
+
+void AgentHookServer::accept(qintptr descriptor)
+{
+    if (m_open >= m_limits.maxConnections) {
+        ::close(int(descriptor));
+        return;
+    }
+    ++m_open;
+    auto *connection = new AgentHookConnection(descriptor, *this, m_clock, m_limits.idleSeconds);
+    connect(connection, &QObject::destroyed, this, [this] { --m_open; });
+}
+
+QByteArray AgentHookServer::answer(QByteArrayView status)
+{
+    return "HTTP/1.1 " + status.toByteArray() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+std::optional<QString> AgentHookServer::sourceOf(const QString &path)
+{
+    const QStringList beforeQuery = path.split(u'?', Qt::SkipEmptyParts);
+    const QString route = beforeQuery.isEmpty() ? QString() : beforeQuery.front();
+    const QStringList pieces = route.split(u'/', Qt::SkipEmptyParts);
+    if (pieces.size() != 2 || pieces[0] != "hook"_L1)
+        return std::nullopt;
+    if (HookText::length(pieces[1]) > 32 || !HookText::isLettersDigitsOrHyphens(pieces[1]))
+        return std::nullopt;
+    return pieces[1].toLower();
+}
+
+bool AgentHookServer::constantTimeEquals(QByteArrayView given, QByteArrayView expected)
+{
+    // Every byte of the expected text is compared, so the time tells nothing of the prefix
+    // that matched; only the length (public: "Bearer " and 48 digits) shows.
+    unsigned difference = given.size() == expected.size() ? 0u : 1u;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const char mine = i < given.size() ? given[i] : char(0);
+        difference |= unsigned(static_cast<unsigned char>(mine ^ expected[i]));
+    }
+    return difference == 0;
+}
+
+QByteArray AgentHookServer::handle(const AgentHookRequest &request)
+{
+    if (request.method != "POST"_L1)
+        return "405 Method Not Allowed";
+    const auto authorization = request.headers.constFind(u"authorization"_s);
+    if (authorization == request.headers.cend()
+        || !constantTimeEquals(authorization->toUtf8(), m_expectedAuthorization))
+        return "401 Unauthorized";
+    if (const std::optional<QString> source = sourceOf(request.path)) {
+        Q_EMIT eventReceived(*source, request.body);
+        return "204 No Content";
+    }
+    return "404 Not Found";
+}

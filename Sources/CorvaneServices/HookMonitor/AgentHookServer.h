@@ -1,0 +1,84 @@
+#pragma once
+
+#include "CorvanePlatform/Concurrency/SleepClock.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <memory>
+#include <optional>
+
+class AgentHookConnection;
+struct AgentHookRequest;
+class QTcpServer;
+
+/// A minimal HTTP/1.1 server on 127.0.0.1 for the hook posts of coding assistants: one request
+/// per connection, checked for method, bearer token and path ("/hook/<source>"), answered with a
+/// status and no body, then closed. Event-driven on the thread that owns it; nothing blocks.
+///
+/// A connection is refused with "400 Bad Request" when its peer ends the stream, sends more
+/// than `maxBuffered` bytes, or takes longer than `idleSeconds` without a whole request; beyond
+/// `maxConnections` open at once, new ones are closed unanswered, so no local program can hold
+/// the server's descriptors.
+class AgentHookServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 defaultPort = 47821;
+    /// Bytes asked of the socket per read.
+    static constexpr qsizetype readSize = 16384;
+    /// A connection holding more than this without a whole request is refused.
+    static constexpr qsizetype maxBuffered = 64000;
+
+    struct Limits {
+        int maxConnections; ///< open at once; further ones are closed unanswered
+        double idleSeconds; ///< to send a whole request
+    };
+
+    /// A server for `token` on `port` (0: any free port); it listens once start() is called.
+    /// `clock` times idle connections and must outlive the server.
+    AgentHookServer(QString token, SleepClock &clock, quint16 port = defaultPort, Limits limits = Limits{16, 10},
+                    QObject *parent = nullptr);
+    ~AgentHookServer() override;
+
+    /// Listens on 127.0.0.1 only; reports the outcome through stateChanged().
+    void start();
+    /// Stops listening. Connections already open finish on their own.
+    void stop();
+
+    /// The port listened on, 0 while not listening.
+    [[nodiscard]] quint16 serverPort() const;
+    /// Connections accepted and not yet closed.
+    [[nodiscard]] int openConnections() const;
+
+    /// The whole answer for `status` ("204 No Content"…): status line, empty body, close.
+    [[nodiscard]] static QByteArray answer(QByteArrayView status);
+    /// The lowercased source of an accepted path: "/hook/" and 1 to 32 letters, digits or "-",
+    /// with doubled or trailing slashes and a query tolerated.
+    [[nodiscard]] static std::optional<QString> sourceOf(const QString &path);
+    /// Whether two byte strings are equal, in a time that does not depend on where they differ.
+    [[nodiscard]] static bool constantTimeEquals(QByteArrayView given, QByteArrayView expected);
+
+    /// The status of a whole request; emits eventReceived() for an accepted post.
+    QByteArray handle(const AgentHookRequest &request);
+
+Q_SIGNALS:
+    /// None once listening; "Port <port> unavailable: <reason>" when listening failed.
+    void stateChanged(const std::optional<QString> &error);
+    /// An accepted post: its source (lowercased path segment) and body, before it is answered.
+    void eventReceived(const QString &source, const QByteArray &body);
+
+private:
+    class Listener;
+    friend class Listener;
+    void accept(qintptr descriptor);
+
+    QByteArray m_expectedAuthorization; ///< "Bearer " + token, as UTF-8
+    SleepClock &m_clock;
+    quint16 m_port;
+    Limits m_limits;
+    std::unique_ptr<Listener> m_listener;
+    int m_open = 0;
+};

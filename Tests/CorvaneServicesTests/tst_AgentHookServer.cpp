@@ -1,0 +1,330 @@
+#include "CorvaneServices/HookMonitor/AgentHookRequest.h"
+#include "CorvaneServices/HookMonitor/AgentHookServer.h"
+
+#include "CorvanePlatform/Concurrency/ManualClock.h"
+
+#include "RawHttpClient.h"
+
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QTcpServer>
+#include <QtTest/QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+const QString token = u"0123456789abcdef0123456789abcdef0123456789abcdef"_s;
+const QByteArray bearer = "Authorization: Bearer " + token.toLatin1() + "\r\n";
+
+QByteArray answerFor(const char *status)
+{
+    return "HTTP/1.1 "_ba + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+struct Event {
+    QString source;
+    QByteArray body;
+};
+
+} // namespace
+
+class tst_AgentHookServer : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Fixture {
+        explicit Fixture(AgentHookServer::Limits limits = AgentHookServer::Limits{16, 10})
+            : server(token, clock, 0, limits)
+        {
+            QObject::connect(&server, &AgentHookServer::eventReceived, &server,
+                             [this](const QString &source, const QByteArray &body) { events.append({source, body}); });
+            QObject::connect(&server, &AgentHookServer::stateChanged, &server,
+                             [this](const std::optional<QString> &error) { states.append(error); });
+            server.start();
+        }
+
+        ManualClock clock;
+        AgentHookServer server;
+        QList<Event> events;
+        QList<std::optional<QString>> states;
+    };
+
+private slots:
+    void answersEachRequestByteForByte_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<bool>("endStream");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QByteArray>("body");
+
+        const QByteArray json = R"({"state":"waiting","detail":"Test"})";
+        const QByteArray length = "Content-Length: " + QByteArray::number(json.size()) + "\r\n";
+        auto post = [&](const QByteArray &path, const QByteArray &headers) {
+            return QList<QByteArray>{"POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n" + json};
+        };
+        const QByteArray accepted = answerFor("204 No Content");
+
+        QTest::newRow("accepted post") << post("/hook/claude", bearer + length) << false << accepted << u"claude"_s << json;
+        QTest::newRow("GET is not allowed") << QList<QByteArray>{"GET /hook/claude HTTP/1.1\r\n" + bearer + "\r\n"} << false
+                                            << answerFor("405 Method Not Allowed") << QString() << QByteArray();
+        QTest::newRow("lower-case method") << QList<QByteArray>{"post /hook/claude HTTP/1.1\r\n" + bearer + length + "\r\n" + json}
+                                           << false << answerFor("405 Method Not Allowed") << QString() << QByteArray();
+        QTest::newRow("no authorization") << post("/hook/claude", length) << false << answerFor("401 Unauthorized") << QString()
+                                          << QByteArray();
+        QTest::newRow("bearer in lower case")
+            << post("/hook/claude", "Authorization: bearer " + token.toLatin1() + "\r\n" + length) << false
+            << answerFor("401 Unauthorized") << QString() << QByteArray();
+        QTest::newRow("token one character short")
+            << post("/hook/claude", "Authorization: Bearer " + token.chopped(1).toLatin1() + "\r\n" + length) << false
+            << answerFor("401 Unauthorized") << QString() << QByteArray();
+        QTest::newRow("token with one character more")
+            << post("/hook/claude", "Authorization: Bearer " + token.toLatin1() + "0\r\n" + length) << false
+            << answerFor("401 Unauthorized") << QString() << QByteArray();
+        QTest::newRow("token differing in its last character")
+            << post("/hook/claude", "Authorization: Bearer " + token.chopped(1).toLatin1() + "0\r\n" + length) << false
+            << answerFor("401 Unauthorized") << QString() << QByteArray();
+        QTest::newRow("source in capitals is lowercased") << post("/hook/Claude", bearer + length) << false << accepted
+                                                          << u"claude"_s << json;
+        QTest::newRow("underscore in source") << post("/hook/my_tool", bearer + length) << false << answerFor("404 Not Found")
+                                              << QString() << QByteArray();
+        QTest::newRow("33-letter source") << post("/hook/" + QByteArray(33, 'a'), bearer + length) << false
+                                          << answerFor("404 Not Found") << QString() << QByteArray();
+        QTest::newRow("32-letter source") << post("/hook/" + QByteArray(32, 'a'), bearer + length) << false << accepted
+                                          << QString(32, u'a') << json;
+        QTest::newRow("one segment too many") << post("/hook/x/y", bearer + length) << false << answerFor("404 Not Found")
+                                              << QString() << QByteArray();
+        QTest::newRow("hooks is not hook") << post("/hooks/x", bearer + length) << false << answerFor("404 Not Found")
+                                           << QString() << QByteArray();
+        QTest::newRow("bare hook path") << post("/hook", bearer + length) << false << answerFor("404 Not Found") << QString()
+                                        << QByteArray();
+        QTest::newRow("query tolerated") << post("/hook/codex?x=1", bearer + length) << false << accepted << u"codex"_s << json;
+        QTest::newRow("doubled and trailing slashes") << post("//hook//codex/", bearer + length) << false << accepted
+                                                      << u"codex"_s << json;
+        QTest::newRow("no Content-Length: empty body")
+            << QList<QByteArray>{"POST /hook/test HTTP/1.1\r\n" + bearer + "\r\n" + json} << false << accepted << u"test"_s
+            << QByteArray();
+        QTest::newRow("header names in any case")
+            << QList<QByteArray>{"POST /hook/test HTTP/1.1\r\nAUTHORIZATION: Bearer " + token.toLatin1() + "\r\nContent-length: "
+                                 + QByteArray::number(json.size()) + "\r\n\r\n" + json}
+            << false << accepted << u"test"_s << json;
+        QTest::newRow("headers and body in separate segments")
+            << QList<QByteArray>{"POST /hook/te", "st HTTP/1.1\r\n" + bearer + length, "\r\n", json.first(5), json.sliced(5)}
+            << false << accepted << u"test"_s << json;
+        QTest::newRow("bytes after the body are ignored") << QList<QByteArray>{post("/hook/test", bearer + length).front() + "GET / HTTP/1.1\r\n\r\n"}
+                                                          << false << accepted << u"test"_s << json;
+        QTest::newRow("negative Content-Length")
+            << QList<QByteArray>{"POST /hook/test HTTP/1.1\r\n" + bearer + "Content-Length: -5\r\n\r\n"} << false
+            << answerFor("400 Bad Request") << QString() << QByteArray();
+        QTest::newRow("peer ends the stream before the body is whole")
+            << QList<QByteArray>{"POST /hook/test HTTP/1.1\r\n" + bearer + "Content-Length: 100\r\n\r\n{}"} << true
+            << answerFor("400 Bad Request") << QString() << QByteArray();
+        QTest::newRow("peer ends the stream at once") << QList<QByteArray>{} << true << answerFor("400 Bad Request") << QString()
+                                                      << QByteArray();
+        QTest::newRow("64,001 bytes without a blank line") << QList<QByteArray>{QByteArray(64001, 'a')} << false
+                                                           << answerFor("400 Bad Request") << QString() << QByteArray();
+        QTest::newRow("announced body beyond the cap")
+            << QList<QByteArray>{"POST /hook/test HTTP/1.1\r\n" + bearer + "Content-Length: 70000\r\n\r\n", QByteArray(64000, 'x')}
+            << false << answerFor("400 Bad Request") << QString() << QByteArray();
+    }
+
+    void answersEachRequestByteForByte()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(bool, endStream);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, source);
+        QFETCH(QByteArray, body);
+
+        Fixture fixture;
+        QCOMPARE(fixture.states, QList<std::optional<QString>>{std::nullopt});
+        RawHttpClient client(fixture.server.serverPort());
+        QVERIFY(client.connected());
+        for (const QByteArray &chunk : chunks)
+            client.send(chunk);
+        if (endStream)
+            client.endStream();
+        QCOMPARE(client.answer(), answer);
+
+        QCOMPARE(fixture.events.size(), source.isEmpty() ? 0 : 1);
+        if (!source.isEmpty()) {
+            QCOMPARE(fixture.events.front().source, source);
+            QCOMPARE(fixture.events.front().body, body);
+        }
+        QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 0; }));
+    }
+
+    void idleConnectionIsRefusedAfterTenSeconds()
+    {
+        Fixture fixture;
+        RawHttpClient client(fixture.server.serverPort());
+        QVERIFY(client.connected());
+        client.send("POST /hook/test HTTP/1.1\r\n");
+        QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 1; }));
+
+        fixture.clock.advance(9.9);
+        client.send(bearer);
+        QVERIFY(!client.closed());
+        QVERIFY(client.receivedSoFar().isEmpty());
+
+        fixture.clock.advance(0.1);
+        QCOMPARE(client.answer(), answerFor("400 Bad Request"));
+        QVERIFY(fixture.events.isEmpty());
+        QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 0; }));
+        QCOMPARE(fixture.clock.pendingWakes(), 0);
+    }
+
+    void connectionsBeyondTheCapAreClosedAtOnce()
+    {
+        Fixture fixture;
+        std::vector<std::unique_ptr<RawHttpClient>> held;
+        for (int i = 0; i < 16; ++i) {
+            held.push_back(std::make_unique<RawHttpClient>(fixture.server.serverPort()));
+            QVERIFY(held.back()->connected());
+        }
+        QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 16; }));
+
+        RawHttpClient refused(fixture.server.serverPort());
+        QCOMPARE(refused.answer(), QByteArray());
+        QCOMPARE(fixture.server.openConnections(), 16);
+
+        // The held ones still work, and each one answered frees a place.
+        held.front()->send("POST /hook/test HTTP/1.1\r\n" + bearer + "\r\n");
+        QCOMPARE(held.front()->answer(), answerFor("204 No Content"));
+        QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 15; }));
+        RawHttpClient next(fixture.server.serverPort());
+        QVERIFY(next.connected());
+        next.send("POST /hook/test HTTP/1.1\r\n" + bearer + "\r\n");
+        QCOMPARE(next.answer(), answerFor("204 No Content"));
+    }
+
+    void listensOnTheLoopbackAddressOnly()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.server.serverPort() != 0);
+        RawHttpClient other(fixture.server.serverPort(), QHostAddress(u"127.0.0.2"_s));
+        QVERIFY(!other.connected());
+        QCOMPARE(other.error(), QAbstractSocket::ConnectionRefusedError);
+    }
+
+    void takenPortIsReported()
+    {
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::LocalHost));
+        ManualClock clock;
+        AgentHookServer server(token, clock, holder.serverPort());
+        QList<std::optional<QString>> states;
+        connect(&server, &AgentHookServer::stateChanged, &server, [&](const std::optional<QString> &error) { states.append(error); });
+        server.start();
+        QCOMPARE(states.size(), 1);
+        QVERIFY(states.front().has_value());
+        const QString prefix = u"Port "_s + QString::number(holder.serverPort()) + u" unavailable: "_s;
+        QVERIFY2(states.front()->startsWith(prefix) && states.front()->size() > prefix.size(), qPrintable(*states.front()));
+        QCOMPARE(server.serverPort(), 0);
+    }
+
+    void stoppedServerAcceptsNothingNew()
+    {
+        Fixture fixture;
+        const quint16 port = fixture.server.serverPort();
+        RawHttpClient open(port);
+        QVERIFY(open.connected());
+        QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 1; }));
+        fixture.server.stop();
+
+        RawHttpClient late(port);
+        QVERIFY(!late.connected());
+        // The connection already open finishes on its own.
+        open.send("POST /hook/test HTTP/1.1\r\n" + bearer + "\r\n");
+        QCOMPARE(open.answer(), answerFor("204 No Content"));
+    }
+
+    void destroyedWithAConnectionOpen()
+    {
+        auto fixture = std::make_unique<Fixture>();
+        RawHttpClient client(fixture->server.serverPort());
+        QVERIFY(client.connected());
+        client.send("POST /hook/test HTTP/1.1\r\n");
+        QVERIFY(spinUntil([&] { return fixture->server.openConnections() == 1; }));
+        fixture.reset();
+        QCOMPARE(client.answer(), QByteArray());
+    }
+
+    void readsRequestsFromBuffers_data()
+    {
+        QTest::addColumn<QByteArray>("buffer");
+        QTest::addColumn<int>("failure"); // -1: a request
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("authorization");
+        QTest::addColumn<QByteArray>("body");
+
+        const int none = -1;
+        const int incomplete = int(AgentHookRequest::Failure::incomplete);
+        const int malformed = int(AgentHookRequest::Failure::malformed);
+        QTest::newRow("no blank line") << QByteArray("POST /hook/a HTTP/1.1\r\n") << incomplete << QString() << QString() << QByteArray();
+        QTest::newRow("request line of one word") << QByteArray("POST\r\n\r\n") << incomplete << QString() << QString() << QByteArray();
+        QTest::newRow("extra spaces") << QByteArray("POST   /hook/a  \r\n\r\n") << none << u"/hook/a"_s << QString() << QByteArray();
+        QTest::newRow("values trimmed, the later header wins")
+            << QByteArray("POST /p\r\nAuthorization: \t first \r\nauthorization:\tsecond\t\r\nno colon\r\n\r\n") << none << u"/p"_s
+            << u"second"_s << QByteArray();
+        QTest::newRow("Content-Length not a number") << QByteArray("POST /p\r\nContent-Length: 5x\r\n\r\nabc") << none << u"/p"_s
+                                                     << QString() << QByteArray();
+        QTest::newRow("body shorter than announced") << QByteArray("POST /p\r\nContent-Length: 5\r\n\r\nabc") << incomplete
+                                                     << QString() << QString() << QByteArray();
+        QTest::newRow("bytes after the body") << QByteArray("POST /p\r\nContent-Length: 2\r\n\r\nabc") << none << u"/p"_s
+                                              << QString() << QByteArray("ab");
+        QTest::newRow("negative Content-Length") << QByteArray("POST /p\r\nContent-Length: -1\r\n\r\n") << malformed << QString()
+                                                 << QString() << QByteArray();
+        QTest::newRow("invalid UTF-8 in the head") << QByteArray("POST /p\xff\r\n\r\n") << none << u"/p\uFFFD"_s << QString()
+                                                   << QByteArray();
+    }
+
+    void readsRequestsFromBuffers()
+    {
+        QFETCH(QByteArray, buffer);
+        QFETCH(int, failure);
+        QFETCH(QString, path);
+        QFETCH(QString, authorization);
+        QFETCH(QByteArray, body);
+
+        const Expected<AgentHookRequest, AgentHookRequest::Failure> request = AgentHookRequest::read(buffer);
+        if (failure >= 0) {
+            QVERIFY(!request);
+            QCOMPARE(int(request.error()), failure);
+            return;
+        }
+        QVERIFY(request);
+        QCOMPARE(request->method, u"POST"_s);
+        QCOMPARE(request->path, path);
+        QCOMPARE(request->headers.value(u"authorization"_s), authorization);
+        QCOMPARE(request->body, body);
+    }
+
+    void comparesTokensInConstantTime_data()
+    {
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("same") << QByteArray("Bearer abc") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("prefix") << QByteArray("Bearer ab") << false;
+        QTest::newRow("longer") << QByteArray("Bearer abcd") << false;
+        QTest::newRow("longer by a zero byte") << QByteArray("Bearer abc\0", 11) << false;
+        QTest::newRow("last byte differs") << QByteArray("Bearer abd") << false;
+    }
+
+    void comparesTokensInConstantTime()
+    {
+        QFETCH(QByteArray, given);
+        QFETCH(bool, equal);
+        QCOMPARE(AgentHookServer::constantTimeEquals(given, "Bearer abc"), equal);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_AgentHookServer)
+#include "tst_AgentHookServer.moc"
