@@ -48,5 +48,6 @@ bool AppModelPanelModel::isExpanded() const
 
 void AppModelPanelModel::layoutDidChange()
 {
-    m_model.layoutDidChange();
+    if (m_model.onLayoutChange)
+        m_model.onLayoutChange();
 }
