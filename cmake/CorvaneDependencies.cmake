@@ -20,3 +20,6 @@ pkg_check_modules(LIBPULSE REQUIRED IMPORTED_TARGET libpulse)
 pkg_check_modules(LIBUDEV REQUIRED IMPORTED_TARGET libudev)
 pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+# Offline place lookup for prayer times: the weather library's city database and GeoNames' towns.
+pkg_check_modules(GWEATHER REQUIRED IMPORTED_TARGET gweather4)
+pkg_check_modules(GEONAMES REQUIRED IMPORTED_TARGET geonames)
