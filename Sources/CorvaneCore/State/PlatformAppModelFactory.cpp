@@ -19,6 +19,9 @@
 #include "CorvaneServices/Location/QtPositionProvider.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
+#include "CorvaneServices/Prayer/OfflinePrayerGeocoder.h"
+#include "CorvaneServices/Prayer/PrayerService.h"
+#include "CorvaneServices/Prayer/WebPrayerSources.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 #include "CorvaneServices/ScreenTime/X11FrontmostAppTracker.h"
 #include "CorvaneServices/Secrets/KeychainSecretBackend.h"
@@ -128,4 +131,12 @@ LocationService &PlatformAppModelFactory::makeLocationService()
     m_reverseGeocoder = std::make_unique<WebReverseGeocoder>();
     m_locationService = std::make_unique<LocationService>(*m_positionProvider, *m_reverseGeocoder);
     return *m_locationService;
+}
+
+std::unique_ptr<PrayerService> PlatformAppModelFactory::makePrayerService()
+{
+    // The system's clock and time, which the service uses when given none.
+    PrayerService::Parts parts{.geocoder = std::make_unique<OfflinePrayerGeocoder>(),
+                               .sources = std::make_unique<WebPrayerSources>()};
+    return std::make_unique<PrayerService>(std::move(parts));
 }

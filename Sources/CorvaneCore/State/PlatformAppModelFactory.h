@@ -39,6 +39,7 @@ protected:
     std::unique_ptr<SystemEventService> makeSystemEventService() override;
     std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) override;
     LocationService &makeLocationService() override;
+    std::unique_ptr<PrayerService> makePrayerService() override;
 
 private:
     // Destroyed after the model's services (the model owns the factory and drops it last).
