@@ -111,7 +111,9 @@ private slots:
     void forwardLookupBenchmark()
     {
         OfflinePrayerGeocoder geocoder;
-        QVERIFY(QCoro::waitFor(geocoder.forward(u"Paris"_s, u"France"_s, {}))); // the database read once
+        // Both databases are read on first use, not per lookup.
+        QVERIFY(QCoro::waitFor(geocoder.forward(u"Paris"_s, u"France"_s, {})));
+        QVERIFY(QCoro::waitFor(geocoder.forward(u"Shah Alam"_s, u"Malaysia"_s, {})));
         QBENCHMARK {
             const std::optional<PrayerPlace> place = QCoro::waitFor(geocoder.forward(u"Shah Alam"_s, u"Malaysia"_s, {}));
             QVERIFY(place);

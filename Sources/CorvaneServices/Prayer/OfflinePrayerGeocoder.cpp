@@ -3,9 +3,11 @@
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QList>
+#include <QtCore/QMultiHash>
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimeZone>
 
+#include <algorithm>
 #include <mutex>
 
 // GLib names a member "signals", which Qt's keyword macro would rewrite.
@@ -37,6 +39,11 @@ bool knownZone(const QString &zone)
     return !zone.isEmpty() && QTimeZone::isTimeZoneIdAvailable(zone.toUtf8());
 }
 
+bool countryMatches(const QString &wanted, const QString &code, const QString &englishName)
+{
+    return wanted == code.toLower() || (!englishName.isEmpty() && wanted == englishName);
+}
+
 void collectCities(GWeatherLocation *world, GWeatherLocation *location, QList<City> &cities)
 {
     GWeatherLocation *child = nullptr;
@@ -62,45 +69,72 @@ void collectCities(GWeatherLocation *world, GWeatherLocation *location, QList<Ci
     }
 }
 
+/// Cities by lower-case name (English and local), so a lookup is a hash probe.
+struct CityIndex {
+    QList<City> cities;
+    QMultiHash<QString, qsizetype> byName;
+
+    void add(City city)
+    {
+        byName.insert(city.englishName, cities.size());
+        if (city.name != city.englishName)
+            byName.insert(city.name, cities.size());
+        cities.append(std::move(city));
+    }
+
+    [[nodiscard]] std::optional<PrayerPlace> find(const QString &needle, const QString &country) const
+    {
+        // values() lists the latest insertion first; the database's own order decides here.
+        QList<qsizetype> found = byName.values(needle);
+        std::sort(found.begin(), found.end());
+        for (const qsizetype index : found) {
+            const City &city = cities[index];
+            if (countryMatches(country, city.countryCode, city.countryName) && knownZone(city.timeZone))
+                return PrayerPlace{city.latitude, city.longitude, city.timeZone, city.countryCode};
+        }
+        return std::nullopt;
+    }
+};
+
 /// The weather library's cities, read once on the worker thread.
-const QList<City> &weatherCities()
+const CityIndex &weatherCities()
 {
     static std::once_flag once;
-    static QList<City> cities;
+    static CityIndex index;
     std::call_once(once, [] {
+        QList<City> cities;
         if (GWeatherLocation *world = gweather_location_get_world())
             collectCities(world, world, cities);
+        for (City &city : cities)
+            index.add(std::move(city));
     });
-    return cities;
+    return index;
 }
 
-bool countryMatches(const QString &wanted, const QString &code, const QString &englishName)
+/// GeoNames' towns, read once on the worker thread.
+const CityIndex &geoNamesTowns()
 {
-    return wanted == code.toLower() || (!englishName.isEmpty() && wanted == englishName);
-}
-
-std::optional<PrayerPlace> fromGeoNames(const QString &needle, const QString &country)
-{
-    guint length = 0;
-    const QByteArray query = needle.toUtf8();
-    gint *indices = geonames_query_cities_sync(query.constData(), GEONAMES_QUERY_DEFAULT, &length, nullptr, nullptr);
-    std::optional<PrayerPlace> found;
-    for (guint at = 0; indices && at < length && !found; ++at) {
-        GeonamesCity *city = geonames_get_city(indices[at]);
-        if (!city)
-            continue;
-        const QString zone = QString::fromUtf8(geonames_city_get_timezone(city));
-        if (lower(geonames_city_get_name(city)) == needle
-            && countryMatches(country, QString::fromUtf8(geonames_city_get_country_code(city)),
-                              lower(geonames_city_get_country(city)))
-            && knownZone(zone)) {
-            found = PrayerPlace{geonames_city_get_latitude(city), geonames_city_get_longitude(city), zone,
-                                QString::fromUtf8(geonames_city_get_country_code(city)).toUpper()};
+    static std::once_flag once;
+    static CityIndex index;
+    std::call_once(once, [] {
+        const gint count = geonames_get_n_cities();
+        for (gint at = 0; at < count; ++at) {
+            GeonamesCity *town = geonames_get_city(at);
+            if (!town)
+                continue;
+            City city;
+            city.name = lower(geonames_city_get_name(town));
+            city.englishName = city.name;
+            city.countryCode = QString::fromUtf8(geonames_city_get_country_code(town)).toUpper();
+            city.countryName = lower(geonames_city_get_country(town));
+            city.latitude = geonames_city_get_latitude(town);
+            city.longitude = geonames_city_get_longitude(town);
+            city.timeZone = QString::fromUtf8(geonames_city_get_timezone(town));
+            geonames_city_free(town);
+            index.add(std::move(city));
         }
-        geonames_city_free(city);
-    }
-    g_free(indices);
-    return found;
+    });
+    return index;
 }
 
 } // namespace
@@ -124,12 +158,9 @@ std::optional<PrayerPlace> OfflinePrayerGeocoder::forwardNow(const QString &city
     const QString wantedCountry = country.trimmed().toLower();
     if (needle.isEmpty() || wantedCountry.isEmpty())
         return std::nullopt;
-    for (const City &candidate : weatherCities()) {
-        if ((candidate.englishName == needle || candidate.name == needle)
-            && countryMatches(wantedCountry, candidate.countryCode, candidate.countryName) && knownZone(candidate.timeZone))
-            return PrayerPlace{candidate.latitude, candidate.longitude, candidate.timeZone, candidate.countryCode};
-    }
-    return fromGeoNames(needle, wantedCountry);
+    if (std::optional<PrayerPlace> place = weatherCities().find(needle, wantedCountry))
+        return place;
+    return geoNamesTowns().find(needle, wantedCountry);
 }
 
 std::optional<PrayerPlace> OfflinePrayerGeocoder::reverseNow(double latitude, double longitude)
