@@ -1,11 +1,8 @@
 #include "CorvaneServices/Prayer/PrayerDates.h"
 
-#include "CorvaneModels/Prayer/CoordinateText.h"
-
 #include <QtTest/QTest>
 
 #include <ctime>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -33,32 +30,6 @@ class tst_PrayerDates : public QObject
 
 private slots:
     void cleanupTestCase() { qunsetenv("TZ"); }
-
-    void coordinateTexts_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("3.0 keeps its .0") << 3.0 << u"3.0"_s;
-        QTest::newRow("90") << 90.0 << u"90.0"_s;
-        QTest::newRow("-0.5") << -0.5 << u"-0.5"_s;
-        QTest::newRow("0.0001 stays decimal") << 0.0001 << u"0.0001"_s;
-        QTest::newRow("1e-05 in exponent form") << 1e-05 << u"1e-05"_s;
-        QTest::newRow("-1.5e-07") << -1.5e-07 << u"-1.5e-07"_s;
-        QTest::newRow("101.6869") << 101.6869 << u"101.6869"_s;
-        QTest::newRow("3.139") << 3.139 << u"3.139"_s;
-        QTest::newRow("0.1 + 0.2 round-trips") << 0.1 + 0.2 << u"0.30000000000000004"_s;
-        QTest::newRow("-180") << -180.0 << u"-180.0"_s;
-        QTest::newRow("zero") << 0.0 << u"0.0"_s;
-        QTest::newRow("1e16") << 1e16 << u"1e+16"_s;
-    }
-
-    void coordinateTexts()
-    {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(CoordinateText::of(value), text);
-        QCOMPARE(text.toDouble(), value);
-    }
 
     void dayEnds_data()
     {

@@ -8,7 +8,6 @@
 #include <QtCore/QTimeZone>
 
 #include <algorithm>
-#include <mutex>
 
 // GLib names a member "signals", which Qt's keyword macro would rewrite.
 #pragma push_macro("signals")
@@ -96,51 +95,64 @@ struct CityIndex {
     }
 };
 
-/// The weather library's cities, read once on the worker thread.
-const CityIndex &weatherCities()
+CityIndex weatherCities()
 {
-    static std::once_flag once;
-    static CityIndex index;
-    std::call_once(once, [] {
-        QList<City> cities;
-        if (GWeatherLocation *world = gweather_location_get_world())
-            collectCities(world, world, cities);
-        for (City &city : cities)
-            index.add(std::move(city));
-    });
+    QList<City> cities;
+    if (GWeatherLocation *world = gweather_location_get_world())
+        collectCities(world, world, cities);
+    CityIndex index;
+    for (City &city : cities)
+        index.add(std::move(city));
     return index;
 }
 
-/// GeoNames' towns, read once on the worker thread.
-const CityIndex &geoNamesTowns()
+CityIndex geoNamesTowns()
 {
-    static std::once_flag once;
-    static CityIndex index;
-    std::call_once(once, [] {
-        const gint count = geonames_get_n_cities();
-        for (gint at = 0; at < count; ++at) {
-            GeonamesCity *town = geonames_get_city(at);
-            if (!town)
-                continue;
-            City city;
-            city.name = lower(geonames_city_get_name(town));
-            city.englishName = city.name;
-            city.countryCode = QString::fromUtf8(geonames_city_get_country_code(town)).toUpper();
-            city.countryName = lower(geonames_city_get_country(town));
-            city.latitude = geonames_city_get_latitude(town);
-            city.longitude = geonames_city_get_longitude(town);
-            city.timeZone = QString::fromUtf8(geonames_city_get_timezone(town));
-            geonames_city_free(town);
-            index.add(std::move(city));
-        }
-    });
+    CityIndex index;
+    const gint count = geonames_get_n_cities();
+    for (gint at = 0; at < count; ++at) {
+        GeonamesCity *town = geonames_get_city(at);
+        if (!town)
+            continue;
+        City city;
+        city.name = lower(geonames_city_get_name(town));
+        city.englishName = city.name;
+        city.countryCode = QString::fromUtf8(geonames_city_get_country_code(town)).toUpper();
+        city.countryName = lower(geonames_city_get_country(town));
+        city.latitude = geonames_city_get_latitude(town);
+        city.longitude = geonames_city_get_longitude(town);
+        city.timeZone = QString::fromUtf8(geonames_city_get_timezone(town));
+        geonames_city_free(town);
+        index.add(std::move(city));
+    }
     return index;
 }
 
 } // namespace
 
+/// Both databases as indexes, each read on first use; touched only on the worker thread.
+struct OfflinePrayerGeocoder::Indexes {
+    std::optional<CityIndex> cities;
+    std::optional<CityIndex> towns;
+
+    const CityIndex &weather()
+    {
+        if (!cities)
+            cities = weatherCities();
+        return *cities;
+    }
+
+    const CityIndex &geoNames()
+    {
+        if (!towns)
+            towns = geoNamesTowns();
+        return *towns;
+    }
+};
+
 OfflinePrayerGeocoder::OfflinePrayerGeocoder()
-    : m_worker(std::make_unique<QThreadPool>())
+    : m_indexes(std::make_shared<Indexes>())
+    , m_worker(std::make_unique<QThreadPool>())
 {
     // One thread for the life of the object: neither library is made for concurrent use.
     m_worker->setMaxThreadCount(1);
@@ -152,15 +164,16 @@ OfflinePrayerGeocoder::~OfflinePrayerGeocoder()
     m_worker->waitForDone();
 }
 
-std::optional<PrayerPlace> OfflinePrayerGeocoder::forwardNow(const QString &city, const QString &country)
+std::optional<PrayerPlace> OfflinePrayerGeocoder::forwardNow(Indexes &indexes, const QString &city,
+                                                             const QString &country)
 {
     const QString needle = city.trimmed().toLower();
     const QString wantedCountry = country.trimmed().toLower();
     if (needle.isEmpty() || wantedCountry.isEmpty())
         return std::nullopt;
-    if (std::optional<PrayerPlace> place = weatherCities().find(needle, wantedCountry))
+    if (std::optional<PrayerPlace> place = indexes.weather().find(needle, wantedCountry))
         return place;
-    return geoNamesTowns().find(needle, wantedCountry);
+    return indexes.geoNames().find(needle, wantedCountry);
 }
 
 std::optional<PrayerPlace> OfflinePrayerGeocoder::reverseNow(double latitude, double longitude)
@@ -189,8 +202,10 @@ QCoro::Task<std::optional<PrayerPlace>> OfflinePrayerGeocoder::forward(QString c
                                                                        CancellationToken token)
 {
     Q_UNUSED(token); // a lookup takes milliseconds; it is not cut short
-    QFuture<std::optional<PrayerPlace>> lookup = QtConcurrent::run(m_worker.get(), &OfflinePrayerGeocoder::forwardNow,
-                                                                   std::move(city), std::move(country));
+    QFuture<std::optional<PrayerPlace>> lookup =
+        QtConcurrent::run(m_worker.get(), [indexes = m_indexes, city = std::move(city), country = std::move(country)] {
+            return forwardNow(*indexes, city, country);
+        });
     co_return co_await lookup;
 }
 

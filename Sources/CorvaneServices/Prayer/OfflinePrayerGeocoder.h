@@ -23,10 +23,14 @@ public:
     QCoro::Task<std::optional<PrayerPlace>> forward(QString city, QString country, CancellationToken token) override;
     QCoro::Task<std::optional<PrayerPlace>> reverse(double latitude, double longitude, CancellationToken token) override;
 
-    /// The lookups themselves, blocking: for the worker thread only.
-    [[nodiscard]] static std::optional<PrayerPlace> forwardNow(const QString &city, const QString &country);
+private:
+    struct Indexes;
+
+    /// The lookups themselves, blocking: on the worker thread only.
+    [[nodiscard]] static std::optional<PrayerPlace> forwardNow(Indexes &indexes, const QString &city,
+                                                               const QString &country);
     [[nodiscard]] static std::optional<PrayerPlace> reverseNow(double latitude, double longitude);
 
-private:
-    std::unique_ptr<QThreadPool> m_worker;
+    std::shared_ptr<Indexes> m_indexes;
+    std::unique_ptr<QThreadPool> m_worker; // after the indexes: its end waits for the last lookup
 };
