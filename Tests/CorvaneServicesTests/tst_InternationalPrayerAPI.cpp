@@ -217,9 +217,11 @@ private slots:
         QStringList paths = m_loopback.paths();
         paths.sort();
         const QString query = u"?latitude=48.8566&longitude=2.3522&iso8601=true&school=0&latitudeAdjustmentMethod=3&method=12"_s;
-        QCOMPARE(paths.size(), 2);
         QVERIFY(paths.contains(u"/v1/timings/"_s + today + query));
-        QVERIFY(paths.contains(u"/v1/timings/"_s + tomorrow + query));
+        // A failed today cancels tomorrow's request, which the server may not have seen yet.
+        if (found || paths.size() == 2)
+            QVERIFY(paths.contains(u"/v1/timings/"_s + tomorrow + query));
+        QVERIFY(paths.size() <= 2);
     }
 
     void leavesNothingRunningWhenTodayFails()
