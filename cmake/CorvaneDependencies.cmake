@@ -23,3 +23,6 @@ pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 pkg_check_modules(XCB_SHAPE REQUIRED IMPORTED_TARGET xcb-shape)
 pkg_check_modules(XCB_XFIXES REQUIRED IMPORTED_TARGET xcb-xfixes)
+# Offline place lookup for prayer times: the weather library's city database and GeoNames' towns.
+pkg_check_modules(GWEATHER REQUIRED IMPORTED_TARGET gweather4)
+pkg_check_modules(GEONAMES REQUIRED IMPORTED_TARGET geonames)

@@ -28,6 +28,9 @@
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
+#include "CorvaneServices/Prayer/OfflinePrayerGeocoder.h"
+#include "CorvaneServices/Prayer/PrayerService.h"
+#include "CorvaneServices/Prayer/WebPrayerSources.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 #include "CorvaneServices/ScreenTime/X11FrontmostAppTracker.h"
 #include "CorvaneServices/Secrets/KeychainSecretBackend.h"
@@ -179,4 +182,12 @@ std::unique_ptr<CurrencyService> PlatformAppModelFactory::makeCurrencyService()
 std::unique_ptr<WeatherService> PlatformAppModelFactory::makeWeatherService()
 {
     return std::make_unique<WeatherService>(std::make_unique<WebForwardGeocoder>(), [this] { return now(); });
+}
+
+std::unique_ptr<PrayerService> PlatformAppModelFactory::makePrayerService()
+{
+    // The system's clock and time, which the service uses when given none.
+    PrayerService::Parts parts{.geocoder = std::make_unique<OfflinePrayerGeocoder>(),
+                               .sources = std::make_unique<WebPrayerSources>()};
+    return std::make_unique<PrayerService>(std::move(parts));
 }

@@ -47,6 +47,7 @@ protected:
     std::unique_ptr<CryptoService> makeCryptoService() override;
     std::unique_ptr<CurrencyService> makeCurrencyService() override;
     std::unique_ptr<WeatherService> makeWeatherService() override;
+    std::unique_ptr<PrayerService> makePrayerService() override;
 
 private:
     // Destroyed after the model's services (the model owns the factory and drops it last).

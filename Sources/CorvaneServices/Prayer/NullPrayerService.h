@@ -2,7 +2,8 @@
 
 #include "PrayerService.h"
 
-/// Stands in for the prayer-time client until the real one is built: it does nothing.
+/// A prayer service with no geocoder and no sources, for models made without the real one:
+/// every schedule is absent.
 class NullPrayerService final : public PrayerService
 {
 };

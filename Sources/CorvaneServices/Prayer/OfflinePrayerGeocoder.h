@@ -1,0 +1,36 @@
+#pragma once
+
+#include "PrayerGeocoder.h"
+
+#include <memory>
+
+class QThreadPool;
+
+/// Places looked up on this computer, nothing sent off it: the weather library's city
+/// database first (about 4,200 cities, Singapore among them), both ways; then, forward only,
+/// GeoNames' towns. A city matches when its English or local name equals the trimmed text
+/// ignoring case, in the country whose ISO code or English name the country text is.
+/// Zones the system's time-zone data does not know count as missing.
+///
+/// Both libraries are used from one worker thread of this object's own; callers are resumed
+/// on their thread.
+class OfflinePrayerGeocoder final : public PrayerGeocoder
+{
+public:
+    OfflinePrayerGeocoder();
+    ~OfflinePrayerGeocoder() override;
+
+    QCoro::Task<std::optional<PrayerPlace>> forward(QString city, QString country, CancellationToken token) override;
+    QCoro::Task<std::optional<PrayerPlace>> reverse(double latitude, double longitude, CancellationToken token) override;
+
+private:
+    struct Indexes;
+
+    /// The lookups themselves, blocking: on the worker thread only.
+    [[nodiscard]] static std::optional<PrayerPlace> forwardNow(Indexes &indexes, const QString &city,
+                                                               const QString &country);
+    [[nodiscard]] static std::optional<PrayerPlace> reverseNow(double latitude, double longitude);
+
+    std::shared_ptr<Indexes> m_indexes;
+    std::unique_ptr<QThreadPool> m_worker; // after the indexes: its end waits for the last lookup
+};

@@ -1,0 +1,3 @@
+#include "PrayerGeocoder.h"
+
+PrayerGeocoder::~PrayerGeocoder() = default;

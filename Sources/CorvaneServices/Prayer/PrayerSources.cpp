@@ -1,0 +1,3 @@
+#include "PrayerSources.h"
+
+PrayerSources::~PrayerSources() = default;
