@@ -1,9 +1,8 @@
 // Prayer times, the adhan and the Quran page theme.
 #include "AppModel.h"
 
+#include "CorvaneModels/Prayer/CoordinateText.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-
-#include <QtCore/QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +16,7 @@ QString AppModel::prayerRequestKey() const
     QString key = u"v2|"_s;
     if (useCurrentLocation()) {
         const auto coordinate = [](const std::optional<double> &value) {
-            return value ? QString::number(*value, 'g', QLocale::FloatingPointShortest) : QString();
+            return value ? CoordinateText::of(*value) : QString();
         };
         key += u"gps|"_s + coordinate(currentLatitude()) + u'|' + coordinate(currentLongitude());
     } else {

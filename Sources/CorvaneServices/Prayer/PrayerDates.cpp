@@ -1,5 +1,7 @@
 #include "PrayerDates.h"
 
+#include "CorvaneServices/Networking/InternetDateTime.h"
+
 #include "CorvaneModels/Calendar/CalendarContext.h"
 
 #include <QtCore/QLocale>
@@ -123,30 +125,10 @@ std::optional<QDateTime> addingDays(const QDateTime &instant, int days, const QT
 
 std::optional<QDateTime> internetDateTime(QStringView text)
 {
-    static const QRegularExpression shape(
-        u"^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})(?:(Z)|([+-])(\\d{2}):(\\d{2}))$"_s);
-    const QRegularExpressionMatch match = shape.match(text.toString());
-    if (!match.hasMatch())
+    // The timetable services write whole seconds; a fraction marks a text of another kind.
+    if (text.contains(u'.'))
         return std::nullopt;
-    const auto part = [&match](int index) { return match.capturedView(index).toInt(); };
-    const QDate date(part(1), part(2), part(3));
-    const QTime time(part(4), part(5), part(6));
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    int offset = 0;
-    if (!match.capturedView(7).isEmpty()) {
-        offset = 0;
-    } else {
-        const int hours = part(9);
-        const int minutes = part(10);
-        if (hours > 23 || minutes > 59)
-            return std::nullopt;
-        offset = (hours * 60 + minutes) * 60 * (match.capturedView(8) == u"-" ? -1 : 1);
-    }
-    const QDateTime instant(date, time, Qt::OffsetFromUTC, offset);
-    if (!instant.isValid())
-        return std::nullopt;
-    return instant.toUTC();
+    return InternetDateTime::read(text);
 }
 
 } // namespace PrayerDates
