@@ -125,8 +125,10 @@ std::optional<QDateTime> addingDays(const QDateTime &instant, int days, const QT
 
 std::optional<QDateTime> internetDateTime(QStringView text)
 {
-    // The timetable services write whole seconds; a fraction marks a text of another kind.
-    if (text.contains(u'.'))
+    // The timetable services write whole seconds and "+08:00"; anything else is a text of
+    // another kind.
+    const bool colonOffset = text.endsWith(u'Z') || (text.size() > 3 && text[text.size() - 3] == u':');
+    if (text.contains(u'.') || !colonOffset)
         return std::nullopt;
     return InternetDateTime::read(text);
 }
