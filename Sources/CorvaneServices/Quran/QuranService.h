@@ -19,6 +19,8 @@
 /// address of each ayah's recitation. Plain GETs over HTTPS; replies are decoded on a worker
 /// thread. It keeps nothing between calls and retries nothing: the caller caches and decides.
 /// Each call copies what it needs before it waits, so the service may be destroyed meanwhile.
+/// Only a 200 answer is read: the service's error answers never read as its replies anyway,
+/// so they fail as unreadable either way.
 class QuranService
 {
 public:
