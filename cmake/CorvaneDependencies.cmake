@@ -26,3 +26,13 @@ pkg_check_modules(XCB_XFIXES REQUIRED IMPORTED_TARGET xcb-xfixes)
 # Offline place lookup for prayer times: the weather library's city database and GeoNames' towns.
 pkg_check_modules(GWEATHER REQUIRED IMPORTED_TARGET gweather4)
 pkg_check_modules(GEONAMES REQUIRED IMPORTED_TARGET geonames)
+
+# The Quran typeface (fonts-hosny-amiri, OFL) and its licence, copied into the Quran area's
+# resources at build time. Without the package the reader draws with the system font.
+find_file(CORVANE_QURAN_FONT AmiriQuran.ttf PATHS /usr/share/fonts/opentype/fonts-hosny-amiri NO_DEFAULT_PATH)
+find_file(CORVANE_QURAN_FONT_LICENSE copyright PATHS /usr/share/doc/fonts-hosny-amiri NO_DEFAULT_PATH)
+if(NOT CORVANE_QURAN_FONT OR NOT CORVANE_QURAN_FONT_LICENSE)
+    message(WARNING "fonts-hosny-amiri is not installed: the Quran font is left out")
+    set(CORVANE_QURAN_FONT "")
+    set(CORVANE_QURAN_FONT_LICENSE "")
+endif()

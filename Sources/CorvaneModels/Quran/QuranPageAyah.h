@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QHashFunctions>
 #include <QtCore/QString>
 
 #include <optional>
@@ -13,3 +14,9 @@ struct QuranPageAyah {
 
     friend bool operator==(const QuranPageAyah &, const QuranPageAyah &) = default;
 };
+
+[[nodiscard]] inline size_t qHash(const QuranPageAyah &ayah, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, ayah.number, ayah.text, ayah.page.value_or(-1), ayah.page.has_value(),
+                      ayah.globalNumber.value_or(-1), ayah.globalNumber.has_value());
+}

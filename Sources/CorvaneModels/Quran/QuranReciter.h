@@ -13,15 +13,26 @@ enum class QuranReciter {
     reciterD,
 };
 
+struct QuranReciterRow {
+    QuranReciter value;
+    const char *raw;
+    const char *title; ///< the reciter's name as the user reads it
+};
+
 template <>
 struct EnumTable<QuranReciter> {
-    static constexpr EnumEntry<QuranReciter> entries[] = {
-        {QuranReciter::reciterA, "ar.alafasy"},
-        {QuranReciter::reciterB, "ar.husary"},
-        {QuranReciter::reciterC, "ar.minshawi"},
-        {QuranReciter::reciterD, "ar.mahermuaiqly"},
+    static constexpr QuranReciterRow entries[] = {
+        {QuranReciter::reciterA, "ar.alafasy", "Mishary Alafasy"},
+        {QuranReciter::reciterB, "ar.husary", "Mahmoud Al-Husary"},
+        {QuranReciter::reciterC, "ar.minshawi", "Mohamed al-Minshawi"},
+        {QuranReciter::reciterD, "ar.mahermuaiqly", "Maher Al Muaiqly"},
     };
 };
+
+[[nodiscard]] inline QString title(QuranReciter value)
+{
+    return QString::fromUtf8(enumRow(value).title);
+}
 
 [[nodiscard]] inline size_t qHash(QuranReciter value, size_t seed = 0) noexcept
 {

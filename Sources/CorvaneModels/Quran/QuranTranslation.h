@@ -13,15 +13,26 @@ enum class QuranTranslation {
     indonesian,
 };
 
+struct QuranTranslationRow {
+    QuranTranslation value;
+    const char *raw;
+    const char *title; ///< language, em dash, translator or publisher
+};
+
 template <>
 struct EnumTable<QuranTranslation> {
-    static constexpr EnumEntry<QuranTranslation> entries[] = {
-        {QuranTranslation::english, "en.asad"},
-        {QuranTranslation::sahih, "en.sahih"},
-        {QuranTranslation::malay, "ms.basmeih"},
-        {QuranTranslation::indonesian, "id.indonesian"},
+    static constexpr QuranTranslationRow entries[] = {
+        {QuranTranslation::english, "en.asad", "English \u2014 Muhammad Asad"},
+        {QuranTranslation::sahih, "en.sahih", "English \u2014 Saheeh International"},
+        {QuranTranslation::malay, "ms.basmeih", "Bahasa Melayu \u2014 Basmeih"},
+        {QuranTranslation::indonesian, "id.indonesian", "Bahasa Indonesia \u2014 Kemenag"},
     };
 };
+
+[[nodiscard]] inline QString title(QuranTranslation value)
+{
+    return QString::fromUtf8(enumRow(value).title);
+}
 
 [[nodiscard]] inline size_t qHash(QuranTranslation value, size_t seed = 0) noexcept
 {
