@@ -11,6 +11,7 @@
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
 #include "CorvaneServices/Identity/FirebaseOptions.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
+#include "CorvaneServices/Information/Books/BookService.h"
 #include "CorvaneServices/Information/Football/FootballService.h"
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 #include "CorvaneServices/Information/Markets/CurrencyService.h"
@@ -166,4 +167,9 @@ std::unique_ptr<CryptoService> PlatformAppModelFactory::makeCryptoService()
 std::unique_ptr<CurrencyService> PlatformAppModelFactory::makeCurrencyService()
 {
     return std::make_unique<CurrencyService>();
+}
+
+std::unique_ptr<BookService> PlatformAppModelFactory::makeBookService()
+{
+    return std::make_unique<BookService>();
 }

@@ -45,6 +45,7 @@ protected:
     std::unique_ptr<StockService> makeStockService() override;
     std::unique_ptr<CryptoService> makeCryptoService() override;
     std::unique_ptr<CurrencyService> makeCurrencyService() override;
+    std::unique_ptr<BookService> makeBookService() override;
 
 private:
     // Destroyed after the model's services (the model owns the factory and drops it last).
