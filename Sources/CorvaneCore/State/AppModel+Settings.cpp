@@ -478,11 +478,12 @@ void AppModel::readMarketsBooksTodosAndQuran()
     setCryptoIDs(nonEmptyTexts(read, u"cryptoIDs"_s, {u"bitcoin"_s, u"ethereum"_s, u"solana"_s}));
     setCurrencyBase(read.text(u"currencyBase"_s, u"USD"_s));
     setCurrencySymbols(nonEmptyTexts(read, u"currencySymbols"_s, {u"EUR"_s, u"GBP"_s, u"MYR"_s, u"JPY"_s}));
-    setReadingBooks(read.decoded<QList<ReadingBook>>(u"readingBooks"_s).value_or(QList<ReadingBook>()));
+    // One bad element makes a whole list unreadable: a copy is kept before the user starts over.
+    setReadingBooks(read.decodedKeepingUnreadable<QList<ReadingBook>>(u"readingBooks"_s).value_or(QList<ReadingBook>()));
     setActiveBookID(read.optionalText(u"activeBookID"_s));
-    setTodoLists(read.decoded<QList<TodoList>>(u"todoLists"_s)
+    setTodoLists(read.decodedKeepingUnreadable<QList<TodoList>>(u"todoLists"_s)
                      .value_or(QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
-    setTodoItems(read.decoded<QList<TodoItem>>(u"todoItems"_s).value_or(QList<TodoItem>()));
+    setTodoItems(read.decodedKeepingUnreadable<QList<TodoItem>>(u"todoItems"_s).value_or(QList<TodoItem>()));
     // An active list that is gone gives way to the first list; not stored.
     std::optional<QString> activeList = read.optionalText(u"activeTodoListID"_s);
     if (activeList

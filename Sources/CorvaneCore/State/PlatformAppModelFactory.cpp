@@ -12,6 +12,7 @@
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
 #include "CorvaneServices/Identity/FirebaseOptions.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
+#include "CorvaneServices/Information/Books/BookService.h"
 #include "CorvaneServices/Information/Football/FootballService.h"
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 #include "CorvaneServices/Information/Markets/CurrencyService.h"
@@ -190,4 +191,9 @@ std::unique_ptr<PrayerService> PlatformAppModelFactory::makePrayerService()
     PrayerService::Parts parts{.geocoder = std::make_unique<OfflinePrayerGeocoder>(),
                                .sources = std::make_unique<WebPrayerSources>()};
     return std::make_unique<PrayerService>(std::move(parts));
+}
+
+std::unique_ptr<BookService> PlatformAppModelFactory::makeBookService()
+{
+    return std::make_unique<BookService>();
 }

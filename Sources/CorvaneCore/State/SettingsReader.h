@@ -3,6 +3,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/RawEnum.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "UnreadableValueBackup.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -59,6 +60,10 @@ public:
     /// Stored data decoded as JSON of T, or none.
     template <typename T>
     [[nodiscard]] std::optional<T> decoded(const QString &key) const;
+    /// As decoded, but stored data that does not decode is first kept in a backup file beside
+    /// the settings (the caller starts over without it and would otherwise overwrite it).
+    template <typename T>
+    [[nodiscard]] std::optional<T> decodedKeepingUnreadable(const QString &key) const;
     /// A stored text that is a UUID, or none.
     [[nodiscard]] std::optional<QUuid> identifier(const QString &key) const;
     /// A stored path text or file URL text, as a file URL, while something exists there now.
@@ -108,4 +113,13 @@ std::optional<T> SettingsReader::decoded(const QString &key) const
     if (!value)
         return std::nullopt;
     return std::move(value).value();
+}
+
+template <typename T>
+std::optional<T> SettingsReader::decodedKeepingUnreadable(const QString &key) const
+{
+    std::optional<T> value = decoded<T>(key);
+    if (!value)
+        UnreadableValueBackup::keep(m_store, key);
+    return value;
 }

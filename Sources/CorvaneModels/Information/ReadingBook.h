@@ -3,8 +3,10 @@
 // Qt's headers ahead of Field.h's <concepts>, which moc cannot read first.
 #include <QtCore/QString>
 
+#include "BookResult.h"
 #include "CorvanePlatform/Json/Field.h"
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QUrl>
 
 #include <optional>
@@ -30,6 +32,21 @@ struct ReadingBook {
                           Json::field("coverURL", &ReadingBook::coverURL),
                           Json::field("updatedAt", &ReadingBook::updatedAt)};
     }
+
+    /// Pages read as a share from 0 to 1; absent without a page count or with a negative page.
+    [[nodiscard]] std::optional<double> progress() const;
+    /// The card's short progress line, such as "p12", "p-5/200" or "p1/8 · 13%".
+    [[nodiscard]] QString progressText() const;
+
+    /// The id of a book typed in by hand: "manual:" and the lowercased, trimmed "title|author".
+    [[nodiscard]] static QString manualID(const QString &title, const QString &author);
+    /// A shelf record for a search hit at page 0: `pages` when given, else the hit's count,
+    /// else 0; never below 0.
+    [[nodiscard]] static ReadingBook fromHit(const BookResult &hit, std::optional<qint64> pages, const QDateTime &now);
+    /// The book the card shows: `activeID`'s when it is on the shelf, else the latest updated
+    /// (the earlier in shelf order on a tie); none for an empty shelf.
+    [[nodiscard]] static std::optional<ReadingBook> shown(const QList<ReadingBook> &shelf,
+                                                          const std::optional<QString> &activeID);
 
     friend bool operator==(const ReadingBook &, const ReadingBook &) = default;
 };

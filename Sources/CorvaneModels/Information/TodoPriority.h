@@ -25,3 +25,8 @@ struct EnumTable<TodoPriority> {
 {
     return qHash(static_cast<int>(value), seed);
 }
+
+/// The priority's name as shown, translated with the English word as key.
+[[nodiscard]] QString title(TodoPriority priority);
+/// The symbol name standing for the priority.
+[[nodiscard]] QString symbol(TodoPriority priority);

@@ -2,7 +2,9 @@
 
 #include "BookService.h"
 
-/// Stands in for the book search until the real one is built: it does nothing.
+/// Stands in for the book search where no request may leave (the model's tests): it finds nothing.
 class NullBookService final : public BookService
 {
+public:
+    QCoro::Task<QList<BookResult>> search(QString) override { co_return QList<BookResult>(); }
 };
