@@ -221,7 +221,11 @@ private slots:
         // A failed today cancels tomorrow's request, which the server may not have seen yet.
         if (found || paths.size() == 2)
             QVERIFY(paths.contains(u"/v1/timings/"_s + tomorrow + query));
-        QVERIFY(paths.size() <= 2);
+        // Nothing but today and tomorrow is asked (a cancelled request of an earlier row may
+        // still arrive late, so repeats do not count).
+        for (const QString &path : std::as_const(paths))
+            QVERIFY2(path == u"/v1/timings/"_s + today + query || path == u"/v1/timings/"_s + tomorrow + query,
+                     qPrintable(path));
     }
 
     void leavesNothingRunningWhenTodayFails()
