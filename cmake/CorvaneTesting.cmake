@@ -17,18 +17,19 @@ set(CORVANE_TEST_REGISTRATION_HEADER "${CMAKE_CURRENT_LIST_DIR}/TestMain/TestReg
 
 # One precompiled header per test folder: the tests of a folder share every compile flag
 # (Qt Test's build-folder definition and the data folder among them), so they can reuse it.
-# It ends with the header that turns QTEST_MAIN into a registration.
-function(corvane_test_folder_pch pch_target)
+# It ends with the header that turns QTEST_MAIN into a registration. A folder whose tests
+# nearly all include one heavy header of its own libraries (the central model) adds it.
+function(corvane_test_folder_pch pch_target libraries headers)
     if(TARGET ${pch_target})
         return()
     endif()
     add_library(${pch_target} OBJECT "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
     set_target_properties(${pch_target} PROPERTIES AUTOMOC OFF)
-    target_link_libraries(${pch_target} PRIVATE corvane_test_common corvane_test_main)
+    target_link_libraries(${pch_target} PRIVATE ${libraries} corvane_test_common corvane_test_main)
     target_compile_definitions(${pch_target} PRIVATE CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_precompile_headers(${pch_target} PRIVATE ${CORVANE_PCH_HEADERS}
         <QtTest/QTest> <QtTest/QSignalSpy> <QtNetwork/QNetworkAccessManager> <QtNetwork/QNetworkReply>
-        "${CORVANE_TEST_REGISTRATION_HEADER}")
+        ${headers} "${CORVANE_TEST_REGISTRATION_HEADER}")
 endfunction()
 
 set(CORVANE_TEST_ENVIRONMENT
@@ -80,21 +81,25 @@ function(_corvane_test_includes source libraries_var area_var)
     set(${area_var} "${first_area}" PARENT_SCOPE)
 endfunction()
 
-# corvane_add_tests([LIBS ...] [DBUS tst_A tst_B ...] [TIMEOUT seconds])
+# corvane_add_tests([LIBS ...] [DBUS tst_A tst_B ...] [TIMEOUT seconds] [PCH_HEADERS ...])
 # Registers one Qt Test per tst_*.cpp in the calling folder, each its own ctest entry named
 # <Folder>.tst_X that runs its class alone, in its own process. The classes are compiled into a
 # few programs: <Folder> for the tests that use no service area, and <Folder>-<Area> for those
 # whose first included service header is in <Area>. Each program links LIBS and the Corvane
 # libraries and service areas its tests include. Tests listed under DBUS run inside a private
-# session bus.
+# session bus. PCH_HEADERS join the folder's precompiled header (headers of LIBS only).
 function(corvane_add_tests)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;DBUS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;DBUS;PCH_HEADERS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
     file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
-    corvane_test_folder_pch(${folder}_pch)
+    if(ARG_PCH_HEADERS)
+        corvane_test_folder_pch(${folder}_pch "${ARG_LIBS}" "${ARG_PCH_HEADERS}")
+    else()
+        corvane_test_folder_pch(${folder}_pch "" "")
+    endif()
 
     set(programs "")
     foreach(source IN LISTS test_sources)

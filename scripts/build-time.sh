@@ -21,7 +21,8 @@ commit="$(git -C "$root" rev-parse --verify "$commit^{commit}")"
 cores="${CORVANE_BUILD_CORES:-0,1}"
 jobs="$(taskset -c "$cores" nproc)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/corvane-build-time.XXXXXX")"
-trap 'rm -rf "$work/source" "$work/build"' EXIT
+# The build folder goes, but its step log stays for finding where the time went.
+trap 'cp -f "$work/build/.ninja_log" "$work/ninja.log" 2>/dev/null; rm -rf "$work/source" "$work/build"' EXIT
 
 mkdir "$work/source"
 git -C "$root" archive --format=tar "$commit" | tar -x -C "$work/source"
@@ -64,5 +65,5 @@ grep -E '^[0-9]+: Totals: ' "$work/test.log" | awk '
     { passed += $3; failed += $5; skipped += $7; blacklisted += $9 }
     END { printf "Qt Test   %d passed, %d failed, %d skipped, %d blacklisted\n", passed, failed, skipped, blacklisted }'
 grep -E 'tests passed|tests failed' "$work/test.log" || true
-echo "Logs      $work/{configure,build,test}.log"
+echo "Logs      $work/{configure,build,test,ninja}.log"
 exit "$status"
