@@ -2,7 +2,11 @@
 
 #include "ArtworkService.h"
 
-/// Stands in for the artwork service until the real one is built: it does nothing.
+/// Stands in for the artwork service where no request may leave (the model's tests): it finds
+/// nothing.
 class NullArtworkService final : public ArtworkService
 {
+public:
+    QCoro::Task<QImage> artwork(MediaSnapshot) override { co_return QImage(); }
+    QCoro::Task<std::optional<QByteArray>> fullResolutionData(MediaSnapshot) override { co_return std::nullopt; }
 };

@@ -2,7 +2,10 @@
 
 #include "LyricsService.h"
 
-/// Stands in for the lyrics service until the real one is built: it does nothing.
+/// Stands in for the lyrics service where no request may leave (the model's tests): it finds
+/// nothing.
 class NullLyricsService final : public LyricsService
 {
+public:
+    QCoro::Task<QList<LyricLine>> lyrics(QString, QString) override { co_return QList<LyricLine>(); }
 };

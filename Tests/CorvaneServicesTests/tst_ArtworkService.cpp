@@ -1,0 +1,416 @@
+#include "CorvaneServices/Media/ArtworkService.h"
+
+#include "ArtworkImages.h"
+#include "FeedAnswers.h"
+#include "LoopbackHttpServer.h"
+#include "TestCertificateAuthority.h"
+
+#include <QtNetwork/QSslConfiguration>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+MediaSnapshot track(QString artist, QString title, QString album = {}, std::optional<QUrl> artwork = {})
+{
+    MediaSnapshot media;
+    media.source = PlayerSource::spotify;
+    media.artist = std::move(artist);
+    media.title = std::move(title);
+    media.album = std::move(album);
+    media.artworkURL = std::move(artwork);
+    return media;
+}
+
+QStringList paths(const QList<LoopbackRequest> &requests)
+{
+    QStringList list;
+    for (const LoopbackRequest &request : requests)
+        list.append(request.path);
+    return list;
+}
+
+QList<QUrl> urls(std::initializer_list<QString> texts)
+{
+    QList<QUrl> list;
+    for (const QString &text : texts)
+        list.append(QUrl(text));
+    return list;
+}
+
+LoopbackResponse image(const QByteArray &bytes, int status = 200)
+{
+    return LoopbackResponse{.status = status, .headers = {{"Content-Type", "image/png"}}, .body = bytes};
+}
+
+const QString loRain = u"/search?term=Lo%20Rain&entity=song&limit=1"_s;
+const QString loSky = u"/search?term=Lo%20Sky&entity=song&limit=1"_s;
+
+/// Answers the search `path` with the server's own "/art/100x100bb.png".
+void routeSearchOn(LoopbackHttpServer &server, const QString &path)
+{
+    const QByteArray answer = R"({"resultCount":1,"results":[{"artworkUrl100":")"
+        + server.url(u"/art/100x100bb.png").toEncoded() + R"("}]})";
+    server.route("GET", path, LoopbackResponse{.body = answer});
+}
+
+} // namespace
+
+/// The artwork client: search terms, the search answer's addresses, the candidates, and its
+/// requests and cache against loopback servers.
+class tst_ArtworkService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void searchTerms_data();
+    void searchTerms();
+    void searchURL();
+    void artworkAddresses_data();
+    void artworkAddresses();
+    void playerArtwork_data();
+    void playerArtwork();
+    void fullResolutionCandidates_data();
+    void fullResolutionCandidates();
+    void cacheKey();
+
+    void searchThenLargeRendition();
+    void playerAddressFirstAfterTheSearch();
+    void secondTermOnlyWhenTheFirstFindsNothing();
+    void failedImagesAreSkipped_data();
+    void failedImagesAreSkipped();
+    void secondCallHitsTheCache();
+    void unavailableSnapshotSendsNothing_data();
+    void unavailableSnapshotSendsNothing();
+    void blankArtistAndTitleTryOnlyThePlayer();
+    void httpsPlayerAddress();
+    void fileAddressesAreNeverRead();
+    void fullResolutionCandidateOrder();
+    void fullResolutionNothingReads();
+    void destroyedWhileARequestHangs();
+
+private:
+    void routeSearch(const QString &path = loRain) { routeSearchOn(*m_server, path); }
+
+    TestCertificateAuthority m_authority;
+    std::unique_ptr<LoopbackHttpServer> m_server;
+    std::unique_ptr<ArtworkService> m_service;
+};
+
+void tst_ArtworkService::initTestCase()
+{
+    QVERIFY2(m_authority.isValid(), qPrintable(m_authority.errorString()));
+    // This program alone trusts the test authority, for the one HTTPS server below.
+    QSslConfiguration::setDefaultConfiguration(m_authority.clientConfiguration());
+}
+
+void tst_ArtworkService::init()
+{
+    m_server = std::make_unique<LoopbackHttpServer>();
+    QVERIFY(m_server->listen());
+    m_service = std::make_unique<ArtworkService>(m_server->url());
+}
+
+void tst_ArtworkService::searchTerms_data()
+{
+    QTest::addColumn<MediaSnapshot>("media");
+    QTest::addColumn<QStringList>("terms");
+    QTest::newRow("artist and title, then artist and album")
+        << track(u"Lo"_s, u"Rain"_s, u"Sky"_s) << QStringList{u"Lo Rain"_s, u"Lo Sky"_s};
+    QTest::newRow("album equal to the title ignoring case")
+        << track(u"Lo"_s, u"Rain"_s, u"RAIN"_s) << QStringList{u"Lo Rain"_s};
+    QTest::newRow("no album") << track(u"Lo"_s, u"Rain"_s) << QStringList{u"Lo Rain"_s};
+    QTest::newRow("trimmed of blanks and line breaks")
+        << track(u" Lo\n"_s, u"\tRain\u2028"_s, u"\u00A0Sky "_s) << QStringList{u"Lo Rain"_s, u"Lo Sky"_s};
+    QTest::newRow("no artist") << track(u" "_s, u"Rain"_s, u"Sky"_s) << QStringList{u"Rain"_s, u"Sky"_s};
+    QTest::newRow("no title") << track(u"Lo"_s, u"\n"_s, u"Sky"_s) << QStringList{u"Lo"_s, u"Lo Sky"_s};
+    QTest::newRow("blank artist and title") << track(u" \t"_s, u"\n "_s, u"Sky"_s) << QStringList{};
+}
+
+void tst_ArtworkService::searchTerms()
+{
+    QFETCH(MediaSnapshot, media);
+    QFETCH(QStringList, terms);
+    QCOMPARE(ArtworkService::searchTerms(media), terms);
+}
+
+void tst_ArtworkService::searchURL()
+{
+    QCOMPARE(ArtworkService::searchURL(u"AC/DC & Friends+1"_s, QUrl(u"https://search.example/base/"_s)),
+             QUrl(u"https://search.example/base/search?term=AC%2FDC%20%26%20Friends%2B1&entity=song&limit=1"_s));
+}
+
+void tst_ArtworkService::artworkAddresses_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QList<QUrl>>("addresses");
+    QTest::newRow("600 rendition first")
+        << QByteArray(R"({"results":[{"artworkUrl100":"https://a.example/x/100x100bb.jpg"}]})")
+        << urls({u"https://a.example/x/600x600bb.jpg"_s, u"https://a.example/x/100x100bb.jpg"_s});
+    QTest::newRow("every marker replaced")
+        << QByteArray(R"({"results":[{"artworkUrl100":"https://a.example/100x100bb/100x100bb.jpg"}]})")
+        << urls({u"https://a.example/600x600bb/600x600bb.jpg"_s, u"https://a.example/100x100bb/100x100bb.jpg"_s});
+    QTest::newRow("no marker: the address twice")
+        << QByteArray(R"({"results":[{"artworkUrl100":"https://a.example/cover.jpg"}]})")
+        << urls({u"https://a.example/cover.jpg"_s, u"https://a.example/cover.jpg"_s});
+    QTest::newRow("second result never looked at")
+        << QByteArray(R"({"results":[{"trackName":"x"},{"artworkUrl100":"https://a.example/100x100bb.jpg"}]})")
+        << QList<QUrl>();
+    QTest::newRow("null address") << QByteArray(R"({"results":[{"artworkUrl100":null}]})") << QList<QUrl>();
+    QTest::newRow("empty results") << QByteArray(R"({"resultCount":0,"results":[]})") << QList<QUrl>();
+    QTest::newRow("no results") << QByteArray(R"({"resultCount":0})") << QList<QUrl>();
+    QTest::newRow("results not an array") << QByteArray(R"({"results":{}})") << QList<QUrl>();
+    QTest::newRow("an invalid address in a later result fails the answer")
+        << QByteArray(R"({"results":[{"artworkUrl100":"https://a.example/100x100bb.jpg"},)"
+                      R"({"artworkUrl100":"https://a b.example/"}]})")
+        << QList<QUrl>();
+    QTest::newRow("address as a number") << QByteArray(R"({"results":[{"artworkUrl100":100}]})") << QList<QUrl>();
+    QTest::newRow("empty address") << QByteArray(R"({"results":[{"artworkUrl100":""}]})") << QList<QUrl>();
+    QTest::newRow("not JSON") << QByteArray("<html>") << QList<QUrl>();
+}
+
+void tst_ArtworkService::artworkAddresses()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QList<QUrl>, addresses);
+    QCOMPARE(ArtworkService::artworkAddresses(answer), addresses);
+}
+
+void tst_ArtworkService::playerArtwork_data()
+{
+    QTest::addColumn<std::optional<QUrl>>("address");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("https") << std::optional<QUrl>(QUrl(u"https://i.scdn.co/image/ab67"_s)) << true;
+    QTest::newRow("HTTPS in capitals") << std::optional<QUrl>(QUrl(u"HTTPS://i.scdn.co/image/ab67"_s)) << true;
+    QTest::newRow("http") << std::optional<QUrl>(QUrl(u"http://covers.example/a.jpg"_s)) << true;
+    QTest::newRow("file") << std::optional<QUrl>(QUrl(u"file:///tmp/cover.jpg"_s)) << false;
+    QTest::newRow("data") << std::optional<QUrl>(QUrl(u"data:image/png;base64,AAAA"_s)) << false;
+    QTest::newRow("none") << std::optional<QUrl>() << false;
+}
+
+void tst_ArtworkService::playerArtwork()
+{
+    QFETCH(std::optional<QUrl>, address);
+    QFETCH(bool, used);
+    QCOMPARE(ArtworkService::playerArtwork(track(u"Lo"_s, u"Rain"_s, {}, address)).has_value(), used);
+}
+
+void tst_ArtworkService::fullResolutionCandidates_data()
+{
+    QTest::addColumn<QList<QUrl>>("found");
+    QTest::addColumn<std::optional<QUrl>>("player");
+    QTest::addColumn<QList<QUrl>>("candidates");
+    const QList<QUrl> found = urls({u"https://a.example/600x600bb.jpg"_s, u"https://a.example/100x100bb.jpg"_s});
+    const QUrl player(u"https://player.example/cover.jpg"_s);
+    QTest::newRow("renditions, player, search")
+        << found << std::optional<QUrl>(player)
+        << urls({u"https://a.example/3000x3000bb.jpg"_s, u"https://a.example/1200x1200bb.jpg"_s,
+                 player.toString(), u"https://a.example/600x600bb.jpg"_s, u"https://a.example/100x100bb.jpg"_s});
+    QTest::newRow("no marker: four copies")
+        << urls({u"https://a.example/c.jpg"_s, u"https://a.example/c.jpg"_s}) << std::optional<QUrl>()
+        << urls({u"https://a.example/c.jpg"_s, u"https://a.example/c.jpg"_s, u"https://a.example/c.jpg"_s,
+                 u"https://a.example/c.jpg"_s});
+    QTest::newRow("nothing found: the player alone") << QList<QUrl>() << std::optional<QUrl>(player)
+                                                     << QList<QUrl>{player};
+    QTest::newRow("file address of the player left out")
+        << QList<QUrl>() << std::optional<QUrl>(QUrl(u"file:///tmp/c.jpg"_s)) << QList<QUrl>();
+}
+
+void tst_ArtworkService::fullResolutionCandidates()
+{
+    QFETCH(QList<QUrl>, found);
+    QFETCH(std::optional<QUrl>, player);
+    QFETCH(QList<QUrl>, candidates);
+    QCOMPARE(ArtworkService::fullResolutionCandidates(found, track(u"Lo"_s, u"Rain"_s, {}, player)), candidates);
+}
+
+void tst_ArtworkService::cacheKey()
+{
+    QCOMPARE(ArtworkService::cacheKey(QUrl(u"https://a.example/x y.jpg"_s), track(u"Lo"_s, u"Rain"_s, u"Sky"_s)),
+             u"Lo::Rain::Sky::https://a.example/x%20y.jpg"_s);
+}
+
+void tst_ArtworkService::searchThenLargeRendition()
+{
+    routeSearch();
+    m_server->route("GET", u"/art/600x600bb.png"_s, image(ArtworkImages::png(600, 600)));
+    const QImage artwork = QCoro::waitFor(m_service->artwork(track(u"Lo"_s, u"Rain"_s, u"Sky"_s)));
+    QCOMPARE(artwork.size(), QSize(160, 160));
+    QCOMPARE(paths(m_server->requests()), (QStringList{loRain, u"/art/600x600bb.png"_s}));
+    for (const LoopbackRequest &request : m_server->requests())
+        QCOMPARE(request.header("User-Agent"), QByteArrayLiteral("Corvane/1.0 (Linux)"));
+}
+
+void tst_ArtworkService::playerAddressFirstAfterTheSearch()
+{
+    routeSearch();
+    m_server->route("GET", u"/player.png"_s, image(ArtworkImages::png(120, 90)));
+    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s, {}, m_server->url(u"/player.png"));
+    QCOMPARE(QCoro::waitFor(m_service->artwork(media)).size(), QSize(120, 90));
+    QCOMPARE(paths(m_server->requests()), (QStringList{loRain, u"/player.png"_s}));
+}
+
+void tst_ArtworkService::secondTermOnlyWhenTheFirstFindsNothing()
+{
+    m_server->route("GET", loRain, LoopbackResponse{.body = R"({"resultCount":0,"results":[]})"});
+    routeSearch(loSky);
+    m_server->route("GET", u"/art/600x600bb.png"_s, image(ArtworkImages::png(300, 200)));
+    QCOMPARE(QCoro::waitFor(m_service->artwork(track(u"Lo"_s, u"Rain"_s, u"Sky"_s))).size(), QSize(160, 107));
+    QCOMPARE(paths(m_server->requests()), (QStringList{loRain, loSky, u"/art/600x600bb.png"_s}));
+
+    // The first term's answer failing in any way also moves on.
+    m_server->clearRequests();
+    m_server->route("GET", loRain, LoopbackResponse{.status = 503, .body = "{}"});
+    QVERIFY(!QCoro::waitFor(m_service->artwork(track(u"Lo"_s, u"Rain"_s, u"Sky"_s))).isNull());
+    QCOMPARE(paths(m_server->requests()).first(2), (QStringList{loRain, loSky}));
+}
+
+void tst_ArtworkService::failedImagesAreSkipped_data()
+{
+    QTest::addColumn<LoopbackResponse>("large");
+    QTest::newRow("404 with an image") << image(ArtworkImages::png(600, 600), 404);
+    QTest::newRow("500 with an image") << image(ArtworkImages::png(600, 600), 500);
+    QTest::newRow("200 empty") << image({});
+    QTest::newRow("200 not an image") << image("<html>gone</html>");
+    QTest::newRow("past the size cap")
+        << image(ArtworkImages::png(10, 10) + QByteArray(ArtworkService::maxImageBytes, '\0'));
+}
+
+void tst_ArtworkService::failedImagesAreSkipped()
+{
+    QFETCH(LoopbackResponse, large);
+    routeSearch();
+    m_server->route("GET", u"/art/600x600bb.png"_s, large);
+    m_server->route("GET", u"/art/100x100bb.png"_s, image(ArtworkImages::png(100, 100)));
+    QCOMPARE(QCoro::waitFor(m_service->artwork(track(u"Lo"_s, u"Rain"_s))).size(), QSize(100, 100));
+    QCOMPARE(paths(m_server->requests()), (QStringList{loRain, u"/art/600x600bb.png"_s, u"/art/100x100bb.png"_s}));
+}
+
+void tst_ArtworkService::secondCallHitsTheCache()
+{
+    routeSearch();
+    m_server->route("GET", u"/art/600x600bb.png"_s, image(ArtworkImages::png(200, 200)));
+    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s);
+    const QImage first = QCoro::waitFor(m_service->artwork(media));
+    QVERIFY(!first.isNull());
+    m_server->clearRequests();
+    QCOMPARE(QCoro::waitFor(m_service->artwork(media)), first);
+    QCOMPARE(paths(m_server->requests()), QStringList{loRain}); // the search, not the image
+
+    // Another track with the same address is fetched again.
+    m_server->clearRequests();
+    MediaSnapshot live = media;
+    live.album = u"Live"_s;
+    m_server->route("GET", u"/search?term=Lo%20Live&entity=song&limit=1"_s, LoopbackResponse{.body = "{}"});
+    QVERIFY(!QCoro::waitFor(m_service->artwork(live)).isNull());
+    QCOMPARE(paths(m_server->requests()).last(), u"/art/600x600bb.png"_s);
+}
+
+void tst_ArtworkService::unavailableSnapshotSendsNothing_data()
+{
+    QTest::addColumn<MediaSnapshot>("media");
+    MediaSnapshot noSource = track(u"Lo"_s, u"Rain"_s);
+    noSource.source.reset();
+    QTest::newRow("no source") << noSource;
+    QTest::newRow("empty title") << track(u"Lo"_s, QString());
+}
+
+void tst_ArtworkService::unavailableSnapshotSendsNothing()
+{
+    QFETCH(MediaSnapshot, media);
+    media.artworkURL = m_server->url(u"/player.png");
+    routeSearch();
+    QVERIFY(QCoro::waitFor(m_service->artwork(media)).isNull());
+    QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(media)), std::nullopt);
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void tst_ArtworkService::blankArtistAndTitleTryOnlyThePlayer()
+{
+    m_server->route("GET", u"/player.png"_s, image(ArtworkImages::png(64, 64)));
+    const MediaSnapshot media = track(u" "_s, u"\u00A0"_s, u"Sky"_s, m_server->url(u"/player.png"));
+    QCOMPARE(QCoro::waitFor(m_service->artwork(media)).size(), QSize(64, 64));
+    QCOMPARE(paths(m_server->requests()), QStringList{u"/player.png"_s});
+}
+
+void tst_ArtworkService::httpsPlayerAddress()
+{
+    LoopbackHttpServer secure;
+    QVERIFY(secure.listenTls(m_authority));
+    secure.route("GET", u"/cover.png"_s, image(ArtworkImages::png(40, 30)));
+    QUrl address = secure.url(u"/cover.png");
+    address.setScheme(u"HTTPS"_s);
+    m_server->route("GET", loRain, LoopbackResponse{.body = R"({"results":[]})"});
+    QCOMPARE(QCoro::waitFor(m_service->artwork(track(u"Lo"_s, u"Rain"_s, {}, address))).size(), QSize(40, 30));
+    QCOMPARE(paths(secure.requests()), QStringList{u"/cover.png"_s});
+    QCOMPARE(secure.requests().first().header("User-Agent"), QByteArrayLiteral("Corvane/1.0 (Linux)"));
+}
+
+void tst_ArtworkService::fileAddressesAreNeverRead()
+{
+    // A local image named by the player or by a search answer stays unread.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"cover.png"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ArtworkImages::png(50, 50));
+    file.close();
+    const QByteArray answer = R"({"results":[{"artworkUrl100":")" + QUrl::fromLocalFile(path).toEncoded() + R"("}]})";
+    m_server->route("GET", loRain, LoopbackResponse{.body = answer});
+    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s, {}, QUrl::fromLocalFile(path));
+    QVERIFY(QCoro::waitFor(m_service->artwork(media)).isNull());
+    QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(media)), std::nullopt);
+    QCOMPARE(paths(m_server->requests()), (QStringList{loRain, loRain}));
+}
+
+void tst_ArtworkService::fullResolutionCandidateOrder()
+{
+    routeSearch();
+    const QByteArray cover = ArtworkImages::encoded(ArtworkImages::stripes(900, 900, {Qt::red}), "JPEG");
+    m_server->route("GET", u"/art/3000x3000bb.png"_s, image({}, 404));
+    m_server->route("GET", u"/art/1200x1200bb.png"_s, image("not an image"));
+    m_server->route("GET", u"/player.jpg"_s, image({}));
+    m_server->route("GET", u"/art/600x600bb.png"_s, image(cover));
+    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s, u"Sky"_s, m_server->url(u"/player.jpg"));
+    QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(media)), std::optional<QByteArray>(cover));
+    QCOMPARE(paths(m_server->requests()),
+             (QStringList{loRain, u"/art/3000x3000bb.png"_s, u"/art/1200x1200bb.png"_s, u"/player.jpg"_s,
+                          u"/art/600x600bb.png"_s}));
+
+    // The full-size bytes neither fill nor read the cache.
+    m_server->clearRequests();
+    m_server->route("GET", u"/art/600x600bb.png"_s, image(ArtworkImages::png(600, 600)));
+    QVERIFY(!QCoro::waitFor(m_service->artwork(media)).isNull());
+    QCOMPARE(paths(m_server->requests()), (QStringList{loRain, u"/player.jpg"_s, u"/art/600x600bb.png"_s}));
+}
+
+void tst_ArtworkService::fullResolutionNothingReads()
+{
+    m_server->route("GET", loRain, LoopbackResponse{.status = 404});
+    m_server->route("GET", loSky, LoopbackResponse{.body = "not JSON"});
+    QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(track(u"Lo"_s, u"Rain"_s, u"Sky"_s))), std::nullopt);
+    QCOMPARE(paths(m_server->requests()), (QStringList{loRain, loSky}));
+}
+
+void tst_ArtworkService::destroyedWhileARequestHangs()
+{
+    routeSearch();
+    m_server->route("GET", u"/art/600x600bb.png"_s, FeedAnswers::hanging());
+    m_server->route("GET", u"/art/3000x3000bb.png"_s, FeedAnswers::hanging());
+    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s);
+    QCoro::Task<QImage> small = m_service->artwork(media);
+    QCoro::Task<std::optional<QByteArray>> large = m_service->fullResolutionData(media);
+    QTRY_COMPARE(m_server->requests().size(), 4);
+    m_service.reset();
+    QVERIFY(QCoro::waitFor(std::move(small)).isNull());
+    QCOMPARE(QCoro::waitFor(std::move(large)), std::nullopt);
+    QCOMPARE(m_server->requests().size(), 4);
+}
+
+QTEST_GUILESS_MAIN(tst_ArtworkService)
+#include "tst_ArtworkService.moc"
