@@ -134,7 +134,7 @@ QCoro::Task<std::optional<LinkPreview>> LinkPreviewService::fetch(QUrl url)
     request.limits.maxBodyBytes = maxPageBytes;
     request.limits.keepFirstBytes = true;
     request.token = m_stop;
-    const NetResult<NetResponse> page = co_await WebClient::send(std::move(request));
+    NetResult<NetResponse> page = co_await WebClient::send(std::move(request));
     if (!alive)
         co_return std::nullopt;
     if (!page) {
@@ -146,7 +146,12 @@ QCoro::Task<std::optional<LinkPreview>> LinkPreviewService::fetch(QUrl url)
         co_return std::nullopt;
     }
 
-    const Head head = parseHead(QString::fromUtf8(page->body));
+    // Decoding and scanning up to 256 KiB of markup takes milliseconds: not on the GUI thread.
+    QFuture<Head> reading =
+        QtConcurrent::run([body = std::move(page->body)] { return parseHead(QString::fromUtf8(body)); });
+    const Head head = co_await reading;
+    if (!alive)
+        co_return std::nullopt;
     std::optional<QString> imageFile;
     if (head.image) {
         const QUrl reference(*head.image, QUrl::StrictMode);
@@ -182,19 +187,25 @@ QCoro::Task<std::optional<QString>> LinkPreviewService::downloadImage(QUrl image
         qCDebug(lcLinkPreviews) << "picture not fetched:" << WebClient::loggable(image);
         co_return std::nullopt;
     }
-    if (!declaresAcceptableSize(response->body)) {
+    QFuture<bool> probing = QtConcurrent::run([bytes = response->body] { return declaresAcceptableSize(bytes); });
+    const bool acceptable = co_await probing;
+    if (!alive)
+        co_return std::nullopt;
+    if (!acceptable) {
         qCDebug(lcLinkPreviews) << "picture refused before decoding:" << WebClient::loggable(image);
         co_return std::nullopt;
     }
     const Downsample downsample = m_downsample;
-    std::optional<QImage> scaled = co_await downsample(response->body, previewPixels);
+    QCoro::Task<std::optional<QImage>> scaling = downsample(response->body, previewPixels);
+    std::optional<QImage> scaled = co_await std::move(scaling);
     if (!alive || !scaled)
         co_return std::nullopt;
 
     const QString name = cacheName(page);
     const QString directory = m_directory;
     const QImage picture = std::move(*scaled);
-    const bool written = co_await QtConcurrent::run([picture, directory, name] { return writePng(picture, directory, name); });
+    QFuture<bool> writing = QtConcurrent::run([picture, directory, name] { return writePng(picture, directory, name); });
+    const bool written = co_await writing;
     if (!written) {
         qCWarning(lcLinkPreviews) << "could not write a preview picture into" << directory;
         co_return std::nullopt;
@@ -206,7 +217,9 @@ QCoro::Task<std::optional<QImage>> LinkPreviewService::downsampleInBackground(QB
 {
     if (bytes.isEmpty())
         co_return std::nullopt;
-    co_return co_await QtConcurrent::run([bytes = std::move(bytes), maxPixel] { return decodeScaled(bytes, maxPixel); });
+    QFuture<std::optional<QImage>> decoding =
+        QtConcurrent::run([bytes = std::move(bytes), maxPixel] { return decodeScaled(bytes, maxPixel); });
+    co_return co_await decoding;
 }
 
 std::optional<QUrl> LinkPreviewService::imageURL(const LinkPreview &preview) const
