@@ -13,6 +13,7 @@
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
+#include "CorvaneServices/Information/Translation/TranslationService.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QStandardPaths>
@@ -494,6 +495,8 @@ void AppModel::readMarketsBooksTodosAndQuran()
     setActiveTodoListID(activeList);
     setTranslateSource(read.text(u"translateSource"_s, u"auto"_s));
     setTranslateTarget(read.text(u"translateTarget"_s, u"en"_s));
+    // Not a stored setting: the languages the translation client offers.
+    setTranslateLanguages(TranslationService::supportedLanguages());
     setQuranSurahNumber(read.wholeNumber(u"quranSurahNumber"_s, 1, 1, 114));
     setQuranAyahNumber(read.wholeNumber(u"quranAyahNumber"_s, 1, 1, std::numeric_limits<qint64>::max()));
     setQuranFontSize(read.number(u"quranFontSize"_s, 30, 18, 46));

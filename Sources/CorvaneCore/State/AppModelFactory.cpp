@@ -20,6 +20,8 @@
 #include "CorvaneServices/Information/Dictionary/DictionaryService.h"
 #include "CorvaneServices/Information/NullFootballService.h"
 #include "CorvaneServices/Information/NullLinkPreviewService.h"
+#include "CorvaneServices/Information/Feeds/NullRSSService.h"
+#include "CorvaneServices/Information/Translation/NullTranslationService.h"
 #include "CorvaneServices/Information/NullStockService.h"
 #include "CorvaneServices/Information/NullWeatherService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
@@ -268,6 +270,24 @@ LocationService &AppModelFactory::locationService()
     return *m_location;
 }
 
+RSSService &AppModelFactory::rssService()
+{
+    if (!m_rss) {
+        made("rssService");
+        m_rss = makeRSSService();
+    }
+    return *m_rss;
+}
+
+TranslationService &AppModelFactory::translationService()
+{
+    if (!m_translation) {
+        made("translationService");
+        m_translation = makeTranslationService();
+    }
+    return *m_translation;
+}
+
 std::unique_ptr<ComputerAgentSession> AppModelFactory::makeAgent(SettingsStore &)
 {
     return std::make_unique<NullComputerAgentSession>();
@@ -361,6 +381,16 @@ std::unique_ptr<CurrencyService> AppModelFactory::makeCurrencyService()
 std::unique_ptr<AudioSpectrumService> AppModelFactory::makeAudioSpectrumService()
 {
     return std::make_unique<NullAudioSpectrumService>();
+}
+
+std::unique_ptr<RSSService> AppModelFactory::makeRSSService()
+{
+    return std::make_unique<NullRSSService>();
+}
+
+std::unique_ptr<TranslationService> AppModelFactory::makeTranslationService()
+{
+    return std::make_unique<NullTranslationService>();
 }
 
 std::unique_ptr<BookService> AppModelFactory::makeBookService()

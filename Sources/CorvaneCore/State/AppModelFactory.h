@@ -36,6 +36,7 @@ class LyricsService;
 class MediaService;
 class MenuBarWallpaperService;
 class PrayerService;
+class RSSService;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
 class SettingsStore;
@@ -43,6 +44,7 @@ class SleepClock;
 class StockService;
 class SystemEventService;
 class SystemMonitorService;
+class TranslationService;
 class WeatherService;
 struct CameraSnapshot;
 struct SystemEvent;
@@ -115,6 +117,10 @@ public:
     std::unique_ptr<MenuBarWallpaperService> menuBarWallpaperService();
     /// The location service; the factory keeps it.
     LocationService &locationService();
+    /// The news feed reader; the factory keeps it.
+    RSSService &rssService();
+    /// The translation client; the factory keeps it.
+    TranslationService &translationService();
 
     // Values read from outside while the model takes its initial values.
 
@@ -155,6 +161,8 @@ protected:
     virtual std::unique_ptr<CurrencyService> makeCurrencyService();
     virtual std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService();
     virtual std::unique_ptr<BookService> makeBookService();
+    virtual std::unique_ptr<RSSService> makeRSSService();
+    virtual std::unique_ptr<TranslationService> makeTranslationService();
 
     // Services that exist: each factory says how it makes them.
     virtual std::unique_ptr<SystemMonitorService> makeSystemMonitorService() = 0;
@@ -171,4 +179,6 @@ protected:
 
 private:
     LocationService *m_location = nullptr;
+    std::unique_ptr<RSSService> m_rss;
+    std::unique_ptr<TranslationService> m_translation;
 };

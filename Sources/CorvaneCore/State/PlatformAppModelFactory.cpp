@@ -13,10 +13,13 @@
 #include "CorvaneServices/Identity/FirebaseOptions.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
 #include "CorvaneServices/Information/Books/BookService.h"
+#include "CorvaneServices/Information/Feeds/RSSService.h"
 #include "CorvaneServices/Information/Football/FootballService.h"
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 #include "CorvaneServices/Information/Markets/CurrencyService.h"
 #include "CorvaneServices/Information/Markets/StockService.h"
+#include "CorvaneServices/Information/Previews/LinkPreviewService.h"
+#include "CorvaneServices/Information/Translation/TranslationService.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Input/XcbKeyboardGrab.h"
@@ -196,4 +199,19 @@ std::unique_ptr<PrayerService> PlatformAppModelFactory::makePrayerService()
 std::unique_ptr<BookService> PlatformAppModelFactory::makeBookService()
 {
     return std::make_unique<BookService>();
+}
+
+std::unique_ptr<LinkPreviewService> PlatformAppModelFactory::makeLinkPreviewService()
+{
+    return std::make_unique<LinkPreviewService>(LinkPreviewService::defaultDirectory(), [this] { return now(); });
+}
+
+std::unique_ptr<RSSService> PlatformAppModelFactory::makeRSSService()
+{
+    return std::make_unique<RSSService>();
+}
+
+std::unique_ptr<TranslationService> PlatformAppModelFactory::makeTranslationService()
+{
+    return std::make_unique<TranslationService>();
 }

@@ -49,6 +49,9 @@ protected:
     std::unique_ptr<WeatherService> makeWeatherService() override;
     std::unique_ptr<PrayerService> makePrayerService() override;
     std::unique_ptr<BookService> makeBookService() override;
+    std::unique_ptr<LinkPreviewService> makeLinkPreviewService() override;
+    std::unique_ptr<RSSService> makeRSSService() override;
+    std::unique_ptr<TranslationService> makeTranslationService() override;
 
 private:
     // Destroyed after the model's services (the model owns the factory and drops it last).

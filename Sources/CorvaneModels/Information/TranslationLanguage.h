@@ -1,13 +1,22 @@
 #pragma once
 
+// Qt's headers ahead of Field.h's <concepts>, which moc cannot read first.
 #include <QtCore/QString>
 
-#include <optional>
+#include "CorvanePlatform/Json/Field.h"
+
+#include <tuple>
 
 /// A language offered by the translate band.
 struct TranslationLanguage {
-    QString code;
-    QString name;
+    QString code; ///< two lower-case letters, as the translation service takes it
+    QString name; ///< English name shown to the user
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("code", &TranslationLanguage::code),
+                          Json::field("name", &TranslationLanguage::name)};
+    }
 
     friend bool operator==(const TranslationLanguage &, const TranslationLanguage &) = default;
 };

@@ -27,6 +27,7 @@ public:
     ReplyWatch(QNetworkReply *reply, const Limits &limits, const CancellationToken &token)
         : m_reply(reply)
         , m_maxBodyBytes(limits.maxBodyBytes)
+        , m_keepFirstBytes(limits.keepFirstBytes)
     {
         connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyWatch::checkDeclaredLength);
         connect(reply, &QNetworkReply::readyRead, this, &ReplyWatch::readAvailable);
@@ -39,6 +40,8 @@ public:
     }
 
     [[nodiscard]] NetResponse::Error stopReason() const { return m_stopReason; }
+    /// Whether the reply was stopped on purpose once its first bytes had arrived.
+    [[nodiscard]] bool cutShort() const { return m_cutShort; }
     [[nodiscard]] QByteArray takeBody()
     {
         readAvailable();
@@ -49,17 +52,25 @@ private:
     void checkDeclaredLength()
     {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > m_maxBodyBytes)
+        if (!m_keepFirstBytes && length.isValid() && length.toLongLong() > m_maxBodyBytes)
             stop(NetResponse::Error::tooLarge);
     }
 
     void readAvailable()
     {
-        if (!m_reply || !m_reply->isOpen() || m_stopReason != NetResponse::Error::none)
+        if (!m_reply || !m_reply->isOpen() || m_stopReason != NetResponse::Error::none || m_cutShort)
             return;
         m_body += m_reply->readAll();
-        if (m_body.size() > m_maxBodyBytes)
+        if (m_body.size() <= m_maxBodyBytes)
+            return;
+        if (!m_keepFirstBytes) {
             stop(NetResponse::Error::tooLarge);
+            return;
+        }
+        m_body.truncate(m_maxBodyBytes);
+        m_cutShort = true;
+        if (!m_reply->isFinished())
+            m_reply->abort();
     }
 
     void stop(NetResponse::Error reason)
@@ -72,6 +83,8 @@ private:
 
     QPointer<QNetworkReply> m_reply;
     qint64 m_maxBodyBytes;
+    bool m_keepFirstBytes;
+    bool m_cutShort = false;
     QTimer m_deadline;
     QByteArray m_body;
     NetResponse::Error m_stopReason = NetResponse::Error::none;
@@ -152,7 +165,7 @@ QCoro::Task<NetResponse> send(QNetworkRequest request, QByteArray verb, QByteArr
     response.headers = reply->rawHeaderPairs();
 
     response.error = watch.stopReason();
-    if (response.error == NetResponse::Error::none) {
+    if (response.error == NetResponse::Error::none && !watch.cutShort()) {
         switch (reply->error()) {
         case QNetworkReply::NoError:
             break;

@@ -30,6 +30,9 @@ struct Limits {
     std::chrono::milliseconds request = requestTimeout;
     std::chrono::milliseconds resource = resourceTimeout;
     qint64 maxBodyBytes = defaultMaxBodyBytes;
+    /// Past `maxBodyBytes`, stop the transfer and keep the first `maxBodyBytes` as the answer's
+    /// body instead of failing: for readers that only ever look at the start of a document.
+    bool keepFirstBytes = false;
 };
 
 /// The shared session of the calling thread (network managers belong to one thread), made on
