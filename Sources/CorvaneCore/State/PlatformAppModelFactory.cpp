@@ -19,6 +19,7 @@
 #include "CorvaneServices/Information/Markets/StockService.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
+#include "CorvaneServices/Integrations/LocalAIUsageService.h"
 #include "CorvaneServices/Input/XcbKeyboardGrab.h"
 #include "CorvaneServices/Knock/KnockDetectionService.h"
 #include "CorvaneServices/Knock/KnockHardwareProvider.h"
@@ -196,4 +197,9 @@ std::unique_ptr<PrayerService> PlatformAppModelFactory::makePrayerService()
 std::unique_ptr<BookService> PlatformAppModelFactory::makeBookService()
 {
     return std::make_unique<BookService>();
+}
+
+std::unique_ptr<AIUsageService> PlatformAppModelFactory::makeAIUsageService()
+{
+    return std::make_unique<LocalAIUsageService>(AIUsagePlaces::standard());
 }
