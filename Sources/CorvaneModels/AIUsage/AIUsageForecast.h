@@ -35,6 +35,7 @@ inline constexpr double minimumSpanSeconds = 600;
 /// The outcome for one provider's samples (any order; `provider` is not looked at), its
 /// current `remaining` percent (above 0) and the reset of its window when known.
 [[nodiscard]] Outcome outcome(const QList<AIUsagePoint> &history, double remaining,
-                              const std::optional<QDateTime> &resetsAt, const QDateTime &now);
+                              const std::optional<QDateTime> &resetsAt,
+                              const QDateTime &now = QDateTime::currentDateTimeUtc());
 
 } // namespace AIUsageForecast

@@ -9,7 +9,8 @@
 #include <optional>
 
 /// One coding assistant's usage reading; identified by its provider. The texts are what the
-/// balance band, the provider icon and the usage editor show of it.
+/// balance band, the provider icon and the usage editor show of it; `at` is the moment they
+/// are shown for.
 struct AIUsageSnapshot {
     QString provider; ///< display name, also the identity
     std::optional<double> remaining; ///< percent of the 5-hour window left
@@ -37,14 +38,14 @@ struct AIUsageSnapshot {
     [[nodiscard]] static QString formatTokens(qint64 tokens);
     /// Whether the 5-hour window is used faster than a steady pace; none without both a
     /// remaining percent and a reset time.
-    [[nodiscard]] std::optional<QString> pacingText(const QDateTime &at) const;
+    [[nodiscard]] std::optional<QString> pacingText(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;
     /// "4h 5m" until the primary window resets; none without a reset time.
-    [[nodiscard]] std::optional<QString> resetText(const QDateTime &at) const;
+    [[nodiscard]] std::optional<QString> resetText(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;
     /// "Pro · 1 session · 2h ago"; none when none of the three is known.
-    [[nodiscard]] std::optional<QString> activityText(const QDateTime &at) const;
+    [[nodiscard]] std::optional<QString> activityText(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;
     /// The percent that would be left at `at` if the window were used at a steady pace;
     /// none without a reset time.
-    [[nodiscard]] std::optional<double> expectedRemaining(const QDateTime &at) const;
+    [[nodiscard]] std::optional<double> expectedRemaining(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;
 
     friend bool operator==(const AIUsageSnapshot &, const AIUsageSnapshot &) = default;
 };

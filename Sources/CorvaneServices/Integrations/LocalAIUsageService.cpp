@@ -68,8 +68,9 @@ QCoro::Task<QList<AIUsageSnapshot>> LocalAIUsageService::read(LivenessToken aliv
 QCoro::Task<std::optional<AIUsageSnapshot>> LocalAIUsageService::codexUsage()
 {
     const LivenessToken alive = m_liveness.token();
-    const std::optional<QString> program =
-        co_await QtConcurrent::run([places = m_places] { return CodexRateLimits::executable(places); });
+    QFuture<std::optional<QString>> finding =
+        QtConcurrent::run([places = m_places] { return CodexRateLimits::executable(places); });
+    const std::optional<QString> program = co_await finding;
     if (!alive || !program)
         co_return std::nullopt;
     auto *run = new CodexAppServerRun(*program, m_timing, this);
