@@ -22,6 +22,7 @@
 #include "CorvaneServices/Information/Translation/TranslationService.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
+#include "CorvaneServices/Integrations/LocalAIUsageService.h"
 #include "CorvaneServices/Input/XcbKeyboardGrab.h"
 #include "CorvaneServices/Knock/KnockDetectionService.h"
 #include "CorvaneServices/Knock/KnockHardwareProvider.h"
@@ -214,4 +215,9 @@ std::unique_ptr<RSSService> PlatformAppModelFactory::makeRSSService()
 std::unique_ptr<TranslationService> PlatformAppModelFactory::makeTranslationService()
 {
     return std::make_unique<TranslationService>();
+}
+
+std::unique_ptr<AIUsageService> PlatformAppModelFactory::makeAIUsageService()
+{
+    return std::make_unique<LocalAIUsageService>(AIUsagePlaces::standard());
 }

@@ -52,6 +52,7 @@ protected:
     std::unique_ptr<LinkPreviewService> makeLinkPreviewService() override;
     std::unique_ptr<RSSService> makeRSSService() override;
     std::unique_ptr<TranslationService> makeTranslationService() override;
+    std::unique_ptr<AIUsageService> makeAIUsageService() override;
 
 private:
     // Destroyed after the model's services (the model owns the factory and drops it last).

@@ -1,11 +1,16 @@
 #pragma once
 
-#include <QtCore/QString>
+#include "AIProviderIcons.h"
+
 #include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
 
 #include <optional>
 
-/// One coding assistant's usage reading; identified by its provider.
+/// One coding assistant's usage reading; identified by its provider. The texts are what the
+/// balance band, the provider icon and the usage editor show of it; `at` is the moment they
+/// are shown for.
 struct AIUsageSnapshot {
     QString provider; ///< display name, also the identity
     std::optional<double> remaining; ///< percent of the 5-hour window left
@@ -16,8 +21,31 @@ struct AIUsageSnapshot {
     std::optional<qint64> usedTokens5h;
     std::optional<qint64> usedTokens7d;
     std::optional<QString> plan;
-    std::optional<qint64> sessions7d;
+    std::optional<qint64> sessions7d; ///< log files changed in the last 7 days
     std::optional<QDateTime> lastActive;
+
+    /// The assistant is installed, and nothing more is known of it.
+    [[nodiscard]] static AIUsageSnapshot bare(const QString &provider);
+
+    [[nodiscard]] const QString &id() const { return provider; }
+    /// Symbol name of the provider's fallback glyph.
+    [[nodiscard]] QString symbol() const;
+    /// The provider's logo; none for a provider outside the known ten.
+    [[nodiscard]] std::optional<QUrl> iconURL(const AIProviderIcons &icons = {}) const;
+    /// "42%", "37.5%" in the user's locale; "12K / 5h" from the tokens alone; else "Detected".
+    [[nodiscard]] QString remainingText() const;
+    /// "999", "12K", "2.3M".
+    [[nodiscard]] static QString formatTokens(qint64 tokens);
+    /// Whether the 5-hour window is used faster than a steady pace; none without both a
+    /// remaining percent and a reset time.
+    [[nodiscard]] std::optional<QString> pacingText(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;
+    /// "4h 5m" until the primary window resets; none without a reset time.
+    [[nodiscard]] std::optional<QString> resetText(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;
+    /// "Pro · 1 session · 2h ago"; none when none of the three is known.
+    [[nodiscard]] std::optional<QString> activityText(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;
+    /// The percent that would be left at `at` if the window were used at a steady pace;
+    /// none without a reset time.
+    [[nodiscard]] std::optional<double> expectedRemaining(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;
 
     friend bool operator==(const AIUsageSnapshot &, const AIUsageSnapshot &) = default;
 };
