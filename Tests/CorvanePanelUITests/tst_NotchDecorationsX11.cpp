@@ -163,9 +163,11 @@ void tst_NotchDecorationsX11::expandedPanelGlowsInItsPalette()
     QCOMPARE(glow.value(u"Width"_s), u"712"_s);
     QCOMPARE(glow.value(u"Absolute upper-left X"_s), u"604"_s);
 
-    // Just below the panel's bottom edge (y 420) and beside its left edge (x 620).
+    // Just below the panel's bottom edge (y 420) and beside its left edge (x 620), once the
+    // chassis has grown to fill the panel.
     const QImage shot = screenshotUntil(u"notch-glow-expanded.png"_s, [](const QImage &image) {
-        return tinted(image.pixelColor(960, 424)) && tinted(image.pixelColor(616, 300));
+        return tinted(image.pixelColor(960, 424)) && tinted(image.pixelColor(616, 300))
+            && image.pixelColor(960, 200) == QColor(Qt::black) && image.pixelColor(640, 400) == QColor(Qt::black);
     });
     QCOMPARE(shot.size(), QSize(1920, 1080));
     const QColor grey = shot.pixelColor(10, 700);
