@@ -156,8 +156,9 @@ void benchmark(HarnessModel &model, NotchPanelController &controller, int idleSe
     }
 }
 
-// Render time of each frame of the given windows, from the start to the end of their scene
-// graph's rendering (on the render thread), and the frames they swapped.
+// Render time of each frame of the given windows, from the start of their scene graph's
+// rendering to the end of the buffer swap (which waits for a software OpenGL to finish
+// drawing), on the render thread; and the frames they swapped.
 class FrameMeter
 {
 public:
@@ -167,11 +168,11 @@ public:
         for (QQuickWindow *window : windows) {
             QObject::connect(window, &QQuickWindow::beforeRendering, window,
                              [this] { m_start = m_clock.nsecsElapsed(); }, Qt::DirectConnection);
-            QObject::connect(window, &QQuickWindow::afterRendering, window, [this] {
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
                 const std::lock_guard lock(m_mutex);
                 m_renderTimes.push_back(m_clock.nsecsElapsed() - m_start);
+                ++m_frames;
             }, Qt::DirectConnection);
-            QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++m_frames; }, Qt::DirectConnection);
         }
     }
 

@@ -10,13 +10,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Far enough from grey, black and white to be a colour of the glow or the beam.
-bool tinted(QColor colour)
+// Far enough from grey, black and white to be a colour of the beam, or with a smaller
+// `spread` of the soft glow, which only tints the grey.
+bool tinted(QColor colour, int spread = 40)
 {
     const int high = std::max({colour.red(), colour.green(), colour.blue()});
     const int low = std::min({colour.red(), colour.green(), colour.blue()});
-    return high - low > 40;
+    return high - low > spread;
 }
+
+constexpr int glowTint = 16;
 
 } // namespace
 
@@ -166,7 +169,7 @@ void tst_NotchDecorationsX11::expandedPanelGlowsInItsPalette()
     // Just below the panel's bottom edge (y 420) and beside its left edge (x 620), once the
     // chassis has grown to fill the panel.
     const QImage shot = screenshotUntil(u"notch-glow-expanded.png"_s, [](const QImage &image) {
-        return tinted(image.pixelColor(960, 424)) && tinted(image.pixelColor(616, 300))
+        return tinted(image.pixelColor(960, 424), glowTint) && tinted(image.pixelColor(616, 300), glowTint)
             && image.pixelColor(960, 200) == QColor(Qt::black) && image.pixelColor(640, 400) == QColor(Qt::black);
     });
     QCOMPARE(shot.size(), QSize(1920, 1080));
@@ -175,7 +178,7 @@ void tst_NotchDecorationsX11::expandedPanelGlowsInItsPalette()
     // Ember: red over green over blue, below and beside the panel.
     for (const QPoint point : {QPoint(960, 424), QPoint(616, 300), QPoint(1303, 300)}) {
         const QColor colour = shot.pixelColor(point);
-        QVERIFY2(colour.red() > colour.green() && colour.green() >= colour.blue() && tinted(colour),
+        QVERIFY2(colour.red() > colour.green() && colour.green() >= colour.blue() && tinted(colour, glowTint),
                  qPrintable(colour.name() + u" at "_s + QString::number(point.x()) + u','
                             + QString::number(point.y())));
     }

@@ -35,8 +35,8 @@ private slots:
     void noPulseSpeedStandsStill();
     void hoverLayer();
     void whenThingsMove();
-    void blurKernel_data();
-    void blurKernel();
+    void blurRadius_data();
+    void blurRadius();
     void radiusScaleMovesEachEdge();
     void outlineRoundsTheVisualTopWithTheTopRadii();
     void interpolation();
@@ -166,29 +166,25 @@ void tst_NotchGlowAppearance::whenThingsMove()
     QVERIFY(!pulseRuns(true, false, false, false)); // window not shown
 }
 
-void tst_NotchGlowAppearance::blurKernel_data()
+void tst_NotchGlowAppearance::blurRadius_data()
 {
     QTest::addColumn<double>("radius");
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("reach");
-    QTest::addColumn<double>("deviation");
-    QTest::newRow("11 at 1") << 11.0 << 1.0 << 22 << 11.0;
-    QTest::newRow("11 at 2: in pixels, held at 32") << 11.0 << 2.0 << 32 << 16.0;
-    QTest::newRow("0.3 at 1: one pixel each way") << 0.3 << 1.0 << 1 << 0.3;
-    QTest::newRow("no radius: no blur") << 0.0 << 1.0 << 0 << 0.0;
-    QTest::newRow("negative radius: no blur") << -2.0 << 1.0 << 0 << 0.0;
+    QTest::newRow("11 points at 1") << 11.0 << 1.0 << 22;
+    QTest::newRow("11 points at 2: in pixels") << 11.0 << 2.0 << 44;
+    QTest::newRow("40 points at 1: held at 64") << 40.0 << 1.0 << 64;
+    QTest::newRow("0.3 points: one pixel") << 0.3 << 1.0 << 1;
+    QTest::newRow("no radius: no blur") << 0.0 << 1.0 << 0;
+    QTest::newRow("negative radius: no blur") << -2.0 << 1.0 << 0;
 }
 
-void tst_NotchGlowAppearance::blurKernel()
+void tst_NotchGlowAppearance::blurRadius()
 {
     QFETCH(double, radius);
     QFETCH(double, scale);
     QFETCH(int, reach);
-    QFETCH(double, deviation);
-    const BlurKernel kernel = NotchGlowAppearance::blurKernel(radius, scale);
-    QCOMPARE(kernel.radius, reach);
-    QCOMPARE(kernel.samples, 2 * reach + 1);
-    QVERIFY(near(kernel.deviation, deviation));
+    QCOMPARE(NotchGlowAppearance::blurRadius(radius, scale), reach);
 }
 
 void tst_NotchGlowAppearance::radiusScaleMovesEachEdge()

@@ -4,7 +4,10 @@ import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 
 // The glow view's drawing: three ambient shadows and the hover shadow of the panel outline,
-// cut off inside the panel. NotchGlowView computes every figure and writes them here.
+// each cut off inside the panel. NotchGlowView computes every figure and writes them here.
+//
+// Each shadow is cut off before it moves, so a pulse's few points of offset and scale can
+// carry a sliver of it over the panel's edge; the panel's black chassis above covers it.
 Item {
     id: drawing
 
@@ -30,35 +33,35 @@ Item {
     }
 
     Item {
-        id: shadows
-
         anchors.fill: parent
-        // With effects it is drawn through the mask below.
-        visible: !drawing.effects
 
         NotchGlowLayer {
             objectName: "primaryGlow"
             anchors.fill: parent
             outlinePath: drawing.outlinePath
             effects: drawing.effects
+            maskSource: panelShape
         }
         NotchGlowLayer {
             objectName: "secondaryGlow"
             anchors.fill: parent
             outlinePath: drawing.outlinePath
             effects: drawing.effects
+            maskSource: panelShape
         }
         NotchGlowLayer {
             objectName: "lowerGlow"
             anchors.fill: parent
             outlinePath: drawing.outlinePath
             effects: drawing.effects
+            maskSource: panelShape
         }
         NotchGlowLayer {
             objectName: "hoverGlow"
             anchors.fill: parent
             outlinePath: drawing.outlinePath
             effects: drawing.effects
+            maskSource: panelShape
             restOpacity: drawing.hoverPeakOpacity * drawing.hoverLevel
             origin: drawing.hoverOrigin
             restScale: Qt.size(1 + (drawing.hoverPeakScale.width - 1) * drawing.hoverLevel,
@@ -76,16 +79,6 @@ Item {
             fillColor: "white"
             strokeColor: "transparent"
             PathSvg { path: drawing.outlinePath }
-        }
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: drawing.effects
-        sourceComponent: OpacityMask {
-            source: shadows
-            maskSource: panelShape
-            invert: true
         }
     }
 }

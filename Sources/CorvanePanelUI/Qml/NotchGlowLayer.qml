@@ -2,22 +2,23 @@ import QtQuick
 import QtQuick.Shapes
 import Qt5Compat.GraphicalEffects
 
-// One shadow of the panel outline: the outline filled in the layer's colour and blurred once
-// (the blur is cached); the pulse moves only its opacity, offset and scale. Without effects
-// (Qt Quick's software renderer) it is a plain line along the outline.
+// One shadow of the panel outline: the outline filled in the layer's colour, blurred and cut
+// off inside the panel once per change (both steps cached); the pulse moves only its opacity,
+// offset and scale. Without effects (Qt Quick's software renderer) it is a plain line along
+// the outline.
 Item {
     id: glowLayer
 
     property string outlinePath
     property bool effects: true
+    // The panel's shape, filled: the shadow shows only outside it.
+    property Item maskSource
     property color color: "transparent"
     property real restOpacity: 0
     property point restOffset: Qt.point(0, 0)
     property size restScale: Qt.size(1, 1)
     property point origin: Qt.point(0, 0)
     property int blurRadius: 0
-    property int blurSamples: 1
-    property real blurDeviation: 0
     property real strokeWidth: 2
 
     // The pulse: there and back for ever, from the rest figures to the far ones.
@@ -60,6 +61,20 @@ Item {
     }
 
     Loader {
+        id: shadow
+
+        anchors.fill: parent
+        visible: false
+        active: glowLayer.effects
+        sourceComponent: FastBlur {
+            source: outlineFill
+            radius: glowLayer.blurRadius
+            transparentBorder: true
+            cached: true
+        }
+    }
+
+    Loader {
         width: glowLayer.width
         height: glowLayer.height
         x: glowLayer.shownOffset.x
@@ -71,18 +86,16 @@ Item {
             xScale: glowLayer.shownScale.width
             yScale: glowLayer.shownScale.height
         }
-        sourceComponent: glowLayer.effects ? blurred : stroked
+        sourceComponent: glowLayer.effects ? masked : stroked
     }
 
     Component {
-        id: blurred
+        id: masked
 
-        GaussianBlur {
-            source: outlineFill
-            radius: glowLayer.blurRadius
-            samples: glowLayer.blurSamples
-            deviation: glowLayer.blurDeviation
-            transparentBorder: true
+        OpacityMask {
+            source: shadow
+            maskSource: glowLayer.maskSource
+            invert: true
             cached: true
         }
     }

@@ -29,7 +29,6 @@ Item {
     property real glowPhaseScale: 1
     property color shadowColor: "transparent"
     property int shadowRadius: 0
-    property int shadowSamples: 1
     property real glowOpacity: 0
 
     property color headStroke: "transparent"
@@ -64,15 +63,16 @@ Item {
         anchors.fill: parent
         opacity: drawing.glowOpacity
 
+        // The dash's glow: the same dash in the glow colour, blurred (it moves, so every frame).
         Shape {
-            id: glowBeam
+            id: glowSource
 
             anchors.fill: parent
-            visible: !drawing.effects
+            visible: false
 
             ShapePath {
                 fillColor: "transparent"
-                strokeColor: drawing.glowStroke
+                strokeColor: Qt.rgba(drawing.shadowColor.r, drawing.shadowColor.g, drawing.shadowColor.b, 1)
                 strokeWidth: drawing.glowWidth
                 capStyle: ShapePath.RoundCap
                 joinStyle: ShapePath.RoundJoin
@@ -85,13 +85,28 @@ Item {
 
         Loader {
             anchors.fill: parent
-            active: drawing.effects
-            sourceComponent: DropShadow {
-                source: glowBeam
-                color: drawing.shadowColor
+            active: drawing.effects && drawing.shadowColor.a > 0
+            opacity: drawing.shadowColor.a
+            sourceComponent: FastBlur {
+                source: glowSource
                 radius: drawing.shadowRadius
-                samples: drawing.shadowSamples
                 transparentBorder: true
+            }
+        }
+
+        Shape {
+            anchors.fill: parent
+
+            ShapePath {
+                fillColor: "transparent"
+                strokeColor: drawing.glowStroke
+                strokeWidth: drawing.glowWidth
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                strokeStyle: ShapePath.DashLine
+                dashPattern: drawing.glowDash
+                dashOffset: drawing.phase * drawing.glowPhaseScale
+                PathSvg { path: drawing.beamPath }
             }
         }
     }

@@ -89,13 +89,12 @@ bool pulseRuns(bool isAnimating, bool reduceMotion, bool conservesEnergy, bool s
     return isAnimating && !reduceMotion && !conservesEnergy && shown;
 }
 
-BlurKernel blurKernel(double radius, double scale)
+int blurRadius(double radius, double scale)
 {
-    const double deviation = std::max(radius, 0.0) * std::max(scale, 0.0);
-    if (!(deviation > 0) || !std::isfinite(deviation))
-        return {0, 1, 0};
-    const int reach = std::clamp(static_cast<int>(std::ceil(2 * deviation)), 1, 32);
-    return {reach, 2 * reach + 1, std::min(deviation, reach / 2.0)};
+    const double reach = 2 * std::max(radius, 0.0) * std::max(scale, 0.0);
+    if (!(reach > 0) || !std::isfinite(reach))
+        return 0;
+    return std::min(static_cast<int>(std::ceil(reach)), 64);
 }
 
 QSizeF radiusScale(const QSizeF &panel, double radius, double wanted)

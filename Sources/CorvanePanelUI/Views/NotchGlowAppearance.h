@@ -47,15 +47,6 @@ struct HoverLayer {
     friend bool operator==(const HoverLayer &, const HoverLayer &) = default;
 };
 
-/// A Gaussian blur that stands in for a shadow of the given radius.
-struct BlurKernel {
-    int radius = 0;
-    int samples = 1;
-    double deviation = 0;
-
-    friend bool operator==(const BlurKernel &, const BlurKernel &) = default;
-};
-
 /// The palette's colours: primary, secondary, lower.
 [[nodiscard]] std::array<QColor, 3> paletteColors(GlowPalette palette);
 
@@ -74,9 +65,10 @@ struct BlurKernel {
 /// The ambient pulse runs: allowed, motion not reduced, energy not saved, and the glow shown.
 [[nodiscard]] bool pulseRuns(bool isAnimating, bool reduceMotion, bool conservesEnergy, bool shown);
 
-/// The blur kernel for a shadow of `radius` points at `scale` pixels per point: a deviation
-/// of the radius, sampled to twice that, at most 32 pixels each way.
-[[nodiscard]] BlurKernel blurKernel(double radius, double scale);
+/// The reach in pixels of the blur that stands in for a shadow of `radius` points at `scale`
+/// pixels per point: twice the radius (a shadow's radius is about its blur's deviation), at
+/// most 64, the most the blur takes.
+[[nodiscard]] int blurRadius(double radius, double scale);
 
 /// The scale, about the panel's centre, that moves each edge of a glow blurred at `radius` as
 /// far out as a glow blurred at `wanted` would reach: stands in for animating the blur itself.

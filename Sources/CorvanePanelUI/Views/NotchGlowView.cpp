@@ -120,16 +120,13 @@ void NotchGlowView::applyAppearance()
         for (int index = 0; index < 3; ++index) {
             const NotchGlowAppearance::AmbientLayer layer =
                 NotchGlowAppearance::ambientLayer(m_palette, index, m_spread, m_brightness, m_pulseSpeed);
-            const NotchGlowAppearance::BlurKernel blur = NotchGlowAppearance::blurKernel(layer.radius, scale);
             const bool finite = std::isfinite(layer.pulseDuration);
             QmlDrawing::assign(
                 m_drawing->findChild<QObject *>(QLatin1String(ambientNames[index])),
                 {
                     {u"color"_s, layer.color},
                     {u"restOpacity"_s, layer.opacity},
-                    {u"blurRadius"_s, blur.radius},
-                    {u"blurSamples"_s, blur.samples},
-                    {u"blurDeviation"_s, blur.deviation},
+                    {u"blurRadius"_s, NotchGlowAppearance::blurRadius(layer.radius, scale)},
                     {u"strokeWidth"_s, 2.0},
                     {u"restOffset"_s, flipped(layer.offset)},
                     {u"pulseOpacityFrom"_s, layer.pulseOpacityFrom},
@@ -140,13 +137,10 @@ void NotchGlowView::applyAppearance()
                 });
         }
         const NotchGlowAppearance::HoverLayer hover = NotchGlowAppearance::hoverLayer(m_palette, m_spread, false);
-        const NotchGlowAppearance::BlurKernel blur = NotchGlowAppearance::blurKernel(hover.radius, scale);
         QmlDrawing::assign(m_drawing->findChild<QObject *>(u"hoverGlow"_s),
                            {
                                {u"color"_s, hover.color},
-                               {u"blurRadius"_s, blur.radius},
-                               {u"blurSamples"_s, blur.samples},
-                               {u"blurDeviation"_s, blur.deviation},
+                               {u"blurRadius"_s, NotchGlowAppearance::blurRadius(hover.radius, scale)},
                                {u"strokeWidth"_s, 2.0},
                                {u"restOffset"_s, flipped(hover.offset)},
                            });

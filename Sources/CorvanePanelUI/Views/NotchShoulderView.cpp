@@ -101,7 +101,6 @@ void NotchShoulderView::updateBeam()
     const Dash glowDash = dashPattern(m_beamAnimation, 1, length);
     const Dash headDash = dashPattern(m_beamAnimation, 0.38, length);
     const double period = beamPeriod(m_beamSpeed);
-    const NotchGlowAppearance::BlurKernel shadow = NotchGlowAppearance::blurKernel(layers.shadowRadius, m_scaleFactor);
     m_beamMoving = drawable && m_beamVisible && !reduceMotion() && windowShown();
 
     if (m_drawing) {
@@ -126,8 +125,7 @@ void NotchShoulderView::updateBeam()
                      color.setAlphaF(static_cast<float>(layers.shadowOpacity));
                      return color;
                  }()},
-                {u"shadowRadius"_s, shadow.radius},
-                {u"shadowSamples"_s, shadow.samples},
+                {u"shadowRadius"_s, NotchGlowAppearance::blurRadius(layers.shadowRadius, m_scaleFactor)},
                 {u"glowOpacity"_s, layers.glowOpacity},
                 {u"headStroke"_s, layers.headStroke},
                 {u"headOpacity"_s, layers.headOpacity},
