@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 
 // The glow view's drawing: three ambient shadows and the hover shadow of the panel outline,
