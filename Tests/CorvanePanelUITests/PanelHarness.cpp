@@ -2,14 +2,19 @@
 //
 // Prints one line per panel, "panel <panel> <glow> <left shoulder> <right shoulder>" (X window
 // ids in decimal), then "ready". Reads commands from standard input, one a line: "expand",
-// "collapse", "close", "quit". Options: --all-displays (one panel per screen), --glow (the
-// ambient glow also on the compact panel), --shoulders, --benchmark (idle and resize figures,
-// then quit), --plain-window (with --benchmark: the idle figures of one plain QML window
-// instead, for comparison).
+// "collapse", "hover", "unhover", "close", "quit". Options: --all-displays (one panel per
+// screen), --glow (the ambient glow also on the compact panel), --shoulders, --palette NAME,
+// --beam-style NAME, --reduce-motion, --benchmark (idle and resize figures, then quit),
+// --plain-window (with --benchmark: the idle figures of one plain QML window instead, for
+// comparison), --decoration-benchmark (render time per frame while the glow pulses and while
+// the beam runs, and the frames of the glow and shoulder windows when calm or hidden; then
+// quit).
 
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 #include "CorvanePanelUI/Controller/NotchPanelModel.h"
 #include "CorvanePanelUI/Screens/QtPanelScreenSource.h"
+#include "CorvanePanelUI/Views/NotchGlowView.h"
+#include "CorvanePanelUI/Views/NotchShoulderView.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -22,6 +27,10 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -147,6 +156,116 @@ void benchmark(HarnessModel &model, NotchPanelController &controller, int idleSe
     }
 }
 
+// Render time of each frame of the given windows, from the start of their scene graph's
+// rendering to the end of the buffer swap (which waits for a software OpenGL to finish
+// drawing), on the render thread; and the frames they swapped.
+class FrameMeter
+{
+public:
+    explicit FrameMeter(const QList<QQuickWindow *> &windows)
+    {
+        m_clock.start();
+        for (QQuickWindow *window : windows) {
+            QObject::connect(window, &QQuickWindow::beforeRendering, window,
+                             [this] { m_start = m_clock.nsecsElapsed(); }, Qt::DirectConnection);
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+                const std::lock_guard lock(m_mutex);
+                m_renderTimes.push_back(m_clock.nsecsElapsed() - m_start);
+                ++m_frames;
+            }, Qt::DirectConnection);
+        }
+    }
+
+    void reset()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_renderTimes.clear();
+        m_frames = 0;
+    }
+
+    [[nodiscard]] QString report(double seconds)
+    {
+        const std::lock_guard lock(m_mutex);
+        std::vector<qint64> times = m_renderTimes;
+        std::sort(times.begin(), times.end());
+        double mean = 0;
+        for (const qint64 time : times)
+            mean += time / 1e6;
+        mean = times.empty() ? 0 : mean / times.size();
+        const double p95 = times.empty() ? 0 : times[std::min(times.size() - 1, times.size() * 95 / 100)] / 1e6;
+        return QStringLiteral("%1 frames in %2 s (%3 per second), render time per frame mean %4 ms, 95th percentile %5 ms")
+            .arg(m_frames.load())
+            .arg(seconds)
+            .arg(m_frames.load() / seconds, 0, 'f', 1)
+            .arg(mean, 0, 'f', 2)
+            .arg(p95, 0, 'f', 2);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_start = 0;
+    std::mutex m_mutex;
+    std::vector<qint64> m_renderTimes;
+    std::atomic<int> m_frames = 0;
+};
+
+// The glow pulsing around the expanded panel, the beam running on the hovered compact one,
+// then the same windows calm (reduce motion, no hover) and hidden.
+void decorationBenchmark(HarnessModel &model, NotchPanelController &controller)
+{
+    const int seconds = 5;
+    FrameMeter glow({&controller.glowPanel()});
+    FrameMeter shoulders({&controller.leftShoulderPanel(), &controller.rightShoulderPanel()});
+    const auto measure = [&](FrameMeter &meter, const QString &what) {
+        runFor(1500); // past the transition and the first blur
+        meter.reset();
+        runFor(seconds * 1000);
+        say(what + u": "_s + meter.report(seconds));
+    };
+
+    model.expanded = true;
+    controller.refreshLayout(true);
+    measure(glow, u"glow pulsing (expanded)"_s);
+
+    model.expanded = false;
+    controller.refreshLayout(true);
+    controller.setHovering(true);
+    measure(shoulders, u"beam running (hovered compact)"_s);
+
+    controller.setHovering(false);
+    measure(shoulders, u"shoulders, not hovered"_s);
+
+    model.values.reduceMotion = true;
+    model.expanded = true;
+    controller.refreshLayout(false);
+    measure(glow, u"glow under reduce motion (expanded)"_s);
+    model.expanded = false;
+    controller.refreshLayout(false);
+    controller.setHovering(true);
+    measure(shoulders, u"shoulders hovered under reduce motion"_s);
+    controller.setHovering(false);
+    model.values.reduceMotion = false;
+
+    model.expanded = true;
+    controller.refreshLayout(false);
+    runFor(1000);
+    controller.setPanelsHidden(true);
+    glow.reset();
+    shoulders.reset();
+    runFor(seconds * 1000);
+    say(u"hidden, glow window: "_s + glow.report(seconds));
+    say(u"hidden, shoulder windows: "_s + shoulders.report(seconds));
+}
+
+template<class Enum>
+std::optional<Enum> option(const QStringList &arguments, const QString &name)
+{
+    const qsizetype index = arguments.indexOf(name);
+    if (index < 0 || index + 1 >= arguments.size())
+        return std::nullopt;
+    return fromRaw<Enum>(arguments.at(index + 1));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -180,13 +299,21 @@ int main(int argc, char **argv)
     values.cornerRadius = 12;
     values.ambientSpread = 10;
     values.ambientInCompactView = arguments.contains(u"--glow"_s);
-    if (arguments.contains(u"--shoulders"_s)) {
+    if (arguments.contains(u"--all-displays"_s))
+        values.selectedDisplay = -2;
+    if (arguments.contains(u"--shoulders"_s) || arguments.contains(u"--decoration-benchmark"_s)) {
         values.shoulderWidth = 14;
         values.shoulderHeight = 10;
         values.shoulderInset = 4;
+        values.shoulderRadius = 6;
+        values.hoverBeamSpread = 5;
+        values.hoverBeamWidth = 2;
     }
-    if (arguments.contains(u"--all-displays"_s))
-        values.selectedDisplay = -2;
+    if (const auto palette = option<GlowPalette>(arguments, u"--palette"_s))
+        values.ambientPalette = *palette;
+    if (const auto style = option<HoverBeamGradient>(arguments, u"--beam-style"_s))
+        values.hoverBeamGradient = *style;
+    values.reduceMotion = arguments.contains(u"--reduce-motion"_s);
 
     QtPanelScreenSource screens;
     std::vector<std::unique_ptr<NotchPanelController>> controllers;
@@ -211,6 +338,10 @@ int main(int argc, char **argv)
         benchmark(model, *controllers.front(), idle > 0 ? idle : 30);
         return 0;
     }
+    if (arguments.contains(u"--decoration-benchmark"_s)) {
+        decorationBenchmark(model, *controllers.front());
+        return 0;
+    }
     say(u"ready"_s);
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
@@ -226,6 +357,9 @@ int main(int argc, char **argv)
                 model.expanded = command == "expand";
                 for (const auto &controller : controllers)
                     controller->refreshLayout(true);
+            } else if (command == "hover" || command == "unhover") {
+                for (const auto &controller : controllers)
+                    controller->setHovering(command == "hover");
             } else if (command == "close") {
                 for (const auto &controller : controllers)
                     controller->closePanel();

@@ -260,13 +260,17 @@ void tst_NotchPanelX11::screenshotShowsThePanelAtTopCentre()
     QCOMPARE(shot.size(), QSize(1920, 1080));
     const QColor grey = shot.pixelColor(10, 500);
     QVERIFY(grey != QColor(Qt::black));
-    // Black from x 850 to 1069 and y 0 to 37, the root's grey around it.
+    // Black from x 850 to 1069 and y 0 to 37; just outside, the glow (this panel glows when
+    // compact) or the root's grey, and the root's grey beyond the glow window.
     QCOMPARE(shot.pixelColor(853, 2), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(1066, 2), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(960, 36), QColor(Qt::black));
-    QCOMPARE(shot.pixelColor(846, 10), grey);
-    QCOMPARE(shot.pixelColor(1073, 10), grey);
-    QCOMPARE(shot.pixelColor(960, 41), grey);
+    QVERIFY(shot.pixelColor(846, 10) != QColor(Qt::black));
+    QVERIFY(shot.pixelColor(1073, 10) != QColor(Qt::black));
+    QVERIFY(shot.pixelColor(960, 41) != QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(826, 10), grey);
+    QCOMPARE(shot.pixelColor(1093, 10), grey);
+    QCOMPARE(shot.pixelColor(960, 75), grey);
     qInfo().noquote() << "screenshot:" << path;
 }
 
@@ -348,7 +352,7 @@ void tst_NotchPanelX11::windowManagerNeitherCoversNorFocusesThePanel()
     const xcb_window_t window = other.createWindow(QRect(600, 0, 720, 300), false);
     // A managed window shows once the window manager has framed and mapped it. That is the
     // window manager's part, not the panel's: a busy machine that never gets there skips.
-    QTest::qWaitFor([&] { return windowInfo(window).value(u"Map State"_s) == u"IsViewable"_s; }, 30000);
+    (void)QTest::qWaitFor([&] { return windowInfo(window).value(u"Map State"_s) == u"IsViewable"_s; }, 30000);
     if (windowInfo(window).value(u"Map State"_s) != u"IsViewable"_s)
         QSKIP("the window manager did not map a client window in time");
     (void)run(u"xdotool"_s, {u"windowraise"_s, QString::number(window)});

@@ -87,8 +87,12 @@ NotchPanelController::NotchPanelController(NotchPanelModel &model, PanelScreenSo
         told = true;
     }
 
-    createWindows();
-    createRootView(engine);
+    if (!engine) {
+        m_ownEngine = std::make_unique<QQmlEngine>();
+        engine = m_ownEngine.get();
+    }
+    createWindows(*engine);
+    createRootView(*engine);
 
     m_layoutTimer.setSingleShot(true);
     m_layoutTimer.setInterval(0);
@@ -110,7 +114,7 @@ NotchPanelController::~NotchPanelController()
     closePanel();
 }
 
-void NotchPanelController::createWindows()
+void NotchPanelController::createWindows(QQmlEngine &engine)
 {
     m_panel = std::make_unique<NotchPanel>();
     m_glowPanel = std::make_unique<NotchGlowPanel>();
@@ -134,6 +138,9 @@ void NotchPanelController::createWindows()
     }
     m_leftShoulderPanel->setOpacity(0);
     m_rightShoulderPanel->setOpacity(0);
+    m_glowView->createDrawing(engine);
+    m_leftShoulderView->createDrawing(engine);
+    m_rightShoulderView->createDrawing(engine);
 
     if (!m_displayAvailable)
         return;
@@ -155,12 +162,8 @@ void NotchPanelController::createWindows()
         m_windowSystem->setInputRegion(*window, std::nullopt);
 }
 
-void NotchPanelController::createRootView(QQmlEngine *engine)
+void NotchPanelController::createRootView(QQmlEngine &engine)
 {
-    if (!engine) {
-        m_ownEngine = std::make_unique<QQmlEngine>();
-        engine = m_ownEngine.get();
-    }
     // Sized with the window where the window is placed (placePanel()).
     m_container = new TopPinnedContainer(m_panel->contentItem());
 
@@ -173,10 +176,10 @@ void NotchPanelController::createRootView(QQmlEngine *engine)
         hostHeight = std::max(hostHeight, screen.frame.height());
     }
 
-    QQmlComponent component(engine);
+    QQmlComponent component(&engine);
     component.setData("import Corvane.PanelUI\nNotchPlaceholderRoot {}", QUrl());
     QObject *created = component.createWithInitialProperties(
-        {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}}, engine->rootContext());
+        {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}}, engine.rootContext());
     m_rootView = qobject_cast<QQuickItem *>(created);
     if (!m_rootView) {
         qWarning().noquote() << "The panel's root view could not be made:" << component.errorString();
@@ -541,6 +544,7 @@ void NotchPanelController::updateShoulderBeam(const NotchPanelSettings &settings
     const bool beamVisible = settings.hoverBeamEnabled && m_isHovering && !m_panelState->isExpanded()
         && !m_panelState->conservesEnergy() && !settings.reduceMotion && settings.hoverBeamInCompact;
     for (NotchShoulderView *view : {m_leftShoulderView, m_rightShoulderView}) {
+        view->setReduceMotion(settings.reduceMotion);
         view->setBeamStyle(settings.hoverBeamGradient);
         view->setBeamAnimation(settings.hoverBeamAnimation);
         view->setBeamSpeed(settings.hoverBeamSpeed);
@@ -555,6 +559,7 @@ void NotchPanelController::updateGlow(bool visible, const QRectF &panelFrame, bo
                                       const NotchPanelSettings &settings)
 {
     const bool conserves = m_panelState->conservesEnergy();
+    m_glowView->setMotionEnvironment(settings.reduceMotion, conserves);
     m_glowView->setAnimationActive(visible && !conserves && !settings.reduceMotion);
     if (!visible) {
         orderOut(*m_glowPanel);
@@ -702,6 +707,15 @@ void NotchPanelController::screenConfigurationChanged()
     // With a panel on every display, the first one asks for the whole set to be made anew.
     if (m_forcedScreenIndex == 0)
         m_model.layoutDidChange();
+}
+
+void NotchPanelController::setHovering(bool inside)
+{
+    if (m_closed || inside == m_isHovering)
+        return;
+    m_isHovering = inside;
+    m_glowView->setHoverBoost(inside);
+    updateShoulderBeam(m_model.settings());
 }
 
 void NotchPanelController::motionEnvironmentChanged()

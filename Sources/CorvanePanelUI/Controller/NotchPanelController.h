@@ -62,6 +62,10 @@ public:
     void setPanelsHidden(bool hidden);
     /// Ends the controller's activity: cancels every wait and hides every window for good.
     void closePanel();
+    /// The pointer is over the panel's content: the hover glow rises and the shoulder beam
+    /// shows (on the compact panel, when the settings allow).
+    void setHovering(bool inside);
+    [[nodiscard]] bool isHovering() const { return m_isHovering; }
     /// The chosen screen exists and holds the pointer.
     [[nodiscard]] bool containsPointerDisplay() const;
     /// The X window ids of the panel, the glow and the left and right shoulder, in this order;
@@ -113,8 +117,8 @@ public slots:
     void motionEnvironmentChanged();
 
 private:
-    void createWindows();
-    void createRootView(QQmlEngine *engine);
+    void createWindows(QQmlEngine &engine);
+    void createRootView(QQmlEngine &engine);
     [[nodiscard]] std::optional<int> selectedScreenIndex(const QList<PanelScreen> &screens,
                                                          const NotchPanelSettings &settings) const;
     void retryWithoutScreen();

@@ -1,15 +1,29 @@
 #pragma once
 
 #include "CorvaneModels/Appearance/GlowPalette.h"
+#include "CorvaneModels/Geometry/PathElement.h"
 
+#include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QRectF>
+#include <QtCore/QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
+
+#include <array>
+#include <optional>
+
+class QQmlEngine;
 
 /// The ambient glow behind the panel: coloured, softly pulsing shadows of the panel outline,
 /// cut off inside the panel. Driven from outside: the controller writes the figures (plain
 /// storage) and then calls applyAppearance() or updateGeometry(); the view never reads the
 /// model. Rectangles are in the view's coordinates.
+///
+/// The figures are computed here and drawn by NotchGlowDrawing (QML). Each shadow is blurred
+/// once per geometry or appearance change and kept; the pulse moves only its opacity, offset
+/// and scale (the scale stands in for the primary shadow's swinging radius). The pulse runs
+/// only while allowed, motion is not reduced, energy is not saved and the window is shown.
 class NotchGlowView : public QQuickItem
 {
     Q_OBJECT
@@ -25,10 +39,21 @@ class NotchGlowView : public QQuickItem
     Q_PROPERTY(double pulseSpeed READ pulseSpeed CONSTANT FINAL)
     Q_PROPERTY(bool hoverBoost READ hoverBoost CONSTANT FINAL)
     Q_PROPERTY(bool isAnimating READ isAnimating CONSTANT FINAL)
+    Q_PROPERTY(bool pulseRunning READ pulseRunning NOTIFY pulseRunningChanged FINAL)
 
 public:
+    /// The geometry last applied.
+    struct Geometry {
+        QRectF panelRect;
+        QSizeF bounds;
+        std::array<double, 4> radii{}; ///< top, bottom, right top, right bottom
+
+        friend bool operator==(const Geometry &, const Geometry &) = default;
+    };
+
     NotchGlowView(double topRadius, double bottomRadius, double spread, double brightness, double pulseSpeed,
                   GlowPalette palette, QQuickItem *parent = nullptr);
+    ~NotchGlowView() override;
 
     [[nodiscard]] double topRadius() const { return m_topRadius; }
     void setTopRadius(double radius) { m_topRadius = radius; }
@@ -54,6 +79,20 @@ public:
     [[nodiscard]] bool hoverBoost() const { return m_hoverBoost; }
     /// The ambient pulse may run.
     [[nodiscard]] bool isAnimating() const { return m_isAnimating; }
+    /// The geometry last applied; none before the first.
+    [[nodiscard]] const std::optional<Geometry> &lastGeometry() const { return m_lastGeometry; }
+    /// The three colours of the palette: primary, secondary, lower.
+    [[nodiscard]] std::array<QColor, 3> paletteColors() const;
+
+    /// The controller's reading of the motion environment (the desktop's reduce-motion setting
+    /// counts too); takes effect at once.
+    void setMotionEnvironment(bool reduceMotion, bool conservesEnergy);
+    [[nodiscard]] bool reduceMotion() const { return m_reduceMotion || m_desktopReducesMotion; }
+    [[nodiscard]] bool conservesEnergy() const { return m_conservesEnergy; }
+    /// The ambient pulse is running now.
+    [[nodiscard]] bool pulseRunning() const { return m_pulseRunning; }
+    /// An outline change is being animated.
+    [[nodiscard]] bool pathAnimating() const { return m_pathAnimation.state() == QAbstractAnimation::Running; }
 
     /// Colours, strengths and sizes of the shadows, and the ambient pulse.
     void applyAppearance();
@@ -64,6 +103,11 @@ public:
     /// Raises or lowers the hover glow; the same value again does nothing.
     void setHoverBoost(bool boost);
 
+    /// Makes the QML drawing with `engine`; until then only the figures are computed.
+    void createDrawing(QQmlEngine &engine);
+    /// The QML drawing, if made.
+    [[nodiscard]] QQuickItem *drawing() const { return m_drawing; }
+
 signals:
     /// applyAppearance() ran.
     void appearanceApplied();
@@ -71,8 +115,25 @@ signals:
     void geometryUpdated(double duration);
     void animationActiveChanged();
     void hoverBoostChanged();
+    void pulseRunningChanged();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private slots:
+    void desktopMotionChanged();
 
 private:
+    [[nodiscard]] bool windowShown() const;
+    void watchWindow(QQuickWindow *window);
+    [[nodiscard]] double scaleFactor() const;
+    /// Starts or stops the pulse as the conditions now say; `restart` begins it anew.
+    void updatePulse(bool restart);
+    void updateLayerScales();
+    void showOutline(const QList<PathElement> &outline);
+    void applyHover(double duration);
+
     double m_topRadius;
     double m_bottomRadius;
     double m_rightTopRadius = 0;
@@ -84,4 +145,17 @@ private:
     GlowPalette m_palette;
     bool m_hoverBoost = false;
     bool m_isAnimating = true;
+    std::optional<Geometry> m_lastGeometry;
+
+    bool m_reduceMotion = false;
+    bool m_desktopReducesMotion = false;
+    bool m_conservesEnergy = false;
+    bool m_pulseRunning = false;
+    /// The outline on screen, which an animation starts from.
+    QList<PathElement> m_presentedOutline;
+    QList<PathElement> m_animationStart;
+    QList<PathElement> m_targetOutline;
+    QVariantAnimation m_pathAnimation;
+    QPointer<QQuickItem> m_drawing;
+    QMetaObject::Connection m_windowVisibility;
 };

@@ -3,12 +3,20 @@
 #include "CorvaneModels/Appearance/HoverBeamAnimation.h"
 #include "CorvaneModels/Appearance/HoverBeamGradient.h"
 
+#include <QtCore/QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
+
+class QQmlEngine;
 
 /// One shoulder beside the notch: a black flare into the top bar and the hover beam along its
 /// edge. Driven from outside by the controller. Assigning a value different from the one held
 /// rebuilds the beam (updateBeam()); the same value does nothing. Lengths are points.
+///
+/// The figures are computed here and drawn by NotchShoulderDrawing (QML): the black shape, a
+/// faint base line, the coloured dash with its glow (covered inside the shape), and a white
+/// head. The dash moves only while the beam is visible, motion is not reduced and the window
+/// is shown; nothing runs otherwise.
 class NotchShoulderView : public QQuickItem
 {
     Q_OBJECT
@@ -24,6 +32,8 @@ class NotchShoulderView : public QQuickItem
     Q_PROPERTY(double beamWidth READ beamWidth NOTIFY beamUpdated FINAL)
     Q_PROPERTY(double beamPadding READ beamPadding NOTIFY beamUpdated FINAL)
     Q_PROPERTY(double wallInset READ wallInset NOTIFY beamUpdated FINAL)
+    Q_PROPERTY(bool beamMoving READ beamMoving NOTIFY beamUpdated FINAL)
+    Q_PROPERTY(double scaleFactor READ scaleFactor NOTIFY beamUpdated FINAL)
 
 public:
     explicit NotchShoulderView(bool isLeft, QQuickItem *parent = nullptr);
@@ -57,14 +67,36 @@ public:
     [[nodiscard]] double wallInset() const { return m_wallInset; }
     void setWallInset(double inset) { assign(m_wallInset, inset); }
 
+    /// Motion is reduced (the controller's reading; the desktop's setting counts too).
+    [[nodiscard]] bool reduceMotion() const { return m_reduceMotion || m_desktopReducesMotion; }
+    void setReduceMotion(bool reduce) { assign(m_reduceMotion, reduce); }
+    /// The dash is travelling along the flare.
+    [[nodiscard]] bool beamMoving() const { return m_beamMoving; }
+    /// The pixel ratio the shoulder was last drawn at.
+    [[nodiscard]] double scaleFactor() const { return m_scaleFactor; }
+
     /// Recomputes the shoulder and its beam from the properties.
     void updateBeam();
+    /// Makes the QML drawing with `engine`; until then only the figures are computed.
+    void createDrawing(QQmlEngine &engine);
+    /// The QML drawing, if made.
+    [[nodiscard]] QQuickItem *drawing() const { return m_drawing; }
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 signals:
     /// updateBeam() ran.
     void beamUpdated();
 
+private slots:
+    void desktopMotionChanged();
+
 private:
+    [[nodiscard]] bool windowShown() const;
+    void watchWindow(QQuickWindow *window);
+
     template<class T>
     void assign(T &field, T value)
     {
@@ -86,4 +118,11 @@ private:
     double m_beamWidth = 2;
     double m_beamPadding = 0;
     double m_wallInset = 0;
+    bool m_reduceMotion = false;
+    bool m_desktopReducesMotion = false;
+    bool m_beamMoving = false;
+    double m_scaleFactor = 2;
+    QPointer<QQuickItem> m_drawing;
+    QMetaObject::Connection m_windowVisibility;
+    QMetaObject::Connection m_windowScreen;
 };

@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Shapes
+import Qt5Compat.GraphicalEffects
+
+// One shadow of the panel outline: the outline filled in the layer's colour, blurred and cut
+// off inside the panel once per change (both steps cached); the pulse moves only its opacity,
+// offset and scale. Without effects (Qt Quick's software renderer) it is a plain line along
+// the outline.
+Item {
+    id: glowLayer
+
+    property string outlinePath
+    property bool effects: true
+    // The panel's shape, filled: the shadow shows only outside it.
+    property Item maskSource
+    property color color: "transparent"
+    property real restOpacity: 0
+    property point restOffset: Qt.point(0, 0)
+    property size restScale: Qt.size(1, 1)
+    property point origin: Qt.point(0, 0)
+    property int blurRadius: 0
+    property real strokeWidth: 2
+
+    // The pulse: there and back for ever, from the rest figures to the far ones.
+    property bool pulsing: false
+    property real pulseOpacityFrom: 0
+    property real pulseOpacityTo: 0
+    property size pulseScaleFrom: Qt.size(1, 1)
+    property size pulseScaleTo: Qt.size(1, 1)
+    property point pulseOffsetTo: Qt.point(0, 0)
+    property real pulseDuration: 0
+    property real pulseDelay: 0
+    // 0 at the near end of the pulse, 1 at the far end.
+    property real pulse: 0
+    // The first pulse has begun (after its delay).
+    property bool pulseBegun: false
+
+    readonly property bool pulseShown: pulsing && pulseBegun
+    readonly property real shownOpacity: pulseShown ? pulseOpacityFrom + (pulseOpacityTo - pulseOpacityFrom) * pulse
+                                                    : restOpacity
+    readonly property point shownOffset: pulseShown
+        ? Qt.point(restOffset.x + (pulseOffsetTo.x - restOffset.x) * pulse,
+                   restOffset.y + (pulseOffsetTo.y - restOffset.y) * pulse)
+        : restOffset
+    readonly property size shownScale: pulseShown
+        ? Qt.size(pulseScaleFrom.width + (pulseScaleTo.width - pulseScaleFrom.width) * pulse,
+                  pulseScaleFrom.height + (pulseScaleTo.height - pulseScaleFrom.height) * pulse)
+        : restScale
+
+    Shape {
+        id: outlineFill
+
+        anchors.fill: parent
+        visible: false
+
+        ShapePath {
+            fillColor: glowLayer.color
+            strokeColor: "transparent"
+            PathSvg { path: glowLayer.outlinePath }
+        }
+    }
+
+    Loader {
+        id: shadow
+
+        anchors.fill: parent
+        visible: false
+        active: glowLayer.effects
+        sourceComponent: FastBlur {
+            source: outlineFill
+            radius: glowLayer.blurRadius
+            transparentBorder: true
+            cached: true
+        }
+    }
+
+    Loader {
+        width: glowLayer.width
+        height: glowLayer.height
+        x: glowLayer.shownOffset.x
+        y: glowLayer.shownOffset.y
+        opacity: glowLayer.shownOpacity
+        transform: Scale {
+            origin.x: glowLayer.origin.x
+            origin.y: glowLayer.origin.y
+            xScale: glowLayer.shownScale.width
+            yScale: glowLayer.shownScale.height
+        }
+        sourceComponent: glowLayer.effects ? masked : stroked
+    }
+
+    Component {
+        id: masked
+
+        OpacityMask {
+            source: shadow
+            maskSource: glowLayer.maskSource
+            invert: true
+            cached: true
+        }
+    }
+
+    Component {
+        id: stroked
+
+        Shape {
+            ShapePath {
+                fillColor: "transparent"
+                strokeColor: glowLayer.color
+                strokeWidth: glowLayer.strokeWidth
+                PathSvg { path: glowLayer.outlinePath }
+            }
+        }
+    }
+
+    SequentialAnimation {
+        objectName: "pulseAnimation"
+        running: glowLayer.pulsing
+        PropertyAction { target: glowLayer; property: "pulseBegun"; value: false }
+        PauseAnimation { duration: glowLayer.pulseDelay }
+        PropertyAction { target: glowLayer; property: "pulseBegun"; value: true }
+        SequentialAnimation {
+            loops: Animation.Infinite
+            NumberAnimation {
+                target: glowLayer; property: "pulse"; from: 0; to: 1; duration: glowLayer.pulseDuration
+                easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+            }
+            NumberAnimation {
+                target: glowLayer; property: "pulse"; from: 1; to: 0; duration: glowLayer.pulseDuration
+                easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+            }
+        }
+    }
+}
