@@ -23,6 +23,7 @@ class CorvaneStateB;
 class CryptoService;
 class CurrencyService;
 class DeliveryService;
+class DesktopFiles;
 class DictionaryService;
 class FirebaseInstallationService;
 class FootballService;
@@ -115,6 +116,8 @@ public:
     std::unique_ptr<MenuBarWallpaperService> menuBarWallpaperService();
     /// The location service; the factory keeps it.
     LocationService &locationService();
+    /// Opens and shows the user's files through the desktop.
+    std::unique_ptr<DesktopFiles> desktopFiles();
 
     // Values read from outside while the model takes its initial values.
 
@@ -155,6 +158,8 @@ protected:
     virtual std::unique_ptr<CurrencyService> makeCurrencyService();
     virtual std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService();
     virtual std::unique_ptr<BookService> makeBookService();
+    /// By default the freedesktop file manager and the desktop's handlers.
+    virtual std::unique_ptr<DesktopFiles> makeDesktopFiles();
 
     // Services that exist: each factory says how it makes them.
     virtual std::unique_ptr<SystemMonitorService> makeSystemMonitorService() = 0;
