@@ -41,7 +41,7 @@ struct ShelfFixture {
 
     [[nodiscard]] SettingsStore &store() const { return model->defaults(); }
 
-    /// The file `name` of the folder; "~" for the folder itself.
+    /// The file `name` of the folder.
     [[nodiscard]] QUrl url(const QString &name) const { return QUrl::fromLocalFile(folder.filePath(name)); }
 
     /// The shelf as file names.
