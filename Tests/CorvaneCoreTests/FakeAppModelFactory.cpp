@@ -182,3 +182,10 @@ LocationService &FakeAppModelFactory::makeLocationService()
         m_location = std::make_unique<Location>();
     return m_location->service;
 }
+
+std::unique_ptr<DesktopFiles> FakeAppModelFactory::makeDesktopFiles()
+{
+    auto files = std::make_unique<FakeDesktopFiles>();
+    fileActions = files.get();
+    return files;
+}

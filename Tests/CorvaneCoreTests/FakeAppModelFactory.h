@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/AppModelFactory.h"
+#include "CorvaneCore/State/DesktopFiles.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -30,6 +31,21 @@ public:
     QList<bool> playingCalls;
     int starts = 0;
     int pulses = 0;
+};
+
+/// Records the files the model opens and shows instead of handing them to the desktop.
+class FakeDesktopFiles final : public DesktopFiles
+{
+public:
+    bool open(const QUrl &file) override
+    {
+        opened.append(file);
+        return true;
+    }
+    void reveal(const QUrl &file) override { revealed.append(file); }
+
+    QList<QUrl> opened;
+    QList<QUrl> revealed;
 };
 
 /// A factory for tests: the settings in memory, a manual clock with "now" tied to it, every
@@ -66,6 +82,9 @@ public:
     InMemoryDesktopWallpaper &desktop();
     /// The last sink given to a system-events feed.
 
+    /// The desktop's file actions, once the model has made them.
+    FakeDesktopFiles *fileActions = nullptr;
+
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
 
@@ -81,6 +100,7 @@ protected:
     std::unique_ptr<SystemEventService> makeSystemEventService() override;
     std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) override;
     LocationService &makeLocationService() override;
+    std::unique_ptr<DesktopFiles> makeDesktopFiles() override;
 
 private:
     std::unique_ptr<SettingsStore> m_defaults;

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void initialValues();
     void initialSettings_data();
     void initialSettings();
+    void initialLayoutIsTheDefaultDeck();
     void creationHandsOverToTheAgentAndHookCentre();
 
     void writesNotifyOnlyOnChange_data();
@@ -133,7 +134,6 @@ void tst_AppModel::initialValues_data()
 
     const QDateTime created = FakeAppModelFactory::origin();
     QTest::newRow("media: no source") << u"media"_s << QVariant::fromValue(MediaSnapshot());
-    QTest::newRow("notchLayout: the empty layout") << u"notchLayout"_s << QVariant::fromValue(NotchLayout());
     QTest::newRow("layoutEditing") << u"layoutEditing"_s << QVariant(false);
     QTest::newRow("cameraPreviewExpanded") << u"cameraPreviewExpanded"_s << QVariant(false);
     QTest::newRow("selectedDisplayID") << u"selectedDisplayID"_s << QVariant(0.0);
@@ -183,6 +183,19 @@ void tst_AppModel::initialValues()
     const QVariant actual = meta->property(index).read(fixture.model.get());
     QCOMPARE(actual.metaType(), expected.metaType());
     QCOMPARE(actual, expected);
+}
+
+void tst_AppModel::initialLayoutIsTheDefaultDeck()
+{
+    // An empty store: the deck is laid out from the default modules and not written.
+    ModelFixture fixture;
+    const NotchLayout &layout = fixture.model->notchLayout();
+    QCOMPARE(layout.rows.size(), 1);
+    QVERIFY(layout.rows.first().isBand());
+    QCOMPARE(layout.orderedModules(), QList<ModuleID>{ModuleID::lyrics});
+    QVERIFY(!layout.bandSteps);
+    QVERIFY(!fixture.model->defaults().contains(u"notchLayout"_s));
+    QCOMPARE(fixture.layoutChanges, 0);
 }
 
 void tst_AppModel::initialSettings_data()

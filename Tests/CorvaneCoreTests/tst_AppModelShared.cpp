@@ -25,7 +25,7 @@ void tst_AppModelShared::sharedIsMadeOnceFromTheDesktopServices()
     QVERIFY(first.stateA() && first.stateB());
     QVERIFY(!first.pollTask);
     QVERIFY(!first.agent().isEnabled());
-    QCOMPARE(first.notchLayout(), NotchLayout());
+    QCOMPARE(first.notchLayout().orderedModules(), first.visibleModules());
 }
 
 QTEST_MAIN(tst_AppModelShared)

@@ -516,8 +516,6 @@ void AppModel::readKnockGestures()
                               .value_or(KnockConfiguration::default_));
 }
 
-void AppModel::loadLayout() { }
-
 void AppModel::migrateQuickLaunchList()
 {
     // Only emptiness counts: a stored empty list is replaced too.

@@ -1,22 +1,7 @@
-// The module catalogue and the settings setters of the Dashboard.
+// The settings setters of the Dashboard.
 #include "AppModel.h"
 
 using namespace Qt::StringLiterals;
-
-void AppModel::updateLayout(const NotchLayout &)
-{
-    trace("updateLayout"_L1);
-}
-
-void AppModel::setModule(ModuleID, bool)
-{
-    trace("setModule"_L1);
-}
-
-void AppModel::installModule(ModuleID)
-{
-    trace("installModule"_L1);
-}
 
 void AppModel::openDashboard(DashboardSection)
 {
@@ -26,11 +11,6 @@ void AppModel::openDashboard(DashboardSection)
 void AppModel::openPrivacySettings(const QString &)
 {
     trace("openPrivacySettings"_L1);
-}
-
-void AppModel::uninstallModule(ModuleID)
-{
-    trace("uninstallModule"_L1);
 }
 
 void AppModel::setShelfLimit(qint64)

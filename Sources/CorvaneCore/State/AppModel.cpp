@@ -2,6 +2,7 @@
 
 #include "AppModelFactory.h"
 #include "AudioMeterState.h"
+#include "DesktopFiles.h"
 #include "PlatformAppModelFactory.h"
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
@@ -68,6 +69,7 @@ AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
     , m_factory(std::move(factory))
     , m_clock(m_factory->clock())
 {
+    connectDerivedValues();
     // Phase 1: the owned objects in their order, then the initial values read from outside.
     createOwnedObjects();
     takeInitialValues();
@@ -180,6 +182,13 @@ MenuBarWallpaperService &AppModel::menuBarWallpaperService()
 LocationService &AppModel::locationService()
 {
     return m_factory->locationService();
+}
+
+DesktopFiles &AppModel::desktopFiles()
+{
+    if (!m_desktopFiles)
+        m_desktopFiles = m_factory->desktopFiles();
+    return *m_desktopFiles;
 }
 
 void AppModel::trace(QLatin1StringView operation) const

@@ -7,7 +7,9 @@
 #include "TaskHandle.h"
 
 #include "CorvaneModels/App/DashboardSection.h"
+#include "CorvaneModels/Information/TodoPriority.h"
 #include "CorvaneModels/Knock/KnockAction.h"
+#include "CorvaneModels/Layout/CardSize.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/SystemEvent.h"
@@ -33,6 +35,7 @@ class CalendarService;
 class ClickUpService;
 class ComputerAgentSession;
 class CryptoService;
+class DesktopFiles;
 class CurrencyService;
 class DeliveryService;
 class DictionaryService;
@@ -75,6 +78,15 @@ class AppModel : public AppModelState
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(AudioMeterState *audioMeter READ audioMeter CONSTANT FINAL)
+    // Derived from the module lists, the layout and the panel flags on every read; each
+    // signal fires once per change of an input, so views re-read once.
+    Q_PROPERTY(QStringList installedModules READ qmlInstalledModules NOTIFY installedModulesChanged FINAL)
+    Q_PROPERTY(QStringList visibleModules READ qmlVisibleModules NOTIFY visibleModulesChanged FINAL)
+    Q_PROPERTY(QStringList visibleCardModules READ qmlVisibleCardModules NOTIFY visibleModulesChanged FINAL)
+    Q_PROPERTY(NotchLayout effectiveLayout READ effectiveLayout NOTIFY effectiveLayoutChanged FINAL)
+    Q_PROPERTY(double lyricsBandHeight READ lyricsBandHeight NOTIFY lyricsBandHeightChanged FINAL)
+    Q_PROPERTY(double layoutCardRowsHeight READ layoutCardRowsHeight NOTIFY layoutCardRowsHeightChanged FINAL)
+    Q_PROPERTY(QVariant activeTodoList READ qmlActiveTodoList NOTIFY activeTodoListChanged FINAL)
 
 public:
     using Callback = std::function<void()>;
@@ -217,7 +229,6 @@ public:
     /// accounts stay.
     template <typename Summary>
     [[nodiscard]] static QMap<QUuid, Summary> loadSummaries(const SettingsStore &defaults, const QString &key);
-    void loadLayout();
     void restoreExtensionCaches();
     void loadSecretsInBackground();
 
@@ -284,15 +295,92 @@ public:
     Q_INVOKABLE void requestCurrentLocation();
     Q_INVOKABLE void openLocationSettings();
 
-    // Workspace: modules, the deck layout and settings setters (AppModel+Workspace.cpp).
-    /// Every edit of the deck goes through here.
-    void updateLayout(const NotchLayout &layout);
+    // Module catalogue (AppModel+Catalogue.cpp). A module listed twice in the order counts
+    // once, at its first place.
+    /// The installed modules in the user's order.
+    [[nodiscard]] QList<ModuleID> installedModules() const;
+    /// The installed modules that are switched on, in the user's order.
+    [[nodiscard]] QList<ModuleID> visibleModules() const;
+    /// visibleModules without the full-width bands.
+    [[nodiscard]] QList<ModuleID> visibleCardModules() const;
+    /// Whether the module is switched on; the order is not consulted.
+    Q_INVOKABLE bool isModuleVisible(ModuleID module) const;
     Q_INVOKABLE void setModule(ModuleID module, bool enabled);
     Q_INVOKABLE void installModule(ModuleID module);
+    Q_INVOKABLE void uninstallModule(ModuleID module);
+
+    // Deck layout (AppModel+Layout.cpp).
+    using LayoutTransform = std::function<NotchLayout(const NotchLayout &)>;
+    /// Height reserved for the edit bar while editing, in points.
+    static constexpr double layoutEditBarHeight = 30;
+    /// Height reserved for the new-row drop target while editing, in points.
+    static constexpr double layoutNewRowHeight = 46;
+    /// Every edit of the deck goes through here: normalises, keeps the module order in the
+    /// layout's order, saves and tells the panel, or does nothing when the result is unchanged.
+    void updateLayout(const LayoutTransform &transform);
+    /// The deck replaced by `layout` (a drag's result), through the same funnel.
+    Q_INVOKABLE void updateLayout(const NotchLayout &layout);
+    /// Called once by creation, after the module lists are read; writes nothing.
+    void loadLayout();
+    /// Brings the layout in step with the visible modules; saves when it changed.
+    void reconcileLayout();
+    void saveLayout();
+    /// Forgets the stored layout and rebuilds it from the visible modules.
+    Q_INVOKABLE void resetLayout();
+    Q_INVOKABLE void nudgeModule(ModuleID module, int step);
+    Q_INVOKABLE void moveModuleAcrossRows(ModuleID module, int step);
+    void resizeModule(ModuleID module, CardSize size);
+    Q_INVOKABLE void resizeBand(ModuleID module, qint64 step);
+    Q_INVOKABLE void setRowCarousel(const QUuid &rowId, bool carousel);
+    Q_INVOKABLE void moveRow(const QUuid &rowId, int step);
+    /// Enters or leaves edit mode; entering closes the camera's enlarged preview first.
+    Q_INVOKABLE void setLayoutEditing(bool editing);
+    /// Where the module sits in the drawn deck ("Row 2, position 1, 2 by 1"); none when it is
+    /// not drawn.
+    [[nodiscard]] std::optional<QString> layoutPositionDescription(ModuleID module) const;
+    /// The layout the panel draws: the stored one without the modules that are not visible.
+    [[nodiscard]] NotchLayout effectiveLayout() const;
+    /// The lyrics band's height in points; at least the focus height in lyrics focus.
+    [[nodiscard]] double lyricsBandHeight() const;
+    /// The card rows' height in points, with the edit bar and new-row target while editing.
+    [[nodiscard]] double layoutCardRowsHeight() const;
+
+    // File shelf and to-do lists (AppModel+Shelf.cpp).
+    /// Adds dropped files at the front, each once; files that do not exist are skipped.
+    Q_INVOKABLE void addShelfItems(const QList<QUrl> &urls);
+    Q_INVOKABLE void removeShelfItem(const QUrl &url);
+    Q_INVOKABLE void clearShelf();
+    /// Opens a local file with the desktop's default application; other addresses are refused.
+    Q_INVOKABLE void openShelfItem(const QUrl &url);
+    /// Shows a local file in the file manager, or opens its folder when none answers.
+    Q_INVOKABLE void revealShelfItem(const QUrl &url);
+    /// Shares files; there is no share picker or AirDrop here. Returns the sentence to show
+    /// when nothing could be shared for a reason the user should know, else empty.
+    Q_INVOKABLE QString shareShelfItems(const QList<QUrl> &urls, bool airDrop = false);
+    void persistShelf();
+    /// The list the to-do card shows: the active one when it exists, else the first; none
+    /// without lists.
+    [[nodiscard]] std::optional<TodoList> activeTodoList() const;
+    using AppModelState::todoItems;
+    /// The items of a list (the active list's when none is named; all items when neither is
+    /// set), in display order.
+    [[nodiscard]] QList<TodoItem> todoItems(const std::optional<QString> &listID) const;
+    /// Adds an item to the named list, else the active one, else the first, else "inbox";
+    /// a title of white space only adds nothing.
+    void addTodo(const QString &title, const std::optional<QString> &listID = std::nullopt,
+                 TodoPriority priority = TodoPriority::medium,
+                 const std::optional<QDateTime> &dueDate = std::nullopt);
+    Q_INVOKABLE void toggleTodo(const QString &id);
+    Q_INVOKABLE void deleteTodo(const QString &id);
+    Q_INVOKABLE void clearCompletedTodos();
+    /// Files the item under `listID`, which need not name an existing list.
+    Q_INVOKABLE void moveTodo(const QString &id, const QString &listID);
+    void persistTodos();
+
+    // Workspace: settings setters (AppModel+Workspace.cpp).
     Q_INVOKABLE void openDashboard(DashboardSection section = DashboardSection::overview);
     /// Opens the desktop's settings panel that matches a privacy anchor, where one exists.
     void openPrivacySettings(const QString &anchor);
-    Q_INVOKABLE void uninstallModule(ModuleID module);
     Q_INVOKABLE void setShelfLimit(qint64 limit);
     void updateExpandedCornerRadius(double radius, ExpandedCorner corner);
 
@@ -321,10 +409,29 @@ protected:
     void fullBlackMenuBarStored(bool previous) override;
     void lockScreenPreferencesStored(const LockScreenSections::Preferences &previous) override;
 
+Q_SIGNALS:
+    void installedModulesChanged();
+    void visibleModulesChanged();
+    void effectiveLayoutChanged();
+    void lyricsBandHeightChanged();
+    void layoutCardRowsHeightChanged();
+    void activeTodoListChanged();
+
 private:
     /// Passes the operation's name to the trace, when one is set.
     void trace(QLatin1StringView operation) const;
     static void run(const Callback &callback);
+
+    // The derived values' signals follow their inputs (AppModel+Catalogue.cpp).
+    void connectDerivedValues();
+    [[nodiscard]] QStringList qmlInstalledModules() const;
+    [[nodiscard]] QStringList qmlVisibleModules() const;
+    [[nodiscard]] QStringList qmlVisibleCardModules() const;
+    [[nodiscard]] QVariant qmlActiveTodoList() const;
+    /// Writes a list of modules under `key` as their raw values.
+    void storeModules(const QString &key, const QList<ModuleID> &modules);
+    /// The desktop's file actions, made on first use.
+    [[nodiscard]] DesktopFiles &desktopFiles();
 
     // Creation, in its four phases (AppModel.cpp, AppModel+Settings.cpp).
     void createOwnedObjects();
@@ -396,6 +503,7 @@ private:
     std::unique_ptr<SystemEventService> m_systemEventService;
     std::unique_ptr<QNetworkAccessManager> m_adhanDownloadSession;
     std::unique_ptr<MenuBarWallpaperService> m_menuBarWallpaperService;
+    std::unique_ptr<DesktopFiles> m_desktopFiles;
 
     /// The stored animation style was the retired "glow": the ambient light is on already.
     bool m_glowStyleMigrated = false;

@@ -2,6 +2,7 @@
 
 #include "AudioMeterState.h"
 #include "LaunchAtLogin.h"
+#include "SystemDesktopFiles.h"
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
 #include "CorvaneServices/Agent/NullComputerAgentSession.h"
@@ -396,4 +397,15 @@ std::unique_ptr<TranslationService> AppModelFactory::makeTranslationService()
 std::unique_ptr<BookService> AppModelFactory::makeBookService()
 {
     return std::make_unique<NullBookService>();
+}
+
+std::unique_ptr<DesktopFiles> AppModelFactory::desktopFiles()
+{
+    made("desktopFiles");
+    return makeDesktopFiles();
+}
+
+std::unique_ptr<DesktopFiles> AppModelFactory::makeDesktopFiles()
+{
+    return std::make_unique<SystemDesktopFiles>();
 }

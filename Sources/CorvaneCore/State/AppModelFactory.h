@@ -23,6 +23,7 @@ class CorvaneStateB;
 class CryptoService;
 class CurrencyService;
 class DeliveryService;
+class DesktopFiles;
 class DictionaryService;
 class FirebaseInstallationService;
 class FootballService;
@@ -121,6 +122,8 @@ public:
     RSSService &rssService();
     /// The translation client; the factory keeps it.
     TranslationService &translationService();
+    /// Opens and shows the user's files through the desktop.
+    std::unique_ptr<DesktopFiles> desktopFiles();
 
     // Values read from outside while the model takes its initial values.
 
@@ -163,6 +166,8 @@ protected:
     virtual std::unique_ptr<BookService> makeBookService();
     virtual std::unique_ptr<RSSService> makeRSSService();
     virtual std::unique_ptr<TranslationService> makeTranslationService();
+    /// By default the freedesktop file manager and the desktop's handlers.
+    virtual std::unique_ptr<DesktopFiles> makeDesktopFiles();
 
     // Services that exist: each factory says how it makes them.
     virtual std::unique_ptr<SystemMonitorService> makeSystemMonitorService() = 0;

@@ -1,0 +1,143 @@
+// The module catalogue: which modules are installed, in what order, and which are switched
+// on; the lists derived from them; installing, switching and removing modules.
+#include "AppModel.h"
+
+#include "CorvaneModels/Qml/QmlValue.h"
+#include "CorvanePlatform/Localization/Localization.h"
+
+#include <QtCore/QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The list with each module at its first place only: a stored order may repeat one.
+QList<ModuleID> firstOccurrences(const QList<ModuleID> &modules)
+{
+    QList<ModuleID> once;
+    once.reserve(modules.size());
+    QSet<ModuleID> seen;
+    for (ModuleID module : modules) {
+        if (!seen.contains(module)) {
+            seen.insert(module);
+            once.append(module);
+        }
+    }
+    return once;
+}
+
+} // namespace
+
+void AppModel::connectDerivedValues()
+{
+    const auto emitting = [this](auto signal) { return [this, signal] { Q_EMIT(this->*signal)(); }; };
+    connect(this, &AppModelState::moduleOrderChanged, this, emitting(&AppModel::installedModulesChanged));
+    for (auto input : {&AppModelState::moduleOrderChanged, &AppModelState::enabledModulesChanged}) {
+        connect(this, input, this, emitting(&AppModel::visibleModulesChanged));
+        connect(this, input, this, emitting(&AppModel::effectiveLayoutChanged));
+        connect(this, input, this, emitting(&AppModel::layoutCardRowsHeightChanged));
+    }
+    connect(this, &AppModelState::notchLayoutChanged, this, emitting(&AppModel::effectiveLayoutChanged));
+    for (auto input : {&AppModelState::notchLayoutChanged, &AppModelState::showsLyricsFocusChanged})
+        connect(this, input, this, emitting(&AppModel::lyricsBandHeightChanged));
+    for (auto input : {&AppModelState::notchLayoutChanged, &AppModelState::layoutEditingChanged,
+                       &AppModelState::cameraPreviewExpandedChanged})
+        connect(this, input, this, emitting(&AppModel::layoutCardRowsHeightChanged));
+    for (auto input : {&AppModelState::todoListsChanged, &AppModelState::activeTodoListIDChanged})
+        connect(this, input, this, emitting(&AppModel::activeTodoListChanged));
+}
+
+QList<ModuleID> AppModel::installedModules() const
+{
+    return firstOccurrences(moduleOrder());
+}
+
+QList<ModuleID> AppModel::visibleModules() const
+{
+    QList<ModuleID> visible = installedModules();
+    visible.removeIf([&enabled = enabledModules()](ModuleID module) { return !enabled.contains(module); });
+    return visible;
+}
+
+QList<ModuleID> AppModel::visibleCardModules() const
+{
+    QList<ModuleID> cards = visibleModules();
+    cards.removeIf([](ModuleID module) { return ModuleCatalog::isBand(module); });
+    return cards;
+}
+
+bool AppModel::isModuleVisible(ModuleID module) const
+{
+    return enabledModules().contains(module);
+}
+
+QStringList AppModel::qmlInstalledModules() const
+{
+    return QmlValue::toQml(installedModules());
+}
+
+QStringList AppModel::qmlVisibleModules() const
+{
+    return QmlValue::toQml(visibleModules());
+}
+
+QStringList AppModel::qmlVisibleCardModules() const
+{
+    return QmlValue::toQml(visibleCardModules());
+}
+
+void AppModel::storeModules(const QString &key, const QList<ModuleID> &modules)
+{
+    QStringList raw;
+    raw.reserve(modules.size());
+    for (ModuleID module : modules)
+        raw.append(toRaw(module));
+    defaults().set(key, raw);
+}
+
+void AppModel::setModule(ModuleID module, bool enabled)
+{
+    // Requests that change nothing are ignored silently, message included.
+    if (enabledModules().contains(module) == enabled || !moduleOrder().contains(module))
+        return;
+    if (enabled) {
+        editEnabledModules([module](QSet<ModuleID> &modules) { modules.insert(module); });
+        refresh(module);
+    } else {
+        editEnabledModules([module](QSet<ModuleID> &modules) { modules.remove(module); });
+    }
+    setWorkspaceMessage(std::nullopt);
+    storeModules(u"enabledModules"_s, QList<ModuleID>(enabledModules().cbegin(), enabledModules().cend()));
+    reconcileLayout();
+    syncAgentEnabled();
+    run(onLayoutChange);
+}
+
+void AppModel::installModule(ModuleID module)
+{
+    if (moduleOrder().contains(module))
+        return;
+    editModuleOrder([module](QList<ModuleID> &order) { order.append(module); });
+    editEnabledModules([module](QSet<ModuleID> &modules) { modules.insert(module); });
+    refresh(module);
+    setWorkspaceMessage(localized(CORVANE_TR_NOOP("%1 added to the notch.")).arg(ModuleCatalog::title(module)));
+    persistModules();
+    refreshSystem();
+    syncAgentEnabled();
+    run(onLayoutChange);
+}
+
+void AppModel::uninstallModule(ModuleID module)
+{
+    if (installedModules().size() <= 1 || !moduleOrder().contains(module)) {
+        setWorkspaceMessage(localized(CORVANE_TR_NOOP("Keep at least one extension installed.")));
+        return;
+    }
+    editModuleOrder([module](QList<ModuleID> &order) { order.removeAll(module); });
+    editEnabledModules([module](QSet<ModuleID> &modules) { modules.remove(module); });
+    setWorkspaceMessage(localized(CORVANE_TR_NOOP("%1 removed. You can add it again from the catalog."))
+                            .arg(ModuleCatalog::title(module)));
+    persistModules();
+    syncAgentEnabled();
+    run(onLayoutChange);
+}

@@ -1,0 +1,77 @@
+#include "CorvaneCore/State/AppModel.h"
+#include "FakeAppModelFactory.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A model with every module of the catalogue installed and switched on.
+struct FullDeck {
+    std::unique_ptr<AppModel> model;
+    int layoutChanges = 0;
+
+    FullDeck()
+    {
+        auto made = std::make_unique<FakeAppModelFactory>();
+        QStringList all;
+        for (ModuleID module : ModuleCatalog::allCases())
+            all.append(toRaw(module));
+        SettingsStore &store = made->defaults();
+        store.set(u"moduleOrder"_s, all);
+        store.set(u"enabledModules"_s, all);
+        store.set(u"lyricsExtensionMigrated"_s, true);
+        store.set(u"cameraOverlayReverted"_s, true);
+        model = std::make_unique<AppModel>(std::move(made));
+        model->onLayoutChange = [this] { ++layoutChanges; };
+    }
+};
+
+} // namespace
+
+/// What the panel pays per layout pass, and what a drag that changes nothing costs.
+class tst_DeckLayoutBenchmark : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void derivedValuesOfTheFullDeck();
+    void dragEndingWhereItStarted();
+};
+
+void tst_DeckLayoutBenchmark::derivedValuesOfTheFullDeck()
+{
+    FullDeck deck;
+    AppModel &model = *deck.model;
+    model.setLayoutEditing(true);
+    QVERIFY(model.visibleModules().size() >= 60);
+    double sink = 0;
+    QBENCHMARK {
+        sink += double(model.visibleModules().size() + model.visibleCardModules().size());
+        sink += double(model.effectiveLayout().rows.size());
+        sink += model.lyricsBandHeight() + model.layoutCardRowsHeight();
+    }
+    QVERIFY(sink > 0);
+}
+
+void tst_DeckLayoutBenchmark::dragEndingWhereItStarted()
+{
+    FullDeck deck;
+    AppModel &model = *deck.model;
+    const QStringList keys = model.defaults().keys();
+    const NotchLayout dropped = model.notchLayout();
+    QBENCHMARK {
+        model.updateLayout(dropped);
+    }
+    QCOMPARE(deck.layoutChanges, 0);
+    QCOMPARE(model.defaults().keys(), keys);
+    QVERIFY(!model.defaults().contains(u"notchLayout"_s));
+}
+
+QTEST_GUILESS_MAIN(tst_DeckLayoutBenchmark)
+#include "tst_DeckLayoutBenchmark.moc"

@@ -1,0 +1,319 @@
+#include "CorvaneCore/State/AppModel.h"
+#include "FakeAppModelFactory.h"
+
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Agent/ComputerAgentSession.h"
+#include "CorvaneServices/HookMonitor/AgentHookCenter.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList rawModules(const QList<ModuleID> &modules)
+{
+    QStringList raw;
+    for (ModuleID module : modules)
+        raw.append(toRaw(module));
+    return raw;
+}
+
+/// The keys persistModules writes: both module lists and, through its reconcile, the layout.
+const QSet<QString> persistModulesKeys{u"moduleOrder"_s, u"enabledModules"_s, u"notchLayout"_s};
+
+/// The operations of the life cycle a catalogue operation hands work to.
+const QSet<QString> delegated{u"refresh"_s, u"persistModules"_s, u"refreshSystem"_s, u"syncAgentEnabled"_s};
+
+/// A model on fakes whose stored module lists are `order` and `enabled`, past the one-shot
+/// migrations, with a message from an earlier operation on show.
+struct CatalogueFixture {
+    FakeAppModelFactory *factory = nullptr;
+    std::unique_ptr<AppModel> model;
+    int layoutChanges = 0;
+    QStringList operations;
+
+    CatalogueFixture(const QList<ModuleID> &order, const QList<ModuleID> &enabled)
+    {
+        auto made = std::make_unique<FakeAppModelFactory>();
+        factory = made.get();
+        SettingsStore &store = made->defaults();
+        store.set(u"moduleOrder"_s, rawModules(order));
+        store.set(u"enabledModules"_s, rawModules(enabled));
+        store.set(u"lyricsExtensionMigrated"_s, true);
+        store.set(u"cameraOverlayReverted"_s, true);
+        model = std::make_unique<AppModel>(std::move(made));
+        model->setWorkspaceMessage(u"Earlier."_s);
+        model->onLayoutChange = [this] { ++layoutChanges; };
+        model->operationTrace = [this](QLatin1StringView name) {
+            if (delegated.contains(QString(name)))
+                operations.append(name);
+        };
+    }
+
+    [[nodiscard]] SettingsStore &store() const { return model->defaults(); }
+
+    /// Every stored key with its value.
+    [[nodiscard]] QVariantMap stored() const
+    {
+        QVariantMap values;
+        for (const QString &key : store().keys())
+            values.insert(key, *store().value(key));
+        return values;
+    }
+};
+
+/// The keys whose stored value differs between two snapshots (added and removed ones too).
+QSet<QString> changedKeys(const QVariantMap &before, const QVariantMap &after)
+{
+    QSet<QString> changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.value(it.key()) != it.value())
+            changed.insert(it.key());
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            changed.insert(it.key());
+    }
+    return changed;
+}
+
+/// Whether each catalogue key that was written holds what the model holds now.
+void verifyStoredMatchesModel(const CatalogueFixture &fixture, const QSet<QString> &written)
+{
+    const AppModel &model = *fixture.model;
+    if (written.contains(u"moduleOrder"_s))
+        QCOMPARE(fixture.store().stringList(u"moduleOrder"_s), std::optional<QStringList>(rawModules(model.moduleOrder())));
+    if (written.contains(u"enabledModules"_s)) {
+        const QStringList stored = fixture.store().stringList(u"enabledModules"_s).value_or(QStringList());
+        const QStringList enabled = rawModules(model.enabledModules().values());
+        QCOMPARE(QSet<QString>(stored.cbegin(), stored.cend()), QSet<QString>(enabled.cbegin(), enabled.cend()));
+        QCOMPARE(stored.size(), enabled.size());
+    }
+    if (written.contains(u"notchLayout"_s)) {
+        const std::optional<QByteArray> data = fixture.store().data(u"notchLayout"_s);
+        QVERIFY(data);
+        const Json::Result<NotchLayout> layout = Json::decodeBytes<NotchLayout>(*data);
+        QVERIFY(layout);
+        QCOMPARE(*layout, model.notchLayout());
+    }
+}
+
+enum class Operation { enable, disable, install, uninstall };
+
+struct Transition {
+    QList<ModuleID> order;
+    QList<ModuleID> enabled;
+    Operation operation = Operation::enable;
+    ModuleID module = ModuleID::notes;
+    /// Written by the operation itself, besides what persistModules writes for it.
+    QSet<QString> keys;
+    std::optional<QString> message;
+    QStringList operations;
+    int layoutChanges = 0;
+    QList<ModuleID> visibleAfter;
+    bool agentEnabled = false;
+    bool hooksEnabled = false;
+};
+
+QString title(ModuleID module)
+{
+    return ModuleCatalog::title(module);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Transition)
+
+class tst_ModuleCatalogue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void transitions_data();
+    void transitions();
+    void repeatedOrderCountsOnce();
+    void visibleCardModulesHoldNoBand();
+    void derivedValuesAnnounceTheirInputs();
+};
+
+void tst_ModuleCatalogue::transitions_data()
+{
+    using enum ModuleID;
+    QTest::addColumn<Transition>("transition");
+    const QSet<QString> enabledKeys{u"enabledModules"_s, u"notchLayout"_s};
+    const QStringList ignored;
+    const std::optional<QString> earlier = u"Earlier."_s;
+
+    QTest::newRow("enabling an installed card puts it at its place in the order")
+        << Transition{{lyrics, notes, clock}, {lyrics, clock}, Operation::enable, notes, enabledKeys, std::nullopt,
+                      {u"refresh"_s, u"syncAgentEnabled"_s}, 1, {lyrics, notes, clock}};
+    QTest::newRow("disabling a card takes it off the deck")
+        << Transition{{lyrics, notes, clock}, {lyrics, notes, clock}, Operation::disable, clock, enabledKeys,
+                      std::nullopt, {u"syncAgentEnabled"_s}, 1, {lyrics, notes}};
+    QTest::newRow("disabling the lyrics band")
+        << Transition{{lyrics, notes}, {lyrics, notes}, Operation::disable, lyrics, enabledKeys, std::nullopt,
+                      {u"syncAgentEnabled"_s}, 1, {notes}};
+    QTest::newRow("enabling the computer agent turns its session on")
+        << Transition{{lyrics, computerAgent}, {lyrics}, Operation::enable, computerAgent, enabledKeys, std::nullopt,
+                      {u"refresh"_s, u"syncAgentEnabled"_s}, 1, {lyrics, computerAgent}, true, false};
+    QTest::newRow("disabling agent status turns the hook centre off")
+        << Transition{{lyrics, agentStatus}, {lyrics, agentStatus}, Operation::disable, agentStatus, enabledKeys,
+                      std::nullopt, {u"syncAgentEnabled"_s}, 1, {lyrics}, false, false};
+    QTest::newRow("enabling a module that is not installed is ignored")
+        << Transition{{lyrics, notes}, {lyrics, notes}, Operation::enable, clock, {}, earlier, ignored, 0, {lyrics, notes}};
+    QTest::newRow("disabling a module that is not installed is ignored")
+        << Transition{{lyrics, notes}, {lyrics, notes}, Operation::disable, clock, {}, earlier, ignored, 0, {lyrics, notes}};
+    QTest::newRow("enabling an enabled module is ignored")
+        << Transition{{lyrics, notes}, {lyrics, notes}, Operation::enable, notes, {}, earlier, ignored, 0, {lyrics, notes}};
+    QTest::newRow("disabling a disabled module is ignored")
+        << Transition{{lyrics, notes}, {lyrics}, Operation::disable, notes, {}, earlier, ignored, 0, {lyrics}};
+    QTest::newRow("installing appends, switches on and reports")
+        << Transition{{lyrics, notes}, {lyrics, notes}, Operation::install, weather, {},
+                      title(weather) + u" added to the notch."_s,
+                      {u"refresh"_s, u"persistModules"_s, u"refreshSystem"_s, u"syncAgentEnabled"_s}, 1,
+                      {lyrics, notes, weather}};
+    QTest::newRow("installing the computer agent turns its session on")
+        << Transition{{lyrics}, {lyrics}, Operation::install, computerAgent, {},
+                      title(computerAgent) + u" added to the notch."_s,
+                      {u"refresh"_s, u"persistModules"_s, u"refreshSystem"_s, u"syncAgentEnabled"_s}, 1,
+                      {lyrics, computerAgent}, true, false};
+    QTest::newRow("installing an installed, disabled module leaves it off")
+        << Transition{{lyrics, notes}, {lyrics}, Operation::install, notes, {}, earlier, ignored, 0, {lyrics}};
+    QTest::newRow("uninstalling removes and reports")
+        << Transition{{lyrics, notes, clock}, {lyrics, notes}, Operation::uninstall, notes, {},
+                      title(notes) + u" removed. You can add it again from the catalog."_s,
+                      {u"persistModules"_s, u"syncAgentEnabled"_s}, 1, {lyrics}};
+    QTest::newRow("uninstalling the last module is refused")
+        << Transition{{notes}, {notes}, Operation::uninstall, notes, {}, u"Keep at least one extension installed."_s,
+                      ignored, 0, {notes}};
+    QTest::newRow("uninstalling a module that is not installed is refused")
+        << Transition{{lyrics, notes}, {lyrics, notes}, Operation::uninstall, clock, {},
+                      u"Keep at least one extension installed."_s, ignored, 0, {lyrics, notes}};
+}
+
+void tst_ModuleCatalogue::transitions()
+{
+    QFETCH(Transition, transition);
+    CatalogueFixture fixture(transition.order, transition.enabled);
+    AppModel &model = *fixture.model;
+    const QVariantMap before = fixture.stored();
+
+    switch (transition.operation) {
+    case Operation::enable:
+        model.setModule(transition.module, true);
+        break;
+    case Operation::disable:
+        model.setModule(transition.module, false);
+        break;
+    case Operation::install:
+        model.installModule(transition.module);
+        break;
+    case Operation::uninstall:
+        model.uninstallModule(transition.module);
+        break;
+    }
+
+    const QSet<QString> written = changedKeys(before, fixture.stored());
+    const QSet<QString> persisted = fixture.operations.contains(u"persistModules"_s) ? persistModulesKeys : QSet<QString>();
+    QCOMPARE(written - persisted, transition.keys);
+    verifyStoredMatchesModel(fixture, written);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(model.workspaceMessage(), transition.message);
+    QCOMPARE(fixture.operations, transition.operations);
+    QCOMPARE(fixture.layoutChanges, transition.layoutChanges);
+    QCOMPARE(model.visibleModules(), transition.visibleAfter);
+    QCOMPARE(model.agent().isEnabled(), transition.agentEnabled);
+    QCOMPARE(model.agentHooks().isEnabled(), transition.hooksEnabled);
+    // The deck draws exactly the visible modules; where persistModules owns the reconcile, at
+    // least nothing that is not visible.
+    const QList<ModuleID> drawnList = model.effectiveLayout().orderedModules();
+    const QSet<ModuleID> drawn(drawnList.cbegin(), drawnList.cend());
+    const QSet<ModuleID> visible(transition.visibleAfter.cbegin(), transition.visibleAfter.cend());
+    if (persisted.isEmpty())
+        QCOMPARE(drawn, visible);
+    else
+        QVERIFY(visible.contains(drawn));
+}
+
+void tst_ModuleCatalogue::repeatedOrderCountsOnce()
+{
+    using enum ModuleID;
+    CatalogueFixture fixture({lyrics, notes, clock}, {lyrics, notes, clock});
+    AppModel &model = *fixture.model;
+    // A list written with a repeat (by an older version, or by hand) reaches the model as is.
+    model.setModuleOrder({notes, lyrics, notes, clock, lyrics});
+    QCOMPARE(model.installedModules(), (QList<ModuleID>{notes, lyrics, clock}));
+    QCOMPARE(model.visibleModules(), (QList<ModuleID>{notes, lyrics, clock}));
+    QCOMPARE(model.visibleCardModules(), (QList<ModuleID>{notes, clock}));
+
+    // A module switched on again is placed once, not once per listing.
+    model.setModule(notes, false);
+    model.setModule(notes, true);
+    QCOMPARE(model.notchLayout().orderedModules().count(notes), 1);
+    QCOMPARE(model.effectiveLayout().orderedModules().count(notes), 1);
+
+    // Three modules installed, however often listed: removing one is allowed.
+    model.uninstallModule(clock);
+    QCOMPARE(model.installedModules(), (QList<ModuleID>{notes, lyrics}));
+}
+
+void tst_ModuleCatalogue::visibleCardModulesHoldNoBand()
+{
+    const QList<ModuleID> all = ModuleCatalog::allCases();
+    CatalogueFixture fixture(all, all);
+    AppModel &model = *fixture.model;
+    const QList<ModuleID> cards = model.visibleCardModules();
+    QVERIFY(std::none_of(cards.cbegin(), cards.cend(), [](ModuleID module) { return ModuleCatalog::isBand(module); }));
+    QList<ModuleID> expected = model.visibleModules();
+    expected.removeIf([](ModuleID module) { return ModuleCatalog::isBand(module); });
+    QCOMPARE(cards, expected);
+    QVERIFY(cards.size() < model.visibleModules().size());
+
+    model.setModule(ModuleID::lyrics, false);
+    model.setModule(ModuleID::lyrics, true);
+    QVERIFY(!model.visibleCardModules().contains(ModuleID::lyrics));
+    QVERIFY(model.visibleModules().contains(ModuleID::lyrics));
+}
+
+void tst_ModuleCatalogue::derivedValuesAnnounceTheirInputs()
+{
+    using enum ModuleID;
+    CatalogueFixture fixture({lyrics, notes, clock}, {lyrics, notes});
+    AppModel &model = *fixture.model;
+    QSignalSpy installed(&model, &AppModel::installedModulesChanged);
+    QSignalSpy visible(&model, &AppModel::visibleModulesChanged);
+    QSignalSpy effective(&model, &AppModel::effectiveLayoutChanged);
+    QSignalSpy rows(&model, &AppModel::layoutCardRowsHeightChanged);
+    QSignalSpy lyricsHeight(&model, &AppModel::lyricsBandHeightChanged);
+
+    model.setEnabledModules({lyrics});
+    QCOMPARE(visible.size(), 1);
+    QCOMPARE(effective.size(), 1);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(installed.size(), 0);
+    QCOMPARE(lyricsHeight.size(), 0);
+
+    model.setShowsLyricsFocus(true);
+    QCOMPARE(lyricsHeight.size(), 1);
+    QCOMPARE(rows.size(), 1);
+
+    model.setModuleOrder({clock, lyrics, notes});
+    QCOMPARE(installed.size(), 1);
+    QCOMPARE(visible.size(), 2);
+
+    // An equal write changes nothing, so nothing is announced.
+    model.setModuleOrder({clock, lyrics, notes});
+    QCOMPARE(installed.size(), 1);
+
+    QCOMPARE(model.property("visibleModules").toStringList(), QStringList{u"lyrics"_s});
+    QCOMPARE(model.property("installedModules").toStringList(), (QStringList{u"clock"_s, u"lyrics"_s, u"notes"_s}));
+}
+
+QTEST_GUILESS_MAIN(tst_ModuleCatalogue)
+#include "tst_ModuleCatalogue.moc"
