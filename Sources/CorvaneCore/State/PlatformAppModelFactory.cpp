@@ -28,6 +28,7 @@
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
+#include "CorvaneServices/Media/ProceduralSpectrumService.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/OfflinePrayerGeocoder.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
@@ -196,4 +197,9 @@ std::unique_ptr<PrayerService> PlatformAppModelFactory::makePrayerService()
 std::unique_ptr<BookService> PlatformAppModelFactory::makeBookService()
 {
     return std::make_unique<BookService>();
+}
+
+std::unique_ptr<AudioSpectrumService> PlatformAppModelFactory::makeAudioSpectrumService()
+{
+    return std::make_unique<ProceduralSpectrumService>();
 }

@@ -49,6 +49,7 @@ protected:
     std::unique_ptr<WeatherService> makeWeatherService() override;
     std::unique_ptr<PrayerService> makePrayerService() override;
     std::unique_ptr<BookService> makeBookService() override;
+    std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService() override;
 
 private:
     // Destroyed after the model's services (the model owns the factory and drops it last).
