@@ -5,6 +5,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -92,6 +94,15 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         const QUrl source = QUrl::fromLocalFile(m_path);
+        // The processor time of one parse, which other programs on the machine do not lengthen.
+        timespec start{};
+        timespec end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        const qsizetype parsed = M3ULoader::channels(bytes, source)->size();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        qInfo("%lld channels in %.2f s of processor time", qint64(parsed),
+              double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9);
+
         qsizetype count = 0;
         QBENCHMARK {
             count = M3ULoader::channels(bytes, source)->size();

@@ -145,7 +145,7 @@ QCoro::Task<Result> loadRemote(QUrl url)
     if (response->statusCode != 200)
         co_return M3UError::unreadable;
     QFuture<Result> parsing = QtConcurrent::run(
-        [](QByteArray bytes, QUrl source) { return channels(std::move(bytes), source); }, std::move(response->body), url);
+        [](const QByteArray &bytes, const QUrl &source) { return channels(bytes, source); }, std::move(response->body), url);
     const Result parsed = co_await parsing;
     co_return parsed;
 }
@@ -157,7 +157,7 @@ QCoro::Task<Result> loadLocal(QUrl url)
             Expected<QByteArray, M3UError> bytes = readLocalFile(source.toLocalFile());
             if (!bytes)
                 return bytes.error();
-            return channels(std::move(bytes).value(), source);
+            return channels(*bytes, source);
         },
         url);
     const Result parsed = co_await reading;
@@ -235,16 +235,7 @@ Expected<QByteArray, M3UError> readLocalFile(const QString &path, qint64 limit)
     return bytes;
 }
 
-QString decode(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
-}
-
-Result channels(QByteArray bytes, const QUrl &source)
+Result channels(QByteArrayView bytes, const QUrl &source)
 {
     if (isSingleStream(bytes)) {
         QString name = M3UParser::nameFromAddress(source);

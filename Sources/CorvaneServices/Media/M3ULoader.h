@@ -34,11 +34,8 @@ QCoro::Task<Result> load(QString source);
 /// limit + 1 bytes are read. Blocks: call it off the GUI thread.
 [[nodiscard]] Expected<QByteArray, M3UError> readLocalFile(const QString &path, qint64 limit = sizeLimit);
 
-/// `bytes` as UTF-8 when they are valid UTF-8, else as ISO Latin 1 (every byte one character).
-[[nodiscard]] QString decode(QByteArrayView bytes);
-
 /// The channels of the playlist `bytes` read from `source`: one channel for a single HLS
 /// stream, else the parsed entries; `empty` when there are none. Pure; any thread.
-[[nodiscard]] Result channels(QByteArray bytes, const QUrl &source);
+[[nodiscard]] Result channels(QByteArrayView bytes, const QUrl &source);
 
 } // namespace M3ULoader

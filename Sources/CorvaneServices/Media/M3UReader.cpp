@@ -171,6 +171,7 @@ void M3UReader::entry(QStringView line)
     // Anything unusable keeps the pending data for the next entry.
     if (!url || !accepts(schemeOf(*url), true, m_localPlaylist))
         return;
+    url = sharingServer(std::move(*url), m_lastEntry);
     QString name = m_pending.name ? std::move(*m_pending.name) : M3UParser::nameFromAddress(*url);
     if (name.isEmpty())
         name = line.toString();
@@ -181,7 +182,7 @@ void M3UReader::entry(QStringView line)
     m_pending = Pending{};
 }
 
-std::optional<QUrl> M3UReader::logo(QStringView line) const
+std::optional<QUrl> M3UReader::logo(QStringView line)
 {
     const auto value = quotedAttribute(line, logoKey);
     if (!value)
@@ -189,7 +190,25 @@ std::optional<QUrl> M3UReader::logo(QStringView line) const
     std::optional<QUrl> url = resolved(*value, m_base);
     if (!url || !accepts(schemeOf(*url), false, m_localPlaylist))
         return std::nullopt;
-    return url;
+    return sharingServer(std::move(*url), m_lastLogo);
+}
+
+QUrl M3UReader::sharingServer(QUrl url, QUrl &model)
+{
+    // Most lists name a few servers many times. A copy of the previous address from the same
+    // server shares its scheme and host texts, about a hundred bytes an address.
+    if (model.isEmpty() || url.port() != model.port() || url.scheme() != model.scheme()
+        || url.authority(QUrl::FullyEncoded) != model.authority(QUrl::FullyEncoded)) {
+        model = url;
+        return url;
+    }
+    QUrl shared = model;
+    shared.setPath(url.path(QUrl::FullyEncoded), QUrl::StrictMode);
+    shared.setQuery(url.hasQuery() ? url.query(QUrl::FullyEncoded) : QString(), QUrl::StrictMode);
+    shared.setFragment(url.hasFragment() ? url.fragment(QUrl::FullyEncoded) : QString(), QUrl::StrictMode);
+    if (shared != url)
+        return url;
+    return shared;
 }
 
 QString M3UReader::group(QStringView title)

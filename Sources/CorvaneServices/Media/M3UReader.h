@@ -33,13 +33,17 @@ private:
 
     void readLine(QStringView line);
     void entry(QStringView line);
-    [[nodiscard]] std::optional<QUrl> logo(QStringView line) const;
+    [[nodiscard]] std::optional<QUrl> logo(QStringView line);
     [[nodiscard]] QString group(QStringView title);
+    [[nodiscard]] static QUrl sharingServer(QUrl url, QUrl &model);
 
     std::optional<QUrl> m_base;
     bool m_localPlaylist;
     Pending m_pending;
     /// One copy of each group title, shared by its channels.
     QHash<QString, QString> m_groups;
+    /// The last entry and logo addresses, whose server parts the next ones share when equal.
+    QUrl m_lastEntry;
+    QUrl m_lastLogo;
     QList<M3UChannel> m_channels;
 };
