@@ -32,6 +32,7 @@
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
+#include "CorvaneServices/Media/ProceduralSpectrumService.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/OfflinePrayerGeocoder.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
@@ -220,4 +221,9 @@ std::unique_ptr<TranslationService> PlatformAppModelFactory::makeTranslationServ
 std::unique_ptr<AIUsageService> PlatformAppModelFactory::makeAIUsageService()
 {
     return std::make_unique<LocalAIUsageService>(AIUsagePlaces::standard());
+}
+
+std::unique_ptr<AudioSpectrumService> PlatformAppModelFactory::makeAudioSpectrumService()
+{
+    return std::make_unique<ProceduralSpectrumService>();
 }

@@ -53,6 +53,7 @@ protected:
     std::unique_ptr<RSSService> makeRSSService() override;
     std::unique_ptr<TranslationService> makeTranslationService() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
+    std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService() override;
 
 private:
     // Destroyed after the model's services (the model owns the factory and drops it last).

@@ -1,27 +1,24 @@
 #pragma once
 
-#include <QtCore/QList>
-#include <QtCore/QObject>
+#include "SpectrumSource.h"
 
 /// The animated levels of the compact wave. GUI thread.
-class AudioSpectrumService : public QObject
+class AudioSpectrumService : public SpectrumSource
 {
     Q_OBJECT
 
 public:
     ~AudioSpectrumService() override = default;
 
-    /// True lets the animated levels run, false stops them.
+    /// Whether music plays; the levels follow the beat while true and decay while false.
     virtual void setPlaying(bool playing) = 0;
-    /// Starts the band animation; returns at once.
+    /// Starts the band animation; does nothing while it runs already.
     virtual void start() = 0;
-    /// One pulse of the levels, for a track change.
+    /// Stops the animation, clears the levels and publishes one empty list.
+    virtual void stop() = 0;
+    /// Starts a new beat with a fresh pattern, for a track change.
     virtual void pulse() = 0;
 
-Q_SIGNALS:
-    /// The current band levels, on each tick of the animation.
-    void bands(const QList<double> &levels);
-
 protected:
-    explicit AudioSpectrumService(QObject *parent = nullptr) : QObject(parent) { }
+    explicit AudioSpectrumService(QObject *parent = nullptr) : SpectrumSource(parent) { }
 };
