@@ -3,9 +3,9 @@
 #include "CorvaneServices/Events/PulseAudioOutputSource.h"
 
 #include "AsyncTestSupport.h"
+#include "PrivateSoundServer.h"
 #include "TestEnvironment.h"
 
-#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -15,99 +15,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr int processTimeoutMs = 30'000;
-
-/// A sound server of the test's own: pulseaudio with a null output ("speaker") and,
-/// when asked, a null input ("microphone"), reached through a socket in a temporary runtime
-/// folder. A child of the test; it also exits by itself once idle should the test die first.
-class PrivateSoundServer
-{
-public:
-    explicit PrivateSoundServer(const QString &runtimeFolder)
-        : m_runtimeFolder(runtimeFolder)
-    {
-    }
-
-    ~PrivateSoundServer() { stop(); }
-    PrivateSoundServer(const PrivateSoundServer &) = delete;
-    PrivateSoundServer &operator=(const PrivateSoundServer &) = delete;
-
-    [[nodiscard]] static QString program() { return QStandardPaths::findExecutable(u"pulseaudio"_s); }
-
-    /// The address libpulse reads from PULSE_SERVER.
-    [[nodiscard]] QByteArray address() const { return "unix:" + socket().toUtf8(); }
-
-    /// Starts the server; it is ready when this returns true, having said so in its log.
-    bool start(bool withMicrophone)
-    {
-        QStringList arguments{u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=30"_s, u"--disable-shm=yes"_s,
-                              u"--log-level=info"_s, u"--log-target=stderr"_s,
-                              u"-L"_s, u"module-native-protocol-unix socket=%1 auth-anonymous=1"_s.arg(socket()),
-                              u"-L"_s, u"module-null-sink sink_name=speaker sink_properties=device.description=Speaker"_s};
-        if (withMicrophone)
-            arguments << u"-L"_s << u"module-null-source source_name=microphone"_s;
-        m_process.setProcessEnvironment(environment());
-        m_process.setReadChannel(QProcess::StandardError);
-        m_process.start(program(), arguments);
-        QByteArray log;
-        while (!log.contains("Daemon startup complete.")) {
-            if (!m_process.waitForReadyRead(processTimeoutMs)) {
-                m_error = QString::fromUtf8(log + m_process.readAllStandardError()).trimmed();
-                if (m_error.isEmpty())
-                    m_error = m_process.errorString();
-                stop();
-                return false;
-            }
-            log += m_process.readAllStandardError();
-        }
-        return true;
-    }
-
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(processTimeoutMs))
-            m_process.kill();
-        m_process.waitForFinished(processTimeoutMs);
-    }
-
-    [[nodiscard]] QString error() const { return m_error; }
-
-    /// What pactl, another client, prints.
-    [[nodiscard]] QString pactl(const QStringList &arguments) const
-    {
-        QProcess process;
-        QProcessEnvironment env = environment();
-        env.insert(u"PULSE_SERVER"_s, QString::fromUtf8(address()));
-        process.setProcessEnvironment(env);
-        process.start(QStandardPaths::findExecutable(u"pactl"_s), arguments);
-        if (!process.waitForFinished(processTimeoutMs) || process.exitCode() != 0)
-            return u"<pactl failed: %1>"_s.arg(QString::fromUtf8(process.readAllStandardError()));
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-
-private:
-    [[nodiscard]] QString socket() const { return m_runtimeFolder + u"/native"_s; }
-
-    [[nodiscard]] QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"XDG_RUNTIME_DIR"_s, m_runtimeFolder);
-        env.remove(u"PULSE_SERVER"_s);
-        return env;
-    }
-
-    QString m_runtimeFolder;
-    QString m_error;
-    QProcess m_process;
-};
-
-} // namespace
 
 /// The sound-server adapters against a real server that the test starts; skipped where
 /// pulseaudio cannot run.

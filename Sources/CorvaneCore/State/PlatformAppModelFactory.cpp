@@ -30,9 +30,12 @@
 #include "CorvaneServices/Location/QtPositionProvider.h"
 #include "CorvaneServices/Location/WebForwardGeocoder.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
+#include "CorvaneServices/Media/AudioRecorderService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
 #include "CorvaneServices/Media/ProceduralSpectrumService.h"
+#include "CorvaneServices/Media/MultimediaVoiceMemoBackend.h"
+#include "CorvaneServices/Media/VoiceMemoFiles.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/OfflinePrayerGeocoder.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
@@ -100,6 +103,12 @@ std::unique_ptr<MediaService> PlatformAppModelFactory::makeMediaService()
 {
     return std::make_unique<MediaService>(std::make_unique<MprisPlayerBackend>(QDBusConnection::sessionBus(), clock()),
                                           clock());
+}
+
+std::unique_ptr<AudioRecorderService> PlatformAppModelFactory::makeAudioRecorder()
+{
+    return std::make_unique<AudioRecorderService>(std::make_unique<MultimediaVoiceMemoBackend>(),
+                                                  VoiceMemoFiles::defaultFolder());
 }
 
 void PlatformAppModelFactory::useCalendarSources(const QList<QUrl> &sources)

@@ -1,0 +1,8 @@
+#include "AudioOutputBackend.h"
+
+AudioOutputBackend::AudioOutputBackend(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AudioOutputBackend::~AudioOutputBackend() = default;

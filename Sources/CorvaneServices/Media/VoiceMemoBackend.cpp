@@ -1,0 +1,8 @@
+#include "VoiceMemoBackend.h"
+
+VoiceMemoBackend::VoiceMemoBackend(QObject *parent)
+    : QObject(parent)
+{
+}
+
+VoiceMemoBackend::~VoiceMemoBackend() = default;
