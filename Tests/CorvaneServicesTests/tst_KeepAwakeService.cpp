@@ -97,10 +97,14 @@ void tst_KeepAwakeService::stopDuringStartReleasesOnArrival()
 void tst_KeepAwakeService::destroyedDuringStartReleasesOnArrival()
 {
     DbusMockService mock;
-    QVERIFY2(startScreenSaver(mock, u"ret = dbus.UInt32(11)"_s), qPrintable(mock.errorString()));
+    // The answer is held back, so the request is surely under way when the service goes: an
+    // answer that came at once would finish the start before it.
+    QVERIFY2(startScreenSaver(mock, u"import time\ntime.sleep(0.3)\nret = dbus.UInt32(11)"_s),
+             qPrintable(mock.errorString()));
 
     auto service = std::make_unique<KeepAwakeService>(mock.connection());
     QCoro::Task<bool> start = service->start();
+    QVERIFY(!start.isReady());
     QCoro::Task<bool> joined = service->start();
     service.reset(); // a closed view, a quitting application
     QVERIFY(!QCoro::waitFor(std::move(joined)));
