@@ -34,20 +34,6 @@ QByteArray playlistOfSize(qint64 size)
     return text;
 }
 
-QByteArray chunked(const QByteArray &body)
-{
-    constexpr qsizetype chunkSize = 1024 * 1024;
-    QByteArray framed;
-    framed.reserve(body.size() + body.size() / chunkSize * 16 + 16);
-    for (qsizetype at = 0; at < body.size(); at += chunkSize) {
-        const QByteArrayView chunk = QByteArrayView(body).sliced(at, std::min(chunkSize, body.size() - at));
-        framed += QByteArray::number(chunk.size(), 16) + "\r\n";
-        framed += chunk;
-        framed += "\r\n";
-    }
-    return framed + "0\r\n\r\n";
-}
-
 M3ULoader::Result load(const QString &source)
 {
     return QCoro::waitFor(M3ULoader::load(source));
@@ -63,6 +49,7 @@ bool write(const QString &path, const QByteArray &bytes)
 
 /// Loading playlists: the source rules, local files (the size limit, files that are not regular
 /// files) and downloads from a real HTTPS server on 127.0.0.1 trusted only by this program.
+/// Downloads at the size limit are in tst_M3UDownloadLimit.
 class tst_M3ULoader : public QObject
 {
     Q_OBJECT
@@ -285,53 +272,6 @@ private slots:
         // A file address with no file name and no host.
         QCOMPARE(M3ULoader::channels("#EXT-X-STREAM-INF:BANDWIDTH=1\nlow.m3u8", QUrl(u"file:///"_s)).value(),
                  (QList<M3UChannel>{M3UChannel{.name = u"Stream"_s, .url = QUrl(u"file:///"_s), .logo = {}, .group = {}}}));
-    }
-
-    void downloadsAtTheLimit_data()
-    {
-        QTest::addColumn<qint64>("size");
-        QTest::addColumn<bool>("declared");
-        QTest::addColumn<bool>("loads");
-        QTest::addRow("20,971,520 bytes with Content-Length") << limit << true << true;
-        QTest::addRow("20,971,521 bytes with Content-Length") << limit + 1 << true << false;
-        QTest::addRow("20,971,520 bytes chunked") << limit << false << true;
-        QTest::addRow("20,971,521 bytes chunked") << limit + 1 << false << false;
-    }
-
-    void downloadsAtTheLimit()
-    {
-        QFETCH(qint64, size);
-        QFETCH(bool, declared);
-        QFETCH(bool, loads);
-        const QByteArray body = playlistOfSize(size);
-        LoopbackResponse response{.body = body};
-        if (!declared) {
-            response.headers = {{"Transfer-Encoding", "chunked"}};
-            response.body = chunked(body);
-        }
-        m_server.route("GET", u"/big.m3u"_s, response);
-        const M3ULoader::Result result = load(m_server.url(u"/big.m3u").toString());
-        QCOMPARE(m_server.requests().size(), 1);
-        if (loads) {
-            QVERIFY(result);
-            QCOMPARE(result->size(), 2);
-            QCOMPARE(result->at(1).url, QUrl(u"https://s.example.com/2.m3u8"_s));
-        } else {
-            QCOMPARE(result.error(), M3UError::tooLarge);
-        }
-    }
-
-    void aBodyThatNeverEndsStopsAtTheLimit()
-    {
-        // 21 MiB arrive, then the server holds the rest for ten minutes: only stopping at the
-        // limit, not waiting for the whole body, answers before the test's own time-out.
-        const QByteArray body = chunked(playlistOfSize(limit + 1024 * 1024));
-        m_server.route("GET", u"/endless.m3u"_s,
-                       LoopbackResponse{.headers = {{"Transfer-Encoding", "chunked"}},
-                                        .body = body,
-                                        .stallAfter = body.size() - 5,
-                                        .stallFor = 10min});
-        QCOMPARE(load(m_server.url(u"/endless.m3u").toString()).error(), M3UError::tooLarge);
     }
 
     void statusOtherThan200_data()
