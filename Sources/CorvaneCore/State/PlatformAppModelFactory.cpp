@@ -26,6 +26,8 @@
 #include "CorvaneServices/Location/QtPositionProvider.h"
 #include "CorvaneServices/Location/WebForwardGeocoder.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
+#include "CorvaneServices/Media/ArtworkService.h"
+#include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
@@ -95,6 +97,16 @@ std::unique_ptr<MediaService> PlatformAppModelFactory::makeMediaService()
 {
     return std::make_unique<MediaService>(std::make_unique<MprisPlayerBackend>(QDBusConnection::sessionBus(), clock()),
                                           clock());
+}
+
+std::unique_ptr<LyricsService> PlatformAppModelFactory::makeLyricsService()
+{
+    return std::make_unique<LyricsService>();
+}
+
+std::unique_ptr<ArtworkService> PlatformAppModelFactory::makeArtworkService()
+{
+    return std::make_unique<ArtworkService>();
 }
 
 void PlatformAppModelFactory::useCalendarSources(const QList<QUrl> &sources)
