@@ -154,7 +154,7 @@ void tst_LyricsService::parse_data()
     QTest::newRow("blanks alone give the note") << u"[00:10.00] \t\u3000"_s << Lines{{0, 10, note}};
     QTest::newRow("a non-time tag stays in the text")
         << u"[00:10.00][chorus] Word"_s << Lines{{0, 10, u"[chorus] Word"_s}};
-    QTest::newRow("three-piece tag gives nothing") << u"[01:02:03]Text"_s << Lines{};
+    QTest::newRow("three-field tag gives nothing") << u"[01:02:03]Text"_s << Lines{};
     QTest::newRow("tag without \"]\" gives nothing") << u"[00:01 Text"_s << Lines{};
     QTest::newRow("text trimmed of blanks") << u"[00:01]  Words \t"_s << Lines{{0, 1, u"Words"_s}};
     QTest::newRow("sorted by time") << u"[00:20]B\n[00:10]A"_s << Lines{{0, 10, u"A"_s}, {1, 20, u"B"_s}};
@@ -166,7 +166,7 @@ void tst_LyricsService::parse_data()
         << u"[00:01]a\r[00:02]b\v[00:03]c\f[00:04]d\u0085[00:05]e\u2028[00:06]f\u2029[00:07]g"_s
         << Lines{{0, 1, u"a"_s}, {1, 2, u"b"_s}, {2, 3, u"c"_s}, {3, 4, u"d"_s},
                  {4, 5, u"e"_s}, {5, 6, u"f"_s}, {6, 7, u"g"_s}};
-    QTest::newRow("empty pieces of a tag dropped") << u"[:00:05]x"_s << Lines{{0, 5, u"x"_s}};
+    QTest::newRow("empty fields of a tag dropped") << u"[:00:05]x"_s << Lines{{0, 5, u"x"_s}};
     QTest::newRow("sign and exponent read") << u"[+1:1e1]x"_s << Lines{{0, 70, u"x"_s}};
     QTest::newRow("blank inside a tag stops it") << u"[ 00:01]x"_s << Lines{};
     QTest::newRow("decimal comma stops it") << u"[00:01,5]x"_s << Lines{};

@@ -1,6 +1,8 @@
 // Media: the now-playing refresh, player commands and the voice memos.
 #include "AppModel.h"
 
+#include "CorvaneServices/Media/ArtworkPalette.h"
+
 using namespace Qt::StringLiterals;
 
 QCoro::Task<void> AppModel::refreshMedia(bool)
@@ -17,4 +19,13 @@ void AppModel::send(const PlayerCommand &)
 void AppModel::refreshAudioRecordings()
 {
     trace("refreshAudioRecordings"_L1);
+}
+
+void AppModel::artworkStored(const QImage &previous)
+{
+    // The wave's colours are taken once per artwork here, not on every read of them.
+    if (artwork().cacheKey() == previous.cacheKey() && !previous.isNull())
+        return;
+    setArtworkWaveColors(ArtworkPalette::colors(artwork()));
+    setArtworkWaveAverage(ArtworkPalette::average(artwork()));
 }

@@ -406,6 +406,7 @@ protected:
     void storeSetting(const QString &key, const QVariant &value) override;
     void layoutDidChange() override;
     void mediaStored(const MediaSnapshot &previous) override;
+    void artworkStored(const QImage &previous) override;
     void fullBlackMenuBarStored(bool previous) override;
     void lockScreenPreferencesStored(const LockScreenSections::Preferences &previous) override;
 

@@ -31,6 +31,10 @@
 #include "CorvaneServices/Location/WebForwardGeocoder.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
+}
+
+#include "CorvaneServices/Media/ArtworkService.h"
+#include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
 #include "CorvaneServices/Media/ProceduralSpectrumService.h"
@@ -109,6 +113,16 @@ std::unique_ptr<AudioRecorderService> PlatformAppModelFactory::makeAudioRecorder
 {
     return std::make_unique<AudioRecorderService>(std::make_unique<MultimediaVoiceMemoBackend>(),
                                                   VoiceMemoFiles::defaultFolder());
+}
+
+std::unique_ptr<LyricsService> PlatformAppModelFactory::makeLyricsService()
+{
+    return std::make_unique<LyricsService>();
+}
+
+std::unique_ptr<ArtworkService> PlatformAppModelFactory::makeArtworkService()
+{
+    return std::make_unique<ArtworkService>();
 }
 
 void PlatformAppModelFactory::useCalendarSources(const QList<QUrl> &sources)

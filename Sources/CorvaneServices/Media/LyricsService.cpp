@@ -146,11 +146,11 @@ QList<LyricLine> LyricsService::parse(QStringView lrc)
             const qsizetype close = rest.indexOf(u']');
             if (close < 0)
                 break;
-            const QList<QStringView> pieces = rest.sliced(1, close - 1).split(u':', Qt::SkipEmptyParts);
-            if (pieces.size() != 2)
+            const QList<QStringView> fields = rest.sliced(1, close - 1).split(u':', Qt::SkipEmptyParts);
+            if (fields.size() != 2)
                 break;
-            const std::optional<double> minutes = TrackText::finiteNumber(pieces.at(0));
-            const std::optional<double> seconds = TrackText::finiteNumber(pieces.at(1));
+            const std::optional<double> minutes = TrackText::finiteNumber(fields.at(0));
+            const std::optional<double> seconds = TrackText::finiteNumber(fields.at(1));
             if (!minutes || !seconds)
                 break;
             times.append(*minutes * 60 + *seconds);
