@@ -8,6 +8,11 @@ void AppModel::updateLayout(const NotchLayout &)
     trace("updateLayout"_L1);
 }
 
+void AppModel::reconcileLayout()
+{
+    trace("reconcileLayout"_L1);
+}
+
 void AppModel::setModule(ModuleID, bool)
 {
     trace("setModule"_L1);
@@ -16,16 +21,6 @@ void AppModel::setModule(ModuleID, bool)
 void AppModel::installModule(ModuleID)
 {
     trace("installModule"_L1);
-}
-
-void AppModel::openDashboard(DashboardSection)
-{
-    trace("openDashboard"_L1);
-}
-
-void AppModel::openPrivacySettings(const QString &)
-{
-    trace("openPrivacySettings"_L1);
 }
 
 void AppModel::uninstallModule(ModuleID)
