@@ -2,8 +2,8 @@
 
 #include "CorvaneCore/State/AppModelState.h"
 #include "AudioMeterState.h"
-#include "MediaKey.h"
 #include "ExpandedCorner.h"
+#include "MediaKey.h"
 #include "SettingsReader.h"
 #include "TaskHandle.h"
 
@@ -275,11 +275,12 @@ public:
     void persistWeather(const WeatherSnapshot &forecast);
     Q_INVOKABLE void refreshStocks();
     Q_INVOKABLE void refreshCrypto();
-    Q_INVOKABLE void refreshFootball();
     /// Fetches the table and fixtures of `league`; a reply for another league than the one
     /// selected by then is dropped.
     QCoro::Task<void> fetchFootball(FootballLeague league);
     // Currency, football and AI usage (AppModel+CurrencyFootballUsage.cpp).
+    /// Clears the football error and starts a fetch for the selected league; returns at once.
+    Q_INVOKABLE void refreshFootball();
     /// Starts a currency fetch and returns at once.
     Q_INVOKABLE void refreshCurrency();
     /// The currency fetch itself; a reply for a base or symbols no longer current is dropped.
