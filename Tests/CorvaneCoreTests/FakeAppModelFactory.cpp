@@ -1,5 +1,7 @@
 #include "FakeAppModelFactory.h"
 
+#include "CorvaneCore/State/PlatformSystemSampler.h"
+
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Calendar/CalendarStore.h"
@@ -55,35 +57,10 @@ public:
     std::optional<FrontmostApp> frontmostApp() override { return std::nullopt; }
 };
 
-class NoPosition final : public PositionProvider
-{
-public:
-    LocationAuthorization authorization() const override { return LocationAuthorization::denied; }
-    void requestAuthorization() override { }
-    void requestLocation() override { }
-};
-
-class NoPlaces final : public ReverseGeocoder
-{
-public:
-    QCoro::Task<std::optional<Placemark>> reverseGeocode(LocationFix, CancellationToken) override
-    {
-        co_return std::nullopt;
-    }
-};
-
 } // namespace
-
-struct FakeAppModelFactory::Location {
-    NoPosition position;
-    NoPlaces places;
-    LocationService service{position, places};
-};
 
 FakeAppModelFactory::FakeAppModelFactory(std::unique_ptr<SettingsStore> defaults)
     : m_defaults(defaults ? std::move(defaults) : SettingsStore::inMemory())
-    , m_secretBackend(std::make_unique<InMemorySecretBackend>())
-    , m_secretCache(std::make_unique<SecretCache>())
     , m_tracker(std::make_unique<NoFrontmostApp>())
 {
 }
@@ -157,7 +134,7 @@ std::unique_ptr<RemoteFeatureFlagService> FakeAppModelFactory::makeRemoteFeature
 
 std::unique_ptr<FirebaseInstallationService> FakeAppModelFactory::makeFirebaseInstallationService(SettingsStore &defaults)
 {
-    return std::make_unique<FirebaseInstallationService>(defaults, FirebaseOptions(), *m_secretBackend, *m_secretCache);
+    return std::make_unique<FirebaseInstallationService>(defaults, FirebaseOptions(), secrets, m_secretCache);
 }
 
 std::unique_ptr<KnockDetectionService> FakeAppModelFactory::makeKnockDetectionService()
@@ -179,8 +156,39 @@ std::unique_ptr<MenuBarWallpaperService> FakeAppModelFactory::makeMenuBarWallpap
 LocationService &FakeAppModelFactory::makeLocationService()
 {
     if (!m_location)
-        m_location = std::make_unique<Location>();
-    return m_location->service;
+        m_location = std::make_unique<LocationService>(positions, places, manualClock);
+    return *m_location;
+}
+
+std::unique_ptr<CurrencyService> FakeAppModelFactory::makeCurrencyService()
+{
+    return currency ? std::move(currency) : AppModelFactory::makeCurrencyService();
+}
+
+std::unique_ptr<AIUsageService> FakeAppModelFactory::makeAIUsageService()
+{
+    return aiUsage ? std::move(aiUsage) : AppModelFactory::makeAIUsageService();
+}
+
+std::unique_ptr<SystemSampler> FakeAppModelFactory::makeSystemSampler()
+{
+    if (machineSampler)
+        return std::make_unique<PlatformSystemSampler>();
+    auto made = std::make_unique<FakeSystemSampler>();
+    made->batteries = samplerSeed.batteries;
+    made->storage = samplerSeed.storage;
+    made->memory = samplerSeed.memory;
+    made->bluetooth = samplerSeed.bluetooth;
+    made->cameraReading = samplerSeed.cameraReading;
+    sampler = made.get();
+    return made;
+}
+
+std::unique_ptr<MediaKeySource> FakeAppModelFactory::makeMediaKeySource()
+{
+    auto made = std::make_unique<MediaKeySource>();
+    mediaKeys = made.get();
+    return made;
 }
 
 std::unique_ptr<DesktopFiles> FakeAppModelFactory::makeDesktopFiles()

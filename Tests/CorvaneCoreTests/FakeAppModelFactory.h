@@ -2,10 +2,18 @@
 
 #include "CorvaneCore/State/AppModelFactory.h"
 #include "CorvaneCore/State/DesktopFiles.h"
+#include "CorvaneCore/State/MediaKeySource.h"
+#include "CorvaneCore/State/SystemSampler.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/HookMonitor/AIUsageService.h"
+#include "CorvaneServices/Information/CurrencyService.h"
+#include "CorvaneServices/Location/PositionProvider.h"
+#include "CorvaneServices/Location/ReverseGeocoder.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
+#include "CorvaneServices/Secrets/InMemorySecretBackend.h"
+#include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
 
 #include <QtCore/QDateTime>
@@ -17,8 +25,6 @@
 #include <optional>
 
 class FrontmostAppTracker;
-class SecretBackend;
-class SecretCache;
 
 /// Counts what the model asks of the spectrum.
 class FakeAudioSpectrumService final : public AudioSpectrumService
@@ -51,6 +57,61 @@ public:
     QList<QUrl> revealed;
 };
 
+/// A location source the test answers: it tells the authorisation it is given (denied unless
+/// changed) and counts the fixes asked for; the test emits locationsUpdated() or failed().
+class ScriptedPositionProvider final : public PositionProvider
+{
+public:
+    LocationAuthorization authorization() const override { return state; }
+    void requestAuthorization() override { }
+    void requestLocation() override { ++requests; }
+
+    LocationAuthorization state = LocationAuthorization::denied;
+    int requests = 0;
+};
+
+/// Names every position with `placemark` at once; none by default.
+class ScriptedReverseGeocoder final : public ReverseGeocoder
+{
+public:
+    QCoro::Task<std::optional<Placemark>> reverseGeocode(LocationFix, CancellationToken) override
+    {
+        co_return placemark;
+    }
+
+    std::optional<Placemark> placemark;
+};
+
+/// Readings scripted by the test; each battery read takes the next of `batteries` (the last
+/// one stays), and every call is counted.
+class FakeSystemSampler final : public SystemSampler
+{
+public:
+    std::optional<BatterySnapshot> battery() override
+    {
+        ++reads;
+        if (batteries.size() > 1)
+            return batteries.takeFirst();
+        return batteries.isEmpty() ? std::nullopt : batteries.first();
+    }
+    std::optional<qint64> availableStorage() override { return storage; }
+    std::optional<qint64> appMemory() override { return memory; }
+    QList<BluetoothDevice> devices(qsizetype limit) override
+    {
+        deviceLimit = limit;
+        return bluetooth;
+    }
+    CameraSnapshot camera() override { return cameraReading; }
+
+    QList<std::optional<BatterySnapshot>> batteries;
+    std::optional<qint64> storage;
+    std::optional<qint64> memory;
+    QList<BluetoothDevice> bluetooth;
+    CameraSnapshot cameraReading{.available = true, .authorized = true, .inUse = false};
+    int reads = 0;
+    qsizetype deviceLimit = 0;
+};
+
 /// A factory for tests: the settings in memory, a manual clock with "now" tied to it, every
 /// existing service on fakes that touch nothing of the machine, and a log of the objects made.
 class FakeAppModelFactory final : public AppModelFactory
@@ -70,6 +131,14 @@ public:
     [[nodiscard]] qint64 pasteboardChangeCount() override { return 7; }
     [[nodiscard]] bool launchAtLoginEnabled() override { return launchAtLogin; }
     void useCalendarSources(const QList<QUrl> &sources) override { calendarSources = sources; }
+    [[nodiscard]] SecretBackend &secretBackend() override { return secrets; }
+    [[nodiscard]] SecretCache &secretCache() override { return m_secretCache; }
+    [[nodiscard]] QString clipboardHistoryPath() override { return clipboardHistoryFile; }
+    bool launchProgram(const QString &program, const QStringList &arguments) override
+    {
+        launches.append(QStringList{program} + arguments);
+        return launchSucceeds;
+    }
 
     /// The names of the objects made, in order.
     QStringList log;
@@ -83,7 +152,27 @@ public:
     /// The desktop the top-bar band is drawn on: one screen showing a picture of a folder of
     /// its own. Made on first use, so a model that never draws the band costs no files.
     InMemoryDesktopWallpaper &desktop();
-    /// The last sink given to a system-events feed.
+    /// The credential store, in memory; fill it before the model's first turn of the event loop.
+    InMemorySecretBackend secrets;
+    /// Where the clipboard history is read from; nowhere by default.
+    QString clipboardHistoryFile = QStringLiteral("/nonexistent-corvane-root/clipboard-history.json");
+    /// The programs started, each with its arguments.
+    QList<QStringList> launches;
+    bool launchSucceeds = true;
+    /// The readings, once the model made them (the model owns them).
+    FakeSystemSampler *sampler = nullptr;
+    /// What the first refresh's readings start from.
+    FakeSystemSampler samplerSeed;
+    /// The machine's own readings instead of scripted ones (benchmarks).
+    bool machineSampler = false;
+    /// The media-key source, once start-up made it.
+    MediaKeySource *mediaKeys = nullptr;
+    /// The location service's source and namer.
+    ScriptedPositionProvider positions;
+    ScriptedReverseGeocoder places;
+    /// Given to the model in place of the placeholders when set before creation.
+    std::unique_ptr<CurrencyService> currency;
+    std::unique_ptr<AIUsageService> aiUsage;
 
     /// The desktop's file actions, once the model has made them.
     FakeDesktopFiles *fileActions = nullptr;
@@ -104,14 +193,16 @@ protected:
     std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) override;
     LocationService &makeLocationService() override;
     std::unique_ptr<DesktopFiles> makeDesktopFiles() override;
+    std::unique_ptr<SystemSampler> makeSystemSampler() override;
+    std::unique_ptr<CurrencyService> makeCurrencyService() override;
+    std::unique_ptr<AIUsageService> makeAIUsageService() override;
+    std::unique_ptr<MediaKeySource> makeMediaKeySource() override;
 
 private:
     std::unique_ptr<SettingsStore> m_defaults;
-    std::unique_ptr<SecretBackend> m_secretBackend;
-    std::unique_ptr<SecretCache> m_secretCache;
+    SecretCache m_secretCache;
     std::unique_ptr<FrontmostAppTracker> m_tracker;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<InMemoryDesktopWallpaper> m_desktop;
-    struct Location;
-    std::unique_ptr<Location> m_location;
+    std::unique_ptr<LocationService> m_location;
 };

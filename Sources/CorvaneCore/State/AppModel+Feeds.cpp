@@ -29,19 +29,9 @@ void AppModel::refreshCrypto()
     trace("refreshCrypto"_L1);
 }
 
-void AppModel::refreshFootball()
+QCoro::Task<void> AppModel::fetchFootball(FootballLeague)
 {
-    trace("refreshFootball"_L1);
-}
-
-void AppModel::reloadCurrency()
-{
-    trace("reloadCurrency"_L1);
-}
-
-QCoro::Task<void> AppModel::refreshAIUsage()
-{
-    trace("refreshAIUsage"_L1);
+    trace("fetchFootball"_L1);
     co_return;
 }
 

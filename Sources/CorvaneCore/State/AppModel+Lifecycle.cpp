@@ -1,12 +1,170 @@
-// Start-up, the loops, refresh dispatch, banners, the widget snapshot and the panel requests.
-// The operations the later life-cycle work fills report their name to the operation trace.
+// Start-up: the process-wide resources, the event sources and their callbacks, and the
+// loops; banners, the widget snapshot and the panel requests. The operations the later
+// life-cycle work fills report their name to the operation trace.
 #include "AppModel.h"
+
+#include "AppModelFactory.h"
+#include "MediaKeySource.h"
+
+#include "CorvaneModels/Geometry/StableDisplayID.h"
+#include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
+#include "CorvaneServices/Knock/KnockDetectionService.h"
+#include "CorvaneServices/Media/AudioRecorderService.h"
+#include "CorvaneServices/Media/AudioSpectrumService.h"
+#include "CorvaneServices/Media/MediaService.h"
+#include "CorvaneServices/Quran/QuranFont.h"
+#include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 
 using namespace Qt::StringLiterals;
 
 void AppModel::start()
 {
+    if (pollTask)
+        return;
     trace("start"_L1);
+
+    trace("registerQuranFont"_L1);
+    QuranFont::registerFont();
+    applyBlackBand();
+    refreshConnectedDisplays();
+    setKnockHardwareAvailable(knockDetectionService().isHardwareAvailable());
+    installEventCallbacks();
+    // Without the sensor nothing could run; the gesture callback is in place all the same.
+    if (knockConfiguration().isEnabled && knockHardwareAvailable()) {
+        trace("startKnockDetection"_L1);
+        knockDetectionService().start(knockConfiguration().sensitivity);
+    }
+    trace("startSystemEvents"_L1);
+    systemEventService().start();
+    audioSpectrumService().setPlaying(false);
+    if (pcmReactiveEnabled())
+        audioSpectrumService().start();
+    setupRemoteCommands();
+    if (useCurrentLocation())
+        requestCurrentLocation();
+    startUpdateChecks();
+    scheduleReminderTask();
+    if (const std::optional<QDateTime> date = reminderDate(); date && *date > now())
+        scheduleReminderNotification(*date, reminderTitle());
+
+    pollTask = TaskHandle::start([this](CancellationToken token) { return systemLoop(token); });
+    calendarTask = TaskHandle::start([this](CancellationToken token) { return moduleLoop(token); });
+    if (enabledModules().contains(ModuleID::prayer) && !city().isEmpty())
+        refreshPrayer();
+    aiUsageTask = TaskHandle::start([this](CancellationToken token) { return storeLoop(token); });
+}
+
+void AppModel::installEventCallbacks()
+{
+    trace("installEventCallbacks"_L1);
+    // Every connection has the model as its context, so none outlives it.
+    connect(&knockDetectionService(), &KnockDetectionService::gesture, this, [this](KnockGesture gesture) {
+        if (knockTestModeActive())
+            setKnockTestLastGesture(gesture);
+        else
+            executeKnockAction(knockConfiguration().action(gesture));
+    });
+
+    connect(&audioRecorder(), &AudioRecorderService::tick, this, [this](double level, double elapsed) {
+        m_audioMeter->setLevel(level);
+        m_audioMeter->setElapsed(elapsed);
+    });
+    connect(&audioRecorder(), &AudioRecorderService::finished, this, [this] {
+        // The elapsed time keeps its last value for the finished recording's row.
+        setIsRecordingAudio(false);
+        m_audioMeter->setLevel(0);
+        refreshAudioRecordings();
+    });
+
+    connect(&keyboardLockService(), &KeyboardLockService::tick, this,
+            [this](double remaining) { setKeyboardLockRemaining(remaining); });
+    connect(&keyboardLockService(), &KeyboardLockService::unlocked, this, [this] {
+        setIsKeyboardLocked(false);
+        setKeyboardLockRemaining(0);
+    });
+
+    SystemEventService &feed = systemEventService();
+    connect(&feed, &SystemEventService::mediaChange, this, [this] {
+        // A browser's page may have changed under the same player: read it afresh.
+        mediaService().invalidateBrowserCache();
+        static_cast<void>(refreshMedia(false));
+    });
+    connect(&feed, &SystemEventService::calendarChange, this, [this] { static_cast<void>(refreshDatedContent()); });
+    connect(&feed, &SystemEventService::wake, this, [this] { handleWake(); });
+    connect(&feed, &SystemEventService::reconnect, this, [this] { refreshAll(); });
+
+    connect(&audioSpectrumService(), &AudioSpectrumService::bands, this,
+            [this](const QList<double> &levels) { setAudioSpectrum(levels); });
+}
+
+QCoro::Task<void> AppModel::refreshDatedContent()
+{
+    trace("refreshDatedContent"_L1);
+    const LivenessToken alive = m_liveness.token();
+    // Each step reads the modules as they are when it runs; no age test applies.
+    if (enabledModules().contains(ModuleID::calendar)) {
+        co_await refreshCalendar(false);
+        if (!alive)
+            co_return;
+    }
+    const QSet<ModuleID> &enabled = enabledModules();
+    if (enabled.contains(ModuleID::prayer))
+        refreshPrayer();
+    if (enabled.contains(ModuleID::leagueTable) || enabled.contains(ModuleID::fixtures))
+        refreshFootball();
+    if (enabled.contains(ModuleID::stocks))
+        refreshStocks();
+    if (enabled.contains(ModuleID::crypto))
+        refreshCrypto();
+    if (enabled.contains(ModuleID::currency))
+        refreshCurrency();
+}
+
+void AppModel::refreshConnectedDisplays()
+{
+    trace("refreshConnectedDisplays"_L1);
+    QList<ConnectedDisplay> displays;
+    // A program without a GUI application (a command-line tool, some tests) has no screens.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        for (qsizetype index = 0; index < screens.size(); ++index) {
+            const QScreen *screen = screens.at(index);
+            const quint32 id = stableDisplayID(screen->name(), screen->manufacturer(), screen->model(),
+                                               screen->serialNumber())
+                                   .value_or(0);
+            const QString name = screen->model().isEmpty() ? screen->name() : screen->model();
+            displays.append({.id = id, .index = index, .name = name});
+        }
+    }
+    setConnectedDisplays(displays);
+}
+
+void AppModel::setupRemoteCommands()
+{
+    if (remoteCommandsConfigured)
+        return;
+    remoteCommandsConfigured = true;
+    trace("setupRemoteCommands"_L1);
+    m_mediaKeySource = m_factory->mediaKeySource();
+    connect(m_mediaKeySource.get(), &MediaKeySource::pressed, this, [this](MediaKey key) {
+        // The press is answered at once; the command goes out on the next turn.
+        QMetaObject::invokeMethod(this, [this, key] { send(mediaKeyCommand(key)); }, Qt::QueuedConnection);
+    });
+    m_mediaKeySource->listen();
+}
+
+void AppModel::applyBlackBand()
+{
+    trace("applyBlackBand"_L1);
+    // The desktop answers later; the band's own service keeps what it needs to put the user's
+    // picture back, so the model need not wait.
+    blackBandTask = TaskHandle::start([&service = menuBarWallpaperService(), enabled = fullBlackMenuBar()](CancellationToken) -> QCoro::Task<void> {
+        co_await service.applyBlackBand(enabled);
+    });
 }
 
 void AppModel::showSystemEvent(const SystemEvent &)
@@ -24,31 +182,6 @@ void AppModel::publishWidgetSnapshot()
     trace("publishWidgetSnapshot"_L1);
 }
 
-void AppModel::refresh(ModuleID)
-{
-    trace("refresh"_L1);
-}
-
-void AppModel::refreshAll()
-{
-    trace("refreshAll"_L1);
-}
-
-void AppModel::refreshSystem()
-{
-    trace("refreshSystem"_L1);
-}
-
-void AppModel::persistModules()
-{
-    trace("persistModules"_L1);
-}
-
-void AppModel::refreshConnectedDisplays()
-{
-    trace("refreshConnectedDisplays"_L1);
-}
-
 QCoro::Task<void> AppModel::checkForUpdates(bool)
 {
     trace("checkForUpdates"_L1);
@@ -63,6 +196,16 @@ void AppModel::executeKnockAction(KnockAction)
 void AppModel::armReminder()
 {
     trace("armReminder"_L1);
+}
+
+void AppModel::scheduleReminderTask()
+{
+    trace("scheduleReminderTask"_L1);
+}
+
+void AppModel::scheduleReminderNotification(const QDateTime &, const QString &)
+{
+    trace("scheduleReminderNotification"_L1);
 }
 
 void AppModel::cancelReminder()

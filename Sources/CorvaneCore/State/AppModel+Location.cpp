@@ -1,14 +1,112 @@
-// The current location and the system's privacy settings.
+// The current location, the Dashboard, the desktop's privacy settings and quitting.
 #include "AppModel.h"
 
+#include "AppModelFactory.h"
+#include "NextTurn.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Location/LocationService.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <variant>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The status while a request runs; also how a running request is recognised.
+const QString locatingSentence = u"Locating…"_s;
+
+/// The settings program of the desktop, opened on one of its panels.
+constexpr QLatin1StringView settingsProgram{"gnome-control-center"};
+
+/// The desktop's settings panel of a privacy anchor; none where the desktop has no
+/// counterpart (calendars, speech, accessibility, automation, focus).
+std::optional<QString> privacyPanel(const QString &anchor)
+{
+    if (anchor == "Privacy_LocationServices"_L1)
+        return u"location"_s;
+    if (anchor == "Privacy_Camera"_L1)
+        return u"camera"_s;
+    if (anchor == "Privacy_Microphone"_L1)
+        return u"microphone"_s;
+    return std::nullopt;
+}
+
+} // namespace
 
 void AppModel::requestCurrentLocation()
 {
     trace("requestCurrentLocation"_L1);
+    if (locationStatus() == locatingSentence)
+        return;
+    locationTask.cancel();
+    setLocationStatus(locatingSentence);
+    locationTask = TaskHandle::start([this](CancellationToken token) -> QCoro::Task<void> {
+        const LivenessToken alive = m_liveness.token();
+        // The request starts once the caller has returned, like every other task.
+        co_await NextTurn();
+        if (!alive || token.isCancelled())
+            co_return;
+        const LocationService::Result result = co_await locationService().currentPlace();
+        // A replaced request leaves everything to the newer one.
+        if (!alive || token.isCancelled())
+            co_return;
+        if (const auto *error = std::get_if<LocationError>(&result)) {
+            // What an earlier success stored stays.
+            setLocationStatus(LocationService::statusSentence(*error));
+            locationTask = {};
+            co_return;
+        }
+        const LocatedPlace &place = std::get<LocatedPlace>(result);
+        setCurrentLatitude(place.latitude);
+        setCurrentLongitude(place.longitude);
+        setLocationPlaceName(place.name);
+        defaults().set(u"currentLatitude"_s, place.latitude);
+        defaults().set(u"currentLongitude"_s, place.longitude);
+        defaults().set(u"locationPlaceName"_s, place.name);
+        // A place without a city or country keeps the ones the user had.
+        if (!place.city.isEmpty()) {
+            setCity(place.city);
+            defaults().set(u"city"_s, place.city);
+        }
+        if (!place.country.isEmpty()) {
+            setCountry(place.country);
+            defaults().set(u"country"_s, place.country);
+        }
+        setLocationStatus(std::nullopt);
+        locationTask = {};
+        refreshPrayer();
+        refreshWeather();
+    });
 }
 
 void AppModel::openLocationSettings()
 {
-    trace("openLocationSettings"_L1);
+    openPrivacySettings(u"Privacy_LocationServices"_s);
+}
+
+void AppModel::openDashboard(DashboardSection section)
+{
+    trace("openDashboard"_L1);
+    if (dashboardSection() != section)
+        setDashboardSection(section);
+    // The window is brought up even when the section was already chosen.
+    run(onOpenDashboard);
+}
+
+bool AppModel::openPrivacySettings(const QString &anchor)
+{
+    trace("openPrivacySettings"_L1);
+    const std::optional<QString> panel = privacyPanel(anchor);
+    if (!panel)
+        return false;
+    return m_factory->launchProgram(settingsProgram, {*panel});
+}
+
+void AppModel::quitApp()
+{
+    trace("quitApp"_L1);
+    QCoreApplication::quit();
 }

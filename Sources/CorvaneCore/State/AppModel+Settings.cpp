@@ -477,7 +477,7 @@ void AppModel::readMarketsBooksTodosAndQuran()
     const SettingsReader read(defaults());
     setStockSymbols(nonEmptyTexts(read, u"stockSymbols"_s, {u"AAPL"_s, u"SPY"_s, u"QQQ"_s}));
     setCryptoIDs(nonEmptyTexts(read, u"cryptoIDs"_s, {u"bitcoin"_s, u"ethereum"_s, u"solana"_s}));
-    setCurrencyBase(read.text(u"currencyBase"_s, u"USD"_s));
+    AppModelState::setCurrencyBase(read.text(u"currencyBase"_s, u"USD"_s));
     setCurrencySymbols(nonEmptyTexts(read, u"currencySymbols"_s, {u"EUR"_s, u"GBP"_s, u"MYR"_s, u"JPY"_s}));
     // One bad element makes a whole list unreadable: a copy is kept before the user starts over.
     setReadingBooks(read.decodedKeepingUnreadable<QList<ReadingBook>>(u"readingBooks"_s).value_or(QList<ReadingBook>()));
@@ -541,9 +541,4 @@ void AppModel::syncAgentEnabled()
     trace("syncAgentEnabled"_L1);
     agent().setEnabled(enabledModules().contains(ModuleID::computerAgent));
     agentHooks().setEnabled(enabledModules().contains(ModuleID::agentStatus));
-}
-
-void AppModel::loadSecretsInBackground()
-{
-    trace("loadSecretsInBackground"_L1);
 }

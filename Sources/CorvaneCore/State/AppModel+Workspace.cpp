@@ -3,16 +3,6 @@
 
 using namespace Qt::StringLiterals;
 
-void AppModel::openDashboard(DashboardSection)
-{
-    trace("openDashboard"_L1);
-}
-
-void AppModel::openPrivacySettings(const QString &)
-{
-    trace("openPrivacySettings"_L1);
-}
-
 void AppModel::setShelfLimit(qint64)
 {
     trace("setShelfLimit"_L1);

@@ -3,6 +3,8 @@
 #include "AppModelFactory.h"
 #include "AudioMeterState.h"
 #include "DesktopFiles.h"
+#include "MediaKeySource.h"
+#include "SystemSampler.h"
 #include "PlatformAppModelFactory.h"
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
@@ -84,8 +86,9 @@ AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
 
 AppModel::~AppModel()
 {
+    m_liveness.end();
     // Cancelled tasks see their token on their next step; their frames end by themselves.
-    for (const TaskHandle *task : {&pollTask, &calendarTask, &aiUsageTask, &updateCheckTask, &secretsReady,
+    for (const TaskHandle *task : {&pollTask, &calendarTask, &aiUsageTask, &updateCheckTask, &secretsLoad,
                                    &systemEventTask, &reminderTask, &focusTask, &locationTask, &deliveryTask,
                                    &clickUpTask, &speedTestTask, &audioPlaybackTask})
         task->cancel();
@@ -225,11 +228,7 @@ void AppModel::mediaStored(const MediaSnapshot &previous)
 
 void AppModel::fullBlackMenuBarStored(bool)
 {
-    // The desktop answers later; the band's own service keeps what it needs to put the user's
-    // picture back, so the model need not wait.
-    blackBandTask = TaskHandle::start([&service = menuBarWallpaperService(), enabled = fullBlackMenuBar()](CancellationToken) -> QCoro::Task<void> {
-        co_await service.applyBlackBand(enabled);
-    });
+    applyBlackBand();
 }
 
 void AppModel::lockScreenPreferencesStored(const LockScreenSections::Preferences &)

@@ -3,6 +3,7 @@
 #include "CorvaneCore/State/AppModelState.h"
 #include "AudioMeterState.h"
 #include "ExpandedCorner.h"
+#include "MediaKey.h"
 #include "SettingsReader.h"
 #include "TaskHandle.h"
 
@@ -13,6 +14,8 @@
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/SystemEvent.h"
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -48,6 +51,7 @@ class LinkPreviewService;
 class LiveTranscriber;
 class LocationService;
 class LyricsService;
+class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
 class PrayerService;
@@ -62,6 +66,7 @@ class SleepClock;
 class StockService;
 class SystemEventService;
 class SystemMonitorService;
+class SystemSampler;
 class WeatherService;
 
 /// The one central object of the application: every window, card and loop reads it, and every
@@ -179,7 +184,9 @@ public:
     TaskHandle aiUsageTask;      ///< the store loop
     TaskHandle updateCheckTask;  ///< the repeating update check
     TaskHandle blackBandTask;    ///< the latest change of the black band over the desktop picture
-    TaskHandle secretsReady;     ///< the background credentials load; refreshes needing credentials wait for it
+    TaskHandle secretsLoad;      ///< the background credentials load
+    /// Set once the loaded credentials are applied; refreshes needing credentials wait for it.
+    OneShotEvent secretsReady;
     TaskHandle systemEventTask;  ///< the lifetime of the banner on screen
     TaskHandle reminderTask;     ///< the wait for the reminder time
     TaskHandle focusTask;        ///< the wait for the end of the focus timer
@@ -232,7 +239,9 @@ public:
     void restoreExtensionCaches();
     void loadSecretsInBackground();
 
-    // Life cycle and dispatch (AppModel+Lifecycle.cpp).
+    // Life cycle and dispatch (AppModel+Lifecycle.cpp, AppModel+Refresh.cpp).
+    /// Starts the model once: the font, the band, the screens, the event sources and the
+    /// loops; a second call does nothing. Returns at once.
     Q_INVOKABLE void start();
     void showSystemEvent(const SystemEvent &event);
     void clearNowPlayingBanner();
@@ -243,6 +252,7 @@ public:
     void refreshSystem();
     void syncAgentEnabled();
     void persistModules();
+    /// Reads the screens again; an equal list notifies nobody.
     void refreshConnectedDisplays();
     QCoro::Task<void> checkForUpdates(bool showIfCurrent = false);
     void executeKnockAction(KnockAction action);
@@ -274,9 +284,22 @@ public:
     void persistWeather(const WeatherSnapshot &forecast);
     Q_INVOKABLE void refreshStocks();
     Q_INVOKABLE void refreshCrypto();
+    /// Fetches the table and fixtures of `league`; a reply for another league than the one
+    /// selected by then is dropped.
+    QCoro::Task<void> fetchFootball(FootballLeague league);
+    // Currency, football and AI usage (AppModel+CurrencyFootballUsage.cpp).
+    /// Clears the football error and starts a fetch for the selected league; returns at once.
     Q_INVOKABLE void refreshFootball();
-    Q_INVOKABLE void reloadCurrency();
+    /// Starts a currency fetch and returns at once.
+    Q_INVOKABLE void refreshCurrency();
+    /// The currency fetch itself; a reply for a base or symbols no longer current is dropped.
+    QCoro::Task<void> reloadCurrency();
+    /// Upper-cases `code`; an empty or unchanged code does nothing, another is stored and
+    /// fetched.
+    Q_INVOKABLE void setCurrencyBase(const QString &code);
     QCoro::Task<void> refreshAIUsage();
+    /// The meter with the least remaining, the earlier on a tie; none when no meter has one.
+    [[nodiscard]] std::optional<AIUsageSnapshot> lowestAIBalance() const;
     Q_INVOKABLE void refreshRSS();
     Q_INVOKABLE void refreshLinkPreviews(bool force = false);
     QCoro::Task<void> refreshGoogleAnalytics();
@@ -294,6 +317,17 @@ public:
     // Location and links (AppModel+Location.cpp).
     Q_INVOKABLE void requestCurrentLocation();
     Q_INVOKABLE void openLocationSettings();
+    Q_INVOKABLE void openDashboard(DashboardSection section = DashboardSection::overview);
+    /// Opens the desktop's settings panel that matches a privacy anchor ("Privacy_Camera",
+    /// …); false for an anchor without a counterpart here, or when no panel could be opened.
+    Q_INVOKABLE bool openPrivacySettings(const QString &anchor);
+    Q_INVOKABLE void quitApp();
+
+    // Credentials (AppModel+Credentials.cpp).
+    /// Returns once the loaded credentials are applied (at once after that).
+    QCoro::Task<void> awaitSecrets();
+    /// Takes what the credentials load found; only the load calls it.
+    void applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &clips);
 
     // Module catalogue (AppModel+Catalogue.cpp). A module listed twice in the order counts
     // once, at its first place.
@@ -378,9 +412,6 @@ public:
     void persistTodos();
 
     // Workspace: settings setters (AppModel+Workspace.cpp).
-    Q_INVOKABLE void openDashboard(DashboardSection section = DashboardSection::overview);
-    /// Opens the desktop's settings panel that matches a privacy anchor, where one exists.
-    void openPrivacySettings(const QString &anchor);
     Q_INVOKABLE void setShelfLimit(qint64 limit);
     void updateExpandedCornerRadius(double radius, ExpandedCorner corner);
 
@@ -433,6 +464,24 @@ private:
     void storeModules(const QString &key, const QList<ModuleID> &modules);
     /// The desktop's file actions, made on first use.
     [[nodiscard]] DesktopFiles &desktopFiles();
+    // Start-up (AppModel+Lifecycle.cpp).
+    void installEventCallbacks();
+    void setupRemoteCommands();
+    /// Calendar, then prayer, football, stocks, crypto and currency without age tests.
+    QCoro::Task<void> refreshDatedContent();
+    void applyBlackBand();
+    /// The current location is used and a coordinate of it is missing.
+    [[nodiscard]] bool isMissingCurrentCoordinate() const;
+    /// The machine's readings, made on first use.
+    [[nodiscard]] SystemSampler &systemSampler();
+    // Filled by the loops, the wake handling and the reminder; placeholders until then.
+    void startUpdateChecks();
+    void handleWake();
+    void scheduleReminderTask();
+    void scheduleReminderNotification(const QDateTime &date, const QString &title);
+    QCoro::Task<void> systemLoop(CancellationToken token);
+    QCoro::Task<void> moduleLoop(CancellationToken token);
+    QCoro::Task<void> storeLoop(CancellationToken token);
 
     // Creation, in its four phases (AppModel.cpp, AppModel+Settings.cpp).
     void createOwnedObjects();
@@ -508,6 +557,10 @@ private:
 
     /// The stored animation style was the retired "glow": the ambient light is on already.
     bool m_glowStyleMigrated = false;
+
+    std::unique_ptr<SystemSampler> m_systemSampler;
+    std::unique_ptr<MediaKeySource> m_mediaKeySource;
+    LivenessGuard m_liveness; ///< last: ends first
 };
 
 template <typename Summary>

@@ -3,12 +3,15 @@
 #include "AudioMeterState.h"
 #include "LaunchAtLogin.h"
 #include "SystemDesktopFiles.h"
+#include "MediaKeySource.h"
+#include "SystemSampler.h"
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
 #include "CorvaneServices/Agent/NullComputerAgentSession.h"
 #include "CorvaneServices/Business/NullClickUpService.h"
 #include "CorvaneServices/Business/NullDeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/HookMonitor/NullAIUsageService.h"
@@ -39,6 +42,7 @@
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
+#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 
 AppModelFactory::AppModelFactory() = default;
@@ -56,6 +60,33 @@ bool AppModelFactory::launchAtLoginEnabled()
 
 void AppModelFactory::useCalendarSources(const QList<QUrl> &)
 {
+}
+
+std::unique_ptr<SystemSampler> AppModelFactory::systemSampler()
+{
+    made("systemSampler");
+    return makeSystemSampler();
+}
+
+std::unique_ptr<MediaKeySource> AppModelFactory::mediaKeySource()
+{
+    made("mediaKeySource");
+    return makeMediaKeySource();
+}
+
+QString AppModelFactory::clipboardHistoryPath()
+{
+    return ClipboardHistoryStore::defaultFilePath();
+}
+
+bool AppModelFactory::launchProgram(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+std::unique_ptr<MediaKeySource> AppModelFactory::makeMediaKeySource()
+{
+    return std::make_unique<MediaKeySource>();
 }
 
 std::unique_ptr<ComputerAgentSession> AppModelFactory::agent()

@@ -4,6 +4,7 @@
 #include <QtCore/QList>
 #include <QtCore/QUrl>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <memory>
@@ -34,18 +35,22 @@ class LinkPreviewService;
 class LiveTranscriber;
 class LocationService;
 class LyricsService;
+class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
 class PrayerService;
 class RSSService;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
+class SecretBackend;
+class SecretCache;
 class SettingsStore;
 class SleepClock;
 class StockService;
 class SystemEventService;
 class SystemMonitorService;
 class TranslationService;
+class SystemSampler;
 class WeatherService;
 struct CameraSnapshot;
 struct SystemEvent;
@@ -137,6 +142,22 @@ public:
     /// Hands the calendars to read to the calendar service, once the settings name them.
     virtual void useCalendarSources(const QList<QUrl> &sources);
 
+    // Start-up, the system refresh and the credentials load.
+
+    /// The machine's readings for the system refresh; made on the first refresh.
+    std::unique_ptr<SystemSampler> systemSampler();
+    /// The source of media-key presses; made when start-up binds the keys.
+    std::unique_ptr<MediaKeySource> mediaKeySource();
+    /// The store every credential is read from and the cache in front of it; the factory
+    /// keeps both.
+    [[nodiscard]] virtual SecretBackend &secretBackend() = 0;
+    [[nodiscard]] virtual SecretCache &secretCache() = 0;
+    /// The file of the saved clipboard history.
+    [[nodiscard]] virtual QString clipboardHistoryPath();
+    /// Starts `program` with `arguments` (never through a shell), detached; false when it
+    /// could not be started.
+    virtual bool launchProgram(const QString &program, const QStringList &arguments);
+
 protected:
     AppModelFactory();
 
@@ -181,6 +202,8 @@ protected:
     virtual std::unique_ptr<SystemEventService> makeSystemEventService() = 0;
     virtual std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) = 0;
     virtual LocationService &makeLocationService() = 0;
+    virtual std::unique_ptr<SystemSampler> makeSystemSampler() = 0;
+    virtual std::unique_ptr<MediaKeySource> makeMediaKeySource();
 
 private:
     LocationService *m_location = nullptr;

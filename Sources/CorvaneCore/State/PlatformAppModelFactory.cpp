@@ -1,5 +1,7 @@
 #include "PlatformAppModelFactory.h"
 
+#include "PlatformSystemSampler.h"
+
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
@@ -86,6 +88,21 @@ qint64 PlatformAppModelFactory::pasteboardChangeCount()
     // The clipboard's change counter starts with the clipboard feature; until then nothing
     // has changed since launch.
     return 0;
+}
+
+SecretBackend &PlatformAppModelFactory::secretBackend()
+{
+    return *m_secretBackend;
+}
+
+SecretCache &PlatformAppModelFactory::secretCache()
+{
+    return *m_secretCache;
+}
+
+std::unique_ptr<SystemSampler> PlatformAppModelFactory::makeSystemSampler()
+{
+    return std::make_unique<PlatformSystemSampler>();
 }
 
 std::unique_ptr<AgentHookCenter> PlatformAppModelFactory::makeAgentHooks()

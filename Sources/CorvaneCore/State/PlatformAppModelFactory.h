@@ -27,6 +27,8 @@ public:
     [[nodiscard]] CameraSnapshot cameraSnapshot() override;
     [[nodiscard]] qint64 pasteboardChangeCount() override;
     void useCalendarSources(const QList<QUrl> &sources) override;
+    [[nodiscard]] SecretBackend &secretBackend() override;
+    [[nodiscard]] SecretCache &secretCache() override;
 
 protected:
     std::unique_ptr<AgentHookCenter> makeAgentHooks() override;
@@ -45,6 +47,7 @@ protected:
     std::unique_ptr<SystemEventService> makeSystemEventService() override;
     std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) override;
     LocationService &makeLocationService() override;
+    std::unique_ptr<SystemSampler> makeSystemSampler() override;
     std::unique_ptr<FootballService> makeFootballService() override;
     std::unique_ptr<StockService> makeStockService() override;
     std::unique_ptr<CryptoService> makeCryptoService() override;

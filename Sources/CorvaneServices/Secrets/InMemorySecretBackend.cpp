@@ -19,6 +19,7 @@ QCoro::Task<SecretLookup> InMemorySecretBackend::read(SecretItem item)
 {
     const QMutexLocker locker(&m_mutex);
     ++m_reads;
+    m_readItems.append(item);
     if (m_failure)
         co_return SecretLookup{*m_failure, {}};
     const auto found = m_items.constFind(keyOf(item));
@@ -93,4 +94,10 @@ int InMemorySecretBackend::writeCount() const
 {
     const QMutexLocker locker(&m_mutex);
     return m_writes;
+}
+
+QList<SecretItem> InMemorySecretBackend::readItems() const
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_readItems;
 }

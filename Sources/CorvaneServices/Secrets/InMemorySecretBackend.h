@@ -3,6 +3,7 @@
 #include "SecretBackend.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QMutex>
 
 #include <optional>
@@ -32,6 +33,8 @@ public:
 
     /// How many reads reached the store.
     [[nodiscard]] int readCount() const;
+    /// The items of the reads that reached the store, in order.
+    [[nodiscard]] QList<SecretItem> readItems() const;
     /// How many writes and removals reached the store.
     [[nodiscard]] int writeCount() const;
 
@@ -41,5 +44,6 @@ private:
     std::optional<SecretStatus> m_failure;
     std::optional<SecretStatus> m_writeFailure;
     int m_reads = 0;
+    QList<SecretItem> m_readItems;
     int m_writes = 0;
 };

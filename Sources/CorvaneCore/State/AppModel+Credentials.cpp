@@ -1,0 +1,175 @@
+// The background load of every stored credential, so start-up never waits for the keyring,
+// and the hand-over of what it found.
+#include "AppModel.h"
+
+#include "AppModelFactory.h"
+#include "NextTurn.h"
+
+#include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
+#include "CorvaneServices/Secrets/ASCKeychain.h"
+#include "CorvaneServices/Secrets/CloudflareKeychain.h"
+#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
+#include "CorvaneServices/Secrets/FBKeychain.h"
+#include "CorvaneServices/Secrets/GAKeychain.h"
+#include "CorvaneServices/Secrets/GPKeychain.h"
+#include "CorvaneServices/Secrets/HWKeychain.h"
+#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
+#include "CorvaneServices/Secrets/MetaAdsKeychain.h"
+#include "CorvaneServices/Secrets/PolarKeychain.h"
+#include "CorvaneServices/Secrets/TuyaKeychain.h"
+
+#include <QCoro/QCoroFuture>
+#include <QtCore/QFuture>
+#include <QtCore/QPromise>
+#include <QtCore/QThreadPool>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The accounts whose credentials the load reads, each list in its order.
+struct CredentialAccounts {
+    QList<QUuid> appStoreConnect;
+    QList<QUuid> googlePlay;
+    QList<QUuid> appGallery;
+    QList<QUuid> firebase;
+};
+
+template <typename Account>
+QList<QUuid> identifiers(const QList<Account> &accounts)
+{
+    QList<QUuid> ids;
+    ids.reserve(accounts.size());
+    for (const Account &account : accounts)
+        ids.append(account.id);
+    return ids;
+}
+
+/// Reads every credential once, in a fixed order, only to fill the cache: what is found stays
+/// there and nowhere else. Arguments by value, as the call outlives the caller's frame.
+QCoro::Task<void> readAllCredentials(CredentialAccounts accounts, SecretBackend *backend, SecretCache *cache)
+{
+    for (const QStringView account : {DeliveryTokenStore::gitHub, DeliveryTokenStore::gitLab,
+                                      DeliveryTokenStore::jiraEmail, DeliveryTokenStore::jiraToken,
+                                      DeliveryTokenStore::clickUp})
+        co_await DeliveryTokenStore::read(account, *backend, *cache);
+    for (const QUuid &id : std::as_const(accounts.appStoreConnect))
+        co_await ASCKeychain::read(id, *backend, *cache);
+    for (const QUuid &id : std::as_const(accounts.googlePlay))
+        co_await GPKeychain::read(id, *backend, *cache);
+    for (const QUuid &id : std::as_const(accounts.appGallery))
+        co_await HWKeychain::read(id, *backend, *cache);
+    for (const QUuid &id : std::as_const(accounts.firebase))
+        co_await FBKeychain::read(id, *backend, *cache);
+    co_await GAKeychain::read(*backend, *cache);
+    co_await PolarKeychain::read(*backend, *cache);
+    co_await CloudflareKeychain::read(*backend, *cache);
+    co_await TuyaKeychain::read(*backend, *cache);
+    co_await MetaAdsKeychain::read(*backend, *cache);
+}
+
+/// The saved clipboard history, read on a worker thread.
+QCoro::Task<QList<ClipboardClip>> loadClipboardHistory(QString path)
+{
+    auto promise = std::make_shared<QPromise<QList<ClipboardClip>>>();
+    QFuture<QList<ClipboardClip>> loaded = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, path] {
+        promise->addResult(ClipboardHistoryStore::load(path));
+        promise->finish();
+    });
+    const QList<ClipboardClip> clips = co_await loaded;
+    co_return clips;
+}
+
+/// What the cache holds under `key`: the text, or none when it is absent or was never read
+/// (an unreadable credential counts as absent).
+std::optional<QString> cachedSecret(const SecretCache &cache, const QString &key)
+{
+    const CachedSecret known = cache.cached(key);
+    if (known.state != CachedSecret::State::value)
+        return std::nullopt;
+    return known.value;
+}
+
+/// Whether the cache holds the credential of `identifier` in `service`.
+bool isCached(AppModelFactory &factory, QStringView service, QUuid identifier)
+{
+    const IntegrationSecretKeychain keychain(service.toString(), factory.secretBackend(), factory.secretCache());
+    return cachedSecret(factory.secretCache(), keychain.cacheKey(identifier)).has_value();
+}
+
+} // namespace
+
+void AppModel::loadSecretsInBackground()
+{
+    trace("loadSecretsInBackground"_L1);
+    CredentialAccounts accounts{identifiers(ascAccounts()), identifiers(gpAccounts()), identifiers(hwAccounts()),
+                                identifiers(fbAccounts())};
+    const bool loadClips = enabledModules().contains(ModuleID::clipboardHistory);
+    secretsLoad = TaskHandle::start([this, accounts = std::move(accounts), loadClips](CancellationToken token) -> QCoro::Task<void> {
+        const LivenessToken alive = m_liveness.token();
+        // Creation finishes before the first read.
+        co_await NextTurn();
+        if (!alive || token.isCancelled())
+            co_return;
+        co_await readAllCredentials(accounts, &m_factory->secretBackend(), &m_factory->secretCache());
+        if (!alive || token.isCancelled())
+            co_return;
+        std::optional<QList<ClipboardClip>> clips;
+        if (loadClips) {
+            const QString path = m_factory->clipboardHistoryPath();
+            QList<ClipboardClip> loaded = co_await loadClipboardHistory(path);
+            if (!alive || token.isCancelled())
+                co_return;
+            clips = std::move(loaded);
+        }
+        applyLoadedSecrets(clips);
+        secretsReady.set();
+    });
+}
+
+void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &clips)
+{
+    trace("applyLoadedSecrets"_L1);
+    secretsLoaded = true;
+    AppModelFactory &factory = *m_factory;
+    const SecretCache &cache = factory.secretCache();
+
+    // Served from the cache the load has just filled.
+    const auto delivery = [&cache](QStringView account) {
+        return cachedSecret(cache, DeliveryTokenStore::cacheKey(account)).value_or(QString());
+    };
+    setDeliveryGitHubToken(delivery(DeliveryTokenStore::gitHub));
+    setDeliveryGitLabToken(delivery(DeliveryTokenStore::gitLab));
+    setDeliveryJiraEmail(delivery(DeliveryTokenStore::jiraEmail));
+    setDeliveryJiraToken(delivery(DeliveryTokenStore::jiraToken));
+    setClickUpToken(delivery(DeliveryTokenStore::clickUp));
+
+    // Edited in place, so each card hears of it even when nothing changed.
+    const bool polarStored = isCached(factory, PolarKeychain::service, PolarKeychain::identifier);
+    editPolar([polarStored](PolarState &state) { state.connected = polarStored; });
+    const bool cloudflareStored = isCached(factory, CloudflareKeychain::service, CloudflareKeychain::identifier);
+    editCloudflare([cloudflareStored](CloudflareState &state) { state.connected = cloudflareStored; });
+    const bool tuyaStored = isCached(factory, TuyaKeychain::service, TuyaKeychain::clientKey)
+        && isCached(factory, TuyaKeychain::service, TuyaKeychain::secretKey);
+    editTuya([tuyaStored](TuyaState &state) { state.connected = tuyaStored; });
+    const bool metaAdsStored = isCached(factory, MetaAdsKeychain::service, MetaAdsKeychain::identifier);
+    editMetaAds([metaAdsStored](MetaAdsState &state) { state.connected = metaAdsStored; });
+
+    // A history the recorder loaded meanwhile is newer than this one.
+    if (clips && !clipboardHistoryLoaded) {
+        setClipboardClips(*clips);
+        clipboardHistoryLoaded = true;
+    }
+
+    refreshAll();
+    refreshDelivery();
+}
+
+QCoro::Task<void> AppModel::awaitSecrets()
+{
+    co_await secretsReady.wait();
+}

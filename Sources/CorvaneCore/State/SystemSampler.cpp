@@ -1,0 +1,8 @@
+#include "SystemSampler.h"
+
+SystemSampler::SystemSampler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SystemSampler::~SystemSampler() = default;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CorvaneModels/System/BatterySnapshot.h"
+#include "CorvaneModels/System/BluetoothDevice.h"
+#include "CorvaneServices/Devices/CameraSnapshot.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+
+#include <optional>
+
+/// The machine's readings behind the system refresh: battery, free storage, the application's
+/// memory, the paired Bluetooth devices and the camera. Every call answers at once on the GUI
+/// thread; a reading that takes time (the session's power and Bluetooth daemons) answers with
+/// what it last found and looks again in the background, telling changed() when that finds
+/// something new.
+class SystemSampler : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~SystemSampler() override;
+
+    /// None when the machine has no battery, or none was found yet.
+    [[nodiscard]] virtual std::optional<BatterySnapshot> battery() = 0;
+    /// Bytes available on the home folder's volume.
+    [[nodiscard]] virtual std::optional<qint64> availableStorage() = 0;
+    /// This process's resident memory in bytes.
+    [[nodiscard]] virtual std::optional<qint64> appMemory() = 0;
+    /// At most `limit` paired devices, connected first.
+    [[nodiscard]] virtual QList<BluetoothDevice> devices(qsizetype limit) = 0;
+    [[nodiscard]] virtual CameraSnapshot camera() = 0;
+
+Q_SIGNALS:
+    /// A background look found the battery or the devices other than last answered.
+    void changed();
+
+protected:
+    explicit SystemSampler(QObject *parent = nullptr);
+};

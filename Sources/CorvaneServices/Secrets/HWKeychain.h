@@ -1,0 +1,17 @@
+#pragma once
+
+#include "IntegrationSecretKeychain.h"
+
+/// The AppGallery Connect client secret, one per account, kept under "com.corvane.native.huawei".
+namespace HWKeychain {
+
+inline constexpr QStringView service = u"com.corvane.native.huawei";
+
+/// The credential of the account `identifier`; none when there is none or the store cannot
+/// be read. `backend` and `cache` must outlive the call.
+[[nodiscard]] inline QCoro::Task<std::optional<QString>> read(QUuid identifier, SecretBackend &backend, SecretCache &cache)
+{
+    return IntegrationSecretKeychain(service.toString(), backend, cache).read(identifier);
+}
+
+} // namespace HWKeychain

@@ -1,0 +1,345 @@
+#include "ModelUnderTest.h"
+
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Rates = QList<CurrencyRate>;
+
+/// Answers each request with `answer`, or, while `hold` is on, only once the test releases it.
+class HeldCurrencyService final : public CurrencyService
+{
+public:
+    struct Request {
+        QString base;
+        QList<QString> symbols;
+        OneShotEvent released;
+        Rates rates;
+    };
+
+    QCoro::Task<Rates> latest(QString base, QList<QString> symbols) override
+    {
+        auto request = std::make_shared<Request>();
+        request->base = base;
+        request->symbols = symbols;
+        requests.append(request);
+        if (!hold)
+            co_return answer;
+        co_await request->released.wait();
+        co_return request->rates;
+    }
+
+    void release(qsizetype index, const Rates &rates)
+    {
+        requests.at(index)->rates = rates;
+        requests.at(index)->released.set();
+        AsyncTestSupport::settle();
+    }
+
+    bool hold = false;
+    Rates answer;
+    QList<std::shared_ptr<Request>> requests;
+};
+
+/// Gives its answers in turn; the last one stays.
+class ScriptedAIUsageService final : public AIUsageService
+{
+public:
+    QCoro::Task<QList<AIUsageSnapshot>> usage() override
+    {
+        if (answers.size() > 1)
+            co_return answers.takeFirst();
+        co_return answers.value(0);
+    }
+
+    QList<QList<AIUsageSnapshot>> answers;
+};
+
+AIUsageSnapshot meter(const QString &provider, std::optional<double> remaining)
+{
+    AIUsageSnapshot snapshot;
+    snapshot.provider = provider;
+    snapshot.remaining = remaining;
+    return snapshot;
+}
+
+struct CurrencyFixture {
+    HeldCurrencyService *service = nullptr;
+    std::unique_ptr<ModelUnderTest> test;
+
+    CurrencyFixture()
+    {
+        test = std::make_unique<ModelUnderTest>([this](FakeAppModelFactory &factory) {
+            auto made = std::make_unique<HeldCurrencyService>();
+            service = made.get();
+            factory.currency = std::move(made);
+        });
+        test->settleAndForget();
+    }
+
+    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] SettingsStore &stored() const { return test->factory->defaults(); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rates)
+Q_DECLARE_METATYPE(QList<AIUsageSnapshot>)
+
+class tst_CurrencyFootballUsage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void setCurrencyBase_data();
+    void setCurrencyBase();
+    void currencyReply_data();
+    void currencyReply();
+    void lateReplyForAnOldBaseIsDropped_data();
+    void lateReplyForAnOldBaseIsDropped();
+    void replyForOldSymbolsIsDropped();
+
+    void footballClearsItsErrorAndFetchesTheSelectedLeague();
+
+    void usageHistoryWindow_data();
+    void usageHistoryWindow();
+    void assistantWithoutPercentage();
+    void lowestBalance_data();
+    void lowestBalance();
+};
+
+void tst_CurrencyFootballUsage::setCurrencyBase_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<std::optional<QString>>("storedBase");
+    QTest::addColumn<qsizetype>("fetches");
+
+    QTest::newRow("same base in lower case") << u"usd"_s << u"USD"_s << std::optional<QString>() << qsizetype(0);
+    QTest::newRow("empty code") << QString() << u"USD"_s << std::optional<QString>() << qsizetype(0);
+    QTest::newRow("new base, upper-cased") << u"eur"_s << u"EUR"_s << std::optional<QString>(u"EUR"_s) << qsizetype(1);
+    QTest::newRow("spaces are kept") << u" gbp"_s << u" GBP"_s << std::optional<QString>(u" GBP"_s) << qsizetype(1);
+}
+
+void tst_CurrencyFootballUsage::setCurrencyBase()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, base);
+    QFETCH(std::optional<QString>, storedBase);
+    QFETCH(qsizetype, fetches);
+
+    CurrencyFixture fixture;
+    fixture.stored().remove(u"currencyBase"_s);
+
+    fixture.model().setCurrencyBase(code);
+
+    QCOMPARE(fixture.model().currencyBase(), base);
+    QCOMPARE(fixture.stored().string(u"currencyBase"_s), storedBase);
+    QCOMPARE(fixture.service->requests.size(), fetches);
+    if (fetches)
+        QCOMPARE(fixture.service->requests.last()->base, base);
+}
+
+void tst_CurrencyFootballUsage::currencyReply_data()
+{
+    QTest::addColumn<Rates>("shown");
+    QTest::addColumn<Rates>("answer");
+    QTest::addColumn<Rates>("expected");
+    QTest::addColumn<std::optional<QString>>("error");
+    QTest::addColumn<bool>("cached");
+
+    const Rates old{{u"EUR"_s, 0.9}, {u"GBP"_s, 0.8}};
+    const Rates fresh{{u"EUR"_s, 0.92}, {u"GBP"_s, 0.79}};
+    QTest::newRow("rates replace the shown ones and are cached")
+        << old << fresh << fresh << std::optional<QString>() << true;
+    QTest::newRow("nothing after an earlier success keeps the rates, no error")
+        << old << Rates() << old << std::optional<QString>() << false;
+    QTest::newRow("nothing on a fresh install")
+        << Rates() << Rates() << Rates() << std::optional<QString>(u"Currency data unavailable"_s) << false;
+}
+
+void tst_CurrencyFootballUsage::currencyReply()
+{
+    QFETCH(Rates, shown);
+    QFETCH(Rates, answer);
+    QFETCH(Rates, expected);
+    QFETCH(std::optional<QString>, error);
+    QFETCH(bool, cached);
+
+    CurrencyFixture fixture;
+    AppModel &model = fixture.model();
+    model.setCurrencyRates(shown);
+    model.setCurrencyError(u"stale sentence"_s);
+    fixture.service->answer = answer;
+    fixture.test->factory->manualClock.advance(90);
+
+    model.refreshCurrency();
+
+    QVERIFY(model.currencyRates() == expected);
+    QCOMPARE(model.currencyError(), error);
+    QCOMPARE(fixture.stored().contains(u"currencyCache"_s), cached);
+    QCOMPARE(fixture.stored().contains(u"currencyCacheFetchedAt"_s), cached);
+    if (cached) {
+        const std::optional<QByteArray> bytes = fixture.stored().data(u"currencyCache"_s);
+        QVERIFY(bytes);
+        QVERIFY(Json::decodeBytes<Rates>(*bytes).value() == answer);
+        QCOMPARE(fixture.stored().string(u"currencyCacheBase"_s), std::optional<QString>(u"USD"_s));
+        const QDateTime fetched = FakeAppModelFactory::origin().addSecs(90);
+        QCOMPARE(fixture.stored().doubleValue(u"currencyCacheFetchedAt"_s), double(fetched.toSecsSinceEpoch()));
+        QCOMPARE(model.currencyUpdatedAt(), std::optional<QDateTime>(fetched));
+    }
+}
+
+void tst_CurrencyFootballUsage::lateReplyForAnOldBaseIsDropped_data()
+{
+    QTest::addColumn<bool>("oldAnswersLast");
+
+    QTest::newRow("old base answers after the new one") << true;
+    QTest::newRow("old base answers first") << false;
+}
+
+void tst_CurrencyFootballUsage::lateReplyForAnOldBaseIsDropped()
+{
+    QFETCH(bool, oldAnswersLast);
+
+    CurrencyFixture fixture;
+    AppModel &model = fixture.model();
+    fixture.service->hold = true;
+    model.refreshCurrency();
+    model.setCurrencyBase(u"eur"_s);
+    QCOMPARE(fixture.service->requests.size(), 2);
+    QCOMPARE(fixture.service->requests.at(0)->base, u"USD"_s);
+    QCOMPARE(fixture.service->requests.at(1)->base, u"EUR"_s);
+
+    const Rates againstDollar{{u"GBP"_s, 0.79}};
+    const Rates againstEuro{{u"GBP"_s, 0.86}};
+    if (oldAnswersLast) {
+        fixture.service->release(1, againstEuro);
+        fixture.service->release(0, againstDollar);
+    } else {
+        fixture.service->release(0, againstDollar);
+        QVERIFY(model.currencyRates().isEmpty());
+        QVERIFY(!fixture.stored().contains(u"currencyCache"_s));
+        fixture.service->release(1, againstEuro);
+    }
+
+    QVERIFY(model.currencyRates() == againstEuro);
+    QVERIFY(Json::decodeBytes<Rates>(fixture.stored().data(u"currencyCache"_s).value()).value() == againstEuro);
+    QCOMPARE(fixture.stored().string(u"currencyCacheBase"_s), std::optional<QString>(u"EUR"_s));
+}
+
+void tst_CurrencyFootballUsage::replyForOldSymbolsIsDropped()
+{
+    CurrencyFixture fixture;
+    AppModel &model = fixture.model();
+    fixture.service->hold = true;
+    model.refreshCurrency();
+    model.setCurrencySymbols({u"JPY"_s});
+
+    fixture.service->release(0, {{u"EUR"_s, 0.9}});
+
+    QVERIFY(model.currencyRates().isEmpty());
+    QVERIFY(!fixture.stored().contains(u"currencyCache"_s));
+}
+
+void tst_CurrencyFootballUsage::footballClearsItsErrorAndFetchesTheSelectedLeague()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    test.model->setFootballError(u"League data unavailable"_s);
+
+    test.model->refreshFootball();
+
+    QVERIFY(!test.model->footballError());
+    QCOMPARE(test.operations, (QStringList{u"refreshFootball"_s, u"fetchFootball"_s}));
+}
+
+void tst_CurrencyFootballUsage::usageHistoryWindow_data()
+{
+    QTest::addColumn<double>("secondsBetween");
+    QTest::addColumn<QList<double>>("remainingKept");
+
+    QTest::newRow("25 hours apart: only the second sample") << 25.0 * 3600 << QList<double>{40};
+    QTest::newRow("exactly 24 hours apart: both") << 86400.0 << QList<double>{50, 40};
+    QTest::newRow("one second past 24 hours: only the second") << 86401.0 << QList<double>{40};
+}
+
+void tst_CurrencyFootballUsage::usageHistoryWindow()
+{
+    QFETCH(double, secondsBetween);
+    QFETCH(QList<double>, remainingKept);
+
+    auto usage = std::make_unique<ScriptedAIUsageService>();
+    usage->answers = {{meter(u"Claude"_s, 50)}, {meter(u"Claude"_s, 40)}};
+    ScriptedAIUsageService *service = usage.get();
+    ModelUnderTest test([&usage](FakeAppModelFactory &factory) { factory.aiUsage = std::move(usage); });
+    test.settleAndForget();
+    QVERIFY(service);
+
+    QCoro::waitFor(test.model->refreshAIUsage());
+    test.factory->manualClock.advance(secondsBetween);
+    QCoro::waitFor(test.model->refreshAIUsage());
+
+    QList<double> kept;
+    for (const AIUsagePoint &point : test.model->aiUsageHistory())
+        kept.append(point.remaining);
+    QCOMPARE(kept, remainingKept);
+    QCOMPARE(test.model->aiUsageHistory().last().date, test.model->now());
+    // The whole history is stored on every pass.
+    const std::optional<QByteArray> stored = test.factory->defaults().data(u"aiUsageHistory"_s);
+    QVERIFY(stored);
+    QVERIFY(Json::decodeBytes<QList<AIUsagePoint>>(*stored).value() == test.model->aiUsageHistory());
+}
+
+void tst_CurrencyFootballUsage::assistantWithoutPercentage()
+{
+    auto usage = std::make_unique<ScriptedAIUsageService>();
+    usage->answers = {{meter(u"Codex"_s, std::nullopt)}};
+    ModelUnderTest test([&usage](FakeAppModelFactory &factory) { factory.aiUsage = std::move(usage); });
+    test.settleAndForget();
+
+    QCoro::waitFor(test.model->refreshAIUsage());
+
+    QCOMPARE(test.model->aiUsage().size(), 1);
+    QVERIFY(test.model->aiUsageHistory().isEmpty());
+    QVERIFY(!test.model->lowestAIBalance());
+    // Written also when nothing was added.
+    QVERIFY(test.factory->defaults().contains(u"aiUsageHistory"_s));
+}
+
+void tst_CurrencyFootballUsage::lowestBalance_data()
+{
+    QTest::addColumn<QList<AIUsageSnapshot>>("meters");
+    QTest::addColumn<QString>("lowest");
+
+    QTest::newRow("tie: the earlier one")
+        << QList<AIUsageSnapshot>{meter(u"A"_s, 40), meter(u"B"_s, 12), meter(u"C"_s, 12)} << u"B"_s;
+    QTest::newRow("meters without a value are passed over")
+        << QList<AIUsageSnapshot>{meter(u"A"_s, std::nullopt), meter(u"B"_s, 80)} << u"B"_s;
+    QTest::newRow("zero is lowest") << QList<AIUsageSnapshot>{meter(u"A"_s, 5), meter(u"B"_s, 0)} << u"B"_s;
+    QTest::newRow("no value anywhere") << QList<AIUsageSnapshot>{meter(u"A"_s, std::nullopt)} << QString();
+    QTest::newRow("no meters") << QList<AIUsageSnapshot>() << QString();
+}
+
+void tst_CurrencyFootballUsage::lowestBalance()
+{
+    QFETCH(QList<AIUsageSnapshot>, meters);
+    QFETCH(QString, lowest);
+
+    ModelUnderTest test;
+    test.model->setAiUsage(meters);
+
+    const std::optional<AIUsageSnapshot> found = test.model->lowestAIBalance();
+    QCOMPARE(found ? found->provider : QString(), lowest);
+}
+
+QTEST_MAIN(tst_CurrencyFootballUsage)
+#include "tst_CurrencyFootballUsage.moc"

@@ -1,0 +1,409 @@
+#include "ModelUnderTest.h"
+
+#include "CorvaneCore/State/MediaKeySource.h"
+#include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
+#include "CorvaneServices/Knock/KnockDetectionService.h"
+#include "CorvaneServices/Media/AudioRecorderService.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+using Emit = std::function<void(AppModel &)>;
+Q_DECLARE_METATYPE(Emit)
+Q_DECLARE_METATYPE(MediaKey)
+Q_DECLARE_METATYPE(PlayerCommand)
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
+class tst_ModelStartUp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startRunsOnce();
+    void knocksWithoutTheSensor();
+    void knockTestModeOnlyRecords();
+    void knockRunsTheConfiguredAction();
+    void spectrumFollowsTheReactiveWave_data();
+    void spectrumFollowsTheReactiveWave();
+    void reminderNotification_data();
+    void reminderNotification();
+    void prayerAtStart_data();
+    void prayerAtStart();
+    void locationAtStartWhenUsed();
+
+    void callbacks_data();
+    void callbacks();
+    void finishedRecordingStopsTheMeterBeforeTheListReloads();
+    void dayRefresh_data();
+    void dayRefresh();
+
+    void mediaKeyTable_data();
+    void mediaKeyTable();
+    void mediaKeyPressSendsOnTheNextTurn();
+
+    void displaysFromTheScreens();
+    void equalDisplaysNotifyNobody();
+};
+
+void tst_ModelStartUp::startRunsOnce()
+{
+    ModelUnderTest test([](FakeAppModelFactory &factory) {
+        factory.defaults().set(u"useCurrentLocation"_s, true);
+    });
+    test.settleAndForget();
+
+    test.model->start();
+    test.model->start();
+
+    for (const QString &step : {u"start"_s, u"registerQuranFont"_s, u"applyBlackBand"_s,
+                                u"refreshConnectedDisplays"_s, u"installEventCallbacks"_s, u"startSystemEvents"_s,
+                                u"setupRemoteCommands"_s, u"requestCurrentLocation"_s, u"startUpdateChecks"_s,
+                                u"scheduleReminderTask"_s, u"systemLoop"_s, u"moduleLoop"_s, u"storeLoop"_s})
+        QVERIFY2(test.count(step) == 1, qPrintable(step + u" ran "_s + QString::number(test.count(step))));
+    QVERIFY(test.model->pollTask);
+    QVERIFY(test.model->calendarTask);
+    QVERIFY(test.model->aiUsageTask);
+    QVERIFY(test.model->remoteCommandsConfigured);
+
+    // One set of callbacks: a returning network refreshes everything once, not twice.
+    Q_EMIT test.model->systemEventService().reconnect();
+    QCOMPARE(test.count(u"refreshAll"_s), 1);
+    // The loops, the update checks and the reminder come in this order, after the rest.
+    const qsizetype firstLoop = test.operations.indexOf(u"systemLoop"_s);
+    QVERIFY(test.operations.indexOf(u"startUpdateChecks"_s) < test.operations.indexOf(u"scheduleReminderTask"_s));
+    QVERIFY(test.operations.indexOf(u"scheduleReminderTask"_s) < firstLoop);
+    QVERIFY(firstLoop < test.operations.indexOf(u"moduleLoop"_s));
+    QVERIFY(test.operations.indexOf(u"moduleLoop"_s) < test.operations.indexOf(u"storeLoop"_s));
+}
+
+void tst_ModelStartUp::knocksWithoutTheSensor()
+{
+    ModelUnderTest test;
+    KnockConfiguration knocks = test.model->knockConfiguration();
+    knocks.isEnabled = true;
+    test.model->setKnockConfiguration(knocks);
+    test.settleAndForget();
+
+    test.model->start();
+
+    QVERIFY(!test.model->knockHardwareAvailable());
+    QCOMPARE(test.count(u"startKnockDetection"_s), 0);
+    QVERIFY(!test.model->knockDetectionService().isRunning());
+    // The gesture callback is there all the same.
+    Q_EMIT test.model->knockDetectionService().gesture(KnockGesture::double_);
+    QCOMPARE(test.count(u"executeKnockAction"_s), 1);
+}
+
+void tst_ModelStartUp::knockTestModeOnlyRecords()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    test.model->start();
+    test.model->setKnockTestModeActive(true);
+
+    Q_EMIT test.model->knockDetectionService().gesture(KnockGesture::triple);
+
+    QVERIFY(test.model->knockTestLastGesture() == KnockGesture::triple);
+    QCOMPARE(test.count(u"executeKnockAction"_s), 0);
+}
+
+void tst_ModelStartUp::knockRunsTheConfiguredAction()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    test.model->start();
+
+    Q_EMIT test.model->knockDetectionService().gesture(KnockGesture::single);
+
+    QCOMPARE(test.count(u"executeKnockAction"_s), 1);
+    QVERIFY(!test.model->knockTestLastGesture());
+}
+
+void tst_ModelStartUp::spectrumFollowsTheReactiveWave_data()
+{
+    QTest::addColumn<bool>("reactive");
+    QTest::addColumn<int>("starts");
+
+    QTest::newRow("reactive wave on: told nothing plays, then started") << true << 1;
+    QTest::newRow("reactive wave off: told nothing plays, not started") << false << 0;
+}
+
+void tst_ModelStartUp::spectrumFollowsTheReactiveWave()
+{
+    QFETCH(bool, reactive);
+    QFETCH(int, starts);
+
+    ModelUnderTest test;
+    test.model->setPcmReactiveEnabled(reactive);
+    test.settleAndForget();
+    test.factory->spectrum->playingCalls.clear();
+
+    test.model->start();
+
+    QCOMPARE(test.factory->spectrum->playingCalls, QList<bool>{false});
+    QCOMPARE(test.factory->spectrum->starts, starts);
+}
+
+void tst_ModelStartUp::reminderNotification_data()
+{
+    QTest::addColumn<std::optional<qint64>>("offsetSeconds");
+    QTest::addColumn<int>("notifications");
+
+    QTest::newRow("no reminder") << std::optional<qint64>() << 0;
+    QTest::newRow("reminder in the past") << std::optional<qint64>(-60) << 0;
+    QTest::newRow("reminder at this very moment") << std::optional<qint64>(0) << 0;
+    QTest::newRow("reminder one second ahead") << std::optional<qint64>(1) << 1;
+}
+
+void tst_ModelStartUp::reminderNotification()
+{
+    QFETCH(std::optional<qint64>, offsetSeconds);
+    QFETCH(int, notifications);
+
+    ModelUnderTest test;
+    test.settleAndForget();
+    if (offsetSeconds)
+        test.model->setReminderDate(test.model->now().addSecs(*offsetSeconds));
+
+    test.model->start();
+
+    QCOMPARE(test.count(u"scheduleReminderTask"_s), 1);
+    QCOMPARE(test.count(u"scheduleReminderNotification"_s), notifications);
+}
+
+void tst_ModelStartUp::prayerAtStart_data()
+{
+    QTest::addColumn<bool>("prayerEnabled");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<int>("refreshes");
+
+    QTest::newRow("prayer on, city set") << true << u"Kuala Lumpur"_s << 1;
+    QTest::newRow("prayer on, empty city") << true << QString() << 0;
+    QTest::newRow("prayer off, city set") << false << u"Kuala Lumpur"_s << 0;
+}
+
+void tst_ModelStartUp::prayerAtStart()
+{
+    QFETCH(bool, prayerEnabled);
+    QFETCH(QString, city);
+    QFETCH(int, refreshes);
+
+    ModelUnderTest test;
+    test.model->setEnabledModules(prayerEnabled ? QSet<ModuleID>{ModuleID::prayer} : QSet<ModuleID>{});
+    test.model->setCity(city);
+    test.settleAndForget();
+
+    test.model->start();
+
+    QCOMPARE(test.count(u"refreshPrayer"_s), refreshes);
+    if (refreshes)
+        QVERIFY(test.operations.indexOf(u"moduleLoop"_s) < test.operations.indexOf(u"refreshPrayer"_s));
+}
+
+void tst_ModelStartUp::locationAtStartWhenUsed()
+{
+    for (const bool used : {false, true}) {
+        ModelUnderTest test;
+        test.model->setUseCurrentLocation(used);
+        test.settleAndForget();
+        test.model->start();
+        QCOMPARE(test.count(u"requestCurrentLocation"_s), used ? 1 : 0);
+    }
+}
+
+void tst_ModelStartUp::callbacks_data()
+{
+    QTest::addColumn<Emit>("emitEvent");
+    QTest::addColumn<QStringList>("operations");
+    QTest::addColumn<Emit>("check");
+
+    const Emit nothing = [](AppModel &) { };
+    QTest::newRow("recorder tick sets the meter")
+        << Emit([](AppModel &model) { Q_EMIT model.audioRecorder().tick(0.4, 12.5); }) << QStringList()
+        << Emit([](AppModel &model) {
+               QCOMPARE(model.audioMeter()->level(), 0.4);
+               QCOMPARE(model.audioMeter()->elapsed(), 12.5);
+           });
+    QTest::newRow("keyboard lock tick sets the time left")
+        << Emit([](AppModel &model) { Q_EMIT model.keyboardLockService().tick(42); }) << QStringList()
+        << Emit([](AppModel &model) { QCOMPARE(model.keyboardLockRemaining(), 42.0); });
+    QTest::newRow("keyboard unlock clears the lock")
+        << Emit([](AppModel &model) {
+               model.setIsKeyboardLocked(true);
+               model.setKeyboardLockRemaining(30);
+               Q_EMIT model.keyboardLockService().unlocked();
+           })
+        << QStringList() << Emit([](AppModel &model) {
+               QVERIFY(!model.isKeyboardLocked());
+               QCOMPARE(model.keyboardLockRemaining(), 0.0);
+           });
+    QTest::newRow("spectrum bands reach the wave")
+        << Emit([](AppModel &model) { Q_EMIT model.audioSpectrumService().bands({0.1, 0.5, 0.9}); })
+        << QStringList() << Emit([](AppModel &model) { QCOMPARE(model.audioSpectrum(), (QList<double>{0.1, 0.5, 0.9})); });
+    QTest::newRow("media change reads the player again")
+        << Emit([](AppModel &model) { Q_EMIT model.systemEventService().mediaChange(); })
+        << QStringList{u"refreshMedia"_s} << nothing;
+    QTest::newRow("wake hands over to the wake handling")
+        << Emit([](AppModel &model) { Q_EMIT model.systemEventService().wake(); }) << QStringList{u"handleWake"_s}
+        << nothing;
+    QTest::newRow("network back refreshes everything")
+        << Emit([](AppModel &model) { Q_EMIT model.systemEventService().reconnect(); })
+        << QStringList{u"refreshAll"_s, u"refreshMedia"_s, u"refreshVisibleStoreOps"_s, u"refreshSystem"_s} << nothing;
+    QTest::newRow("calendar change runs the day refresh")
+        << Emit([](AppModel &model) { Q_EMIT model.systemEventService().calendarChange(); })
+        << QStringList{u"refreshDatedContent"_s} << nothing;
+}
+
+void tst_ModelStartUp::callbacks()
+{
+    QFETCH(Emit, emitEvent);
+    QFETCH(QStringList, operations);
+    QFETCH(Emit, check);
+
+    ModelUnderTest test;
+    test.model->setEnabledModules({});
+    test.settleAndForget();
+    test.model->start();
+    test.settleAndForget();
+
+    emitEvent(*test.model);
+    AsyncTestSupport::settle();
+
+    QCOMPARE(test.operations, operations);
+    check(*test.model);
+}
+
+void tst_ModelStartUp::finishedRecordingStopsTheMeterBeforeTheListReloads()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    test.model->start();
+    test.model->setIsRecordingAudio(true);
+    Q_EMIT test.model->audioRecorder().tick(0.7, 9);
+    test.operations.clear();
+
+    bool stoppedFirst = false;
+    test.model->operationTrace = [&](QLatin1StringView name) {
+        if (name == "refreshAudioRecordings"_L1)
+            stoppedFirst = !test.model->isRecordingAudio() && test.model->audioMeter()->level() == 0;
+        test.operations.append(QString(name));
+    };
+    Q_EMIT test.model->audioRecorder().finished();
+
+    QCOMPARE(test.operations, QStringList{u"refreshAudioRecordings"_s});
+    QVERIFY(stoppedFirst);
+    QCOMPARE(test.model->audioMeter()->elapsed(), 9.0);
+}
+
+void tst_ModelStartUp::dayRefresh_data()
+{
+    QTest::addColumn<QSet<ModuleID>>("enabled");
+    QTest::addColumn<QStringList>("operations");
+
+    QTest::newRow("nothing enabled") << QSet<ModuleID>{} << QStringList{u"refreshDatedContent"_s};
+    QTest::newRow("everything dated, football once, calendar first")
+        << QSet<ModuleID>{ModuleID::currency, ModuleID::crypto, ModuleID::stocks, ModuleID::fixtures,
+                          ModuleID::leagueTable, ModuleID::prayer, ModuleID::calendar}
+        << QStringList{u"refreshDatedContent"_s, u"refreshCalendar"_s, u"refreshPrayer"_s, u"refreshFootball"_s,
+                       u"fetchFootball"_s, u"refreshStocks"_s, u"refreshCrypto"_s, u"refreshCurrency"_s,
+                       u"reloadCurrency"_s};
+    QTest::newRow("fixtures alone still refresh football")
+        << QSet<ModuleID>{ModuleID::fixtures}
+        << QStringList{u"refreshDatedContent"_s, u"refreshFootball"_s, u"fetchFootball"_s};
+    QTest::newRow("prayer without a city is refreshed all the same")
+        << QSet<ModuleID>{ModuleID::prayer} << QStringList{u"refreshDatedContent"_s, u"refreshPrayer"_s};
+}
+
+void tst_ModelStartUp::dayRefresh()
+{
+    QFETCH(QSet<ModuleID>, enabled);
+    QFETCH(QStringList, operations);
+
+    ModelUnderTest test;
+    test.model->setEnabledModules(enabled);
+    test.model->setCity({});
+    test.settleAndForget();
+    test.model->start();
+    test.settleAndForget();
+
+    Q_EMIT test.model->systemEventService().calendarChange();
+    AsyncTestSupport::settle();
+
+    QCOMPARE(test.operations, operations);
+}
+
+void tst_ModelStartUp::mediaKeyTable_data()
+{
+    QTest::addColumn<MediaKey>("key");
+    QTest::addColumn<PlayerCommand>("command");
+
+    QTest::newRow("play toggles") << MediaKey::play << PlayerCommand{PlayerCommand::Toggle{}};
+    QTest::newRow("pause toggles") << MediaKey::pause << PlayerCommand{PlayerCommand::Toggle{}};
+    QTest::newRow("play/pause toggles") << MediaKey::togglePlayPause << PlayerCommand{PlayerCommand::Toggle{}};
+    QTest::newRow("next track") << MediaKey::nextTrack << PlayerCommand{PlayerCommand::Next{}};
+    QTest::newRow("previous track") << MediaKey::previousTrack << PlayerCommand{PlayerCommand::Previous{}};
+}
+
+void tst_ModelStartUp::mediaKeyTable()
+{
+    QFETCH(MediaKey, key);
+    QFETCH(PlayerCommand, command);
+    QVERIFY(mediaKeyCommand(key) == command);
+}
+
+void tst_ModelStartUp::mediaKeyPressSendsOnTheNextTurn()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    test.model->start();
+    QVERIFY(test.factory->mediaKeys);
+    test.operations.clear();
+
+    Q_EMIT test.factory->mediaKeys->pressed(MediaKey::pause);
+    Q_EMIT test.factory->mediaKeys->pressed(MediaKey::nextTrack);
+    QCOMPARE(test.count(u"send"_s), 0);
+    AsyncTestSupport::settle();
+    QCOMPARE(test.operations, (QStringList{u"send"_s, u"send"_s}));
+
+    // The keys are bound once: a second start binds nothing more.
+    test.model->start();
+    Q_EMIT test.factory->mediaKeys->pressed(MediaKey::play);
+    AsyncTestSupport::settle();
+    QCOMPARE(test.count(u"send"_s), 3);
+}
+
+void tst_ModelStartUp::displaysFromTheScreens()
+{
+    ModelUnderTest test;
+    test.model->refreshConnectedDisplays();
+
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const QList<ConnectedDisplay> displays = test.model->connectedDisplays();
+    QCOMPARE(displays.size(), screens.size());
+    for (qsizetype index = 0; index < displays.size(); ++index) {
+        QCOMPARE(displays.at(index).index, index);
+        const QScreen *screen = screens.at(index);
+        QCOMPARE(displays.at(index).name, screen->model().isEmpty() ? screen->name() : screen->model());
+    }
+}
+
+void tst_ModelStartUp::equalDisplaysNotifyNobody()
+{
+    ModelUnderTest test;
+    test.model->refreshConnectedDisplays();
+    QSignalSpy changes(test.model.get(), &AppModel::connectedDisplaysChanged);
+
+    test.model->refreshConnectedDisplays();
+
+    QCOMPARE(changes.count(), 0);
+}
+
+QTEST_MAIN(tst_ModelStartUp)
+#include "tst_ModelStartUp.moc"
