@@ -97,7 +97,7 @@ void AppModel::installEventCallbacks()
     connect(&feed, &SystemEventService::wake, this, [this] { handleWake(); });
     connect(&feed, &SystemEventService::reconnect, this, [this] { refreshAll(); });
 
-    connect(&audioSpectrumService(), &AudioSpectrumService::bands, this,
+    connect(&audioSpectrumService(), &AudioSpectrumService::bandsChanged, this,
             [this](const QList<double> &levels) { setAudioSpectrum(levels); });
 }
 

@@ -32,15 +32,13 @@
 #include "CorvaneServices/Location/QtPositionProvider.h"
 #include "CorvaneServices/Location/WebForwardGeocoder.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
-#include "CorvaneServices/Media/AudioRecorderService.h"
-}
-
 #include "CorvaneServices/Media/ArtworkService.h"
+#include "CorvaneServices/Media/AudioRecorderService.h"
 #include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
-#include "CorvaneServices/Media/ProceduralSpectrumService.h"
 #include "CorvaneServices/Media/MultimediaVoiceMemoBackend.h"
+#include "CorvaneServices/Media/ProceduralSpectrumService.h"
 #include "CorvaneServices/Media/VoiceMemoFiles.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/OfflinePrayerGeocoder.h"
