@@ -57,9 +57,9 @@ void CodexAppServerRun::readOutput()
     qsizetype start = 0;
     while (start < chunk.size() && !m_answer->ready.isSet()) {
         const qsizetype end = chunk.indexOf('\n', start);
-        const QByteArrayView piece = QByteArrayView(chunk).sliced(start, (end < 0 ? chunk.size() : end) - start);
+        const QByteArrayView segment = QByteArrayView(chunk).sliced(start, (end < 0 ? chunk.size() : end) - start);
         if (!m_skippingLine) {
-            m_line.append(piece);
+            m_line.append(segment);
             if (m_line.size() > maxLineLength) {
                 m_skippingLine = true;
                 m_line.clear();
