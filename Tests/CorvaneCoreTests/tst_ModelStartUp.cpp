@@ -245,7 +245,7 @@ void tst_ModelStartUp::callbacks_data()
                QCOMPARE(model.keyboardLockRemaining(), 0.0);
            });
     QTest::newRow("spectrum bands reach the wave")
-        << Emit([](AppModel &model) { Q_EMIT model.audioSpectrumService().bands({0.1, 0.5, 0.9}); })
+        << Emit([](AppModel &model) { Q_EMIT model.audioSpectrumService().bandsChanged({0.1, 0.5, 0.9}); })
         << QStringList() << Emit([](AppModel &model) { QCOMPARE(model.audioSpectrum(), (QList<double>{0.1, 0.5, 0.9})); });
     QTest::newRow("media change reads the player again")
         << Emit([](AppModel &model) { Q_EMIT model.systemEventService().mediaChange(); })

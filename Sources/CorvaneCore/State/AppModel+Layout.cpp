@@ -61,6 +61,7 @@ void AppModel::loadLayout()
 
 void AppModel::reconcileLayout()
 {
+    trace("reconcileLayout"_L1);
     NotchLayout reconciled = notchLayout().reconciled(visibleModules());
     if (reconciled == notchLayout())
         return;
