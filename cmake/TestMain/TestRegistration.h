@@ -22,9 +22,12 @@ bool registerTest(const char *className, const char *sourceFile, Entry entry);
 #undef QTEST_APPLESS_MAIN
 
 // The body of Qt's main(), in a function of the test's own file; `setup` creates the application.
-#define CORVANE_REGISTER_TEST(TestObject, setup)                                                   \
+// The names carry a counter so that several test files can share one compiled unit.
+#define CORVANE_REGISTER_TEST(TestObject, setup) CORVANE_REGISTER_TEST_AS(TestObject, setup, __COUNTER__)
+#define CORVANE_REGISTER_TEST_AS(TestObject, setup, id) CORVANE_REGISTER_TEST_ID(TestObject, setup, id)
+#define CORVANE_REGISTER_TEST_ID(TestObject, setup, id)                                            \
     namespace {                                                                                    \
-    int corvaneRunTest(int argc, char **argv)                                                      \
+    int corvaneRunTest##id(int argc, char **argv)                                                  \
     {                                                                                              \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
         setup                                                                                      \
@@ -32,8 +35,8 @@ bool registerTest(const char *className, const char *sourceFile, Entry entry);
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }                                                                                              \
-    [[maybe_unused]] const bool corvaneTestRegistered =                                            \
-        CorvaneTestMain::registerTest(#TestObject, __FILE__, corvaneRunTest);                      \
+    [[maybe_unused]] const bool corvaneTestRegistered##id =                                        \
+        CorvaneTestMain::registerTest(#TestObject, __FILE__, corvaneRunTest##id);                  \
     }
 
 #define QTEST_MAIN(TestObject) CORVANE_REGISTER_TEST(TestObject, QTEST_MAIN_SETUP())

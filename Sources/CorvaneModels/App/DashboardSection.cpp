@@ -6,9 +6,9 @@
 
 namespace {
 
-using Row = EnumTable<DashboardSection>::Row;
+using SectionRow = EnumTable<DashboardSection>::Row;
 
-constexpr Row rows[] = {
+constexpr SectionRow sectionRows[] = {
     {DashboardSection::overview, CORVANE_TR_NOOP("Overview"), "waveform"},
     {DashboardSection::workspace, CORVANE_TR_NOOP("Studio"), "wand.and.stars"},
     {DashboardSection::extensions, CORVANE_TR_NOOP("Extensions"), "puzzlepiece.extension"},
@@ -16,11 +16,11 @@ constexpr Row rows[] = {
     {DashboardSection::settings, CORVANE_TR_NOOP("Settings"), "slider.horizontal.3"},
 };
 
-static_assert(std::size(rows) == EnumTable<DashboardSection>::count);
+static_assert(std::size(sectionRows) == EnumTable<DashboardSection>::count);
 
 } // namespace
 
-constinit const Row (&EnumTable<DashboardSection>::entries)[EnumTable<DashboardSection>::count] = rows;
+constinit const SectionRow (&EnumTable<DashboardSection>::entries)[EnumTable<DashboardSection>::count] = sectionRows;
 
 QString title(DashboardSection section)
 {

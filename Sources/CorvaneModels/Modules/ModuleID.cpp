@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-using Row = EnumTable<ModuleID>::Row;
+using ModuleRow = EnumTable<ModuleID>::Row;
 
 namespace {
 
@@ -16,8 +16,8 @@ constexpr const char *mediaGroup = "Media";
 constexpr const char *marketsGroup = "Markets";
 constexpr const char *utilitiesGroup = "Utilities";
 
-// Row i describes the case with value i, so a lookup is an index (checked below).
-constexpr Row rows[] = {
+// ModuleRow i describes the case with value i, so a lookup is an index (checked below).
+constexpr ModuleRow moduleRows[] = {
     {ModuleID::calendar, "calendar", CORVANE_TR_NOOP("Up next"), "calendar",
      "Next event from your calendars",
      productivityGroup, false},
@@ -224,24 +224,24 @@ constexpr Row rows[] = {
      dailyGroup, false},
 };
 
-static_assert(std::size(rows) == EnumTable<ModuleID>::count);
+static_assert(std::size(moduleRows) == EnumTable<ModuleID>::count);
 static_assert([] {
     for (qsizetype i = 0; i < EnumTable<ModuleID>::count; ++i) {
-        if (static_cast<qsizetype>(rows[i].value) != i)
+        if (static_cast<qsizetype>(moduleRows[i].value) != i)
             return false;
     }
     return true;
-}(), "catalogue rows must follow the declared order of ModuleID");
+}(), "catalogue moduleRows must follow the declared order of ModuleID");
 
-const Row &row(ModuleID module)
+const ModuleRow &row(ModuleID module)
 {
-    return rows[static_cast<qsizetype>(module)];
+    return moduleRows[static_cast<qsizetype>(module)];
 }
 
 QList<ModuleID> modulesWhere(bool (*keep)(ModuleID))
 {
     QList<ModuleID> modules;
-    for (const Row &r : rows) {
+    for (const ModuleRow &r : moduleRows) {
         if (keep(r.value))
             modules.append(r.value);
     }
@@ -250,7 +250,7 @@ QList<ModuleID> modulesWhere(bool (*keep)(ModuleID))
 
 } // namespace
 
-constinit const Row (&EnumTable<ModuleID>::entries)[EnumTable<ModuleID>::count] = rows;
+constinit const ModuleRow (&EnumTable<ModuleID>::entries)[EnumTable<ModuleID>::count] = moduleRows;
 
 namespace ModuleCatalog {
 

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString upower = u"org.freedesktop.UPower"_s;
+const QString upowerService = u"org.freedesktop.UPower"_s;
 const QString keyboardPath = u"/org/freedesktop/UPower/KbdBacklight"_s;
 const QString keyboardInterface = u"org.freedesktop.UPower.KbdBacklight"_s;
 
@@ -55,9 +55,9 @@ void LinuxBacklightSource::start()
         connect(m_udev, &UdevMonitor::deviceChanged, this, &LinuxBacklightSource::refreshDisplay);
     }
 
-    m_systemBus.connect(upower, keyboardPath, keyboardInterface, u"BrightnessChanged"_s, this,
+    m_systemBus.connect(upowerService, keyboardPath, keyboardInterface, u"BrightnessChanged"_s, this,
                         SLOT(keyboardBrightnessChangedTo(int)));
-    const QDBusMessage call = QDBusMessage::createMethodCall(upower, keyboardPath, keyboardInterface,
+    const QDBusMessage call = QDBusMessage::createMethodCall(upowerService, keyboardPath, keyboardInterface,
                                                              u"GetMaxBrightness"_s);
     auto *watcher = new QDBusPendingCallWatcher(m_systemBus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {

@@ -17,18 +17,18 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
-using Row = EnumTable<DevTools::Mode>::Row;
+using ModeRow = EnumTable<DevTools::Mode>::Row;
 
 namespace {
 
-constexpr Row rows[] = {
+constexpr ModeRow modeRows[] = {
     {DevTools::Mode::timestamp, "timestamp", CORVANE_TR_NOOP("Epoch"),
      CORVANE_TR_NOOP("1700000000 · 1700000000000 · now")},
     {DevTools::Mode::uuid, "uuid", CORVANE_TR_NOOP("UUID"), CORVANE_TR_NOOP("Tap Generate — v4, lowercase")},
     {DevTools::Mode::json, "json", CORVANE_TR_NOOP("JSON"), CORVANE_TR_NOOP("{\"b\":2,\"a\":1} → pretty")},
     {DevTools::Mode::base64, "base64", CORVANE_TR_NOOP("Base64"), CORVANE_TR_NOOP("Encode text, or paste to decode")},
 };
-static_assert(std::size(rows) == EnumTable<DevTools::Mode>::count);
+static_assert(std::size(modeRows) == EnumTable<DevTools::Mode>::count);
 
 const auto dateFormat = u"yyyy-MM-dd HH:mm:ss"_s;
 
@@ -190,7 +190,7 @@ std::optional<QString> utf8Text(const QByteArray &bytes)
 
 } // namespace
 
-constinit const Row (&EnumTable<DevTools::Mode>::entries)[EnumTable<DevTools::Mode>::count] = rows;
+constinit const ModeRow (&EnumTable<DevTools::Mode>::entries)[EnumTable<DevTools::Mode>::count] = modeRows;
 
 namespace DevTools {
 

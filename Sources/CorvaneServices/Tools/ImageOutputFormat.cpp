@@ -2,22 +2,22 @@
 
 #include <iterator>
 
-using Row = EnumTable<ImageOutputFormat>::Row;
+using FormatRow = EnumTable<ImageOutputFormat>::Row;
 
 namespace {
 
-constexpr Row rows[] = {
+constexpr FormatRow formatRows[] = {
     {ImageOutputFormat::png, "png", "PNG", "png", false, "image/png"},
     {ImageOutputFormat::jpeg, "jpeg", "JPEG", "jpg", true, "image/jpeg"},
     {ImageOutputFormat::heic, "heic", "HEIC", "heic", true, "image/heic"},
     {ImageOutputFormat::tiff, "tiff", "TIFF", "tiff", false, "image/tiff"},
     {ImageOutputFormat::bmp, "bmp", "BMP", "bmp", false, "image/bmp"},
 };
-static_assert(std::size(rows) == EnumTable<ImageOutputFormat>::count);
+static_assert(std::size(formatRows) == EnumTable<ImageOutputFormat>::count);
 
 } // namespace
 
-constinit const Row (&EnumTable<ImageOutputFormat>::entries)[EnumTable<ImageOutputFormat>::count] = rows;
+constinit const FormatRow (&EnumTable<ImageOutputFormat>::entries)[EnumTable<ImageOutputFormat>::count] = formatRows;
 
 QList<ImageOutputFormat> allImageOutputFormats()
 {

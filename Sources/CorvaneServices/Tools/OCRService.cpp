@@ -38,7 +38,7 @@ constexpr const char *recognitionUnavailableText =
 
 /// Pictures without a usable resolution are taken as screen captures at this density.
 constexpr int assumedDotsPerInch = 96;
-constexpr int decodeAllocationLimitMB = 512;
+constexpr int ocrDecodeAllocationLimitMB = 512;
 
 struct TextDeleter {
     void operator()(char *text) const { delete[] text; }
@@ -169,7 +169,7 @@ QImage OCRService::uprightImage(const QByteArray &bytes)
         return {};
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(decodeAllocationLimitMB);
+    reader.setAllocationLimit(ocrDecodeAllocationLimitMB);
     QImage image = reader.read();
     if (image.isNull()) {
         // What Qt's readers cannot open (HEIF) the image converter decodes, already upright.

@@ -5,6 +5,7 @@
 #include "WallpaperScreen.h"
 
 #include <QtCore/QList>
+#include <QtCore/QString>
 #include <QtCore/QUrl>
 
 #include <QCoro/QCoroTask>
@@ -33,6 +34,10 @@ public:
     /// Whether each screen keeps a picture of its own; when false, setting one screen's
     /// picture sets every screen's.
     [[nodiscard]] virtual bool hasPicturePerScreen() const = 0;
+
+    /// A file's path as two names of one picture share it: canonical where the file exists,
+    /// else absolute and cleaned.
+    [[nodiscard]] static QString comparablePath(const QString &path);
 
 protected:
     DesktopWallpaper() = default;

@@ -24,15 +24,6 @@ const auto originalPrefix = "original."_L1;
 const auto darkOriginalPrefix = "original-dark."_L1;
 const auto artPrefix = "album-"_L1;
 
-/// The path with links resolved when it exists, else cleaned, so two spellings of one
-/// folder compare equal.
-QString comparablePath(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
 /// Copies `source` onto `target` through a temporary file, so an existing target is
 /// replaced only by a complete copy.
 bool copyReplacing(const QString &source, const QString &target)
@@ -213,7 +204,8 @@ std::optional<QUrl> LockWallpaperService::preserve(const QUrl &picture, QLatin1S
 std::optional<QUrl> LockWallpaperService::preserveDark(const QUrl &dark, const QUrl &light)
 {
     if (dark.isLocalFile() && light.isLocalFile()
-        && comparablePath(dark.toLocalFile()) == comparablePath(light.toLocalFile()))
+        && DesktopWallpaper::comparablePath(dark.toLocalFile())
+               == DesktopWallpaper::comparablePath(light.toLocalFile()))
         return QUrl(); // the light one's copy serves both
     // A setting that names no file here (a resource, a file already gone) is kept as it
     // stands: putting it back as it was loses nothing.
@@ -229,5 +221,6 @@ void LockWallpaperService::removeOldArt()
 
 bool LockWallpaperService::isInFolder(const QString &path) const
 {
-    return comparablePath(QFileInfo(path).absolutePath()) == comparablePath(m_folder);
+    return DesktopWallpaper::comparablePath(QFileInfo(path).absolutePath())
+        == DesktopWallpaper::comparablePath(m_folder);
 }

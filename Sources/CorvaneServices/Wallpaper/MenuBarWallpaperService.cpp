@@ -22,14 +22,6 @@ QString screenKey(const WallpaperScreen &screen)
     return screen.key.isEmpty() ? u"0"_s : screen.key;
 }
 
-/// The path with links resolved when it exists, else cleaned.
-QString comparablePath(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
 } // namespace
 
 MenuBarWallpaperService::MenuBarWallpaperService(DesktopWallpaper &desktop, SettingsStore &defaults,
@@ -154,7 +146,8 @@ void MenuBarWallpaperService::storeOriginals(const QMap<QString, QString> &origi
 
 bool MenuBarWallpaperService::isGenerated(const QString &path) const
 {
-    return comparablePath(QFileInfo(path).absolutePath()) == comparablePath(m_generatedDirectory);
+    return DesktopWallpaper::comparablePath(QFileInfo(path).absolutePath())
+        == DesktopWallpaper::comparablePath(m_generatedDirectory);
 }
 
 int MenuBarWallpaperService::bandHeight(const WallpaperScreen &screen)

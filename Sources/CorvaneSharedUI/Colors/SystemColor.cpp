@@ -4,14 +4,14 @@
 
 namespace {
 
-struct Row {
+struct ColorRow {
     SystemColor name;
     const char16_t *text;
     QRgb light;
     QRgb dark;
 };
 
-constexpr Row rows[] = {
+constexpr ColorRow colorRows[] = {
     {SystemColor::clear, u"clear", 0x00000000, 0x00000000},
     {SystemColor::black, u"black", 0xFF000000, 0xFF000000},
     {SystemColor::white, u"white", 0xFFFFFFFF, 0xFFFFFFFF},
@@ -30,7 +30,7 @@ constexpr Row rows[] = {
     {SystemColor::brown, u"brown", 0xFFA2845E, 0xFFAC8E68},
 };
 
-static_assert(std::size(rows) == static_cast<size_t>(SystemColor::brown) + 1);
+static_assert(std::size(colorRows) == static_cast<size_t>(SystemColor::brown) + 1);
 
 } // namespace
 
@@ -38,13 +38,13 @@ namespace SystemColors {
 
 QColor color(SystemColor name, ColorScheme scheme)
 {
-    const Row &row = rows[static_cast<int>(name)];
+    const ColorRow &row = colorRows[static_cast<int>(name)];
     return QColor::fromRgba(scheme == ColorScheme::dark ? row.dark : row.light);
 }
 
 std::optional<SystemColor> fromName(QStringView name)
 {
-    for (const Row &row : rows) {
+    for (const ColorRow &row : colorRows) {
         if (name == QStringView(row.text))
             return row.name;
     }
