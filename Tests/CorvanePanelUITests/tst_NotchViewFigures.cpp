@@ -215,7 +215,7 @@ void tst_NotchViewFigures::focusDial()
     QFETCH(double, secondsLeft);
     QFETCH(QString, text);
     QFETCH(QString, spoken);
-    const QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(11, 0), QTimeZone::UTC);
+    const QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(11, 0), Qt::UTC);
     const QDateTime end = now.addMSecs(qRound64(secondsLeft * 1000));
     const FocusDialFigures figures = FocusDialFigures::at(end, 1500, now);
     QCOMPARE(figures.text, text);

@@ -61,11 +61,17 @@ Item {
         property NotchRootView view
 
         function init() {
-            panelState = createTemporaryObject(stateComponent, root)
-            model = createTemporaryObject(modelComponent, root)
-            view = createTemporaryObject(viewComponent, root, { panelState: panelState, model: model,
-                                                                width: root.width, height: root.height })
+            panelState = stateComponent.createObject(root)
+            model = modelComponent.createObject(root)
+            view = viewComponent.createObject(root, { panelState: panelState, model: model,
+                                                      width: root.width, height: root.height })
             verify(view)
+        }
+
+        // The views go first: they read the state and the model to the end, which stay with
+        // the window until the run ends.
+        function cleanup() {
+            view.destroy()
         }
 
         function contentName() {
@@ -165,10 +171,10 @@ Item {
             model.systemEvent = data.event
             // A plain object stands in for the SystemEvent: its height comes from the model.
             const strip = findChild(view, "eventStrip")
-            verify(strip.active)
+            verify(strip.item)
             verify(strip.item.toString().startsWith(data.view), strip.item.toString())
             panelState.searchPresented = true
-            verify(!strip.active, "not under the search palette")
+            verify(!strip.item, "not under the search palette")
         }
 
         function test_hudFigures() {
@@ -199,6 +205,56 @@ Item {
             compare(joins.signalArguments[0][0], "joinMeeting")
             // Quiet while the adhan plays: the icon does not breathe.
             verify(!findChild(notice, "iconBreath").running)
+        }
+
+        function isBlack(image, x, y) {
+            const c = image.pixel(x, y)
+            return c.r < 0.05 && c.g < 0.05 && c.b < 0.05 && c.a > 0.95
+        }
+
+        // The chassis hangs from the top centre at the size the controller asked for, black,
+        // with something drawn in it; around it the window shows through.
+        function test_screenshot_data() {
+            return [
+                { tag: "compact playing", expanded: false, width: 240, height: 38 },
+                { tag: "compact with a volume change", expanded: false, width: 240, height: 90,
+                  event: levelEvent("volume", 0.62, "Volume") },
+                { tag: "expanded", expanded: true, width: 680, height: 420 },
+            ]
+        }
+
+        function test_screenshot(data) {
+            model.mediaAvailable = true
+            model.mediaPlaying = true
+            model.systemEvent = data.event
+            panelState.isExpanded = data.expanded
+            panelState.targetWidth = data.width
+            panelState.targetHeight = data.height
+            // Once the contents have faded in.
+            tryCompare(findChild(view, "contentLoader").item, "opacity", 1)
+            const strip = findChild(view, "eventStrip")
+            if (data.event)
+                tryCompare(strip.item, "opacity", 1)
+            waitForRendering(view)
+            const image = grabImage(view)
+            compare(image.width, view.width)
+            compare(image.height, view.height)
+            const left = (view.width - data.width) / 2
+            verify(isBlack(image, left + data.width / 2, data.height / 2 - 1), "black inside")
+            verify(!isBlack(image, left - 3, data.height / 2), "nothing left of the chassis")
+            verify(!isBlack(image, left + data.width + 3, data.height / 2), "nothing right of it")
+            verify(!isBlack(image, view.width / 2, data.height + 3), "nothing below it")
+            let lit = 0
+            for (let x = left; x < left + data.width; x += 2) {
+                for (let y = 0; y < data.height; y += 2) {
+                    const c = image.pixel(x, y)
+                    if (c.r + c.g + c.b > 0.9)
+                        ++lit
+                }
+            }
+            verify(lit > 6, "content drawn: " + lit)
+            // Kept for a look.
+            image.save("/tmp/corvane-root-view-" + data.tag.replace(/ /g, "-") + ".png")
         }
 
         function test_focusDialReplacesTheStrip() {

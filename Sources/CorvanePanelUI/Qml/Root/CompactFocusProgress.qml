@@ -17,7 +17,6 @@ Item {
 
     Shape {
         anchors.fill: parent
-        preferredRendererType: Shape.CurveRenderer
 
         ShapePath {
             strokeColor: Qt.rgba(1, 1, 1, 0.14)

@@ -91,7 +91,7 @@ Item {
             Text {
                 objectName: "eventTitle"
                 width: parent.width
-                text: view.event.title
+                text: view.event.title || ""
                 textFormat: Text.PlainText
                 wrapMode: view.hasEyebrow ? Text.Wrap : Text.NoWrap
                 maximumLineCount: view.hasEyebrow ? 2 : 1
@@ -104,7 +104,7 @@ Item {
             Text {
                 objectName: "eventDetail"
                 width: parent.width
-                text: view.event.detail
+                text: view.event.detail || ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -182,11 +182,11 @@ Item {
 
     // A new event bounces the icon; a quiet view keeps it still.
     onEventChanged: {
-        if (!quiet && event.id !== shownID)
+        if (!quiet && (event.id || "") !== shownID)
             bounce.restart()
-        shownID = event.id
+        shownID = event.id || ""
     }
-    property string shownID: event.id
+    property string shownID: event.id || ""
 
     // The icon breathes from the moment it appears, unless the view is quiet then.
     SequentialAnimation {

@@ -167,8 +167,8 @@ Item {
                 anchors.top: contentStack.bottom
                 width: parent.width
                 height: root.eventHeight
-                active: root.eventShown
-                sourceComponent: NotchViewLogic.isLevelEvent(root.model.systemEvent) ? hudComponent : noticeComponent
+                sourceComponent: !root.eventShown ? null
+                                 : NotchViewLogic.isLevelEvent(root.model.systemEvent) ? hudComponent : noticeComponent
                 onLoaded: {
                     if (root.still)
                         return
