@@ -96,6 +96,15 @@ Item {
             Behavior on topTrailing { enabled: chassis.geometryAnimates; NumberAnimation { duration: 380; easing.type: Easing.OutCubic } }
         }
 
+        // The outline as a texture, for the mask.
+        ShaderEffectSource {
+            id: chassisMask
+
+            anchors.fill: parent
+            sourceItem: fill
+            visible: false
+        }
+
         Item {
             id: clipped
 
@@ -104,7 +113,7 @@ Item {
             // Clipped to the rounded outline where the scene graph draws effects; the software
             // renderer keeps the rectangle.
             layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-            layer.effect: OpacityMask { maskSource: fill }
+            layer.effect: OpacityMask { maskSource: chassisMask }
 
             Item {
                 id: contentStack
