@@ -141,10 +141,16 @@ void benchmark(HarnessModel &model, NotchPanelController &controller, int idleSe
 {
     runFor(2000);
     const ProcessCost before = readCost();
+    int idleFrames = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        &controller.panel(), &QQuickWindow::frameSwapped, &controller.panel(), [&] { ++idleFrames; });
     runFor(idleSeconds * 1000);
+    QObject::disconnect(counting);
     const ProcessCost after = readCost();
-    say(QStringLiteral("idle %1 s: cpu %2 ticks (%3 ms), context switches %4, resident %5 KiB")
+    say(QStringLiteral("idle %1 s: %2 frames of the panel, cpu %3 ticks (%4 ms), context switches %5, "
+                       "resident %6 KiB")
             .arg(idleSeconds)
+            .arg(idleFrames)
             .arg(after.ticks - before.ticks)
             .arg((after.ticks - before.ticks) * 1000 / sysconf(_SC_CLK_TCK))
             .arg(after.switches - before.switches)

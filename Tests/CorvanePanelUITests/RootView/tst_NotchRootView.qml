@@ -1,9 +1,11 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
+import Corvane.SharedUI
 
 // The root view over a fake panel state and model: which content shows, what the chassis
-// draws around it, and where taps go.
+// draws around it, and where taps go. It runs twice: on its own, and with the drawings' test
+// under reduced motion, where hovering adds nothing and the panel is always calm.
 Item {
     id: root
 
@@ -116,9 +118,10 @@ Item {
             model.shoulderWidth = 12
             compare(outline.opacity, 0, "invisible beside the shoulders")
             view.isHovering = true
-            fuzzyCompare(outline.opacity, 0.08, 1e-6)
+            const hoverBoost = Motion.reduce ? 0 : 0.08
+            fuzzyCompare(outline.opacity, hoverBoost, 1e-6)
             panelState.isExpanded = true
-            fuzzyCompare(outline.opacity, 0.20, 1e-6)
+            fuzzyCompare(outline.opacity, 0.12 + hoverBoost, 1e-6)
         }
 
         function test_calmDrawsNoBeamNorWelcomeGlow_data() {
@@ -133,10 +136,11 @@ Item {
             model.adhanPlaying = data.adhan
             panelState.conservesEnergy = data.energy
             view.isHovering = true
-            compare(findChild(view, "hoverBeam").active, data.decorated)
+            const decorated = data.decorated && !Motion.reduce
+            compare(findChild(view, "hoverBeam").active, decorated)
             panelState.isExpanded = true
             panelState.welcomePresented = true
-            compare(findChild(view, "welcomeGlow").active, data.decorated)
+            compare(findChild(view, "welcomeGlow").active, decorated)
         }
 
         function test_middleTapExpandsWaveTapToggles() {

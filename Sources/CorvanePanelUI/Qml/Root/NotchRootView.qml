@@ -325,8 +325,8 @@ Item {
         }
     }
 
-    readonly property bool compactDragging: contentLoader.item !== null && contentLoader.kind === "compact"
-                                            && contentLoader.item.pull.stretch !== 0
+    readonly property bool compactDragging: contentLoader.kind === "compact" && !!contentLoader.item
+                                            && !!contentLoader.item.pull && contentLoader.item.pull.stretch !== 0
 
     // The welcome's four hues, drawn once per run.
     readonly property var welcomeColors: NotchViewLogic.welcomeColors()
