@@ -103,6 +103,14 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
     const AgentHookCenter &hooks = m_model.agentHooks();
     root.setProperty("hookHasCompactStatus", hooks.hasCompactStatus() && hooks.current().has_value());
+
+    // The event's strip grows or shrinks the panel window.
+    const std::optional<SystemEvent> event = m_model.systemEvent();
+    const double eventHeight = event ? event->preferredHeight() : 0;
+    if (eventHeight != m_eventHeight) {
+        m_eventHeight = eventHeight;
+        layoutDidChange();
+    }
 }
 
 NotchPanelSettings AppModelPanelModel::settings() const

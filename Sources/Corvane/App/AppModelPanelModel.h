@@ -35,4 +35,6 @@ private:
     std::unique_ptr<NotchRootModel> m_rootModel;
     /// Changes of one turn of the event loop reach the views once.
     QTimer m_sync;
+    /// The height of the event strip the panels were last laid out for.
+    double m_eventHeight = 0;
 };
