@@ -258,7 +258,7 @@ Item {
             }
             verify(lit > 6, "content drawn: " + lit)
             // Kept for a look.
-            image.save("/tmp/corvane-root-view-" + data.tag.replace(/ /g, "-") + ".png")
+            image.save("/tmp/corvane-root-view-" + data.tag.replace(/ /g, "-") + (Motion.reduce ? "-calm" : "") + ".png")
         }
 
         function test_focusDialReplacesTheStrip() {
