@@ -2,7 +2,9 @@
 //
 // Prints one line per panel, "panel <panel> <glow> <left shoulder> <right shoulder>" (X window
 // ids in decimal), then "ready". Reads commands from standard input, one a line: "expand",
-// "collapse", "hover", "unhover", "close", "quit". Options: --all-displays (one panel per
+// "collapse", "hover", "unhover", "close", "quit", and for the root view's contents "media"
+// (a track plays), "volume", "muted", "notice", "meeting" (an event in the strip), "focus" (a
+// focus period of 25 minutes runs) and "clear" (no event, no focus). Options: --all-displays (one panel per
 // screen), --glow (the ambient glow also on the compact panel), --shoulders, --palette NAME,
 // --beam-style NAME, --reduce-motion, --benchmark (idle and resize figures, then quit),
 // --plain-window (with --benchmark: the idle figures of one plain QML window instead, for
@@ -12,6 +14,8 @@
 
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 #include "CorvanePanelUI/Controller/NotchPanelModel.h"
+#include "CorvanePanelUI/Root/NotchRootModel.h"
+#include "CorvaneModels/System/SystemEvent.h"
 #include "CorvanePanelUI/Screens/QtPanelScreenSource.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
 #include "CorvanePanelUI/Views/NotchShoulderView.h"
@@ -46,10 +50,45 @@ public:
     [[nodiscard]] NotchPanelSettings settings() const override { return values; }
     [[nodiscard]] bool isExpanded() const override { return expanded; }
     void layoutDidChange() override {}
+    void setExpanded(bool value) override { expanded = value; }
+    [[nodiscard]] NotchRootModel *rootModel() override { return &root; }
+
+    /// Shows `event` in the strip, or none.
+    void show(const std::optional<SystemEvent> &event)
+    {
+        root.setProperty("systemEvent", event ? QVariant::fromValue(*event) : QVariant());
+        values.systemEventHeight = event ? event->preferredHeight() : 0;
+    }
 
     NotchPanelSettings values;
+    NotchRootModel root;
     bool expanded = false;
 };
+
+std::optional<SystemEvent> harnessEvent(const QByteArray &command)
+{
+    SystemEvent event;
+    if (command == "volume" || command == "muted") {
+        event.levelKind = SystemLevelKind::volume;
+        event.progress = command == "volume" ? 0.62 : 0.0;
+        event.title = command == "volume" ? u"Volume"_s : u"Muted"_s;
+        event.symbol = SystemEvent::volumeSymbol(*event.progress, command == "muted");
+    } else if (command == "notice") {
+        event.title = u"Studio Headphones"_s;
+        event.detail = u"Connected"_s;
+        event.symbol = u"headphones"_s;
+        event.progress = 0.8;
+    } else if (command == "meeting") {
+        event.eyebrow = u"IN 5 MINUTES"_s;
+        event.title = u"Design review with the platform team"_s;
+        event.detail = u"Room 4"_s;
+        event.symbol = u"calendar"_s;
+        event.action = SystemEventAction::joinMeeting;
+    } else {
+        return std::nullopt;
+    }
+    return event;
+}
 
 void say(const QString &line)
 {
@@ -102,10 +141,16 @@ void benchmark(HarnessModel &model, NotchPanelController &controller, int idleSe
 {
     runFor(2000);
     const ProcessCost before = readCost();
+    int idleFrames = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        &controller.panel(), &QQuickWindow::frameSwapped, &controller.panel(), [&] { ++idleFrames; });
     runFor(idleSeconds * 1000);
+    QObject::disconnect(counting);
     const ProcessCost after = readCost();
-    say(QStringLiteral("idle %1 s: cpu %2 ticks (%3 ms), context switches %4, resident %5 KiB")
+    say(QStringLiteral("idle %1 s: %2 frames of the panel, cpu %3 ticks (%4 ms), context switches %5, "
+                       "resident %6 KiB")
             .arg(idleSeconds)
+            .arg(idleFrames)
             .arg(after.ticks - before.ticks)
             .arg((after.ticks - before.ticks) * 1000 / sysconf(_SC_CLK_TCK))
             .arg(after.switches - before.switches)
@@ -360,6 +405,19 @@ int main(int argc, char **argv)
             } else if (command == "hover" || command == "unhover") {
                 for (const auto &controller : controllers)
                     controller->setHovering(command == "hover");
+            } else if (const std::optional<SystemEvent> event = harnessEvent(command); event || command == "clear") {
+                model.show(event);
+                if (command == "clear")
+                    model.root.setProperty("focusEnd", QDateTime());
+                for (const auto &controller : controllers)
+                    controller->refreshLayout(true);
+            } else if (command == "media") {
+                model.root.setProperty("mediaAvailable", true);
+                model.root.setProperty("mediaPlaying", true);
+                model.root.setProperty("hasArtwork", true);
+            } else if (command == "focus") {
+                model.root.setProperty("focusDuration", 1500.0);
+                model.root.setProperty("focusEnd", QDateTime::currentDateTimeUtc().addSecs(1450));
             } else if (command == "close") {
                 for (const auto &controller : controllers)
                     controller->closePanel();

@@ -29,9 +29,12 @@ public:
         return expanded;
     }
     void layoutDidChange() override { ++layoutChanges; }
+    void setExpanded(bool value) override { expanded = value; }
+    void openDashboard() override { ++dashboardOpens; }
 
     NotchPanelSettings values;
     bool expanded = false;
+    int dashboardOpens = 0;
     mutable int expandedReads = 0;
     int layoutChanges = 0;
 };

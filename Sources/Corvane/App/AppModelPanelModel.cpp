@@ -1,6 +1,117 @@
 #include "AppModelPanelModel.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneModels/App/DashboardSection.h"
+#include "CorvaneModels/Media/PlayerCommand.h"
+#include "CorvanePanelUI/Root/NotchRootModel.h"
+#include "CorvaneServices/Desktop/Haptics.h"
+#include "CorvaneServices/HookMonitor/AgentHookCenter.h"
+#include "CorvaneSharedUI/Motion/Motion.h"
+
+#include <QtCore/QMetaProperty>
+#include <QtDBus/QDBusConnection>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The model's properties the root views show as they are, under the same names.
+constexpr const char *forwardedProperties[] = {
+    "cornerRadius", "expandedTopLeadingRadius", "expandedTopTrailingRadius", "expandedBottomLeadingRadius",
+    "expandedBottomTrailingRadius", "shoulderWidth", "notchAnimationStyle", "hoverBeamEnabled",
+    "hoverBeamInCompact", "hoverBeamInExpanded", "hoverBeamGradient", "hoverBeamAnimation", "hoverBeamWidth",
+    "hoverBeamSpeed", "hoverBeamSpread", "hoverBeamBrightness", "layoutEditing", "showMediaPlatformIcon",
+    "systemEvent", "focusDuration",
+};
+
+// Read into values of their own.
+constexpr const char *derivedFrom[] = {"media", "artwork", "adhanActivePrayer", "focusEnd"};
+
+} // namespace
+
+AppModelPanelModel::AppModelPanelModel(AppModel &model)
+    : m_model(model)
+    , m_motion(std::make_unique<Motion>(QDBusConnection::sessionBus(), Motion::overrideFromEnvironment()))
+    , m_rootModel(std::make_unique<NotchRootModel>())
+{
+    // The desktop's reduce-motion switch changes how every panel lays out.
+    QObject::connect(m_motion.get(), &Motion::reduceChanged, m_rootModel.get(), [this] { layoutDidChange(); });
+    m_sync.setSingleShot(true);
+    m_sync.setInterval(0);
+    QObject::connect(&m_sync, &QTimer::timeout, m_rootModel.get(), [this] { syncRootModel(); });
+    connectRootModel();
+    syncRootModel();
+}
+
+AppModelPanelModel::~AppModelPanelModel() = default;
+
+void AppModelPanelModel::connectRootModel()
+{
+    NotchRootModel *root = m_rootModel.get();
+    const QMetaObject *meta = m_model.metaObject();
+    const QMetaMethod start = QTimer::staticMetaObject.method(QTimer::staticMetaObject.indexOfSlot("start()"));
+    const auto watch = [&](const char *name) {
+        const int index = meta->indexOfProperty(name);
+        if (index < 0) {
+            qWarning("The model has no property %s for the panel.", name);
+            return;
+        }
+        QObject::connect(&m_model, meta->property(index).notifySignal(), &m_sync, start);
+    };
+    for (const char *name : forwardedProperties)
+        watch(name);
+    for (const char *name : derivedFrom)
+        watch(name);
+    AgentHookCenter &hooks = m_model.agentHooks();
+    QObject::connect(&hooks, &AgentHookCenter::hasCompactStatusChanged, &m_sync, qOverload<>(&QTimer::start));
+    QObject::connect(&hooks, &AgentHookCenter::sessionsChanged, &m_sync, qOverload<>(&QTimer::start));
+
+    QObject::connect(root, &NotchRootModel::send, root, [this](const QString &command) {
+        if (command == "toggle"_L1)
+            m_model.send({PlayerCommand::Toggle{}});
+        else if (command == "next"_L1)
+            m_model.send({PlayerCommand::Next{}});
+        else if (command == "previous"_L1)
+            m_model.send({PlayerCommand::Previous{}});
+    });
+    QObject::connect(root, &NotchRootModel::addShelfItems, root,
+                     [this](const QList<QUrl> &urls) { m_model.addShelfItems(urls); });
+    QObject::connect(root, &NotchRootModel::closeSearch, root, [this] {
+        if (m_model.onSearchClose)
+            m_model.onSearchClose();
+    });
+    QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.stopAdhan(); });
+    QObject::connect(root, &NotchRootModel::toggleFocus, root, [this] { m_model.toggleFocus(); });
+    QObject::connect(root, &NotchRootModel::openAgentSettings, root,
+                     [this] { m_model.openDashboard(DashboardSection::settings); });
+    QObject::connect(root, &NotchRootModel::dismissAgentHooks, root, [this] { m_model.agentHooks().dismiss(); });
+    QObject::connect(root, &NotchRootModel::hapticTick, root, [this] { Haptics::tick(m_model.defaults()); });
+}
+
+void AppModelPanelModel::syncRootModel()
+{
+    NotchRootModel &root = *m_rootModel;
+    for (const char *name : forwardedProperties)
+        root.setProperty(name, m_model.property(name));
+    const MediaSnapshot media = m_model.media();
+    root.setProperty("mediaAvailable", media.isAvailable());
+    root.setProperty("mediaPlaying", media.isPlaying);
+    root.setProperty("mediaIdentity", media.identity());
+    root.setProperty("mediaBundleID", media.effectiveBundleID().value_or(QString()));
+    root.setProperty("hasArtwork", !m_model.artwork().isNull());
+    root.setProperty("adhanPlaying", m_model.adhanActivePrayer().has_value());
+    root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
+    const AgentHookCenter &hooks = m_model.agentHooks();
+    root.setProperty("hookHasCompactStatus", hooks.hasCompactStatus() && hooks.current().has_value());
+
+    // The event's strip grows or shrinks the panel window.
+    const std::optional<SystemEvent> event = m_model.systemEvent();
+    const double eventHeight = event ? event->preferredHeight() : 0;
+    if (eventHeight != m_eventHeight) {
+        m_eventHeight = eventHeight;
+        layoutDidChange();
+    }
+}
 
 NotchPanelSettings AppModelPanelModel::settings() const
 {
@@ -38,6 +149,9 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.selectedDisplay = m_model.selectedDisplay();
     settings.selectedDisplayID = m_model.selectedDisplayID();
     settings.showOnLockScreen = m_model.showOnLockScreen();
+    if (const std::optional<SystemEvent> event = m_model.systemEvent())
+        settings.systemEventHeight = event->preferredHeight();
+    settings.reduceMotion = m_motion->reduce();
     return settings;
 }
 
@@ -50,4 +164,15 @@ void AppModelPanelModel::layoutDidChange()
 {
     if (m_model.onLayoutChange)
         m_model.onLayoutChange();
+}
+
+void AppModelPanelModel::setExpanded(bool expanded)
+{
+    m_model.setIsExpanded(expanded);
+}
+
+void AppModelPanelModel::openDashboard()
+{
+    if (m_model.onOpenDashboard)
+        m_model.onOpenDashboard();
 }

@@ -2,18 +2,39 @@
 
 #include "CorvanePanelUI/Controller/NotchPanelModel.h"
 
-class AppModel;
+#include <QtCore/QTimer>
 
-/// The central model as the notch panels read it: one settings snapshot per layout pass.
+#include <memory>
+
+class AppModel;
+class Motion;
+class NotchRootModel;
+
+/// The central model as the notch panels read it: one settings snapshot per layout pass, and
+/// the root views' model, kept in step with the central model and carrying their requests
+/// to its operations.
 class AppModelPanelModel final : public NotchPanelModel
 {
 public:
-    explicit AppModelPanelModel(AppModel &model) : m_model(model) { }
+    explicit AppModelPanelModel(AppModel &model);
+    ~AppModelPanelModel() override;
 
     [[nodiscard]] NotchPanelSettings settings() const override;
     [[nodiscard]] bool isExpanded() const override;
     void layoutDidChange() override;
+    void setExpanded(bool expanded) override;
+    void openDashboard() override;
+    [[nodiscard]] NotchRootModel *rootModel() override { return m_rootModel.get(); }
 
 private:
+    void connectRootModel();
+    void syncRootModel();
+
     AppModel &m_model;
+    std::unique_ptr<Motion> m_motion;
+    std::unique_ptr<NotchRootModel> m_rootModel;
+    /// Changes of one turn of the event loop reach the views once.
+    QTimer m_sync;
+    /// The height of the event strip the panels were last laid out for.
+    double m_eventHeight = 0;
 };

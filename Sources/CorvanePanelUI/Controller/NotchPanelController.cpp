@@ -1,6 +1,7 @@
 #include "NotchPanelController.h"
 
 #include "CorvaneModels/Geometry/NotchMotionPolicy.h"
+#include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvanePanelUI/Screens/ScreenCoordinates.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
@@ -176,12 +177,26 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
         hostHeight = std::max(hostHeight, screen.frame.height());
     }
 
+    NotchRootModel *rootModel = m_model.rootModel();
+    if (!rootModel) {
+        m_ownRootModel = std::make_unique<NotchRootModel>();
+        rootModel = m_ownRootModel.get();
+    }
     QQmlComponent component(&engine);
-    component.setData("import Corvane.PanelUI\nNotchPlaceholderRoot {}", QUrl());
+    component.setData("import Corvane.PanelUI\nNotchRootView {}", QUrl());
     QObject *created = component.createWithInitialProperties(
-        {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}}, engine.rootContext());
+        {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}, {u"model"_s, QVariant::fromValue(rootModel)}},
+        engine.rootContext());
     m_rootView = qobject_cast<QQuickItem *>(created);
-    if (!m_rootView) {
+    if (m_rootView) {
+        // The view's six callbacks; the connections end with the controller.
+        connect(m_rootView, SIGNAL(expandRequested()), this, SLOT(expandFromView()));
+        connect(m_rootView, SIGNAL(collapseRequested()), this, SLOT(collapseFromView()));
+        connect(m_rootView, SIGNAL(pullChanged(double)), this, SLOT(setGesturePullOffset(qreal)));
+        connect(m_rootView, SIGNAL(hoverChanged(bool)), this, SLOT(setHovering(bool)));
+        connect(m_rootView, SIGNAL(openDashboardRequested()), this, SLOT(openDashboardFromView()));
+        connect(m_rootView, SIGNAL(pdfDocumentOpened()), this, SLOT(pdfDocumentOpened()));
+    } else {
         qWarning().noquote() << "The panel's root view could not be made:" << component.errorString();
         delete created;
         m_rootView = new QQuickItem;
@@ -468,8 +483,47 @@ void NotchPanelController::requestLayout(bool animated)
 
 void NotchPanelController::setGesturePullOffset(qreal offset)
 {
+    if (m_gesturePullOffset == offset)
+        return;
     m_gesturePullOffset = offset;
     requestLayout(false);
+}
+
+void NotchPanelController::expandFromView()
+{
+    setExpandedFromView(true);
+}
+
+void NotchPanelController::collapseFromView()
+{
+    setExpandedFromView(false);
+}
+
+void NotchPanelController::setExpandedFromView(bool expanded)
+{
+    if (m_closed)
+        return;
+    // A panel of one screen among several keeps its own flag; the one that follows the
+    // display choice keeps the model's.
+    if (m_forcedScreenIndex)
+        m_panelState->setExpanded(expanded);
+    else
+        m_model.setExpanded(expanded);
+    requestLayout(true);
+}
+
+void NotchPanelController::openDashboardFromView()
+{
+    if (!m_closed)
+        m_model.openDashboard();
+}
+
+void NotchPanelController::pdfDocumentOpened()
+{
+    if (m_panelState->isExpanded())
+        requestLayout(true);
+    else
+        expandFromView();
 }
 
 void NotchPanelController::layoutShoulders(const QRectF &target, const NotchPanelSettings &settings, bool expanded)

@@ -20,6 +20,7 @@ class NotchGlowPanel;
 class NotchGlowView;
 class NotchPanel;
 class NotchPanelState;
+class NotchRootModel;
 class NotchShoulderPanel;
 class NotchShoulderView;
 class QQmlEngine;
@@ -62,9 +63,6 @@ public:
     void setPanelsHidden(bool hidden);
     /// Ends the controller's activity: cancels every wait and hides every window for good.
     void closePanel();
-    /// The pointer is over the panel's content: the hover glow rises and the shoulder beam
-    /// shows (on the compact panel, when the settings allow).
-    void setHovering(bool inside);
     [[nodiscard]] bool isHovering() const { return m_isHovering; }
     /// The chosen screen exists and holds the pointer.
     [[nodiscard]] bool containsPointerDisplay() const;
@@ -80,8 +78,6 @@ public:
     void layout(bool animated);
     /// Coalesces requests: one pass in the next turn of the event loop, animated when any asked.
     void requestLayout(bool animated);
-    /// The pull of the compact panel, in points; the window grows downwards with it.
-    void setGesturePullOffset(qreal offset);
     /// Where the content is drawn: the target size at the top centre of the screen, else the
     /// panel window's frame.
     [[nodiscard]] QRectF visualPanelFrame() const;
@@ -115,6 +111,20 @@ public slots:
     void screenConfigurationChanged();
     /// The power, thermal or accessibility environment changed.
     void motionEnvironmentChanged();
+    /// The pointer is over the panel's content: the hover glow rises and the shoulder beam
+    /// shows (on the compact panel, when the settings allow).
+    void setHovering(bool inside);
+    /// The pull of the compact panel, in points; the window grows downwards with it.
+    void setGesturePullOffset(qreal offset);
+
+    // The root view's callbacks.
+    /// Expands or collapses the panel.
+    void expandFromView();
+    void collapseFromView();
+    /// Opens the Dashboard.
+    void openDashboardFromView();
+    /// A PDF was opened in the expanded content: lay it out again, or expand a compact panel.
+    void pdfDocumentOpened();
 
 private:
     void createWindows(QQmlEngine &engine);
@@ -122,6 +132,7 @@ private:
     [[nodiscard]] std::optional<int> selectedScreenIndex(const QList<PanelScreen> &screens,
                                                          const NotchPanelSettings &settings) const;
     void retryWithoutScreen();
+    void setExpandedFromView(bool expanded);
     void layoutShoulders(const QRectF &target, const NotchPanelSettings &settings, bool expanded);
     void updateGlow(bool visible, const QRectF &panelFrame, bool animated, const NotchPanelSettings &settings);
     void updateShoulderBeam(const NotchPanelSettings &settings);
@@ -146,6 +157,7 @@ private:
     bool m_panelsHidden = false;
 
     std::unique_ptr<QQmlEngine> m_ownEngine;
+    std::unique_ptr<NotchRootModel> m_ownRootModel;
     std::unique_ptr<NotchPanelState> m_panelState;
     std::unique_ptr<NotchPanel> m_panel;
     std::unique_ptr<NotchGlowPanel> m_glowPanel;

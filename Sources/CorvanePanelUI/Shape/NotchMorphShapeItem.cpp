@@ -1,6 +1,7 @@
 #include "NotchMorphShapeItem.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPen>
 
 NotchMorphShapeItem::NotchMorphShapeItem(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -29,5 +30,11 @@ void NotchMorphShapeItem::assign(qreal &field, double value)
 void NotchMorphShapeItem::paint(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(m_shape.path(QRectF(0, 0, width(), height())), m_color);
+    const QRectF bounds(0, 0, width(), height());
+    if (m_lineWidth <= 0) {
+        painter->fillPath(m_shape.path(bounds), m_color);
+        return;
+    }
+    // Inside the edge: the stroke's centre runs half a line in.
+    painter->strokePath(m_shape.inset(m_lineWidth / 2).path(bounds), QPen(m_color, m_lineWidth));
 }

@@ -6,8 +6,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickPaintedItem>
 
-/// Fills the chassis outline (NotchMorphShape) over the item's bounds. Each of the six
-/// numbers can be animated on its own; a change repaints only when the value differs.
+/// Fills the chassis outline (NotchMorphShape) over the item's bounds, or, with a line width,
+/// strokes it inside its edge. Each of the six numbers can be animated on its own; a change
+/// repaints only when the value differs.
 class NotchMorphShapeItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ class NotchMorphShapeItem : public QQuickPaintedItem
     Q_PROPERTY(double bloom READ bloom WRITE setBloom NOTIFY shapeChanged FINAL)
     Q_PROPERTY(double insetAmount READ insetAmount WRITE setInsetAmount NOTIFY shapeChanged FINAL)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    /// 0 fills; above 0 strokes the outline inside its edge with this width.
+    Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY shapeChanged FINAL)
 
 public:
     explicit NotchMorphShapeItem(QQuickItem *parent = nullptr);
@@ -37,6 +40,8 @@ public:
     void setInsetAmount(double value) { assign(m_shape.insetAmount, value); }
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor &color);
+    [[nodiscard]] double lineWidth() const { return m_lineWidth; }
+    void setLineWidth(double value) { assign(m_lineWidth, value); }
 
     [[nodiscard]] const NotchMorphShape &shape() const { return m_shape; }
 
@@ -51,4 +56,5 @@ private:
 
     NotchMorphShape m_shape;
     QColor m_color = Qt::black;
+    qreal m_lineWidth = 0;
 };

@@ -1,0 +1,196 @@
+import QtQuick
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// The collapsed panel's content: the running focus period, or the track's artwork on the left,
+// an empty middle over the camera housing and the music wave on the right. Dragging it down
+// stretches the panel like rubber; past the commit distance a release expands it.
+Item {
+    id: view
+
+    required property NotchRootModel model
+    signal expandRequested()
+    // The stretch and how far the finger reached.
+    signal pulled(real pull, real reach)
+
+    readonly property bool reduceMotion: Motion.reduce
+    readonly property bool focusRunning: !isNaN(model.focusEnd.getTime())
+    property bool isHovering: hover.hovered
+    readonly property alias pull: pullTracker
+
+    CompactPullTracker {
+        id: pullTracker
+
+        onPulled: (pull, reach) => view.pulled(pull, reach)
+        onArmedTick: view.model.hapticTick()
+        onExpandRequested: view.expandRequested()
+    }
+
+    Item {
+        id: body
+
+        anchors.fill: parent
+        anchors.bottomMargin: 4 + pullTracker.stretch
+        scale: view.isHovering && !view.reduceMotion ? 1.03 : 1
+
+        Behavior on scale {
+            NumberAnimation { duration: view.reduceMotion ? 150 : 180; easing.type: Easing.OutCubic }
+        }
+
+        Loader {
+            id: focusLoader
+
+            objectName: "focusContent"
+            anchors.fill: parent
+            active: view.focusRunning
+            sourceComponent: CompactFocusView {
+                model: view.model
+                onExpandRequested: view.expandRequested()
+            }
+        }
+
+        Item {
+            id: strip
+
+            objectName: "nowPlayingStrip"
+            anchors.fill: parent
+            visible: !view.focusRunning
+
+            Item {
+                id: artworkWing
+
+                objectName: "artworkWing"
+                anchors.left: parent.left
+                width: 52
+                height: parent.height
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Expand Corvane")
+                Accessible.onPressAction: view.expandRequested()
+
+                DeckPress {
+                    anchors.centerIn: parent
+                    width: 42
+                    height: 32
+                    pressed: artworkTap.pressed
+
+                    TrackArtworkLink {
+                        id: artwork
+
+                        anchors.centerIn: parent
+                        size: 28
+                        hasImage: view.model.hasArtwork
+                    }
+
+                    AppIconBadge {
+                        visible: view.model.showMediaPlatformIcon && view.model.mediaBundleID !== ""
+                        bundleID: view.model.mediaBundleID
+                        size: 13
+                        x: artwork.x + artwork.width - width + 3
+                        y: artwork.y + artwork.height - height + 3
+                    }
+                }
+
+                TapHandler {
+                    id: artworkTap
+                    onTapped: view.expandRequested()
+                }
+            }
+
+            Item {
+                objectName: "middle"
+                anchors.left: artworkWing.right
+                anchors.right: waveWing.left
+                height: parent.height
+                Accessible.ignored: true
+
+                TapHandler {
+                    onTapped: view.expandRequested()
+                }
+            }
+
+            Item {
+                id: waveWing
+
+                objectName: "waveWing"
+                anchors.right: parent.right
+                width: 52
+                height: parent.height
+                enabled: view.model.mediaAvailable
+                Accessible.role: Accessible.Button
+                Accessible.name: view.model.mediaPlaying ? qsTr("Pause") : qsTr("Play")
+                Accessible.onPressAction: view.model.send("toggle")
+
+                DeckPress {
+                    anchors.centerIn: parent
+                    width: 42
+                    height: 32
+                    pressed: waveTap.pressed
+                    opacity: waveTap.pressed ? 0.65 : 1
+
+                    CompactWaveHost {
+                        anchors.centerIn: parent
+                        width: 34
+                        height: 26
+                        playing: view.model.mediaPlaying
+                    }
+                }
+
+                TapHandler {
+                    id: waveTap
+                    onTapped: view.model.send("toggle")
+                }
+            }
+        }
+    }
+
+    // The chevron under the strip while it is pulled.
+    Symbol {
+        objectName: "pullCue"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5
+        visible: pullTracker.stretch > 6
+        opacity: pullTracker.cueOpacity
+        name: "chevron.down"
+        size: pullTracker.armed ? 13 : 15
+        font.weight: Font.DemiBold
+        color: pullTracker.armed ? Appearance.deckAccent(true) : Qt.rgba(1, 1, 1, 0.55)
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    // Watches every drag without taking it from the buttons.
+    PointHandler {
+        id: drag
+
+        property bool dragging: false
+        property point translation
+        property point velocity
+
+        acceptedButtons: Qt.LeftButton
+        onPointChanged: {
+            if (!active)
+                return
+            translation = Qt.point(point.scenePosition.x - point.scenePressPosition.x,
+                                   point.scenePosition.y - point.scenePressPosition.y)
+            velocity = Qt.point(point.velocity.x, point.velocity.y)
+            if (!dragging && Math.hypot(translation.x, translation.y) > 4)
+                dragging = true
+            if (dragging)
+                pullTracker.change(translation)
+        }
+        onActiveChanged: {
+            if (active || !dragging)
+                return
+            dragging = false
+            pullTracker.release(translation, velocity)
+        }
+        onCanceled: {
+            dragging = false
+            pullTracker.cancel()
+        }
+    }
+}

@@ -1,0 +1,406 @@
+import QtQuick
+import QtQuick.Shapes
+import Qt5Compat.GraphicalEffects
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// The root of every notch panel: the black chassis hanging from the top centre, morphing
+// between the compact notch and the expanded panel, with the one content that applies and a
+// notice strip under it; the outline, welcome glow, hover beam and drop highlight over it; and
+// the panel-wide pull, swipe, drop and hover. It never changes the panel state: every change
+// of mode goes back to the controller through its six signals.
+Item {
+    id: root
+
+    // The controller's NotchPanelState (any object with its properties).
+    required property QtObject panelState
+    required property NotchRootModel model
+
+    // The controller's callbacks.
+    signal expandRequested()
+    signal collapseRequested()
+    // Points, positive downwards.
+    signal pullChanged(real value)
+    signal hoverChanged(bool hovering)
+    signal openDashboardRequested()
+    signal pdfDocumentOpened()
+
+    readonly property bool reduceMotion: Motion.reduce
+    readonly property bool calmUI: NotchViewLogic.calm(reduceMotion, panelState.conservesEnergy, model.adhanPlaying)
+    // Reduce motion and energy saving apply every change at once.
+    readonly property bool still: NotchViewLogic.stripsAnimations(reduceMotion, panelState.conservesEnergy)
+    readonly property bool presentationUp: panelState.searchPresented || panelState.agentPresented
+    readonly property string contentKind: NotchViewLogic.content(
+        panelState.searchPresented, panelState.agentPresented, panelState.welcomePresented,
+        panelState.isExpanded, panelState.lockScreenActive, model.agentHasCompactStatus,
+        model.hookHasCompactStatus)
+    readonly property bool eventShown: model.systemEvent !== undefined && model.systemEvent !== null && !presentationUp
+    readonly property real eventHeight: eventShown ? NotchViewLogic.eventHeight(model.systemEvent) : 0
+    property bool isHovering: false
+    property bool isDropTarget: false
+    readonly property alias gestures: gestures
+
+    NotchRootGestures {
+        id: gestures
+
+        expanded: root.panelState.isExpanded
+        presentationUp: root.presentationUp
+        layoutEditing: root.model.layoutEditing
+        mediaAvailable: root.model.mediaAvailable
+        onPulled: value => root.pullChanged(value)
+        onCollapseRequested: root.collapseRequested()
+        onSkipRequested: command => root.model.send(command)
+    }
+
+    Item {
+        id: chassis
+
+        objectName: "chassis"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.panelState.targetWidth
+        height: Math.max(root.panelState.targetHeight + shownPull, 1)
+
+        // The pull follows the finger; released, it springs home.
+        property real shownPull: gestures.pullOffset
+        readonly property bool geometryAnimates: root.panelState.animatesGeometry && !root.calmUI
+
+        Behavior on shownPull {
+            enabled: !root.still && !gestures.axisLocked && !root.compactDragging
+            NumberAnimation { duration: 420; easing.type: Easing.OutBack; easing.overshoot: 1.2 }
+        }
+        Behavior on width {
+            enabled: chassis.geometryAnimates
+            NumberAnimation { duration: 380; easing.type: Easing.OutCubic }
+        }
+        Behavior on height {
+            enabled: chassis.geometryAnimates && gestures.pullOffset === 0
+            NumberAnimation { duration: 380; easing.type: Easing.OutCubic }
+        }
+
+        // The chassis outline; also the content's mask.
+        NotchMorphShape {
+            id: fill
+
+            objectName: "chassisFill"
+            anchors.fill: parent
+            color: "black"
+            topLeading: root.panelState.isExpanded ? root.model.expandedTopLeadingRadius : 0
+            topTrailing: root.panelState.isExpanded ? root.model.expandedTopTrailingRadius : 0
+            bottomLeading: root.panelState.isExpanded ? root.model.expandedBottomLeadingRadius : root.model.cornerRadius
+            bottomTrailing: root.panelState.isExpanded ? root.model.expandedBottomTrailingRadius : root.model.cornerRadius
+
+            Behavior on bottomLeading { enabled: chassis.geometryAnimates; NumberAnimation { duration: 380; easing.type: Easing.OutCubic } }
+            Behavior on bottomTrailing { enabled: chassis.geometryAnimates; NumberAnimation { duration: 380; easing.type: Easing.OutCubic } }
+            Behavior on topLeading { enabled: chassis.geometryAnimates; NumberAnimation { duration: 380; easing.type: Easing.OutCubic } }
+            Behavior on topTrailing { enabled: chassis.geometryAnimates; NumberAnimation { duration: 380; easing.type: Easing.OutCubic } }
+        }
+
+        // The outline as a texture, for the mask.
+        ShaderEffectSource {
+            id: chassisMask
+
+            anchors.fill: parent
+            sourceItem: fill
+            visible: false
+        }
+
+        Item {
+            id: clipped
+
+            anchors.fill: parent
+            clip: true
+            // Clipped to the rounded outline where the scene graph draws effects; the software
+            // renderer keeps the rectangle.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+            layer.effect: OpacityMask { maskSource: chassisMask }
+
+            Item {
+                id: contentStack
+
+                objectName: "contentStack"
+                width: parent.width
+                height: parent.height - root.eventHeight
+                x: root.reduceMotion ? 0 : gestures.swipeOffset
+                opacity: root.reduceMotion ? 1 : 1 - Math.min(Math.abs(gestures.swipeOffset) / 230, 0.18)
+
+                Behavior on x {
+                    enabled: !root.calmUI && !gestures.axisLocked
+                    NumberAnimation { duration: 380; easing.type: Easing.OutBack; easing.overshoot: 0.8 }
+                }
+
+                Loader {
+                    id: contentLoader
+
+                    objectName: "contentLoader"
+                    property string kind: root.contentKind
+                    anchors.fill: parent
+                    sourceComponent: {
+                        switch (root.contentKind) {
+                        case "searchPalette": return searchComponent
+                        case "agentComposer": return agentComponent
+                        case "welcome": return welcomeComponent
+                        case "agentPill": return agentPillComponent
+                        case "hookPill": return hookPillComponent
+                        case "lockScreen": return lockScreenComponent
+                        case "expanded": return expandedComponent
+                        default: return compactComponent
+                        }
+                    }
+                    // A new content fades in; outside calm mode it also grows or shrinks into place.
+                    onLoaded: {
+                        if (root.still)
+                            return
+                        const expands = NotchViewLogic.contentExpands(root.contentKind)
+                        item.opacity = 0
+                        item.scale = root.calmUI ? 1 : (expands ? 0.96 : 1.04)
+                        item.transformOrigin = Item.Top
+                        enter.target = item
+                        enter.restart()
+                    }
+                }
+
+                ParallelAnimation {
+                    id: enter
+
+                    property Item target
+                    NumberAnimation { target: enter.target; property: "opacity"; to: 1; duration: root.calmUI ? 200 : 260; easing.type: Easing.OutCubic }
+                    NumberAnimation { target: enter.target; property: "scale"; to: 1; duration: 300; easing.type: Easing.OutCubic }
+                }
+            }
+
+            Loader {
+                id: eventStrip
+
+                objectName: "eventStrip"
+                anchors.top: contentStack.bottom
+                width: parent.width
+                height: root.eventHeight
+                sourceComponent: !root.eventShown ? null
+                                 : NotchViewLogic.isLevelEvent(root.model.systemEvent) ? hudComponent : noticeComponent
+                onLoaded: {
+                    if (root.still)
+                        return
+                    item.opacity = 0
+                    item.scale = root.calmUI ? 1 : 0.82
+                    stripEnter.target = item
+                    stripEnter.restart()
+                }
+            }
+
+            ParallelAnimation {
+                id: stripEnter
+
+                property Item target
+                NumberAnimation { target: stripEnter.target; property: "opacity"; to: 1; duration: 220; easing.type: Easing.OutCubic }
+                NumberAnimation { target: stripEnter.target; property: "scale"; to: 1; duration: 260; easing.type: Easing.OutCubic }
+            }
+        }
+
+        NotchMorphShape {
+            id: outline
+
+            objectName: "outline"
+            anchors.fill: parent
+            color: "white"
+            lineWidth: 1
+            opacity: NotchViewLogic.outlineOpacity(root.panelState.isExpanded, root.model.shoulderWidth,
+                                                   root.isHovering, root.reduceMotion)
+            topLeading: fill.topLeading
+            topTrailing: fill.topTrailing
+            bottomLeading: fill.bottomLeading
+            bottomTrailing: fill.bottomTrailing
+        }
+
+        Loader {
+            objectName: "welcomeGlow"
+            anchors.fill: parent
+            active: NotchViewLogic.showsWelcomeGlow(root.panelState.welcomePresented, root.calmUI)
+            sourceComponent: PulsingBorder { colors: root.welcomeColors }
+        }
+
+        Loader {
+            objectName: "hoverBeam"
+            anchors.fill: parent
+            active: NotchViewLogic.showsHoverBeam(root.model.hoverBeamEnabled, root.model.hoverBeamInCompact,
+                                                  root.model.hoverBeamInExpanded, root.panelState.isExpanded,
+                                                  root.isHovering, root.calmUI)
+            sourceComponent: AnimatedPerimeterBorder {
+                colors: Appearance.hoverBeamColors(root.model.hoverBeamGradient, true)
+                mode: Appearance.animatedBorderMode(root.model.hoverBeamAnimation)
+                lineWidth: root.model.hoverBeamWidth
+                baseLineWidth: 0
+                duration: NotchViewLogic.beamPeriod(root.model.hoverBeamSpeed) / 1000
+                glowRadius: root.model.hoverBeamSpread
+                brightness: root.model.hoverBeamBrightness
+                pulses: root.model.hoverBeamAnimation === "pulse" || root.model.hoverBeamAnimation === "breathe"
+                trailScale: Appearance.hoverBeamTrailScale(root.model.hoverBeamAnimation)
+            }
+        }
+
+        // Dashed accent frame while acceptable files hover over the chassis.
+        Shape {
+            id: dropHighlight
+
+            objectName: "dropHighlight"
+            anchors.fill: parent
+            anchors.margins: 2
+            visible: root.isDropTarget
+            readonly property real r: Math.min(root.model.cornerRadius, width / 2, height / 2)
+
+            ShapePath {
+                strokeColor: Appearance.deckAccent(true)
+                strokeWidth: 2
+                fillColor: "transparent"
+                strokeStyle: ShapePath.DashLine
+                // In line widths: 6 on, 4 off.
+                dashPattern: [3, 2]
+                startX: dropHighlight.r + 1
+                startY: 1
+                PathLine { x: dropHighlight.width - dropHighlight.r - 1; y: 1 }
+                PathArc { x: dropHighlight.width - 1; y: dropHighlight.r + 1; radiusX: dropHighlight.r; radiusY: dropHighlight.r }
+                PathLine { x: dropHighlight.width - 1; y: dropHighlight.height - dropHighlight.r - 1 }
+                PathArc { x: dropHighlight.width - dropHighlight.r - 1; y: dropHighlight.height - 1; radiusX: dropHighlight.r; radiusY: dropHighlight.r }
+                PathLine { x: dropHighlight.r + 1; y: dropHighlight.height - 1 }
+                PathArc { x: 1; y: dropHighlight.height - dropHighlight.r - 1; radiusX: dropHighlight.r; radiusY: dropHighlight.r }
+                PathLine { x: 1; y: dropHighlight.r + 1 }
+                PathArc { x: dropHighlight.r + 1; y: 1; radiusX: dropHighlight.r; radiusY: dropHighlight.r }
+            }
+        }
+
+        DropArea {
+            anchors.fill: parent
+            keys: ["text/uri-list"]
+            onEntered: drag => root.isDropTarget = !root.presentationUp && drag.hasUrls
+            onExited: root.isDropTarget = false
+            onDropped: drop => {
+                root.isDropTarget = false
+                const files = gestures.acceptedDrop(drop.urls)
+                if (files.length === 0) {
+                    drop.accepted = false
+                    return
+                }
+                root.expandRequested()
+                // One addition per file, in order.
+                for (const file of files)
+                    root.model.addShelfItems([file])
+                drop.acceptProposedAction()
+            }
+        }
+
+        HoverHandler {
+            onHoveredChanged: {
+                root.isHovering = hovered
+                root.hoverChanged(hovered)
+            }
+        }
+
+        // Watches every drag without taking it from the content.
+        PointHandler {
+            id: drag
+
+            property bool dragging: false
+            property point start
+            property point translation
+            property point velocity
+
+            acceptedButtons: Qt.LeftButton
+            onPointChanged: {
+                if (!active)
+                    return
+                start = point.scenePressPosition
+                translation = Qt.point(point.scenePosition.x - start.x, point.scenePosition.y - start.y)
+                velocity = Qt.point(point.velocity.x, point.velocity.y)
+                if (!dragging && Math.hypot(translation.x, translation.y) > 4)
+                    dragging = true
+                if (dragging)
+                    gestures.dragChanged(start, translation)
+            }
+            onActiveChanged: {
+                if (active || !dragging)
+                    return
+                dragging = false
+                gestures.dragEnded(start, translation, velocity)
+            }
+        }
+    }
+
+    readonly property bool compactDragging: contentLoader.kind === "compact" && !!contentLoader.item
+                                            && !!contentLoader.item.pull && contentLoader.item.pull.stretch !== 0
+
+    // The welcome's four hues, drawn once per run.
+    readonly property var welcomeColors: NotchViewLogic.welcomeColors()
+
+    Component {
+        id: searchComponent
+        SearchPaletteView {
+            model: root.model
+            onDismiss: root.model.closeSearch()
+        }
+    }
+    Component {
+        id: agentComponent
+        AgentComposerView {
+            model: root.model
+            onOpenSettings: root.model.openAgentSettings()
+        }
+    }
+    Component {
+        id: welcomeComponent
+        WelcomeNotchView {
+            model: root.model
+            calm: root.calmUI
+        }
+    }
+    Component {
+        id: agentPillComponent
+        AgentCompactStatus { notchWidth: root.panelState.hardwareNotchWidth }
+    }
+    Component {
+        id: hookPillComponent
+        AgentHookCompactStatus {
+            notchWidth: root.panelState.hardwareNotchWidth
+            onDismiss: root.model.dismissAgentHooks()
+        }
+    }
+    Component {
+        id: lockScreenComponent
+        LockScreenNotchView {
+            model: root.model
+            topInset: root.panelState.lockScreenTopInset
+        }
+    }
+    Component {
+        id: expandedComponent
+        ExpandedNotchView {
+            model: root.model
+            notchWidth: root.panelState.hardwareNotchWidth
+            notchHeight: root.panelState.hardwareNotchHeight
+            onOpenDashboard: root.openDashboardRequested()
+            onPdfDocumentOpened: root.pdfDocumentOpened()
+        }
+    }
+    Component {
+        id: compactComponent
+        CompactNotchView {
+            model: root.model
+            onExpandRequested: root.expandRequested()
+            onPulled: (pull, reach) => gestures.pull(pull, reach)
+        }
+    }
+    Component {
+        id: hudComponent
+        LevelHUDView {
+            event: root.model.systemEvent
+            calm: root.calmUI
+        }
+    }
+    Component {
+        id: noticeComponent
+        CompactSystemEventView {
+            event: root.model.systemEvent
+            model: root.model
+            steady: root.model.adhanPlaying
+        }
+    }
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// The central model as the panel's views read it: the appearance settings, the media, the
+/// event, the focus period and the two pills, in plain QML values, and the model operations
+/// the views call, as signals the application carries out. The application keeps it in step
+/// with its model; tests set it by hand. A write of an equal value notifies nobody. GUI
+/// thread.
+class NotchRootModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    // The chassis.
+    Q_PROPERTY(double cornerRadius MEMBER m_cornerRadius NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(double expandedTopLeadingRadius MEMBER m_expandedTopLeadingRadius NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(double expandedTopTrailingRadius MEMBER m_expandedTopTrailingRadius NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(double expandedBottomLeadingRadius MEMBER m_expandedBottomLeadingRadius NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(double expandedBottomTrailingRadius MEMBER m_expandedBottomTrailingRadius NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(double shoulderWidth MEMBER m_shoulderWidth NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(QString notchAnimationStyle MEMBER m_notchAnimationStyle NOTIFY appearanceChanged FINAL)
+    // The hover beam.
+    Q_PROPERTY(bool hoverBeamEnabled MEMBER m_hoverBeamEnabled NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(bool hoverBeamInCompact MEMBER m_hoverBeamInCompact NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(bool hoverBeamInExpanded MEMBER m_hoverBeamInExpanded NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(QString hoverBeamGradient MEMBER m_hoverBeamGradient NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(QString hoverBeamAnimation MEMBER m_hoverBeamAnimation NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(double hoverBeamWidth MEMBER m_hoverBeamWidth NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(double hoverBeamSpeed MEMBER m_hoverBeamSpeed NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(double hoverBeamSpread MEMBER m_hoverBeamSpread NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(double hoverBeamBrightness MEMBER m_hoverBeamBrightness NOTIFY appearanceChanged FINAL)
+
+    Q_PROPERTY(bool layoutEditing MEMBER m_layoutEditing NOTIFY layoutEditingChanged FINAL)
+    // The now-playing track.
+    Q_PROPERTY(bool mediaAvailable MEMBER m_mediaAvailable NOTIFY mediaChanged FINAL)
+    Q_PROPERTY(bool mediaPlaying MEMBER m_mediaPlaying NOTIFY mediaChanged FINAL)
+    /// Equal for every snapshot of one track.
+    Q_PROPERTY(QString mediaIdentity MEMBER m_mediaIdentity NOTIFY mediaChanged FINAL)
+    /// The playing application's identifier; empty when unknown.
+    Q_PROPERTY(QString mediaBundleID MEMBER m_mediaBundleID NOTIFY mediaChanged FINAL)
+    Q_PROPERTY(bool hasArtwork MEMBER m_hasArtwork NOTIFY mediaChanged FINAL)
+    Q_PROPERTY(bool showMediaPlatformIcon MEMBER m_showMediaPlatformIcon NOTIFY mediaChanged FINAL)
+    /// The SystemEvent shown; undefined when none.
+    Q_PROPERTY(QVariant systemEvent MEMBER m_systemEvent NOTIFY systemEventChanged FINAL)
+    Q_PROPERTY(bool adhanPlaying MEMBER m_adhanPlaying NOTIFY adhanPlayingChanged FINAL)
+    /// When the running focus period ends; invalid when none runs.
+    Q_PROPERTY(QDateTime focusEnd MEMBER m_focusEnd NOTIFY focusChanged FINAL)
+    /// Seconds.
+    Q_PROPERTY(double focusDuration MEMBER m_focusDuration NOTIFY focusChanged FINAL)
+    Q_PROPERTY(bool agentHasCompactStatus MEMBER m_agentHasCompactStatus NOTIFY pillsChanged FINAL)
+    /// The coding-assistant hooks have a compact status and a current session.
+    Q_PROPERTY(bool hookHasCompactStatus MEMBER m_hookHasCompactStatus NOTIFY pillsChanged FINAL)
+
+public:
+    using QObject::QObject;
+
+signals:
+    void appearanceChanged();
+    void layoutEditingChanged();
+    void mediaChanged();
+    void systemEventChanged();
+    void adhanPlayingChanged();
+    void focusChanged();
+    void pillsChanged();
+
+    // The model operations the views call; the application carries them out.
+    /// A player command: "toggle", "next" or "previous".
+    void send(const QString &command);
+    void addShelfItems(const QList<QUrl> &urls);
+    void closeSearch();
+    void stopAdhan();
+    /// The shown event's action ("joinMeeting").
+    void performSystemEventAction(const QString &action);
+    void toggleFocus();
+    void dismissAgent();
+    void openAgentSettings();
+    void dismissAgentHooks();
+    /// The light tick of an armed pull.
+    void hapticTick();
+
+private:
+    double m_cornerRadius = 12;
+    double m_expandedTopLeadingRadius = 0;
+    double m_expandedTopTrailingRadius = 0;
+    double m_expandedBottomLeadingRadius = 24;
+    double m_expandedBottomTrailingRadius = 24;
+    double m_shoulderWidth = 0;
+    QString m_notchAnimationStyle = QStringLiteral("smooth");
+    bool m_hoverBeamEnabled = true;
+    bool m_hoverBeamInCompact = true;
+    bool m_hoverBeamInExpanded = true;
+    QString m_hoverBeamGradient = QStringLiteral("accent");
+    QString m_hoverBeamAnimation = QStringLiteral("comet");
+    double m_hoverBeamWidth = 2;
+    double m_hoverBeamSpeed = 1;
+    double m_hoverBeamSpread = 6;
+    double m_hoverBeamBrightness = 0.85;
+    bool m_layoutEditing = false;
+    bool m_mediaAvailable = false;
+    bool m_mediaPlaying = false;
+    QString m_mediaIdentity;
+    QString m_mediaBundleID;
+    bool m_hasArtwork = false;
+    bool m_showMediaPlatformIcon = false;
+    QVariant m_systemEvent;
+    bool m_adhanPlaying = false;
+    QDateTime m_focusEnd;
+    double m_focusDuration = 1500;
+    bool m_agentHasCompactStatus = false;
+    bool m_hookHasCompactStatus = false;
+};

@@ -1,0 +1,164 @@
+#include "NotchViewLogic.h"
+
+#include "FocusDialFigures.h"
+#include "LevelHUDFigures.h"
+#include "NotchChassisStyle.h"
+#include "NotchContentChoice.h"
+#include "NotchGestureMath.h"
+
+#include "CorvaneModels/System/SystemEvent.h"
+
+#include <QtCore/QMetaEnum>
+#include <QtQml/QJSValue>
+#include <QtCore/QRandomGenerator>
+#include <QtGui/QColor>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<double> optionalNumber(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.isValid() && !value.isNull() ? value.toDouble(&ok) : 0;
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+// The model's SystemEvent, or an object of its fields (as views under test are given).
+std::optional<SystemEvent> eventOf(QVariant value)
+{
+    if (value.metaType() == QMetaType::fromType<SystemEvent>())
+        return value.value<SystemEvent>();
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
+    if (value.metaType() != QMetaType::fromType<QVariantMap>())
+        return std::nullopt;
+    const QVariantMap fields = value.toMap();
+    const auto text = [&](const QString &key) {
+        const QVariant field = fields.value(key);
+        return field.isValid() && !field.isNull() ? std::optional(field.toString()) : std::nullopt;
+    };
+    SystemEvent event;
+    event.eyebrow = text(u"eyebrow"_s);
+    event.title = text(u"title"_s).value_or(QString());
+    event.detail = text(u"detail"_s).value_or(QString());
+    event.symbol = text(u"symbol"_s).value_or(QString());
+    event.progress = optionalNumber(fields.value(u"progress"_s));
+    if (const std::optional<QString> action = text(u"action"_s))
+        event.action = fromRaw<SystemEventAction>(*action);
+    if (const std::optional<QString> kind = text(u"levelKind"_s))
+        event.levelKind = fromRaw<SystemLevelKind>(*kind);
+    return event;
+}
+
+} // namespace
+
+double NotchViewLogic::pullCommitDistance()
+{
+    return notchPullCommitDistance;
+}
+
+QString NotchViewLogic::content(bool searchPresented, bool agentPresented, bool welcomePresented, bool isExpanded,
+                                bool lockScreenActive, bool agentPill, bool hookPill)
+{
+    const NotchContent::Kind kind = NotchContent::choose(
+        {searchPresented, agentPresented, welcomePresented, isExpanded, lockScreenActive, agentPill, hookPill});
+    return QString::fromLatin1(QMetaEnum::fromType<NotchContent::Kind>().valueToKey(static_cast<int>(kind)));
+}
+
+bool NotchViewLogic::contentExpands(const QString &kind)
+{
+    bool ok = false;
+    const int value = QMetaEnum::fromType<NotchContent::Kind>().keyToValue(kind.toLatin1().constData(), &ok);
+    return ok && NotchContent::expands(static_cast<NotchContent::Kind>(value));
+}
+
+bool NotchViewLogic::calm(bool reduceMotion, bool conservesEnergy, bool adhanPlaying)
+{
+    return NotchChassisStyle::calm(reduceMotion, conservesEnergy, adhanPlaying);
+}
+
+bool NotchViewLogic::stripsAnimations(bool reduceMotion, bool conservesEnergy)
+{
+    return NotchChassisStyle::stripsAnimations(reduceMotion, conservesEnergy);
+}
+
+double NotchViewLogic::outlineOpacity(bool expanded, double shoulderWidth, bool hovering, bool reduceMotion)
+{
+    return NotchChassisStyle::outlineOpacity(expanded, shoulderWidth, hovering, reduceMotion);
+}
+
+bool NotchViewLogic::showsHoverBeam(bool enabled, bool inCompact, bool inExpanded, bool expanded, bool hovering,
+                                    bool calm)
+{
+    return NotchChassisStyle::showsHoverBeam({enabled, inCompact, inExpanded, expanded, hovering, calm});
+}
+
+int NotchViewLogic::beamPeriod(double speed)
+{
+    return static_cast<int>(std::lround(NotchChassisStyle::beamPeriod(speed) * 1000));
+}
+
+bool NotchViewLogic::showsWelcomeGlow(bool welcomePresented, bool calm)
+{
+    return NotchChassisStyle::showsWelcomeGlow(welcomePresented, calm);
+}
+
+double NotchViewLogic::eventHeight(const QVariant &event)
+{
+    const std::optional<SystemEvent> shown = eventOf(event);
+    return shown ? shown->preferredHeight() : 0;
+}
+
+bool NotchViewLogic::isLevelEvent(const QVariant &event)
+{
+    const std::optional<SystemEvent> shown = eventOf(event);
+    return shown && shown->levelKind.has_value();
+}
+
+double NotchViewLogic::hudLevel(const QVariant &progress)
+{
+    return LevelHUDFigures::level(optionalNumber(progress));
+}
+
+bool NotchViewLogic::hudMuted(const QVariant &levelKind, const QString &title)
+{
+    const bool volume = levelKind.isValid() && levelKind.toString() == "volume"_L1;
+    return LevelHUDFigures::muted(volume ? std::optional(SystemLevelKind::volume) : std::nullopt, title);
+}
+
+double NotchViewLogic::hudFillWidth(const QVariant &progress, double barWidth)
+{
+    return LevelHUDFigures::fillWidth(optionalNumber(progress), barWidth);
+}
+
+QString NotchViewLogic::hudValueText(const QVariant &progress, bool muted)
+{
+    return LevelHUDFigures::valueText(optionalNumber(progress), muted);
+}
+
+QVariantMap NotchViewLogic::focusDial(const QDateTime &focusEnd, double duration, const QDateTime &now)
+{
+    const std::optional<QDateTime> end = focusEnd.isValid() ? std::optional(focusEnd) : std::nullopt;
+    const FocusDialFigures figures = FocusDialFigures::at(end, duration, now);
+    return {{u"progress"_s, figures.progress},
+            {u"remaining"_s, figures.remaining},
+            {u"text"_s, figures.text},
+            {u"accessibilityValue"_s, figures.accessibilityValue}};
+}
+
+QVariantList NotchViewLogic::welcomeColors()
+{
+    static const QVariantList colors = [] {
+        const double base = QRandomGenerator::global()->generateDouble();
+        QVariantList list;
+        for (const double step : {0.0, 0.18, 0.36, 0.54})
+            list.append(QColor::fromHsvF(static_cast<float>(std::fmod(base + step, 1.0)), 0.62f, 1.0f, 1.0f));
+        return list;
+    }();
+    return colors;
+}

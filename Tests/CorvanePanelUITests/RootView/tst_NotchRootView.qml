@@ -1,0 +1,282 @@
+import QtQuick
+import QtTest
+import Corvane.PanelUI
+import Corvane.SharedUI
+
+// The root view over a fake panel state and model: which content shows, what the chassis
+// draws around it, and where taps go. It runs twice: on its own, and with the drawings' test
+// under reduced motion, where hovering adds nothing and the panel is always calm.
+Item {
+    id: root
+
+    width: 800
+    height: 500
+
+    Component {
+        id: stateComponent
+
+        // Stands for the controller's NotchPanelState.
+        QtObject {
+            property bool isExpanded: false
+            property bool welcomePresented: false
+            property bool agentPresented: false
+            property bool searchPresented: false
+            property bool lockScreenActive: false
+            property real lockScreenTopInset: 32
+            property real hardwareNotchWidth: 0
+            property real hardwareNotchHeight: 0
+            property real targetWidth: 240
+            property real targetHeight: 38
+            property bool animatesGeometry: false
+            property bool conservesEnergy: false
+        }
+    }
+
+    Component {
+        id: modelComponent
+        NotchRootModel { }
+    }
+
+    Component {
+        id: viewComponent
+        NotchRootView { }
+    }
+
+    Component {
+        id: hudComponent
+        LevelHUDView { width: 300; height: 52 }
+    }
+
+    Component {
+        id: noticeComponent
+        CompactSystemEventView { width: 400; height: 72 }
+    }
+
+    TestCase {
+        id: test
+
+        name: "NotchRootView"
+        when: windowShown
+
+        property QtObject panelState
+        property NotchRootModel model
+        property NotchRootView view
+
+        function init() {
+            panelState = stateComponent.createObject(root)
+            model = modelComponent.createObject(root)
+            view = viewComponent.createObject(root, { panelState: panelState, model: model,
+                                                      width: root.width, height: root.height })
+            verify(view)
+        }
+
+        // The views go first: they read the state and the model to the end, which stay with
+        // the window until the run ends.
+        function cleanup() {
+            view.destroy()
+        }
+
+        function contentName() {
+            return findChild(view, "contentLoader").item.toString()
+        }
+
+        function levelEvent(kind, progress, title) {
+            return { levelKind: kind, progress: progress, title: title, symbol: "speaker.wave.2.fill" }
+        }
+
+        function test_contentPerState_data() {
+            return [
+                { tag: "compact", state: {}, pills: {}, expected: "CompactNotchView" },
+                { tag: "expanded", state: { isExpanded: true }, pills: {}, expected: "ExpandedNotchView" },
+                { tag: "search over agent", state: { searchPresented: true, agentPresented: true }, pills: {},
+                  expected: "SearchPaletteView" },
+                { tag: "agent composer", state: { agentPresented: true, isExpanded: true }, pills: {},
+                  expected: "AgentComposerView" },
+                { tag: "welcome", state: { welcomePresented: true, isExpanded: true }, pills: {},
+                  expected: "WelcomeNotchView" },
+                { tag: "agent pill first", state: {},
+                  pills: { agentHasCompactStatus: true, hookHasCompactStatus: true }, expected: "AgentCompactStatus" },
+                { tag: "hook pill", state: {}, pills: { hookHasCompactStatus: true }, expected: "AgentHookCompactStatus" },
+                { tag: "no pills expanded", state: { isExpanded: true }, pills: { agentHasCompactStatus: true },
+                  expected: "ExpandedNotchView" },
+                { tag: "lock screen", state: { isExpanded: true, lockScreenActive: true }, pills: {},
+                  expected: "LockScreenNotchView" },
+            ]
+        }
+
+        function test_contentPerState(data) {
+            for (const key in data.state)
+                panelState[key] = data.state[key]
+            for (const key in data.pills)
+                model[key] = data.pills[key]
+            verify(contentName().startsWith(data.expected), contentName())
+        }
+
+        function test_outlineOpacity() {
+            const outline = findChild(view, "outline")
+            compare(outline.opacity, 0.16)
+            model.shoulderWidth = 12
+            compare(outline.opacity, 0, "invisible beside the shoulders")
+            view.isHovering = true
+            const hoverBoost = Motion.reduce ? 0 : 0.08
+            fuzzyCompare(outline.opacity, hoverBoost, 1e-6)
+            panelState.isExpanded = true
+            fuzzyCompare(outline.opacity, 0.12 + hoverBoost, 1e-6)
+        }
+
+        function test_calmDrawsNoBeamNorWelcomeGlow_data() {
+            return [
+                { tag: "normal", adhan: false, energy: false, decorated: true },
+                { tag: "adhan", adhan: true, energy: false, decorated: false },
+                { tag: "energy saving", adhan: false, energy: true, decorated: false },
+            ]
+        }
+
+        function test_calmDrawsNoBeamNorWelcomeGlow(data) {
+            model.adhanPlaying = data.adhan
+            panelState.conservesEnergy = data.energy
+            view.isHovering = true
+            const decorated = data.decorated && !Motion.reduce
+            compare(findChild(view, "hoverBeam").active, decorated)
+            panelState.isExpanded = true
+            panelState.welcomePresented = true
+            compare(findChild(view, "welcomeGlow").active, decorated)
+        }
+
+        function test_middleTapExpandsWaveTapToggles() {
+            const expands = signalSpy.createObject(test, { target: view, signalName: "expandRequested" })
+            const sends = signalSpy.createObject(test, { target: model, signalName: "send" })
+            model.mediaAvailable = true
+            const compact = findChild(view, "contentLoader").item
+            const middle = findChild(compact, "middle")
+            const wave = findChild(compact, "waveWing")
+            mouseClick(middle)
+            compare(expands.count, 1)
+            mouseClick(wave)
+            compare(sends.count, 1)
+            compare(sends.signalArguments[0][0], "toggle")
+            compare(expands.count, 1, "the wave does not expand")
+
+            model.mediaAvailable = false
+            mouseClick(wave)
+            compare(sends.count, 1, "disabled with nothing playing")
+        }
+
+        function test_eventStrip_data() {
+            return [
+                { tag: "level HUD", event: levelEvent("volume", 0.5, "Volume"), height: 52, view: "LevelHUDView" },
+                { tag: "notice", event: { title: "AirPods", detail: "Connected", symbol: "airpods" }, height: 52,
+                  view: "CompactSystemEventView" },
+            ]
+        }
+
+        function test_eventStrip(data) {
+            panelState.targetHeight = 38 + data.height
+            model.systemEvent = data.event
+            // A plain object stands in for the SystemEvent: its height comes from the model.
+            const strip = findChild(view, "eventStrip")
+            verify(strip.item)
+            verify(strip.item.toString().startsWith(data.view), strip.item.toString())
+            panelState.searchPresented = true
+            verify(!strip.item, "not under the search palette")
+        }
+
+        function test_hudFigures() {
+            const hud = createTemporaryObject(hudComponent, root,
+                                              { event: levelEvent("brightness", 0.004, "Brightness") })
+            compare(findChild(hud, "hudValue").text, "0%")
+            compare(findChild(hud, "hudFill").width, 6)
+            hud.event = levelEvent("volume", 0.4, "Muted")
+            compare(findChild(hud, "hudValue").text, "Muted")
+            hud.event = levelEvent("keyboard", 0.4, "Muted")
+            compare(findChild(hud, "hudValue").text, "40%")
+        }
+
+        function test_stopAdhanBeforeJoin() {
+            model.adhanPlaying = true
+            const event = { title: "Stand-up", detail: "In 5 minutes", symbol: "calendar", eyebrow: "MEETING",
+                            action: "joinMeeting" }
+            const notice = createTemporaryObject(noticeComponent, root, { event: event, model: model, steady: true })
+            const stop = findChild(notice, "stopAdhanButton")
+            const join = findChild(notice, "joinButton")
+            verify(stop.visible && join.visible)
+            verify(stop.mapToItem(notice, 0, 0).x < join.mapToItem(notice, 0, 0).x)
+            const stops = signalSpy.createObject(test, { target: model, signalName: "stopAdhan" })
+            const joins = signalSpy.createObject(test, { target: model, signalName: "performSystemEventAction" })
+            mouseClick(stop)
+            mouseClick(join)
+            compare(stops.count, 1)
+            compare(joins.signalArguments[0][0], "joinMeeting")
+            // Quiet while the adhan plays: the icon does not breathe.
+            verify(!findChild(notice, "iconBreath").running)
+        }
+
+        function isBlack(image, x, y) {
+            const c = image.pixel(x, y)
+            return c.r < 0.05 && c.g < 0.05 && c.b < 0.05 && c.a > 0.95
+        }
+
+        // The chassis hangs from the top centre at the size the controller asked for, black,
+        // with something drawn in it; around it the window shows through.
+        function test_screenshot_data() {
+            return [
+                { tag: "compact playing", expanded: false, width: 240, height: 38 },
+                { tag: "compact with a volume change", expanded: false, width: 240, height: 90,
+                  event: levelEvent("volume", 0.62, "Volume") },
+                { tag: "expanded", expanded: true, width: 680, height: 420 },
+            ]
+        }
+
+        function test_screenshot(data) {
+            model.mediaAvailable = true
+            model.mediaPlaying = true
+            model.systemEvent = data.event
+            panelState.isExpanded = data.expanded
+            panelState.targetWidth = data.width
+            panelState.targetHeight = data.height
+            // Once the contents have faded in.
+            tryCompare(findChild(view, "contentLoader").item, "opacity", 1)
+            const strip = findChild(view, "eventStrip")
+            if (data.event)
+                tryCompare(strip.item, "opacity", 1)
+            waitForRendering(view)
+            const image = grabImage(view)
+            compare(image.width, view.width)
+            compare(image.height, view.height)
+            const left = (view.width - data.width) / 2
+            verify(isBlack(image, left + data.width / 2, data.height / 2 - 1), "black inside")
+            verify(!isBlack(image, left - 3, data.height / 2), "nothing left of the chassis")
+            verify(!isBlack(image, left + data.width + 3, data.height / 2), "nothing right of it")
+            verify(!isBlack(image, view.width / 2, data.height + 3), "nothing below it")
+            let lit = 0
+            for (let x = left; x < left + data.width; x += 2) {
+                for (let y = 0; y < data.height; y += 2) {
+                    const c = image.pixel(x, y)
+                    if (c.r + c.g + c.b > 0.9)
+                        ++lit
+                }
+            }
+            verify(lit > 6, "content drawn: " + lit)
+            // Kept for a look.
+            image.save("/tmp/corvane-root-view-" + data.tag.replace(/ /g, "-") + (Motion.reduce ? "-calm" : "") + ".png")
+        }
+
+        function test_focusDialReplacesTheStrip() {
+            model.focusDuration = 1500
+            model.focusEnd = new Date(Date.now() + 4200)
+            const compact = findChild(view, "contentLoader").item
+            const focus = findChild(compact, "focusContent")
+            verify(focus.active)
+            verify(!findChild(compact, "nowPlayingStrip").visible)
+            tryCompare(findChild(focus.item, "dialText"), "text", "0:05")
+            const toggles = signalSpy.createObject(test, { target: model, signalName: "toggleFocus" })
+            mouseClick(findChild(focus.item, "stopFocus"))
+            compare(toggles.count, 1)
+        }
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy { }
+    }
+}
