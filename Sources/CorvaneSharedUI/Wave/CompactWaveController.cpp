@@ -144,6 +144,23 @@ void CompactWaveController::setSpectrum(const QList<double> &levels)
     configurationChanged();
 }
 
+QVariantList CompactWaveController::spectrumValues() const
+{
+    QVariantList values;
+    for (const double level : m_configuration.spectrum)
+        values.append(level);
+    return values;
+}
+
+void CompactWaveController::setSpectrumValues(const QVariantList &values)
+{
+    QList<double> levels;
+    levels.reserve(values.size());
+    for (const QVariant &value : values)
+        levels.append(value.toDouble());
+    setSpectrum(levels);
+}
+
 void CompactWaveController::setPlaying(bool playing)
 {
     if (playing == m_configuration.isPlaying)

@@ -38,7 +38,7 @@ class CompactWaveController : public QQuickItem
     Q_PROPERTY(double speed READ speed WRITE setSpeed NOTIFY speedChanged FINAL)
     Q_PROPERTY(double intensity READ intensity WRITE setIntensity NOTIFY intensityChanged FINAL)
     /// Levels from the host, seven expected; the hosts of this system pass none.
-    Q_PROPERTY(QList<double> spectrum READ spectrum WRITE setSpectrum NOTIFY spectrumChanged FINAL)
+    Q_PROPERTY(QVariantList spectrum READ spectrumValues WRITE setSpectrumValues NOTIFY spectrumChanged FINAL)
     Q_PROPERTY(bool isPlaying READ isPlaying WRITE setPlaying NOTIFY isPlayingChanged FINAL)
     /// The GIF of the "customGIF" style; without one that style draws the equalizer.
     Q_PROPERTY(QUrl gifURL READ gifURL WRITE setGifURL NOTIFY gifURLChanged FINAL)
@@ -79,6 +79,9 @@ public:
     void setIntensity(double intensity);
     [[nodiscard]] QList<double> spectrum() const { return m_configuration.spectrum; }
     void setSpectrum(const QList<double> &levels);
+    [[nodiscard]] QVariantList spectrumValues() const;
+    /// Numbers, as QML gives them; anything else counts as 0.
+    void setSpectrumValues(const QVariantList &levels);
     [[nodiscard]] bool isPlaying() const { return m_configuration.isPlaying; }
     void setPlaying(bool playing);
     [[nodiscard]] QUrl gifURL() const { return m_gifURL; }
