@@ -10,6 +10,7 @@ AnimatedGIFView::AnimatedGIFView(QQuickItem *parent) : QQuickPaintedItem(parent)
     m_timer.setInterval(frameInterval);
     connect(&m_timer, &QTimer::timeout, this, &AnimatedGIFView::showCurrentFrame);
     connect(&GifFrameCache::shared(), &GifFrameCache::loaded, this, &AnimatedGIFView::onLoaded);
+    watchWindow(window());
 }
 
 AnimatedGIFView::~AnimatedGIFView()
@@ -95,9 +96,7 @@ void AnimatedGIFView::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickPaintedItem::itemChange(change, value);
     if (change == ItemSceneChange) {
-        disconnect(m_windowConnection);
-        if (value.window)
-            m_windowConnection = connect(value.window, &QWindow::visibleChanged, this, &AnimatedGIFView::syncTimer);
+        watchWindow(value.window);
         syncTimer();
     } else if (change == ItemVisibleHasChanged) {
         syncTimer();
@@ -118,4 +117,11 @@ void AnimatedGIFView::paint(QPainter *painter)
     const QRectF target(QPointF((bounds.width() - size.width()) / 2, (bounds.height() - size.height()) / 2), size);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(target, image);
+}
+
+void AnimatedGIFView::watchWindow(QQuickWindow *window)
+{
+    disconnect(m_windowConnection);
+    if (window)
+        m_windowConnection = connect(window, &QWindow::visibleChanged, this, &AnimatedGIFView::syncTimer);
 }

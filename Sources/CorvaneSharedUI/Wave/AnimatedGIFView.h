@@ -60,6 +60,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    /// Follows whether the window shows (an item made with a parent gets no scene change).
+    void watchWindow(QQuickWindow *window);
     void onLoaded(const QString &key, const GIFAnimation &animation);
     void setAnimation(const GIFAnimation &animation);
     /// Shows the frame the clock asks for, repainting only when it differs.

@@ -38,6 +38,8 @@ CompactWaveController::CompactWaveController(QQuickItem *parent) : QQuickItem(pa
 {
     m_timer.setInterval(tickInterval);
     connect(&m_timer, &QTimer::timeout, this, &CompactWaveController::tickFromService);
+    watchWindow(window());
+    m_shown = isVisible() && window() && window()->isVisible();
 }
 
 CompactWaveController::~CompactWaveController()
@@ -243,9 +245,7 @@ void CompactWaveController::itemChange(ItemChange change, const ItemChangeData &
 {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
-        disconnect(m_windowConnection);
-        if (value.window)
-            m_windowConnection = connect(value.window, &QWindow::visibleChanged, this, &CompactWaveController::updateShown);
+        watchWindow(value.window);
         updateShown();
     } else if (change == ItemVisibleHasChanged) {
         updateShown();
@@ -458,4 +458,11 @@ int CompactWaveController::pulseDelayMs(int ring) const
 int CompactWaveController::orbitTurnMs() const
 {
     return milliseconds(WaveGeometry::timing(m_configuration.speed).orbitTurn);
+}
+
+void CompactWaveController::watchWindow(QQuickWindow *window)
+{
+    disconnect(m_windowConnection);
+    if (window)
+        m_windowConnection = connect(window, &QWindow::visibleChanged, this, &CompactWaveController::updateShown);
 }

@@ -151,6 +151,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    /// Follows whether the window shows (an item made with a parent gets no scene change).
+    void watchWindow(QQuickWindow *window);
     /// After any change of what is shown: the timer follows, the layout waits for the polish.
     void configurationChanged();
     void syncRenderTimer();

@@ -4,6 +4,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QFutureWatcher>
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
 
@@ -44,12 +45,18 @@ void GifFrameCache::request(const QString &key, const QUrl &url)
         return;
     m_pending.insert(key);
     ++m_decodes;
-    QtConcurrent::run([url] { return GIFAnimation::load(url); }).then(this, [this, key](const GIFAnimation &animation) {
+    // The watcher reports through the event loop, never inside this call, even when the
+    // decode is already done: the caller has finished what it was doing first.
+    auto *watcher = new QFutureWatcher<GIFAnimation>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, key] {
+        watcher->deleteLater();
+        const GIFAnimation animation = watcher->result();
         m_pending.remove(key);
         // Kept even when empty, so an unreadable file is not decoded again while its key holds.
         m_cached = {key, animation};
         emit loaded(key, animation);
     });
+    watcher->setFuture(QtConcurrent::run([url] { return GIFAnimation::load(url); }));
 }
 
 void GifFrameCache::clear()
