@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(shows.size(), 1);
         controller.layout();
         QVERIFY(!controller.drawnStyle());
-        QVERIFY(controller.drawing().isEmpty());
+        QVERIFY(controller.drawnStyleName().isEmpty());
         QVERIFY(controller.barScales().isEmpty());
     }
 
@@ -284,13 +284,13 @@ private slots:
         QSignalSpy drawings(&controller, &CompactWaveController::drawingChanged);
         controller.setSize(QSizeF(0, 20));
         controller.layout();
-        QVERIFY(controller.drawing().isEmpty());
+        QVERIFY(controller.drawnStyleName().isEmpty());
         QVERIFY(controller.barScales().isEmpty());
         QCOMPARE(drawings.size(), 0);
 
         controller.setSize(QSizeF(40, 20));
         controller.layout();
-        QCOMPARE(controller.drawing().size(), 1);
+        QCOMPARE(controller.drawnStyleName(), u"equalizer"_s);
         QCOMPARE(controller.barScales(), Levels(7, 0.28));
         QCOMPARE(drawings.size(), 1);
     }
@@ -301,7 +301,7 @@ private slots:
         controller.setSize(QSizeF(40, 20));
         controller.setPlaying(true);
         controller.layout();
-        const QVariantList first = controller.drawing();
+        const int first = controller.generation();
         QCOMPARE(controller.barScales(), Levels(7, 0.5));
 
         QSignalSpy drawings(&controller, &CompactWaveController::drawingChanged);
@@ -321,7 +321,7 @@ private slots:
         controller.setTint(u"ember"_s);
         controller.layout();
         QCOMPARE(drawings.size(), 1);
-        QVERIFY(controller.drawing() != first);
+        QCOMPARE(controller.generation(), first + 1);
         // Values set together rebuild once, at the next pass.
         controller.setSpeed(2);
         controller.setIntensity(0.5);

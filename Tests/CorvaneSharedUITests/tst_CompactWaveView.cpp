@@ -300,7 +300,7 @@ private slots:
         QVERIFY(scene.load(u"style: \"customGIF\"; isPlaying: true; gifURL: \"%1\""_s
                                .arg(QUrl::fromLocalFile(fixture("wave-rgb.gif")).toString())));
         QVERIFY(scene.controller->showsGIF());
-        QVERIFY(scene.controller->drawing().isEmpty());
+        QVERIFY(!scene.controller->drawnStyle());
         auto *gif = qobject_cast<AnimatedGIFView *>(scene.items(u"compactWaveGIF"_s).value(0));
         QVERIFY(gif);
         QCOMPARE(gif->size(), QSizeF(28, 20));

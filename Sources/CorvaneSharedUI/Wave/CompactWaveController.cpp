@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 std::optional<QColor> colorFrom(const QVariant &value)
@@ -286,7 +284,7 @@ void CompactWaveController::layout()
 
 void CompactWaveController::rebuild()
 {
-    const bool hadDrawing = !m_drawing.isEmpty();
+    const bool hadDrawing = m_drawnStyle.has_value();
     std::optional<CompactWaveStyle> drawn;
     if (m_renderedSize.width() > 0 && m_renderedSize.height() > 0 && m_configuration.style != CompactWaveStyle::customGIF)
         drawn = m_configuration.style;
@@ -300,14 +298,10 @@ void CompactWaveController::rebuild()
     else
         setBarScales({});
 
-    if (drawn) {
+    if (drawn || hadDrawing) {
         ++m_generation;
-        m_drawing = {QVariantMap{{u"style"_s, toRaw(*drawn)}, {u"generation"_s, m_generation}}};
-    } else {
-        m_drawing.clear();
-    }
-    if (drawn || hadDrawing)
         emit drawingChanged();
+    }
 }
 
 void CompactWaveController::updateLevels()

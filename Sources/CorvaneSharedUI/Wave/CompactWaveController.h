@@ -49,9 +49,11 @@ class CompactWaveController : public QQuickItem
 
     /// Whether the view shows the custom GIF instead of a drawn style.
     Q_PROPERTY(bool showsGIF READ showsGIF NOTIFY showsGIFChanged FINAL)
-    /// What to draw: one entry {style, generation} per drawing, replaced on every rebuild; empty
-    /// while nothing is drawn (no size, or the GIF shows).
-    Q_PROPERTY(QVariantList drawing READ drawing NOTIFY drawingChanged FINAL)
+    /// The style drawn, as its raw value; empty while nothing is drawn (no size, or the GIF
+    /// shows). With `generation`, which counts the rebuilds, it tells the view when to make the
+    /// style's items anew; both change together.
+    Q_PROPERTY(QString drawnStyle READ drawnStyleName NOTIFY drawingChanged FINAL)
+    Q_PROPERTY(int generation READ generation NOTIFY drawingChanged FINAL)
     /// The bar styles' vertical scales, one per bar; empty for the other styles.
     Q_PROPERTY(QList<double> barScales READ barScales NOTIFY barScalesChanged FINAL)
     /// Whether the ribbon, pulse and orbit move: playing, motion allowed, and shown.
@@ -92,7 +94,8 @@ public:
     void setReduceMotion(bool reduce);
 
     [[nodiscard]] bool showsGIF() const;
-    [[nodiscard]] QVariantList drawing() const { return m_drawing; }
+    [[nodiscard]] QString drawnStyleName() const { return m_drawnStyle ? toRaw(*m_drawnStyle) : QString(); }
+    [[nodiscard]] int generation() const { return m_generation; }
     [[nodiscard]] QList<double> barScales() const { return m_barScales; }
     [[nodiscard]] bool animating() const;
     [[nodiscard]] bool levelTimerActive() const { return m_timer.isActive(); }
@@ -183,7 +186,6 @@ private:
     bool m_renderedReduceMotion = false;
     std::optional<CompactWaveStyle> m_drawnStyle;
     int m_generation = 0;
-    QVariantList m_drawing;
     QList<double> m_barScales;
     bool m_animating = false;
 

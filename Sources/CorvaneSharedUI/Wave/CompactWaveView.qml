@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Corvane.SharedUI
 
@@ -45,56 +47,40 @@ Item {
         reduceMotion: Motion.reduce
     }
 
-    Loader {
-        anchors.centerIn: parent
-        width: 28
-        height: 20
-        active: wave.showsGIF
-        sourceComponent: AnimatedGIFView {
+    Repeater {
+        model: wave.showsGIF ? 1 : 0
+        delegate: AnimatedGIFView {
             objectName: "compactWaveGIF"
+            x: (view.width - width) / 2
+            y: (view.height - height) / 2
+            width: 28
+            height: 20
             clip: true
             url: view.gifURL
             isPlaying: view.isPlaying
         }
     }
 
-    // One drawing at a time, made again whenever the controller rebuilds.
+    // One drawing at a time: each style's repeater makes its items when the controller
+    // (re)builds that style, and drops them when another is drawn.
     Repeater {
-        model: wave.drawing
-        delegate: Loader {
-            required property var modelData
-            width: view.width
-            height: view.height
-            sourceComponent: {
-                switch (modelData.style) {
-                case "spectrum": return spectrumStyle
-                case "ribbon": return ribbonStyle
-                case "pulse": return pulseStyle
-                case "orbit": return orbitStyle
-                default: return equalizerStyle
-                }
-            }
-        }
+        model: wave.drawnStyle === "equalizer" ? [wave.generation] : []
+        delegate: WaveEqualizer { controller: wave; width: view.width; height: view.height }
     }
-
-    Component {
-        id: equalizerStyle
-        WaveEqualizer { controller: wave }
+    Repeater {
+        model: wave.drawnStyle === "spectrum" ? [wave.generation] : []
+        delegate: WaveSpectrum { controller: wave; width: view.width; height: view.height }
     }
-    Component {
-        id: spectrumStyle
-        WaveSpectrum { controller: wave }
+    Repeater {
+        model: wave.drawnStyle === "ribbon" ? [wave.generation] : []
+        delegate: WaveRibbon { controller: wave; width: view.width; height: view.height }
     }
-    Component {
-        id: ribbonStyle
-        WaveRibbon { controller: wave }
+    Repeater {
+        model: wave.drawnStyle === "pulse" ? [wave.generation] : []
+        delegate: WavePulse { controller: wave; width: view.width; height: view.height }
     }
-    Component {
-        id: pulseStyle
-        WavePulse { controller: wave }
-    }
-    Component {
-        id: orbitStyle
-        WaveOrbit { controller: wave }
+    Repeater {
+        model: wave.drawnStyle === "orbit" ? [wave.generation] : []
+        delegate: WaveOrbit { controller: wave; width: view.width; height: view.height }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane.SharedUI
 
 // One bar of the bar styles: a fixed shell whose bar is scaled about the middle line, with a
 // faint halo in place of a shadow while playing.
