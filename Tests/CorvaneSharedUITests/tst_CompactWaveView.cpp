@@ -227,6 +227,14 @@ private slots:
         QVERIFY(scene.controller->animating());
         scene.view->setProperty("isPlaying", false);
         QVERIFY(!scene.controller->animating());
+
+        // Less motion: the drawn styles stand still while the bars still follow the levels.
+        scene.view->setProperty("isPlaying", true);
+        scene.controller->setReduceMotion(true);
+        QVERIFY(!scene.controller->animating());
+        scene.view->setProperty("style", u"equalizer"_s);
+        QVERIFY(scene.controller->levelTimerActive());
+        QTRY_COMPARE(scene.controller->barScales(), Levels(7, 0.5));
     }
 
     void aDestroyedViewStopsAsking()
