@@ -2,6 +2,8 @@
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void blankSourceAndSecondLoadAreIgnored();
     void clearDuringALoadDropsIt();
     void savedPlaylistLoadsOnlyWhileNoneIsShown();
+    void playlistFileThroughTheLoader();
 
     void play();
     void plainHttpChannelIsRefused();
@@ -182,6 +185,26 @@ void tst_M3UPlayback::savedPlaylistLoadsOnlyWhileNoneIsShown()
 
     static_cast<void>(model.loadSavedM3UIfNeeded()); // channels shown
     QCOMPARE(fixture.playlists.asked.size(), 1);
+}
+
+void tst_M3UPlayback::playlistFileThroughTheLoader()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"radio.m3u"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#EXTM3U\n#EXTINF:-1,One\nhttps://radio.example/1\n#EXTINF:-1,Two\nhttps://radio.example/2\n");
+    file.close();
+    ModelUnderTest test; // the application's loader, reading a real file
+    test.settleAndForget();
+
+    static_cast<void>(test.model->loadM3U(path));
+    QTRY_VERIFY(!test.model->m3u().loading);
+
+    QCOMPARE(test.model->m3u().source, path);
+    QCOMPARE(test.model->m3u().channels.size(), 2);
+    QCOMPARE(test.model->m3u().channels.at(1).name, u"Two"_s);
+    QCOMPARE(test.model->m3u().currentID, std::optional<QString>(u"https://radio.example/1"_s));
 }
 
 void tst_M3UPlayback::play()
