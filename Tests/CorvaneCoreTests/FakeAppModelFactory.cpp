@@ -170,6 +170,31 @@ std::unique_ptr<AIUsageService> FakeAppModelFactory::makeAIUsageService()
     return aiUsage ? std::move(aiUsage) : AppModelFactory::makeAIUsageService();
 }
 
+std::unique_ptr<MediaService> FakeAppModelFactory::makeMediaService()
+{
+    return media ? std::move(media) : AppModelFactory::makeMediaService();
+}
+
+std::unique_ptr<LyricsService> FakeAppModelFactory::makeLyricsService()
+{
+    return lyrics ? std::move(lyrics) : AppModelFactory::makeLyricsService();
+}
+
+std::unique_ptr<ArtworkService> FakeAppModelFactory::makeArtworkService()
+{
+    return artwork ? std::move(artwork) : AppModelFactory::makeArtworkService();
+}
+
+std::unique_ptr<StreamPlayer> FakeAppModelFactory::makeStreamPlayer()
+{
+    return players ? players() : AppModelFactory::makeStreamPlayer();
+}
+
+QCoro::Task<M3ULoader::Result> FakeAppModelFactory::loadPlaylist(QString source)
+{
+    return playlists ? playlists(std::move(source)) : AppModelFactory::loadPlaylist(std::move(source));
+}
+
 std::unique_ptr<SystemSampler> FakeAppModelFactory::makeSystemSampler()
 {
     if (machineSampler)

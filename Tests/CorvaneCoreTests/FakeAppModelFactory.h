@@ -11,7 +11,11 @@
 #include "CorvaneServices/Information/CurrencyService.h"
 #include "CorvaneServices/Location/PositionProvider.h"
 #include "CorvaneServices/Location/ReverseGeocoder.h"
+#include "CorvaneServices/Media/ArtworkService.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
+#include "CorvaneServices/Media/LyricsService.h"
+#include "CorvaneServices/Media/MediaService.h"
+#include "CorvaneServices/Media/StreamPlayer.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
@@ -21,6 +25,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -177,6 +182,16 @@ public:
     /// The desktop's file actions, once the model has made them.
     FakeDesktopFiles *fileActions = nullptr;
 
+    // media: given to the model in place of the placeholders when set before creation.
+    std::unique_ptr<MediaService> media;
+    std::unique_ptr<LyricsService> lyrics;
+    std::unique_ptr<ArtworkService> artwork;
+    /// Answers the playlist loads when set; the real loader otherwise.
+    std::function<QCoro::Task<M3ULoader::Result>(QString)> playlists;
+    /// Makes the players the model asks for when set; players that never sound otherwise.
+    std::function<std::unique_ptr<StreamPlayer>()> players;
+    QCoro::Task<M3ULoader::Result> loadPlaylist(QString source) override;
+
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
 
@@ -197,6 +212,10 @@ protected:
     std::unique_ptr<CurrencyService> makeCurrencyService() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
     std::unique_ptr<MediaKeySource> makeMediaKeySource() override;
+    std::unique_ptr<MediaService> makeMediaService() override;
+    std::unique_ptr<LyricsService> makeLyricsService() override;
+    std::unique_ptr<ArtworkService> makeArtworkService() override;
+    std::unique_ptr<StreamPlayer> makeStreamPlayer() override;
 
 private:
     std::unique_ptr<SettingsStore> m_defaults;

@@ -574,7 +574,7 @@ void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
     QCOMPARE(model.shelfItemsModel(), model.stateB()->shelfItemsModel());
 
     // A forwarded write runs no effect of the model's.
-    model.setFloatingLyricsEnabled(!model.floatingLyricsEnabled());
+    model.AppModelState::setFloatingLyricsEnabled(!model.floatingLyricsEnabled());
     QVERIFY(!model.defaults().contains(u"floatingLyricsEnabled"_s));
     QCOMPARE(fixture.layoutChanges, 0);
 }

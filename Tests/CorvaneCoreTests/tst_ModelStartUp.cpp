@@ -249,13 +249,15 @@ void tst_ModelStartUp::callbacks_data()
         << QStringList() << Emit([](AppModel &model) { QCOMPARE(model.audioSpectrum(), (QList<double>{0.1, 0.5, 0.9})); });
     QTest::newRow("media change reads the player again")
         << Emit([](AppModel &model) { Q_EMIT model.systemEventService().mediaChange(); })
-        << QStringList{u"refreshMedia"_s} << nothing;
+        << QStringList{u"refreshMedia"_s, u"publishWidgetSnapshot"_s} << nothing;
     QTest::newRow("wake hands over to the wake handling")
         << Emit([](AppModel &model) { Q_EMIT model.systemEventService().wake(); }) << QStringList{u"handleWake"_s}
         << nothing;
     QTest::newRow("network back refreshes everything")
         << Emit([](AppModel &model) { Q_EMIT model.systemEventService().reconnect(); })
-        << QStringList{u"refreshAll"_s, u"refreshMedia"_s, u"refreshVisibleStoreOps"_s, u"refreshSystem"_s} << nothing;
+        << QStringList{u"refreshAll"_s, u"refreshMedia"_s, u"publishWidgetSnapshot"_s, u"refreshVisibleStoreOps"_s,
+                       u"refreshSystem"_s}
+        << nothing;
     QTest::newRow("calendar change runs the day refresh")
         << Emit([](AppModel &model) { Q_EMIT model.systemEventService().calendarChange(); })
         << QStringList{u"refreshDatedContent"_s} << nothing;
@@ -366,7 +368,7 @@ void tst_ModelStartUp::mediaKeyPressSendsOnTheNextTurn()
     QVERIFY(test.factory->mediaKeys);
     test.operations.clear();
 
-    Q_EMIT test.factory->mediaKeys->pressed(MediaKey::pause);
+    Q_EMIT test.factory->mediaKeys->pressed(MediaKey::togglePlayPause);
     Q_EMIT test.factory->mediaKeys->pressed(MediaKey::nextTrack);
     QCOMPARE(test.count(u"send"_s), 0);
     AsyncTestSupport::settle();

@@ -150,10 +150,8 @@ void AppModel::setupRemoteCommands()
     remoteCommandsConfigured = true;
     trace("setupRemoteCommands"_L1);
     m_mediaKeySource = m_factory->mediaKeySource();
-    connect(m_mediaKeySource.get(), &MediaKeySource::pressed, this, [this](MediaKey key) {
-        // The press is answered at once; the command goes out on the next turn.
-        QMetaObject::invokeMethod(this, [this, key] { send(mediaKeyCommand(key)); }, Qt::QueuedConnection);
-    });
+    // The press is answered at once; the command goes out on the next turn.
+    connect(m_mediaKeySource.get(), &MediaKeySource::pressed, this, &AppModel::mediaKeyPressed);
     m_mediaKeySource->listen();
 }
 

@@ -414,10 +414,10 @@ void AppModel::readModules()
 void AppModel::readLyricsWindow()
 {
     const SettingsReader read(defaults());
-    setFloatingLyricsEnabled(read.boolean(u"floatingLyricsEnabled"_s, true));
-    setMenuBarLyricsEnabled(read.boolean(u"menuBarLyricsEnabled"_s, false));
-    setFloatingLyricsLocked(read.boolean(u"floatingLyricsLocked"_s, false));
-    setHideFloatingLyricsWhenPaused(read.boolean(u"hideFloatingLyricsWhenPaused"_s, false));
+    AppModelState::setFloatingLyricsEnabled(read.boolean(u"floatingLyricsEnabled"_s, true));
+    AppModelState::setMenuBarLyricsEnabled(read.boolean(u"menuBarLyricsEnabled"_s, false));
+    AppModelState::setFloatingLyricsLocked(read.boolean(u"floatingLyricsLocked"_s, false));
+    AppModelState::setHideFloatingLyricsWhenPaused(read.boolean(u"hideFloatingLyricsWhenPaused"_s, false));
     setFloatingLyricsHideUntilHover(read.boolean(u"floatingLyricsHideUntilHover"_s, false));
     setLyricsOffset(read.number(u"lyricsOffset"_s, 0, -10, 10));
     setFloatingLyricsFontSize(read.number(u"floatingLyricsFontSize"_s, 28, 18, 52));

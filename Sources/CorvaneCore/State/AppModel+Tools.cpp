@@ -40,12 +40,6 @@ void AppModel::runSpeedTest()
     trace("runSpeedTest"_L1);
 }
 
-QCoro::Task<void> AppModel::loadSavedM3UIfNeeded()
-{
-    trace("loadSavedM3UIfNeeded"_L1);
-    co_return;
-}
-
 QCoro::Task<void> AppModel::refreshSmartHome(bool)
 {
     trace("refreshSmartHome"_L1);

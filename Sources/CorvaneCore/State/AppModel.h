@@ -3,6 +3,7 @@
 #include "CorvaneCore/State/AppModelState.h"
 #include "AudioMeterState.h"
 #include "ExpandedCorner.h"
+#include "LyricPair.h"
 #include "MediaKey.h"
 #include "SettingsReader.h"
 #include "TaskHandle.h"
@@ -16,6 +17,8 @@
 #include "CorvaneModels/System/SystemEvent.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvaneServices/Media/M3ULoader.h"
+#include "CorvaneServices/Media/StreamPlayer.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -266,6 +269,77 @@ public:
     QCoro::Task<void> refreshMedia(bool forceAssets = false);
     void send(const PlayerCommand &command);
     void refreshAudioRecordings();
+
+    // media: now playing, player commands and media keys (AppModel+Media.cpp), lyric timing
+    // and the lyrics window's switches (AppModel+Lyrics.cpp), M3U playback (AppModel+M3U.cpp).
+    /// Playback started between two samples: the next one is available and playing and the
+    /// previous one was not both, once a sample has been seen.
+    [[nodiscard]] static bool didStartPlaying(const MediaSnapshot &previous, const MediaSnapshot &next,
+                                              bool hasObservedMedia);
+    /// Whether a new sample raises the now-playing banner: playback started, or the track
+    /// changed while playing; never for the first sample after launch.
+    [[nodiscard]] static bool shouldShowNowPlaying(const MediaSnapshot &previous, const MediaSnapshot &next,
+                                                   bool hasObservedMedia);
+    /// The banner that announces `next` as now playing: its title, artist and player.
+    [[nodiscard]] static SystemEvent nowPlayingBanner(const MediaSnapshot &next);
+    /// The position that replaces a browser sample's own: a pause of the same track keeps the
+    /// extrapolated `live` position, a resume starts from the paused one.
+    [[nodiscard]] static double adjustedBrowserPosition(const MediaSnapshot &previous, double live,
+                                                        const MediaSnapshot &next);
+    /// The playback position in seconds at `date`, extrapolated from the last sample while
+    /// playing and held at the duration when one is known.
+    Q_INVOKABLE double currentPosition(const QDateTime &date) const;
+    Q_INVOKABLE double currentPosition() const { return currentPosition(now()); }
+    /// A media key pressed; queued to send() so the key's handler returns at once.
+    void mediaKeyPressed(MediaKey key);
+
+    /// The line sung at `date` and the one after it, or the placeholders without lines.
+    Q_INVOKABLE LyricPair lyric(const QDateTime &date) const;
+    /// The index in `lyrics` of the line sung at `date`; none without lines.
+    [[nodiscard]] std::optional<qsizetype> lyricIndex(const QDateTime &date) const;
+    /// lyricIndex() for QML: the index, or undefined.
+    Q_INVOKABLE QVariant qmlLyricIndex(const QDateTime &date) const;
+    struct PointRange {
+        double lower;
+        double upper;
+    };
+    /// The font sizes of the floating lyrics, in points.
+    static constexpr PointRange floatingLyricsFontRange{18, 52};
+    /// The most the lyrics offset moves the lines, either way, in seconds.
+    static constexpr double lyricsOffsetLimit = 10;
+    Q_INVOKABLE void updateFloatingLyricsFontSize(double size);
+    // The switches store and tell the lyrics window only on a change; creation and plain
+    // forwarded writes go through AppModelState's setters of the same name.
+    Q_INVOKABLE void setFloatingLyricsEnabled(bool on);
+    Q_INVOKABLE void setMenuBarLyricsEnabled(bool on);
+    Q_INVOKABLE void setFloatingLyricsLocked(bool on);
+    Q_INVOKABLE void setHideFloatingLyricsWhenPaused(bool on);
+    Q_INVOKABLE void updateLyricsOffset(double seconds);
+    Q_INVOKABLE void nudgeLyricsOffset(double delta);
+
+    /// Loads the playlist at `source` (trimmed) and keeps it; one load at a time.
+    QCoro::Task<void> loadM3U(QString source);
+    /// loadM3U() for the views, which do not wait for it.
+    Q_INVOKABLE void startM3ULoad(const QString &source);
+    Q_INVOKABLE void clearM3U();
+    Q_INVOKABLE void stopM3U();
+    Q_INVOKABLE void playM3U(const M3UChannel &channel);
+    Q_INVOKABLE void toggleM3U();
+    /// Plays the playable channel `delta` places on, wrapping at both ends.
+    Q_INVOKABLE void stepM3U(int delta);
+    /// The player of the M3U card, lent to its video view; none before the first play.
+    Q_INVOKABLE QObject *m3uVideoSource() const;
+    /// A new player for a media feature (adhan, recitation), from the factory.
+    [[nodiscard]] std::unique_ptr<StreamPlayer> makeStreamPlayer(const char *use);
+
+    // media: the players and their observations; made when first needed, then kept.
+    std::unique_ptr<StreamPlayer> m3uPlayer;          ///< the M3U card's player
+    QList<QMetaObject::Connection> m3uObservations;   ///< the M3U player's reports, current item only
+    StreamPlayer::Item m3uItem = 0;                   ///< the item the M3U reports must be about
+    quint64 m3uLoadGeneration = 0;                    ///< a playlist load overtaken by a newer or a clear is dropped
+    std::unique_ptr<StreamPlayer> adhanSound;         ///< the player of the adhan
+    std::unique_ptr<StreamPlayer> quranAudioPlayer;   ///< the player of the running recitation
+    QMetaObject::Connection quranAudioEndObserver;    ///< the end of the recited item
 
     // Calendar, prayer and adhan (AppModel+Calendar.cpp, AppModel+Prayer.cpp).
     QCoro::Task<void> refreshCalendar(bool requestAccess = false);
@@ -560,6 +634,25 @@ private:
 
     std::unique_ptr<SystemSampler> m_systemSampler;
     std::unique_ptr<MediaKeySource> m_mediaKeySource;
+
+    // media: the follow-up of a player command (AppModel+Media.cpp).
+    QCoro::Task<void> followMediaCommand(PlayerCommand command, std::optional<PlayerSource> source,
+                                         qint64 generation);
+    /// The M3U player, made on the first play; its reports reach the model for the current item.
+    StreamPlayer &ensureM3UPlayer();
+    void observeM3UItem();
+    /// Sets the stored switch `key` through `write` when `on` differs from `current`.
+    void storeLyricsSwitch(bool current, bool on, const QString &key, void (AppModelState::*write)(bool));
+    /// Cancelled when the model goes, so its waits end at once.
+    struct MediaStop {
+        CancellationToken token;
+        MediaStop() = default;
+        MediaStop(const MediaStop &) = delete;
+        MediaStop &operator=(const MediaStop &) = delete;
+        ~MediaStop() { token.cancel(); }
+    };
+    MediaStop m_mediaStop;
+
     LivenessGuard m_liveness; ///< last: ends first
 };
 

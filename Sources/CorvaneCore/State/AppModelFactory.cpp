@@ -37,6 +37,7 @@
 #include "CorvaneServices/Media/NullLiveTranscriber.h"
 #include "CorvaneServices/Media/NullLyricsService.h"
 #include "CorvaneServices/Media/NullMediaService.h"
+#include "CorvaneServices/Media/NullStreamPlayer.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/NullPrayerService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
@@ -87,6 +88,22 @@ bool AppModelFactory::launchProgram(const QString &program, const QStringList &a
 std::unique_ptr<MediaKeySource> AppModelFactory::makeMediaKeySource()
 {
     return std::make_unique<MediaKeySource>();
+}
+
+std::unique_ptr<StreamPlayer> AppModelFactory::streamPlayer(const char *name)
+{
+    made(name);
+    return makeStreamPlayer();
+}
+
+QCoro::Task<M3ULoader::Result> AppModelFactory::loadPlaylist(QString source)
+{
+    return M3ULoader::load(std::move(source));
+}
+
+std::unique_ptr<StreamPlayer> AppModelFactory::makeStreamPlayer()
+{
+    return std::make_unique<NullStreamPlayer>();
 }
 
 std::unique_ptr<ComputerAgentSession> AppModelFactory::agent()

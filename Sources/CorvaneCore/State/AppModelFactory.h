@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "CorvaneServices/Media/M3ULoader.h"
+
 #include <functional>
 #include <memory>
 
@@ -50,6 +52,7 @@ class StockService;
 class SystemEventService;
 class SystemMonitorService;
 class TranslationService;
+class StreamPlayer;
 class SystemSampler;
 class WeatherService;
 struct CameraSnapshot;
@@ -148,6 +151,13 @@ public:
     std::unique_ptr<SystemSampler> systemSampler();
     /// The source of media-key presses; made when start-up binds the keys.
     std::unique_ptr<MediaKeySource> mediaKeySource();
+
+    // Media players and playlists, made when a feature first plays.
+
+    /// A player of its own for the use `name` ("m3uPlayer", "adhanSound", "quranAudioPlayer").
+    std::unique_ptr<StreamPlayer> streamPlayer(const char *name);
+    /// The channels of the playlist at `source` (a web address or a file), or why none.
+    [[nodiscard]] virtual QCoro::Task<M3ULoader::Result> loadPlaylist(QString source);
     /// The store every credential is read from and the cache in front of it; the factory
     /// keeps both.
     [[nodiscard]] virtual SecretBackend &secretBackend() = 0;
@@ -204,6 +214,8 @@ protected:
     virtual LocationService &makeLocationService() = 0;
     virtual std::unique_ptr<SystemSampler> makeSystemSampler() = 0;
     virtual std::unique_ptr<MediaKeySource> makeMediaKeySource();
+    /// By default a player that never sounds.
+    virtual std::unique_ptr<StreamPlayer> makeStreamPlayer();
 
 private:
     LocationService *m_location = nullptr;

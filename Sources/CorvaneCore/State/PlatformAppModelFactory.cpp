@@ -37,6 +37,7 @@
 #include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
+#include "CorvaneServices/Media/MultimediaStreamPlayer.h"
 #include "CorvaneServices/Media/MultimediaVoiceMemoBackend.h"
 #include "CorvaneServices/Media/ProceduralSpectrumService.h"
 #include "CorvaneServices/Media/VoiceMemoFiles.h"
@@ -128,6 +129,11 @@ std::unique_ptr<AudioRecorderService> PlatformAppModelFactory::makeAudioRecorder
 {
     return std::make_unique<AudioRecorderService>(std::make_unique<MultimediaVoiceMemoBackend>(),
                                                   VoiceMemoFiles::defaultFolder());
+}
+
+std::unique_ptr<StreamPlayer> PlatformAppModelFactory::makeStreamPlayer()
+{
+    return std::make_unique<MultimediaStreamPlayer>();
 }
 
 std::unique_ptr<LyricsService> PlatformAppModelFactory::makeLyricsService()

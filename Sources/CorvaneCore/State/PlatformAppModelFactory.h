@@ -38,6 +38,7 @@ protected:
     std::unique_ptr<AudioRecorderService> makeAudioRecorder() override;
     std::unique_ptr<LyricsService> makeLyricsService() override;
     std::unique_ptr<ArtworkService> makeArtworkService() override;
+    std::unique_ptr<StreamPlayer> makeStreamPlayer() override;
     std::unique_ptr<CalendarService> makeCalendarService() override;
     std::unique_ptr<KeyboardLockService> makeKeyboardLockService() override;
     std::unique_ptr<ScreenTimeService> makeScreenTimeService(SettingsStore &defaults) override;

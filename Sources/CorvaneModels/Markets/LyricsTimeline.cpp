@@ -1,5 +1,7 @@
 #include "LyricsTimeline.h"
 
+#include <algorithm>
+
 namespace {
 
 /// How long the last line counts as active, in seconds.
@@ -13,11 +15,13 @@ std::optional<qsizetype> activeIndex(const QList<LyricLine> &lines, double time)
 {
     if (lines.isEmpty())
         return std::nullopt;
-    for (qsizetype index = lines.size() - 1; index >= 0; --index) {
-        if (lines.at(index).time <= time)
-            return index;
-    }
-    return 0;
+    // Asked many times a second, so a binary search over the sorted lines, allocating nothing.
+    // A time before every line, or one that is not a number, shows the first line.
+    if (!(lines.constFirst().time <= time))
+        return 0;
+    const auto after = std::upper_bound(lines.cbegin(), lines.cend(), time,
+                                        [](double at, const LyricLine &line) { return at < line.time; });
+    return qsizetype(after - lines.cbegin()) - 1;
 }
 
 double progress(const QList<LyricLine> &lines, double time, qsizetype index)

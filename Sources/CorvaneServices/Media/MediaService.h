@@ -41,15 +41,15 @@ public:
     /// What plays now: a playing Spotify first, then the system's now-playing player, then a
     /// paused Spotify; the empty snapshot when nothing plays and nothing is paused. `previous`
     /// is the snapshot the caller shows now. Ends empty when the service is destroyed meanwhile.
-    [[nodiscard]] QCoro::Task<MediaSnapshot> snapshot(std::optional<MediaSnapshot> previous);
+    [[nodiscard]] virtual QCoro::Task<MediaSnapshot> snapshot(std::optional<MediaSnapshot> previous);
     /// The system's now-playing player as a browser snapshot, read at most once every 3
     /// seconds; none when it offers nothing acceptable. `allowLocalPlayerAttribution` accepts
     /// Spotify itself while it plays.
     [[nodiscard]] QCoro::Task<std::optional<MediaSnapshot>> browserSnapshot(bool allowLocalPlayerAttribution = false);
     /// Forgets the last now-playing read, so the next one asks the players again.
-    void invalidateBrowserCache();
+    virtual void invalidateBrowserCache();
     /// Carries `command` to the player of `source`; nothing for no source.
-    QCoro::Task<void> send(PlayerCommand command, std::optional<PlayerSource> source);
+    virtual QCoro::Task<void> send(PlayerCommand command, std::optional<PlayerSource> source);
 
     /// The choice between the local players. With `preferPlaying`, only a playing one;
     /// without, the one `previous` came from keeps its place, else Spotify, else Music.

@@ -1,0 +1,95 @@
+// Lyrics: which synced line is sung now, and the settings of the floating lyrics window and
+// the top-bar lyric.
+#include "AppModel.h"
+
+#include "CorvaneModels/Markets/LyricsTimeline.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+std::optional<qsizetype> AppModel::lyricIndex(const QDateTime &date) const
+{
+    return LyricsTimeline::activeIndex(lyrics(), currentPosition(date) + lyricsOffset());
+}
+
+QVariant AppModel::qmlLyricIndex(const QDateTime &date) const
+{
+    const std::optional<qsizetype> index = lyricIndex(date);
+    return index ? QVariant(qint64(*index)) : QVariant();
+}
+
+LyricPair AppModel::lyric(const QDateTime &date) const
+{
+    const QList<LyricLine> &lines = lyrics();
+    if (!lines.isEmpty()) {
+        const qsizetype index = lyricIndex(date).value_or(0);
+        return {.current = lines.at(index).text,
+                .next = index + 1 < lines.size() ? lines.at(index + 1).text : tr("End of synced lyrics")};
+    }
+    if (media().isAvailable())
+        return {.current = tr("No synced lyrics found"), .next = tr("Timed lyrics appear here when a match is found")};
+    return {.current = tr("Start a track to see synced lyrics"), .next = tr("Waiting for media")};
+}
+
+void AppModel::updateFloatingLyricsFontSize(double size)
+{
+    // A size that is no finite number changes nothing.
+    if (!std::isfinite(size))
+        return;
+    const double clamped = std::clamp(size, floatingLyricsFontRange.lower, floatingLyricsFontRange.upper);
+    if (clamped == floatingLyricsFontSize())
+        return;
+    setFloatingLyricsFontSize(clamped);
+    defaults().set(u"floatingLyricsFontSize"_s, clamped);
+}
+
+void AppModel::storeLyricsSwitch(bool current, bool on, const QString &key, void (AppModelState::*write)(bool))
+{
+    if (current == on)
+        return;
+    (this->*write)(on);
+    defaults().set(key, on);
+    run(onLyricsPresentationChange);
+}
+
+void AppModel::setFloatingLyricsEnabled(bool on)
+{
+    storeLyricsSwitch(floatingLyricsEnabled(), on, u"floatingLyricsEnabled"_s, &AppModelState::setFloatingLyricsEnabled);
+}
+
+void AppModel::setMenuBarLyricsEnabled(bool on)
+{
+    storeLyricsSwitch(menuBarLyricsEnabled(), on, u"menuBarLyricsEnabled"_s, &AppModelState::setMenuBarLyricsEnabled);
+}
+
+void AppModel::setFloatingLyricsLocked(bool on)
+{
+    storeLyricsSwitch(floatingLyricsLocked(), on, u"floatingLyricsLocked"_s, &AppModelState::setFloatingLyricsLocked);
+}
+
+void AppModel::setHideFloatingLyricsWhenPaused(bool on)
+{
+    storeLyricsSwitch(hideFloatingLyricsWhenPaused(), on, u"hideFloatingLyricsWhenPaused"_s,
+                      &AppModelState::setHideFloatingLyricsWhenPaused);
+}
+
+void AppModel::updateLyricsOffset(double seconds)
+{
+    // An offset that is no finite number would unsettle every line's time: it changes nothing.
+    if (!std::isfinite(seconds))
+        return;
+    const double clamped = std::clamp(seconds, -lyricsOffsetLimit, lyricsOffsetLimit);
+    if (clamped == lyricsOffset())
+        return;
+    AppModelState::setLyricsOffset(clamped);
+    defaults().set(u"lyricsOffset"_s, clamped);
+    run(onLyricsPresentationChange);
+}
+
+void AppModel::nudgeLyricsOffset(double delta)
+{
+    updateLyricsOffset(lyricsOffset() + delta);
+}

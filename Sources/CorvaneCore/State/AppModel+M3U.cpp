@@ -1,0 +1,219 @@
+// M3U playback: the playlist the user chose, the channel playing and one player that follows
+// it into the card's state.
+#include "AppModel.h"
+
+#include "AppModelFactory.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString sourceKey = u"m3uSource"_s;
+const QString channelKey = u"m3uChannel"_s;
+
+} // namespace
+
+QCoro::Task<void> AppModel::loadM3U(QString source)
+{
+    trace("loadM3U"_L1);
+    const QString trimmed = source.trimmed();
+    if (trimmed.isEmpty() || m3u().loading)
+        co_return;
+    editM3u([](M3UState &state) { state.loading = true; });
+    const quint64 generation = ++m3uLoadGeneration;
+    const QPointer<AppModel> self(this);
+    const M3ULoader::Result result = co_await m_factory->loadPlaylist(trimmed);
+    // Cleared or reloaded meanwhile: this playlist is no longer the one asked for.
+    if (!self || generation != m3uLoadGeneration)
+        co_return;
+
+    M3UState state = m3u();
+    if (result) {
+        const QList<M3UChannel> &channels = result.value();
+        state.source = trimmed;
+        state.channels = channels;
+        state.error.reset();
+        defaults().set(sourceKey, trimmed);
+        const bool kept = state.currentID
+            && std::any_of(channels.cbegin(), channels.cend(),
+                           [&](const M3UChannel &channel) { return channel.id() == *state.currentID; });
+        if (!kept) {
+            const QList<M3UChannel> playable = state.playable();
+            state.currentID = playable.isEmpty() ? std::nullopt : std::optional<QString>(playable.first().id());
+        }
+    } else {
+        state.error = M3UErrors::message(result.error());
+    }
+    state.loading = false;
+    setM3u(state);
+}
+
+void AppModel::startM3ULoad(const QString &source)
+{
+    // Dropping the task detaches it: the load runs on and lands in the model.
+    static_cast<void>(loadM3U(source));
+}
+
+QCoro::Task<void> AppModel::loadSavedM3UIfNeeded()
+{
+    trace("loadSavedM3UIfNeeded"_L1);
+    if (!m3u().channels.isEmpty() || m3u().source.isEmpty())
+        co_return;
+    co_await loadM3U(m3u().source);
+}
+
+void AppModel::playM3U(const M3UChannel &channel)
+{
+    trace("playM3U"_L1);
+    if (!channel.isPlayable()) {
+        const QString message = channel.name + tr(" uses http://, which Corvane doesn't play.");
+        editM3u([&message](M3UState &state) { state.error = message; });
+        return;
+    }
+    const QString id = channel.id();
+    editM3u([&id](M3UState &state) {
+        state.currentID = id;
+        state.error.reset();
+        state.hasVideo = false;
+        state.buffering = true;
+    });
+    defaults().set(channelKey, id);
+
+    StreamPlayer &player = ensureM3UPlayer();
+    m3uItem = player.setSource(channel.url);
+    observeM3UItem();
+    player.play();
+    editM3u([](M3UState &state) { state.playing = true; });
+}
+
+StreamPlayer &AppModel::ensureM3UPlayer()
+{
+    if (!m3uPlayer)
+        m3uPlayer = m_factory->streamPlayer("m3uPlayer");
+    return *m3uPlayer;
+}
+
+void AppModel::observeM3UItem()
+{
+    for (const QMetaObject::Connection &observation : std::as_const(m3uObservations))
+        disconnect(observation);
+    m3uObservations.clear();
+    StreamPlayer *player = m3uPlayer.get();
+    // One player serves every channel: what it says about an item replaced since is dropped.
+    const auto current = [this](StreamPlayer::Item item) { return item != 0 && item == m3uItem; };
+    m3uObservations.append(connect(player, &StreamPlayer::failed, this, [this, current](StreamPlayer::Item item) {
+        if (!current(item))
+            return;
+        const QString message = tr("This stream couldn't play. It may be offline or need a different player.");
+        editM3u([&message](M3UState &state) {
+            state.error = message;
+            state.playing = false;
+            state.buffering = false;
+        });
+    }));
+    m3uObservations.append(connect(player, &StreamPlayer::ready, this, [this, current](StreamPlayer::Item item) {
+        if (current(item) && m3u().buffering)
+            editM3u([](M3UState &state) { state.buffering = false; });
+    }));
+    m3uObservations.append(connect(player, &StreamPlayer::hasVideoChanged, this,
+                                   [this, current](StreamPlayer::Item item, bool hasVideo) {
+                                       if (current(item) && m3u().hasVideo != hasVideo)
+                                           editM3u([hasVideo](M3UState &state) { state.hasVideo = hasVideo; });
+                                   }));
+    m3uObservations.append(connect(player, &StreamPlayer::waitingChanged, this,
+                                   [this, current](StreamPlayer::Item item, bool waiting) {
+                                       if (current(item) && m3u().buffering != waiting)
+                                           editM3u([waiting](M3UState &state) { state.buffering = waiting; });
+                                   }));
+    // A finite stream that ends no longer plays, and waits for nothing.
+    m3uObservations.append(connect(player, &StreamPlayer::ended, this, [this, current](StreamPlayer::Item item) {
+        if (!current(item) || (!m3u().playing && !m3u().buffering))
+            return;
+        editM3u([](M3UState &state) {
+            state.playing = false;
+            state.buffering = false;
+        });
+    }));
+}
+
+void AppModel::stopM3U()
+{
+    trace("stopM3U"_L1);
+    if (m3uPlayer)
+        m3uPlayer->pause();
+    if (m3u().playing || m3u().buffering) {
+        editM3u([](M3UState &state) {
+            state.playing = false;
+            state.buffering = false;
+        });
+    }
+}
+
+void AppModel::toggleM3U()
+{
+    trace("toggleM3U"_L1);
+    if (m3u().playing) {
+        stopM3U();
+        return;
+    }
+    // A paused stream resumes where it is; a failed one starts afresh below.
+    if (m3uPlayer && m3uPlayer->item() != 0 && !m3uPlayer->hasFailed()) {
+        m3uPlayer->play();
+        editM3u([](M3UState &state) { state.playing = true; });
+        return;
+    }
+    std::optional<M3UChannel> channel = m3u().current();
+    if (!channel) {
+        const QList<M3UChannel> playable = m3u().playable();
+        if (!playable.isEmpty())
+            channel = playable.first();
+    }
+    if (channel)
+        playM3U(*channel);
+}
+
+void AppModel::stepM3U(int delta)
+{
+    trace("stepM3U"_L1);
+    const QList<M3UChannel> playable = m3u().playable();
+    if (playable.isEmpty())
+        return;
+    const std::optional<QString> currentID = m3u().currentID;
+    qsizetype index = -1;
+    if (currentID) {
+        const auto found = std::find_if(playable.cbegin(), playable.cend(),
+                                        [&](const M3UChannel &channel) { return channel.id() == *currentID; });
+        if (found != playable.cend())
+            index = found - playable.cbegin();
+    }
+    const qsizetype count = playable.size();
+    const qsizetype target = ((index + delta) % count + count) % count;
+    playM3U(playable.at(target));
+}
+
+void AppModel::clearM3U()
+{
+    trace("clearM3U"_L1);
+    stopM3U();
+    if (m3uPlayer)
+        m3uItem = m3uPlayer->setSource(QUrl());
+    // A load still running belongs to the playlist cleared here.
+    ++m3uLoadGeneration;
+    setM3u(M3UState{});
+    defaults().remove(sourceKey);
+    defaults().remove(channelKey);
+}
+
+QObject *AppModel::m3uVideoSource() const
+{
+    return m3uPlayer ? m3uPlayer->videoSource() : nullptr;
+}
+
+std::unique_ptr<StreamPlayer> AppModel::makeStreamPlayer(const char *use)
+{
+    return m_factory->streamPlayer(use);
+}
