@@ -13,8 +13,8 @@ Shape {
     // The stroke lies inside the edge, and a corner can be no rounder than the side allows.
     readonly property real inset: lineWidth / 2
     readonly property real corner: Math.max(0, Math.min(radius, width / 2 - inset, height / 2 - inset))
-    readonly property real right: width - inset
-    readonly property real bottom: height - inset
+    readonly property real trailing: width - inset
+    readonly property real lower: height - inset
 
     ShapePath {
         strokeColor: outline.strokeColor
@@ -27,12 +27,12 @@ Shape {
         startX: outline.inset + outline.corner
         startY: outline.inset
 
-        PathLine { x: outline.right - outline.corner; y: outline.inset }
-        PathArc { x: outline.right; y: outline.inset + outline.corner; radiusX: outline.corner; radiusY: outline.corner }
-        PathLine { x: outline.right; y: outline.bottom - outline.corner }
-        PathArc { x: outline.right - outline.corner; y: outline.bottom; radiusX: outline.corner; radiusY: outline.corner }
-        PathLine { x: outline.inset + outline.corner; y: outline.bottom }
-        PathArc { x: outline.inset; y: outline.bottom - outline.corner; radiusX: outline.corner; radiusY: outline.corner }
+        PathLine { x: outline.trailing - outline.corner; y: outline.inset }
+        PathArc { x: outline.trailing; y: outline.inset + outline.corner; radiusX: outline.corner; radiusY: outline.corner }
+        PathLine { x: outline.trailing; y: outline.lower - outline.corner }
+        PathArc { x: outline.trailing - outline.corner; y: outline.lower; radiusX: outline.corner; radiusY: outline.corner }
+        PathLine { x: outline.inset + outline.corner; y: outline.lower }
+        PathArc { x: outline.inset; y: outline.lower - outline.corner; radiusX: outline.corner; radiusY: outline.corner }
         PathLine { x: outline.inset; y: outline.inset + outline.corner }
         PathArc { x: outline.inset + outline.corner; y: outline.inset; radiusX: outline.corner; radiusY: outline.corner }
     }

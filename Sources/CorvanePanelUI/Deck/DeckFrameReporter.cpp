@@ -92,7 +92,8 @@ void DeckFrameReporter::changed()
 
 std::optional<QRectF> DeckFrameReporter::measure(const QQuickItem *root) const
 {
-    if (!m_active || !m_item || !m_item->isVisible())
+    // An item not laid out yet (a card just made, before its grid placed it) has no frame.
+    if (!m_active || !m_item || !m_item->isVisible() || m_item->width() <= 0 || m_item->height() <= 0)
         return std::nullopt;
     const QRectF bounds(0, 0, m_item->width(), m_item->height());
     if (root)

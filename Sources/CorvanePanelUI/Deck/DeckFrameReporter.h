@@ -13,8 +13,8 @@ class QQuickItem;
 
 /// Reports the frame of the item it sits in (or `item`) to a DeckFrameRegistry channel:
 /// `DeckFrameReporter { registry: deck.frames; channel: DeckFrameReporter.Card; key: module }`.
-/// An inactive reporter, or one whose item is hidden, reports nothing; an item at opacity 0
-/// still reports.
+/// An inactive reporter, or one whose item is hidden or has no size yet, reports nothing; an
+/// item at opacity 0 still reports.
 class DeckFrameReporter : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     void setItem(QQuickItem *item);
 
     /// The item's frame in `root`'s coordinates, or in global ones when `root` is null; none
-    /// while inactive or hidden.
+    /// while inactive, hidden or of no size.
     [[nodiscard]] std::optional<QRectF> measure(const QQuickItem *root) const;
 
     void classBegin() override {}

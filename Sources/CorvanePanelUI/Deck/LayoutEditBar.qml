@@ -48,7 +48,8 @@ Item {
             textFormat: Text.PlainText
             color: Qt.rgba(1, 1, 1, 0.55)
             font.pixelSize: 8
-            minimumPixelSize: 6.4
+            // Pixel sizes are whole: 7 is the smallest at or above 80 % of 8.
+            minimumPixelSize: 7
             fontSizeMode: Text.HorizontalFit
             wrapMode: Text.NoWrap
             maximumLineCount: 1
