@@ -2,6 +2,7 @@
 
 #include "FakeDeckLayoutTarget.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -401,6 +402,27 @@ private slots:
         QCOMPARE(deck.target.ticks(), 3);
         deck.controller.done();
         QVERIFY(!deck.target.layoutEditing());
+    }
+
+    // While the pointer moves over a lifted card's own place, each step only moves the card:
+    // the shown layout (which every row and card is built from) and the model stay untouched.
+    void benchmarkPointerSteps()
+    {
+        Deck deck(true);
+        deck.drag(QPointF(60, 60), {QPointF(61, 60)});
+        QSignalSpy shown(&deck.controller, &DeckEditController::shownLayoutChanged);
+        QSignalSpy state(&deck.controller, &DeckEditController::dragStateChanged);
+        QSignalSpy offset(&deck.controller, &DeckEditController::liftedOffsetChanged);
+        int step = 0;
+        QBENCHMARK {
+            ++step;
+            deck.controller.editDragChanged({QPointF(60, 60), QPointF(60 + step % 40, 60 + step % 30)});
+        }
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(state.size(), 0);
+        QVERIFY(offset.size() > 0);
+        QCOMPARE(deck.target.writes(), 0);
+        QCOMPARE(deck.target.ticks(), 0);
     }
 
     // What the views read: rows with their pages, and the lifted card's offset.

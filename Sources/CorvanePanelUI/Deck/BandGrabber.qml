@@ -22,7 +22,7 @@ Item {
         NumberAnimation {
             duration: DeckEditMotion.fade.duration
             easing.type: Easing.BezierSpline
-            easing.bezierCurve: DeckEditMotion.fade.bezierCurve
+            easing.bezierCurve: DeckEditMotion.fadeCurve
         }
     }
 

@@ -23,7 +23,7 @@ Item {
         NumberAnimation {
             duration: DeckEditMotion.fade.duration
             easing.type: Easing.BezierSpline
-            easing.bezierCurve: DeckEditMotion.fade.bezierCurve
+            easing.bezierCurve: DeckEditMotion.fadeCurve
         }
     }
 

@@ -3,6 +3,7 @@
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 /// The two animations of the deck's editing and paging controls beside the kit's own: a
@@ -16,6 +17,8 @@ class DeckEditMotion : public QObject
     Q_PROPERTY(DeckAnimation paging READ paging CONSTANT FINAL)
     /// Grips, grabbers and chips appearing or lighting up: ease-out over 0.12 s.
     Q_PROPERTY(DeckAnimation fade READ fade CONSTANT FINAL)
+    /// The fade's curve as Easing.BezierSpline takes it.
+    Q_PROPERTY(QVariantList fadeCurve READ fadeCurve CONSTANT FINAL)
 
 public:
     static constexpr DeckSpring pagingSpring{0.3, 0.85};
@@ -25,4 +28,11 @@ public:
 
     [[nodiscard]] static DeckAnimation paging() { return DeckAnimation::fromSpring(pagingSpring); }
     [[nodiscard]] static DeckAnimation fade() { return DeckAnimation::easeOut(fadeMs); }
+    [[nodiscard]] static QVariantList fadeCurve()
+    {
+        QVariantList curve;
+        for (qreal value : fade().bezierCurve)
+            curve.append(value);
+        return curve;
+    }
 };

@@ -91,7 +91,10 @@ Item {
     }
 
     Shortcut {
+        // The platform's cancel key (Escape); qmllint does not know QtQuick's StandardKey.
+        // qmllint disable unqualified
         sequences: [StandardKey.Cancel]
+        // qmllint enable unqualified
         onActivated: bar.done()
     }
 }

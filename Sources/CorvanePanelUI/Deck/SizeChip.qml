@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -46,7 +48,7 @@ Item {
             ColorAnimation {
                 duration: DeckEditMotion.fade.duration
                 easing.type: Easing.BezierSpline
-                easing.bezierCurve: DeckEditMotion.fade.bezierCurve
+                easing.bezierCurve: DeckEditMotion.fadeCurve
             }
         }
     }
@@ -105,7 +107,7 @@ Item {
             border.color: Qt.rgba(1, 1, 1, 0.14)
         }
 
-        contentItem: Column {
+        Column {
             spacing: 2
 
             Repeater {
