@@ -309,7 +309,9 @@ private slots:
         const NotchLayout draft = *deck.controller.draft();
         // Leaving every target keeps what was staged.
         deck.drag(QPointF(60, 60), {QPointF(900, 900)});
+        QSignalSpy shown(&deck.controller, &DeckEditController::shownLayoutChanged);
         deck.controller.editDragEnded();
+        QCOMPARE(shown.size(), 1); // the deck rebuilds once, from the model's new layout
         QCOMPARE(deck.target.writes(), 1);
         QCOMPARE(deck.target.ticks(), 2);
         QCOMPARE(deck.target.stored, draft);

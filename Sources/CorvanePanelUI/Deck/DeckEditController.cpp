@@ -348,23 +348,26 @@ void DeckEditController::commitDraft()
         return;
     const NotchLayout draft = *std::exchange(m_draft, std::nullopt);
     const QList<DeckLayoutTarget::Transform> staged = std::exchange(m_staged, {});
-    if (m_target) {
-        const NotchLayout stored = m_target->notchLayout();
-        if (m_target->effectiveLayout() == stored && stored == m_draftBase) {
-            // Nothing hidden and nothing changed meanwhile: the draft is the whole layout.
-            m_target->updateLayout([draft](const NotchLayout &) { return draft; });
-        } else {
-            // The draft lacks the hidden modules' rows and whatever the model changed during
-            // the drag; the same moves made on the stored layout keep both.
-            m_target->updateLayout([staged](const NotchLayout &layout) {
-                NotchLayout replayed = layout;
-                for (const DeckLayoutTarget::Transform &transform : staged)
-                    replayed = transform(replayed).normalized();
-                return replayed;
-            });
-        }
+    if (!m_target)
+        return shownChanged();
+    const NotchLayout stored = m_target->notchLayout();
+    if (m_target->effectiveLayout() == stored && stored == m_draftBase) {
+        // Nothing hidden and nothing changed meanwhile: the draft is the whole layout.
+        m_target->updateLayout([draft](const NotchLayout &) { return draft; });
+    } else {
+        // The draft lacks the hidden modules' rows and whatever the model changed during the
+        // drag; the same moves made on the stored layout keep both.
+        m_target->updateLayout([staged](const NotchLayout &layout) {
+            NotchLayout replayed = layout;
+            for (const DeckLayoutTarget::Transform &transform : staged)
+                replayed = transform(replayed).normalized();
+            return replayed;
+        });
     }
-    shownChanged();
+    // A write tells the deck through the model; a draft that changed nothing in the end
+    // still gives way to the model's layout.
+    if (m_target->notchLayout() == stored)
+        shownChanged();
 }
 
 void DeckEditController::done()

@@ -157,6 +157,22 @@ Item {
             compare(target.ticks, 1)
         }
 
+        function test_editKeysOnAFocusedCard() {
+            card("clock").forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            compare(target.writes, 0) // browse mode: the card's keys are its own
+            target.editing = true
+            card("clock").forceActiveFocus()
+            compare(card("clock").Accessible.description, "Row 1")
+            keyClick(Qt.Key_Right)
+            compare(target.rowModules()[0], ["battery", "clock", "storage"])
+            card("clock").forceActiveFocus()
+            keyClick(Qt.Key_Down, Qt.ShiftModifier)
+            compare(target.sizeLabel("clock"), "1×2")
+            compare(target.writes, 2)
+            compare(target.ticks, 0)
+        }
+
         function test_screenshotOfTheDeck() {
             target.load([["clock", "battery"], { band: "lyrics" }, { cards: ["weather", "calendar", "notes", "stocks", "crypto"], carousel: true }])
             target.setSize("clock", 2, 1)

@@ -43,6 +43,15 @@ DeckInputItem {
 
         objectName: "card_" + module
         z: lifted ? 2 : 0
+        // In edit mode the focused card takes the edit keys; its position is its description.
+        activeFocusOnTab: deck.editing
+        Accessible.role: Accessible.Button
+        Accessible.name: module
+        Accessible.description: editController.rows, editController.positionDescription(module)
+        Keys.onPressed: event => {
+            if (editController.cardKey(cell.module, event.key, event.modifiers))
+                event.accepted = true
+        }
         GridSlotKey.module: modelData.module
         GridSlotKey.column: modelData.column
         GridSlotKey.row: modelData.row
