@@ -111,6 +111,22 @@ Item {
             tryCompare(pager, "contentX", 380)
         }
 
+        function test_screenshotOfAMiddlePage() {
+            mouseMove(carousel, 190, 60)
+            tryCompare(carousel, "hovering", true)
+            carousel.go(1)
+            tryCompare(pager, "contentX", 380)
+            waitForRendering(carousel)
+            const image = grabImage(carousel)
+            compare(image.width, 380)
+            compare(image.height, 127)
+            // The page fills the pager and the current dot is the wide bright one.
+            verify(image.pixel(190, 20).b > 0.5)
+            verify(image.pixel(190, 120).r > 0.8)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/carousel-page2.png")
+        }
+
         function test_reportsItsFrameAsNoSwipe() {
             registry.collect()
             compare(registry.noSwipeFrames.length, 1)

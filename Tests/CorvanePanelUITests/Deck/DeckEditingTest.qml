@@ -179,6 +179,10 @@ Item {
             waitForRendering(deck)
             for (const editing of [false, true]) {
                 target.editing = editing
+                // The pointer over the clock: its grip shows outside edit mode.
+                const over = pointOf("clock", 60, 60)
+                mouseMove(deck, over.x, over.y)
+                wait(200)
                 waitForRendering(deck)
                 const image = grabImage(deck)
                 compare(image.width, deck.width)
