@@ -32,20 +32,20 @@ constexpr auto deckSource = R"(
             x: 20; y: 30; width: 400; height: 300
             Item {
                 objectName: "row"; y: 10; width: 400; height: 131
-                DeckFrameReporter { registry: frames; channel: DeckFrameReporter.Row; key: "8b0c62a4-5c1e-4a57-9a1e-0d6c3f1f6a10" }
+                DeckFrameReporter { registry: frames; channel: DeckFrameReporter.RowFramesKey; key: "8b0c62a4-5c1e-4a57-9a1e-0d6c3f1f6a10" }
                 Item {
                     objectName: "clockCell"; x: 10; y: 9; width: 116; height: 113
-                    DeckFrameReporter { registry: frames; channel: DeckFrameReporter.Card; key: "clock" }
+                    DeckFrameReporter { registry: frames; channel: DeckFrameReporter.CardFramesKey; key: "clock" }
                     CardGrip { id: grip; frames: frames; shown: false }
                 }
                 // A second report of the clock, made later: it wins.
                 Item {
                     objectName: "laterClock"; x: 132; y: 9; width: 116; height: 113
-                    DeckFrameReporter { registry: frames; channel: DeckFrameReporter.Card; key: "clock" }
+                    DeckFrameReporter { registry: frames; channel: DeckFrameReporter.CardFramesKey; key: "clock" }
                 }
                 Item {
                     objectName: "hiddenCard"; visible: false; width: 116; height: 113
-                    DeckFrameReporter { registry: frames; channel: DeckFrameReporter.Card; key: "battery" }
+                    DeckFrameReporter { registry: frames; channel: DeckFrameReporter.CardFramesKey; key: "battery" }
                 }
             }
             Item {
@@ -54,12 +54,12 @@ constexpr auto deckSource = R"(
             }
             Item {
                 objectName: "zone"; y: 206; width: 400; height: 46
-                DeckFrameReporter { registry: frames; channel: DeckFrameReporter.NewRow }
+                DeckFrameReporter { registry: frames; channel: DeckFrameReporter.NewRowFrameKey }
             }
             // A new-row reporter with nothing to say.
             Item {
                 y: 260; width: 400; height: 46
-                DeckFrameReporter { registry: frames; channel: DeckFrameReporter.NewRow; active: false }
+                DeckFrameReporter { registry: frames; channel: DeckFrameReporter.NewRowFrameKey; active: false }
             }
         }
     }

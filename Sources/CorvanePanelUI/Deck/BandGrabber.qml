@@ -45,7 +45,7 @@ Item {
 
     DeckFrameReporter {
         registry: grabber.frames
-        channel: DeckFrameReporter.NoSwipe
+        channel: DeckFrameReporter.NoSwipeFramesKey
         active: grabber.shown
     }
 }

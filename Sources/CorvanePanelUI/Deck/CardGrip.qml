@@ -55,6 +55,6 @@ Item {
 
     DeckFrameReporter {
         registry: grip.frames
-        channel: DeckFrameReporter.NoSwipe
+        channel: DeckFrameReporter.NoSwipeFramesKey
     }
 }

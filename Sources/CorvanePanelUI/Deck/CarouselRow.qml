@@ -177,6 +177,6 @@ Item {
 
     DeckFrameReporter {
         registry: carousel.frames
-        channel: DeckFrameReporter.NoSwipe
+        channel: DeckFrameReporter.NoSwipeFramesKey
     }
 }

@@ -6,7 +6,9 @@
 
 #include <QtCore/QVariantMap>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using DeckGeometry::contains;

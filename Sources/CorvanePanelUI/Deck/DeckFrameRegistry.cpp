@@ -92,7 +92,7 @@ void DeckFrameRegistry::collect()
     QList<QRectF> noSwipe;
     for (const auto &[order, reporter] : std::as_const(ordered)) {
         using Channel = DeckFrameReporter::Channel;
-        const bool global = reporter->channel() == Channel::NoSwipe;
+        const bool global = reporter->channel() == Channel::NoSwipeFramesKey;
         // The deck's own channels mean nothing without the deck to measure against.
         if (!global && !m_root)
             continue;
@@ -100,18 +100,18 @@ void DeckFrameRegistry::collect()
         if (!frame)
             continue;
         switch (reporter->channel()) {
-        case Channel::Card:
+        case Channel::CardFramesKey:
             if (const std::optional<ModuleID> module = fromRaw<ModuleID>(reporter->key()))
                 merge(frames.cards, *module, *frame);
             break;
-        case Channel::Row:
+        case Channel::RowFramesKey:
             if (const QUuid id(reporter->key()); !id.isNull())
                 merge(frames.rows, id, *frame);
             break;
-        case Channel::NewRow:
+        case Channel::NewRowFrameKey:
             frames.newRow = frame;
             break;
-        case Channel::NoSwipe:
+        case Channel::NoSwipeFramesKey:
             noSwipe.append(*frame);
             break;
         }

@@ -12,7 +12,7 @@ class DeckFrameRegistry;
 class QQuickItem;
 
 /// Reports the frame of the item it sits in (or `item`) to a DeckFrameRegistry channel:
-/// `DeckFrameReporter { registry: deck.frames; channel: DeckFrameReporter.Card; key: module }`.
+/// `DeckFrameReporter { registry: deck.frames; channel: DeckFrameReporter.CardFramesKey; key: module }`.
 /// An inactive reporter, or one whose item is hidden or has no size yet, reports nothing; an
 /// item at opacity 0 still reports.
 class DeckFrameReporter : public QObject, public QQmlParserStatus
@@ -29,7 +29,7 @@ class DeckFrameReporter : public QObject, public QQmlParserStatus
     Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged FINAL)
 
 public:
-    enum class Channel { Card, Row, NewRow, NoSwipe };
+    enum class Channel { CardFramesKey, RowFramesKey, NewRowFrameKey, NoSwipeFramesKey };
     Q_ENUM(Channel)
 
     explicit DeckFrameReporter(QObject *parent = nullptr);
@@ -67,7 +67,7 @@ private:
     QPointer<DeckFrameRegistry> m_registry;
     QPointer<QQuickItem> m_item;
     QList<QMetaObject::Connection> m_itemConnections;
-    Channel m_channel = Channel::Card;
+    Channel m_channel = Channel::CardFramesKey;
     QString m_key;
     bool m_active = true;
 };

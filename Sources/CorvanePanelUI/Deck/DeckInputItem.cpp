@@ -5,6 +5,9 @@
 
 #include <QtGui/QMouseEvent>
 
+#include <cmath>
+#include <utility>
+
 DeckInputItem::DeckInputItem(QQuickItem *parent)
     : QQuickItem(parent)
 {

@@ -62,6 +62,6 @@ Item {
     // The whole zone, margins included, is the drop target.
     DeckFrameReporter {
         registry: zone.frames
-        channel: DeckFrameReporter.NewRow
+        channel: DeckFrameReporter.NewRowFrameKey
     }
 }

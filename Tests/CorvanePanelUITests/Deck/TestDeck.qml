@@ -60,7 +60,7 @@ DeckInputItem {
 
         DeckFrameReporter {
             registry: frameRegistry
-            channel: DeckFrameReporter.Card
+            channel: DeckFrameReporter.CardFramesKey
             key: cell.module
         }
 
@@ -163,7 +163,7 @@ DeckInputItem {
 
                 DeckFrameReporter {
                     registry: frameRegistry
-                    channel: DeckFrameReporter.Row
+                    channel: DeckFrameReporter.RowFramesKey
                     key: rowItem.modelData.id
                 }
 
