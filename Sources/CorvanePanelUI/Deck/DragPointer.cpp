@@ -1,0 +1,9 @@
+#include "DragPointer.h"
+
+void DragPointer::setLocation(QPointF location)
+{
+    if (location == m_location)
+        return;
+    m_location = location;
+    emit locationChanged();
+}
