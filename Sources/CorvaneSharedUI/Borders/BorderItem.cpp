@@ -119,7 +119,8 @@ void BorderItem::refresh()
         m_frames.stop();
     if (was != m_frames.isActive())
         emit animatingChanged();
-    update();
+    if (isVisible())
+        update();
 }
 
 void BorderItem::findMotion()

@@ -16,10 +16,9 @@ Item {
     property real size: 14
     property color foreground: "white"
 
-    readonly property url logo: {
-        ProviderLogos.revision
-        return ProviderLogos.logo(icon.name, icon.iconURL)
-    }
+    // Asked again whenever a logo arrives.
+    readonly property url logo: ProviderLogos.revision >= 0 ? ProviderLogos.logo(icon.name, icon.iconURL) : ""
+
     readonly property bool showsLogo: image.loaded
 
     width: size

@@ -14,7 +14,7 @@ AppIcons *AppIcons::create(QQmlEngine *engine, QJSEngine *)
     return new AppIcons;
 }
 
-QUrl AppIcons::source(const QString &bundleID)
+QUrl AppIcons::source(const QString &bundleID) const
 {
     if (bundleID.isEmpty() || !AppIconProvider::icon(bundleID))
         return {};

@@ -17,11 +17,14 @@ class AppIcons : public QObject
     QML_SINGLETON
 
 public:
-    explicit AppIcons(QObject *parent = nullptr);
-
+    /// The engine's instance; made only here, so the engine always has the provider.
     static AppIcons *create(QQmlEngine *engine, QJSEngine *scriptEngine);
 
     /// "image://appicon/<id>" for an installed application; an empty address when the
     /// identifier is empty or no application has it.
-    Q_INVOKABLE [[nodiscard]] static QUrl source(const QString &bundleID);
+    /// Not static, so that asking makes the singleton and its provider.
+    Q_INVOKABLE [[nodiscard]] QUrl source(const QString &bundleID) const;
+
+private:
+    explicit AppIcons(QObject *parent = nullptr);
 };
