@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
@@ -118,6 +120,17 @@ Item {
     onEntranceProgressChanged: if (entrance.running || entranceProgress === 1) phase = 1 - NotchMotion.chassis(entranceProgress)
     onExitProgressChanged: if (exit.running || exitProgress === 1) phase = NotchMotion.chassis(exitProgress)
     onExitFadeProgressChanged: exitOpacity = 1 - NotchMotion.easeIn(exitFadeProgress)
-    onShownChanged: shown ? enter() : leave()
-    Component.onCompleted: if (shown) enter(); else phase = 1
+    // The first value of `shown` is taken when the item is complete: hidden content starts
+    // displaced and plays nothing.
+    property bool completed: false
+    onShownChanged: if (completed) shown ? enter() : leave()
+    Component.onCompleted: {
+        completed = true
+        if (shown) {
+            enter()
+        } else {
+            fades = false
+            phase = 1
+        }
+    }
 }

@@ -40,11 +40,10 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 name: popover.symbol
                 size: 11
-                color: heading.color
+                color: popover.palette.buttonText
             }
 
             Label {
-                id: heading
                 text: qsTr(popover.title)
                 font.pixelSize: 10
                 elide: Text.ElideRight

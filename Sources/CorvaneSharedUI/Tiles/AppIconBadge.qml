@@ -9,8 +9,8 @@ Item {
     property string bundleID
     property real size: 20
 
-    readonly property url source: AppIcons.source(bundleID)
-    readonly property bool hasIcon: source.toString() !== ""
+    readonly property string source: AppIcons.source(bundleID)
+    readonly property bool hasIcon: source !== ""
 
     implicitWidth: hasIcon ? size : 0
     implicitHeight: hasIcon ? size : 0

@@ -14,11 +14,10 @@ AppIcons *AppIcons::create(QQmlEngine *engine, QJSEngine *)
     return new AppIcons;
 }
 
-QUrl AppIcons::source(const QString &bundleID) const
+QString AppIcons::source(const QString &bundleID) const
 {
     if (bundleID.isEmpty() || !AppIconProvider::icon(bundleID))
         return {};
-    return QUrl(QStringLiteral("image://%1/%2")
-                    .arg(QLatin1StringView(AppIconImageProvider::name),
-                         QString::fromLatin1(QUrl::toPercentEncoding(bundleID))));
+    return QStringLiteral("image://%1/%2")
+        .arg(QLatin1StringView(AppIconImageProvider::name), QString::fromLatin1(QUrl::toPercentEncoding(bundleID)));
 }

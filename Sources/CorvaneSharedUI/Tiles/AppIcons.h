@@ -20,10 +20,10 @@ public:
     /// The engine's instance; made only here, so the engine always has the provider.
     static AppIcons *create(QQmlEngine *engine, QJSEngine *scriptEngine);
 
-    /// "image://appicon/<id>" for an installed application; an empty address when the
+    /// "image://appicon/<id>" for an installed application; an empty text when the
     /// identifier is empty or no application has it.
     /// Not static, so that asking makes the singleton and its provider.
-    Q_INVOKABLE [[nodiscard]] QUrl source(const QString &bundleID) const;
+    Q_INVOKABLE [[nodiscard]] QString source(const QString &bundleID) const;
 
 private:
     explicit AppIcons(QObject *parent = nullptr);
