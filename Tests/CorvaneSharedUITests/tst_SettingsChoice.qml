@@ -158,6 +158,18 @@ Item {
             compare(findChild(popover, "selectedLabel").text, "Option 3")
         }
 
+        function test_screenshot() {
+            const control = createTemporaryObject(gridComponent, root, {
+                options: [{ value: 1, label: "Smooth" }, { value: 2, label: "Spring" },
+                          { value: 3, label: "A long label that wraps onto a second line" }, { value: 4, label: "Flip" }],
+                selection: 2, isEnabled: value => value !== 4
+            })
+            waitForRendering(control)
+            const image = grabImage(control)
+            verify(image.width >= 400 && image.height > 80)
+            image.save("settings-choice-grid.png")
+        }
+
         function test_popoverWithoutAMatch() {
             const popover = createTemporaryObject(popoverComponent, root, { options: root.choices(2), selection: 42 })
             compare(popover.selectedLabel, "")
