@@ -21,6 +21,11 @@ import QtQuick
 import Corvane.SharedUI
 Item {
     width: 300; height: 120
+    property int clicks: 0
+    MouseArea {
+        anchors.fill: parent
+        onClicked: parent.clicks += 1
+    }
     AnimatedPerimeterBorder {
         objectName: "beam"
         width: 200; height: 80; cornerRadius: 20
@@ -119,6 +124,16 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(scene.beam->paintCount(), beamPaints);
         QCOMPARE(scene.welcome->paintCount(), welcomePaints);
+    }
+
+    void clicksPassThrough()
+    {
+        Scene scene;
+        QVERIFY(scene.make());
+        // On the beam's outline and inside the pulsing border: both are decoration only.
+        QTest::mouseClick(&scene.window, Qt::LeftButton, {}, QPoint(100, 1));
+        QTest::mouseClick(&scene.window, Qt::LeftButton, {}, QPoint(100, 100));
+        QCOMPARE(scene.root->property("clicks").toInt(), 2);
     }
 
     void reducedMotionHoldsStill()
