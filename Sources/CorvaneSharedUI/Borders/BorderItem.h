@@ -1,0 +1,93 @@
+#pragma once
+
+#include "PathTrimmer.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QColor>
+#include <QtGui/QPainterPath>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickPaintedItem>
+
+class Motion;
+
+/// What the animated borders share: the outline they run around, their colours, and a frame
+/// timer that runs only while the border is shown and motion is not reduced. Each border is
+/// one painted item, so its layers reach the screen flattened, with any renderer. Decoration
+/// only: it takes no input, so clicks reach what lies beneath.
+///
+/// The outline is a rounded rectangle of `cornerRadius` inside the item, `bleed` in from each
+/// edge so that strokes reaching outside the outline still show; a C++ host may give any
+/// outline instead, in item coordinates.
+class BorderItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    /// The colours, in order (anything QML takes as a colour).
+    Q_PROPERTY(QVariantList colors READ colors WRITE setColors NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged FINAL)
+    /// Points between the item's edge and the outline.
+    Q_PROPERTY(double bleed READ bleed WRITE setBleed NOTIFY bleedChanged FINAL)
+    /// The desktop asks for less motion; read from `Motion`, never set by callers.
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged FINAL)
+    /// Frames are being scheduled.
+    Q_PROPERTY(bool animating READ animating NOTIFY animatingChanged FINAL)
+
+public:
+    [[nodiscard]] QVariantList colors() const;
+    void setColors(const QVariantList &colors);
+    [[nodiscard]] const QList<QColor> &colorList() const { return m_colors; }
+    [[nodiscard]] double cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(double radius);
+    [[nodiscard]] double bleed() const { return m_bleed; }
+    void setBleed(double bleed);
+    /// Replaces the rounded rectangle with `outline` (an empty path brings it back).
+    void setOutline(const QPainterPath &outline);
+    /// The outline drawn now.
+    [[nodiscard]] QPainterPath outline() const;
+
+    [[nodiscard]] bool reduceMotion() const;
+    [[nodiscard]] bool animating() const { return m_frames.isActive(); }
+    /// Milliseconds between frames while animating.
+    [[nodiscard]] int frameInterval() const { return m_frames.interval(); }
+    /// How many times the border has painted itself.
+    [[nodiscard]] int paintCount() const { return m_paintCount; }
+
+    void paint(QPainter *painter) final;
+
+signals:
+    void colorsChanged();
+    void cornerRadiusChanged();
+    void bleedChanged();
+    void reduceMotionChanged();
+    void animatingChanged();
+
+protected:
+    BorderItem(int frameIntervalMs, QQuickItem *parent);
+
+    /// Draws one frame; the painter is antialiased.
+    virtual void paintBorder(QPainter &painter) = 0;
+    /// Stretches of the outline by length fraction (see PathTrimmer).
+    [[nodiscard]] const PathTrimmer &trimmer();
+    /// Redraws, and starts or stops the frames as the conditions now say.
+    void refresh();
+
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    void findMotion();
+    [[nodiscard]] bool shouldAnimate() const;
+
+    QList<QColor> m_colors;
+    double m_cornerRadius = 0;
+    double m_bleed = 0;
+    QPainterPath m_customOutline;
+    PathTrimmer m_trimmer;
+    bool m_trimmerValid = false;
+    QTimer m_frames;
+    QPointer<Motion> m_motion;
+    QMetaObject::Connection m_windowVisibility;
+    int m_paintCount = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtGui/QPainterPath>
+
+/// Cuts stretches out of an outline by fractions of its length, measured from where its path
+/// begins in the direction it is drawn. The outline is flattened once; every cut after that is
+/// a walk along the flattened points.
+class PathTrimmer
+{
+public:
+    PathTrimmer() = default;
+    explicit PathTrimmer(const QPainterPath &path);
+
+    [[nodiscard]] double length() const { return m_length; }
+    /// The part of the outline from `from` to `to` (0 ≤ from ≤ to ≤ 1) as an open path.
+    [[nodiscard]] QPainterPath segment(double from, double to) const;
+
+private:
+    [[nodiscard]] QPointF pointAt(double distance, qsizetype &index) const;
+
+    QList<QPointF> m_points;
+    /// Distance along the outline to each point.
+    QList<double> m_distances;
+    double m_length = 0;
+};

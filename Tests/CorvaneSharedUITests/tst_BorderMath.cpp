@@ -1,0 +1,218 @@
+#include "CorvaneSharedUI/Borders/BoxBlur.h"
+#include "CorvaneSharedUI/Borders/PathTrimmer.h"
+#include "CorvaneSharedUI/Borders/PerimeterTrail.h"
+#include "CorvaneSharedUI/Borders/PulsingBorderFrame.h"
+
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(AnimatedBorderMode)
+Q_DECLARE_METATYPE(PerimeterTrail::Span)
+
+namespace {
+
+bool near(double actual, double expected, double tolerance = 1e-9)
+{
+    return std::abs(actual - expected) <= tolerance;
+}
+
+} // namespace
+
+// The figures of the two animated borders: where the trail stands and how its strokes look,
+// and the still and moving frames of the pulsing border.
+class BorderMathTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultTrail()
+    {
+        const PerimeterTrail::Trail trail = PerimeterTrail::trail({}, 0.5);
+        // 6 × 0.32 = 1.92 is raised to 2.
+        QCOMPARE(trail.glow.width, 4.0);
+        QVERIFY(near(trail.glow.length, 0.32));
+        QVERIFY(near(trail.core.length, 0.2496));
+        QCOMPARE(trail.core.width, 2.0);
+        QVERIFY(near(trail.head.width, 2.9));
+        QVERIFY(near(trail.head.length, 0.055));
+        QCOMPARE(trail.glow.end, 0.5);
+        QCOMPARE(trail.head.end, 0.5);
+    }
+
+    void strokesWrapThroughThePathStart_data()
+    {
+        QTest::addColumn<double>("end");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<QList<PerimeterTrail::Span>>("spans");
+        QTest::newRow("crossing the start splits in two") << 0.1 << 0.32
+            << QList<PerimeterTrail::Span>{{0.78, 1.0}, {0.0, 0.1}};
+        QTest::newRow("inside the lap is one piece") << 0.5 << 0.32 << QList<PerimeterTrail::Span>{{0.18, 0.5}};
+        QTest::newRow("ending exactly at the start") << 0.32 << 0.32 << QList<PerimeterTrail::Span>{{0.0, 0.32}};
+        QTest::newRow("an end past one wraps") << 1.1 << 0.32 << QList<PerimeterTrail::Span>{{0.78, 1.0}, {0.0, 0.1}};
+    }
+
+    void strokesWrapThroughThePathStart()
+    {
+        QFETCH(double, end);
+        QFETCH(double, length);
+        QFETCH(QList<PerimeterTrail::Span>, spans);
+        const QList<PerimeterTrail::Span> actual = PerimeterTrail::spans(end, length);
+        QCOMPARE(actual.size(), spans.size());
+        for (qsizetype i = 0; i < spans.size(); ++i) {
+            QVERIFY2(near(actual[i].from, spans[i].from, 1e-12) && near(actual[i].to, spans[i].to, 1e-12),
+                     qPrintable(QStringLiteral("%1…%2").arg(actual[i].from).arg(actual[i].to)));
+        }
+    }
+
+    void clamps_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<double>("actual");
+        QTest::addColumn<double>("expected");
+        using PerimeterTrail::Settings;
+        QTest::newRow("trail cut to 0.62") << "length" << PerimeterTrail::trail({AnimatedBorderMode::processing, 2, 6, 1, false, 3}, 0).glow.length << 0.62;
+        QTest::newRow("idle trail under the cap") << "length" << PerimeterTrail::trailLength(AnimatedBorderMode::idle, 2) << 0.52;
+        QTest::newRow("glow radius 40 widens by 8") << "width" << PerimeterTrail::trail({AnimatedBorderMode::focused, 2, 40}, 0).glow.width << 10.0;
+        QTest::newRow("glow radius not a number widens by 2") << "width" << PerimeterTrail::glowWidening(std::numeric_limits<double>::quiet_NaN()) << 2.0;
+        QTest::newRow("brightness 3 acts as 1.5") << "brightness" << PerimeterTrail::clampedBrightness(3) << 1.5;
+        QTest::newRow("brightness 0 acts as 0.1: processing core") << "opacity"
+            << PerimeterTrail::trail({AnimatedBorderMode::processing, 2, 6, 0}, 0).core.opacity << 0.0782;
+        QTest::newRow("core opacity never above 1") << "opacity"
+            << PerimeterTrail::trail({AnimatedBorderMode::processing, 2, 6, 1.5}, 0).core.opacity << 1.0;
+        QTest::newRow("glow opacity never above 0.34") << "opacity"
+            << PerimeterTrail::trail({AnimatedBorderMode::processing, 2, 6, 1.5}, 0.25).glow.opacity << 0.306;
+        QTest::newRow("head opacity never above 1") << "opacity"
+            << PerimeterTrail::trail({AnimatedBorderMode::processing, 2, 6, 1.5}, 0).head.opacity << 1.0;
+        QTest::newRow("still ring of idle") << "opacity" << PerimeterTrail::stillOpacity(AnimatedBorderMode::idle) << 0.144;
+        QTest::newRow("still ring of focused") << "opacity" << PerimeterTrail::stillOpacity(AnimatedBorderMode::focused) << 0.351;
+        QTest::newRow("still ring of processing") << "opacity" << PerimeterTrail::stillOpacity(AnimatedBorderMode::processing) << 0.414;
+    }
+
+    void clamps()
+    {
+        QFETCH(double, actual);
+        QFETCH(double, expected);
+        QVERIFY2(near(actual, expected, 1e-9), qPrintable(QString::number(actual, 'g', 12)));
+    }
+
+    void pulseBreathesOncePerLap()
+    {
+        const PerimeterTrail::Settings pulsing{AnimatedBorderMode::focused, 2, 6, 1, true};
+        const PerimeterTrail::Trail high = PerimeterTrail::trail(pulsing, 0.25);
+        const PerimeterTrail::Trail low = PerimeterTrail::trail(pulsing, 0.75);
+        const PerimeterTrail::Trail steady = PerimeterTrail::trail({}, 0.25);
+        QVERIFY(near(PerimeterTrail::pulseFactor(true, 0.25), 1.0));
+        QVERIFY(near(PerimeterTrail::pulseFactor(true, 0.75), 0.64));
+        QVERIFY(near(high.glow.opacity, steady.glow.opacity));
+        QVERIFY(near(low.glow.opacity, steady.glow.opacity * 0.64));
+        QVERIFY(near(low.head.opacity, 0.78 * 0.64 + 0.08));
+        // The core does not breathe.
+        QCOMPARE(low.core.opacity, high.core.opacity);
+        QCOMPARE(PerimeterTrail::pulseFactor(false, 0.75), 1.0);
+    }
+
+    void lapOfNoTimeCountsAsThreeSeconds_data()
+    {
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<double>("progress");
+        QTest::newRow("three seconds, half a lap") << 3.0 << 31.5 << 0.5;
+        QTest::newRow("two seconds") << 2.0 << 4.5 << 0.25;
+        QTest::newRow("zero counts as three") << 0.0 << 31.5 << 0.5;
+        QTest::newRow("negative counts as three") << -1.0 << 31.5 << 0.5;
+        QTest::newRow("not a number counts as three") << std::numeric_limits<double>::quiet_NaN() << 31.5 << 0.5;
+        QTest::newRow("before the reference date") << 3.0 << -0.75 << 0.75;
+    }
+
+    void lapOfNoTimeCountsAsThreeSeconds()
+    {
+        QFETCH(double, duration);
+        QFETCH(double, seconds);
+        QFETCH(double, progress);
+        QVERIFY(near(PerimeterTrail::progress(seconds, duration), progress, 1e-9));
+    }
+
+    void pulsingBorderHoldsStillUnderReducedMotion()
+    {
+        const PulsingBorderFrame still = PulsingBorderFrame::at(1234.567, 1.8, 5.0, true);
+        QCOMPARE(still.angleA, 0.0);
+        QCOMPARE(still.angleB, 90.0);
+        QCOMPARE(still.pulse, 0.5);
+        QCOMPARE(still.wideGlowWidth, 17.0);
+        QVERIFY(near(still.wideGlowOpacity, 0.525));
+        QVERIFY(near(still.lineOpacity, 0.875));
+        QCOMPARE(still.counterGlowWidth, 8.0);
+        QCOMPARE(still.counterGlowOpacity, 0.45);
+    }
+
+    void pulsingBorderMoves()
+    {
+        // A quarter breath in: the pulse is at its height; the spots have turned.
+        const PulsingBorderFrame frame = PulsingBorderFrame::at(3600 * 5 + 0.45, 1.8, 5.0, false);
+        QVERIFY(near(frame.pulse, 1.0));
+        QVERIFY(near(frame.wideGlowWidth, 22));
+        QVERIFY(near(frame.wideGlowOpacity, 0.7));
+        QVERIFY(near(frame.lineOpacity, 1.0));
+        QVERIFY(near(frame.angleA, 0.45 / 5 * 360));
+        QVERIFY(near(frame.angleB, 90 - 0.45 / 8 * 360));
+        // The hour wraps without a jump with the defaults.
+        const PulsingBorderFrame before = PulsingBorderFrame::at(3599.999, 1.8, 5.0, false);
+        const PulsingBorderFrame after = PulsingBorderFrame::at(3600.001, 1.8, 5.0, false);
+        QVERIFY(near(before.pulse, after.pulse, 1e-2));
+        const auto turned = [](double from, double to) { return std::fmod(to - from + 360 * 1000, 360); };
+        QVERIFY(near(turned(before.angleA, after.angleA), 0.144, 1e-6));
+        QVERIFY(near(turned(after.angleB, before.angleB), 0.09, 1e-6));
+        // No division by zero for a period or spin of nothing.
+        const PulsingBorderFrame guarded = PulsingBorderFrame::at(10, 0, -1, false);
+        QVERIFY(std::isfinite(guarded.pulse) && std::isfinite(guarded.angleA) && std::isfinite(guarded.angleB));
+    }
+
+    void trimmingFollowsTheOutline()
+    {
+        QPainterPath square;
+        square.addRect(0, 0, 100, 100);
+        const PathTrimmer trimmer(square);
+        QVERIFY(near(trimmer.length(), 400, 1e-6));
+        const QPainterPath first = trimmer.segment(0, 0.25);
+        QCOMPARE(first.elementCount(), 2);
+        QVERIFY(near(QLineF(first.elementAt(0), first.elementAt(1)).length(), 100, 1e-6));
+        // Across a corner: from the middle of one side to the middle of the next.
+        const QPainterPath corner = trimmer.segment(0.125, 0.375);
+        QCOMPARE(corner.elementCount(), 3);
+        double length = 0;
+        for (int i = 1; i < corner.elementCount(); ++i)
+            length += QLineF(corner.elementAt(i - 1), corner.elementAt(i)).length();
+        QVERIFY(near(length, 100, 1e-6));
+        QVERIFY(trimmer.segment(0.5, 0.25).isEmpty());
+        QVERIFY(PathTrimmer(QPainterPath()).segment(0, 1).isEmpty());
+    }
+
+    void blurSpreadsAndKeepsTheTotal()
+    {
+        QImage image(41, 41, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        for (int y = 18; y < 23; ++y)
+            for (int x = 18; x < 23; ++x)
+                image.setPixelColor(x, y, Qt::white);
+        const auto alphaSum = [](const QImage &picture) {
+            qint64 sum = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    sum += qAlpha(picture.pixel(x, y));
+            return sum;
+        };
+        const qint64 before = alphaSum(image);
+        boxBlur(image, 3);
+        QVERIFY(qAlpha(image.pixel(20, 20)) < 255);
+        QVERIFY(qAlpha(image.pixel(14, 20)) > 0);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        // Rounding down in each pass loses a little, never gains.
+        QVERIFY(alphaSum(image) <= before && alphaSum(image) > before * 8 / 10);
+    }
+};
+
+QTEST_MAIN(BorderMathTest)
+#include "tst_BorderMath.moc"
