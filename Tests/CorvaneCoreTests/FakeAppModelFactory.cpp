@@ -5,6 +5,7 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Calendar/CalendarStore.h"
+#include "CorvaneServices/Desktop/DesktopNotifications.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Devices/CameraSnapshot.h"
 #include "CorvaneServices/Events/SystemEventService.h"
@@ -221,4 +222,19 @@ std::unique_ptr<DesktopFiles> FakeAppModelFactory::makeDesktopFiles()
     auto files = std::make_unique<FakeDesktopFiles>();
     fileActions = files.get();
     return files;
+}
+
+std::unique_ptr<DesktopNotifications> FakeAppModelFactory::makeNotifications()
+{
+    return std::make_unique<DesktopNotifications>(notificationBus);
+}
+
+std::unique_ptr<AlertSound> FakeAppModelFactory::makeAlertSound()
+{
+    return std::make_unique<CountingAlertSound>(beeps);
+}
+
+std::unique_ptr<WidgetReloader> FakeAppModelFactory::makeWidgetReloader()
+{
+    return std::make_unique<RecordingWidgetReloader>(widgetReloads);
 }

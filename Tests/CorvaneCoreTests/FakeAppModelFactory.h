@@ -4,9 +4,12 @@
 #include "CorvaneCore/State/DesktopFiles.h"
 #include "CorvaneCore/State/MediaKeySource.h"
 #include "CorvaneCore/State/SystemSampler.h"
+#include "CorvaneCore/State/WidgetReloader.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Desktop/AlertSound.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 #include "CorvaneServices/Information/CurrencyService.h"
 #include "CorvaneServices/Location/PositionProvider.h"
@@ -24,6 +27,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
+#include <QtDBus/QDBusConnection>
 
 #include <functional>
 #include <memory>
@@ -117,6 +121,28 @@ public:
     qsizetype deviceLimit = 0;
 };
 
+/// Counts the beeps instead of playing them.
+class CountingAlertSound final : public AlertSound
+{
+public:
+    explicit CountingAlertSound(int &plays) : m_plays(plays) { }
+    void play() override { ++m_plays; }
+
+private:
+    int &m_plays;
+};
+
+/// Records the widget kinds told to reload.
+class RecordingWidgetReloader final : public WidgetReloader
+{
+public:
+    explicit RecordingWidgetReloader(QStringList &kinds) : m_kinds(kinds) { }
+    void reloadTimelines(const QString &kind) override { m_kinds.append(kind); }
+
+private:
+    QStringList &m_kinds;
+};
+
 /// A factory for tests: the settings in memory, a manual clock with "now" tied to it, every
 /// existing service on fakes that touch nothing of the machine, and a log of the objects made.
 class FakeAppModelFactory final : public AppModelFactory
@@ -191,6 +217,18 @@ public:
     /// Makes the players the model asks for when set; players that never sound otherwise.
     std::function<std::unique_ptr<StreamPlayer>()> players;
     QCoro::Task<M3ULoader::Result> loadPlaylist(QString source) override;
+    /// Beeps played and widget kinds told to reload.
+    int beeps = 0;
+    QStringList widgetReloads;
+    /// The widget folder; nowhere writable by default, so no test touches the real one.
+    QString widgetFolder = QStringLiteral("/nonexistent-corvane-root/CorvaneWidget");
+    /// Where the notification server is looked for; by default a bus that is not there.
+    QDBusConnection notificationBus{QStringLiteral("corvane-no-notification-bus")};
+    /// The links handed to the desktop (only those the opener allows), and whether it takes them.
+    QList<QUrl> openedLinks;
+    bool linksOpen = true;
+    /// The running version has no What's New notes.
+    bool noWhatsNewNotes = false;
 
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
@@ -216,6 +254,17 @@ protected:
     std::unique_ptr<LyricsService> makeLyricsService() override;
     std::unique_ptr<ArtworkService> makeArtworkService() override;
     std::unique_ptr<StreamPlayer> makeStreamPlayer() override;
+    std::unique_ptr<DesktopNotifications> makeNotifications() override;
+    std::unique_ptr<AlertSound> makeAlertSound() override;
+    std::unique_ptr<WidgetReloader> makeWidgetReloader() override;
+
+public:
+    [[nodiscard]] QString widgetDirectory() override { return widgetFolder; }
+    [[nodiscard]] const LinkOpener &linkOpener() override { return m_linkOpener; }
+    [[nodiscard]] std::optional<WhatsNewRelease> whatsNewRelease() override
+    {
+        return noWhatsNewNotes ? std::nullopt : AppModelFactory::whatsNewRelease();
+    }
 
 private:
     std::unique_ptr<SettingsStore> m_defaults;
@@ -224,4 +273,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<InMemoryDesktopWallpaper> m_desktop;
     std::unique_ptr<LocationService> m_location;
+    LinkOpener m_linkOpener{[this](const QUrl &url) {
+        openedLinks.append(url);
+        return linksOpen;
+    }};
 };

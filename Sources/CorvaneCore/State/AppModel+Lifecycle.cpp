@@ -165,21 +165,6 @@ void AppModel::applyBlackBand()
     });
 }
 
-void AppModel::showSystemEvent(const SystemEvent &)
-{
-    trace("showSystemEvent"_L1);
-}
-
-void AppModel::clearNowPlayingBanner()
-{
-    trace("clearNowPlayingBanner"_L1);
-}
-
-void AppModel::publishWidgetSnapshot()
-{
-    trace("publishWidgetSnapshot"_L1);
-}
-
 QCoro::Task<void> AppModel::checkForUpdates(bool)
 {
     trace("checkForUpdates"_L1);
@@ -196,16 +181,6 @@ void AppModel::armReminder()
     trace("armReminder"_L1);
 }
 
-void AppModel::scheduleReminderTask()
-{
-    trace("scheduleReminderTask"_L1);
-}
-
-void AppModel::scheduleReminderNotification(const QDateTime &, const QString &)
-{
-    trace("scheduleReminderNotification"_L1);
-}
-
 void AppModel::cancelReminder()
 {
     trace("cancelReminder"_L1);
@@ -219,15 +194,4 @@ void AppModel::toggleFocus()
 void AppModel::scheduleFocus(const QDateTime &)
 {
     trace("scheduleFocus"_L1);
-}
-
-void AppModel::requestExpand(std::optional<bool> expand)
-{
-    if (onExpandCommandRequested) {
-        onExpandCommandRequested(expand);
-        return;
-    }
-    // No panel controller to ask: the model changes the state the panel follows itself.
-    setIsExpanded(expand.value_or(!isExpanded()));
-    layoutDidChange();
 }

@@ -193,7 +193,7 @@ void AppModel::readFocusAndReminder()
 {
     const SettingsReader read(defaults());
     setFocusDuration(read.number(u"focusDuration"_s, 1500, 300, 5400));
-    setFocusEndsAtPrayer(read.boolean(u"focusEndsAtPrayer"_s, false));
+    AppModelState::setFocusEndsAtPrayer(read.boolean(u"focusEndsAtPrayer"_s, false));
     setReminderTitle(read.text(u"reminderTitle"_s, u"Reminder"_s));
     // Never sooner than five minutes from now; the correction is not stored.
     const QDateTime earliest = now().addSecs(300);

@@ -5,6 +5,7 @@
 #include "DesktopFiles.h"
 #include "MediaKeySource.h"
 #include "SystemSampler.h"
+#include "WidgetReloader.h"
 #include "PlatformAppModelFactory.h"
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
@@ -14,6 +15,8 @@
 #include "CorvaneServices/Business/ClickUpService.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Desktop/AlertSound.h"
+#include "CorvaneServices/Desktop/DesktopNotifications.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Devices/CameraSnapshot.h"
 #include "CorvaneServices/Events/SystemEventService.h"

@@ -13,6 +13,7 @@
 #include "CorvaneModels/Knock/KnockAction.h"
 #include "CorvaneModels/Layout/CardSize.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
+#include "CorvaneModels/Prayer/UpcomingPrayer.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/SystemEvent.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -32,6 +33,7 @@
 
 class AIUsageService;
 class AgentHookCenter;
+class AlertSound;
 class AppModelFactory;
 class ArtworkService;
 class AudioRecorderService;
@@ -42,6 +44,7 @@ class ClickUpService;
 class ComputerAgentSession;
 class CryptoService;
 class DesktopFiles;
+class DesktopNotifications;
 class CurrencyService;
 class DeliveryService;
 class DictionaryService;
@@ -71,6 +74,10 @@ class SystemEventService;
 class SystemMonitorService;
 class SystemSampler;
 class WeatherService;
+class WidgetReloader;
+enum class CalendarAuthorization;
+enum class FocusAuthorization;
+enum class LocationAuthorization;
 
 /// The one central object of the application: every window, card and loop reads it, and every
 /// user action goes through one of its operations. It owns the services for the whole run, the
@@ -507,6 +514,56 @@ public:
     QCoro::Task<void> refreshMetaAds();
     QCoro::Task<void> refreshUptime();
 
+    // Banners, widget snapshot, reminder, first-run flows and glances (AppModel+Banners.cpp,
+    // AppModel+Widgets.cpp, AppModel+Reminder.cpp, AppModel+Onboarding.cpp, AppModel+Glance.cpp).
+    /// The banner of a due prayer: "Prayer time", the prayer's name and time. It is marked,
+    /// not known by its title, as the one banner that shows while an adhan plays.
+    [[nodiscard]] SystemEvent makePrayerBanner(const PrayerTime &prayer);
+    /// Whether `event` is the latest banner makePrayerBanner() made.
+    [[nodiscard]] bool isPrayerBanner(const SystemEvent &event) const;
+    /// Keeps the artwork file in step with the track: written, kept or removed.
+    void writeWidgetArtworkIfNeeded(bool trackAvailable);
+    /// Replaces the artwork file with `image` as PNG in one step; false when that failed.
+    bool writeWidgetArtwork(const QImage &image);
+    Q_INVOKABLE void refreshWidgetFallback();
+    /// Arms the alarm for reminderDate (none armed when it is empty); a due one fires at once.
+    void scheduleReminderTask();
+    /// Shows the reminder's notification at the start of the date's minute while the reminder
+    /// is still armed for `date`; replaces one still waiting.
+    void scheduleReminderNotification(const QDateTime &date, const QString &title);
+    /// Withdraws the reminder's notification while it waits for its minute; one already
+    /// shown stays.
+    void withdrawReminderNotification();
+    /// The panel controller reports the panel opened or closed.
+    Q_INVOKABLE void setExpanded(bool expanded);
+    Q_INVOKABLE void completeOnboarding();
+    Q_INVOKABLE void dismissWhatsNew();
+    Q_INVOKABLE void presentWhatsNewIfNeeded();
+    Q_INVOKABLE void openWhatsNew();
+    Q_INVOKABLE void probeAutomation();
+    Q_INVOKABLE void requestFocusAccess();
+    /// Read afresh on every call; reading a calendar address takes a download, so it is awaited.
+    QCoro::Task<CalendarAuthorization> calendarAuthStatus();
+    [[nodiscard]] FocusAuthorization focusAuthStatus();
+    [[nodiscard]] LocationAuthorization locationAuthStatus();
+    /// Opens the event's link when it is a web or mail link; otherwise the calendar application.
+    Q_INVOKABLE void openEvent(const CalendarEvent &event);
+    /// Stores the choice under "focusEndsAtPrayer".
+    Q_INVOKABLE void setFocusEndsAtPrayer(bool value);
+    /// The clock's time line ("21:05", "9:05:09 PM"), in English whatever the locale.
+    Q_INVOKABLE QString clockText(const QDateTime &date) const;
+    /// The clock's date line ("Mon, Mar 11").
+    Q_INVOKABLE QString clockDateText(const QDateTime &date) const;
+    /// The application's memory ("512.0 MB", or "1.6%" of the machine's); "Unavailable"
+    /// before the first sample.
+    Q_INVOKABLE QString memoryText() const;
+    /// The free storage ("250.0 GB"); "Unavailable" before the first sample.
+    Q_INVOKABLE QString storageText() const;
+    /// Today falls in the ninth month of the Umm al-Qura calendar.
+    Q_INVOKABLE bool isRamadan() const;
+    [[nodiscard]] std::optional<UpcomingPrayer> nextPrayer(const QDateTime &date) const;
+    [[nodiscard]] std::optional<UpcomingPrayer> nextPrayer() const { return nextPrayer(now()); }
+
 protected:
     void storeSetting(const QString &key, const QVariant &value) override;
     void layoutDidChange() override;
@@ -551,8 +608,6 @@ private:
     // Filled by the loops, the wake handling and the reminder; placeholders until then.
     void startUpdateChecks();
     void handleWake();
-    void scheduleReminderTask();
-    void scheduleReminderNotification(const QDateTime &date, const QString &title);
     QCoro::Task<void> systemLoop(CancellationToken token);
     QCoro::Task<void> moduleLoop(CancellationToken token);
     QCoro::Task<void> storeLoop(CancellationToken token);
@@ -653,6 +708,18 @@ private:
     };
     MediaStop m_mediaStop;
 
+    // Banners, widget snapshot and reminder, made on first use.
+    [[nodiscard]] DesktopNotifications &notifications();
+    [[nodiscard]] AlertSound &alertSound();
+    [[nodiscard]] WidgetReloader &widgetReloader();
+    [[nodiscard]] const QString &widgetDirectory();
+    void fireReminder();
+    std::unique_ptr<DesktopNotifications> m_notifications;
+    std::unique_ptr<AlertSound> m_alertSound;
+    std::unique_ptr<WidgetReloader> m_widgetReloader;
+    TaskHandle m_reminderNotificationTask; ///< the wait for the reminder's minute
+    std::optional<QUuid> m_prayerBannerID;   ///< the latest prayer banner
+    QString m_widgetDirectory;               ///< resolved on the first publication
     LivenessGuard m_liveness; ///< last: ends first
 };
 

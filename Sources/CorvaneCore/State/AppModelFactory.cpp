@@ -5,6 +5,7 @@
 #include "SystemDesktopFiles.h"
 #include "MediaKeySource.h"
 #include "SystemSampler.h"
+#include "WidgetReloader.h"
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
 #include "CorvaneServices/Agent/NullComputerAgentSession.h"
@@ -12,7 +13,12 @@
 #include "CorvaneServices/Business/NullDeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
+#include "CorvaneModels/App/WhatsNewContent.h"
+#include "CorvaneModels/Widget/WidgetSnapshotStore.h"
+#include "CorvaneServices/Desktop/DesktopNotifications.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
+#include "CorvaneServices/Desktop/SoundEffectAlertSound.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/HookMonitor/NullAIUsageService.h"
 #include "CorvaneServices/HookMonitor/NullAgentHookCenter.h"
@@ -456,4 +462,67 @@ std::unique_ptr<DesktopFiles> AppModelFactory::desktopFiles()
 std::unique_ptr<DesktopFiles> AppModelFactory::makeDesktopFiles()
 {
     return std::make_unique<SystemDesktopFiles>();
+}
+
+namespace {
+
+/// corvane-widgets notices the new snapshot by watching its folder: nothing to tell.
+class WatchedFolderReloader final : public WidgetReloader
+{
+public:
+    void reloadTimelines(const QString &) override { }
+};
+
+} // namespace
+
+WidgetReloader::~WidgetReloader() = default;
+
+std::unique_ptr<DesktopNotifications> AppModelFactory::notifications()
+{
+    made("notifications");
+    return makeNotifications();
+}
+
+std::unique_ptr<AlertSound> AppModelFactory::alertSound()
+{
+    made("alertSound");
+    return makeAlertSound();
+}
+
+std::unique_ptr<WidgetReloader> AppModelFactory::widgetReloader()
+{
+    made("widgetReloader");
+    return makeWidgetReloader();
+}
+
+QString AppModelFactory::widgetDirectory()
+{
+    return WidgetSnapshotStore::directory();
+}
+
+const LinkOpener &AppModelFactory::linkOpener()
+{
+    if (!m_linkOpener)
+        m_linkOpener = std::make_unique<LinkOpener>();
+    return *m_linkOpener;
+}
+
+std::optional<WhatsNewRelease> AppModelFactory::whatsNewRelease()
+{
+    return WhatsNewContent::current(AppVersion::marketing);
+}
+
+std::unique_ptr<DesktopNotifications> AppModelFactory::makeNotifications()
+{
+    return std::make_unique<DesktopNotifications>();
+}
+
+std::unique_ptr<AlertSound> AppModelFactory::makeAlertSound()
+{
+    return std::make_unique<SoundEffectAlertSound>();
+}
+
+std::unique_ptr<WidgetReloader> AppModelFactory::makeWidgetReloader()
+{
+    return std::make_unique<WatchedFolderReloader>();
 }

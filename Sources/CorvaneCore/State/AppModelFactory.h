@@ -6,12 +6,15 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "CorvaneModels/App/WhatsNewRelease.h"
 #include "CorvaneServices/Media/M3ULoader.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AIUsageService;
+class AlertSound;
 class AgentHookCenter;
 class ArtworkService;
 class AudioMeterState;
@@ -27,6 +30,7 @@ class CryptoService;
 class CurrencyService;
 class DeliveryService;
 class DesktopFiles;
+class DesktopNotifications;
 class DictionaryService;
 class FirebaseInstallationService;
 class FootballService;
@@ -34,6 +38,7 @@ class KeepAwakeService;
 class KeyboardLockService;
 class KnockDetectionService;
 class LinkPreviewService;
+class LinkOpener;
 class LiveTranscriber;
 class LocationService;
 class LyricsService;
@@ -55,6 +60,7 @@ class TranslationService;
 class StreamPlayer;
 class SystemSampler;
 class WeatherService;
+class WidgetReloader;
 struct CameraSnapshot;
 struct SystemEvent;
 
@@ -133,6 +139,21 @@ public:
     /// Opens and shows the user's files through the desktop.
     std::unique_ptr<DesktopFiles> desktopFiles();
 
+    // Banners, widgets and the reminder: made when first needed.
+
+    /// The desktop's notification server client (the reminder's notification).
+    std::unique_ptr<DesktopNotifications> notifications();
+    /// The reminder's beep.
+    std::unique_ptr<AlertSound> alertSound();
+    /// Tells the desktop widgets the snapshot changed.
+    std::unique_ptr<WidgetReloader> widgetReloader();
+    /// The folder of the widget snapshot and artwork; by default below the user's real home.
+    [[nodiscard]] virtual QString widgetDirectory();
+    /// Opens links from outside data (web and mail links only); the factory keeps it.
+    [[nodiscard]] virtual const LinkOpener &linkOpener();
+    /// The notes of the running version; none when it has none.
+    [[nodiscard]] virtual std::optional<WhatsNewRelease> whatsNewRelease();
+
     // Values read from outside while the model takes its initial values.
 
     /// Whether a camera is there and may be shown.
@@ -199,6 +220,11 @@ protected:
     virtual std::unique_ptr<TranslationService> makeTranslationService();
     /// By default the freedesktop file manager and the desktop's handlers.
     virtual std::unique_ptr<DesktopFiles> makeDesktopFiles();
+    /// By default the notification server on the session bus, the resource beep and a
+    /// reloader that does nothing (corvane-widgets watches the folder).
+    virtual std::unique_ptr<DesktopNotifications> makeNotifications();
+    virtual std::unique_ptr<AlertSound> makeAlertSound();
+    virtual std::unique_ptr<WidgetReloader> makeWidgetReloader();
 
     // Services that exist: each factory says how it makes them.
     virtual std::unique_ptr<SystemMonitorService> makeSystemMonitorService() = 0;
@@ -221,4 +247,5 @@ private:
     LocationService *m_location = nullptr;
     std::unique_ptr<RSSService> m_rss;
     std::unique_ptr<TranslationService> m_translation;
+    std::unique_ptr<LinkOpener> m_linkOpener;
 };

@@ -19,8 +19,10 @@ namespace {
 constexpr QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
 
-/// Creates the folder (and its missing parents) and makes it private to the user, also when
-/// an earlier version left it readable by others.
+} // namespace
+
+namespace WidgetSnapshotStore {
+
 bool prepareDirectory(const QString &path)
 {
     const QFileInfo info(path);
@@ -40,10 +42,6 @@ bool prepareDirectory(const QString &path)
         QFile::setPermissions(path, privateFolder);
     return true;
 }
-
-} // namespace
-
-namespace WidgetSnapshotStore {
 
 std::optional<QString> userDatabaseHome()
 {

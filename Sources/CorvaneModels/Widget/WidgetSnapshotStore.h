@@ -49,6 +49,10 @@ inline constexpr qint64 maxFileSize = 1024 * 1024;
 [[nodiscard]] std::optional<WidgetSnapshot> read();
 [[nodiscard]] std::optional<WidgetSnapshot> read(const QString &directory);
 
+/// Creates `directory` (and its missing parents) and makes it private to the user, also when
+/// an earlier version left it readable by others; false when that failed.
+bool prepareDirectory(const QString &directory);
+
 /// Stores `data` as the snapshot file, creating the folder when needed. The file is replaced
 /// in one step, so a reader sees the previous file or the new one, whole. False when the
 /// folder or the file could not be written; any previous file is then left as it was.

@@ -288,6 +288,12 @@ void SystemEventService::pollFocusStatus()
                   u"bell.fill"_s);
 }
 
+FocusAuthorization SystemEventService::focusAuthorization() const
+{
+    const auto *focus = m_sources.focus.get();
+    return focus ? focus->authorization() : FocusAuthorization::denied;
+}
+
 void SystemEventService::requestFocusAccess()
 {
     auto *focus = m_sources.focus.get();

@@ -31,6 +31,8 @@ public:
     void pollFocusStatus();
     /// Asks for focus access when it was never decided, then polls.
     void requestFocusAccess();
+    /// Whether the focus state may be read, as its source says now; denied without a source.
+    [[nodiscard]] FocusAuthorization focusAuthorization() const;
 
     /// Nobody is at the session: it is locked, the screen saver runs, or it has been idle
     /// past the screen's blank. False without a session source.

@@ -53,6 +53,11 @@ QString LocationService::fallbackName()
     return u"Current location"_s;
 }
 
+LocationAuthorization LocationService::authorization() const
+{
+    return m_provider.authorization();
+}
+
 QCoro::Task<LocationService::Result> LocationService::currentPlace()
 {
     const LivenessToken alive = m_liveness.token();

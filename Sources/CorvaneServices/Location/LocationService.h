@@ -39,6 +39,8 @@ public:
 
     /// The current place, or why there is none.
     QCoro::Task<Result> currentPlace();
+    /// Whether the location may be read, as the source says now.
+    [[nodiscard]] LocationAuthorization authorization() const;
 
     /// The status sentence for an error: "Location denied — allow in Settings." or
     /// "Location unavailable.".

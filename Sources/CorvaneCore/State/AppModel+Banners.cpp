@@ -1,0 +1,84 @@
+// The notch banners: one at a time, each taken down by its own timer unless a newer one
+// replaced it; while an adhan plays only the prayer banner shows.
+#include "AppModel.h"
+
+#include "CorvaneModels/Prayer/PrayerTime.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Localization/Localization.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// How long a level banner (volume, brightness, keyboard) and any other banner stay, in
+/// seconds of the sleep-counting clock.
+constexpr double levelBannerLifetime = 1.6;
+constexpr double bannerLifetime = 4;
+
+} // namespace
+
+void AppModel::showSystemEvent(const SystemEvent &incoming)
+{
+    trace("showSystemEvent"_L1);
+    if (adhanActivePrayer() && !isPrayerBanner(incoming))
+        return;
+
+    SystemEvent event = incoming;
+    const std::optional<SystemEvent> &shown = systemEvent();
+    // A run of volume steps is one banner whose value changes.
+    if (event.levelKind && shown && shown->levelKind == event.levelKind)
+        event = event.replacingID(shown->id);
+    const bool keepsIdentity = shown && shown->id == event.id;
+
+    systemEventTask.cancel();
+    setSystemEvent(event);
+    if (!keepsIdentity)
+        layoutDidChange();
+
+    const double lifetime = event.levelKind ? levelBannerLifetime : bannerLifetime;
+    systemEventTask = TaskHandle::start([this, id = event.id, lifetime](CancellationToken token) -> QCoro::Task<void> {
+        const LivenessToken alive = m_liveness.token();
+        const bool elapsed = co_await Async::sleep(lifetime, token, m_clock);
+        if (!elapsed || !alive || token.isCancelled())
+            co_return;
+        // A newer banner, or the adhan's, stays.
+        const std::optional<SystemEvent> &onScreen = systemEvent();
+        if (!onScreen || onScreen->id != id || adhanActivePrayer())
+            co_return;
+        setSystemEvent(std::nullopt);
+        layoutDidChange();
+    });
+}
+
+void AppModel::clearNowPlayingBanner()
+{
+    trace("clearNowPlayingBanner"_L1);
+    if (!nowPlayingEventID)
+        return;
+    const std::optional<SystemEvent> &shown = systemEvent();
+    // Another banner covers it: that one keeps its place and its timer.
+    if (!shown || shown->id != *nowPlayingEventID)
+        return;
+    nowPlayingEventID.reset();
+    systemEventTask.cancel();
+    setSystemEvent(std::nullopt);
+    layoutDidChange();
+}
+
+SystemEvent AppModel::makePrayerBanner(const PrayerTime &prayer)
+{
+    SystemEvent banner;
+    banner.title = localized(CORVANE_TR_NOOP("Prayer time"));
+    banner.detail = prayer.name;
+    if (!prayer.value.isEmpty())
+        banner.detail += u" · "_s + prayer.displayValue(prayerUses24Hour());
+    banner.symbol = prayer.symbol();
+    // Known by its identity, not its title, which a translation may change.
+    m_prayerBannerID = banner.id;
+    return banner;
+}
+
+bool AppModel::isPrayerBanner(const SystemEvent &event) const
+{
+    return m_prayerBannerID && event.id == *m_prayerBannerID;
+}

@@ -1,0 +1,87 @@
+// The clock, memory, storage, Ramadan and next-prayer glances: computed afresh on every read
+// from the settings and the latest system sample.
+#include "AppModel.h"
+
+#include "CorvaneModels/Prayer/PrayerSchedule.h"
+#include "CorvanePlatform/Localization/IslamicCalendar.h"
+#include "CorvanePlatform/Localization/Localization.h"
+
+#include <QtCore/QLocale>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The text of a reading not taken yet.
+QString unavailable()
+{
+    return localized(CORVANE_TR_NOOP("Unavailable"));
+}
+
+/// The machine's memory in bytes; none when the system does not say.
+std::optional<qint64> physicalMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return std::nullopt;
+    return static_cast<qint64>(pages) * pageSize;
+}
+
+} // namespace
+
+QString AppModel::clockText(const QDateTime &date) const
+{
+    const QDateTime shown = clockUsesUTC() ? date.toUTC() : date.toLocalTime();
+    QString pattern;
+    if (clockUses24Hour())
+        pattern = clockShowsSeconds() ? u"HH:mm:ss"_s : u"HH:mm"_s;
+    else
+        pattern = clockShowsSeconds() ? u"h:mm:ss AP"_s : u"h:mm AP"_s;
+    // The C locale: the clock reads the same, with English AM and PM, whatever the user's language.
+    return QLocale::c().toString(shown, pattern);
+}
+
+QString AppModel::clockDateText(const QDateTime &date) const
+{
+    const QDateTime shown = clockUsesUTC() ? date.toUTC() : date.toLocalTime();
+    return QLocale::c().toString(shown, u"ddd, MMM d"_s);
+}
+
+QString AppModel::memoryText() const
+{
+    const std::optional<qint64> used = appMemory();
+    if (!used)
+        return unavailable();
+    const QLocale locale;
+    if (memoryAsPercent()) {
+        if (const std::optional<qint64> total = physicalMemory()) {
+            const double percent = 100.0 * static_cast<double>(*used) / static_cast<double>(*total);
+            return locale.toString(percent, 'f', 1) + locale.percent();
+        }
+    }
+    return locale.formattedDataSize(*used, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+QString AppModel::storageText() const
+{
+    const std::optional<qint64> available = availableStorage();
+    if (!available)
+        return unavailable();
+    return QLocale().formattedDataSize(*available, 1, QLocale::DataSizeSIFormat);
+}
+
+bool AppModel::isRamadan() const
+{
+    return IslamicCalendar::ummAlQuraMonth(now()) == 9;
+}
+
+std::optional<UpcomingPrayer> AppModel::nextPrayer(const QDateTime &date) const
+{
+    const std::optional<PrayerSchedule> &schedule = prayer();
+    if (!schedule)
+        return std::nullopt;
+    return schedule->nextPrayer(date, CalendarContext::current());
+}

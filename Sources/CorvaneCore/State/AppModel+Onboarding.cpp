@@ -1,0 +1,122 @@
+// The panel's expand requests, onboarding and What's New, the permission rows of onboarding,
+// opening a calendar event and the focus option of ending at the next prayer.
+#include "AppModel.h"
+
+#include "AppModelFactory.h"
+
+#include "CorvaneModels/App/AppVersion.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
+#include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/Location/LocationService.h"
+
+using namespace Qt::StringLiterals;
+
+void AppModel::requestExpand(std::optional<bool> expand)
+{
+    trace("requestExpand"_L1);
+    // The panel controller animates and reports the result through setExpanded().
+    if (onExpandCommandRequested) {
+        onExpandCommandRequested(expand);
+        return;
+    }
+    setExpanded(expand.value_or(!isExpanded()));
+}
+
+void AppModel::setExpanded(bool expanded)
+{
+    if (expanded == isExpanded())
+        return;
+    setIsExpanded(expanded);
+    // A collapsed panel has no room for the enlarged camera preview.
+    if (!expanded && cameraPreviewExpanded())
+        setCameraPreviewExpanded(false);
+    layoutDidChange();
+}
+
+void AppModel::completeOnboarding()
+{
+    trace("completeOnboarding"_L1);
+    setOnboardingCompleted(true);
+    defaults().set(u"onboardingCompleted"_s, true);
+    setShowOnboarding(false);
+    // A fresh install never shows What's New for the version it started with.
+    if (!lastSeenWhatsNewVersion())
+        dismissWhatsNew();
+}
+
+void AppModel::dismissWhatsNew()
+{
+    trace("dismissWhatsNew"_L1);
+    const QString version = AppVersion::marketing;
+    setLastSeenWhatsNewVersion(version);
+    defaults().set(u"lastSeenWhatsNewVersion"_s, version);
+    setShowWhatsNew(false);
+}
+
+void AppModel::presentWhatsNewIfNeeded()
+{
+    const std::optional<WhatsNewRelease> release = m_factory->whatsNewRelease();
+    if (!release || lastSeenWhatsNewVersion() == release->version)
+        return;
+    setShowWhatsNew(true);
+}
+
+void AppModel::openWhatsNew()
+{
+    if (m_factory->whatsNewRelease())
+        setShowWhatsNew(true);
+}
+
+void AppModel::probeAutomation()
+{
+    trace("probeAutomation"_L1);
+    setAutomationPrompted(true);
+    defaults().set(u"automationPrompted"_s, true);
+    // Reading the players is what a desktop may ask the user about; here it also shows the
+    // track at once.
+    static_cast<void>(refreshMedia(true));
+}
+
+void AppModel::requestFocusAccess()
+{
+    trace("requestFocusAccess"_L1);
+    systemEventService().requestFocusAccess();
+}
+
+QCoro::Task<CalendarAuthorization> AppModel::calendarAuthStatus()
+{
+    // The store is kept by the call, so the answer arrives even if the model goes meanwhile.
+    const std::shared_ptr<CalendarStore> store = calendarService().store();
+    co_return co_await store->authorization();
+}
+
+FocusAuthorization AppModel::focusAuthStatus()
+{
+    return systemEventService().focusAuthorization();
+}
+
+LocationAuthorization AppModel::locationAuthStatus()
+{
+    return locationService().authorization();
+}
+
+void AppModel::openEvent(const CalendarEvent &event)
+{
+    trace("openEvent"_L1);
+    if (!event.url) {
+        openCalendarApp();
+        return;
+    }
+    // Someone else wrote the event: only web and mail links are handed to the desktop.
+    const std::optional<LinkOpener::Error> error = m_factory->linkOpener().open(*event.url);
+    if (error == LinkOpener::Error::notAllowed || error == LinkOpener::Error::invalid)
+        openCalendarApp();
+}
+
+void AppModel::setFocusEndsAtPrayer(bool value)
+{
+    AppModelState::setFocusEndsAtPrayer(value);
+    defaults().set(u"focusEndsAtPrayer"_s, value);
+}

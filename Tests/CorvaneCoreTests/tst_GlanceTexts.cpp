@@ -1,0 +1,192 @@
+#include "ModelUnderTest.h"
+
+#include "CorvaneModels/Prayer/PrayerSchedule.h"
+#include "CorvanePlatform/Localization/IslamicCalendar.h"
+
+#include <QtCore/QLocale>
+#include <QtTest/QTest>
+
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The model's clock, moved to `moment`.
+void moveTo(ModelUnderTest &test, const QDateTime &moment)
+{
+    test.factory->manualClock.advance(static_cast<double>(test.model->now().msecsTo(moment)) / 1000);
+}
+
+/// Sets the process's time zone for the scope, then restores it.
+struct TimeZoneScope {
+    QByteArray previous = qgetenv("TZ");
+    explicit TimeZoneScope(const QByteArray &zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneScope()
+    {
+        qputenv("TZ", previous);
+        tzset();
+    }
+};
+
+/// Sets the default locale for the scope, then restores it.
+struct LocaleScope {
+    QLocale previous;
+    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(previous); }
+};
+
+} // namespace
+
+class tst_GlanceTexts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clockPatterns_data();
+    void clockPatterns();
+    void twelveHourClockIsEnglishWhateverTheLocale();
+    void utcDateLineTurnsAtMidnightUTC();
+    void readingsBeforeTheFirstSample();
+    void readingsAfterASample();
+    void ramadan_data();
+    void ramadan();
+    void modelReadsRamadanAtItsClock();
+    void nextPrayer();
+};
+
+void tst_GlanceTexts::clockPatterns_data()
+{
+    QTest::addColumn<bool>("use24Hour");
+    QTest::addColumn<bool>("seconds");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("24-hour with seconds") << true << true << u"21:05:09"_s;
+    QTest::newRow("24-hour") << true << false << u"21:05"_s;
+    QTest::newRow("12-hour with seconds") << false << true << u"9:05:09 PM"_s;
+    QTest::newRow("12-hour") << false << false << u"9:05 PM"_s;
+}
+
+void tst_GlanceTexts::clockPatterns()
+{
+    QFETCH(bool, use24Hour);
+    QFETCH(bool, seconds);
+    QFETCH(QString, text);
+
+    ModelUnderTest test;
+    test.model->setClockUses24Hour(use24Hour);
+    test.model->setClockShowsSeconds(seconds);
+    QCOMPARE(test.model->clockText(QDateTime(QDate(2024, 3, 11), QTime(21, 5, 9), Qt::UTC)), text);
+}
+
+void tst_GlanceTexts::twelveHourClockIsEnglishWhateverTheLocale()
+{
+    const LocaleScope arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const TimeZoneScope zone("Europe/Berlin");
+    ModelUnderTest test;
+    test.model->setClockUses24Hour(false);
+    test.model->setClockShowsSeconds(true);
+    const QDateTime evening(QDate(2024, 3, 11), QTime(21, 5, 9), Qt::OffsetFromUTC, 3600);
+    QCOMPARE(test.model->clockText(evening), u"9:05:09 PM"_s);
+    QCOMPARE(test.model->clockDateText(evening), u"Mon, Mar 11"_s);
+}
+
+void tst_GlanceTexts::utcDateLineTurnsAtMidnightUTC()
+{
+    // 20:30 in New York is already 00:30 of the next day in UTC.
+    const TimeZoneScope zone("America/New_York");
+    ModelUnderTest test;
+    const QDateTime moment(QDate(2024, 3, 12), QTime(0, 30), Qt::UTC);
+
+    test.model->setClockUsesUTC(false);
+    QCOMPARE(test.model->clockText(moment), u"20:30"_s);
+    QCOMPARE(test.model->clockDateText(moment), u"Mon, Mar 11"_s);
+
+    test.model->setClockUsesUTC(true);
+    QCOMPARE(test.model->clockText(moment), u"00:30"_s);
+    QCOMPARE(test.model->clockDateText(moment), u"Tue, Mar 12"_s);
+}
+
+void tst_GlanceTexts::readingsBeforeTheFirstSample()
+{
+    ModelUnderTest test;
+    test.model->setAppMemory(std::nullopt);
+    test.model->setAvailableStorage(std::nullopt);
+    QCOMPARE(test.model->memoryText(), u"Unavailable"_s);
+    test.model->setMemoryAsPercent(true);
+    QCOMPARE(test.model->memoryText(), u"Unavailable"_s);
+    QCOMPARE(test.model->storageText(), u"Unavailable"_s);
+}
+
+void tst_GlanceTexts::readingsAfterASample()
+{
+    const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    ModelUnderTest test;
+    // Memory counts in multiples of 1024, storage in multiples of 1000.
+    test.model->setAppMemory(qint64(512) * 1024 * 1024);
+    test.model->setAvailableStorage(qint64(250) * 1000 * 1000 * 1000);
+    QCOMPARE(test.model->memoryText(), u"512.0 MB"_s);
+    QCOMPARE(test.model->storageText(), u"250.0 GB"_s);
+
+    test.model->setMemoryAsPercent(true);
+    const QString percent = test.model->memoryText();
+    QVERIFY2(percent.endsWith(u'%'), qPrintable(percent));
+    // One fraction digit.
+    QCOMPARE(percent.indexOf(u'.'), percent.size() - 3);
+}
+
+void tst_GlanceTexts::ramadan_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<bool>("ramadan");
+
+    QTest::newRow("1 Ramadan 1445: 11 March 2024") << QDate(2024, 3, 11) << true;
+    QTest::newRow("30 Ramadan 1445: 9 April 2024") << QDate(2024, 4, 9) << true;
+    QTest::newRow("1 Shawwal 1445: 10 April 2024") << QDate(2024, 4, 10) << false;
+    QTest::newRow("the day before: 10 March 2024") << QDate(2024, 3, 10) << false;
+}
+
+void tst_GlanceTexts::ramadan()
+{
+    QFETCH(QDate, day);
+    QFETCH(bool, ramadan);
+
+    // Noon, so the row holds in any time zone near UTC.
+    const std::optional<int> month = IslamicCalendar::ummAlQuraMonth(QDateTime(day, QTime(12, 0), Qt::UTC));
+    QVERIFY(month);
+    QCOMPARE(*month == 9, ramadan);
+}
+
+void tst_GlanceTexts::modelReadsRamadanAtItsClock()
+{
+    // The fake clock starts on 1 March 2026, in Ramadan 1447; 31 March is in Shawwal.
+    ModelUnderTest test;
+    QVERIFY(test.model->isRamadan());
+    moveTo(test, QDateTime(QDate(2026, 3, 31), QTime(12, 0), Qt::UTC));
+    QVERIFY(!test.model->isRamadan());
+}
+
+void tst_GlanceTexts::nextPrayer()
+{
+    ModelUnderTest test;
+    QVERIFY(!test.model->nextPrayer(test.model->now()));
+
+    PrayerSchedule schedule;
+    const QDateTime asr = FakeAppModelFactory::origin().addSecs(6 * 3600);
+    schedule.times = {PrayerTime{.name = u"Asr"_s, .value = u"15:30"_s, .scheduledAt = asr}};
+    test.model->setPrayer(schedule);
+    const std::optional<UpcomingPrayer> next = test.model->nextPrayer();
+    QVERIFY(next);
+    QCOMPARE(next->prayer.name, u"Asr"_s);
+    QCOMPARE(next->date, asr);
+
+    moveTo(test, asr.addSecs(1));
+    QVERIFY(!test.model->nextPrayer());
+}
+
+QTEST_MAIN(tst_GlanceTexts)
+#include "tst_GlanceTexts.moc"
