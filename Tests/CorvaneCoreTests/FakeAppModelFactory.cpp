@@ -170,6 +170,11 @@ std::unique_ptr<AIUsageService> FakeAppModelFactory::makeAIUsageService()
     return aiUsage ? std::move(aiUsage) : AppModelFactory::makeAIUsageService();
 }
 
+std::unique_ptr<NDT7Service> FakeAppModelFactory::makeSpeedTestService()
+{
+    return speedTest ? std::move(speedTest) : AppModelFactory::makeSpeedTestService();
+}
+
 std::unique_ptr<SystemSampler> FakeAppModelFactory::makeSystemSampler()
 {
     if (machineSampler)

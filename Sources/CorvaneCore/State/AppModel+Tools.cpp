@@ -35,11 +35,6 @@ void AppModel::sampleSystem()
     trace("sampleSystem"_L1);
 }
 
-void AppModel::runSpeedTest()
-{
-    trace("runSpeedTest"_L1);
-}
-
 QCoro::Task<void> AppModel::loadSavedM3UIfNeeded()
 {
     trace("loadSavedM3UIfNeeded"_L1);

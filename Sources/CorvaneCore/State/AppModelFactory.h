@@ -35,6 +35,7 @@ class LinkPreviewService;
 class LiveTranscriber;
 class LocationService;
 class LyricsService;
+class NDT7Service;
 class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
@@ -127,6 +128,8 @@ public:
     RSSService &rssService();
     /// The translation client; the factory keeps it.
     TranslationService &translationService();
+    /// The speed test; the factory keeps it.
+    NDT7Service &speedTestService();
     /// Opens and shows the user's files through the desktop.
     std::unique_ptr<DesktopFiles> desktopFiles();
 
@@ -187,6 +190,7 @@ protected:
     virtual std::unique_ptr<BookService> makeBookService();
     virtual std::unique_ptr<RSSService> makeRSSService();
     virtual std::unique_ptr<TranslationService> makeTranslationService();
+    virtual std::unique_ptr<NDT7Service> makeSpeedTestService();
     /// By default the freedesktop file manager and the desktop's handlers.
     virtual std::unique_ptr<DesktopFiles> makeDesktopFiles();
 
@@ -209,4 +213,5 @@ private:
     LocationService *m_location = nullptr;
     std::unique_ptr<RSSService> m_rss;
     std::unique_ptr<TranslationService> m_translation;
+    std::unique_ptr<NDT7Service> m_speedTest;
 };
