@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -75,6 +76,13 @@ private slots:
         qint64 peakResident = 0;
         QObject::connect(&service, &NDT7Service::progress, [&] { peakResident = std::max(peakResident, residentBytes()); });
 
+        // The same probe with nothing else running first: what the machine's load alone costs.
+        sinceLast.start();
+        probe.start();
+        QTest::qWait(1000);
+        probe.stop();
+        const qint64 idleGapNs = std::exchange(worstGapNs, 0);
+
         const qint64 residentBefore = residentBytes();
         std::optional<Expected<NDT7Service::Upload, SpeedTestError>> result;
         QBENCHMARK_ONCE {
@@ -84,9 +92,9 @@ private slots:
             probe.stop();
         }
         QVERIFY(result && *result);
-        qInfo("upload %.0f Mbit/s over %.2f s; worst GUI event wait %.2f ms; queued at most %.2f MiB; "
-              "resident memory +%.2f MiB at the peak",
-              (*result)->mbps, (*result)->seconds, double(worstGapNs) / 1e6,
+        qInfo("upload %.0f Mbit/s over %.2f s; worst GUI event wait %.2f ms (%.2f ms idle); queued at most %.2f MiB; "
+              "resident memory +%.2f MiB at the peak (server included)",
+              (*result)->mbps, (*result)->seconds, double(worstGapNs) / 1e6, double(idleGapNs) / 1e6,
               double((*result)->peakQueuedBytes) / (1 << 20), double(peakResident - residentBefore) / (1 << 20));
 
         QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
