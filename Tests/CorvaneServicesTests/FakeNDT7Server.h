@@ -98,8 +98,13 @@ private:
         }
         if (!script.text.isEmpty() && script.textAfter >= script.messages)
             socket->sendTextMessage(script.text);
-        if (script.closeAfter)
-            socket->close();
+        // Once everything left: a close queued behind unsent data may cut it off.
+        if (script.closeAfter) {
+            connect(socket, &QWebSocket::bytesWritten, socket, [socket] {
+                if (socket->bytesToWrite() == 0)
+                    socket->close();
+            });
+        }
     }
 
     void receiveUpload(QWebSocket *socket)
