@@ -4,7 +4,7 @@
 # scripts/packages/.
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Core Gui Network Qml Quick Widgets DBus Concurrent Multimedia Positioning Test QuickTest)
+    Core Gui Network Qml Quick Widgets DBus Concurrent Multimedia Positioning Test QuickTest WebSockets)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network DBus)
 find_package(OpenSSL 3 REQUIRED)
 find_package(Qt6Keychain REQUIRED)

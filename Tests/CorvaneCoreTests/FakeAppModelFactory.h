@@ -21,6 +21,7 @@
 #include "CorvaneServices/Media/StreamPlayer.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
+#include "CorvaneServices/SpeedTest/NDT7Service.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
 
 #include <QtCore/QDateTime>
@@ -201,9 +202,11 @@ public:
     /// The location service's source and namer.
     ScriptedPositionProvider positions;
     ScriptedReverseGeocoder places;
-    /// Given to the model in place of the placeholders when set before creation.
+    /// Given to the model in place of the placeholders when set before creation (the speed
+    /// test when it is first used).
     std::unique_ptr<CurrencyService> currency;
     std::unique_ptr<AIUsageService> aiUsage;
+    std::unique_ptr<NDT7Service> speedTest;
 
     /// The desktop's file actions, once the model has made them.
     FakeDesktopFiles *fileActions = nullptr;
@@ -249,6 +252,7 @@ protected:
     std::unique_ptr<SystemSampler> makeSystemSampler() override;
     std::unique_ptr<CurrencyService> makeCurrencyService() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
+    std::unique_ptr<NDT7Service> makeSpeedTestService() override;
     std::unique_ptr<MediaKeySource> makeMediaKeySource() override;
     std::unique_ptr<MediaService> makeMediaService() override;
     std::unique_ptr<LyricsService> makeLyricsService() override;

@@ -35,11 +35,6 @@ void AppModel::sampleSystem()
     trace("sampleSystem"_L1);
 }
 
-void AppModel::runSpeedTest()
-{
-    trace("runSpeedTest"_L1);
-}
-
 QCoro::Task<void> AppModel::refreshSmartHome(bool)
 {
     trace("refreshSmartHome"_L1);

@@ -395,6 +395,13 @@ public:
     [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
     void persistLockScreenPreferences();
 
+    // Speed test (AppModel+SpeedTest.cpp); runSpeedTest() above starts a run.
+    /// Cancels the run in progress and returns to idle at once; nothing without a run.
+    Q_INVOKABLE void stopSpeedTest();
+    /// One run: the server, then the download with its ping, then the upload, the figures
+    /// following live; runSpeedTest() starts it as speedTestTask.
+    QCoro::Task<void> performSpeedTest(CancellationToken token);
+
     // Location and links (AppModel+Location.cpp).
     Q_INVOKABLE void requestCurrentLocation();
     Q_INVOKABLE void openLocationSettings();

@@ -32,6 +32,7 @@
 #include "CorvaneServices/Information/NullLinkPreviewService.h"
 #include "CorvaneServices/Information/Feeds/NullRSSService.h"
 #include "CorvaneServices/Information/Translation/NullTranslationService.h"
+#include "CorvaneServices/SpeedTest/NullNDT7Service.h"
 #include "CorvaneServices/Information/NullStockService.h"
 #include "CorvaneServices/Information/NullWeatherService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
@@ -343,6 +344,15 @@ TranslationService &AppModelFactory::translationService()
     return *m_translation;
 }
 
+NDT7Service &AppModelFactory::speedTestService()
+{
+    if (!m_speedTest) {
+        made("speedTestService");
+        m_speedTest = makeSpeedTestService();
+    }
+    return *m_speedTest;
+}
+
 std::unique_ptr<ComputerAgentSession> AppModelFactory::makeAgent(SettingsStore &)
 {
     return std::make_unique<NullComputerAgentSession>();
@@ -446,6 +456,11 @@ std::unique_ptr<RSSService> AppModelFactory::makeRSSService()
 std::unique_ptr<TranslationService> AppModelFactory::makeTranslationService()
 {
     return std::make_unique<NullTranslationService>();
+}
+
+std::unique_ptr<NDT7Service> AppModelFactory::makeSpeedTestService()
+{
+    return std::make_unique<NullNDT7Service>();
 }
 
 std::unique_ptr<BookService> AppModelFactory::makeBookService()

@@ -42,6 +42,7 @@ class LinkOpener;
 class LiveTranscriber;
 class LocationService;
 class LyricsService;
+class NDT7Service;
 class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
@@ -136,6 +137,8 @@ public:
     RSSService &rssService();
     /// The translation client; the factory keeps it.
     TranslationService &translationService();
+    /// The speed test; the factory keeps it.
+    NDT7Service &speedTestService();
     /// Opens and shows the user's files through the desktop.
     std::unique_ptr<DesktopFiles> desktopFiles();
 
@@ -218,6 +221,7 @@ protected:
     virtual std::unique_ptr<BookService> makeBookService();
     virtual std::unique_ptr<RSSService> makeRSSService();
     virtual std::unique_ptr<TranslationService> makeTranslationService();
+    virtual std::unique_ptr<NDT7Service> makeSpeedTestService();
     /// By default the freedesktop file manager and the desktop's handlers.
     virtual std::unique_ptr<DesktopFiles> makeDesktopFiles();
     /// By default the notification server on the session bus, the resource beep and a
@@ -248,4 +252,5 @@ private:
     std::unique_ptr<RSSService> m_rss;
     std::unique_ptr<TranslationService> m_translation;
     std::unique_ptr<LinkOpener> m_linkOpener;
+    std::unique_ptr<NDT7Service> m_speedTest;
 };

@@ -22,6 +22,7 @@
 #include "CorvaneServices/Information/Markets/StockService.h"
 #include "CorvaneServices/Information/Previews/LinkPreviewService.h"
 #include "CorvaneServices/Information/Translation/TranslationService.h"
+#include "CorvaneServices/SpeedTest/NDT7Service.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Input/XcbKeyboardGrab.h"
@@ -260,6 +261,11 @@ std::unique_ptr<RSSService> PlatformAppModelFactory::makeRSSService()
 std::unique_ptr<TranslationService> PlatformAppModelFactory::makeTranslationService()
 {
     return std::make_unique<TranslationService>();
+}
+
+std::unique_ptr<NDT7Service> PlatformAppModelFactory::makeSpeedTestService()
+{
+    return std::make_unique<NDT7Service>(NDT7ServiceOptions{}, clock());
 }
 
 std::unique_ptr<AIUsageService> PlatformAppModelFactory::makeAIUsageService()
