@@ -6,6 +6,7 @@
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Calendar/CalendarStore.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Devices/CameraSnapshot.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
@@ -196,4 +197,23 @@ std::unique_ptr<DesktopFiles> FakeAppModelFactory::makeDesktopFiles()
     auto files = std::make_unique<FakeDesktopFiles>();
     fileActions = files.get();
     return files;
+}
+
+std::unique_ptr<UpdateNoticeSource> FakeAppModelFactory::makeUpdateNoticeSource(FirebaseInstallationService &installation,
+                                                                                RemoteFeatureFlagService &flags)
+{
+    return updateNotices ? std::move(updateNotices) : AppModelFactory::makeUpdateNoticeSource(installation, flags);
+}
+
+std::unique_ptr<WeatherService> FakeAppModelFactory::makeWeatherService()
+{
+    return weather ? std::move(weather) : AppModelFactory::makeWeatherService();
+}
+
+std::unique_ptr<LinkOpener> FakeAppModelFactory::makeLinkOpener()
+{
+    return std::make_unique<LinkOpener>([this](const QUrl &url) {
+        openedLinks.append(url);
+        return true;
+    });
 }

@@ -12,6 +12,8 @@
 #include "CorvaneServices/Location/PositionProvider.h"
 #include "CorvaneServices/Location/ReverseGeocoder.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
+#include "CorvaneServices/Identity/UpdateNoticeSource.h"
+#include "CorvaneServices/Information/WeatherService.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
@@ -173,6 +175,11 @@ public:
     /// Given to the model in place of the placeholders when set before creation.
     std::unique_ptr<CurrencyService> currency;
     std::unique_ptr<AIUsageService> aiUsage;
+    // Update checks, links and weather: given to the model in place of the real ones when set.
+    std::unique_ptr<UpdateNoticeSource> updateNotices;
+    std::unique_ptr<WeatherService> weather;
+    /// The links the model asked the desktop to open (every allowed one is taken).
+    QList<QUrl> openedLinks;
 
     /// The desktop's file actions, once the model has made them.
     FakeDesktopFiles *fileActions = nullptr;
@@ -197,6 +204,10 @@ protected:
     std::unique_ptr<CurrencyService> makeCurrencyService() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
     std::unique_ptr<MediaKeySource> makeMediaKeySource() override;
+    std::unique_ptr<UpdateNoticeSource> makeUpdateNoticeSource(FirebaseInstallationService &installation,
+                                                               RemoteFeatureFlagService &flags) override;
+    std::unique_ptr<WeatherService> makeWeatherService() override;
+    std::unique_ptr<LinkOpener> makeLinkOpener() override;
 
 private:
     std::unique_ptr<SettingsStore> m_defaults;

@@ -182,12 +182,6 @@ void AppModel::publishWidgetSnapshot()
     trace("publishWidgetSnapshot"_L1);
 }
 
-QCoro::Task<void> AppModel::checkForUpdates(bool)
-{
-    trace("checkForUpdates"_L1);
-    co_return;
-}
-
 void AppModel::executeKnockAction(KnockAction)
 {
     trace("executeKnockAction"_L1);

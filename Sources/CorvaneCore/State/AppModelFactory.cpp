@@ -11,12 +11,15 @@
 #include "CorvaneServices/Business/NullClickUpService.h"
 #include "CorvaneServices/Business/NullDeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/HookMonitor/NullAIUsageService.h"
 #include "CorvaneServices/HookMonitor/NullAgentHookCenter.h"
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
+#include "CorvaneServices/Identity/FirebaseUpdateNoticeSource.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
 #include "CorvaneServices/Information/NullBookService.h"
 #include "CorvaneServices/Information/NullCryptoService.h"
@@ -439,4 +442,41 @@ std::unique_ptr<DesktopFiles> AppModelFactory::desktopFiles()
 std::unique_ptr<DesktopFiles> AppModelFactory::makeDesktopFiles()
 {
     return std::make_unique<SystemDesktopFiles>();
+}
+
+UpdateNoticeSource &AppModelFactory::updateNoticeSource(FirebaseInstallationService &installation,
+                                                        RemoteFeatureFlagService &flags)
+{
+    if (!m_updateNotices) {
+        made("updateNoticeSource");
+        m_updateNotices = makeUpdateNoticeSource(installation, flags);
+    }
+    return *m_updateNotices;
+}
+
+std::unique_ptr<UpdateNoticeSource> AppModelFactory::makeUpdateNoticeSource(FirebaseInstallationService &installation,
+                                                                            RemoteFeatureFlagService &flags)
+{
+    return std::make_unique<FirebaseUpdateNoticeSource>(installation, flags);
+}
+
+const LinkOpener &AppModelFactory::linkOpener()
+{
+    if (!m_linkOpener) {
+        made("linkOpener");
+        m_linkOpener = makeLinkOpener();
+    }
+    return *m_linkOpener;
+}
+
+std::unique_ptr<LinkOpener> AppModelFactory::makeLinkOpener()
+{
+    return std::make_unique<LinkOpener>();
+}
+
+ClipboardChangeCounter &AppModelFactory::clipboardCounter()
+{
+    if (!m_clipboardCounter)
+        m_clipboardCounter = std::make_unique<ClipboardChangeCounter>();
+    return *m_clipboardCounter;
 }

@@ -17,6 +17,7 @@ class AudioRecorderService;
 class AudioSpectrumService;
 class BookService;
 class CalendarService;
+class ClipboardChangeCounter;
 class ClickUpService;
 class ComputerAgentSession;
 class CorvaneStateA;
@@ -31,6 +32,7 @@ class FootballService;
 class KeepAwakeService;
 class KeyboardLockService;
 class KnockDetectionService;
+class LinkOpener;
 class LinkPreviewService;
 class LiveTranscriber;
 class LocationService;
@@ -50,6 +52,7 @@ class StockService;
 class SystemEventService;
 class SystemMonitorService;
 class TranslationService;
+class UpdateNoticeSource;
 class SystemSampler;
 class WeatherService;
 struct CameraSnapshot;
@@ -130,6 +133,15 @@ public:
     /// Opens and shows the user's files through the desktop.
     std::unique_ptr<DesktopFiles> desktopFiles();
 
+    // Update checks, links from outside data and the clipboard's changes; the factory keeps each.
+
+    /// Where update checks learn of the newest release, through the two services the model owns.
+    UpdateNoticeSource &updateNoticeSource(FirebaseInstallationService &installation, RemoteFeatureFlagService &flags);
+    /// Opens links that came from outside data (server replies, feeds): web and mail only.
+    const LinkOpener &linkOpener();
+    /// Counts the clipboard's changes from its first use on.
+    ClipboardChangeCounter &clipboardCounter();
+
     // Values read from outside while the model takes its initial values.
 
     /// Whether a camera is there and may be shown.
@@ -204,9 +216,16 @@ protected:
     virtual LocationService &makeLocationService() = 0;
     virtual std::unique_ptr<SystemSampler> makeSystemSampler() = 0;
     virtual std::unique_ptr<MediaKeySource> makeMediaKeySource();
+    // Update checks and links: the real services and the desktop's handlers by default.
+    virtual std::unique_ptr<UpdateNoticeSource> makeUpdateNoticeSource(FirebaseInstallationService &installation,
+                                                                       RemoteFeatureFlagService &flags);
+    virtual std::unique_ptr<LinkOpener> makeLinkOpener();
 
 private:
     LocationService *m_location = nullptr;
     std::unique_ptr<RSSService> m_rss;
     std::unique_ptr<TranslationService> m_translation;
+    std::unique_ptr<UpdateNoticeSource> m_updateNotices;
+    std::unique_ptr<LinkOpener> m_linkOpener;
+    std::unique_ptr<ClipboardChangeCounter> m_clipboardCounter;
 };
