@@ -17,7 +17,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(LoopbackResponse)
-Q_DECLARE_METATYPE(QNetworkReply::NetworkError)
 Q_DECLARE_METATYPE(AdhanDownloadDelegate::AbortReason)
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<double>)
@@ -327,54 +326,78 @@ void tst_AdhanDownload::successInstallsTheFile()
 
 void tst_AdhanDownload::progressWhileTheBodyArrives()
 {
-    LoopbackResponse slow = audio(QByteArray(3000, 'a'));
-    slow.stallAfter = 1000;
-    slow.stallFor = 300ms;
+    LoopbackResponse slow = audio(QByteArray(300000, 'a'));
+    // Qt reports progress at most every 100 ms: the first part comes late enough to be told.
+    slow.delay = 400ms;
+    slow.stallAfter = 100000;
+    slow.stallFor = 1500ms;
     m_server->route("GET", u"/slow.mp3"_s, slow);
-    QList<std::optional<QString>> details;
-    connect(m_test->model.get(), &AppModel::adhanDownloadDetailChanged, this,
-            [&] { details.append(m_test->model->adhanDownloadDetail()); });
+    LoopbackResponse unsized{.headers = {{"Transfer-Encoding", "chunked"}}, .body = chunked(QByteArray(300000, 'u'), 50000)};
+    unsized.delay = 400ms;
+    unsized.stallAfter = 100000;
+    unsized.stallFor = 1500ms;
+    m_server->route("GET", u"/unsized.mp3"_s, unsized);
+
+    struct Seen {
+        std::optional<double> progress;
+        std::optional<QString> detail;
+    };
+    QList<Seen> seen;
+    const auto record = [&] { seen.append({m_test->model->adhanDownloadProgress(), m_test->model->adhanDownloadDetail()}); };
+    connect(m_test->model.get(), &AppModel::adhanDownloadDetailChanged, this, record);
+    connect(m_test->model.get(), &AppModel::adhanDownloadProgressChanged, this, record);
 
     startDownload(u"/slow.mp3"_s);
     waitForTheEnd();
-
-    QStringList shown;
-    for (const std::optional<QString> &detail : std::as_const(details))
-        shown.append(detail.value_or(u"none"_s));
-    QVERIFY2(shown.contains(u"1.0 kB of 3.0 kB"_s), qPrintable(shown.join(u" | ")));
-    QCOMPARE(details.last(), std::nullopt);
     QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
+    const auto partway = std::find_if(seen.cbegin(), seen.cend(), [](const Seen &step) {
+        return step.progress && *step.progress > 0 && *step.progress < 1 && step.detail
+            && step.detail->endsWith(u" of 300.0 kB"_s) && !step.detail->startsWith(u"300.0 kB"_s);
+    });
+    QVERIFY(partway != seen.cend());
+    QCOMPARE(seen.last().progress, std::nullopt);
+
+    // Without a length the line shows no fraction until the end (Qt tells the total then).
+    seen.clear();
+    startDownload(u"/unsized.mp3"_s);
+    waitForTheEnd();
+    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
+    QVERIFY(!seen.isEmpty());
+    for (const Seen &step : std::as_const(seen))
+        QVERIFY(!step.progress || *step.progress == 1.0);
 }
 
 void tst_AdhanDownload::failures_data()
 {
     QTest::addColumn<LoopbackResponse>("response");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("silenceLimitMs");
 
-    QTest::newRow("404 discards the body") << audio("not here", 404) << u"Server returned HTTP 404. Try again."_s;
-    QTest::newRow("500") << audio("busy", 500) << u"Server returned HTTP 500. Try again."_s;
-    QTest::newRow("empty body") << audio(QByteArray()) << u"Downloaded file was empty. Try again."_s;
+    QTest::newRow("404 discards the body") << audio("not here", 404) << u"Server returned HTTP 404. Try again."_s << 20000;
+    QTest::newRow("500") << audio("busy", 500) << u"Server returned HTTP 500. Try again."_s << 20000;
+    QTest::newRow("empty body") << audio(QByteArray()) << u"Downloaded file was empty. Try again."_s << 20000;
     QTest::newRow("larger than 20 MB by its announced length")
         << LoopbackResponse{.headers = {{"Content-Length", QByteArray::number(cap + 1)}}, .body = QByteArray(10, 'x')}
-        << u"Audio is larger than 20 MB and was rejected."_s;
+        << u"Audio is larger than 20 MB and was rejected."_s << 20000;
     QTest::newRow("larger than 20 MB in a chunked body")
         << LoopbackResponse{.headers = {{"Transfer-Encoding", "chunked"}}, .body = chunked(QByteArray(cap + 1, 'x'), 1 << 20)}
-        << u"Audio is larger than 20 MB and was rejected."_s;
+        << u"Audio is larger than 20 MB and was rejected."_s << 20000;
     QTest::newRow("closed without an answer")
         << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close}
-        << u"Cannot reach the audio server. Try again."_s;
+        << u"Cannot reach the audio server. Try again."_s << 20000;
     QTest::newRow("a server that stalls")
-        << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang} << u"Download timed out. Try again."_s;
+        << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang} << u"Download timed out. Try again."_s << 500;
     LoopbackResponse trickle = audio(QByteArray(2000, 'a'));
     trickle.stallAfter = 10;
     trickle.stallFor = 60s;
-    QTest::newRow("a body that stops coming") << trickle << u"Download timed out. Try again."_s;
+    QTest::newRow("a body that stops coming") << trickle << u"Download timed out. Try again."_s << 500;
 }
 
 void tst_AdhanDownload::failures()
 {
     QFETCH(LoopbackResponse, response);
     QFETCH(QString, message);
+    QFETCH(int, silenceLimitMs);
 
     // An earlier recording stays whatever happens.
     const QString earlier = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
@@ -384,7 +407,7 @@ void tst_AdhanDownload::failures()
     old.write("old adhan");
     old.close();
     m_test->model->setAdhanSoundURL(QUrl::fromLocalFile(earlier));
-    m_test->model->adhanTransferTimeout = 500ms;
+    m_test->model->adhanTransferTimeout = std::chrono::milliseconds(silenceLimitMs);
 
     m_server->route("GET", u"/adhan.mp3"_s, response);
     startDownload(u"/adhan.mp3"_s);

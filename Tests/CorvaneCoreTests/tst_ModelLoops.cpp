@@ -2,6 +2,8 @@
 
 #include "CorvaneModels/Clipboard/KeepAwake.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
+#include "CorvaneServices/Events/SystemEventService.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -55,6 +57,7 @@ std::unique_ptr<ModelUnderTest> startedModel(const QList<ModuleID> &modules, con
         setup(*test->model);
     test->settleAndForget();
     test->model->start();
+    test->operations.clear(); // start()'s own steps; the loops' passes come on the next turn
     AsyncTestSupport::settle();
     if (!keepFirstPass)
         test->operations.clear();

@@ -213,8 +213,10 @@ void AdhanDownloadDelegate::stop(Transfer &transfer, AbortReason reason)
 {
     if (transfer.reason == AbortReason::none)
         transfer.reason = reason;
+    // Aborted on the next turn: Qt refuses an abort from inside the reply's own signals. The
+    // reason set here already keeps any further data out of the file.
     if (transfer.reply && transfer.reply->isRunning())
-        transfer.reply->abort();
+        QMetaObject::invokeMethod(transfer.reply, &QNetworkReply::abort, Qt::QueuedConnection);
 }
 
 void AdhanDownloadDelegate::checkAnnouncedLength(Transfer &transfer)
