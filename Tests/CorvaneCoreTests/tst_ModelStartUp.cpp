@@ -366,7 +366,7 @@ void tst_ModelStartUp::mediaKeyPressSendsOnTheNextTurn()
     test.settleAndForget();
     test.model->start();
     QVERIFY(test.factory->mediaKeys);
-    test.operations.clear();
+    test.settleAndForget(); // the loops' first passes
 
     Q_EMIT test.factory->mediaKeys->pressed(MediaKey::pause);
     Q_EMIT test.factory->mediaKeys->pressed(MediaKey::nextTrack);
