@@ -7,6 +7,7 @@
 #include "CorvaneServices/Calendar/CalendarStore.h"
 #include "CorvaneServices/Desktop/DesktopNotifications.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Devices/CameraSnapshot.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
@@ -242,4 +243,23 @@ std::unique_ptr<AlertSound> FakeAppModelFactory::makeAlertSound()
 std::unique_ptr<WidgetReloader> FakeAppModelFactory::makeWidgetReloader()
 {
     return std::make_unique<RecordingWidgetReloader>(widgetReloads);
+}
+
+std::unique_ptr<UpdateNoticeSource> FakeAppModelFactory::makeUpdateNoticeSource(FirebaseInstallationService &installation,
+                                                                                RemoteFeatureFlagService &flags)
+{
+    return updateNotices ? std::move(updateNotices) : AppModelFactory::makeUpdateNoticeSource(installation, flags);
+}
+
+std::unique_ptr<WeatherService> FakeAppModelFactory::makeWeatherService()
+{
+    return weather ? std::move(weather) : AppModelFactory::makeWeatherService();
+}
+
+std::unique_ptr<LinkOpener> FakeAppModelFactory::makeLinkOpener()
+{
+    return std::make_unique<LinkOpener>([this](const QUrl &url) {
+        openedLinks.append(url);
+        return linksOpen;
+    });
 }

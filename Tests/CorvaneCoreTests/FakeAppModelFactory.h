@@ -19,6 +19,8 @@
 #include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
+#include "CorvaneServices/Identity/UpdateNoticeSource.h"
+#include "CorvaneServices/Information/WeatherService.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvaneServices/SpeedTest/NDT7Service.h"
@@ -207,6 +209,9 @@ public:
     std::unique_ptr<CurrencyService> currency;
     std::unique_ptr<AIUsageService> aiUsage;
     std::unique_ptr<NDT7Service> speedTest;
+    // Update checks, links and weather: given to the model in place of the real ones when set.
+    std::unique_ptr<UpdateNoticeSource> updateNotices;
+    std::unique_ptr<WeatherService> weather;
 
     /// The desktop's file actions, once the model has made them.
     FakeDesktopFiles *fileActions = nullptr;
@@ -261,10 +266,13 @@ protected:
     std::unique_ptr<DesktopNotifications> makeNotifications() override;
     std::unique_ptr<AlertSound> makeAlertSound() override;
     std::unique_ptr<WidgetReloader> makeWidgetReloader() override;
+    std::unique_ptr<UpdateNoticeSource> makeUpdateNoticeSource(FirebaseInstallationService &installation,
+                                                               RemoteFeatureFlagService &flags) override;
+    std::unique_ptr<WeatherService> makeWeatherService() override;
+    std::unique_ptr<LinkOpener> makeLinkOpener() override;
 
 public:
     [[nodiscard]] QString widgetDirectory() override { return widgetFolder; }
-    [[nodiscard]] const LinkOpener &linkOpener() override { return m_linkOpener; }
     [[nodiscard]] std::optional<WhatsNewRelease> whatsNewRelease() override
     {
         return noWhatsNewNotes ? std::nullopt : AppModelFactory::whatsNewRelease();
@@ -277,8 +285,4 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<InMemoryDesktopWallpaper> m_desktop;
     std::unique_ptr<LocationService> m_location;
-    LinkOpener m_linkOpener{[this](const QUrl &url) {
-        openedLinks.append(url);
-        return linksOpen;
-    }};
 };

@@ -250,8 +250,10 @@ void tst_ModelStartUp::callbacks_data()
     QTest::newRow("media change reads the player again")
         << Emit([](AppModel &model) { Q_EMIT model.systemEventService().mediaChange(); })
         << QStringList{u"refreshMedia"_s, u"publishWidgetSnapshot"_s} << nothing;
-    QTest::newRow("wake hands over to the wake handling")
-        << Emit([](AppModel &model) { Q_EMIT model.systemEventService().wake(); }) << QStringList{u"handleWake"_s}
+    QTest::newRow("wake refreshes everything")
+        << Emit([](AppModel &model) { Q_EMIT model.systemEventService().wake(); })
+        << QStringList{u"handleWake"_s, u"refreshAll"_s, u"refreshMedia"_s, u"publishWidgetSnapshot"_s,
+                       u"refreshVisibleStoreOps"_s, u"refreshSystem"_s}
         << nothing;
     QTest::newRow("network back refreshes everything")
         << Emit([](AppModel &model) { Q_EMIT model.systemEventService().reconnect(); })
@@ -366,7 +368,7 @@ void tst_ModelStartUp::mediaKeyPressSendsOnTheNextTurn()
     test.settleAndForget();
     test.model->start();
     QVERIFY(test.factory->mediaKeys);
-    test.operations.clear();
+    test.settleAndForget(); // the loops' first passes
 
     Q_EMIT test.factory->mediaKeys->pressed(MediaKey::togglePlayPause);
     Q_EMIT test.factory->mediaKeys->pressed(MediaKey::nextTrack);

@@ -4,11 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-void AppModel::refreshWeather()
-{
-    trace("refreshWeather"_L1);
-}
-
 void AppModel::applyWeather(const WeatherSnapshot &)
 {
     trace("applyWeather"_L1);

@@ -165,12 +165,6 @@ void AppModel::applyBlackBand()
     });
 }
 
-QCoro::Task<void> AppModel::checkForUpdates(bool)
-{
-    trace("checkForUpdates"_L1);
-    co_return;
-}
-
 void AppModel::executeKnockAction(KnockAction)
 {
     trace("executeKnockAction"_L1);

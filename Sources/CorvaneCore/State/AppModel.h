@@ -27,11 +27,13 @@
 #include <QtCore/QUuid>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class AIUsageService;
+class AdhanDownloadDelegate;
 class AgentHookCenter;
 class AlertSound;
 class AppModelFactory;
@@ -64,6 +66,7 @@ class PrayerService;
 class QJSEngine;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 class QQmlEngine;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
@@ -73,6 +76,7 @@ class StockService;
 class SystemEventService;
 class SystemMonitorService;
 class SystemSampler;
+class UpdateNoticeSource;
 class WeatherService;
 class WidgetReloader;
 enum class CalendarAuthorization;
@@ -571,6 +575,48 @@ public:
     [[nodiscard]] std::optional<UpcomingPrayer> nextPrayer(const QDateTime &date) const;
     [[nodiscard]] std::optional<UpcomingPrayer> nextPrayer() const { return nextPrayer(now()); }
 
+    // Update checks (AppModel+Updates.cpp).
+    /// Whether `candidate` is strictly newer than `current`: their numbers compared in turn,
+    /// a missing one counting 0, a piece that does not read as a number skipped.
+    [[nodiscard]] static bool isNewerVersion(QStringView candidate, QStringView current);
+    /// Opens the download page of the known update; only a web or mail link is opened.
+    Q_INVOKABLE void openAppUpdate();
+    /// Where checks learn of the newest release (the factory's, kept there).
+    [[nodiscard]] UpdateNoticeSource &updateNoticeSource();
+
+    // Adhan download (AppModel+AdhanDownload.cpp, AdhanDownloadDelegate).
+    /// Fetches the recording at adhanRemoteURL (https only) into the model's own folder.
+    Q_INVOKABLE void downloadAdhan();
+    Q_INVOKABLE void cancelAdhanDownload();
+    /// Takes a finished download's staged file into place when `generation` is still current;
+    /// otherwise only deletes it.
+    void installAdhanDownload(const QString &stagedFile, const std::optional<QUrl> &sourceURL, qint64 generation);
+    /// The one delegate of adhan downloads, made on first use; a child of the model.
+    [[nodiscard]] AdhanDownloadDelegate &adhanDownloadDelegate();
+    /// A download fails after this long without data, and after this long in all.
+    std::chrono::milliseconds adhanTransferTimeout{std::chrono::seconds(30)};
+    std::chrono::milliseconds adhanTotalTimeout{std::chrono::seconds(180)};
+    /// Applied to each adhan request before it goes out (tests trust their own authority).
+    std::function<void(QNetworkRequest &)> prepareAdhanRequest;
+    /// The folder of the files the model makes itself: "Corvane" in the user's data folder.
+    [[nodiscard]] static QString supportFolder();
+
+    // Loops, wake handling and their steps (AppModel+Loops.cpp).
+    /// Pauses of the loops, in seconds.
+    static constexpr double playingPollPause = 3;
+    static constexpr double idlePollPause = 8;
+    static constexpr double moduleLoopPause = 60;
+    static constexpr double storeLoopPause = 300;
+    static constexpr double updateCheckPause = 21600;
+    /// Whether data fetched at `date` is due again: no date, or at least `interval` seconds old.
+    [[nodiscard]] static bool isStale(const std::optional<QDateTime> &date, double interval, const QDateTime &now);
+    /// Records new clipboard text in the history and offers a copied link as a shortcut.
+    void pollClipboard();
+    /// Starts the adhan of a prayer that began at most 60 seconds before `now`, once per day.
+    void checkAdhan(const QDateTime &now);
+    /// The key of a prayer's adhan on the day of `dayStart`: "<seconds since 1970>-<name>".
+    [[nodiscard]] static QString prayerDayKey(const QDateTime &dayStart, const QString &prayerName);
+
 protected:
     void storeSetting(const QString &key, const QVariant &value) override;
     void layoutDidChange() override;
@@ -618,6 +664,8 @@ private:
     QCoro::Task<void> systemLoop(CancellationToken token);
     QCoro::Task<void> moduleLoop(CancellationToken token);
     QCoro::Task<void> storeLoop(CancellationToken token);
+    /// The repeating update check (AppModel+Loops.cpp).
+    QCoro::Task<void> updateCheckLoop(CancellationToken token);
 
     // Creation, in its four phases (AppModel.cpp, AppModel+Settings.cpp).
     void createOwnedObjects();
@@ -727,6 +775,8 @@ private:
     TaskHandle m_reminderNotificationTask; ///< the wait for the reminder's minute
     std::optional<QUuid> m_prayerBannerID;   ///< the latest prayer banner
     QString m_widgetDirectory;               ///< resolved on the first publication
+
+    AdhanDownloadDelegate *m_adhanDownloadDelegate = nullptr; ///< adhan download; a child
     LivenessGuard m_liveness; ///< last: ends first
 };
 

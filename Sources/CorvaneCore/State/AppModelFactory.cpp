@@ -12,6 +12,7 @@
 #include "CorvaneServices/Business/NullClickUpService.h"
 #include "CorvaneServices/Business/NullDeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
 #include "CorvaneModels/App/WhatsNewContent.h"
 #include "CorvaneModels/Widget/WidgetSnapshotStore.h"
@@ -23,6 +24,7 @@
 #include "CorvaneServices/HookMonitor/NullAIUsageService.h"
 #include "CorvaneServices/HookMonitor/NullAgentHookCenter.h"
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
+#include "CorvaneServices/Identity/FirebaseUpdateNoticeSource.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
 #include "CorvaneServices/Information/NullBookService.h"
 #include "CorvaneServices/Information/NullCryptoService.h"
@@ -515,11 +517,41 @@ QString AppModelFactory::widgetDirectory()
     return WidgetSnapshotStore::directory();
 }
 
+UpdateNoticeSource &AppModelFactory::updateNoticeSource(FirebaseInstallationService &installation,
+                                                        RemoteFeatureFlagService &flags)
+{
+    if (!m_updateNotices) {
+        made("updateNoticeSource");
+        m_updateNotices = makeUpdateNoticeSource(installation, flags);
+    }
+    return *m_updateNotices;
+}
+
+std::unique_ptr<UpdateNoticeSource> AppModelFactory::makeUpdateNoticeSource(FirebaseInstallationService &installation,
+                                                                            RemoteFeatureFlagService &flags)
+{
+    return std::make_unique<FirebaseUpdateNoticeSource>(installation, flags);
+}
+
 const LinkOpener &AppModelFactory::linkOpener()
 {
-    if (!m_linkOpener)
-        m_linkOpener = std::make_unique<LinkOpener>();
+    if (!m_linkOpener) {
+        made("linkOpener");
+        m_linkOpener = makeLinkOpener();
+    }
     return *m_linkOpener;
+}
+
+std::unique_ptr<LinkOpener> AppModelFactory::makeLinkOpener()
+{
+    return std::make_unique<LinkOpener>();
+}
+
+ClipboardChangeCounter &AppModelFactory::clipboardCounter()
+{
+    if (!m_clipboardCounter)
+        m_clipboardCounter = std::make_unique<ClipboardChangeCounter>();
+    return *m_clipboardCounter;
 }
 
 std::optional<WhatsNewRelease> AppModelFactory::whatsNewRelease()

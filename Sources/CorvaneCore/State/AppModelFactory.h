@@ -22,6 +22,7 @@ class AudioRecorderService;
 class AudioSpectrumService;
 class BookService;
 class CalendarService;
+class ClipboardChangeCounter;
 class ClickUpService;
 class ComputerAgentSession;
 class CorvaneStateA;
@@ -37,8 +38,8 @@ class FootballService;
 class KeepAwakeService;
 class KeyboardLockService;
 class KnockDetectionService;
-class LinkPreviewService;
 class LinkOpener;
+class LinkPreviewService;
 class LiveTranscriber;
 class LocationService;
 class LyricsService;
@@ -59,6 +60,7 @@ class SystemEventService;
 class SystemMonitorService;
 class TranslationService;
 class StreamPlayer;
+class UpdateNoticeSource;
 class SystemSampler;
 class WeatherService;
 class WidgetReloader;
@@ -152,10 +154,17 @@ public:
     std::unique_ptr<WidgetReloader> widgetReloader();
     /// The folder of the widget snapshot and artwork; by default below the user's real home.
     [[nodiscard]] virtual QString widgetDirectory();
-    /// Opens links from outside data (web and mail links only); the factory keeps it.
-    [[nodiscard]] virtual const LinkOpener &linkOpener();
     /// The notes of the running version; none when it has none.
     [[nodiscard]] virtual std::optional<WhatsNewRelease> whatsNewRelease();
+
+    // Update checks, links from outside data and the clipboard's changes; the factory keeps each.
+
+    /// Where update checks learn of the newest release, through the two services the model owns.
+    UpdateNoticeSource &updateNoticeSource(FirebaseInstallationService &installation, RemoteFeatureFlagService &flags);
+    /// Opens links that came from outside data (server replies, feeds): web and mail only.
+    const LinkOpener &linkOpener();
+    /// Counts the clipboard's changes from its first use on.
+    ClipboardChangeCounter &clipboardCounter();
 
     // Values read from outside while the model takes its initial values.
 
@@ -246,11 +255,17 @@ protected:
     virtual std::unique_ptr<MediaKeySource> makeMediaKeySource();
     /// By default a player that never sounds.
     virtual std::unique_ptr<StreamPlayer> makeStreamPlayer();
+    // Update checks and links: the real services and the desktop's handlers by default.
+    virtual std::unique_ptr<UpdateNoticeSource> makeUpdateNoticeSource(FirebaseInstallationService &installation,
+                                                                       RemoteFeatureFlagService &flags);
+    virtual std::unique_ptr<LinkOpener> makeLinkOpener();
 
 private:
     LocationService *m_location = nullptr;
     std::unique_ptr<RSSService> m_rss;
     std::unique_ptr<TranslationService> m_translation;
+    std::unique_ptr<UpdateNoticeSource> m_updateNotices;
     std::unique_ptr<LinkOpener> m_linkOpener;
     std::unique_ptr<NDT7Service> m_speedTest;
+    std::unique_ptr<ClipboardChangeCounter> m_clipboardCounter;
 };

@@ -5,6 +5,7 @@
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Calendar/IcsCalendarStore.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Devices/CameraService.h"
@@ -85,9 +86,8 @@ CameraSnapshot PlatformAppModelFactory::cameraSnapshot()
 
 qint64 PlatformAppModelFactory::pasteboardChangeCount()
 {
-    // The clipboard's change counter starts with the clipboard feature; until then nothing
-    // has changed since launch.
-    return 0;
+    // The counter starts here, at creation: whatever was copied before launch is not new.
+    return clipboardCounter().changeCount();
 }
 
 SecretBackend &PlatformAppModelFactory::secretBackend()

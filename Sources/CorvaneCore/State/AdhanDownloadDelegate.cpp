@@ -1,0 +1,338 @@
+#include "AdhanDownloadDelegate.h"
+
+#include "AppModel.h"
+
+#include <algorithm>
+
+#include <QtCore/QDir>
+#include <QtCore/QMetaObject>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QTimer>
+#include <QtCore/QUuid>
+#include <QtNetwork/QNetworkInformation>
+
+using namespace Qt::StringLiterals;
+
+/// One download under way: its staging file, its byte count and its two limits.
+struct AdhanDownloadDelegate::Transfer {
+    QPointer<QNetworkReply> reply;
+    std::optional<QUrl> source;
+    qint64 generation = -1;
+    std::unique_ptr<QFile> file; ///< none when staging failed
+    QString stagedPath;
+    qint64 written = 0;
+    AbortReason reason = AbortReason::none;
+    QString fileError;
+    QTimer idle;  ///< restarted by every piece of the body
+    QTimer total; ///< runs once, from the start
+};
+
+namespace {
+
+bool isSuccess(int status)
+{
+    return status >= 200 && status <= 299;
+}
+
+int statusOf(const QNetworkReply *reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() ? status.toInt() : 0;
+}
+
+QString extensionOf(const std::optional<QUrl> &source)
+{
+    const QString suffix = source ? QFileInfo(source->path()).suffix() : QString();
+    return suffix.isEmpty() ? u"mp3"_s : suffix;
+}
+
+QString byteCount(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+} // namespace
+
+AdhanDownloadDelegate::AdhanDownloadDelegate(AppModel &model, LivenessToken alive)
+    : QObject(&model)
+    , m_model(&model)
+    , m_alive(std::move(alive))
+{
+}
+
+AdhanDownloadDelegate::~AdhanDownloadDelegate()
+{
+    // Nothing more reaches a transfer that ends now; its staging file goes with it.
+    for (const std::shared_ptr<Transfer> &transfer : std::as_const(m_transfers)) {
+        if (transfer->reply)
+            transfer->reply->disconnect(this);
+        transfer->file.reset();
+        removeOwnFile(transfer->stagedPath);
+    }
+}
+
+AppModel *AdhanDownloadDelegate::model() const
+{
+    return m_alive ? m_model.data() : nullptr;
+}
+
+qint64 AdhanDownloadDelegate::generation(const QObject *task)
+{
+    return task ? parseGeneration(task->property(descriptionProperty).toString()) : -1;
+}
+
+qint64 AdhanDownloadDelegate::parseGeneration(const QString &description)
+{
+    const qsizetype digitsFrom = description.startsWith(u'+') || description.startsWith(u'-') ? 1 : 0;
+    if (description.size() <= digitsFrom)
+        return -1;
+    for (qsizetype i = digitsFrom; i < description.size(); ++i) {
+        if (description.at(i) < u'0' || description.at(i) > u'9')
+            return -1;
+    }
+    bool ok = false;
+    const qint64 value = description.toLongLong(&ok);
+    return ok ? value : -1;
+}
+
+std::optional<QString> AdhanDownloadDelegate::message(QNetworkReply::NetworkError error, bool offline)
+{
+    if (offline)
+        return u"No internet connection. Reconnect and try again."_s;
+    switch (error) {
+    case QNetworkReply::TimeoutError:
+        return u"Download timed out. Try again."_s;
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return u"Cannot reach the audio server. Try again."_s;
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return u"The audio server asked for login. Try another URL."_s;
+    default:
+        return u"Download failed. Check the URL and try again."_s;
+    }
+}
+
+std::optional<QString> AdhanDownloadDelegate::message(AbortReason reason, const QString &fileError)
+{
+    switch (reason) {
+    case AbortReason::none:
+    case AbortReason::cancelled:
+        return std::nullopt;
+    case AbortReason::timedOut:
+        return u"Download timed out. Try again."_s;
+    case AbortReason::tooLarge:
+        return u"Audio is larger than 20 MB and was rejected."_s;
+    case AbortReason::fileError:
+        return u"Download failed (%1). Try again."_s.arg(fileError);
+    }
+    return std::nullopt;
+}
+
+QString AdhanDownloadDelegate::statusMessage(int status)
+{
+    if (status == 0)
+        return u"No response from the audio server. Try again."_s;
+    return u"Server returned HTTP %1. Try again."_s.arg(status);
+}
+
+std::unique_ptr<QFile> AdhanDownloadDelegate::stage(const std::optional<QUrl> &sourceURL)
+{
+    const QString folder = AppModel::supportFolder();
+    if (folder.isEmpty())
+        return nullptr;
+    // A folder that cannot be made shows itself when the file cannot be opened.
+    QDir().mkpath(folder);
+    const QString name = u"adhan-staging-%1.%2"_s.arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+                                                      extensionOf(sourceURL));
+    auto file = std::make_unique<QFile>(QDir(folder).filePath(name));
+    if (file->exists() && !file->remove())
+        return nullptr;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return nullptr;
+    return file;
+}
+
+void AdhanDownloadDelegate::removeOwnFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const QString folder = QDir(AppModel::supportFolder()).canonicalPath();
+    const QFileInfo file(path);
+    if (folder.isEmpty() || QDir(file.absolutePath()).canonicalPath() != folder)
+        return;
+    // A failing delete is no failure of the download.
+    QFile::remove(file.absoluteFilePath());
+}
+
+void AdhanDownloadDelegate::watch(QNetworkReply *reply, const QUrl &source,
+                                  std::chrono::milliseconds transferTimeout, std::chrono::milliseconds totalTimeout)
+{
+    auto transfer = std::make_shared<Transfer>();
+    transfer->reply = reply;
+    transfer->source = source.isEmpty() ? std::nullopt : std::optional<QUrl>(source);
+    transfer->generation = generation(reply);
+    transfer->file = stage(transfer->source);
+    if (transfer->file)
+        transfer->stagedPath = transfer->file->fileName();
+    m_transfers.insert(reply, transfer);
+
+    Transfer *raw = transfer.get();
+    raw->idle.setSingleShot(true);
+    raw->idle.setInterval(transferTimeout);
+    raw->total.setSingleShot(true);
+    raw->total.setInterval(totalTimeout);
+    connect(&raw->idle, &QTimer::timeout, this, [this, raw] { stop(*raw, AbortReason::timedOut); });
+    connect(&raw->total, &QTimer::timeout, this, [this, raw] { stop(*raw, AbortReason::timedOut); });
+    raw->idle.start();
+    raw->total.start();
+
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, raw] { checkAnnouncedLength(*raw); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, raw] { received(*raw); });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, raw](qint64 done, qint64 expected) {
+        raw->idle.start();
+        applyProgress(raw->generation, done, expected);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+}
+
+void AdhanDownloadDelegate::abandon(QNetworkReply *reply)
+{
+    if (const std::shared_ptr<Transfer> transfer = m_transfers.value(reply))
+        stop(*transfer, AbortReason::cancelled);
+    else if (reply)
+        reply->abort();
+}
+
+void AdhanDownloadDelegate::stop(Transfer &transfer, AbortReason reason)
+{
+    if (transfer.reason == AbortReason::none)
+        transfer.reason = reason;
+    // Aborted on the next turn: Qt refuses an abort from inside the reply's own signals. The
+    // reason set here already keeps any further data out of the file.
+    if (transfer.reply && transfer.reply->isRunning())
+        QMetaObject::invokeMethod(transfer.reply, &QNetworkReply::abort, Qt::QueuedConnection);
+}
+
+void AdhanDownloadDelegate::checkAnnouncedLength(Transfer &transfer)
+{
+    if (!transfer.reply || !isSuccess(statusOf(transfer.reply)))
+        return;
+    const QVariant length = transfer.reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > maxAudioBytes)
+        stop(transfer, AbortReason::tooLarge);
+}
+
+void AdhanDownloadDelegate::received(Transfer &transfer)
+{
+    QNetworkReply *reply = transfer.reply;
+    if (!reply || transfer.reason != AbortReason::none)
+        return;
+    transfer.idle.start();
+    const QByteArray bytes = reply->readAll();
+    // An error page is read and dropped; only a success's body is audio.
+    if (!isSuccess(statusOf(reply)) || !transfer.file)
+        return;
+    transfer.written += bytes.size();
+    if (transfer.written > maxAudioBytes) {
+        stop(transfer, AbortReason::tooLarge);
+        return;
+    }
+    if (transfer.file->write(bytes) != bytes.size()) {
+        transfer.fileError = transfer.file->errorString();
+        stop(transfer, AbortReason::fileError);
+    }
+}
+
+void AdhanDownloadDelegate::finished(QNetworkReply *reply)
+{
+    const std::shared_ptr<Transfer> transfer = m_transfers.take(reply);
+    reply->disconnect(this);
+    reply->deleteLater();
+    if (!transfer)
+        return;
+    // An abort from inside one of the transfer's own timers or handlers ends here: the
+    // transfer goes on a later turn, not under the caller's feet.
+    QMetaObject::invokeMethod(this, [keep = transfer] { static_cast<void>(keep); }, Qt::QueuedConnection);
+    transfer->idle.stop();
+    transfer->total.stop();
+    if (transfer->reason == AbortReason::none && transfer->file && isSuccess(statusOf(reply)))
+        received(*transfer); // whatever arrived with the end
+    if (transfer->file && !transfer->file->flush() && transfer->reason == AbortReason::none) {
+        transfer->fileError = transfer->file->errorString();
+        transfer->reason = AbortReason::fileError;
+    }
+    const QString staged = transfer->file ? transfer->stagedPath : QString();
+    transfer->file.reset();
+    const int status = statusOf(reply);
+
+    AppModel *owner = model();
+    const auto discard = [&transfer] { removeOwnFile(transfer->stagedPath); };
+    if (!owner || transfer->reason == AbortReason::cancelled) {
+        discard();
+        return;
+    }
+    // An error status is answered by its own sentence, although Qt reports an error too.
+    if (status != 0 && !isSuccess(status)) {
+        discard();
+        fail(transfer->generation, statusMessage(status));
+        return;
+    }
+    if (transfer->reason != AbortReason::none || reply->error() != QNetworkReply::NoError) {
+        discard();
+        const QNetworkInformation *network = QNetworkInformation::instance();
+        const bool offline =
+            network && network->reachability() == QNetworkInformation::Reachability::Disconnected;
+        const std::optional<QString> sentence = transfer->reason != AbortReason::none
+            ? message(transfer->reason, transfer->fileError)
+            : message(reply->error(), offline);
+        if (sentence)
+            fail(transfer->generation, *sentence);
+        return;
+    }
+    if (status == 0) {
+        discard();
+        fail(transfer->generation, statusMessage(0));
+        return;
+    }
+    if (staged.isEmpty()) {
+        discard();
+        fail(transfer->generation, u"Could not save the audio file. Try again."_s);
+        return;
+    }
+    owner->installAdhanDownload(staged, transfer->source, transfer->generation);
+}
+
+void AdhanDownloadDelegate::applyProgress(qint64 generation, qint64 received, qint64 expected)
+{
+    AppModel *owner = model();
+    if (!owner || generation != owner->adhanDownloadGeneration || !owner->adhanDownloading())
+        return;
+    if (expected < 1) {
+        owner->setAdhanDownloadProgress(std::nullopt);
+        owner->setAdhanDownloadDetail(std::nullopt);
+    } else {
+        owner->setAdhanDownloadProgress(std::clamp(double(received) / double(expected), 0.0, 1.0));
+        owner->setAdhanDownloadDetail(byteCount(received) + u" of "_s + byteCount(expected));
+    }
+    owner->setAdhanDownloadFailed(false);
+    owner->setAdhanDownloadMessage(std::nullopt);
+}
+
+void AdhanDownloadDelegate::fail(qint64 generation, const QString &message)
+{
+    AppModel *owner = model();
+    if (!owner || generation != owner->adhanDownloadGeneration)
+        return;
+    owner->adhanDownloadTask = nullptr;
+    owner->setAdhanDownloading(false);
+    owner->setAdhanDownloadProgress(std::nullopt);
+    owner->setAdhanDownloadDetail(std::nullopt);
+    owner->setAdhanDownloadFailed(true);
+    owner->setAdhanDownloadMessage(message);
+}

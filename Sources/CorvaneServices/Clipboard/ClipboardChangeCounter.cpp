@@ -1,0 +1,33 @@
+#include "ClipboardChangeCounter.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+
+namespace {
+
+QClipboard *clipboard()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+} // namespace
+
+ClipboardChangeCounter::ClipboardChangeCounter(QObject *parent)
+    : QObject(parent)
+{
+    QClipboard *board = clipboard();
+    if (!board)
+        return;
+    connect(board, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard)
+            ++m_changes;
+    });
+}
+
+ClipboardChangeCounter::~ClipboardChangeCounter() = default;
+
+QString ClipboardChangeCounter::text() const
+{
+    const QClipboard *board = clipboard();
+    return board ? board->text(QClipboard::Clipboard) : QString();
+}

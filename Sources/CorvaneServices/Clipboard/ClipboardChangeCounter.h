@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+/// The clipboard's change count: raised by one each time the clipboard (not the selection)
+/// changes, from the counter's creation on, so a poll compares numbers before it reads any
+/// contents. Under X11 and XWayland changes arrive while another program has the focus; where
+/// the compositor withholds them, nothing is counted.
+///
+/// GUI thread. Without a GUI application nothing is ever counted.
+class ClipboardChangeCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ClipboardChangeCounter(QObject *parent = nullptr);
+    ~ClipboardChangeCounter() override;
+
+    [[nodiscard]] qint64 changeCount() const { return m_changes; }
+    /// The clipboard's plain text now; empty when it holds none.
+    [[nodiscard]] QString text() const;
+
+private:
+    qint64 m_changes = 0;
+};

@@ -1,0 +1,3 @@
+#include "UpdateNoticeSource.h"
+
+UpdateNoticeSource::~UpdateNoticeSource() = default;

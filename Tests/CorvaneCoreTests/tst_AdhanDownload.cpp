@@ -1,0 +1,527 @@
+#include "ModelUnderTest.h"
+
+#include "CorvaneCore/State/AdhanDownloadDelegate.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include "LoopbackHttpServer.h"
+#include "TestCertificateAuthority.h"
+#include "TestEnvironment.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtNetwork/QNetworkRequest>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(LoopbackResponse)
+Q_DECLARE_METATYPE(AdhanDownloadDelegate::AbortReason)
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+constexpr qint64 cap = AdhanDownloadDelegate::maxAudioBytes;
+
+LoopbackResponse audio(const QByteArray &body, int status = 200)
+{
+    return {.status = status, .headers = {{"Content-Type", "audio/mpeg"}}, .body = body};
+}
+
+QByteArray chunked(const QByteArray &body, qsizetype chunkSize)
+{
+    QByteArray framed;
+    for (qsizetype at = 0; at < body.size(); at += chunkSize) {
+        const QByteArray chunk = body.mid(at, chunkSize);
+        framed += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    return framed + "0\r\n\r\n";
+}
+
+QStringList stagedFiles()
+{
+    return QDir(AppModel::supportFolder()).entryList({u"adhan-staging-*"_s}, QDir::Files);
+}
+
+} // namespace
+
+class tst_AdhanDownload : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void generationOfADescription_data();
+    void generationOfADescription();
+    void errorSentences_data();
+    void errorSentences();
+    void progress_data();
+    void progress();
+    void lateOrStaleProgressChangesNothing();
+
+    void addressesThatAreRefused_data();
+    void addressesThatAreRefused();
+    void successInstallsTheFile_data();
+    void successInstallsTheFile();
+    void progressWhileTheBodyArrives();
+    void failures_data();
+    void failures();
+    void refusedPort();
+    void cancelReportsOnlyItself();
+    void aNewerDownloadMakesTheOlderStale();
+    void theSameAddressTwiceStartsOnce();
+    void alreadyInstalledFromThatAddress();
+    void staleInstallOnlyDeletes();
+
+private:
+    void startDownload(const QString &path);
+    void waitForTheEnd();
+
+    TestCertificateAuthority m_authority;
+    std::unique_ptr<LoopbackHttpServer> m_server;
+    std::unique_ptr<ModelUnderTest> m_test;
+};
+
+void tst_AdhanDownload::initTestCase()
+{
+    TestEnvironment::isolateUserFolders();
+    QVERIFY2(m_authority.isValid(), qPrintable(m_authority.errorString()));
+}
+
+void tst_AdhanDownload::init()
+{
+    QDir(AppModel::supportFolder()).removeRecursively();
+    m_server = std::make_unique<LoopbackHttpServer>();
+    QVERIFY(m_server->listenTls(m_authority));
+    m_test = std::make_unique<ModelUnderTest>();
+    m_test->settleAndForget();
+    m_test->model->prepareAdhanRequest = [this](QNetworkRequest &request) { m_authority.configure(request); };
+}
+
+void tst_AdhanDownload::cleanup()
+{
+    m_test.reset();
+    m_server.reset();
+}
+
+void tst_AdhanDownload::startDownload(const QString &path)
+{
+    m_test->model->setAdhanRemoteURL(m_server->url(path).toString());
+    m_test->model->downloadAdhan();
+}
+
+void tst_AdhanDownload::waitForTheEnd()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_test->model->adhanDownloading(), 20000);
+    AsyncTestSupport::settle();
+}
+
+void tst_AdhanDownload::generationOfADescription_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<qint64>("generation");
+
+    QTest::newRow("digit") << u"3"_s << qint64(3);
+    QTest::newRow("plus sign") << u"+3"_s << qint64(3);
+    QTest::newRow("minus sign") << u"-4"_s << qint64(-4);
+    QTest::newRow("zero") << u"0"_s << qint64(0);
+    QTest::newRow("largest") << u"9223372036854775807"_s << std::numeric_limits<qint64>::max();
+    QTest::newRow("empty") << QString() << qint64(-1);
+    QTest::newRow("leading space") << u" 3"_s << qint64(-1);
+    QTest::newRow("trailing space") << u"3 "_s << qint64(-1);
+    QTest::newRow("letter after the digits") << u"3a"_s << qint64(-1);
+    QTest::newRow("sign alone") << u"+"_s << qint64(-1);
+    QTest::newRow("beyond 64 bits") << u"9223372036854775808"_s << qint64(-1);
+    QTest::newRow("decimal point") << u"3.0"_s << qint64(-1);
+}
+
+void tst_AdhanDownload::generationOfADescription()
+{
+    QFETCH(QString, description);
+    QFETCH(qint64, generation);
+    QCOMPARE(AdhanDownloadDelegate::parseGeneration(description), generation);
+    QObject task;
+    task.setProperty(AdhanDownloadDelegate::descriptionProperty, description);
+    QCOMPARE(AdhanDownloadDelegate::generation(&task), generation);
+}
+
+void tst_AdhanDownload::errorSentences_data()
+{
+    QTest::addColumn<QNetworkReply::NetworkError>("error");
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<QString>("sentence");
+
+    const QString unreachable = u"Cannot reach the audio server. Try again."_s;
+    const QString failed = u"Download failed. Check the URL and try again."_s;
+    QTest::newRow("host not found") << QNetworkReply::HostNotFoundError << false << unreachable;
+    QTest::newRow("connection refused") << QNetworkReply::ConnectionRefusedError << false << unreachable;
+    QTest::newRow("remote closed") << QNetworkReply::RemoteHostClosedError << false << unreachable;
+    QTest::newRow("temporary network failure") << QNetworkReply::TemporaryNetworkFailureError << false << unreachable;
+    QTest::newRow("time-out") << QNetworkReply::TimeoutError << false << u"Download timed out. Try again."_s;
+    QTest::newRow("server login") << QNetworkReply::AuthenticationRequiredError << false
+                                  << u"The audio server asked for login. Try another URL."_s;
+    QTest::newRow("proxy login") << QNetworkReply::ProxyAuthenticationRequiredError << false
+                                 << u"The audio server asked for login. Try another URL."_s;
+    QTest::newRow("TLS failure") << QNetworkReply::SslHandshakeFailedError << false << failed;
+    QTest::newRow("unknown scheme") << QNetworkReply::ProtocolUnknownError << false << failed;
+    QTest::newRow("offline wins") << QNetworkReply::HostNotFoundError << true
+                                  << u"No internet connection. Reconnect and try again."_s;
+}
+
+void tst_AdhanDownload::errorSentences()
+{
+    QFETCH(QNetworkReply::NetworkError, error);
+    QFETCH(bool, offline);
+    QFETCH(QString, sentence);
+    QCOMPARE(AdhanDownloadDelegate::message(error, offline), std::optional(sentence));
+
+    using Reason = AdhanDownloadDelegate::AbortReason;
+    QCOMPARE(AdhanDownloadDelegate::message(Reason::cancelled, QString()), std::nullopt);
+    QCOMPARE(AdhanDownloadDelegate::message(Reason::timedOut, QString()), std::optional(u"Download timed out. Try again."_s));
+    QCOMPARE(AdhanDownloadDelegate::message(Reason::tooLarge, QString()),
+             std::optional(u"Audio is larger than 20 MB and was rejected."_s));
+    QCOMPARE(AdhanDownloadDelegate::message(Reason::fileError, u"No space left on device"_s),
+             std::optional(u"Download failed (No space left on device). Try again."_s));
+    QCOMPARE(AdhanDownloadDelegate::statusMessage(0), u"No response from the audio server. Try again."_s);
+    QCOMPARE(AdhanDownloadDelegate::statusMessage(503), u"Server returned HTTP 503. Try again."_s);
+}
+
+void tst_AdhanDownload::progress_data()
+{
+    QTest::addColumn<qint64>("received");
+    QTest::addColumn<qint64>("expected");
+    QTest::addColumn<std::optional<double>>("fraction");
+    QTest::addColumn<std::optional<QString>>("detail");
+
+    QTest::newRow("unknown size") << qint64(400) << qint64(-1) << std::optional<double>() << std::optional<QString>();
+    QTest::newRow("nothing yet") << qint64(0) << qint64(1000) << std::optional(0.0)
+                                 << std::optional(u"0 bytes of 1.0 kB"_s);
+    QTest::newRow("half") << qint64(500) << qint64(1000) << std::optional(0.5)
+                          << std::optional(u"500 bytes of 1.0 kB"_s);
+    QTest::newRow("more than announced is whole") << qint64(1500) << qint64(1000) << std::optional(1.0)
+                                                  << std::optional(u"1.5 kB of 1.0 kB"_s);
+    QTest::newRow("megabytes") << qint64(1200000) << qint64(3400000) << std::optional(1200000.0 / 3400000.0)
+                               << std::optional(u"1.2 MB of 3.4 MB"_s);
+}
+
+void tst_AdhanDownload::progress()
+{
+    QFETCH(qint64, received);
+    QFETCH(qint64, expected);
+    QFETCH(std::optional<double>, fraction);
+    QFETCH(std::optional<QString>, detail);
+
+    AppModel &model = *m_test->model;
+    model.adhanDownloadGeneration = 7;
+    model.setAdhanDownloading(true);
+    model.setAdhanDownloadFailed(true);
+    model.setAdhanDownloadMessage(u"an older sentence"_s);
+    model.setAdhanDownloadProgress(0.25);
+    model.setAdhanDownloadDetail(u"an older detail"_s);
+
+    model.adhanDownloadDelegate().applyProgress(7, received, expected);
+
+    QCOMPARE(model.adhanDownloadProgress(), fraction);
+    QCOMPARE(model.adhanDownloadDetail(), detail);
+    QVERIFY(!model.adhanDownloadFailed());
+    QCOMPARE(model.adhanDownloadMessage(), std::nullopt);
+}
+
+void tst_AdhanDownload::lateOrStaleProgressChangesNothing()
+{
+    AppModel &model = *m_test->model;
+    model.adhanDownloadGeneration = 4;
+    model.setAdhanDownloading(true);
+    model.adhanDownloadDelegate().fail(4, u"Download timed out. Try again."_s);
+    QVERIFY(model.adhanDownloadFailed());
+
+    // After the end, and from an older download.
+    model.adhanDownloadDelegate().applyProgress(4, 10, 100);
+    model.setAdhanDownloading(true);
+    model.adhanDownloadDelegate().applyProgress(3, 10, 100);
+    model.adhanDownloadDelegate().fail(3, u"Cannot reach the audio server. Try again."_s);
+
+    QCOMPARE(model.adhanDownloadProgress(), std::nullopt);
+    QVERIFY(model.adhanDownloadFailed());
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Download timed out. Try again."_s));
+
+    model.cancelAdhanDownload();
+    model.adhanDownloadDelegate().applyProgress(model.adhanDownloadGeneration, 10, 100);
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Download cancelled."_s));
+    QCOMPARE(model.adhanDownloadProgress(), std::nullopt);
+}
+
+void tst_AdhanDownload::addressesThatAreRefused_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain http") << u"http://127.0.0.1/adhan.mp3"_s;
+    QTest::newRow("no scheme") << u"example.com/adhan.mp3"_s;
+    QTest::newRow("a file") << u"file:///etc/passwd"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("https without a host") << u"https:adhan.mp3"_s;
+}
+
+void tst_AdhanDownload::addressesThatAreRefused()
+{
+    QFETCH(QString, address);
+    AppModel &model = *m_test->model;
+    model.setAdhanRemoteURL(address);
+    model.downloadAdhan();
+    QVERIFY(model.adhanDownloadFailed());
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Use a valid HTTPS audio URL."_s));
+    QVERIFY(!model.adhanDownloading());
+    QCOMPARE(model.adhanDownloadGeneration, 0);
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void tst_AdhanDownload::successInstallsTheFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("installedName");
+
+    QTest::newRow("m4a keeps its extension") << u"/audio/adhan.m4a"_s << QByteArray(3000, 'a') << u"adhan-audio.m4a"_s;
+    QTest::newRow("no extension gives mp3") << u"/audio/makkah"_s << QByteArray("ID3 tiny") << u"adhan-audio.mp3"_s;
+    QTest::newRow("exactly 20 MB is accepted") << u"/big.mp3"_s << QByteArray(cap, 'b') << u"adhan-audio.mp3"_s;
+}
+
+void tst_AdhanDownload::successInstallsTheFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, installedName);
+
+    m_server->route("GET", path, audio(body));
+    AppModel &model = *m_test->model;
+    // Blanks and line breaks around the address are trimmed before it is used and stored.
+    const QString address = m_server->url(path).toString();
+    model.setAdhanRemoteURL(u"  "_s + address + u"\n"_s);
+    model.downloadAdhan();
+    QVERIFY(model.adhanDownloading());
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
+    QCOMPARE(model.adhanDownloadGeneration, 1);
+    waitForTheEnd();
+
+    const QString installed = QDir(AppModel::supportFolder()).filePath(installedName);
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
+    QVERIFY(!model.adhanDownloadFailed());
+    QCOMPARE(model.adhanDownloadProgress(), std::nullopt);
+    QCOMPARE(model.adhanSoundURL(), std::optional(QUrl::fromLocalFile(installed)));
+    QFile file(installed);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), body);
+    QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    SettingsStore &settings = model.defaults();
+    QCOMPARE(settings.string(u"adhanSoundURL"_s), std::optional(QUrl::fromLocalFile(installed).toString()));
+    QCOMPARE(settings.string(AppModel::adhanSourceURLKey), std::optional(address));
+    QCOMPARE(settings.string(u"adhanRemoteURL"_s), std::optional(address));
+    QCOMPARE(stagedFiles(), QStringList());
+    QVERIFY(!model.adhanDownloadTask);
+}
+
+void tst_AdhanDownload::progressWhileTheBodyArrives()
+{
+    LoopbackResponse slow = audio(QByteArray(300000, 'a'));
+    // Qt reports progress at most every 100 ms: the first part comes late enough to be told.
+    slow.delay = 400ms;
+    slow.stallAfter = 100000;
+    slow.stallFor = 1500ms;
+    m_server->route("GET", u"/slow.mp3"_s, slow);
+    LoopbackResponse unsized{.headers = {{"Transfer-Encoding", "chunked"}}, .body = chunked(QByteArray(300000, 'u'), 50000)};
+    unsized.delay = 400ms;
+    unsized.stallAfter = 100000;
+    unsized.stallFor = 1500ms;
+    m_server->route("GET", u"/unsized.mp3"_s, unsized);
+
+    struct Seen {
+        std::optional<double> progress;
+        std::optional<QString> detail;
+    };
+    QList<Seen> seen;
+    const auto record = [&] { seen.append({m_test->model->adhanDownloadProgress(), m_test->model->adhanDownloadDetail()}); };
+    connect(m_test->model.get(), &AppModel::adhanDownloadDetailChanged, this, record);
+    connect(m_test->model.get(), &AppModel::adhanDownloadProgressChanged, this, record);
+
+    startDownload(u"/slow.mp3"_s);
+    waitForTheEnd();
+    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
+    const auto partway = std::find_if(seen.cbegin(), seen.cend(), [](const Seen &step) {
+        return step.progress && *step.progress > 0 && *step.progress < 1 && step.detail
+            && step.detail->endsWith(u" of 300.0 kB"_s) && !step.detail->startsWith(u"300.0 kB"_s);
+    });
+    QVERIFY(partway != seen.cend());
+    QCOMPARE(seen.last().progress, std::nullopt);
+
+    // Without a length the line shows no fraction until the end (Qt tells the total then).
+    seen.clear();
+    startDownload(u"/unsized.mp3"_s);
+    waitForTheEnd();
+    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
+    QVERIFY(!seen.isEmpty());
+    for (const Seen &step : std::as_const(seen))
+        QVERIFY(!step.progress || *step.progress == 1.0);
+}
+
+void tst_AdhanDownload::failures_data()
+{
+    QTest::addColumn<LoopbackResponse>("response");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("silenceLimitMs");
+
+    QTest::newRow("404 discards the body") << audio("not here", 404) << u"Server returned HTTP 404. Try again."_s << 20000;
+    QTest::newRow("500") << audio("busy", 500) << u"Server returned HTTP 500. Try again."_s << 20000;
+    QTest::newRow("empty body") << audio(QByteArray()) << u"Downloaded file was empty. Try again."_s << 20000;
+    QTest::newRow("larger than 20 MB by its announced length")
+        << LoopbackResponse{.headers = {{"Content-Length", QByteArray::number(cap + 1)}}, .body = QByteArray(10, 'x')}
+        << u"Audio is larger than 20 MB and was rejected."_s << 20000;
+    QTest::newRow("larger than 20 MB in a chunked body")
+        << LoopbackResponse{.headers = {{"Transfer-Encoding", "chunked"}}, .body = chunked(QByteArray(cap + 1, 'x'), 1 << 20)}
+        << u"Audio is larger than 20 MB and was rejected."_s << 20000;
+    QTest::newRow("closed without an answer")
+        << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close}
+        << u"Cannot reach the audio server. Try again."_s << 20000;
+    QTest::newRow("a server that stalls")
+        << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang} << u"Download timed out. Try again."_s << 500;
+    LoopbackResponse trickle = audio(QByteArray(2000, 'a'));
+    trickle.stallAfter = 10;
+    trickle.stallFor = 60s;
+    QTest::newRow("a body that stops coming") << trickle << u"Download timed out. Try again."_s << 500;
+}
+
+void tst_AdhanDownload::failures()
+{
+    QFETCH(LoopbackResponse, response);
+    QFETCH(QString, message);
+    QFETCH(int, silenceLimitMs);
+
+    // An earlier recording stays whatever happens.
+    const QString earlier = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
+    QVERIFY(QDir().mkpath(AppModel::supportFolder()));
+    QFile old(earlier);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old adhan");
+    old.close();
+    m_test->model->setAdhanSoundURL(QUrl::fromLocalFile(earlier));
+    m_test->model->adhanTransferTimeout = std::chrono::milliseconds(silenceLimitMs);
+
+    m_server->route("GET", u"/adhan.mp3"_s, response);
+    startDownload(u"/adhan.mp3"_s);
+    waitForTheEnd();
+
+    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(message));
+    QVERIFY(m_test->model->adhanDownloadFailed());
+    QCOMPARE(m_test->model->adhanDownloadProgress(), std::nullopt);
+    QCOMPARE(m_test->model->adhanDownloadDetail(), std::nullopt);
+    QVERIFY(!m_test->model->adhanDownloadTask);
+    QCOMPARE(stagedFiles(), QStringList());
+    QCOMPARE(m_test->model->adhanSoundURL(), std::optional(QUrl::fromLocalFile(earlier)));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old adhan"));
+}
+
+void tst_AdhanDownload::refusedPort()
+{
+    QUrl closed;
+    {
+        LoopbackHttpServer gone;
+        QVERIFY(gone.listenTls(m_authority));
+        closed = gone.url(u"/adhan.mp3");
+    }
+    m_test->model->setAdhanRemoteURL(closed.toString());
+    m_test->model->downloadAdhan();
+    waitForTheEnd();
+    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Cannot reach the audio server. Try again."_s));
+    QVERIFY(m_test->model->adhanDownloadFailed());
+}
+
+void tst_AdhanDownload::cancelReportsOnlyItself()
+{
+    m_server->route("GET", u"/hang.mp3"_s, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
+    startDownload(u"/hang.mp3"_s);
+    QTRY_COMPARE(m_server->requests().size(), 1);
+
+    m_test->model->cancelAdhanDownload();
+    AsyncTestSupport::settle();
+
+    AppModel &model = *m_test->model;
+    QCOMPARE(model.adhanDownloadGeneration, 2);
+    QVERIFY(!model.adhanDownloading());
+    QVERIFY(!model.adhanDownloadFailed());
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Download cancelled."_s));
+    QVERIFY(!model.adhanDownloadTask);
+    QCOMPARE(stagedFiles(), QStringList());
+}
+
+void tst_AdhanDownload::aNewerDownloadMakesTheOlderStale()
+{
+    m_server->route("GET", u"/hang.mp3"_s, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
+    m_server->route("GET", u"/good.mp3"_s, audio("good adhan"));
+    startDownload(u"/hang.mp3"_s);
+    QTRY_COMPARE(m_server->requests().size(), 1);
+
+    startDownload(u"/good.mp3"_s);
+    QCOMPARE(m_test->model->adhanDownloadGeneration, 2);
+    waitForTheEnd();
+
+    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
+    QVERIFY(!m_test->model->adhanDownloadFailed());
+    QCOMPARE(stagedFiles(), QStringList());
+}
+
+void tst_AdhanDownload::theSameAddressTwiceStartsOnce()
+{
+    m_server->route("GET", u"/hang.mp3"_s, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
+    startDownload(u"/hang.mp3"_s);
+    QPointer<QNetworkReply> first = m_test->model->adhanDownloadTask;
+    startDownload(u"/hang.mp3"_s);
+    QCOMPARE(m_test->model->adhanDownloadGeneration, 1);
+    QCOMPARE(m_test->model->adhanDownloadTask, first);
+    m_test->model->cancelAdhanDownload();
+}
+
+void tst_AdhanDownload::alreadyInstalledFromThatAddress()
+{
+    m_server->route("GET", u"/adhan.mp3"_s, audio("adhan"));
+    startDownload(u"/adhan.mp3"_s);
+    waitForTheEnd();
+    QCOMPARE(m_server->requests().size(), 1);
+
+    startDownload(u"/adhan.mp3"_s);
+    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio is ready for offline playback."_s));
+    QVERIFY(!m_test->model->adhanDownloading());
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void tst_AdhanDownload::staleInstallOnlyDeletes()
+{
+    std::unique_ptr<QFile> staged = AdhanDownloadDelegate::stage(QUrl(u"https://a.example/x.ogg"_s));
+    QVERIFY(staged);
+    QVERIFY(QFileInfo(staged->fileName()).fileName().endsWith(u".ogg"_s));
+    staged->write("audio");
+    staged->close();
+    m_test->model->adhanDownloadGeneration = 5;
+    m_test->model->setAdhanDownloadMessage(u"Preparing download…"_s);
+
+    m_test->model->installAdhanDownload(staged->fileName(), std::nullopt, 4);
+
+    QVERIFY(!QFile::exists(staged->fileName()));
+    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
+    QCOMPARE(m_test->model->adhanSoundURL(), std::nullopt);
+
+    // Nothing outside the model's own folder is ever deleted.
+    QTemporaryDir elsewhere;
+    const QString foreign = elsewhere.filePath(u"user.mp3"_s);
+    QFile user(foreign);
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.close();
+    m_test->model->installAdhanDownload(foreign, std::nullopt, 4);
+    QVERIFY(QFile::exists(foreign));
+}
+
+QTEST_MAIN(tst_AdhanDownload)
+#include "tst_AdhanDownload.moc"

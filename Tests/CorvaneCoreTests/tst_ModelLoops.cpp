@@ -1,0 +1,651 @@
+#include "ModelUnderTest.h"
+
+#include "CorvaneModels/Clipboard/KeepAwake.h"
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
+#include "CorvaneServices/Events/SystemEventService.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+using Setup = std::function<void(AppModel &)>;
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(QList<ModuleID>)
+Q_DECLARE_METATYPE(std::optional<QUrl>)
+
+namespace {
+
+const QStringList systemSteps{u"pollFocusStatus"_s, u"pollClipboard"_s, u"recordClipboardChange"_s,
+                              u"stopKeepAwake"_s,   u"sampleSystem"_s,  u"sampleScreenTime"_s,
+                              u"refreshMedia"_s,    u"checkAdhan"_s};
+const QStringList moduleSteps{u"refreshCalendar"_s, u"refreshSystem"_s, u"refreshWeather"_s,
+                              u"refreshPrayer"_s,   u"refreshFootball"_s, u"refreshStocks"_s,
+                              u"refreshCrypto"_s,   u"refreshCurrency"_s, u"refreshDelivery"_s};
+const QStringList storeSteps{u"refreshAIUsage"_s,          u"refreshGoogleAnalytics"_s,
+                             u"refreshAppStoreConnect"_s,  u"refreshGooglePlay"_s,
+                             u"refreshHuaweiAppGallery"_s, u"refreshFirebaseDistribution"_s,
+                             u"refreshVisibleStoreOps"_s};
+
+QStringList only(const QStringList &operations, const QStringList &names)
+{
+    QStringList kept;
+    for (const QString &operation : operations) {
+        if (names.contains(operation))
+            kept.append(operation);
+    }
+    return kept;
+}
+
+QSet<ModuleID> setOf(const QList<ModuleID> &modules)
+{
+    return QSet<ModuleID>(modules.cbegin(), modules.cend());
+}
+
+/// A started model of these modules after `setup`, its first passes made and forgotten
+/// unless `keepFirstPass`.
+std::unique_ptr<ModelUnderTest> startedModel(const QList<ModuleID> &modules, const Setup &setup = {},
+                                             bool keepFirstPass = false)
+{
+    auto test = std::make_unique<ModelUnderTest>();
+    test->model->setEnabledModules(setOf(modules));
+    if (setup)
+        setup(*test->model);
+    test->settleAndForget();
+    test->model->start();
+    test->operations.clear(); // start()'s own steps; the loops' passes come on the next turn
+    AsyncTestSupport::settle();
+    if (!keepFirstPass)
+        test->operations.clear();
+    return test;
+}
+
+void advance(ModelUnderTest &test, double seconds)
+{
+    test.factory->manualClock.advance(seconds);
+    AsyncTestSupport::settle();
+}
+
+/// Answers usage only once the test opens the gate.
+class GatedUsage final : public AIUsageService
+{
+public:
+    QCoro::Task<QList<AIUsageSnapshot>> usage() override
+    {
+        co_await gate.wait();
+        co_return QList<AIUsageSnapshot>();
+    }
+    OneShotEvent gate;
+};
+
+/// Records which forecast the model asks for; knows none.
+class RecordingWeather final : public WeatherService
+{
+public:
+    QCoro::Task<std::optional<WeatherSnapshot>> snapshot(double latitude, double longitude, QString name) override
+    {
+        requests.append(u"%1,%2 %3"_s.arg(latitude).arg(longitude).arg(name));
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<WeatherSnapshot>> snapshot(QString city, QString country) override
+    {
+        requests.append(city + u", "_s + country);
+        co_return std::nullopt;
+    }
+    QStringList requests;
+};
+
+PrayerSchedule dhuhrAtHalfPastNine()
+{
+    PrayerSchedule schedule;
+    schedule.date = u"2026-03-01"_s;
+    schedule.times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:45"_s},
+                      PrayerTime{.name = u"Dhuhr"_s, .value = u"09:30"_s},
+                      PrayerTime{.name = u"Asr"_s, .value = u"12:50"_s}};
+    return schedule;
+}
+
+} // namespace
+
+class tst_ModelLoops : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void systemPass_data();
+    void systemPass();
+    void modulePass_data();
+    void modulePass();
+    void storePass_data();
+    void storePass();
+    void storeStepsWaitForEachOther();
+
+    void pauses_data();
+    void pauses();
+    void aLongSleepStartsEachLoopAtOnce();
+    void cancelDuringAPauseEndsTheLoop();
+    void anHourAtRest();
+
+    void clipboard_data();
+    void clipboard();
+    void textCopiedBeforeLaunchIsNotNew();
+
+    void adhan_data();
+    void adhan();
+    void adhanOncePerPrayerAndDay();
+    void dayKeys();
+
+    void weather_data();
+    void weather();
+
+    void wake_data();
+    void wake();
+};
+
+void tst_ModelLoops::systemPass_data()
+{
+    QTest::addColumn<QList<ModuleID>>("modules");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("steps");
+
+    const Setup none;
+    QTest::newRow("no module: media and adhan only") << QList<ModuleID>() << none
+                                                     << QStringList{u"refreshMedia"_s, u"checkAdhan"_s};
+    QTest::newRow("focus is polled") << QList<ModuleID>{ModuleID::focus} << none
+                                     << QStringList{u"pollFocusStatus"_s, u"refreshMedia"_s, u"checkAdhan"_s};
+    QTest::newRow("shortcuts and history: one clipboard read")
+        << QList<ModuleID>{ModuleID::shortcuts, ModuleID::clipboardHistory} << none
+        << QStringList{u"pollClipboard"_s, u"recordClipboardChange"_s, u"refreshMedia"_s, u"checkAdhan"_s};
+    QTest::newRow("history alone reads the clipboard") << QList<ModuleID>{ModuleID::clipboardHistory} << none
+        << QStringList{u"pollClipboard"_s, u"recordClipboardChange"_s, u"refreshMedia"_s, u"checkAdhan"_s};
+    QTest::newRow("monitor and screen time")
+        << QList<ModuleID>{ModuleID::systemMonitor, ModuleID::screenTime} << none
+        << QStringList{u"sampleSystem"_s, u"sampleScreenTime"_s, u"refreshMedia"_s, u"checkAdhan"_s};
+    QTest::newRow("a keep-awake past its end stops, its module off")
+        << QList<ModuleID>() << Setup([](AppModel &model) { model.setKeepAwakeUntil(model.now().addSecs(-1)); })
+        << QStringList{u"stopKeepAwake"_s, u"refreshMedia"_s, u"checkAdhan"_s};
+    QTest::newRow("a keep-awake ending right now stops")
+        << QList<ModuleID>{ModuleID::keepAwake}
+        << Setup([](AppModel &model) { model.setKeepAwakeUntil(model.now()); })
+        << QStringList{u"stopKeepAwake"_s, u"refreshMedia"_s, u"checkAdhan"_s};
+    QTest::newRow("a keep-awake without end is never ended")
+        << QList<ModuleID>{ModuleID::keepAwake}
+        << Setup([](AppModel &model) { model.setKeepAwakeUntil(KeepAwake::distantFuture()); })
+        << QStringList{u"refreshMedia"_s, u"checkAdhan"_s};
+    QTest::newRow("a player command under way: no media read")
+        << QList<ModuleID>() << Setup([](AppModel &model) { model.pendingMediaCommands = 1; })
+        << QStringList{u"checkAdhan"_s};
+}
+
+void tst_ModelLoops::systemPass()
+{
+    QFETCH(QList<ModuleID>, modules);
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, steps);
+
+    const auto test = startedModel(modules, setup, true);
+    QCOMPARE(only(test->operations, systemSteps), steps);
+    if (steps.contains(u"stopKeepAwake"_s))
+        QCOMPARE(test->model->keepAwakeUntil(), std::nullopt);
+}
+
+void tst_ModelLoops::modulePass_data()
+{
+    QTest::addColumn<QList<ModuleID>>("modules");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("steps");
+
+    const Setup none;
+    using Stamp = std::function<void(AppModel &, const QDateTime &)>;
+    const auto agedBy = [](double seconds, Stamp stamp) {
+        return Setup([seconds, stamp](AppModel &model) { stamp(model, model.now().addMSecs(qint64(-seconds * 1000))); });
+    };
+    const Stamp football = [](AppModel &model, const QDateTime &at) { model.setFootballUpdatedAt(at); };
+    const Stamp stocks = [](AppModel &model, const QDateTime &at) { model.setStockUpdatedAt(at); };
+    const Stamp crypto = [](AppModel &model, const QDateTime &at) { model.setCryptoUpdatedAt(at); };
+    QTest::newRow("no module: the system only") << QList<ModuleID>() << none << QStringList{u"refreshSystem"_s};
+    QTest::newRow("calendar first, awaited") << QList<ModuleID>{ModuleID::calendar} << none
+                                             << QStringList{u"refreshCalendar"_s, u"refreshSystem"_s};
+    QTest::newRow("big calendar alone reads no calendar") << QList<ModuleID>{ModuleID::bigCalendar} << none
+                                                          << QStringList{u"refreshSystem"_s};
+    QTest::newRow("weather") << QList<ModuleID>{ModuleID::weather} << none
+                             << QStringList{u"refreshSystem"_s, u"refreshWeather"_s};
+    QTest::newRow("prayer with a city")
+        << QList<ModuleID>{ModuleID::prayer} << Setup([](AppModel &model) { model.setCity(u"Ipoh"_s); })
+        << QStringList{u"refreshSystem"_s, u"refreshPrayer"_s};
+    QTest::newRow("prayer without a city, current location on")
+        << QList<ModuleID>{ModuleID::prayer} << Setup([](AppModel &model) {
+               model.setCity(QString());
+               model.setUseCurrentLocation(true);
+               model.setCurrentLatitude(3.1);
+               model.setCurrentLongitude(101.6);
+           })
+        << QStringList{u"refreshSystem"_s};
+    QTest::newRow("football once with both modules, never fetched")
+        << QList<ModuleID>{ModuleID::leagueTable, ModuleID::fixtures} << none
+        << QStringList{u"refreshSystem"_s, u"refreshFootball"_s};
+    QTest::newRow("fixtures alone") << QList<ModuleID>{ModuleID::fixtures} << none
+                                    << QStringList{u"refreshSystem"_s, u"refreshFootball"_s};
+    QTest::newRow("football 899 s old") << QList<ModuleID>{ModuleID::leagueTable}
+                                        << agedBy(899, football) << QStringList{u"refreshSystem"_s};
+    QTest::newRow("football 900 s old") << QList<ModuleID>{ModuleID::leagueTable}
+                                        << agedBy(900, football)
+                                        << QStringList{u"refreshSystem"_s, u"refreshFootball"_s};
+    QTest::newRow("stocks 299 s old") << QList<ModuleID>{ModuleID::stocks} << agedBy(299, stocks)
+                                      << QStringList{u"refreshSystem"_s};
+    QTest::newRow("stocks 300 s old") << QList<ModuleID>{ModuleID::stocks} << agedBy(300, stocks)
+                                      << QStringList{u"refreshSystem"_s, u"refreshStocks"_s};
+    QTest::newRow("crypto 300 s old") << QList<ModuleID>{ModuleID::crypto} << agedBy(300, crypto)
+                                      << QStringList{u"refreshSystem"_s, u"refreshCrypto"_s};
+    QTest::newRow("crypto fetched in the future") << QList<ModuleID>{ModuleID::crypto}
+                                                  << agedBy(-3600, crypto)
+                                                  << QStringList{u"refreshSystem"_s};
+    QTest::newRow("currency and delivery every pass")
+        << QList<ModuleID>{ModuleID::currency, ModuleID::github} << none
+        << QStringList{u"refreshSystem"_s, u"refreshCurrency"_s, u"refreshDelivery"_s};
+}
+
+void tst_ModelLoops::modulePass()
+{
+    QFETCH(QList<ModuleID>, modules);
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, steps);
+
+    const auto test = startedModel(modules, setup, true);
+    QCOMPARE(only(test->operations, moduleSteps), steps);
+}
+
+void tst_ModelLoops::storePass_data()
+{
+    QTest::addColumn<QList<ModuleID>>("modules");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("none of them: store operations all the same") << QList<ModuleID>()
+                                                                 << QStringList{u"refreshVisibleStoreOps"_s};
+    QTest::newRow("every store, in order")
+        << QList<ModuleID>{ModuleID::firebaseDistribution, ModuleID::googlePlay, ModuleID::aiUsage,
+                           ModuleID::huaweiAppGallery, ModuleID::appstore, ModuleID::googleAnalytics}
+        << storeSteps;
+    QTest::newRow("App Store Connect and Google Play")
+        << QList<ModuleID>{ModuleID::googlePlay, ModuleID::appstore}
+        << QStringList{u"refreshAppStoreConnect"_s, u"refreshGooglePlay"_s, u"refreshVisibleStoreOps"_s};
+}
+
+void tst_ModelLoops::storePass()
+{
+    QFETCH(QList<ModuleID>, modules);
+    QFETCH(QStringList, steps);
+
+    const auto test = startedModel(modules, {}, true);
+    QCOMPARE(only(test->operations, storeSteps), steps);
+}
+
+void tst_ModelLoops::storeStepsWaitForEachOther()
+{
+    GatedUsage *usage = nullptr;
+    ModelUnderTest test([&usage](FakeAppModelFactory &factory) {
+        auto gated = std::make_unique<GatedUsage>();
+        usage = gated.get();
+        factory.aiUsage = std::move(gated);
+    });
+    test.model->setEnabledModules({ModuleID::aiUsage, ModuleID::appstore});
+    test.settleAndForget();
+    test.model->start();
+    AsyncTestSupport::settle();
+    QCOMPARE(only(test.operations, storeSteps), QStringList{u"refreshAIUsage"_s});
+
+    usage->gate.set();
+    AsyncTestSupport::settle();
+    QCOMPARE(only(test.operations, storeSteps),
+             (QStringList{u"refreshAIUsage"_s, u"refreshAppStoreConnect"_s, u"refreshVisibleStoreOps"_s}));
+}
+
+void tst_ModelLoops::pauses_data()
+{
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<double>("pause");
+
+    QTest::newRow("system loop, music playing: 3 s") << true << u"checkAdhan"_s << 3.0;
+    QTest::newRow("system loop, music stopped: 8 s") << false << u"checkAdhan"_s << 8.0;
+    QTest::newRow("module loop: 60 s") << true << u"refreshSystem"_s << 60.0;
+    QTest::newRow("store loop: 300 s") << false << u"refreshVisibleStoreOps"_s << 300.0;
+    QTest::newRow("update check: 21,600 s") << false << u"checkForUpdates"_s << 21600.0;
+}
+
+void tst_ModelLoops::pauses()
+{
+    QFETCH(bool, playing);
+    QFETCH(QString, step);
+    QFETCH(double, pause);
+
+    const auto test = startedModel({}, [playing](AppModel &model) {
+        MediaSnapshot media = model.media();
+        media.isPlaying = playing;
+        model.setMedia(media);
+    });
+    advance(*test, pause - 0.5);
+    QCOMPARE(test->count(step), 0);
+    advance(*test, 0.5);
+    QCOMPARE(test->count(step), 1);
+    advance(*test, pause - 0.5);
+    QCOMPARE(test->count(step), 1);
+    advance(*test, 0.5);
+    QCOMPARE(test->count(step), 2);
+}
+
+void tst_ModelLoops::aLongSleepStartsEachLoopAtOnce()
+{
+    const auto test = startedModel({});
+    // A lid closed for an hour: each overdue pass runs once, right after resume.
+    advance(*test, 3600);
+    QCOMPARE(test->count(u"checkAdhan"_s), 1);
+    QCOMPARE(test->count(u"refreshSystem"_s), 1);
+    QCOMPARE(test->count(u"refreshVisibleStoreOps"_s), 1);
+    QCOMPARE(test->count(u"checkForUpdates"_s), 0);
+    advance(*test, 7.5);
+    QCOMPARE(test->count(u"checkAdhan"_s), 1);
+    advance(*test, 0.5);
+    QCOMPARE(test->count(u"checkAdhan"_s), 2);
+}
+
+void tst_ModelLoops::cancelDuringAPauseEndsTheLoop()
+{
+    const auto test = startedModel({});
+    for (const TaskHandle *task : {&test->model->pollTask, &test->model->calendarTask, &test->model->aiUsageTask})
+        task->cancel();
+    AsyncTestSupport::settle();
+    QVERIFY(test->model->pollTask.isFinished());
+    QVERIFY(test->model->calendarTask.isFinished());
+    QVERIFY(test->model->aiUsageTask.isFinished());
+    advance(*test, 1000);
+    QCOMPARE(only(test->operations, systemSteps + moduleSteps + storeSteps), QStringList());
+}
+
+void tst_ModelLoops::anHourAtRest()
+{
+    const auto test = startedModel({});
+    // Passes are what wake the program at rest; step the hour pause by pause.
+    for (int second = 0; second < 3600; ++second)
+        advance(*test, 1);
+    QCOMPARE(test->count(u"checkAdhan"_s), 450);
+    QCOMPARE(test->count(u"refreshSystem"_s), 60);
+    QCOMPARE(test->count(u"refreshVisibleStoreOps"_s), 12);
+    qInfo("an hour at rest, music stopped: %lld system, %lld module and %lld store passes",
+          qint64(test->count(u"checkAdhan"_s)), qint64(test->count(u"refreshSystem"_s)),
+          qint64(test->count(u"refreshVisibleStoreOps"_s)));
+}
+
+void tst_ModelLoops::clipboard_data()
+{
+    QTest::addColumn<QList<ModuleID>>("modules");
+    QTest::addColumn<QStringList>("copies");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<std::optional<QUrl>>("suggestion");
+
+    // Each row starts with "https://saved.example" saved and "https://before.example" suggested.
+    const QList<ModuleID> both{ModuleID::shortcuts, ModuleID::clipboardHistory};
+    const std::optional<QUrl> before = QUrl(u"https://before.example"_s);
+    QTest::newRow("nothing copied: nothing read") << both << QStringList() << 0 << before;
+    QTest::newRow("a new link is suggested") << both << QStringList{u"news.example/today"_s} << 1
+                                             << std::optional(QUrl(u"https://news.example/today"_s));
+    QTest::newRow("a saved link clears the suggestion") << both << QStringList{u"https://saved.example"_s} << 1
+                                                        << std::optional<QUrl>();
+    QTest::newRow("plain text clears it") << both << QStringList{u"just some words"_s} << 1 << std::optional<QUrl>();
+    QTest::newRow("a newer link replaces an older one")
+        << both << QStringList{u"https://a.example"_s, u"https://b.example"_s} << 1
+        << std::optional(QUrl(u"https://b.example"_s));
+    QTest::newRow("history alone never touches the suggestion")
+        << QList<ModuleID>{ModuleID::clipboardHistory} << QStringList{u"https://c.example"_s} << 1 << before;
+}
+
+void tst_ModelLoops::clipboard()
+{
+    QFETCH(QList<ModuleID>, modules);
+    QFETCH(QStringList, copies);
+    QFETCH(int, records);
+    QFETCH(std::optional<QUrl>, suggestion);
+
+    ModelUnderTest test;
+    AppModel &model = *test.model;
+    model.setEnabledModules(setOf(modules));
+    model.setShortcuts({QUrl(u"https://saved.example"_s)});
+    test.settleAndForget();
+    model.pollClipboard(); // whatever the clipboard held before counts as seen
+    model.setSuggestedClipboardURL(QUrl(u"https://before.example"_s));
+    test.operations.clear();
+
+    for (const QString &text : copies)
+        QGuiApplication::clipboard()->setText(text);
+    model.pollClipboard();
+
+    QCOMPARE(test.count(u"recordClipboardChange"_s), records);
+    QCOMPARE(model.suggestedClipboardURL(), suggestion);
+}
+
+void tst_ModelLoops::textCopiedBeforeLaunchIsNotNew()
+{
+    ModelUnderTest test;
+    test.model->setEnabledModules({ModuleID::shortcuts, ModuleID::clipboardHistory});
+    QGuiApplication::clipboard()->setText(u"https://copied-earlier.example"_s);
+    // What creation does: the count at that moment is the one last handled.
+    test.model->lastPasteboardChange = test.factory->clipboardCounter().changeCount();
+    test.settleAndForget();
+
+    test.model->pollClipboard();
+    QCOMPARE(test.count(u"recordClipboardChange"_s), 0);
+    QCOMPARE(test.model->suggestedClipboardURL(), std::nullopt);
+
+    // Copying the same text again is a change.
+    QGuiApplication::clipboard()->setText(u"https://copied-earlier.example"_s);
+    test.model->pollClipboard();
+    QCOMPARE(test.count(u"recordClipboardChange"_s), 1);
+}
+
+void tst_ModelLoops::adhan_data()
+{
+    QTest::addColumn<double>("secondsAfterDhuhr");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("operations");
+    QTest::addColumn<bool>("pruned");
+
+    const Setup none;
+    const QStringList starts{u"retireFinishedAdhan"_s, u"playAdhan"_s, u"showSystemEvent"_s};
+    QTest::newRow("due at the prayer time") << 0.0 << none << starts << true;
+    QTest::newRow("due 60 s after") << 60.0 << none << starts << true;
+    QTest::newRow("not 61 s after") << 61.0 << none << QStringList{u"retireFinishedAdhan"_s} << true;
+    QTest::newRow("not before the time") << -1.0 << none << QStringList{u"retireFinishedAdhan"_s} << true;
+    QTest::newRow("a prayer not chosen")
+        << 0.0 << Setup([](AppModel &model) { model.setAdhanPrayerNames({u"Fajr"_s, u"Asr"_s}); })
+        << QStringList{u"retireFinishedAdhan"_s} << true;
+    QTest::newRow("music playing is paused once")
+        << 0.0 << Setup([](AppModel &model) {
+               MediaSnapshot media = model.media();
+               media.isPlaying = true;
+               model.setMedia(media);
+           })
+        << QStringList{u"retireFinishedAdhan"_s, u"send"_s, u"playAdhan"_s, u"showSystemEvent"_s} << true;
+    QTest::newRow("adhan off: nothing, no pruning")
+        << 0.0 << Setup([](AppModel &model) { model.setAdhanEnabled(false); })
+        << QStringList{u"retireFinishedAdhan"_s} << false;
+    QTest::newRow("prayer module off: nothing, no pruning")
+        << 0.0 << Setup([](AppModel &model) { model.setEnabledModules({}); })
+        << QStringList{u"retireFinishedAdhan"_s} << false;
+    QTest::newRow("no schedule: nothing, no pruning")
+        << 0.0 << Setup([](AppModel &model) { model.setPrayer(std::nullopt); })
+        << QStringList{u"retireFinishedAdhan"_s} << false;
+}
+
+void tst_ModelLoops::adhan()
+{
+    QFETCH(double, secondsAfterDhuhr);
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, operations);
+    QFETCH(bool, pruned);
+
+    ModelUnderTest test;
+    AppModel &model = *test.model;
+    model.setEnabledModules({ModuleID::prayer});
+    model.setAdhanEnabled(true);
+    model.setPrayer(dhuhrAtHalfPastNine());
+    model.playedPrayerKeys = {u"1772236800.0-Fajr"_s}; // yesterday's
+    if (setup)
+        setup(model);
+    test.settleAndForget();
+
+    const QDateTime dhuhr = FakeAppModelFactory::origin(); // 09:30 UTC
+    model.checkAdhan(dhuhr.addMSecs(qint64(secondsAfterDhuhr * 1000)));
+
+    QStringList seen = test.operations;
+    seen.removeAll(u"checkAdhan"_s);
+    QCOMPARE(seen, operations);
+    const bool started = operations.contains(u"playAdhan"_s);
+    QCOMPARE(model.adhanActivePrayer().has_value(), started);
+    if (started) {
+        QCOMPARE(model.adhanActivePrayer()->name, u"Dhuhr"_s);
+        QVERIFY(model.playedPrayerKeys.contains(u"1772323200.0-Dhuhr"_s));
+    }
+    QCOMPARE(!model.playedPrayerKeys.contains(u"1772236800.0-Fajr"_s), pruned);
+}
+
+void tst_ModelLoops::adhanOncePerPrayerAndDay()
+{
+    ModelUnderTest test;
+    AppModel &model = *test.model;
+    model.setEnabledModules({ModuleID::prayer});
+    model.setAdhanEnabled(true);
+    model.setPrayer(dhuhrAtHalfPastNine());
+    test.settleAndForget();
+
+    const QDateTime dhuhr = FakeAppModelFactory::origin();
+    model.checkAdhan(dhuhr.addSecs(5));
+    model.checkAdhan(dhuhr.addSecs(13));
+    QCOMPARE(test.count(u"playAdhan"_s), 1);
+    // The next day the same prayer plays again, and only the new day's key is kept.
+    model.checkAdhan(dhuhr.addDays(1).addSecs(2));
+    QCOMPARE(test.count(u"playAdhan"_s), 2);
+    QCOMPARE(model.playedPrayerKeys, QSet<QString>{u"1772409600.0-Dhuhr"_s});
+}
+
+void tst_ModelLoops::dayKeys()
+{
+    QCOMPARE(AppModel::prayerDayKey(QDateTime(QDate(2026, 3, 1), QTime(0, 0), QTimeZone::utc()), u"Isha"_s),
+             u"1772323200.0-Isha"_s);
+    QCOMPARE(AppModel::prayerDayKey(QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc()), u"Fajr"_s), u"0.0-Fajr"_s);
+    QCOMPARE(AppModel::prayerDayKey(QDateTime::fromMSecsSinceEpoch(1500, QTimeZone::utc()), u"Asr"_s), u"1.5-Asr"_s);
+    // A day that starts before 1970 in a zone west of it.
+    QCOMPARE(AppModel::prayerDayKey(QDateTime::fromSecsSinceEpoch(-18000, QTimeZone::utc()), u"Asr"_s),
+             u"-18000.0-Asr"_s);
+}
+
+void tst_ModelLoops::weather_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<int>("locationRequests");
+
+    QTest::newRow("by coordinates, named") << Setup([](AppModel &model) {
+        model.setUseCurrentLocation(true);
+        model.setCurrentLatitude(3.5);
+        model.setCurrentLongitude(101.25);
+        model.setLocationPlaceName(u"Shah Alam"_s);
+    }) << QStringList{u"3.5,101.25 Shah Alam"_s} << 0;
+    QTest::newRow("by coordinates, unnamed") << Setup([](AppModel &model) {
+        model.setUseCurrentLocation(true);
+        model.setCurrentLatitude(3.5);
+        model.setCurrentLongitude(101.25);
+    }) << QStringList{u"3.5,101.25 Current location"_s} << 0;
+    QTest::newRow("a coordinate missing asks for the location") << Setup([](AppModel &model) {
+        model.setUseCurrentLocation(true);
+        model.setCurrentLatitude(3.5);
+        model.setWeatherCity(u"Oslo"_s);
+    }) << QStringList() << 1;
+    QTest::newRow("the weather's own place") << Setup([](AppModel &model) {
+        model.setCity(u"Ipoh"_s);
+        model.setWeatherCity(u"Oslo"_s);
+        model.setWeatherCountry(u"Norway"_s);
+    }) << QStringList{u"Oslo, Norway"_s} << 0;
+    QTest::newRow("empty weather city: the city with the weather country") << Setup([](AppModel &model) {
+        model.setCity(u"Ipoh"_s);
+        model.setWeatherCountry(u"Singapore"_s);
+    }) << QStringList{u"Ipoh, Singapore"_s} << 0;
+    QTest::newRow("both empty: the city and its country") << Setup([](AppModel &model) {
+        model.setCity(u"Ipoh"_s);
+        model.setCountry(u"Malaysia"_s);
+    }) << QStringList{u"Ipoh, Malaysia"_s} << 0;
+    QTest::newRow("an empty country makes no request") << Setup([](AppModel &model) {
+        model.setCity(u"Ipoh"_s);
+        model.setCountry(QString());
+    }) << QStringList() << 0;
+}
+
+void tst_ModelLoops::weather()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, requests);
+    QFETCH(int, locationRequests);
+
+    RecordingWeather *service = nullptr;
+    ModelUnderTest test([&service](FakeAppModelFactory &factory) {
+        auto recording = std::make_unique<RecordingWeather>();
+        service = recording.get();
+        factory.weather = std::move(recording);
+    });
+    setup(*test.model);
+    test.settleAndForget();
+    test.model->setWeatherError(u"an earlier failure"_s);
+
+    test.model->refreshWeather();
+    AsyncTestSupport::settle();
+
+    QCOMPARE(service->requests, requests);
+    QCOMPARE(test.count(u"requestCurrentLocation"_s), locationRequests);
+    // A request clears the old sentence; no forecast with none shown words the failure.
+    QCOMPARE(test.model->weatherError(), requests.isEmpty() ? std::optional(u"an earlier failure"_s)
+                                                            : std::optional(u"Weather unavailable"_s));
+}
+
+void tst_ModelLoops::wake_data()
+{
+    QTest::addColumn<bool>("currentLocation");
+    QTest::addColumn<QStringList>("operations");
+
+    QTest::newRow("without the current location")
+        << false
+        << QStringList{u"handleWake"_s, u"refreshAll"_s, u"refreshMedia"_s, u"refreshVisibleStoreOps"_s,
+                       u"refreshSystem"_s};
+    QTest::newRow("with the current location")
+        << true
+        << QStringList{u"handleWake"_s, u"requestCurrentLocation"_s, u"refreshAll"_s, u"refreshMedia"_s,
+                       u"refreshVisibleStoreOps"_s, u"refreshSystem"_s};
+}
+
+void tst_ModelLoops::wake()
+{
+    QFETCH(bool, currentLocation);
+    QFETCH(QStringList, operations);
+
+    const auto test = startedModel({}, [currentLocation](AppModel &model) {
+        model.setUseCurrentLocation(currentLocation);
+        model.setCurrentLatitude(1.3);
+        model.setCurrentLongitude(103.8);
+    });
+    advance(*test, 0.25);
+    test->operations.clear();
+    for (int wake = 0; wake < 2; ++wake) {
+        // Each wake report refreshes everything again, however short the sleep.
+        Q_EMIT test->model->systemEventService().wake();
+        QCOMPARE(test->model->mediaAnchor, test->model->now());
+        QCOMPARE(test->operations.mid(0, operations.size()), operations);
+        test->operations.clear();
+        AsyncTestSupport::settle();
+        test->operations.clear();
+    }
+}
+
+QTEST_MAIN(tst_ModelLoops)
+#include "tst_ModelLoops.moc"

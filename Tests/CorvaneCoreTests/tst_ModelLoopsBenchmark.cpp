@@ -1,0 +1,43 @@
+#include "ModelUnderTest.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+/// What one pass of the system loop costs, without the media read (a player call over D-Bus
+/// whose cost is the player's): focus, clipboard, keep-awake, monitor, screen time and adhan.
+class tst_ModelLoopsBenchmark : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void systemPassWithoutMedia()
+    {
+        ModelUnderTest test;
+        AppModel &model = *test.model;
+        model.setEnabledModules({ModuleID::focus, ModuleID::shortcuts, ModuleID::clipboardHistory,
+                                 ModuleID::systemMonitor, ModuleID::screenTime, ModuleID::prayer});
+        model.setAdhanEnabled(true);
+        PrayerSchedule schedule;
+        schedule.times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:45"_s},
+                          PrayerTime{.name = u"Dhuhr"_s, .value = u"13:10"_s}};
+        model.setPrayer(schedule);
+        model.pendingMediaCommands = 1;
+        test.settleAndForget();
+        model.operationTrace = nullptr;
+        model.start();
+        AsyncTestSupport::settle();
+        // Only the system loop runs on.
+        for (const TaskHandle *task : {&model.calendarTask, &model.aiUsageTask, &model.updateCheckTask})
+            task->cancel();
+        AsyncTestSupport::settle();
+
+        QBENCHMARK {
+            test.factory->manualClock.advance(AppModel::idlePollPause);
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+QTEST_MAIN(tst_ModelLoopsBenchmark)
+#include "tst_ModelLoopsBenchmark.moc"
