@@ -9,6 +9,8 @@ find_package(QCoro6 REQUIRED COMPONENTS Core Network DBus)
 find_package(OpenSSL 3 REQUIRED)
 find_package(Qt6Keychain REQUIRED)
 find_package(ZLIB REQUIRED)
+# Calendars other than the Gregorian one (the Umm al-Qura month of the glances).
+find_package(ICU 72 REQUIRED COMPONENTS i18n uc)
 # Text recognition links OpenMP's runtime only, to keep tesseract on one thread; the compile
 # flags stay off so every target can share one precompiled header.
 find_package(OpenMP REQUIRED COMPONENTS CXX)
