@@ -1,11 +1,13 @@
 #include "PanelTestFakes.h"
 
+#include "CorvanePanelUI/Controller/GlobalClickMonitor.h"
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
 #include "CorvanePanelUI/Windows/PanelWindowSystem.h"
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QWindow>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -111,6 +113,7 @@ private slots:
     void clickOutside();
     void clicksOnOwnWindowsNeverDismiss();
     void theApplicationsOwnClicksAndKeysReachTheController();
+    void clicksInOtherApplicationsArePostedChecks();
     void onlyThePointersPanelWritesTheModel();
 
     void welcomeOpensAndClosesByItself();
@@ -431,6 +434,26 @@ void tst_NotchPanelHover::theApplicationsOwnClicksAndKeysReachTheController()
     QVERIFY(panel.expanded());
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!panel.expanded());
+}
+
+void tst_NotchPanelHover::clicksInOtherApplicationsArePostedChecks()
+{
+    Fixture f;
+    Panel panel(f.model, f.source);
+    auto owned = std::make_unique<GlobalClickMonitor>();
+    GlobalClickMonitor *monitor = owned.get();
+    panel.controller.setGlobalClickMonitor(std::move(owned));
+    panel.controller.setExpanded(true);
+    f.source.pointer = away;
+    emit monitor->leftClicked();
+    QVERIFY2(panel.expanded(), "the check runs from the event loop, after the click");
+    QTRY_VERIFY(!panel.expanded());
+
+    // None is left listening once the panel is closed.
+    panel.controller.setExpanded(true);
+    QPointer<GlobalClickMonitor> watched(monitor);
+    panel.controller.closePanel();
+    QVERIFY(watched.isNull());
 }
 
 void tst_NotchPanelHover::onlyThePointersPanelWritesTheModel()

@@ -16,6 +16,11 @@ Item {
     }
 
     Component {
+        id: chassisComponent
+        Rectangle { width: 680; height: 420; color: "black" }
+    }
+
+    Component {
         id: viewComponent
         ExpandedNotchView { width: 680; height: 420 }
     }
@@ -106,13 +111,24 @@ Item {
             verify(scroller.interactive)
         }
 
+        // The view on the chassis's black, as the panel shows it: not blank, not all black.
         function test_screenshot() {
-            const view = makeView(32)
-            waitForRendering(view)
-            const image = grabImage(view)
+            const model = createTemporaryObject(modelComponent, root)
+            const chassis = createTemporaryObject(chassisComponent, root)
+            const view = createTemporaryObject(viewComponent, chassis, { model: model, notchHeight: 32, notchWidth: 180 })
+            waitForRendering(chassis)
+            const image = grabImage(chassis)
             compare(image.width, 680)
             compare(image.height, 420)
-            const path = Qt.resolvedUrl(".").toString()
+            let lit = 0
+            for (let y = 0; y < image.height; y += 3) {
+                for (let x = 0; x < image.width; x += 3) {
+                    if (image.red(x, y) > 60)
+                        ++lit
+                }
+            }
+            verify(lit > 10, "something is drawn on the black")
+            compare(image.red(5, 5), 0)
             image.save("/tmp/corvane-expanded-view.png")
         }
     }
