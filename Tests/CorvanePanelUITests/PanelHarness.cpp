@@ -2,7 +2,7 @@
 //
 // Prints one line per panel, "panel <panel> <glow> <left shoulder> <right shoulder>" (X window
 // ids in decimal), then "ready". Reads commands from standard input, one a line: "expand",
-// "collapse", "hover", "unhover", "close", "quit", and for the root view's contents "media"
+// "collapse", "hover", "unhover", "state" (answers "expanded 1" or "expanded 0"), "close", "quit", and for the root view's contents "media"
 // (a track plays), "volume", "muted", "notice", "meeting" (an event in the strip), "focus" (a
 // focus period of 25 minutes runs) and "clear" (no event, no focus). Options: --all-displays (one panel per
 // screen), --glow (the ambient glow also on the compact panel), --shoulders, --palette NAME,
@@ -13,6 +13,7 @@
 // quit).
 
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
+#include "CorvanePanelUI/State/NotchPanelState.h"
 #include "CorvanePanelUI/Controller/NotchPanelModel.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvaneModels/System/SystemEvent.h"
@@ -51,6 +52,10 @@ public:
     [[nodiscard]] bool isExpanded() const override { return expanded; }
     void layoutDidChange() override {}
     void setExpanded(bool value) override { expanded = value; }
+    /// The "hover" command shows the compact panel's beam; "expand" opens the panel.
+    [[nodiscard]] bool expandOnHover() const override { return false; }
+    /// The pointer leaving collapses nothing: only the tests' commands and clicks do.
+    [[nodiscard]] double collapseDelay() const override { return 24 * 3600; }
     [[nodiscard]] NotchRootModel *rootModel() override { return &root; }
 
     /// Shows `event` in the strip, or none.
@@ -274,10 +279,10 @@ void decorationBenchmark(HarnessModel &model, NotchPanelController &controller)
 
     model.expanded = false;
     controller.refreshLayout(true);
-    controller.setHovering(true);
+    controller.handleHover(true);
     measure(shoulders, u"beam running (hovered compact)"_s);
 
-    controller.setHovering(false);
+    controller.handleHover(false);
     measure(shoulders, u"shoulders, not hovered"_s);
 
     model.values.reduceMotion = true;
@@ -286,9 +291,9 @@ void decorationBenchmark(HarnessModel &model, NotchPanelController &controller)
     measure(glow, u"glow under reduce motion (expanded)"_s);
     model.expanded = false;
     controller.refreshLayout(false);
-    controller.setHovering(true);
+    controller.handleHover(true);
     measure(shoulders, u"shoulders hovered under reduce motion"_s);
-    controller.setHovering(false);
+    controller.handleHover(false);
     model.values.reduceMotion = false;
 
     model.expanded = true;
@@ -404,7 +409,7 @@ int main(int argc, char **argv)
                     controller->refreshLayout(true);
             } else if (command == "hover" || command == "unhover") {
                 for (const auto &controller : controllers)
-                    controller->setHovering(command == "hover");
+                    controller->handleHover(command == "hover");
             } else if (const std::optional<SystemEvent> event = harnessEvent(command); event || command == "clear") {
                 model.show(event);
                 if (command == "clear")
@@ -418,6 +423,8 @@ int main(int argc, char **argv)
             } else if (command == "focus") {
                 model.root.setProperty("focusDuration", 1500.0);
                 model.root.setProperty("focusEnd", QDateTime::currentDateTimeUtc().addSecs(1450));
+            } else if (command == "state") {
+                say(u"expanded "_s + (controllers.front()->panelState().isExpanded() ? u"1"_s : u"0"_s));
             } else if (command == "close") {
                 for (const auto &controller : controllers)
                     controller->closePanel();

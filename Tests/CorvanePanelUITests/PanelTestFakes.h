@@ -31,8 +31,33 @@ public:
     void layoutDidChange() override { ++layoutChanges; }
     void setExpanded(bool value) override { expanded = value; }
     void openDashboard() override { ++dashboardOpens; }
+    void storeExpanded(bool value) override
+    {
+        expanded = value;
+        ++flagStores;
+    }
+    [[nodiscard]] bool expandOnHover() const override { return hoverExpands; }
+    [[nodiscard]] double collapseDelay() const override { return delay; }
+    [[nodiscard]] bool autoDismissHeld() const override { return held; }
+    [[nodiscard]] bool dictionaryFieldFocused() const override { return dictionaryFocused; }
+    void setDictionaryFieldFocused(bool focused) override { dictionaryFocused = focused; }
+    [[nodiscard]] bool devToolsFieldFocused() const override { return devToolsFocused; }
+    void setDevToolsFieldFocused(bool focused) override { devToolsFocused = focused; }
+    [[nodiscard]] bool adhanPlaying() const override { return adhan; }
+    [[nodiscard]] bool agentBusy() const override { return agentRunning; }
+    void dismissAgentComposer() override { ++agentDismissals; }
 
     NotchPanelSettings values;
+    bool hoverExpands = true;
+    double delay = 0.65;
+    bool held = false;
+    bool dictionaryFocused = false;
+    bool devToolsFocused = false;
+    bool adhan = false;
+    bool agentRunning = false;
+    int agentDismissals = 0;
+    /// Writes of the flag alone, by a panel of one screen among several.
+    int flagStores = 0;
     bool expanded = false;
     int dashboardOpens = 0;
     mutable int expandedReads = 0;

@@ -26,6 +26,8 @@ struct DecoratedPanel {
 // A panel with shoulders and the hover beam, the glow on in both states.
 void decorate(FakePanelModel &model)
 {
+    // The decorations follow the hover of a panel that stays as it is.
+    model.hoverExpands = false;
     model.values.shoulderWidth = 14;
     model.values.shoulderHeight = 10;
     model.values.shoulderInset = 4;
@@ -110,7 +112,7 @@ void tst_NotchPanelDecorations::hoverShowsTheBeamOnTheCompactPanel()
     QTRY_VERIFY(!panel.controller.leftShoulderView().size().isEmpty());
     QTRY_VERIFY(!panel.controller.rightShoulderView().size().isEmpty());
 
-    panel.controller.setHovering(true);
+    panel.controller.handleHover(true);
     QVERIFY(panel.controller.isHovering());
     QVERIFY(panel.controller.glowView().hoverBoost());
     for (const NotchShoulderView *view : {&panel.controller.leftShoulderView(), &panel.controller.rightShoulderView()}) {
@@ -118,7 +120,7 @@ void tst_NotchPanelDecorations::hoverShowsTheBeamOnTheCompactPanel()
         QCOMPARE(view->beamMoving(), moving);
     }
 
-    panel.controller.setHovering(false);
+    panel.controller.handleHover(false);
     QVERIFY(!panel.controller.glowView().hoverBoost());
     QVERIFY(!panel.controller.leftShoulderView().beamVisible());
     QVERIFY(!panel.controller.leftShoulderView().beamMoving());
@@ -133,8 +135,8 @@ void tst_NotchPanelDecorations::hoverTwiceIsOneChange()
     DecoratedPanel panel(model, source);
     QSignalSpy boosts(&panel.controller.glowView(), &NotchGlowView::hoverBoostChanged);
     QSignalSpy beams(&panel.controller.leftShoulderView(), &NotchShoulderView::beamUpdated);
-    panel.controller.setHovering(true);
-    panel.controller.setHovering(true);
+    panel.controller.handleHover(true);
+    panel.controller.handleHover(true);
     QCOMPARE(boosts.count(), 1);
     QCOMPARE(beams.count(), 1);
 }

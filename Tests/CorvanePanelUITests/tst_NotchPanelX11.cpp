@@ -105,6 +105,7 @@ private slots:
     void screenshotShowsThePanelAtTopCentre();
     void pointerOverTheGlowReachesTheWindowBeneath();
     void expandGrowsAndCollapseShrinks();
+    void aClickElsewhereCollapsesThePanel();
     void twoMonitorsGiveTwoPanels();
     void windowManagerNeitherCoversNorFocusesThePanel();
     void nothingViewableAfterClosePanel();
@@ -115,6 +116,8 @@ private:
     [[nodiscard]] bool startHarness(QProcess &harness, const QStringList &arguments, QList<QList<qint64>> &panels);
     void stop(QProcess &process);
     void send(const QByteArray &command);
+    /// Sends `command` and returns the harness's answer to it.
+    QByteArray ask(const QByteArray &command);
 
     QProcess m_xvfb;
     QProcess m_compositor;
@@ -230,6 +233,21 @@ void tst_NotchPanelX11::send(const QByteArray &command)
     QVERIFY(m_harness.waitForBytesWritten(5000));
 }
 
+QByteArray tst_NotchPanelX11::ask(const QByteArray &command)
+{
+    m_harness.readAll(); // answers to earlier commands
+    send(command);
+    QByteArray answer;
+    while (answer.isEmpty() && (m_harness.canReadLine() || m_harness.waitForReadyRead(20000))) {
+        while (m_harness.canReadLine()) {
+            const QByteArray line = m_harness.readLine().trimmed();
+            if (!line.startsWith("done "))
+                answer = line;
+        }
+    }
+    return answer;
+}
+
 void tst_NotchPanelX11::panelIsAnUnmanagedDockAtTopCentre()
 {
     const QMap<QString, QString> info = windowInfo(m_windows.at(0));
@@ -310,6 +328,25 @@ void tst_NotchPanelX11::expandGrowsAndCollapseShrinks()
     QCOMPARE(info.value(u"Height"_s), u"38"_s);
     QCOMPARE(info.value(u"Absolute upper-left X"_s), u"850"_s);
     QCOMPARE(info.value(u"Absolute upper-left Y"_s), u"0"_s);
+}
+
+void tst_NotchPanelX11::aClickElsewhereCollapsesThePanel()
+{
+    OtherClient other(m_display);
+    const xcb_window_t elsewhere = other.createWindow(QRect(100, 600, 400, 300), true);
+    send("expand");
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(m_windows.at(0)).value(u"Width"_s), u"680"_s, 20000);
+
+    // A click on the panel itself leaves it open: the click has reached the harness before
+    // xdotool returns, and its check runs before the second answer.
+    (void)run(u"xdotool"_s, {u"mousemove"_s, u"--sync"_s, u"960"_s, u"200"_s, u"click"_s, u"1"_s});
+    QCOMPARE(ask("state"), QByteArray("expanded 1"));
+    QCOMPARE(ask("state"), QByteArray("expanded 1"));
+
+    // …one in another client's window collapses it.
+    (void)run(u"xdotool"_s, {u"mousemove"_s, u"--sync"_s, u"300"_s, u"700"_s, u"click"_s, u"1"_s});
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(m_windows.at(0)).value(u"Width"_s), u"220"_s, 20000);
+    other.destroyWindow(elsewhere);
 }
 
 void tst_NotchPanelX11::twoMonitorsGiveTwoPanels()

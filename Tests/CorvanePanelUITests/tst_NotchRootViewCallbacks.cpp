@@ -75,6 +75,8 @@ void tst_NotchRootViewCallbacks::aPanelOfOneScreenKeepsItsOwnFlag()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
+    // With the pointer on another screen: the model mirrors only the panel under the pointer.
+    source.pointer = QPointF(-400, 300);
     Panel panel(model, source, 0);
     panel.call("expandRequested()");
     QVERIFY(!model.expanded);

@@ -21,7 +21,7 @@ constexpr const char *forwardedProperties[] = {
     "expandedBottomTrailingRadius", "shoulderWidth", "notchAnimationStyle", "hoverBeamEnabled",
     "hoverBeamInCompact", "hoverBeamInExpanded", "hoverBeamGradient", "hoverBeamAnimation", "hoverBeamWidth",
     "hoverBeamSpeed", "hoverBeamSpread", "hoverBeamBrightness", "layoutEditing", "showMediaPlatformIcon",
-    "systemEvent", "focusDuration",
+    "systemEvent", "focusDuration", "quranExpanded",
 };
 
 // Read into values of their own.
@@ -175,4 +175,14 @@ void AppModelPanelModel::openDashboard()
 {
     if (m_model.onOpenDashboard)
         m_model.onOpenDashboard();
+}
+
+bool AppModelPanelModel::autoDismissHeld() const
+{
+    return m_model.layoutEditing();
+}
+
+bool AppModelPanelModel::adhanPlaying() const
+{
+    return m_model.adhanActivePrayer().has_value();
 }

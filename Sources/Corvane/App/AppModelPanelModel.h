@@ -24,6 +24,8 @@ public:
     void layoutDidChange() override;
     void setExpanded(bool expanded) override;
     void openDashboard() override;
+    [[nodiscard]] bool autoDismissHeld() const override;
+    [[nodiscard]] bool adhanPlaying() const override;
     [[nodiscard]] NotchRootModel *rootModel() override { return m_rootModel.get(); }
 
 private:

@@ -1,6 +1,9 @@
 #include "NotchPanelController.h"
 
 #include "CorvaneModels/Geometry/NotchMotionPolicy.h"
+#include "CorvaneModels/LockScreen/LockScreenPresentationPolicy.h"
+#include "CorvanePanelUI/Controller/GlobalClickMonitor.h"
+#include "CorvanePanelUI/Controller/PanelEventMonitor.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvanePanelUI/Screens/ScreenCoordinates.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
@@ -19,6 +22,7 @@
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 
 #include <algorithm>
 
@@ -100,6 +104,10 @@ NotchPanelController::NotchPanelController(NotchPanelModel &model, PanelScreenSo
     connect(&m_layoutTimer, &QTimer::timeout, this, [this] { layout(m_layoutIntent.consume()); });
     connect(&m_screens, &PanelScreenSource::screensChanged, this, &NotchPanelController::screenConfigurationChanged);
     connect(m_windowSystem.get(), &PanelWindowSystem::stackingChanged, this, &NotchPanelController::restack);
+
+    m_localEventMonitor = std::make_unique<PanelEventMonitor>([this] { dismissIfOutside(); },
+                                                              [this] { handleEscape(); });
+    setGlobalClickMonitor(m_displayAvailable ? GlobalClickMonitor::forPlatform() : nullptr);
 
     m_model.restoreLockWallpaper();
     layout(false);
@@ -193,7 +201,7 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
         connect(m_rootView, SIGNAL(expandRequested()), this, SLOT(expandFromView()));
         connect(m_rootView, SIGNAL(collapseRequested()), this, SLOT(collapseFromView()));
         connect(m_rootView, SIGNAL(pullChanged(double)), this, SLOT(setGesturePullOffset(qreal)));
-        connect(m_rootView, SIGNAL(hoverChanged(bool)), this, SLOT(setHovering(bool)));
+        connect(m_rootView, SIGNAL(hoverChanged(bool)), this, SLOT(handleHover(bool)));
         connect(m_rootView, SIGNAL(openDashboardRequested()), this, SLOT(openDashboardFromView()));
         connect(m_rootView, SIGNAL(pdfDocumentOpened()), this, SLOT(pdfDocumentOpened()));
     } else {
@@ -261,6 +269,10 @@ void NotchPanelController::setPanelsHidden(bool hidden)
 
 void NotchPanelController::closePanel()
 {
+    m_localEventMonitor.reset();
+    m_globalClickMonitor.reset();
+    m_collapseTask.reset();
+    m_welcomeTask.reset();
     m_shrinkTask.reset();
     m_pendingShrinkTarget.reset();
     m_noScreenRetry.reset();
@@ -491,25 +503,290 @@ void NotchPanelController::setGesturePullOffset(qreal offset)
 
 void NotchPanelController::expandFromView()
 {
-    setExpandedFromView(true);
+    setExpanded(true);
 }
 
 void NotchPanelController::collapseFromView()
 {
-    setExpandedFromView(false);
+    setExpanded(false);
 }
 
-void NotchPanelController::setExpandedFromView(bool expanded)
+void NotchPanelController::setExpanded(bool expanded)
 {
     if (m_closed)
         return;
-    // A panel of one screen among several keeps its own flag; the one that follows the
-    // display choice keeps the model's.
-    if (m_forcedScreenIndex)
-        m_panelState->setExpanded(expanded);
-    else
+    m_collapseTask.reset();
+    if (expanded
+        && !LockScreenPresentationPolicy::allowsExpansion(m_isScreenLocked, m_panelState->lockScreenActive()))
+        return;
+    const bool welcomeWasUp = m_panelState->welcomePresented();
+    m_panelState->setWelcomePresented(false);
+    m_welcomeTask.reset();
+    if (!welcomeWasUp && m_panelState->isExpanded() == expanded && m_gesturePullOffset == 0)
+        return;
+
+    m_gesturePullOffset = 0;
+    m_panelState->setExpanded(expanded);
+    // A panel of one screen among several keeps its own flag; the model mirrors the one under
+    // the pointer. The panel that follows the display choice goes through the model itself.
+    if (!m_forcedScreenIndex)
         m_model.setExpanded(expanded);
-    requestLayout(true);
+    else if (containsPointerDisplay())
+        m_model.storeExpanded(expanded);
+    m_layoutTimer.stop();
+    m_layoutIntent.consume();
+    layout(true);
+}
+
+void NotchPanelController::applyExpandCommand(std::optional<bool> expand)
+{
+    setExpanded(expand.value_or(!m_panelState->isExpanded()));
+}
+
+void NotchPanelController::handleHover(bool inside)
+{
+    if (m_closed || inside == m_isHovering)
+        return;
+    m_collapseTask.reset();
+    m_isHovering = inside;
+    m_glowView->setHoverBoost(inside);
+    updateShoulderBeam(m_model.settings());
+
+    const NotchPanelState &state = *m_panelState;
+    if (state.welcomePresented() || state.agentPresented() || m_model.agentBusy() || state.searchPresented()
+        || m_model.adhanPlaying())
+        return;
+    if (inside) {
+        if (m_model.expandOnHover() && LockScreenPresentationPolicy::expandsOnHover(m_isScreenLocked))
+            setExpanded(true);
+        return;
+    }
+    if (panelFieldFocused() || m_model.autoDismissHeld() || fieldIsBeingEdited())
+        return;
+    scheduleCollapse();
+}
+
+void NotchPanelController::scheduleCollapse()
+{
+    const SleepClock::Duration deadline =
+        SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(m_model.collapseDelay()));
+    m_collapseTask = m_clock.wakeAt(deadline, [this] {
+        // Ending the task destroys this closure: nothing of it is read afterwards.
+        NotchPanelController *self = this;
+        self->m_collapseTask.reset();
+        self->collapseAfterDelay();
+    });
+}
+
+void NotchPanelController::collapseAfterDelay()
+{
+    if (m_closed)
+        return;
+    const NotchPanelState &state = *m_panelState;
+    if (panelFieldFocused() || m_model.autoDismissHeld() || state.agentPresented() || state.searchPresented()
+        || fieldIsBeingEdited() || pointerInOwnedPopover())
+        return;
+    if (visualPanelFrame().contains(m_screens.pointerLocation()))
+        return;
+    setExpanded(false);
+}
+
+bool NotchPanelController::panelFieldFocused() const
+{
+    return m_model.dictionaryFieldFocused() || m_model.devToolsFieldFocused();
+}
+
+bool NotchPanelController::fieldIsBeingEdited() const
+{
+    const QQuickItem *item = m_panel ? m_panel->activeFocusItem() : nullptr;
+    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+void NotchPanelController::releaseFieldFocus()
+{
+    // The item gives its focus back to its scope: no field keeps it.
+    if (!m_panel)
+        return;
+    QQuickItem *item = m_panel->activeFocusItem();
+    if (item && item != m_panel->contentItem())
+        item->setFocus(false);
+}
+
+QPointF NotchPanelController::pointerInQt() const
+{
+    return flipScreenPoint(m_screens.pointerLocation(), m_screens.primaryBottom());
+}
+
+bool NotchPanelController::pointerInOwnedPopover() const
+{
+    const QPointF pointer = pointerInQt();
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [&](const QWindow *window) {
+        if (window == m_panel.get() || !window->isVisible() || window->flags().testFlag(Qt::WindowTransparentForInput))
+            return false;
+        const Qt::WindowType type = window->type();
+        const bool untitled = type == Qt::Popup || type == Qt::Tool || type == Qt::ToolTip || type == Qt::Sheet
+            || window->flags().testFlag(Qt::FramelessWindowHint);
+        return untitled && QRectF(window->geometry()).contains(pointer);
+    });
+}
+
+void NotchPanelController::presentWelcome()
+{
+    // A second call while the greeting is up would cancel its end and leave the panel open.
+    if (m_closed || m_panelState->welcomePresented())
+        return;
+    m_welcomeTask = m_clock.wakeAt(SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(0.35)),
+                                   [this] {
+                                       NotchPanelController *self = this;
+                                       self->startWelcome();
+                                   });
+}
+
+void NotchPanelController::startWelcome()
+{
+    // Called from the task's own closure, which this ends: only members are used from here on.
+    m_welcomeTask.reset();
+    if (m_closed || m_isScreenLocked || !m_panelState->beginWelcome())
+        return;
+    m_collapseTask.reset();
+    if (!m_forcedScreenIndex)
+        m_model.setExpanded(true);
+    m_layoutTimer.stop();
+    m_layoutIntent.consume();
+    layout(true);
+    // The greeting ends by itself, also under a resting pointer.
+    m_welcomeTask = m_clock.wakeAt(SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(3.0)), [this] {
+        NotchPanelController *self = this;
+        self->m_welcomeTask.reset();
+        if (self->m_panelState->welcomePresented())
+            self->setExpanded(false);
+    });
+}
+
+void NotchPanelController::presentAgent()
+{
+    if (m_closed || m_isScreenLocked)
+        return;
+    if (!m_panelState->agentPresented())
+        m_expandedBeforeAgent = m_panelState->isExpanded() && !m_panelState->welcomePresented();
+    m_collapseTask.reset();
+    m_panelState->setAgentPresented(true);
+    setExpanded(true);
+    layout(true);
+    takeKeyboard();
+}
+
+void NotchPanelController::dismissAgent()
+{
+    if (m_closed || !m_panelState->agentPresented())
+        return;
+    m_panelState->setAgentPresented(false);
+    releaseFieldFocus();
+    // A run still going leaves the panel compact while it works.
+    setExpanded(m_model.agentBusy() ? false : m_expandedBeforeAgent);
+    layout(true);
+}
+
+void NotchPanelController::presentSearch()
+{
+    if (m_closed || m_isScreenLocked)
+        return;
+    if (!m_panelState->searchPresented())
+        m_expandedBeforeSearch = m_panelState->isExpanded() && !m_panelState->welcomePresented();
+    m_collapseTask.reset();
+    m_panelState->setSearchPresented(true);
+    setExpanded(true);
+    layout(true);
+    takeKeyboard();
+}
+
+void NotchPanelController::dismissSearch()
+{
+    if (m_closed || !m_panelState->searchPresented())
+        return;
+    m_panelState->setSearchPresented(false);
+    releaseFieldFocus();
+    setExpanded(m_expandedBeforeSearch);
+    layout(true);
+}
+
+void NotchPanelController::takeKeyboard()
+{
+    if (!m_displayAvailable || !m_panel->isVisible())
+        return;
+    m_windowSystem->raise(*m_panel);
+    restack();
+    m_panel->requestActivate();
+}
+
+void NotchPanelController::setGlobalClickMonitor(std::unique_ptr<GlobalClickMonitor> monitor)
+{
+    m_globalClickMonitor = std::move(monitor);
+    // The monitor only posts the check: it runs from the event loop, after the click.
+    if (m_globalClickMonitor)
+        connect(m_globalClickMonitor.get(), &GlobalClickMonitor::leftClicked, this,
+                &NotchPanelController::dismissIfOutside, Qt::QueuedConnection);
+}
+
+void NotchPanelController::dismissIfOutside()
+{
+    if (m_closed || !m_panelState->isExpanded() || m_model.autoDismissHeld())
+        return;
+    const QPointF pointer = pointerInQt();
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const bool onOwnWindow = std::any_of(windows.cbegin(), windows.cend(), [&](const QWindow *window) {
+        return window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
+            && QRectF(window->geometry()).contains(pointer);
+    });
+    if (onOwnWindow)
+        return;
+    if (m_panelState->agentPresented()) {
+        m_model.dismissAgentComposer();
+        return;
+    }
+    if (m_panelState->searchPresented()) {
+        dismissSearch();
+        return;
+    }
+    if (m_model.dictionaryFieldFocused()) {
+        m_model.setDictionaryFieldFocused(false);
+        releaseFieldFocus();
+    }
+    if (m_model.devToolsFieldFocused()) {
+        m_model.setDevToolsFieldFocused(false);
+        releaseFieldFocus();
+    }
+    if (fieldIsBeingEdited())
+        releaseFieldFocus();
+    setExpanded(false);
+}
+
+void NotchPanelController::handleEscape()
+{
+    if (m_closed)
+        return;
+    if (m_panelState->agentPresented()) {
+        m_model.dismissAgentComposer();
+        return;
+    }
+    if (m_panelState->searchPresented()) {
+        // The palette's own search field handles Escape while it is edited.
+        if (!fieldIsBeingEdited())
+            dismissSearch();
+        return;
+    }
+    if (m_model.autoDismissHeld())
+        return;
+    if (m_model.dictionaryFieldFocused()) {
+        m_model.setDictionaryFieldFocused(false);
+        releaseFieldFocus();
+    } else if (m_model.devToolsFieldFocused()) {
+        m_model.setDevToolsFieldFocused(false);
+        releaseFieldFocus();
+    } else {
+        setExpanded(false);
+    }
 }
 
 void NotchPanelController::openDashboardFromView()
@@ -523,7 +800,7 @@ void NotchPanelController::pdfDocumentOpened()
     if (m_panelState->isExpanded())
         requestLayout(true);
     else
-        expandFromView();
+        setExpanded(true);
 }
 
 void NotchPanelController::layoutShoulders(const QRectF &target, const NotchPanelSettings &settings, bool expanded)
@@ -761,15 +1038,6 @@ void NotchPanelController::screenConfigurationChanged()
     // With a panel on every display, the first one asks for the whole set to be made anew.
     if (m_forcedScreenIndex == 0)
         m_model.layoutDidChange();
-}
-
-void NotchPanelController::setHovering(bool inside)
-{
-    if (m_closed || inside == m_isHovering)
-        return;
-    m_isHovering = inside;
-    m_glowView->setHoverBoost(inside);
-    updateShoulderBeam(m_model.settings());
 }
 
 void NotchPanelController::motionEnvironmentChanged()

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class GlobalClickMonitor;
 class NotchGlowPanel;
 class NotchGlowView;
 class NotchPanel;
@@ -78,6 +79,37 @@ public:
     void layout(bool animated);
     /// Coalesces requests: one pass in the next turn of the event loop, animated when any asked.
     void requestLayout(bool animated);
+    /// Expands or collapses the panel: every change of expansion goes through here. Ends a
+    /// welcome that is up and resets the pull; refused while the screen is locked.
+    void setExpanded(bool expanded);
+    /// true expands, false collapses, none toggles.
+    void applyExpandCommand(std::optional<bool> expand);
+    /// The greeting: 0.35 s later the compact, idle panel opens into it, 3.0 s after that it
+    /// closes again.
+    void presentWelcome();
+    /// The agent's composer and the search palette open in the panel and, dismissed, give
+    /// back the expansion the panel had for its own sake.
+    void presentAgent();
+    void dismissAgent();
+    void presentSearch();
+    void dismissSearch();
+    /// A click somewhere: closes what is presented, or collapses the panel, unless the click
+    /// landed on a window of the application.
+    void dismissIfOutside();
+    /// Escape: one step back (composer, palette, a focused field, then the expansion).
+    void handleEscape();
+    /// The pointer is over a visible, untitled window of the application other than the panel
+    /// that takes pointer input: a popup, menu or tool window a view opened.
+    [[nodiscard]] bool pointerInOwnedPopover() const;
+    /// A text field of the panel has the keyboard focus.
+    [[nodiscard]] bool fieldIsBeingEdited() const;
+    [[nodiscard]] bool isScreenLocked() const { return m_isScreenLocked; }
+    void setScreenLocked(bool locked) { m_isScreenLocked = locked; }
+    /// Replaces the monitor of clicks in other applications' windows (the platform's by default).
+    void setGlobalClickMonitor(std::unique_ptr<GlobalClickMonitor> monitor);
+    /// A collapse waits for its delay.
+    [[nodiscard]] bool collapsePending() const { return m_collapseTask != nullptr; }
+
     /// Where the content is drawn: the target size at the top centre of the screen, else the
     /// panel window's frame.
     [[nodiscard]] QRectF visualPanelFrame() const;
@@ -111,9 +143,10 @@ public slots:
     void screenConfigurationChanged();
     /// The power, thermal or accessibility environment changed.
     void motionEnvironmentChanged();
-    /// The pointer is over the panel's content: the hover glow rises and the shoulder beam
-    /// shows (on the compact panel, when the settings allow).
-    void setHovering(bool inside);
+    /// The pointer entered or left the panel's content: the hover glow rises and the shoulder
+    /// beam shows (on the compact panel, when the settings allow); entering expands the panel
+    /// when the settings ask, leaving collapses it after the model's delay.
+    void handleHover(bool inside);
     /// The pull of the compact panel, in points; the window grows downwards with it.
     void setGesturePullOffset(qreal offset);
 
@@ -132,7 +165,16 @@ private:
     [[nodiscard]] std::optional<int> selectedScreenIndex(const QList<PanelScreen> &screens,
                                                          const NotchPanelSettings &settings) const;
     void retryWithoutScreen();
-    void setExpandedFromView(bool expanded);
+    void scheduleCollapse();
+    void collapseAfterDelay();
+    [[nodiscard]] bool panelFieldFocused() const;
+    /// The pointer in Qt's global coordinates.
+    [[nodiscard]] QPointF pointerInQt() const;
+    /// Takes the keyboard focus from whatever item of the panel has it.
+    void releaseFieldFocus();
+    void startWelcome();
+    /// Gives the panel the keyboard, for a presentation's text field.
+    void takeKeyboard();
     void layoutShoulders(const QRectF &target, const NotchPanelSettings &settings, bool expanded);
     void updateGlow(bool visible, const QRectF &panelFrame, bool animated, const NotchPanelSettings &settings);
     void updateShoulderBeam(const NotchPanelSettings &settings);
@@ -184,4 +226,15 @@ private:
     std::unique_ptr<SleepClock::Wake> m_noScreenRetry;
     qreal m_gesturePullOffset = 0;
     bool m_isHovering = false;
+    bool m_isScreenLocked = false;
+    /// The one pending collapse after the pointer left.
+    std::unique_ptr<SleepClock::Wake> m_collapseTask;
+    /// The welcome's one pending step: its start, then its end.
+    std::unique_ptr<SleepClock::Wake> m_welcomeTask;
+    bool m_expandedBeforeAgent = false;
+    bool m_expandedBeforeSearch = false;
+    /// Clicks and Escape anywhere in the application.
+    std::unique_ptr<QObject> m_localEventMonitor;
+    /// Clicks in other applications' windows.
+    std::unique_ptr<GlobalClickMonitor> m_globalClickMonitor;
 };

@@ -25,6 +25,28 @@ public:
     virtual void setExpanded(bool expanded) { Q_UNUSED(expanded); }
     /// Opens the Dashboard (the model's onOpenDashboard).
     virtual void openDashboard() {}
+    /// Stores the expanded flag alone, without the side effects of setExpanded(): what a panel
+    /// of one screen among several writes while the pointer is on its screen.
+    virtual void storeExpanded(bool expanded) { setExpanded(expanded); }
+
+    // What holds the panel open or keeps it from opening.
+    /// The panel expands when the pointer rests on it.
+    [[nodiscard]] virtual bool expandOnHover() const { return true; }
+    /// Seconds after the pointer leaves before the panel collapses.
+    [[nodiscard]] virtual double collapseDelay() const { return 0.65; }
+    /// A view of the panel holds it open, or the deck is being edited.
+    [[nodiscard]] virtual bool autoDismissHeld() const { return false; }
+    [[nodiscard]] virtual bool dictionaryFieldFocused() const { return false; }
+    virtual void setDictionaryFieldFocused(bool focused) { Q_UNUSED(focused); }
+    [[nodiscard]] virtual bool devToolsFieldFocused() const { return false; }
+    virtual void setDevToolsFieldFocused(bool focused) { Q_UNUSED(focused); }
+    /// An adhan is playing.
+    [[nodiscard]] virtual bool adhanPlaying() const { return false; }
+    /// An agent run is in progress.
+    [[nodiscard]] virtual bool agentBusy() const { return false; }
+    /// Asks the agent session to close its composer; the session then reports it closed.
+    virtual void dismissAgentComposer() {}
+
     /// What the panel's root view reads of the model and the operations it calls; none gives
     /// each panel an empty one of its own.
     [[nodiscard]] virtual NotchRootModel *rootModel() { return nullptr; }

@@ -4,6 +4,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -57,6 +58,14 @@ class NotchRootModel : public QObject
     Q_PROPERTY(bool agentHasCompactStatus MEMBER m_agentHasCompactStatus NOTIFY pillsChanged FINAL)
     /// The coding-assistant hooks have a compact status and a current session.
     Q_PROPERTY(bool hookHasCompactStatus MEMBER m_hookHasCompactStatus NOTIFY pillsChanged FINAL)
+    // What the expanded panel stacks.
+    /// The Quran reader lies over the deck.
+    Q_PROPERTY(bool quranExpanded MEMBER m_quranExpanded NOTIFY expandedContentChanged FINAL)
+    /// The track-details band replaces the media header.
+    Q_PROPERTY(bool showsTrackDetails MEMBER m_showsTrackDetails NOTIFY expandedContentChanged FINAL)
+    Q_PROPERTY(bool showsLyricsFocus MEMBER m_showsLyricsFocus NOTIFY expandedContentChanged FINAL)
+    /// The raw values of the modules switched on, in the deck's order.
+    Q_PROPERTY(QStringList enabledModules MEMBER m_enabledModules NOTIFY expandedContentChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -69,6 +78,7 @@ signals:
     void adhanPlayingChanged();
     void focusChanged();
     void pillsChanged();
+    void expandedContentChanged();
 
     // The model operations the views call; the application carries them out.
     /// A player command: "toggle", "next" or "previous".
@@ -115,4 +125,8 @@ private:
     double m_focusDuration = 1500;
     bool m_agentHasCompactStatus = false;
     bool m_hookHasCompactStatus = false;
+    bool m_quranExpanded = false;
+    bool m_showsTrackDetails = false;
+    bool m_showsLyricsFocus = false;
+    QStringList m_enabledModules;
 };

@@ -6,6 +6,7 @@
 #include "NotchContentChoice.h"
 #include "NotchGestureMath.h"
 
+#include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvaneModels/System/SystemEvent.h"
 
 #include <QtCore/QMetaEnum>
@@ -161,4 +162,19 @@ QVariantList NotchViewLogic::welcomeColors()
         return list;
     }();
     return colors;
+}
+
+double NotchViewLogic::mediaHeaderHeight()
+{
+    return DisplayMetrics::mediaHeaderHeight;
+}
+
+double NotchViewLogic::trackDetailsBandHeight()
+{
+    return DisplayMetrics::trackDetailsBandHeight;
+}
+
+double NotchViewLogic::expandedTopInset(double notchHeight)
+{
+    return DisplayMetrics::expandedTopInset(notchHeight);
 }

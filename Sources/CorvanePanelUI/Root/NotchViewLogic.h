@@ -13,11 +13,17 @@ class NotchViewLogic : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(double pullCommitDistance READ pullCommitDistance CONSTANT FINAL)
+    Q_PROPERTY(double mediaHeaderHeight READ mediaHeaderHeight CONSTANT FINAL)
+    Q_PROPERTY(double trackDetailsBandHeight READ trackDetailsBandHeight CONSTANT FINAL)
 
 public:
     using QObject::QObject;
 
     [[nodiscard]] static double pullCommitDistance();
+    [[nodiscard]] static double mediaHeaderHeight();
+    [[nodiscard]] static double trackDetailsBandHeight();
+    /// The top bar's height over a camera housing `notchHeight` tall; 0 without one.
+    Q_INVOKABLE [[nodiscard]] static double expandedTopInset(double notchHeight);
 
     /// The name of a NotchContent::Kind ("compact", "expanded", …).
     Q_INVOKABLE [[nodiscard]] static QString content(bool searchPresented, bool agentPresented, bool welcomePresented,

@@ -1,0 +1,61 @@
+#include "BandViewLogic.h"
+
+#include "CorvaneModels/Geometry/DisplayMetrics.h"
+#include "CorvanePlatform/Json/RawEnum.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+qreal BandViewLogic::height(ModuleID module, std::optional<qreal> chosenHeight, bool lyricsFocus,
+                            bool pdfDocumentOpen)
+{
+    if (viewName(module).isEmpty())
+        return 0;
+    if (module == ModuleID::lyrics && chosenHeight)
+        return lyricsFocus ? std::max(*chosenHeight, DisplayMetrics::lyricsFocusBandHeight) : *chosenHeight;
+    return DisplayMetrics::bandHeight(module, lyricsFocus, pdfDocumentOpen);
+}
+
+QString BandViewLogic::viewName(ModuleID module)
+{
+    switch (module) {
+    case ModuleID::shortcuts: return u"ShortcutsBand"_s;
+    case ModuleID::aiUsage: return u"AIBalanceBand"_s;
+    case ModuleID::workflows: return u"DeliveryBand"_s;
+    case ModuleID::clickUp: return u"ClickUpBand"_s;
+    case ModuleID::dictionary: return u"DictionaryBand"_s;
+    case ModuleID::lyrics: return u"LyricsBand"_s;
+    case ModuleID::devTools: return u"DevToolsBand"_s;
+    case ModuleID::ocr: return u"OCRBand"_s;
+    case ModuleID::speedtest: return u"SpeedTestBand"_s;
+    case ModuleID::translate: return u"TranslateBand"_s;
+    case ModuleID::imageConverter: return u"ImageConverterBand"_s;
+    case ModuleID::pdfEditor: return u"PDFQuickEditBand"_s;
+    case ModuleID::audioRecorder: return u"RecorderBand"_s;
+    case ModuleID::airdrop: return u"AirDropBand"_s;
+    case ModuleID::rss: return u"RSSBand"_s;
+    case ModuleID::bigCalendar: return u"BigCalendarBand"_s;
+    case ModuleID::googleAnalytics: return u"GoogleAnalyticsBand"_s;
+    case ModuleID::smartHome: return u"SmartHomeBand"_s;
+    default: return {};
+    }
+}
+
+double BandViewLogic::heightOf(const QString &module, const QVariant &chosenHeight, bool lyricsFocus,
+                               bool pdfDocumentOpen)
+{
+    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    if (!id)
+        return 0;
+    std::optional<qreal> chosen;
+    if (chosenHeight.isValid() && !chosenHeight.isNull())
+        chosen = chosenHeight.toDouble();
+    return height(*id, chosen, lyricsFocus, pdfDocumentOpen);
+}
+
+QString BandViewLogic::viewNameOf(const QString &module)
+{
+    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    return id ? viewName(*id) : QString();
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import Corvane.PanelUI
+
+// One band row of the deck: the module's band view, as tall as its height rule says and cut
+// at its edges. A module without a band view leaves an empty row of no height.
+Item {
+    id: band
+
+    /// The module's raw value.
+    property string module
+    property var model
+    /// The panel's PDF quick-edit state: the PDF band's document, and its height.
+    property var pdfQuickEditState
+    /// The lyrics band's chosen height step, points; undefined for none.
+    property var chosenHeight
+    signal pdfDocumentOpened()
+
+    readonly property bool lyricsFocus: !!model && !!model.showsLyricsFocus
+    readonly property bool pdfDocumentOpen: !!pdfQuickEditState && !!pdfQuickEditState.document
+    readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen)
+    readonly property Item view: loader.item
+
+    implicitHeight: bandHeight
+    height: bandHeight
+    clip: true
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        sourceComponent: band.views[BandViewLogic.viewNameOf(band.module)] ?? null
+    }
+
+    Component { id: shortcutsBand; ShortcutsBand { model: band.model } }
+    Component { id: aIBalanceBand; AIBalanceBand { model: band.model } }
+    Component { id: deliveryBand; DeliveryBand { model: band.model } }
+    Component { id: clickUpBand; ClickUpBand { model: band.model } }
+    Component { id: dictionaryBand; DictionaryBand { model: band.model } }
+    Component { id: devToolsBand; DevToolsBand { model: band.model } }
+    Component { id: oCRBand; OCRBand { model: band.model } }
+    Component { id: speedTestBand; SpeedTestBand { model: band.model } }
+    Component { id: translateBand; TranslateBand { model: band.model } }
+    Component { id: imageConverterBand; ImageConverterBand { model: band.model } }
+    Component { id: recorderBand; RecorderBand { model: band.model } }
+    Component { id: airDropBand; AirDropBand { model: band.model } }
+    Component { id: rSSBand; RSSBand { model: band.model } }
+    Component { id: bigCalendarBand; BigCalendarBand { model: band.model } }
+    Component { id: googleAnalyticsBand; GoogleAnalyticsBand { model: band.model } }
+    Component { id: smartHomeBand; SmartHomeBand { model: band.model } }
+    Component { id: lyricsBand; LyricsBand { model: band.model; height: band.bandHeight } }
+    Component {
+        id: pdfQuickEditBand
+        PDFQuickEditBand {
+            editState: band.pdfQuickEditState
+            onDocumentOpened: band.pdfDocumentOpened()
+        }
+    }
+
+    // The view of each band module, by the name the module's rule gives.
+    readonly property var views: ({
+        ShortcutsBand: shortcutsBand,
+        AIBalanceBand: aIBalanceBand,
+        DeliveryBand: deliveryBand,
+        ClickUpBand: clickUpBand,
+        DictionaryBand: dictionaryBand,
+        DevToolsBand: devToolsBand,
+        OCRBand: oCRBand,
+        SpeedTestBand: speedTestBand,
+        TranslateBand: translateBand,
+        ImageConverterBand: imageConverterBand,
+        RecorderBand: recorderBand,
+        AirDropBand: airDropBand,
+        RSSBand: rSSBand,
+        BigCalendarBand: bigCalendarBand,
+        GoogleAnalyticsBand: googleAnalyticsBand,
+        SmartHomeBand: smartHomeBand,
+        LyricsBand: lyricsBand,
+        PDFQuickEditBand: pdfQuickEditBand
+    })
+}

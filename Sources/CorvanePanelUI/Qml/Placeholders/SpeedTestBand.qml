@@ -1,0 +1,15 @@
+import QtQuick
+
+// A band of the deck. Stands in until the real view lands, with the name and the arguments the
+// band view passes.
+Item {
+    objectName: "SpeedTestBand"
+    property var model
+
+    Text {
+        anchors.centerIn: parent
+        text: "SpeedTestBand"
+        color: Qt.rgba(1, 1, 1, 0.55)
+        font.pixelSize: 12
+    }
+}

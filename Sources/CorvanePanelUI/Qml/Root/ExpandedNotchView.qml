@@ -1,0 +1,120 @@
+import QtQuick
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// The expanded panel: the top bar beside a camera housing, the media header or the track
+// details, and the deck, in one vertical scroll view; the Quran reader lies over it when open.
+Item {
+    id: view
+
+    property var model
+    property real notchWidth: 0
+    property real notchHeight: 0
+    signal openDashboard()
+    signal pdfDocumentOpened()
+
+    readonly property bool quranOpen: !!model && model.quranExpanded
+    readonly property bool trackDetails: !!model && model.showsTrackDetails
+    // Chassis motion, or a short ease-out when the desktop asks for less.
+    readonly property int motionDuration: Motion.reduce ? 200 : 380
+    readonly property int motionEasing: Motion.reduce ? Easing.OutQuad : Easing.OutCubic
+
+    Flickable {
+        id: scroller
+        objectName: "expandedScroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: stack.height
+        flickableDirection: Flickable.VerticalFlick
+        // Bounces only when there is something to scroll; draws beyond its edges.
+        boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+        interactive: contentHeight > height && !view.quranOpen
+        clip: false
+        // Under the reader the deck keeps its place, unseen and out of reach.
+        opacity: view.quranOpen ? 0 : 1
+        enabled: !view.quranOpen
+        Accessible.ignored: view.quranOpen
+        Behavior on opacity { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
+
+        Column {
+            id: stack
+            objectName: "expandedStack"
+            width: scroller.width
+            spacing: 0
+
+            NotchTopBar {
+                objectName: "topBar"
+                visible: view.notchHeight > 1
+                width: parent.width
+                height: visible ? NotchViewLogic.expandedTopInset(view.notchHeight) : 0
+                model: view.model
+                notchWidth: view.notchWidth
+                onOpenDashboard: view.openDashboard()
+            }
+
+            // The header and the band share one slot: the band slides in from the top and
+            // leaves 12 points upwards while fading.
+            Item {
+                id: headerSlot
+                width: parent.width
+                height: view.trackDetails ? NotchViewLogic.trackDetailsBandHeight : NotchViewLogic.mediaHeaderHeight
+                clip: true
+                Behavior on height { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
+
+                MediaHeader {
+                    width: parent.width
+                    height: NotchViewLogic.mediaHeaderHeight
+                    visible: opacity > 0
+                    opacity: view.trackDetails ? 0 : 1
+                    model: view.model
+                    showsDashboardButton: view.notchHeight <= 1
+                    onOpenDashboard: view.openDashboard()
+                    Behavior on opacity { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
+                }
+                TrackDetailsBand {
+                    id: band
+                    width: parent.width
+                    height: NotchViewLogic.trackDetailsBandHeight
+                    visible: opacity > 0
+                    opacity: view.trackDetails ? 1 : 0
+                    model: view.model
+
+                    ParallelAnimation {
+                        id: bandIn
+                        NumberAnimation { target: band; property: "y"; from: -band.height; to: 0; duration: view.motionDuration; easing.type: view.motionEasing }
+                        NumberAnimation { target: band; property: "opacity"; from: 0; to: 1; duration: view.motionDuration; easing.type: view.motionEasing }
+                    }
+                    ParallelAnimation {
+                        id: bandOut
+                        NumberAnimation { target: band; property: "y"; to: -12; duration: view.motionDuration; easing.type: view.motionEasing }
+                        NumberAnimation { target: band; property: "opacity"; to: 0; duration: view.motionDuration; easing.type: view.motionEasing }
+                    }
+                    Connections {
+                        target: view
+                        function onTrackDetailsChanged() {
+                            if (view.trackDetails) { bandOut.stop(); bandIn.restart() }
+                            else { bandIn.stop(); bandOut.restart() }
+                        }
+                    }
+                }
+            }
+
+            NotchLayoutView {
+                width: parent.width
+                height: implicitHeight
+                model: view.model
+                onOpenDashboard: view.openDashboard()
+                onPdfDocumentOpened: view.pdfDocumentOpened()
+            }
+        }
+    }
+
+    QuranCard {
+        anchors.fill: parent
+        visible: opacity > 0
+        opacity: view.quranOpen ? 1 : 0
+        model: view.model
+        topInset: view.notchHeight
+        Behavior on opacity { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import QtTest
+import Corvane.PanelUI
+
+// The band view over a fake model: every band module gets its own view at its height, cut at
+// its edges; the rest leave an empty row.
+Item {
+    id: root
+
+    width: 680
+    height: 700
+
+    Component {
+        id: modelComponent
+        NotchRootModel { }
+    }
+
+    Component {
+        id: bandComponent
+        BandView { width: 680 }
+    }
+
+    // Stands for the panel's PDF quick-edit state.
+    QtObject {
+        id: pdfState
+        property var document: null
+    }
+
+    TestCase {
+        name: "BandView"
+        when: windowShown
+
+        function makeBand(module, extra) {
+            const model = createTemporaryObject(modelComponent, root)
+            const properties = Object.assign({ module: module, model: model, pdfQuickEditState: pdfState }, extra || {})
+            const band = createTemporaryObject(bandComponent, root, properties)
+            verify(band)
+            return band
+        }
+
+        function test_eachBandGetsItsView_data() {
+            return [
+                // The raw values: shortcuts is "clipboard", the developer tools "devtools".
+                { tag: "clipboard", view: "ShortcutsBand", height: 116 },
+                { tag: "aiUsage", view: "AIBalanceBand", height: 158 },
+                { tag: "workflows", view: "DeliveryBand", height: 112 },
+                { tag: "clickUp", view: "ClickUpBand", height: 112 },
+                { tag: "dictionary", view: "DictionaryBand", height: 88 },
+                { tag: "lyrics", view: "LyricsBand", height: 65 },
+                { tag: "devtools", view: "DevToolsBand", height: 132 },
+                { tag: "ocr", view: "OCRBand", height: 150 },
+                { tag: "speedtest", view: "SpeedTestBand", height: 150 },
+                { tag: "translate", view: "TranslateBand", height: 196 },
+                { tag: "imageConverter", view: "ImageConverterBand", height: 180 },
+                { tag: "pdfEditor", view: "PDFQuickEditBand", height: 164 },
+                { tag: "audioRecorder", view: "RecorderBand", height: 176 },
+                { tag: "airdrop", view: "AirDropBand", height: 112 },
+                { tag: "rss", view: "RSSBand", height: 176 },
+                { tag: "bigCalendar", view: "BigCalendarBand", height: 236 },
+                { tag: "googleAnalytics", view: "GoogleAnalyticsBand", height: 168 },
+                { tag: "smartHome", view: "SmartHomeBand", height: 150 },
+                { tag: "computerAgent", view: "", height: 0 },
+                { tag: "agentStatus", view: "", height: 0 },
+                { tag: "calendar", view: "", height: 0 },
+            ]
+        }
+
+        function test_eachBandGetsItsView(data) {
+            const band = makeBand(data.tag)
+            compare(band.height, data.height)
+            verify(band.clip)
+            if (data.view === "") {
+                compare(band.view, null)
+                return
+            }
+            verify(band.view)
+            compare(band.view.objectName, data.view)
+            compare(band.view.width, 680)
+            compare(band.view.height, data.height)
+            if (data.view !== "PDFQuickEditBand")
+                compare(band.view.model, band.model)
+        }
+
+        function test_lyricsFollowsItsStepAndFocus() {
+            const band = makeBand("lyrics", { chosenHeight: 65 })
+            compare(band.height, 65)
+            band.model.showsLyricsFocus = true
+            compare(band.height, 112)
+            compare(band.view.height, 112)
+            band.chosenHeight = 160
+            compare(band.height, 160)
+            band.chosenHeight = undefined
+            compare(band.height, 112)
+            const translate = makeBand("translate", { chosenHeight: 300 })
+            compare(translate.height, 196)
+        }
+
+        function test_pdfBandGrowsWithItsDocument() {
+            let opened = 0
+            const band = makeBand("pdfEditor")
+            band.pdfDocumentOpened.connect(() => ++opened)
+            compare(band.height, 164)
+            compare(band.view.editState, pdfState)
+            pdfState.document = "file:///tmp/a.pdf"
+            compare(band.height, 570)
+            band.view.documentOpened()
+            compare(opened, 1)
+            pdfState.document = null
+            compare(band.height, 164)
+        }
+    }
+}

@@ -1,0 +1,101 @@
+#include "CorvanePanelUI/Bands/BandViewLogic.h"
+#include "CorvanePlatform/Json/RawEnum.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+/// Each band module's view and height, and what a chosen height step does.
+class tst_BandViewLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyBandHasItsViewAndHeight_data();
+    void everyBandHasItsViewAndHeight();
+    void lyricsSteps_data();
+    void lyricsSteps();
+    void theQmlEntryPointsReadRawValues();
+};
+
+void tst_BandViewLogic::everyBandHasItsViewAndHeight_data()
+{
+    QTest::addColumn<ModuleID>("module");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("withPdfOpen");
+    const auto row = [](ModuleID module, const char *view, double height, double withPdfOpen = -1) {
+        QTest::newRow(qPrintable(toRaw(module)))
+            << module << QString::fromLatin1(view) << height << (withPdfOpen < 0 ? height : withPdfOpen);
+    };
+    row(ModuleID::shortcuts, "ShortcutsBand", 116);
+    row(ModuleID::aiUsage, "AIBalanceBand", 158);
+    row(ModuleID::workflows, "DeliveryBand", 112);
+    row(ModuleID::clickUp, "ClickUpBand", 112);
+    row(ModuleID::dictionary, "DictionaryBand", 88);
+    row(ModuleID::lyrics, "LyricsBand", 65);
+    row(ModuleID::devTools, "DevToolsBand", 132);
+    row(ModuleID::ocr, "OCRBand", 150);
+    row(ModuleID::speedtest, "SpeedTestBand", 150);
+    row(ModuleID::translate, "TranslateBand", 196);
+    row(ModuleID::imageConverter, "ImageConverterBand", 180);
+    row(ModuleID::pdfEditor, "PDFQuickEditBand", 164, 570);
+    row(ModuleID::audioRecorder, "RecorderBand", 176);
+    row(ModuleID::airdrop, "AirDropBand", 112);
+    row(ModuleID::rss, "RSSBand", 176);
+    row(ModuleID::bigCalendar, "BigCalendarBand", 236);
+    row(ModuleID::googleAnalytics, "GoogleAnalyticsBand", 168);
+    row(ModuleID::smartHome, "SmartHomeBand", 150);
+    row(ModuleID::computerAgent, "", 0);
+    row(ModuleID::agentStatus, "", 0);
+    row(ModuleID::calendar, "", 0);
+    row(ModuleID::quran, "", 0);
+}
+
+void tst_BandViewLogic::everyBandHasItsViewAndHeight()
+{
+    QFETCH(ModuleID, module);
+    QFETCH(QString, view);
+    QFETCH(double, height);
+    QFETCH(double, withPdfOpen);
+    QCOMPARE(BandViewLogic::viewName(module), view);
+    QCOMPARE(BandViewLogic::height(module, std::nullopt, false, false), height);
+    QCOMPARE(BandViewLogic::height(module, std::nullopt, false, true), withPdfOpen);
+    // A chosen step counts for the lyrics band only.
+    if (module != ModuleID::lyrics)
+        QCOMPARE(BandViewLogic::height(module, 300.0, false, false), height);
+}
+
+void tst_BandViewLogic::lyricsSteps_data()
+{
+    QTest::addColumn<std::optional<qreal>>("chosen");
+    QTest::addColumn<bool>("focus");
+    QTest::addColumn<double>("height");
+    QTest::newRow("65") << std::optional<qreal>(65) << false << 65.0;
+    QTest::newRow("65 in focus") << std::optional<qreal>(65) << true << 112.0;
+    QTest::newRow("112") << std::optional<qreal>(112) << false << 112.0;
+    QTest::newRow("160 in focus") << std::optional<qreal>(160) << true << 160.0;
+    QTest::newRow("none") << std::optional<qreal>() << false << 65.0;
+    QTest::newRow("none in focus") << std::optional<qreal>() << true << 112.0;
+}
+
+void tst_BandViewLogic::lyricsSteps()
+{
+    QFETCH(std::optional<qreal>, chosen);
+    QFETCH(bool, focus);
+    QFETCH(double, height);
+    QCOMPARE(BandViewLogic::height(ModuleID::lyrics, chosen, focus, false), height);
+}
+
+void tst_BandViewLogic::theQmlEntryPointsReadRawValues()
+{
+    QCOMPARE(BandViewLogic::viewNameOf(u"translate"_s), u"TranslateBand"_s);
+    QCOMPARE(BandViewLogic::viewNameOf(u"no such module"_s), QString());
+    QCOMPARE(BandViewLogic::heightOf(u"lyrics"_s, 160.0, false, false), 160.0);
+    QCOMPARE(BandViewLogic::heightOf(u"lyrics"_s, QVariant(), true, false), 112.0);
+    QCOMPARE(BandViewLogic::heightOf(u"pdfEditor"_s, QVariant(), false, true), 570.0);
+    QCOMPARE(BandViewLogic::heightOf(u"no such module"_s, 100.0, false, false), 0.0);
+}
+
+QTEST_GUILESS_MAIN(tst_BandViewLogic)
+#include "tst_BandViewLogic.moc"
