@@ -14,5 +14,5 @@ std::unique_ptr<PanelController> NotchPanelControllerFactory::create(std::option
 {
     auto controller = std::make_unique<NotchPanelController>(m_panelModel, m_screens, forcedScreenIndex,
                                                              m_model.clock(), nullptr, &m_engine);
-    return std::make_unique<NotchPanelHandle>(std::move(controller), m_model);
+    return std::make_unique<NotchPanelHandle>(std::move(controller));
 }

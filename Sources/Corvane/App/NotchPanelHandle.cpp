@@ -1,13 +1,11 @@
 #include "NotchPanelHandle.h"
 
-#include "CorvaneCore/State/AppModel.h"
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
-#include "CorvanePanelUI/State/NotchPanelState.h"
 
 #include <QtQuick/QQuickWindow>
 
-NotchPanelHandle::NotchPanelHandle(std::unique_ptr<NotchPanelController> controller, AppModel &model)
-    : m_controller(std::move(controller)), m_model(model)
+NotchPanelHandle::NotchPanelHandle(std::unique_ptr<NotchPanelController> controller)
+    : m_controller(std::move(controller))
 {
 }
 
@@ -30,14 +28,32 @@ void NotchPanelHandle::setPanelsHidden(bool hidden)
 
 void NotchPanelHandle::presentWelcome()
 {
-    if (m_controller->panelState().beginWelcome())
-        m_controller->requestLayout(true);
+    m_controller->presentWelcome();
+}
+
+void NotchPanelHandle::presentSearch()
+{
+    m_controller->presentSearch();
+}
+
+void NotchPanelHandle::dismissSearch()
+{
+    m_controller->dismissSearch();
+}
+
+void NotchPanelHandle::presentAgent()
+{
+    m_controller->presentAgent();
+}
+
+void NotchPanelHandle::dismissAgent()
+{
+    m_controller->dismissAgent();
 }
 
 void NotchPanelHandle::applyExpandCommand(std::optional<bool> expand)
 {
-    m_model.setIsExpanded(expand.value_or(!m_model.isExpanded()));
-    m_controller->requestLayout(true);
+    m_controller->applyExpandCommand(expand);
 }
 
 bool NotchPanelHandle::containsPointerDisplay() const

@@ -4,25 +4,23 @@
 
 #include <memory>
 
-class AppModel;
 class NotchPanelController;
 
 /// One notch panel as the application shell drives it.
 class NotchPanelHandle final : public PanelController
 {
 public:
-    NotchPanelHandle(std::unique_ptr<NotchPanelController> controller, AppModel &model);
+    explicit NotchPanelHandle(std::unique_ptr<NotchPanelController> controller);
     ~NotchPanelHandle() override;
 
     void closePanel() override;
     void refreshLayout(bool animated) override;
     void setPanelsHidden(bool hidden) override;
     void presentWelcome() override;
-    // The search and agent presentations come with their views; until then they show nothing.
-    void presentSearch() override { }
-    void dismissSearch() override { }
-    void presentAgent() override { }
-    void dismissAgent() override { }
+    void presentSearch() override;
+    void dismissSearch() override;
+    void presentAgent() override;
+    void dismissAgent() override;
     void applyExpandCommand(std::optional<bool> expand) override;
 
     [[nodiscard]] bool containsPointerDisplay() const override;
@@ -31,5 +29,4 @@ public:
 
 private:
     std::unique_ptr<NotchPanelController> m_controller;
-    AppModel &m_model;
 };
