@@ -25,16 +25,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-/// Lets a refresh run on by itself: nothing waits for it or cancels it.
-void detach(QCoro::Task<void> task)
-{
-    static_cast<void>(std::move(task));
-}
-
-} // namespace
-
 // The loops.
 
 QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
@@ -266,7 +256,7 @@ void AppModel::refreshWeather()
         }
         const QString name = locationPlaceName().isEmpty() ? u"Current location"_s : locationPlaceName();
         setWeatherError(std::nullopt);
-        detach(fetch(this, m_liveness.token(), weatherService().snapshot(*latitude, *longitude, name),
+        Async::detach(fetch(this, m_liveness.token(), weatherService().snapshot(*latitude, *longitude, name),
                      [latitude, longitude](const AppModel &model) {
                          return model.useCurrentLocation() && model.currentLatitude() == latitude
                              && model.currentLongitude() == longitude;
@@ -278,7 +268,7 @@ void AppModel::refreshWeather()
     if (place.isEmpty() || nation.isEmpty())
         return;
     setWeatherError(std::nullopt);
-    detach(fetch(this, m_liveness.token(), weatherService().snapshot(place, nation), [place](const AppModel &model) {
+    Async::detach(fetch(this, m_liveness.token(), weatherService().snapshot(place, nation), [place](const AppModel &model) {
         return (model.weatherCity().isEmpty() ? model.city() : model.weatherCity()) == place;
     }));
 }

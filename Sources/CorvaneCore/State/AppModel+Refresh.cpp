@@ -5,6 +5,7 @@
 #include "AppModelFactory.h"
 #include "SystemSampler.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Devices/BluetoothService.h"
 #include "CorvaneServices/Events/ContextRuleService.h"
@@ -14,12 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// Lets a refresh run on by itself: nothing waits for it or cancels it.
-void detach(QCoro::Task<void> task)
-{
-    static_cast<void>(std::move(task));
-}
 
 QStringList rawValues(const auto &modules)
 {
@@ -43,13 +38,13 @@ void AppModel::refresh(ModuleID module)
     // Whether the module is enabled is the caller's business.
     switch (module) {
     case ModuleID::calendar:
-        detach(refreshCalendar(false));
+        Async::detach(refreshCalendar(false));
         break;
     case ModuleID::prayer:
         refreshPrayer();
         break;
     case ModuleID::aiUsage:
-        detach(refreshAIUsage());
+        Async::detach(refreshAIUsage());
         break;
     case ModuleID::workflows:
     case ModuleID::github:
@@ -84,49 +79,49 @@ void AppModel::refresh(ModuleID module)
         refreshRSS();
         break;
     case ModuleID::appstore:
-        detach(refreshAppStoreConnect());
+        Async::detach(refreshAppStoreConnect());
         break;
     case ModuleID::googlePlay:
-        detach(refreshGooglePlay());
+        Async::detach(refreshGooglePlay());
         break;
     case ModuleID::huaweiAppGallery:
-        detach(refreshHuaweiAppGallery());
+        Async::detach(refreshHuaweiAppGallery());
         break;
     case ModuleID::firebaseDistribution:
-        detach(refreshFirebaseDistribution());
+        Async::detach(refreshFirebaseDistribution());
         break;
     case ModuleID::storeReviews:
-        detach(refreshStoreReviews());
+        Async::detach(refreshStoreReviews());
         break;
     case ModuleID::releaseControl:
-        detach(refreshReleaseControl());
+        Async::detach(refreshReleaseControl());
         break;
     case ModuleID::storeVitals:
-        detach(refreshStoreVitals());
+        Async::detach(refreshStoreVitals());
         break;
     case ModuleID::storeAccess:
-        detach(refreshStoreAccess());
+        Async::detach(refreshStoreAccess());
         break;
     case ModuleID::polarRevenue:
-        detach(refreshPolar());
+        Async::detach(refreshPolar());
         break;
     case ModuleID::cloudflare:
-        detach(refreshCloudflare());
+        Async::detach(refreshCloudflare());
         break;
     case ModuleID::metaAds:
-        detach(refreshMetaAds());
+        Async::detach(refreshMetaAds());
         break;
     case ModuleID::m3uPlayer:
-        detach(loadSavedM3UIfNeeded());
+        Async::detach(loadSavedM3UIfNeeded());
         break;
     case ModuleID::uptime:
-        detach(refreshUptime());
+        Async::detach(refreshUptime());
         break;
     case ModuleID::smartHome:
-        detach(refreshSmartHome(false));
+        Async::detach(refreshSmartHome(false));
         break;
     case ModuleID::tvRemote:
-        detach(refreshTVRemote());
+        Async::detach(refreshTVRemote());
         break;
     // Nothing to fetch: these cards read the model or the system as they draw.
     case ModuleID::focus:
@@ -176,9 +171,9 @@ void AppModel::refreshAll()
     const QSet<ModuleID> &enabled = enabledModules();
     const auto on = [&enabled](ModuleID module) { return enabled.contains(module); };
 
-    detach(refreshMedia(true));
+    Async::detach(refreshMedia(true));
     if (on(ModuleID::calendar))
-        detach(refreshCalendar(false));
+        Async::detach(refreshCalendar(false));
     if (on(ModuleID::prayer))
         refreshPrayer();
     if (on(ModuleID::qiblah) && isMissingCurrentCoordinate())
@@ -199,14 +194,14 @@ void AppModel::refreshAll()
     if (!clickUpToken().isEmpty())
         refreshClickUp();
     if (on(ModuleID::appstore))
-        detach(refreshAppStoreConnect());
+        Async::detach(refreshAppStoreConnect());
     if (on(ModuleID::googlePlay))
-        detach(refreshGooglePlay());
+        Async::detach(refreshGooglePlay());
     if (on(ModuleID::huaweiAppGallery))
-        detach(refreshHuaweiAppGallery());
+        Async::detach(refreshHuaweiAppGallery());
     if (on(ModuleID::firebaseDistribution))
-        detach(refreshFirebaseDistribution());
-    detach(refreshVisibleStoreOps());
+        Async::detach(refreshFirebaseDistribution());
+    Async::detach(refreshVisibleStoreOps());
     refreshSystem();
 }
 

@@ -68,3 +68,8 @@ QCoro::Task<bool> Async::sleep(double seconds, CancellationToken token, SleepClo
         co_return true;
     co_return co_await SleepAwaiter(clock, deadline, std::move(token));
 }
+
+void Async::detach(QCoro::Task<void> task)
+{
+    static_cast<void>(std::move(task));
+}

@@ -18,6 +18,9 @@ namespace Async {
 /// cancelled, which ends the wait at once. The clock must outlive the wait.
 QCoro::Task<bool> sleep(double seconds, CancellationToken token = {}, SleepClock &clock = SleepClock::system());
 
+/// Lets a started task run on by itself: nothing waits for it or cancels it.
+void detach(QCoro::Task<void> task);
+
 template<class T>
 concept OptionalTask = std::same_as<T, QCoro::Task<typename T::value_type>>
     && std::same_as<typename T::value_type, std::optional<typename T::value_type::value_type>>;

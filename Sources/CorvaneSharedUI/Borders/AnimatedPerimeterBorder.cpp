@@ -7,12 +7,6 @@
 
 namespace {
 
-constexpr std::pair<AnimatedBorderMode, const char *> modeNames[] = {
-    {AnimatedBorderMode::idle, "idle"},
-    {AnimatedBorderMode::focused, "focused"},
-    {AnimatedBorderMode::processing, "processing"},
-};
-
 // Strokes `path` inside itself: the half of a doubled stroke that lies within the outline.
 void strokeInside(QPainter &painter, const QPainterPath &path, const QBrush &brush, double width,
                   Qt::PenCapStyle cap, Qt::PenJoinStyle join)
@@ -43,19 +37,13 @@ void AnimatedPerimeterBorder::store(T &field, T value)
 
 QString AnimatedPerimeterBorder::mode() const
 {
-    for (const auto &[mode, name] : modeNames) {
-        if (mode == m_settings.mode)
-            return QString::fromLatin1(name);
-    }
-    return {};
+    return name(m_settings.mode);
 }
 
 void AnimatedPerimeterBorder::setMode(const QString &mode)
 {
-    for (const auto &[value, name] : modeNames) {
-        if (mode == QLatin1StringView(name))
-            return store(m_settings.mode, value);
-    }
+    if (const std::optional<AnimatedBorderMode> value = animatedBorderModeNamed(mode))
+        return store(m_settings.mode, *value);
     qWarning("AnimatedPerimeterBorder: unknown mode \"%s\"", qPrintable(mode));
 }
 

@@ -19,15 +19,9 @@ ColorScheme scheme(bool dark)
     return dark ? ColorScheme::dark : ColorScheme::light;
 }
 
-constexpr const char *modeNames[] = {"idle", "focused", "processing"};
-
-AnimatedBorderMode modeFromName(const QString &name)
+AnimatedBorderMode modeFromName(const QString &modeName)
 {
-    for (int i = 0; i < 3; ++i) {
-        if (name == QLatin1String(modeNames[i]))
-            return static_cast<AnimatedBorderMode>(i);
-    }
-    return AnimatedBorderMode::idle;
+    return animatedBorderModeNamed(modeName).value_or(AnimatedBorderMode::idle);
 }
 
 } // namespace
@@ -86,7 +80,7 @@ QString Appearance::animatedBorderMode(const QString &animation)
 {
     const auto value = fromRaw<HoverBeamAnimation>(animation);
     const AnimatedBorderMode mode = value ? ::animatedBorderMode(*value) : AnimatedBorderMode::idle;
-    return QString::fromLatin1(modeNames[static_cast<int>(mode)]);
+    return name(mode);
 }
 
 double Appearance::hoverBeamTrailScale(const QString &animation)

@@ -124,3 +124,26 @@ QList<QColor> hoverBeamColors(HoverBeamGradient gradient, ColorScheme scheme)
         colors.append(resolved(stop, scheme));
     return colors;
 }
+
+QLatin1StringView name(AnimatedBorderMode mode)
+{
+    switch (mode) {
+    case AnimatedBorderMode::idle:
+        return QLatin1StringView("idle");
+    case AnimatedBorderMode::focused:
+        return QLatin1StringView("focused");
+    case AnimatedBorderMode::processing:
+        return QLatin1StringView("processing");
+    }
+    return QLatin1StringView("idle");
+}
+
+std::optional<AnimatedBorderMode> animatedBorderModeNamed(QStringView modeName)
+{
+    for (const AnimatedBorderMode mode :
+         {AnimatedBorderMode::idle, AnimatedBorderMode::focused, AnimatedBorderMode::processing}) {
+        if (modeName == name(mode))
+            return mode;
+    }
+    return std::nullopt;
+}

@@ -4,11 +4,20 @@
 #include "CorvaneModels/Appearance/HoverBeamGradient.h"
 #include "SystemColor.h"
 
+#include <QtCore/QLatin1StringView>
 #include <QtCore/QList>
+#include <QtCore/QStringView>
 #include <QtGui/QColor>
+
+#include <optional>
 
 /// How strongly the animated border around the notch shows.
 enum class AnimatedBorderMode { idle, focused, processing };
+
+/// The mode's name as views spell it ("idle", "focused", "processing").
+[[nodiscard]] QLatin1StringView name(AnimatedBorderMode mode);
+/// The mode a view's name stands for; none for an unknown name.
+[[nodiscard]] std::optional<AnimatedBorderMode> animatedBorderModeNamed(QStringView name);
 
 /// Opacity of the trail's core.
 [[nodiscard]] double opacity(AnimatedBorderMode mode);
