@@ -186,8 +186,9 @@ void tst_MediaRefresh::pass_data()
                // The credentials load's refresh made a pass already: back to before it.
                fixture.model().hasObservedMedia = false;
            }) << playingA << false << 0 << 0 << 1 << true << 1 << 0;
+    // A banner shown or cleared asks for a layout of its own (the notice strip comes or goes).
     QTest::newRow("paused to playing: banner, no fetch")
-        << shows(pausedA) << playingA << false << 1 << 0 << 1 << true << 0 << 0;
+        << shows(pausedA) << playingA << false << 1 << 0 << 1 << true << 0 << 1;
     QTest::newRow("play pressed here: the follow-up finds it playing, no banner")
         << Arrange([pausedA, playingA](MediaFixture &fixture) {
                fixture.show(pausedA);
@@ -200,17 +201,17 @@ void tst_MediaRefresh::pass_data()
            })
         << playingA << false << 0 << 0 << 0 << false << 0 << 0;
     QTest::newRow("another track while playing: banner and fetch")
-        << shows(playingA) << track(u"B"_s, true) << false << 1 << 0 << 1 << true << 1 << 0;
+        << shows(playingA) << track(u"B"_s, true) << false << 1 << 0 << 1 << true << 1 << 1;
     QTest::newRow("forced for the same track: fetch, no banner")
         << shows(playingA) << playingA << true << 0 << 0 << 0 << false << 1 << 0;
     QTest::newRow("pause of the same track: banner cleared")
-        << shows(playingA) << pausedA << false << 0 << 1 << 1 << true << 0 << 0;
+        << shows(playingA) << pausedA << false << 0 << 1 << 1 << true << 0 << 1;
     QTest::newRow("the player goes: cleared, emptied, details closed")
         << Arrange([playingA](MediaFixture &fixture) {
                fixture.show(playingA);
                fixture.model().setShowsTrackDetails(true);
            })
-        << MediaSnapshot() << false << 0 << 1 << 1 << true << 0 << 1;
+        << MediaSnapshot() << false << 0 << 1 << 1 << true << 0 << 2;
     QTest::newRow("an empty title counts as gone")
         << shows(pausedA) << track(QString(), false) << false << 0 << 1 << 1 << true << 0 << 0;
     QTest::newRow("exactly the same snapshot: nothing assigned")

@@ -1,3 +1,4 @@
+#include "MediaFakes.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneModels/Clipboard/KeepAwake.h"
@@ -49,9 +50,10 @@ QSet<ModuleID> setOf(const QList<ModuleID> &modules)
 /// A started model of these modules after `setup`, its first passes made and forgotten
 /// unless `keepFirstPass`.
 std::unique_ptr<ModelUnderTest> startedModel(const QList<ModuleID> &modules, const Setup &setup = {},
-                                             bool keepFirstPass = false)
+                                             bool keepFirstPass = false,
+                                             const std::function<void(FakeAppModelFactory &)> &configure = {})
 {
-    auto test = std::make_unique<ModelUnderTest>();
+    auto test = std::make_unique<ModelUnderTest>(configure);
     test->model->setEnabledModules(setOf(modules));
     if (setup)
         setup(*test->model);
@@ -323,10 +325,11 @@ void tst_ModelLoops::pauses()
     QFETCH(QString, step);
     QFETCH(double, pause);
 
-    const auto test = startedModel({}, [playing](AppModel &model) {
-        MediaSnapshot media = model.media();
-        media.isPlaying = playing;
-        model.setMedia(media);
+    // Every pass reads the player afresh, so the player itself says whether music plays.
+    const auto test = startedModel({}, {}, false, [playing](FakeAppModelFactory &factory) {
+        auto media = std::make_unique<ScriptedMediaService>();
+        media->playing.isPlaying = playing;
+        factory.media = std::move(media);
     });
     advance(*test, pause - 0.5);
     QCOMPARE(test->count(step), 0);
@@ -493,9 +496,10 @@ void tst_ModelLoops::adhan()
     model.setAdhanEnabled(true);
     model.setPrayer(dhuhrAtHalfPastNine());
     model.playedPrayerKeys = {u"1772236800.0-Fajr"_s}; // yesterday's
+    test.settleAndForget();
+    // After the start-up refreshes, which read the player's own state.
     if (setup)
         setup(model);
-    test.settleAndForget();
 
     const QDateTime dhuhr = FakeAppModelFactory::origin(); // 09:30 UTC
     model.checkAdhan(dhuhr.addMSecs(qint64(secondsAfterDhuhr * 1000)));
@@ -616,12 +620,12 @@ void tst_ModelLoops::wake_data()
 
     QTest::newRow("without the current location")
         << false
-        << QStringList{u"handleWake"_s, u"refreshAll"_s, u"refreshMedia"_s, u"refreshVisibleStoreOps"_s,
-                       u"refreshSystem"_s};
+        << QStringList{u"handleWake"_s, u"refreshAll"_s, u"refreshMedia"_s, u"publishWidgetSnapshot"_s,
+                       u"refreshVisibleStoreOps"_s, u"refreshSystem"_s};
     QTest::newRow("with the current location")
         << true
         << QStringList{u"handleWake"_s, u"requestCurrentLocation"_s, u"refreshAll"_s, u"refreshMedia"_s,
-                       u"refreshVisibleStoreOps"_s, u"refreshSystem"_s};
+                       u"publishWidgetSnapshot"_s, u"refreshVisibleStoreOps"_s, u"refreshSystem"_s};
 }
 
 void tst_ModelLoops::wake()

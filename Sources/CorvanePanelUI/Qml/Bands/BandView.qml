@@ -18,7 +18,7 @@ Item {
     readonly property bool lyricsFocus: !!model && !!model.showsLyricsFocus
     readonly property bool pdfDocumentOpen: !!pdfQuickEditState && !!pdfQuickEditState.document
     readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen)
-    readonly property Item view: loader.item
+    readonly property Item view: loader.item as Item
 
     implicitHeight: bandHeight
     height: bandHeight
@@ -30,6 +30,8 @@ Item {
         sourceComponent: band.views[BandViewLogic.viewNameOf(band.module)] ?? null
     }
 
+    // Qt 6.4's Loader creates no bound components, so the band views reach `band` unqualified.
+    // qmllint disable unqualified
     Component { id: shortcutsBand; ShortcutsBand { model: band.model } }
     Component { id: aIBalanceBand; AIBalanceBand { model: band.model } }
     Component { id: deliveryBand; DeliveryBand { model: band.model } }
@@ -54,6 +56,7 @@ Item {
             onDocumentOpened: band.pdfDocumentOpened()
         }
     }
+    // qmllint enable unqualified
 
     // The view of each band module, by the name the module's rule gives.
     readonly property var views: ({

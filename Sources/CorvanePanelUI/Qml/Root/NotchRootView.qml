@@ -13,7 +13,7 @@ Item {
     id: root
 
     // The controller's NotchPanelState (any object with its properties).
-    required property QtObject panelState
+    required property var panelState
     required property NotchRootModel model
 
     // The controller's callbacks.
@@ -325,8 +325,8 @@ Item {
         }
     }
 
-    readonly property bool compactDragging: contentLoader.kind === "compact" && !!contentLoader.item
-                                            && !!contentLoader.item.pull && contentLoader.item.pull.stretch !== 0
+    readonly property var compactView: contentLoader.kind === "compact" ? contentLoader.item : null
+    readonly property bool compactDragging: !!compactView && !!compactView.pull && compactView.pull.stretch !== 0
 
     // The welcome's four hues, drawn once per run.
     readonly property var welcomeColors: NotchViewLogic.welcomeColors()
