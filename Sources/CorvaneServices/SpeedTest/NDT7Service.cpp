@@ -125,6 +125,20 @@ Expected<Result, SpeedTestError> limited(Outcome<Result> outcome, const Cancella
     return std::move(*outcome);
 }
 
+/// Runs one measurement's `operation` on `url` under the time limit; `token` ends it early.
+template<class Result, class Operation>
+QCoro::Task<Expected<Result, SpeedTestError>> underLimit(Operation operation, QUrl url, SpeedTestTiming timing,
+                                                         SleepClock &clock, Report report, CancellationToken token)
+{
+    Outcome<Result> outcome = co_await Async::withTimeout(
+        seconds(timing.limit),
+        [operation, url, timing, &clock, report](CancellationToken inner) {
+            return operation(url, timing, clock, report, inner);
+        },
+        token, clock);
+    co_return limited(std::move(outcome), token);
+}
+
 } // namespace
 
 NDT7Service::NDT7Service(NDT7ServiceOptions options, SleepClock &clock, QObject *parent)
@@ -196,17 +210,9 @@ QCoro::Task<Expected<NDT7Service::Download, SpeedTestError>> NDT7Service::measur
 {
     CancellationRegistration link;
     const CancellationToken measurement = linked(token, link);
-    const SpeedTestTiming timing = m_options.timing;
-    SleepClock &clock = *m_clock;
-    Report report = reporter();
     qCDebug(lcSpeedTest) << "download from" << WebClient::loggable(server.downloadURL);
-    Outcome<Download> outcome = co_await Async::withTimeout(
-        seconds(timing.limit),
-        [url = server.downloadURL, timing, &clock, report](CancellationToken operation) {
-            return downloadOperation(url, timing, clock, report, operation);
-        },
-        measurement, clock);
-    co_return limited(std::move(outcome), measurement);
+    co_return co_await underLimit<Download>(downloadOperation, server.downloadURL, m_options.timing, *m_clock, reporter(),
+                                          measurement);
 }
 
 QCoro::Task<Expected<NDT7Service::Upload, SpeedTestError>> NDT7Service::measureUpload(Server server,
@@ -214,15 +220,7 @@ QCoro::Task<Expected<NDT7Service::Upload, SpeedTestError>> NDT7Service::measureU
 {
     CancellationRegistration link;
     const CancellationToken measurement = linked(token, link);
-    const SpeedTestTiming timing = m_options.timing;
-    SleepClock &clock = *m_clock;
-    Report report = reporter();
     qCDebug(lcSpeedTest) << "upload to" << WebClient::loggable(server.uploadURL);
-    Outcome<Upload> outcome = co_await Async::withTimeout(
-        seconds(timing.limit),
-        [url = server.uploadURL, timing, &clock, report](CancellationToken operation) {
-            return uploadOperation(url, timing, clock, report, operation);
-        },
-        measurement, clock);
-    co_return limited(std::move(outcome), measurement);
+    co_return co_await underLimit<Upload>(uploadOperation, server.uploadURL, m_options.timing, *m_clock, reporter(),
+                                        measurement);
 }
