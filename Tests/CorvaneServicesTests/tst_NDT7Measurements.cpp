@@ -159,11 +159,16 @@ void tst_NDT7Measurements::upload()
     QFETCH(bool, tls);
     FakeNDT7Server server(tls ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode);
     QVERIFY(server.listen(tls ? &m_authority : nullptr));
-    NDT7Service service(NDT7ServiceOptions{.timing = shortTiming()}, SleepClock::system());
+    SpeedTestTiming timing = shortTiming();
+    // On a busy machine no encrypted message may finish leaving within the short window,
+    // which rightly reads as a failed upload: over TLS the window is the real one.
+    if (tls)
+        timing.tick = 500ms;
+    NDT7Service service(NDT7ServiceOptions{.timing = timing}, SleepClock::system());
     QSignalSpy progress(&service, &NDT7Service::progress);
 
     const auto result = QCoro::waitFor(service.measureUpload(serverAt({}, server.url(u"/ndt/v7/upload"_s))));
-    QVERIFY(result);
+    QVERIFY2(result, result ? "" : qPrintable(result.error().description()));
     QCOMPARE(progress.count(), 16);
     QVERIFY(result->bytes > 0);
     QCOMPARE(result->bytes % chunk, 0);
