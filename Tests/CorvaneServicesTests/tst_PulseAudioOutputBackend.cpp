@@ -6,7 +6,6 @@
 #include "PrivateSoundServer.h"
 #include "TestEnvironment.h"
 
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -44,10 +43,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestEnvironment::isolateUserFolders();
-        if (PrivateSoundServer::program().isEmpty())
-            QSKIP("no sound server to test against: pulseaudio is not installed");
-        if (QStandardPaths::findExecutable(u"pactl"_s).isEmpty())
-            QSKIP("no sound server to test against: pactl (pulseaudio-utils) is not installed");
+        if (const QString missing = PrivateSoundServer::missingToolsWithPactl(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
     }
 
     void init()

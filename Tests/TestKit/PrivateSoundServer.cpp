@@ -25,6 +25,15 @@ QString PrivateSoundServer::program()
     return QStandardPaths::findExecutable(u"pulseaudio"_s);
 }
 
+QString PrivateSoundServer::missingToolsWithPactl()
+{
+    if (program().isEmpty())
+        return u"no sound server to test against: pulseaudio is not installed"_s;
+    if (QStandardPaths::findExecutable(u"pactl"_s).isEmpty())
+        return u"no sound server to test against: pactl (pulseaudio-utils) is not installed"_s;
+    return {};
+}
+
 QByteArray PrivateSoundServer::address() const
 {
     return "unix:" + socket().toUtf8();

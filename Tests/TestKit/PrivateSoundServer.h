@@ -18,6 +18,8 @@ public:
 
     /// The pulseaudio program; empty when it is not installed.
     [[nodiscard]] static QString program();
+    /// Why a test that also drives the server with pactl cannot run here; empty when it can.
+    [[nodiscard]] static QString missingToolsWithPactl();
 
     /// The address libpulse reads from PULSE_SERVER.
     [[nodiscard]] QByteArray address() const;
