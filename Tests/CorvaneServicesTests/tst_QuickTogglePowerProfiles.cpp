@@ -1,8 +1,10 @@
+#include "CorvaneServices/Desktop/PowerProfileMonitor.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
 
 #include "DbusMockService.h"
 #include "TestEnvironment.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <QCoro/QCoroTask>
@@ -33,6 +35,9 @@ private slots:
     }
     void lowPowerFollowsTheActiveProfile_data();
     void lowPowerFollowsTheActiveProfile();
+    void monitorFollowsSwitchesAndTheDaemonComingBack_data() { lowPowerFollowsTheActiveProfile_data(); }
+    void monitorFollowsSwitchesAndTheDaemonComingBack();
+    void monitorWithoutDaemonStaysOff();
 };
 
 void tst_QuickTogglePowerProfiles::lowPowerFollowsTheActiveProfile_data()
@@ -59,6 +64,51 @@ void tst_QuickTogglePowerProfiles::lowPowerFollowsTheActiveProfile()
     QVERIFY(mock.setMockProperty(u"net.hadess.PowerProfiles"_s, u"ActiveProfile"_s,
                                  lowPower ? u"balanced"_s : u"power-saver"_s, u"/net/hadess/PowerProfiles"_s));
     QCOMPARE(QCoro::waitFor(service.current()).lowPower, !lowPower);
+}
+
+void tst_QuickTogglePowerProfiles::monitorFollowsSwitchesAndTheDaemonComingBack()
+{
+    QFETCH(QString, profile);
+    QFETCH(bool, lowPower);
+
+    DbusMockService mock;
+    QVERIFY2(mock.startTemplate(u"power_profiles_daemon"_s, {{u"ActiveProfile"_s, profile}}), qPrintable(mock.errorString()));
+    PowerProfileMonitor monitor(mock.connection());
+    QSignalSpy changes(&monitor, &PowerProfileMonitor::lowPowerChanged);
+    monitor.start();
+    monitor.start();
+    if (lowPower)
+        QVERIFY(changes.wait());
+    QCOMPARE(monitor.lowPower(), lowPower);
+
+    // The daemon announces a switch; the monitor follows without being asked.
+    const qsizetype before = changes.size();
+    QVERIFY(mock.setMockProperty(u"net.hadess.PowerProfiles"_s, u"ActiveProfile"_s,
+                                 lowPower ? u"balanced"_s : u"power-saver"_s, u"/net/hadess/PowerProfiles"_s));
+    QTRY_COMPARE(changes.size(), before + 1);
+    QCOMPARE(monitor.lowPower(), !lowPower);
+
+    // The daemon goes: low power ends with it. It comes back in power-saver: on again.
+    mock.stop();
+    QTRY_COMPARE(monitor.lowPower(), false);
+    QVERIFY2(mock.startTemplate(u"power_profiles_daemon"_s, {{u"ActiveProfile"_s, u"power-saver"_s}}),
+             qPrintable(mock.errorString()));
+    QTRY_COMPARE(monitor.lowPower(), true);
+}
+
+void tst_QuickTogglePowerProfiles::monitorWithoutDaemonStaysOff()
+{
+    DbusMockService mock;
+    // A bus with no daemon on it, and a bus that is not connected.
+    QVERIFY2(mock.start(u"org.example.Nothing"_s, u"/"_s, u"org.example.Nothing"_s), qPrintable(mock.errorString()));
+    for (const QDBusConnection &bus : {mock.connection(), QDBusConnection(u"none"_s)}) {
+        PowerProfileMonitor monitor(bus);
+        QSignalSpy changes(&monitor, &PowerProfileMonitor::lowPowerChanged);
+        monitor.start();
+        QVERIFY(QCoro::waitFor(PowerProfileMonitor::readLowPower(bus)) == false);
+        QCOMPARE(monitor.lowPower(), false);
+        QCOMPARE(changes.size(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_QuickTogglePowerProfiles)

@@ -5,6 +5,7 @@
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvaneServices/Desktop/Haptics.h"
+#include "CorvaneServices/Desktop/PowerProfileMonitor.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneSharedUI/Motion/Motion.h"
 
@@ -32,8 +33,10 @@ constexpr const char *derivedFrom[] = {"media", "artwork", "adhanActivePrayer", 
 AppModelPanelModel::AppModelPanelModel(AppModel &model)
     : m_model(model)
     , m_motion(std::make_unique<Motion>(QDBusConnection::sessionBus(), Motion::overrideFromEnvironment()))
+    , m_powerProfiles(std::make_unique<PowerProfileMonitor>(QDBusConnection::systemBus()))
     , m_rootModel(std::make_unique<NotchRootModel>())
 {
+    m_powerProfiles->start();
     // The desktop's reduce-motion switch changes how every panel lays out.
     QObject::connect(m_motion.get(), &Motion::reduceChanged, m_rootModel.get(), [this] { layoutDidChange(); });
     m_sync.setSingleShot(true);
@@ -152,6 +155,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     if (const std::optional<SystemEvent> event = m_model.systemEvent())
         settings.systemEventHeight = event->preferredHeight();
     settings.reduceMotion = m_motion->reduce();
+    settings.lowPower = m_powerProfiles->lowPower();
     return settings;
 }
 

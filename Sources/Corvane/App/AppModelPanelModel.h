@@ -9,6 +9,7 @@
 class AppModel;
 class Motion;
 class NotchRootModel;
+class PowerProfileMonitor;
 
 /// The central model as the notch panels read it: one settings snapshot per layout pass, and
 /// the root views' model, kept in step with the central model and carrying their requests
@@ -27,6 +28,8 @@ public:
     [[nodiscard]] bool autoDismissHeld() const override;
     [[nodiscard]] bool adhanPlaying() const override;
     [[nodiscard]] NotchRootModel *rootModel() override { return m_rootModel.get(); }
+    /// The power-saver profile, which stills the panels' animations; panels listen to it.
+    [[nodiscard]] PowerProfileMonitor &powerProfiles() const { return *m_powerProfiles; }
 
 private:
     void connectRootModel();
@@ -34,6 +37,7 @@ private:
 
     AppModel &m_model;
     std::unique_ptr<Motion> m_motion;
+    std::unique_ptr<PowerProfileMonitor> m_powerProfiles;
     std::unique_ptr<NotchRootModel> m_rootModel;
     /// Changes of one turn of the event loop reach the views once.
     QTimer m_sync;

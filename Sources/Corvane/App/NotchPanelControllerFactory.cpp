@@ -3,6 +3,7 @@
 #include "NotchPanelHandle.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneServices/Desktop/PowerProfileMonitor.h"
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 
 NotchPanelControllerFactory::NotchPanelControllerFactory(AppModel &model, QQmlEngine &engine)
@@ -14,5 +15,7 @@ std::unique_ptr<PanelController> NotchPanelControllerFactory::create(std::option
 {
     auto controller = std::make_unique<NotchPanelController>(m_panelModel, m_screens, forcedScreenIndex,
                                                              m_model.clock(), nullptr, &m_engine);
+    QObject::connect(&m_panelModel.powerProfiles(), &PowerProfileMonitor::lowPowerChanged, controller.get(),
+                     &NotchPanelController::motionEnvironmentChanged);
     return std::make_unique<NotchPanelHandle>(std::move(controller));
 }

@@ -1,16 +1,10 @@
 #include "QuickToggleService.h"
 
 #include "CorvanePlatform/Localization/Localization.h"
+#include "PowerProfileMonitor.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
-#include <QtDBus/QDBusMessage>
-#include <QtDBus/QDBusPendingCall>
-#include <QtDBus/QDBusVariant>
-
-#include <QCoro/QCoroDBusPendingCall>
-
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -18,34 +12,6 @@ namespace {
 
 const auto interfaceSchema = "org.gnome.desktop.interface"_L1;
 const auto colorSchemeKey = "color-scheme"_L1;
-const auto propertiesInterface = "org.freedesktop.DBus.Properties"_L1;
-const auto activeProfileProperty = "ActiveProfile"_L1;
-const auto powerSaverProfile = "power-saver"_L1;
-
-/// Where power-profiles-daemon answers: its current name first, then its former one.
-struct PowerProfilesPeer {
-    QLatin1StringView service;
-    QLatin1StringView path;
-    QLatin1StringView interface;
-};
-
-constexpr std::array powerProfilesPeers{
-    PowerProfilesPeer{"org.freedesktop.UPower.PowerProfiles"_L1, "/org/freedesktop/UPower/PowerProfiles"_L1,
-                      "org.freedesktop.UPower.PowerProfiles"_L1},
-    PowerProfilesPeer{"net.hadess.PowerProfiles"_L1, "/net/hadess/PowerProfiles"_L1, "net.hadess.PowerProfiles"_L1},
-};
-
-/// The peer's ActiveProfile; empty when it is absent or does not answer in time.
-QCoro::Task<QString> activeProfile(QDBusConnection bus, PowerProfilesPeer peer)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(peer.service, peer.path, propertiesInterface, u"Get"_s);
-    call << QString(peer.interface) << QString(activeProfileProperty);
-    const QDBusPendingCall pending = bus.asyncCall(call, QuickToggleService::powerProfilesTimeoutMs);
-    const QDBusMessage reply = co_await pending;
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        co_return QString();
-    co_return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
-}
 
 } // namespace
 
@@ -120,14 +86,7 @@ QCoro::Task<std::optional<bool>> QuickToggleService::microphoneMuted()
 
 QCoro::Task<bool> QuickToggleService::isLowPower()
 {
-    // Copied into the frame: the service may be gone when the first peer answers.
-    const QDBusConnection bus = m_systemBus;
-    for (const PowerProfilesPeer &peer : powerProfilesPeers) {
-        const QString profile = co_await activeProfile(bus, peer);
-        if (!profile.isEmpty())
-            co_return profile == powerSaverProfile;
-    }
-    co_return false;
+    return PowerProfileMonitor::readLowPower(m_systemBus);
 }
 
 bool QuickToggleService::openBatterySettings()

@@ -27,9 +27,6 @@ public:
     /// Starts a program with arguments; true when it started.
     using Launcher = std::function<bool(const QString &program, const QStringList &arguments)>;
 
-    /// How long power-profiles-daemon may take to answer, in milliseconds.
-    static constexpr int powerProfilesTimeoutMs = 1000;
-
     /// `microphone` is the default input (the application passes the one on its shared
     /// sound-server connection); `systemBus` carries power-profiles-daemon; `launcher`
     /// starts the power settings (default: a detached child process).
