@@ -186,3 +186,8 @@ bool AppModelPanelModel::adhanPlaying() const
 {
     return m_model.adhanActivePrayer().has_value();
 }
+
+void AppModelPanelModel::publishWidgetSnapshot()
+{
+    m_model.publishWidgetSnapshot();
+}

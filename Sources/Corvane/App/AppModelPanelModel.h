@@ -26,6 +26,7 @@ public:
     void openDashboard() override;
     [[nodiscard]] bool autoDismissHeld() const override;
     [[nodiscard]] bool adhanPlaying() const override;
+    void publishWidgetSnapshot() override;
     [[nodiscard]] NotchRootModel *rootModel() override { return m_rootModel.get(); }
 
 private:
