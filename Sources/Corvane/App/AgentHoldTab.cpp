@@ -32,7 +32,7 @@ void AgentHoldTab::configure()
         setStatus(disabledStatus());
         return;
     }
-    if (GlobalKeyLayer::isWaylandSession()) {
+    if (m_layer && m_layer->isWaylandSession()) {
         setStatus(waylandStatus());
         return;
     }

@@ -18,11 +18,6 @@ std::unique_ptr<GlobalKeyLayer> GlobalKeyLayer::forPlatform()
     return std::make_unique<GlobalKeyLayer>();
 }
 
-bool GlobalKeyLayer::isWaylandSession()
-{
-    return qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland"_L1 || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 bool GlobalKeyLayer::grab(quint8 keycode, quint16 modifiers, quint32 id)
 {
     Q_UNUSED(keycode);

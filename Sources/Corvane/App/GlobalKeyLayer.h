@@ -41,7 +41,8 @@ public:
     /// display cannot be reached.
     [[nodiscard]] static std::unique_ptr<GlobalKeyLayer> forPlatform();
     /// The desktop session is a Wayland one: X11 grabs only see XWayland's windows there.
-    [[nodiscard]] static bool isWaylandSession();
+    /// The keyless layer has no session to speak of.
+    [[nodiscard]] virtual bool isWaylandSession() const { return false; }
 
     /// Takes the key with exactly `modifiers`, also with Caps Lock and Num Lock on; presses
     /// that match report `id`. False when another program holds the combination; nothing of

@@ -197,6 +197,12 @@ void X11GlobalKeyLayer::replay(const QList<GlobalKeyEvent> &events)
     xcb_flush(m_connection);
 }
 
+bool X11GlobalKeyLayer::isWaylandSession() const
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1StringView("wayland")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 void X11GlobalKeyLayer::readEvents()
 {
     if (xcb_connection_has_error(m_connection)) {

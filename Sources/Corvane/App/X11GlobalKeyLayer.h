@@ -27,6 +27,8 @@ public:
     bool grab(quint8 keycode, quint16 modifiers, quint32 id) override;
     void ungrab(quint8 keycode, quint16 modifiers) override;
     void replay(const QList<GlobalKeyEvent> &events) override;
+    /// From the session's environment: XDG_SESSION_TYPE or WAYLAND_DISPLAY.
+    [[nodiscard]] bool isWaylandSession() const override;
 
     /// The modifier bit Num Lock sets on this display (Mod2 on most).
     [[nodiscard]] quint16 numLockMask() const { return m_numLockMask; }

@@ -5,12 +5,12 @@
 #include <QtCore/QList>
 #include <QtCore/QSet>
 
+#include <algorithm>
+
 /// A key layer the test drives: it records grabs and replays, refuses the combinations it is
 /// told to, and delivers the key events the test sends as the X11 layer would.
 class FakeKeyLayer final : public GlobalKeyLayer
 {
-    Q_OBJECT
-
 public:
     struct Combination {
         quint8 keycode;
@@ -38,6 +38,7 @@ public:
     }
     void replay(const QList<GlobalKeyEvent> &events) override { replays.append(events); }
     [[nodiscard]] bool replayEndsPress() const override { return endsPress; }
+    [[nodiscard]] bool isWaylandSession() const override { return wayland; }
 
     /// Delivers one key event, its grab identifier found as the X11 layer finds it.
     void send(bool press, quint8 keycode, quint16 state = 0, bool autoRepeat = false)
@@ -66,4 +67,5 @@ public:
     QList<QList<GlobalKeyEvent>> replays;
     QSet<quint8> refused;
     bool endsPress = false;
+    bool wayland = false;
 };

@@ -147,8 +147,6 @@ private slots:
         QFETCH(QString, replays);
         QFETCH(int, opens);
 
-        qunsetenv("WAYLAND_DISPLAY");
-        qunsetenv("XDG_SESSION_TYPE");
         FakeKeyLayer layer;
         layer.endsPress = endsPress;
         GestureAgent agent;
@@ -228,19 +226,14 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, status);
         QFETCH(bool, installed);
-        qunsetenv("XDG_SESSION_TYPE");
-        if (wayland)
-            qputenv("WAYLAND_DISPLAY", "wayland-0");
-        else
-            qunsetenv("WAYLAND_DISPLAY");
         FakeKeyLayer layer;
+        layer.wayland = wayland;
         if (refused)
             layer.refused.insert(AgentHoldTab::tabKeycode);
         GestureAgent agent;
         agent.enabled = enabled;
         AgentHoldTab gesture(agent, &layer);
         gesture.configure();
-        qunsetenv("WAYLAND_DISPLAY");
         QCOMPARE(agent.status, status);
         QCOMPARE(gesture.isInstalled(), installed);
         QCOMPARE(layer.grabs.size(), installed ? 1 : 0);

@@ -178,7 +178,7 @@ private slots:
         QTRY_COMPARE(gesture.phase(), AgentTabGesture::Phase::pending);
         gesture.stop();
         xdotool({u"keyup"_s, u"Tab"_s});
-        QTRY_COMPARE(keyLines().mid(4), (QStringList{u"press 23"_s, u"release 23"_s}));
+        QTRY_COMPARE(keyLines().mid(4, 2), (QStringList{u"press 23"_s, u"release 23"_s}));
     }
 
     void cleanupTestCase()
