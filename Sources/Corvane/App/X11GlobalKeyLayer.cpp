@@ -5,7 +5,13 @@
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
+// The XKB header names a structure member "explicit".
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#define explicit xcb_explicit
 #include <xcb/xkb.h>
+#undef explicit
+#pragma clang diagnostic pop
 #include <xcb/xtest.h>
 
 #include <algorithm>
