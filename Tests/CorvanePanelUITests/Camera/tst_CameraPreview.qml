@@ -31,6 +31,14 @@ Item {
             compare(preview.height, 120)
         }
 
+        function test_noVideoInputMeansNoSession() {
+            const preview = createTemporaryObject(previewComponent, host)
+            if (preview.available)
+                skip("this computer has a camera")
+            compare(preview.session, null)
+            verify(!preview.wanted || preview.session === null)
+        }
+
         function test_mirroredByDefault() {
             const preview = createTemporaryObject(previewComponent, host, { available: false })
             verify(preview.mirrored)
