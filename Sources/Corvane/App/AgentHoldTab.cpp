@@ -81,6 +81,11 @@ void AgentHoldTab::handle(const GlobalKeyEvent &event)
     if (!m_installed)
         return;
     const bool tab = event.keycode == tabKeycode;
+    // Holding no press, the gesture owns only a plain Tab: other keys reaching the layer
+    // belong to other grabs (the global shortcuts) and are not handed on twice.
+    if (m_gesture.phase == Phase::idle
+        && (!tab || event.grabId != 0 || (event.state & disqualifyingModifiers) != 0))
+        return;
 
     // The end of a Tab press this gesture is handling.
     if (tab && !event.press && m_gesture.phase != Phase::idle) {

@@ -119,7 +119,9 @@ private slots:
         QTest::newRow("stop while pending: one whole Tab")
             << u"T+ stop"_s << false << false << true << false << Phase::idle << u"+Tab -Tab"_s << 0;
         QTest::newRow("Shift-Tab: never withheld")
-            << u"ST+"_s << false << false << true << false << Phase::idle << u"+Shift-Tab"_s << 0;
+            << u"ST+"_s << false << false << true << false << Phase::idle << QString() << 0;
+        QTest::newRow("idle, a shortcut's key: not the gesture's")
+            << u"a+"_s << false << false << true << false << Phase::idle << QString() << 0;
         QTest::newRow("Tab with Caps Lock: withheld")
             << u"CT+"_s << false << false << true << false << Phase::pending << QString() << 0;
         QTest::newRow("composer visible: never withheld")
