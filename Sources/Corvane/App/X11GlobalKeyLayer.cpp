@@ -174,13 +174,30 @@ void X11GlobalKeyLayer::replay(const QList<GlobalKeyEvent> &events)
 {
     if (xcb_connection_has_error(m_connection))
         return;
-    // The press that brought the events here holds the keyboard for us until its key goes up.
-    xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
-    m_down.clear();
     if (!m_hasXTest) {
+        xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+        m_down.clear();
+        m_grabKey = 0;
         xcb_flush(m_connection);
         return;
     }
+    // The server takes no second press of a key that is down: a replayed press of a key still
+    // held is first let up, while the keyboard is still ours, so the release comes back here
+    // (and is dropped). The key that started the grab goes up last, which ends the grab.
+    QList<quint8> lettingUp;
+    for (const GlobalKeyEvent &event : events) {
+        if (event.press && m_down.contains(event.keycode) && !lettingUp.contains(event.keycode))
+            lettingUp.append(event.keycode);
+    }
+    std::stable_partition(lettingUp.begin(), lettingUp.end(), [this](quint8 key) { return key != m_grabKey; });
+    for (const quint8 key : std::as_const(lettingUp)) {
+        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        m_ownReleases.append(key);
+    }
+    // The press that brought the events here holds the keyboard for us until its key goes up.
+    xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+    m_down.clear();
+    m_grabKey = 0;
     // Lifting the grabs of the replayed keys is what keeps the replay from coming back here.
     QSet<quint8> keys;
     for (const GlobalKeyEvent &event : events)
@@ -227,7 +244,16 @@ void X11GlobalKeyLayer::readEvents()
             keyEvent.press = type == XCB_KEY_PRESS;
             keyEvent.keycode = key->detail;
             keyEvent.state = key->state & 0xff;
-            if (keyEvent.press) {
+            if (!keyEvent.press && m_ownReleases.removeOne(key->detail))
+                keyEvent.keycode = 0; // a release this layer sent for a replay
+            if (keyEvent.keycode == 0) {
+                // nothing to report
+            } else if (keyEvent.press) {
+                if (m_down.isEmpty()) {
+                    // A new press takes the keyboard: every release sent earlier came back.
+                    m_grabKey = key->detail;
+                    m_ownReleases.clear();
+                }
                 keyEvent.autoRepeat = m_down.contains(key->detail);
                 m_down.insert(key->detail);
                 const quint16 held = keyEvent.state & ~(lockMask | m_numLockMask);
@@ -238,7 +264,8 @@ void X11GlobalKeyLayer::readEvents()
             } else {
                 m_down.remove(key->detail);
             }
-            received.append(keyEvent);
+            if (keyEvent.keycode != 0)
+                received.append(keyEvent);
         }
         // Errors of unchecked requests (a grab lifted for a replay and taken back meanwhile
         // by another program) end up here too; that grab is then simply gone.

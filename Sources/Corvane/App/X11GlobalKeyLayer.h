@@ -55,5 +55,9 @@ private:
     QList<Grab> m_grabs;
     /// Keys whose press arrived and whose release did not yet.
     QSet<quint8> m_down;
+    /// The key whose press started the current grab of the keyboard; 0 when none.
+    quint8 m_grabKey = 0;
+    /// Releases the layer sent itself, not reported when they come back.
+    QList<quint8> m_ownReleases;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

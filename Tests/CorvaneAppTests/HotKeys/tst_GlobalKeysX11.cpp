@@ -171,7 +171,8 @@ private slots:
         xdotool({u"keydown"_s, u"a"_s});
         xdotool({u"keyup"_s, u"a"_s});
         xdotool({u"keyup"_s, u"Tab"_s});
-        QTRY_COMPARE(keyLines(), (QStringList{u"press 23"_s, u"press 38"_s, u"release 38"_s, u"release 23"_s}));
+        const QStringList inOrder{u"press 23"_s, u"press 38"_s, u"release 38"_s, u"release 23"_s};
+        QTRY_VERIFY2(keyLines() == inOrder, qPrintable(keyLines().join(u", "_s)));
         QCOMPARE(agent.opens, 0);
         // The next Tab is withheld again.
         xdotool({u"keydown"_s, u"Tab"_s});

@@ -184,8 +184,10 @@ private slots:
         QVERIFY(panel.panel().isVisible());
         QVERIFY(panel.glowPanel().isVisible());
         QCOMPARE(m_model.wallpaperRestores, 2); // at the panel's creation and at unlock
-        // Unlocked, nothing keeps reading the lock state.
+        // Unlocked, nothing keeps reading the lock state: once the collapse's resize is done,
+        // no wait is left.
         QVERIFY(!panel.lockReconcilePending());
+        m_clock.advance(1);
         QCOMPARE(m_clock.pendingWakes(), 0);
     }
 
