@@ -98,7 +98,7 @@ void AgentHoldTab::handle(const GlobalKeyEvent &event)
             pass(event);
         // A held press ends here: its release is not typed.
         m_downEvent.reset();
-        settleAfterReplay(Phase::idle);
+        endPressIfReplayEndedIt();
         return;
     }
 
@@ -162,7 +162,7 @@ void AgentHoldTab::replayWithheld(const std::optional<GlobalKeyEvent> &event)
         events.append(*event);
     if (m_layer && !events.isEmpty()) {
         m_layer->replay(events);
-        settleAfterReplay(Phase::idle);
+        endPressIfReplayEndedIt();
     }
 }
 
@@ -171,11 +171,11 @@ void AgentHoldTab::pass(const GlobalKeyEvent &event)
     if (!m_layer)
         return;
     m_layer->replay({event});
-    settleAfterReplay(Phase::idle);
+    endPressIfReplayEndedIt();
 }
 
-void AgentHoldTab::settleAfterReplay(Phase next)
+void AgentHoldTab::endPressIfReplayEndedIt()
 {
     if (m_layer && m_layer->replayEndsPress())
-        m_gesture.phase = next;
+        m_gesture.phase = Phase::idle;
 }

@@ -83,7 +83,7 @@ private:
     void pass(const GlobalKeyEvent &event);
     /// After a replay the rest of the press goes past the layer: nothing of it remains to
     /// handle.
-    void settleAfterReplay(AgentTabGesture::Phase next);
+    void endPressIfReplayEndedIt();
 
     ShellAgent &m_agent;
     QPointer<GlobalKeyLayer> m_layer;

@@ -476,7 +476,8 @@ void NotchPanelController::layout(bool animated)
     const bool glowWanted = settings.ambientLightEnabled
         && (state.isExpanded() ? settings.ambientInExpandedView : settings.ambientInCompactView);
     layoutShoulders(target, settings, state.isExpanded());
-    updateGlow(glowWanted && compositor, frame, animated, settings);
+    // A glow held out of sight (hidden panels, a locked screen) does not pulse either.
+    updateGlow(glowWanted && compositor && !windowsHeldOut(), frame, animated, settings);
     resizePanel(target, animated, state.conservesEnergy() || settings.reduceMotion || !compositor);
     updatePanelRegions();
 }

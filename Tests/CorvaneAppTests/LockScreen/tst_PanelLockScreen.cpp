@@ -173,6 +173,7 @@ private slots:
         panel.refreshLayout(false);
         QVERIFY(!panel.panel().isVisible());
         QVERIFY(!panel.glowPanel().isVisible());
+        QVERIFY(!panel.glowView().isAnimating());
         QVERIFY(panel.lockReconcilePending());
 
         lockLines.clear();
@@ -183,6 +184,7 @@ private slots:
         QVERIFY(lockLines.last().contains(u"visible=true"_s));
         QVERIFY(panel.panel().isVisible());
         QVERIFY(panel.glowPanel().isVisible());
+        QVERIFY(panel.glowView().isAnimating());
         QCOMPARE(m_model.wallpaperRestores, 2); // at the panel's creation and at unlock
         // Unlocked, nothing keeps reading the lock state: once the collapse's resize is done,
         // no wait is left.
