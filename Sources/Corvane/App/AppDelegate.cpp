@@ -7,8 +7,10 @@
 #include "ScreenList.h"
 #include "ShellAgent.h"
 #include "ShellModel.h"
+#include "SessionPanelMonitor.h"
 #include "ShellWindow.h"
 
+#include "CorvaneServices/Events/LogindSessionSource.h"
 #include "CorvaneServices/Events/SessionSource.h"
 
 #include <QtGui/QGuiApplication>
@@ -107,7 +109,8 @@ void AppDelegate::applicationDidFinishLaunching()
     });
     log(u"commandCallbacks"_s);
 
-    m_agentHoldTab = std::make_unique<AgentHoldTab>(m_agent);
+    m_agentHoldTab = std::make_unique<AgentHoldTab>(m_agent, &keyLayer(),
+                                                    [&model = m_model] { return model.isKeyboardLocked(); });
     log(u"agentHoldTab"_s);
 
     m_agent.setOnConfigurationChange([self] {
@@ -142,6 +145,10 @@ void AppDelegate::applicationDidFinishLaunching()
     if (m_session) {
         connect(m_session, &SessionSource::screenLocked, this, &AppDelegate::agentInterrupted);
         connect(m_session, &SessionSource::screenUnlocked, this, &AppDelegate::agentAwake);
+        // Each panel follows the lock itself; the lock state is logind's hint of this session.
+        m_sessionMonitor = std::make_unique<SessionPanelMonitor>(*m_session, QDBusConnection::systemBus(),
+                                                                 LogindSessionSource::defaultSessionID());
+        forEachController([monitor = m_sessionMonitor.get()](PanelController &panel) { panel.observeSession(monitor); });
     }
     log(u"observeLock"_s);
 
@@ -228,6 +235,8 @@ void AppDelegate::configureNotchPanels()
     m_hiddenForPopup.clear();
     // The old controllers are released only now, after the new ones exist.
     m_panelControllers.swap(controllers);
+    if (m_sessionMonitor)
+        forEachController([monitor = m_sessionMonitor.get()](PanelController &panel) { panel.observeSession(monitor); });
 }
 
 void AppDelegate::handleLayoutChange()
@@ -245,16 +254,25 @@ void AppDelegate::registerHotKeys()
 {
     // Each new key is in place before the one it replaces is released.
     const KeyCombo toggle = m_model.notchToggleShortcut();
-    auto hotKey = std::make_unique<GlobalHotKey>(toggle.keyCode, toggle.modifiers,
-                                                 [&model = m_model] { model.send({PlayerCommand::Toggle{}}); });
+    auto hotKey = std::make_unique<GlobalHotKey>(
+        toggle.keyCode, toggle.modifiers, [&model = m_model] { model.send({PlayerCommand::Toggle{}}); }, &keyLayer());
     std::swap(m_hotKey, hotKey);
     hotKey.reset();
 
     const KeyCombo search = m_model.searchShortcut();
-    auto searchHotKey = std::make_unique<GlobalHotKey>(search.keyCode, search.modifiers,
-                                                       [&model = m_model] { model.toggleSearch(); });
+    auto searchHotKey = std::make_unique<GlobalHotKey>(
+        search.keyCode, search.modifiers, [&model = m_model] { model.toggleSearch(); }, &keyLayer());
     std::swap(m_searchHotKey, searchHotKey);
     searchHotKey.reset();
+}
+
+GlobalKeyLayer &AppDelegate::keyLayer()
+{
+    if (!m_keyLayer) {
+        m_ownKeyLayer = GlobalKeyLayer::forPlatform();
+        m_keyLayer = m_ownKeyLayer.get();
+    }
+    return *m_keyLayer;
 }
 
 QList<quint32> AppDelegate::currentScreenSignature() const

@@ -2,6 +2,7 @@
 
 #include "AgentHoldTab.h"
 #include "GlobalHotKey.h"
+#include "GlobalKeyLayer.h"
 #include "PanelController.h"
 
 #include <QtCore/QHash>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class DashboardWindowHost;
+class PanelSessionMonitor;
 class PanelControllerFactory;
 class QWindow;
 class ScreenList;
@@ -77,6 +79,12 @@ public:
     [[nodiscard]] const QHash<qint64, int> &raisedPopupLevels() const { return m_raisedPopupLevels; }
     /// The steps of the launch sequence as they ran, for tests.
     [[nodiscard]] const QStringList &launchLog() const { return m_launchLog; }
+    // Global shortcuts, the hold-Tab gesture and the panels' view of the screen lock.
+    /// Grabs keys through `layer` (kept by the caller) instead of the platform's own; call
+    /// before the launch.
+    void useKeyLayer(GlobalKeyLayer &layer) { m_keyLayer = &layer; }
+    [[nodiscard]] PanelSessionMonitor *panelSessionMonitor() const { return m_sessionMonitor.get(); }
+
     /// The controller that panel requests go to: the one whose screen holds the pointer, else
     /// the first; none without controllers.
     [[nodiscard]] PanelController *targetController() const;
@@ -84,6 +92,7 @@ public:
 private:
     void configureNotchPanels();
     void registerHotKeys();
+    [[nodiscard]] GlobalKeyLayer &keyLayer();
     void handleLayoutChange();
     [[nodiscard]] QList<quint32> currentScreenSignature() const;
     [[nodiscard]] QSet<qint64> notchOwnedWindowNumbers() const;
@@ -103,6 +112,10 @@ private:
 
     std::vector<std::unique_ptr<PanelController>> m_panelControllers;
     bool m_dashboardCreated = false;
+    // Outlive the shortcuts and the gesture that use them.
+    std::unique_ptr<GlobalKeyLayer> m_ownKeyLayer;
+    GlobalKeyLayer *m_keyLayer = nullptr;
+    std::unique_ptr<PanelSessionMonitor> m_sessionMonitor;
     std::unique_ptr<GlobalHotKey> m_hotKey;
     std::unique_ptr<GlobalHotKey> m_searchHotKey;
     std::unique_ptr<AgentHoldTab> m_agentHoldTab;

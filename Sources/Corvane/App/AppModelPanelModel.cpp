@@ -190,3 +190,8 @@ bool AppModelPanelModel::adhanPlaying() const
 {
     return m_model.adhanActivePrayer().has_value();
 }
+
+void AppModelPanelModel::publishWidgetSnapshot()
+{
+    m_model.publishWidgetSnapshot();
+}

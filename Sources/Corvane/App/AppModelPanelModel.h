@@ -27,6 +27,7 @@ public:
     void openDashboard() override;
     [[nodiscard]] bool autoDismissHeld() const override;
     [[nodiscard]] bool adhanPlaying() const override;
+    void publishWidgetSnapshot() override;
     [[nodiscard]] NotchRootModel *rootModel() override { return m_rootModel.get(); }
     /// The power-saver profile, which stills the panels' animations; panels listen to it.
     [[nodiscard]] PowerProfileMonitor &powerProfiles() const { return *m_powerProfiles; }

@@ -76,3 +76,8 @@ bool NotchPanelHandle::overlaps(const QRect &frame) const
     }
     return false;
 }
+
+void NotchPanelHandle::observeSession(PanelSessionMonitor *monitor)
+{
+    m_controller->observeSession(monitor);
+}

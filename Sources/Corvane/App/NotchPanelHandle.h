@@ -26,6 +26,7 @@ public:
     [[nodiscard]] bool containsPointerDisplay() const override;
     [[nodiscard]] QSet<qint64> ownedWindowNumbers() const override;
     [[nodiscard]] bool overlaps(const QRect &frame) const override;
+    void observeSession(PanelSessionMonitor *monitor) override;
 
 private:
     std::unique_ptr<NotchPanelController> m_controller;

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class PanelSessionMonitor;
+
 /// The operations the application shell calls on one notch panel's controller. The shell
 /// makes, replaces and addresses controllers; what a panel draws and where is the
 /// controller's own business.
@@ -31,4 +33,7 @@ public:
     [[nodiscard]] virtual QSet<qint64> ownedWindowNumbers() const = 0;
     /// Some window of the panel overlaps `frame` (global coordinates).
     [[nodiscard]] virtual bool overlaps(const QRect &frame) const = 0;
+
+    // The screen lock: the panel follows the session's lock, wake and screen sleep.
+    virtual void observeSession(PanelSessionMonitor *monitor) { Q_UNUSED(monitor); }
 };

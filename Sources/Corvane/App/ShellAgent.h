@@ -28,4 +28,7 @@ public:
     virtual void setOnOpen(Callback callback) = 0;
     virtual void setOnClose(Callback callback) = 0;
     virtual void setOnPresentationChange(Callback callback) = 0;
+
+    // The hold-Tab gesture's state, shown by the agent's settings.
+    virtual void setShortcutStatus(const QString &status) { Q_UNUSED(status); }
 };

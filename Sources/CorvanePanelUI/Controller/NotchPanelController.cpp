@@ -4,6 +4,7 @@
 #include "CorvaneModels/LockScreen/LockScreenPresentationPolicy.h"
 #include "CorvanePanelUI/Controller/GlobalClickMonitor.h"
 #include "CorvanePanelUI/Controller/PanelEventMonitor.h"
+#include "CorvanePanelUI/Controller/PanelSessionMonitor.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvanePanelUI/Screens/ScreenCoordinates.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
@@ -16,6 +17,7 @@
 #include "CorvanePanelUI/Windows/TopPinnedContainer.h"
 
 #include <QtCore/QEasingCurve>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QRegion>
@@ -27,6 +29,8 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcPanelLockScreen, "com.corvane.native.LockScreen")
 
 namespace {
 
@@ -260,7 +264,7 @@ void NotchPanelController::setPanelsHidden(bool hidden)
         return;
     }
     layout(false);
-    if (m_displayAvailable) {
+    if (m_displayAvailable && !m_hiddenForLock) {
         m_panel->show();
         m_windowSystem->raise(*m_panel);
         restack();
@@ -269,6 +273,8 @@ void NotchPanelController::setPanelsHidden(bool hidden)
 
 void NotchPanelController::closePanel()
 {
+    m_lockReconcileTask.reset();
+    observeSession(nullptr);
     m_localEventMonitor.reset();
     m_globalClickMonitor.reset();
     m_collapseTask.reset();
@@ -470,7 +476,8 @@ void NotchPanelController::layout(bool animated)
     const bool glowWanted = settings.ambientLightEnabled
         && (state.isExpanded() ? settings.ambientInExpandedView : settings.ambientInCompactView);
     layoutShoulders(target, settings, state.isExpanded());
-    updateGlow(glowWanted && compositor, frame, animated, settings);
+    // A glow held out of sight (hidden panels, a locked screen) does not pulse either.
+    updateGlow(glowWanted && compositor && !windowsHeldOut(), frame, animated, settings);
     resizePanel(target, animated, state.conservesEnergy() || settings.reduceMotion || !compositor);
     updatePanelRegions();
 }
@@ -844,7 +851,7 @@ void NotchPanelController::layoutShoulders(const QRectF &target, const NotchPane
     }
     for (QWindow *window : {static_cast<QWindow *>(m_leftShoulderPanel.get()),
                             static_cast<QWindow *>(m_rightShoulderPanel.get())}) {
-        if (!window->isVisible() && !m_panelsHidden)
+        if (!window->isVisible() && !windowsHeldOut())
             window->show();
         if (window->isVisible())
             m_windowSystem->stackBelow(*window, *m_panel);
@@ -934,7 +941,7 @@ void NotchPanelController::updateGlow(bool visible, const QRectF &panelFrame, bo
     if (geometryChanged)
         view.updateGeometry(animated && !conserves ? NotchMotionPolicy::resizeDuration : 0);
 
-    if (!m_glowPanel->isVisible() && !m_panelsHidden)
+    if (!m_glowPanel->isVisible() && !windowsHeldOut())
         m_glowPanel->show();
     if (m_glowPanel->isVisible())
         m_windowSystem->stackBelow(*m_glowPanel, *m_panel);
@@ -1049,4 +1056,163 @@ void NotchPanelController::motionEnvironmentChanged()
         m_panelState->setConservesEnergy(NotchMotionPolicy::conservesEnergy(settings.lowPower, ThermalState::nominal));
         layout(false);
     });
+}
+
+void NotchPanelController::observeSession(PanelSessionMonitor *monitor)
+{
+    if (m_sessionMonitor)
+        disconnect(m_sessionMonitor, nullptr, this, nullptr);
+    m_sessionMonitor = monitor;
+    if (!monitor || m_closed)
+        return;
+    connect(monitor, &PanelSessionMonitor::screenLocked, this, &NotchPanelController::screenDidLock);
+    connect(monitor, &PanelSessionMonitor::screenUnlocked, this, &NotchPanelController::screenDidUnlock);
+    connect(monitor, &PanelSessionMonitor::didWake, this, &NotchPanelController::systemDidWake);
+    connect(monitor, &PanelSessionMonitor::screensDidSleep, this, &NotchPanelController::screensSlept);
+    connect(monitor, &PanelSessionMonitor::screensDidWake, this, [this] { requestLayout(false); });
+    // A controller made while the session is locked learns it at once.
+    monitor->readScreenLocked(this, [this](std::optional<bool> locked) {
+        if (locked == true && !m_isScreenLocked)
+            screenDidLock();
+    });
+}
+
+void NotchPanelController::screenDidLock()
+{
+    if (m_closed)
+        return;
+    qCInfo(lcPanelLockScreen, "notification: locked");
+    m_isScreenLocked = true;
+    setExpanded(false);
+    updateLockScreenPresentation();
+}
+
+void NotchPanelController::screenDidUnlock()
+{
+    if (m_closed)
+        return;
+    qCInfo(lcPanelLockScreen, "notification: unlocked");
+    m_isScreenLocked = false;
+    updateLockScreenPresentation();
+}
+
+void NotchPanelController::systemDidWake()
+{
+    if (m_closed || !m_sessionMonitor)
+        return;
+    // A computer that wakes unlocked gets its panel back; a locked one keeps what it has.
+    m_sessionMonitor->readScreenLocked(this, [this](std::optional<bool> locked) {
+        if (m_closed)
+            return;
+        if (locked)
+            m_isScreenLocked = *locked;
+        if (!m_isScreenLocked)
+            updateLockScreenPresentation();
+        else
+            startLockReconcile();
+    });
+}
+
+void NotchPanelController::screensSlept()
+{
+    if (!m_closed)
+        m_glowView->setAnimationActive(false);
+}
+
+void NotchPanelController::startLockReconcile()
+{
+    // Only a locked session is read again: an unlocked, idle panel keeps no timer.
+    if (m_closed || !m_isScreenLocked || !m_sessionMonitor) {
+        m_lockReconcileTask.reset();
+        return;
+    }
+    if (m_lockReconcileTask)
+        return;
+    m_lockReconcileTask = m_clock.wakeAt(
+        SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(lockReconcileInterval)), [this] {
+            NotchPanelController *self = this;
+            self->m_lockReconcileTask.reset();
+            if (!self->m_sessionMonitor || self->m_closed)
+                return;
+            self->m_sessionMonitor->readScreenLocked(
+                self, [self](std::optional<bool> locked) { self->reconcileLockState(locked); });
+        });
+}
+
+void NotchPanelController::reconcileLockState(std::optional<bool> locked)
+{
+    if (m_closed)
+        return;
+    if (locked && *locked != m_isScreenLocked) {
+        qCInfo(lcPanelLockScreen, "reconcile: session locked=%s (notification missed)", *locked ? "true" : "false");
+        m_isScreenLocked = *locked;
+        if (*locked)
+            setExpanded(false);
+        updateLockScreenPresentation();
+        return;
+    }
+    startLockReconcile();
+}
+
+void NotchPanelController::updateLockScreenPresentation()
+{
+    if (m_closed)
+        return;
+    const NotchPanelSettings settings = m_model.settings();
+    const bool delegate = LockScreenPresentationPolicy::shouldDelegate(m_isScreenLocked, settings.showOnLockScreen);
+    const auto panelNumber = m_displayAvailable ? static_cast<qint64>(m_panel->winId()) : 0;
+    qCInfo(lcPanelLockScreen, "present locked=%s enabled=%s panel=%lld visible=%s",
+           m_isScreenLocked ? "true" : "false", settings.showOnLockScreen ? "true" : "false",
+           static_cast<long long>(panelNumber), m_panel->isVisible() ? "true" : "false");
+    if (m_isScreenLocked) {
+        // Linux has no layer above its lock screen: the hand-over always fails, and the panel
+        // is hidden whether or not it was asked for there, as a locker may not cover it.
+        if (delegate)
+            qCInfo(lcPanelLockScreen, "delegated=false adapter=false");
+        hideForLock();
+    } else {
+        restoreAfterUnlock();
+    }
+    startLockReconcile();
+}
+
+void NotchPanelController::hideForLock()
+{
+    m_panelState->setLockScreenActive(false);
+    m_model.publishWidgetSnapshot();
+    m_glowView->setAnimationActive(false);
+    m_hiddenForLock = true;
+    for (QWindow *window : {static_cast<QWindow *>(m_panel.get()), static_cast<QWindow *>(m_glowPanel.get()),
+                            static_cast<QWindow *>(m_leftShoulderPanel.get()),
+                            static_cast<QWindow *>(m_rightShoulderPanel.get())})
+        orderOut(*window);
+}
+
+void NotchPanelController::restoreAfterUnlock()
+{
+    if (m_panelState->lockScreenActive()) {
+        m_panelState->setLockScreenActive(false);
+        setExpanded(false);
+    }
+    const bool wasHidden = m_hiddenForLock;
+    m_hiddenForLock = false;
+    m_model.restoreLockWallpaper();
+    releaseFieldFocus();
+    if (m_displayAvailable && wasHidden) {
+        // The window setup again, as it was before the windows went out.
+        m_windowSystem->prepare(*m_panel, PanelWindowRole::panel);
+        m_windowSystem->prepare(*m_glowPanel, PanelWindowRole::glow);
+        m_windowSystem->prepare(*m_leftShoulderPanel, PanelWindowRole::shoulder);
+        m_windowSystem->prepare(*m_rightShoulderPanel, PanelWindowRole::shoulder);
+    }
+    layout(false);
+    if (m_displayAvailable && !m_panelsHidden) {
+        m_panel->show();
+        m_windowSystem->raise(*m_panel);
+        restack();
+    }
+    const auto panelNumber = m_displayAvailable ? static_cast<qint64>(m_panel->winId()) : 0;
+    qCInfo(lcPanelLockScreen, "unlock restore panel=%lld visible=%s onActiveSpace=%s",
+           static_cast<long long>(panelNumber), m_panel->isVisible() ? "true" : "false",
+           m_panel->isVisible() && m_panel->isExposed() ? "true" : "false");
 }

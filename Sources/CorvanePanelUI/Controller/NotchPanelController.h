@@ -17,6 +17,7 @@
 #include <optional>
 
 class GlobalClickMonitor;
+class PanelSessionMonitor;
 class NotchGlowPanel;
 class NotchGlowView;
 class NotchPanel;
@@ -104,7 +105,23 @@ public:
     /// A text field of the panel has the keyboard focus.
     [[nodiscard]] bool fieldIsBeingEdited() const;
     [[nodiscard]] bool isScreenLocked() const { return m_isScreenLocked; }
+    /// Sets the lock flag alone, without the presentation that follows a lock.
     void setScreenLocked(bool locked) { m_isScreenLocked = locked; }
+
+    // The screen lock. No program may draw over a Linux lock screen, so while the session is
+    // locked the panel, its glow and its shoulders are ordered out (the widgets get a fresh
+    // snapshot) and they come back on unlock.
+    /// Seconds between readings of the lock state while the screen is locked.
+    static constexpr double lockReconcileInterval = 2.0;
+    /// Follows the session's lock, wake and screen sleep from `monitor` (which must outlive
+    /// the controller or be replaced first); none stops following.
+    void observeSession(PanelSessionMonitor *monitor);
+    /// Hides the panel while the screen is locked, or gives it back after unlock.
+    void updateLockScreenPresentation();
+    /// A reading of the lock state follows every lockReconcileInterval seconds while locked.
+    [[nodiscard]] bool lockReconcilePending() const { return m_lockReconcileTask != nullptr; }
+    /// The windows are ordered out for the lock.
+    [[nodiscard]] bool hiddenForLock() const { return m_hiddenForLock; }
     /// Replaces the monitor of clicks in other applications' windows (the platform's by default).
     void setGlobalClickMonitor(std::unique_ptr<GlobalClickMonitor> monitor);
     /// A collapse waits for its delay.
@@ -185,6 +202,17 @@ private:
     void updatePanelRegions();
     void restack();
     void orderOut(QWindow &window);
+    /// Windows stay out: hidden on request or for the lock.
+    [[nodiscard]] bool windowsHeldOut() const { return m_panelsHidden || m_hiddenForLock; }
+    void screenDidLock();
+    void screenDidUnlock();
+    void systemDidWake();
+    void screensSlept();
+    /// Reads the lock state again after lockReconcileInterval while locked.
+    void startLockReconcile();
+    void reconcileLockState(std::optional<bool> locked);
+    void hideForLock();
+    void restoreAfterUnlock();
 
     NotchPanelModel &m_model;
     PanelScreenSource &m_screens;
@@ -227,6 +255,10 @@ private:
     qreal m_gesturePullOffset = 0;
     bool m_isHovering = false;
     bool m_isScreenLocked = false;
+    bool m_hiddenForLock = false;
+    QPointer<PanelSessionMonitor> m_sessionMonitor;
+    /// The one pending reading of the lock state while locked.
+    std::unique_ptr<SleepClock::Wake> m_lockReconcileTask;
     /// The one pending collapse after the pointer left.
     std::unique_ptr<SleepClock::Wake> m_collapseTask;
     /// The welcome's one pending step: its start, then its end.

@@ -47,6 +47,9 @@ public:
     /// Asks the agent session to close its composer; the session then reports it closed.
     virtual void dismissAgentComposer() {}
 
+    /// Writes the widgets' snapshot anew, so they stay current while the panel is hidden.
+    virtual void publishWidgetSnapshot() {}
+
     /// What the panel's root view reads of the model and the operations it calls; none gives
     /// each panel an empty one of its own.
     [[nodiscard]] virtual NotchRootModel *rootModel() { return nullptr; }

@@ -1,0 +1,3 @@
+#include "PanelSessionMonitor.h"
+
+PanelSessionMonitor::~PanelSessionMonitor() = default;

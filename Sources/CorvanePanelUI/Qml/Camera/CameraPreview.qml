@@ -1,0 +1,50 @@
+import QtQuick
+import QtMultimedia
+
+// The default camera's live picture, mirrored like a looking glass unless told otherwise. It
+// records nothing and has no controls. The camera runs only while the preview is on screen:
+// its running state is bound to the view's presence, so a preview removed before its camera
+// came up never leaves the camera on.
+Item {
+    id: root
+
+    property bool mirrored: true
+    /// A video input exists; without one the preview stays an empty item and makes no session.
+    property bool available: devices.videoInputs.length > 0
+
+    /// The capture session, none without a camera.
+    readonly property var session: sessionLoader.item
+    /// The camera should run: the preview is shown in a window.
+    readonly property bool wanted: visible && Window.window !== null
+
+    clip: true
+
+    MediaDevices {
+        id: devices
+    }
+
+    VideoOutput {
+        id: output
+        anchors.fill: parent
+        visible: root.session !== null
+        fillMode: VideoOutput.PreserveAspectCrop
+        // Mirroring is a matter of drawing: changing it leaves the camera running.
+        transform: Scale {
+            objectName: "mirror"
+            origin.x: output.width / 2
+            xScale: root.mirrored ? -1 : 1
+        }
+    }
+
+    Loader {
+        id: sessionLoader
+        active: root.available
+        sourceComponent: CaptureSession {
+            videoOutput: output
+            camera: Camera {
+                cameraDevice: devices.defaultVideoInput
+                active: root.wanted
+            }
+        }
+    }
+}
