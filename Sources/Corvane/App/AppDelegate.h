@@ -15,6 +15,7 @@
 #include <vector>
 
 class DashboardWindowHost;
+class LyricsPresentationController;
 class PanelControllerFactory;
 class QWindow;
 class ScreenList;
@@ -112,4 +113,6 @@ private:
     QHash<qint64, QList<PanelController *>> m_hiddenForPopup;
     QPointer<QWindow> m_keyWindow;
     QStringList m_launchLog;
+    /// The floating lyrics window and the tray's lyric; none under a test's shell.
+    std::unique_ptr<LyricsPresentationController> m_lyricsController;
 };

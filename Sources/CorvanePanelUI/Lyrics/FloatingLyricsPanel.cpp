@@ -1,0 +1,155 @@
+#include "FloatingLyricsPanel.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QSurfaceFormat>
+#include <QtQuick/QQuickItem>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr std::chrono::milliseconds settleDelay{400};
+constexpr uint32_t everyWorkspace = 0xFFFFFFFF;
+
+struct FloatingPanelFree {
+    void operator()(void *pointer) const { std::free(pointer); }
+};
+
+xcb_atom_t floatingPanelAtom(xcb_connection_t *connection, const char *name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, FloatingPanelFree> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+// An EWMH request to the window manager about a mapped window.
+void sendFloatingPanelMessage(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
+                              std::array<uint32_t, 5> data)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    std::memcpy(event.data.data32, data.data(), sizeof(event.data.data32));
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+}
+
+} // namespace
+
+FloatingLyricsPanel::FloatingLyricsPanel(QWindow *parent)
+    : QQuickWindow(parent)
+{
+    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    QSurfaceFormat surface = format();
+    surface.setAlphaBufferSize(8);
+    setFormat(surface);
+    setColor(Qt::transparent);
+    setTitle(QStringLiteral("Corvane Lyrics"));
+    setMinimumSize(minimumFrame);
+    setMaximumSize(maximumFrame);
+    resize(initialSize);
+
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleDelay);
+    connect(&m_settle, &QTimer::timeout, this, &FloatingLyricsPanel::frameSettled);
+}
+
+void FloatingLyricsPanel::setContent(QQuickItem *content)
+{
+    m_content = content;
+    if (!content)
+        return;
+    content->setParentItem(contentItem());
+    content->setParent(contentItem());
+    layoutContent();
+}
+
+void FloatingLyricsPanel::layoutContent()
+{
+    if (m_content)
+        m_content->setSize(size());
+}
+
+void FloatingLyricsPanel::setClickThrough(bool through)
+{
+    if (isClickThrough() == through)
+        return;
+    setFlag(Qt::WindowTransparentForInput, through);
+}
+
+bool FloatingLyricsPanel::isClickThrough() const
+{
+    return flags().testFlag(Qt::WindowTransparentForInput);
+}
+
+void FloatingLyricsPanel::moveBy(double dx, double dy)
+{
+    setPosition(position() + QPointF(dx, dy).toPoint());
+}
+
+void FloatingLyricsPanel::endMove()
+{
+    m_settle.stop();
+    emit frameSettled();
+}
+
+void FloatingLyricsPanel::startResize(int edges)
+{
+    startSystemResize(Qt::Edges(edges));
+}
+
+void FloatingLyricsPanel::resizeEvent(QResizeEvent *event)
+{
+    QQuickWindow::resizeEvent(event);
+    layoutContent();
+    frameChanged();
+}
+
+void FloatingLyricsPanel::moveEvent(QMoveEvent *event)
+{
+    QQuickWindow::moveEvent(event);
+    frameChanged();
+}
+
+void FloatingLyricsPanel::frameChanged()
+{
+    // Only a frame the user changed is worth remembering, and only once it rests.
+    if (isVisible())
+        m_settle.start();
+}
+
+void FloatingLyricsPanel::showEvent(QShowEvent *event)
+{
+    QQuickWindow::showEvent(event);
+    joinEveryWorkspace();
+}
+
+void FloatingLyricsPanel::joinEveryWorkspace()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || xcb_connection_has_error(connection))
+        return;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen)
+        return;
+    const auto window = static_cast<xcb_window_t>(winId());
+    const xcb_atom_t desktop = floatingPanelAtom(connection, "_NET_WM_DESKTOP");
+    const xcb_atom_t state = floatingPanelAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t sticky = floatingPanelAtom(connection, "_NET_WM_STATE_STICKY");
+    // The property serves window managers that read it at map time; the messages those that
+    // only follow requests about mapped windows.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, desktop, XCB_ATOM_CARDINAL, 32, 1, &everyWorkspace);
+    sendFloatingPanelMessage(connection, screen->root, window, desktop, {everyWorkspace, 1, 0, 0, 0});
+    constexpr uint32_t addState = 1;
+    sendFloatingPanelMessage(connection, screen->root, window, state, {addState, sticky, XCB_ATOM_NONE, 1, 0});
+    xcb_flush(connection);
+}
