@@ -46,8 +46,6 @@ Item {
 
     function toggleFocus() {
         model.showsLyricsFocus = !showsFocus
-        if (typeof model.onLayoutChange === "function")
-            model.onLayoutChange()
         layoutChangeRequested()
     }
 
