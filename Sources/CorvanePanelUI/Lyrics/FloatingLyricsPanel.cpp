@@ -92,13 +92,17 @@ bool FloatingLyricsPanel::isClickThrough() const
 
 void FloatingLyricsPanel::moveBy(double dx, double dy)
 {
-    setPosition(position() + QPointF(dx, dy).toPoint());
+    // The window server confirms a move later; the next step starts from where the last one
+    // asked to go, so no step of a fast drag is lost.
+    const QPoint from = m_pendingPosition.value_or(position());
+    m_pendingPosition = from + QPointF(dx, dy).toPoint();
+    setPosition(*m_pendingPosition);
 }
 
 void FloatingLyricsPanel::endMove()
 {
-    m_settle.stop();
-    emit frameSettled();
+    // Remembered once the last step has landed.
+    m_settle.start();
 }
 
 void FloatingLyricsPanel::startResize(int edges)
@@ -116,6 +120,8 @@ void FloatingLyricsPanel::resizeEvent(QResizeEvent *event)
 void FloatingLyricsPanel::moveEvent(QMoveEvent *event)
 {
     QQuickWindow::moveEvent(event);
+    if (m_pendingPosition == position())
+        m_pendingPosition.reset();
     frameChanged();
 }
 

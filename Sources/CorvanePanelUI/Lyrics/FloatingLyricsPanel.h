@@ -3,6 +3,8 @@
 #include <QtCore/QTimer>
 #include <QtQuick/QQuickWindow>
 
+#include <optional>
+
 class QQuickItem;
 
 /// The floating lyrics window: a transparent, frameless card kept above other windows on every
@@ -51,6 +53,8 @@ private:
     void frameChanged();
 
     QQuickItem *m_content = nullptr;
+    /// Where the last move asked the window to go, until the window server confirms it.
+    std::optional<QPoint> m_pendingPosition;
     /// Runs only after a move or resize, until it settles.
     QTimer m_settle;
 };

@@ -96,6 +96,7 @@ private slots:
     void nothingRunsWhileNothingPlays();
     void menuRowsAndCommands();
     void screenshot();
+    void benchmarkRefreshWhilePlaying();
 };
 
 void tst_LyricsPresentationController::initTestCase()
@@ -155,12 +156,15 @@ void tst_LyricsPresentationController::aMoveStoresTheFrameWhenItEnds()
     LyricsPresentationController controller(lyrics.model, nullptr, true);
     QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
     const QPoint start = controller.panel().position();
-    controller.panel().moveBy(-40, 25);
+    // Two steps before the window server confirms the first: neither is lost.
+    controller.panel().moveBy(-20, 10);
+    controller.panel().moveBy(-20, 15);
     controller.panel().endMove();
     QTRY_COMPARE(controller.panel().position(), start + QPoint(-40, 25));
+    QTRY_COMPARE(lyrics.model.defaults().map(u"CorvaneFloatingLyrics"_s).value_or(QVariantMap()).value(u"x"_s).toInt(),
+                 start.x() - 40);
     const auto stored = lyrics.model.defaults().map(u"CorvaneFloatingLyrics"_s);
     QVERIFY(stored);
-    QCOMPARE(stored->value(u"x"_s).toInt(), start.x() - 40);
     QCOMPARE(stored->value(u"y"_s).toInt(), start.y() + 25);
     QCOMPARE(stored->value(u"width"_s).toInt(), 720);
 }
@@ -308,6 +312,20 @@ void tst_LyricsPresentationController::screenshot()
             if (qGray(shot.pixel(x, y)) > 200)
                 ++bright;
     QVERIFY(bright > 10);
+}
+
+// One poll while a track with lyrics plays and the tray lyric is on: model reads, the active
+// line, the state and a comparison; nothing is applied when nothing changed.
+void tst_LyricsPresentationController::benchmarkRefreshWhilePlaying()
+{
+    LyricsModel lyrics;
+    lyrics.play(13);
+    lyrics.model.setMenuBarLyricsEnabled(true);
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    QVERIFY(controller.isPolling());
+    QBENCHMARK {
+        controller.refreshPresentation();
+    }
 }
 
 QTEST_MAIN(tst_LyricsPresentationController)

@@ -7,6 +7,7 @@
 #include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"
 #include "CorvanePanelUI/Windows/PanelWindowSystem.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneSharedUI/Defaults/PanelViewDefaults.h"
 #include "CorvaneSharedUI/Symbols/Symbols.h"
 
 #include <QtCore/QCoreApplication>
@@ -54,10 +55,13 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
     connect(m_panel.get(), &FloatingLyricsPanel::frameSettled, this, &LyricsPresentationController::storeFrame);
 
     // Every setting the window or the tray item shows, and the track and its lines.
-    for (auto signal : {&AppModel::mediaChanged, &AppModel::lyricsChanged, &AppModel::lyricsOffsetChanged,
-                        &AppModel::floatingLyricsEnabledChanged, &AppModel::menuBarLyricsEnabledChanged,
-                        &AppModel::floatingLyricsLockedChanged, &AppModel::hideFloatingLyricsWhenPausedChanged,
-                        &AppModel::floatingLyricsHideUntilHoverChanged, &AppModel::visibleModulesChanged})
+    using Notify = void (AppModel::*)();
+    const std::initializer_list<Notify> watched{
+        &AppModel::mediaChanged, &AppModel::lyricsChanged, &AppModel::lyricsOffsetChanged,
+        &AppModel::floatingLyricsEnabledChanged, &AppModel::menuBarLyricsEnabledChanged,
+        &AppModel::floatingLyricsLockedChanged, &AppModel::hideFloatingLyricsWhenPausedChanged,
+        &AppModel::floatingLyricsHideUntilHoverChanged, &AppModel::visibleModulesChanged};
+    for (const Notify signal : watched)
         connect(&m_model, signal, this, &LyricsPresentationController::refreshPresentation);
     // The model's own notice after a switch or the offset changed; any earlier one is replaced.
     const QPointer<LyricsPresentationController> self(this);
@@ -88,16 +92,18 @@ void LyricsPresentationController::buildMenu()
             item->setEnabled(false);
         return item;
     };
-    m_nowPlayingItem = row(tr("No active track"), nullptr);
-    m_currentLyricItem = row(tr("Waiting for synced lyrics"), nullptr);
+    // The first titles are the panel views' initial ones; the tray row says "tray" where the
+    // table names the other platform's menu bar.
+    m_nowPlayingItem = row(PanelViewDefaults::lyricsNowPlayingTitle(), nullptr);
+    m_currentLyricItem = row(PanelViewDefaults::lyricsCurrentLyricTitle(), nullptr);
     m_menu->addSeparator();
-    m_floatingItem = row(tr("Show Floating Lyrics"), &LyricsPresentationController::toggleFloatingLyrics);
+    m_floatingItem = row(PanelViewDefaults::lyricsFloatingTitle(), &LyricsPresentationController::toggleFloatingLyrics);
     m_floatingItem->setCheckable(true);
     m_menuBarItem = row(tr("Show Lyric in Tray"), &LyricsPresentationController::toggleMenuBarLyrics);
     m_menuBarItem->setCheckable(true);
-    m_lockItem = row(tr("Lock Floating Lyrics"), &LyricsPresentationController::toggleLock);
+    m_lockItem = row(PanelViewDefaults::lyricsLockTitle(), &LyricsPresentationController::toggleLock);
     m_menu->addSeparator();
-    m_offsetItem = row(tr("Timing Offset \u00B7 0.0s"), nullptr);
+    m_offsetItem = row(PanelViewDefaults::lyricsOffsetTitle(), nullptr);
     row(tr("Lyrics Earlier (+0.5s)"), &LyricsPresentationController::advanceLyrics);
     row(tr("Lyrics Later (\u22120.5s)"), &LyricsPresentationController::delayLyrics);
     row(tr("Reset Timing Offset"), &LyricsPresentationController::resetOffset);
