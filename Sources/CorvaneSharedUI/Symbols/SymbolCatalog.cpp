@@ -95,6 +95,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"location.north.circle.fill", u"explore", 0xe87a},
     {u"lock", u"lock_outline", 0xe899},
     {u"lock.fill", u"lock", 0xe897},
+    {u"lock.open", u"lock_open", 0xe898},
     {u"lock.open.fill", u"lock_open", 0xe898},
     {u"magnifyingglass", u"search", 0xe8b6},
     {u"mappin.and.ellipse", u"place", 0xe55f},

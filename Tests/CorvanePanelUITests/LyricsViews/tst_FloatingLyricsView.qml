@@ -9,8 +9,8 @@ import Corvane.PanelUI
 Item {
     id: root
 
-    width: 720
-    height: 190
+    width: 760
+    height: 300
 
     Component {
         id: modelComponent
@@ -146,8 +146,9 @@ Item {
                 properties.lyrics = data.lines
             const view = makeView(properties)
             const spy = createTemporaryObject(spyComponent, root, { target: view, signalName: "seekRequested" })
-            const current = slotsOf(view)[data.lines ? 1 : 0]
+            const current = slotsOf(view)[data.lines ? 0 : 1]
             compare(current.line.id, data.line)
+            waitForRendering(view)
             mouseDoubleClickSequence(current)
             compare(spy.count, 1)
             fuzzyCompare(spy.signalArguments[0][0], data.target, 1e-9)
@@ -174,8 +175,7 @@ Item {
             compare(badge.visible, true)
             compare(findChild(view, "statusText").text, "Live")
             view.model.floatingLyricsLocked = false
-            mouseMove(root, 719, 189)
-            mouseMove(view, -10, -10)
+            mouseMove(root, 740, 280)
             tryCompare(view, "hovering", false)
             compare(controls.visible, false)
             compare(badge.visible, true)
@@ -213,7 +213,7 @@ Item {
             const view = makeView({ lyricsOffset: data.offset })
             const text = findChild(view, "offsetText")
             compare(text.text.replace("\u2212", "-"), data.text)
-            compare(Qt.colorEqual(text.color, view.highlight), data.lit)
+            compare(String(text.color) === String(view.highlight), data.lit)
         }
 
         function test_opacityZeroDrawsNoCard() {

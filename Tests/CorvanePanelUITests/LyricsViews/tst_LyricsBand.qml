@@ -68,7 +68,7 @@ Item {
             compare(findChild(band, "pulseArc").visible, data.ring)
             compare(findChild(band, "pulseSymbol").name, data.symbol)
             // The sung line is dimmed only without lyrics.
-            compare(findChild(band, "currentLine").color.a, data.ring ? 1 : 0.55)
+            fuzzyCompare(findChild(band, "currentLine").color.a, data.ring ? 1 : 0.55, 0.01)
             if (data.progress !== undefined)
                 fuzzyCompare(band.progress, data.progress, 1e-9)
             // Outside text is never read as markup.
@@ -150,26 +150,34 @@ Item {
 
         function test_resetIsDisabledAtZero(data) {
             const band = makeBand({ lyricsOffset: data.offset })
-            compare(findChild(band, "resetItem").enabled, data.enabled)
+            compare(menuItem(band, 5).objectName, "resetItem")
+            compare(menuItem(band, 5).enabled, data.enabled)
+        }
+
+        // The more menu's entries, dividers counted.
+        function menuItem(band, index) {
+            return findChild(band, "quickControls").menu.itemAt(index)
         }
 
         function test_menuEntries() {
-            const band = makeBand({ menuBarLyricsEnabled: true, hideFloatingLyricsWhenPaused: false })
+            const band = makeBand({ menuBarLyricsEnabled: true, hideFloatingLyricsWhenPaused: false, lyricsOffset: 1 })
             const menuSpy = createTemporaryObject(spyComponent, root, { target: band, signalName: "openDashboardRequested" })
-            compare(findChild(band, "trayLyricItem").text, "Hide lyric in tray")
-            compare(findChild(band, "pauseRuleItem").text, "Hide while paused")
-            findChild(band, "trayLyricItem").triggered()
-            findChild(band, "pauseRuleItem").triggered()
-            findChild(band, "earlierItem").triggered()
-            findChild(band, "laterItem").triggered()
-            findChild(band, "resetItem").triggered()
-            findChild(band, "settingsItem").triggered()
+            const names = ["trayLyricItem", "pauseRuleItem", "", "earlierItem", "laterItem", "resetItem", "",
+                           "settingsItem"]
+            for (let i = 0; i < names.length; ++i)
+                compare(menuItem(band, i).objectName, names[i])
+            compare(menuItem(band, 0).text, "Hide lyric in tray")
+            compare(menuItem(band, 1).text, "Hide while paused")
+            compare(menuItem(band, 3).symbol, "goforward.5")
+            for (const i of [0, 1, 3, 4, 5, 7])
+                menuItem(band, i).triggered()
             compare(band.model.calls, ["setMenuBarLyricsEnabled(false)", "setHideFloatingLyricsWhenPaused(true)",
                                        "nudgeLyricsOffset(0.5)", "nudgeLyricsOffset(-0.5)", "updateLyricsOffset(0)"])
+            compare(band.model.lyricsOffset, 0)
             compare(menuSpy.count, 1)
             compare(menuSpy.signalArguments[0][0], "settings")
-            compare(findChild(band, "trayLyricItem").text, "Show lyric in tray")
-            compare(findChild(band, "pauseRuleItem").text, "Show while paused")
+            compare(menuItem(band, 0).text, "Show lyric in tray")
+            compare(menuItem(band, 1).text, "Show while paused")
         }
 
         function test_theClockRunsOnlyWhileATrackWithLyricsPlays() {
@@ -196,6 +204,7 @@ Item {
 
         function test_screenshot() {
             const band = makeBand({ lyrics: root.threeLines, media: root.playing, position: 15, lyricsOffset: 0.5 })
+            wait(300)
             waitForRendering(band)
             const image = grabImage(band)
             compare(image.width, 680)

@@ -102,9 +102,24 @@ Item {
         }
     }
 
-    // Passive, so a drag that starts on the line still moves the window.
+    // Passive, so a drag that starts on the line still moves the window. Two taps within the
+    // desktop's double-click time make a double click; further taps just after it add nothing.
     TapHandler {
+        property real lastTapAt: 0
+        property real lastSeekAt: 0
         acceptedButtons: Qt.LeftButton
-        onDoubleTapped: lyricLine.seekRequested()
+        onTapped: {
+            const now = Date.now()
+            const interval = Qt.styleHints.mouseDoubleClickInterval
+            if (now - lastSeekAt <= interval)
+                return
+            if (now - lastTapAt <= interval) {
+                lastTapAt = 0
+                lastSeekAt = now
+                lyricLine.seekRequested()
+            } else {
+                lastTapAt = now
+            }
+        }
     }
 }

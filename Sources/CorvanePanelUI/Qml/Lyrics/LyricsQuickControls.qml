@@ -9,6 +9,7 @@ Row {
     id: controls
 
     property var model
+    readonly property alias menu: moreMenu
     signal openSettingsRequested()
 
     readonly property bool floatingOn: !!model && !!model.floatingLyricsEnabled
