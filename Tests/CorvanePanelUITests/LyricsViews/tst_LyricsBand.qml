@@ -4,11 +4,13 @@ import Corvane.PanelUI
 
 // The lyrics band over a fake model: its texts in each situation, the ring, the focus layout
 // by flag and by height, and the quick controls' calls.
-Item {
+// The panel is black; so is the ground here.
+Rectangle {
     id: root
 
     width: 680
     height: 300
+    color: "black"
 
     Component {
         id: modelComponent
