@@ -15,6 +15,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -55,6 +56,8 @@ void startPrivateXServer()
 struct LyricsModel {
     ModelUnderTest under{[](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"lyrics"_s}); }};
     AppModel &model = *under.model;
+
+    LyricsModel() { under.settleAndForget(); }
 
     void play(double position, bool playing = true)
     {
@@ -97,6 +100,14 @@ private slots:
     void menuRowsAndCommands();
     void screenshot();
     void benchmarkRefreshWhilePlaying();
+
+private:
+    // The tray item and its menu are widgets: the test makes its own QApplication, first of
+    // its members, after initMain() chose the display.
+    static inline int s_argc = 1;
+    static inline char s_name[] = "tst_LyricsPresentationController";
+    static inline char *s_argv[] = {s_name, nullptr};
+    QApplication m_application{s_argc, s_argv};
 };
 
 void tst_LyricsPresentationController::initTestCase()
@@ -302,15 +313,21 @@ void tst_LyricsPresentationController::screenshot()
     LyricsPresentationController controller(lyrics.model, nullptr, true);
     QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
     QTest::qWait(300);
+    QVERIFY(lyrics.model.media().isAvailable());
     const QImage shot = controller.panel().grabWindow();
     QCOMPARE(shot.size(), QSize(720, 190) * controller.panel().devicePixelRatio());
     shot.save(u"/tmp/corvane-floating-lyrics-x11.png"_s);
-    // The active line is drawn in white somewhere on the dark card.
+    // The lines are drawn, bright on the dark card (the active one in the highlight colour).
     int bright = 0;
-    for (int y = 40; y < 180; y += 2)
-        for (int x = 100; x < 620; x += 2)
-            if (qGray(shot.pixel(x, y)) > 200)
+    for (int y = 40; y < 180; y += 2) {
+        for (int x = 100; x < 620; x += 2) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 180)
                 ++bright;
+        }
+    }
+    // And the card is dark where nothing is written.
+    QVERIFY(qGray(shot.pixel(360, 170)) < 80);
     QVERIFY(bright > 10);
 }
 
@@ -328,5 +345,5 @@ void tst_LyricsPresentationController::benchmarkRefreshWhilePlaying()
     }
 }
 
-QTEST_MAIN(tst_LyricsPresentationController)
+QTEST_APPLESS_MAIN(tst_LyricsPresentationController)
 #include "tst_LyricsPresentationController.moc"
