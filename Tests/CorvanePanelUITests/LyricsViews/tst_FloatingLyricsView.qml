@@ -270,6 +270,11 @@ Item {
                     if (image.red(x, y) > 200 && image.green(x, y) > 200 && image.blue(x, y) > 200)
                         ++bright
             verify(bright > 10, "the lines are drawn")
+            // Hovered, the header's controls replace the badge.
+            mouseMove(view, 300, 100)
+            tryCompare(view, "hovering", true)
+            waitForRendering(view)
+            grabImage(view).save("/tmp/corvane-floating-lyrics-hover.png")
             // The card is dark, not blank.
             verify(image.red(360, 40) < 60)
             verify(image.alpha(360, 40) > 200)

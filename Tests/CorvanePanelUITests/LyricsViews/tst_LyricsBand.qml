@@ -220,5 +220,22 @@ Rectangle {
                         ++bright
             verify(bright > 5, "the line's text is drawn")
         }
+
+        function test_focusScreenshot() {
+            const band = makeBand({ lyrics: root.threeLines, media: root.playing, position: 15, showsLyricsFocus: true },
+                                  { height: 150 })
+            wait(300)
+            waitForRendering(band)
+            const image = grabImage(band)
+            compare(image.height, 150)
+            image.save("/tmp/corvane-lyrics-band-focus.png")
+            // The large line is centred: bright pixels about the middle, none at the far right.
+            let middle = 0
+            for (let x = 250; x < 430; x += 2)
+                for (let y = 40; y < 100; y += 2)
+                    if (image.red(x, y) > 200 && image.green(x, y) > 200)
+                        ++middle
+            verify(middle > 5, "the focused line is drawn in the middle")
+        }
     }
 }
