@@ -11,6 +11,7 @@ import Corvane.PanelUI
 Item {
     id: band
 
+    objectName: "LyricsBand"
     property var model
     /// Asks the host to open the Dashboard on a section ("settings").
     signal openDashboardRequested(string section)
@@ -23,23 +24,25 @@ Item {
     readonly property bool showsFocus: !!model && !!model.showsLyricsFocus
     readonly property bool focusLayout: LyricsViewLogic.isFocusLayout(showsFocus, height)
     readonly property bool largeText: LyricsViewLogic.isLargeFocusText(height)
-    readonly property real offset: model ? model.lyricsOffset : 0
+    readonly property real offset: (model && model.lyricsOffset) || 0
     readonly property color accent: Appearance.deckAccent(true)
 
     implicitHeight: 65
 
     // The moment the texts are read for; the timer moves it while playing.
     property date now: new Date()
+    // A host whose model has no lyric timing shows nothing rather than failing.
+    readonly property bool timed: !!model && typeof model.lyric === "function"
     readonly property var texts: {
         band.lines; band.offset; band.media
-        return model ? model.lyric(band.now) : ({ current: "", next: "" })
+        return timed ? model.lyric(band.now) : ({ current: "", next: "" })
     }
     readonly property var lineIndex: {
         band.lines; band.offset; band.media
-        return model ? model.qmlLyricIndex(band.now) : undefined
+        return timed ? model.qmlLyricIndex(band.now) : undefined
     }
     readonly property real progress: {
-        if (lineIndex === undefined || lineIndex === null || !model)
+        if (lineIndex === undefined || lineIndex === null || !timed)
             return 0
         return LyricsViewLogic.lineProgress(lines, model.currentPosition(now) + offset, lineIndex)
     }

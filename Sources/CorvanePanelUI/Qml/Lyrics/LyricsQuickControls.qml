@@ -16,7 +16,7 @@ Row {
     readonly property bool locked: !!model && !!model.floatingLyricsLocked
     readonly property bool trayLyricOn: !!model && !!model.menuBarLyricsEnabled
     readonly property bool hideWhenPaused: !!model && !!model.hideFloatingLyricsWhenPaused
-    readonly property real offset: model ? model.lyricsOffset : 0
+    readonly property real offset: (model && model.lyricsOffset) || 0
 
     spacing: 5
 

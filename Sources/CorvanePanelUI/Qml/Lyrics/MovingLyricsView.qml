@@ -26,7 +26,7 @@ Item {
     property date now: new Date()
     readonly property var activeIndex: {
         area.lines; area.offset; area.media
-        const index = model ? model.qmlLyricIndex(area.now) : undefined
+        const index = model && typeof model.qmlLyricIndex === "function" ? model.qmlLyricIndex(area.now) : undefined
         // An index from a list that changed in between counts as none.
         return index === undefined || index === null || index < 0 || index >= lines.length ? -1 : index
     }
