@@ -6,7 +6,6 @@
 
 #include <xcb/xcb.h>
 
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -26,20 +25,6 @@ xcb_atom_t floatingPanelAtom(xcb_connection_t *connection, const char *name)
     const std::unique_ptr<xcb_intern_atom_reply_t, FloatingPanelFree> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : XCB_ATOM_NONE;
-}
-
-// An EWMH request to the window manager about a mapped window.
-void sendFloatingPanelMessage(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
-                              std::array<uint32_t, 5> data)
-{
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = type;
-    std::memcpy(event.data.data32, data.data(), sizeof(event.data.data32));
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&event));
 }
 
 } // namespace
@@ -144,18 +129,13 @@ void FloatingLyricsPanel::joinEveryWorkspace()
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection || xcb_connection_has_error(connection))
         return;
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen)
-        return;
     const auto window = static_cast<xcb_window_t>(winId());
     const xcb_atom_t desktop = floatingPanelAtom(connection, "_NET_WM_DESKTOP");
     const xcb_atom_t state = floatingPanelAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t sticky = floatingPanelAtom(connection, "_NET_WM_STATE_STICKY");
-    // The property serves window managers that read it at map time; the messages those that
-    // only follow requests about mapped windows.
+    // Written before the window is mapped (a show event comes first), where window managers
+    // read them; Qt keeps state atoms it does not manage itself when it writes its own.
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, desktop, XCB_ATOM_CARDINAL, 32, 1, &everyWorkspace);
-    sendFloatingPanelMessage(connection, screen->root, window, desktop, {everyWorkspace, 1, 0, 0, 0});
-    constexpr uint32_t addState = 1;
-    sendFloatingPanelMessage(connection, screen->root, window, state, {addState, sticky, XCB_ATOM_NONE, 1, 0});
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &sticky);
     xcb_flush(connection);
 }

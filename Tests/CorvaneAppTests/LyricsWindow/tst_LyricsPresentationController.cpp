@@ -6,6 +6,7 @@
 #include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
+#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -136,6 +137,18 @@ void tst_LyricsPresentationController::firstPlacementIsBottomCentre()
     QVERIFY(!controller.panel().isClickThrough());
     QCOMPARE(controller.panel().minimumSize(), QSize(280, 110));
     QCOMPARE(controller.panel().maximumSize(), QSize(1400, 720));
+
+    // On every workspace, as the window manager reads it when the window maps.
+    QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
+    if (QStandardPaths::findExecutable(u"xprop"_s).isEmpty())
+        QSKIP("xprop (x11-utils) reads the window's properties");
+    QProcess xprop;
+    xprop.start(u"xprop"_s, {u"-id"_s, QString::number(controller.panel().winId()), u"_NET_WM_DESKTOP"_s,
+                             u"_NET_WM_STATE"_s});
+    QVERIFY(xprop.waitForFinished(10000));
+    const QString properties = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    QVERIFY2(properties.contains(u"_NET_WM_DESKTOP(CARDINAL) = 4294967295"_s), qPrintable(properties));
+    QVERIFY2(properties.contains(u"_NET_WM_STATE_STICKY"_s), qPrintable(properties));
 }
 
 void tst_LyricsPresentationController::aStoredFrameComesBackOnlyOnAScreen_data()
