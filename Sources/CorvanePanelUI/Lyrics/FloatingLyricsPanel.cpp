@@ -1,6 +1,8 @@
 #include "FloatingLyricsPanel.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPainterPath>
+#include <QtGui/QRegion>
 #include <QtGui/QSurfaceFormat>
 #include <QtQuick/QQuickItem>
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr std::chrono::milliseconds settleDelay{400};
 constexpr uint32_t everyWorkspace = 0xFFFFFFFF;
+// The card's corner radius (its view draws the same).
+constexpr qreal cardCornerRadius = 24;
 
 struct FloatingPanelFree {
     void operator()(void *pointer) const { std::free(pointer); }
@@ -63,6 +67,23 @@ void FloatingLyricsPanel::layoutContent()
         m_content->setSize(size());
 }
 
+void FloatingLyricsPanel::setCutToCard(bool cut)
+{
+    m_cutToCard = cut;
+    updateMask();
+}
+
+void FloatingLyricsPanel::updateMask()
+{
+    if (!m_cutToCard) {
+        setMask(QRegion());
+        return;
+    }
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size())), cardCornerRadius, cardCornerRadius);
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
+}
+
 void FloatingLyricsPanel::setClickThrough(bool through)
 {
     if (isClickThrough() == through)
@@ -99,6 +120,8 @@ void FloatingLyricsPanel::resizeEvent(QResizeEvent *event)
 {
     QQuickWindow::resizeEvent(event);
     layoutContent();
+    if (m_cutToCard)
+        updateMask();
     frameChanged();
 }
 

@@ -26,6 +26,10 @@ public:
     void setContent(QQuickItem *content);
     [[nodiscard]] QQuickItem *content() const { return m_content; }
 
+    /// Without a compositing manager transparent corners come out black: the window is cut to
+    /// the card's rounded outline instead.
+    void setCutToCard(bool cut);
+
     /// Pointer input passes through to the windows below.
     void setClickThrough(bool through);
     [[nodiscard]] bool isClickThrough() const;
@@ -49,6 +53,7 @@ protected:
 
 private:
     void layoutContent();
+    void updateMask();
     void joinEveryWorkspace();
     void frameChanged();
 
@@ -57,4 +62,5 @@ private:
     std::optional<QPoint> m_pendingPosition;
     /// Runs only after a move or resize, until it settles.
     QTimer m_settle;
+    bool m_cutToCard = false;
 };

@@ -223,6 +223,12 @@ void tst_LyricsPresentationController::hideUntilHoverFadesAndReturns()
     LyricsPresentationController controller(lyrics.model, nullptr, compositing);
     FloatingLyricsPanel &panel = controller.panel();
     QVERIFY(!controller.isPolling());
+    // Without a compositor the window is cut to the card, so no black corners show.
+    QCOMPARE(panel.mask().isEmpty(), compositing);
+    if (!compositing) {
+        QVERIFY(!panel.mask().contains(QPoint(1, 1)));
+        QVERIFY(panel.mask().contains(QPoint(360, 95)));
+    }
 
     lyrics.model.setFloatingLyricsHideUntilHover(true);
     QVERIFY(controller.isPolling());

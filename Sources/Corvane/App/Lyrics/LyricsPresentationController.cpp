@@ -51,6 +51,7 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
         engine = m_ownEngine.get();
     }
     createView(*engine);
+    m_panel->setCutToCard(!m_compositing);
     placeWindow();
     connect(m_panel.get(), &FloatingLyricsPanel::frameSettled, this, &LyricsPresentationController::storeFrame);
 
