@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds settleDelay{400};
-constexpr uint32_t everyWorkspace = 0xFFFFFFFF;
+constexpr std::chrono::milliseconds floatingSettleDelay{400};
+constexpr uint32_t floatingEveryWorkspace = 0xFFFFFFFF;
 // The card's corner radius (its view draws the same).
-constexpr qreal cardCornerRadius = 24;
+constexpr qreal floatingCardCornerRadius = 24;
 
 struct FloatingPanelFree {
     void operator()(void *pointer) const { std::free(pointer); }
@@ -47,7 +47,7 @@ FloatingLyricsPanel::FloatingLyricsPanel(QWindow *parent)
     resize(initialSize);
 
     m_settle.setSingleShot(true);
-    m_settle.setInterval(settleDelay);
+    m_settle.setInterval(floatingSettleDelay);
     connect(&m_settle, &QTimer::timeout, this, &FloatingLyricsPanel::frameSettled);
 }
 
@@ -80,7 +80,7 @@ void FloatingLyricsPanel::updateMask()
         return;
     }
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size())), cardCornerRadius, cardCornerRadius);
+    outline.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size())), floatingCardCornerRadius, floatingCardCornerRadius);
     setMask(QRegion(outline.toFillPolygon().toPolygon()));
 }
 
@@ -158,7 +158,8 @@ void FloatingLyricsPanel::joinEveryWorkspace()
     const xcb_atom_t sticky = floatingPanelAtom(connection, "_NET_WM_STATE_STICKY");
     // Written before the window is mapped (a show event comes first), where window managers
     // read them; Qt keeps state atoms it does not manage itself when it writes its own.
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, desktop, XCB_ATOM_CARDINAL, 32, 1, &everyWorkspace);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, desktop, XCB_ATOM_CARDINAL, 32, 1,
+                        &floatingEveryWorkspace);
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &sticky);
     xcb_flush(connection);
 }

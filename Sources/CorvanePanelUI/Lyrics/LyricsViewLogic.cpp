@@ -32,7 +32,9 @@ QList<LyricLine> lyricLinesOf(const QVariant &value)
     lines.reserve(items.size());
     for (const QVariant &item : items) {
         const QVariantMap map = item.toMap();
-        lines.append({.id = lines.size(), .time = map.value(u"time"_s).toDouble(), .text = map.value(u"text"_s).toString()});
+        lines.append({.id = lines.size(),
+                      .time = map.value(u"time"_s).toDouble(),
+                      .text = map.value(u"text"_s).toString()});
     }
     return lines;
 }

@@ -161,7 +161,8 @@ void tst_LyricsPresentationState::menuRows_data()
     QTest::addColumn<bool>("menuBarChecked");
 
     const auto playing = playingInputs();
-    QTest::newRow("a track") << playing << u"Blue Monday \u00B7 New Order"_s << u"Lock Floating Lyrics"_s << true << true;
+    QTest::newRow("a track") << playing << u"Blue Monday \u00B7 New Order"_s << u"Lock Floating Lyrics"_s << true
+                             << true;
     auto noArtist = playing;
     noArtist.artist.clear();
     QTest::newRow("empty artist keeps the separator") << noArtist << u"Blue Monday \u00B7 "_s

@@ -145,7 +145,8 @@ void tst_LyricsViewLogic::highlightColor()
 
 void tst_LyricsViewLogic::fontFamilies()
 {
-    QCOMPARE(LyricsViewLogic::fontFamily(u"monospaced"_s), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    QCOMPARE(LyricsViewLogic::fontFamily(u"monospaced"_s),
+             QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     QCOMPARE(LyricsViewLogic::fontFamily(u"serif"_s), u"serif"_s);
     QCOMPARE(LyricsViewLogic::fontFamily(u"default"_s), QGuiApplication::font().family());
     QCOMPARE(LyricsViewLogic::fontFamily(u"unknown"_s), QGuiApplication::font().family());

@@ -257,8 +257,8 @@ void LyricsPresentationController::apply(const LyricsPresentation &state, bool f
 void LyricsPresentationController::updatePolling(const LyricsPresentationInputs &inputs,
                                                  const LyricsPresentation &state)
 {
-    const bool linesMove = inputs.isPlaying && !m_model.lyrics().isEmpty() && inputs.moduleVisible
-                           && (state.windowShown || state.trayShowsLyric || inputs.menuBarEnabled || m_menu->isVisible());
+    const bool shown = state.windowShown || state.trayShowsLyric || inputs.menuBarEnabled || m_menu->isVisible();
+    const bool linesMove = inputs.isPlaying && !m_model.lyrics().isEmpty() && inputs.moduleVisible && shown;
     const bool waitsForPointer = inputs.moduleVisible && inputs.floatingEnabled && inputs.hideUntilHover
                                  && (!inputs.hideWhenPaused || inputs.isPlaying);
     if (linesMove || waitsForPointer) {
