@@ -1,5 +1,10 @@
 #include "AppDelegate.h"
 
+#include "AppModelShell.h"
+#include "Lyrics/LyricsPresentationController.h"
+
+#include "CorvaneCore/State/AppModel.h"
+
 #include "DashboardWindowHost.h"
 #include "PanelControllerFactory.h"
 #include "PanelRebuildRule.h"
@@ -81,7 +86,10 @@ void AppDelegate::applicationDidFinishLaunching()
     });
     log(u"layoutCallbacks"_s);
 
-    // The floating lyrics window and the menu-bar lyric have no counterpart yet.
+    // The floating lyrics window and the tray's lyric, made once over the application's own
+    // model (a shell under test has none to show).
+    if (!m_lyricsController && dynamic_cast<AppModelShell *>(&m_model))
+        m_lyricsController = std::make_unique<LyricsPresentationController>(AppModel::shared());
     log(u"lyricsController"_s);
 
     registerHotKeys();

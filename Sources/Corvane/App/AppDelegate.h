@@ -16,6 +16,7 @@
 #include <vector>
 
 class DashboardWindowHost;
+class LyricsPresentationController;
 class PanelSessionMonitor;
 class PanelControllerFactory;
 class QWindow;
@@ -125,4 +126,6 @@ private:
     QHash<qint64, QList<PanelController *>> m_hiddenForPopup;
     QPointer<QWindow> m_keyWindow;
     QStringList m_launchLog;
+    /// The floating lyrics window and the tray's lyric; none under a test's shell.
+    std::unique_ptr<LyricsPresentationController> m_lyricsController;
 };

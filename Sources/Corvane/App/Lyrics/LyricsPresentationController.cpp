@@ -1,0 +1,315 @@
+#include "LyricsPresentationController.h"
+
+#include "Corvane/App/SymbolIcon.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneModels/Modules/ModuleID.h"
+#include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"
+#include "CorvanePanelUI/Windows/PanelWindowSystem.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneSharedUI/Defaults/PanelViewDefaults.h"
+#include "CorvaneSharedUI/Symbols/Symbols.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QSystemTrayIcon>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+LyricsPresentationController::LyricsPresentationController(AppModel &model, QQmlEngine *engine,
+                                                           std::optional<bool> compositing, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_panel(std::make_unique<FloatingLyricsPanel>())
+    , m_menu(std::make_unique<QMenu>())
+    , m_tray(std::make_unique<QSystemTrayIcon>())
+{
+    if (compositing) {
+        m_compositing = *compositing;
+    } else {
+        const auto windowSystem = PanelWindowSystem::forPlatform();
+        m_compositing = !windowSystem || windowSystem->hasCompositor();
+    }
+
+    buildMenu();
+    Symbols symbols;
+    m_tray->setIcon(symbolIcon(symbols, u"quote.bubble.fill"_s));
+    m_tray->setToolTip(tr("Corvane Lyrics"));
+    m_tray->setContextMenu(m_menu.get());
+
+    if (!engine) {
+        m_ownEngine = std::make_unique<QQmlEngine>();
+        engine = m_ownEngine.get();
+    }
+    createView(*engine);
+    m_panel->setCutToCard(!m_compositing);
+    placeWindow();
+    connect(m_panel.get(), &FloatingLyricsPanel::frameSettled, this, &LyricsPresentationController::storeFrame);
+
+    // Every setting the window or the tray item shows, and the track and its lines.
+    using Notify = void (AppModel::*)();
+    const std::initializer_list<Notify> watched{
+        &AppModel::mediaChanged, &AppModel::lyricsChanged, &AppModel::lyricsOffsetChanged,
+        &AppModel::floatingLyricsEnabledChanged, &AppModel::menuBarLyricsEnabledChanged,
+        &AppModel::floatingLyricsLockedChanged, &AppModel::hideFloatingLyricsWhenPausedChanged,
+        &AppModel::floatingLyricsHideUntilHoverChanged, &AppModel::visibleModulesChanged};
+    for (const Notify signal : watched)
+        connect(&m_model, signal, this, &LyricsPresentationController::refreshPresentation);
+    // The model's own notice after a switch or the offset changed; any earlier one is replaced.
+    const QPointer<LyricsPresentationController> self(this);
+    m_model.onLyricsPresentationChange = [self] {
+        if (self)
+            self->refreshPresentation();
+    };
+
+    m_poll.setInterval(pollInterval);
+    connect(&m_poll, &QTimer::timeout, this, &LyricsPresentationController::refreshPresentation);
+    refreshPresentation();
+}
+
+LyricsPresentationController::~LyricsPresentationController()
+{
+    m_model.onLyricsPresentationChange = {};
+    // The icon lets go of its menu before the menu goes.
+    m_tray.reset();
+}
+
+void LyricsPresentationController::buildMenu()
+{
+    const auto row = [this](const QString &title, void (LyricsPresentationController::*action)()) {
+        QAction *item = m_menu->addAction(title);
+        if (action)
+            connect(item, &QAction::triggered, this, action);
+        else
+            item->setEnabled(false);
+        return item;
+    };
+    // The first titles are the panel views' initial ones; the tray row says "tray" where the
+    // table names the other platform's menu bar.
+    m_nowPlayingItem = row(PanelViewDefaults::lyricsNowPlayingTitle(), nullptr);
+    m_currentLyricItem = row(PanelViewDefaults::lyricsCurrentLyricTitle(), nullptr);
+    m_menu->addSeparator();
+    m_floatingItem = row(PanelViewDefaults::lyricsFloatingTitle(), &LyricsPresentationController::toggleFloatingLyrics);
+    m_floatingItem->setCheckable(true);
+    m_menuBarItem = row(tr("Show Lyric in Tray"), &LyricsPresentationController::toggleMenuBarLyrics);
+    m_menuBarItem->setCheckable(true);
+    m_lockItem = row(PanelViewDefaults::lyricsLockTitle(), &LyricsPresentationController::toggleLock);
+    m_menu->addSeparator();
+    m_offsetItem = row(PanelViewDefaults::lyricsOffsetTitle(), nullptr);
+    row(tr("Lyrics Earlier (+0.5s)"), &LyricsPresentationController::advanceLyrics);
+    row(tr("Lyrics Later (\u22120.5s)"), &LyricsPresentationController::delayLyrics);
+    row(tr("Reset Timing Offset"), &LyricsPresentationController::resetOffset);
+    m_menu->addSeparator();
+    row(tr("Open Lyrics Settings\u2026"), &LyricsPresentationController::openLyricsSettings);
+    row(tr("Quit Corvane"), &LyricsPresentationController::quit);
+    // The rows are current whenever the menu opens.
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &LyricsPresentationController::refreshPresentation);
+}
+
+void LyricsPresentationController::createView(QQmlEngine &engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import Corvane.PanelUI\nFloatingLyricsView {}", QUrl());
+    QObject *created = component.createWithInitialProperties({{u"model"_s, QVariant::fromValue<QObject *>(&m_model)}},
+                                                             engine.rootContext());
+    auto *view = qobject_cast<QQuickItem *>(created);
+    if (!view) {
+        qWarning().noquote() << "The floating lyrics view could not be made:" << component.errorString();
+        delete created;
+        view = new QQuickItem;
+    } else {
+        FloatingLyricsPanel *panel = m_panel.get();
+        connect(view, SIGNAL(moveRequested(double,double)), panel, SLOT(moveBy(double,double)));
+        connect(view, SIGNAL(moveEnded()), panel, SLOT(endMove()));
+        connect(view, SIGNAL(resizeRequested(int)), panel, SLOT(startResize(int)));
+        connect(view, SIGNAL(seekRequested(double)), this, SLOT(seekTo(double)));
+    }
+    QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    m_view = view;
+    m_panel->setContent(view);
+}
+
+void LyricsPresentationController::placeWindow()
+{
+    FloatingLyricsPanel &panel = *m_panel;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (const auto stored = m_model.defaults().map(QString(frameKey))) {
+        const QRect frame(stored->value(u"x"_s).toInt(), stored->value(u"y"_s).toInt(),
+                          stored->value(u"width"_s).toInt(), stored->value(u"height"_s).toInt());
+        const QSize size = frame.size()
+                               .expandedTo(FloatingLyricsPanel::minimumFrame)
+                               .boundedTo(FloatingLyricsPanel::maximumFrame);
+        const QRect bounded(frame.topLeft(), size);
+        // A frame left on a screen that is gone is not restored.
+        if (std::any_of(screens.begin(), screens.end(),
+                        [&](QScreen *screen) { return screen->geometry().intersects(bounded); })) {
+            panel.setGeometry(bounded);
+            return;
+        }
+    }
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen && !screens.isEmpty())
+        screen = screens.first();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    panel.setPosition(area.center().x() + 1 - panel.width() / 2,
+                      area.y() + area.height() - firstPlacementLift - panel.height());
+}
+
+void LyricsPresentationController::storeFrame()
+{
+    const QRect frame = m_panel->geometry();
+    m_model.defaults().set(QString(frameKey), QVariantMap{{u"x"_s, frame.x()},
+                                                          {u"y"_s, frame.y()},
+                                                          {u"width"_s, frame.width()},
+                                                          {u"height"_s, frame.height()}});
+}
+
+LyricsPresentationInputs LyricsPresentationController::currentInputs() const
+{
+    const MediaSnapshot media = m_model.media();
+    const QList<LyricLine> &lines = m_model.lyrics();
+    LyricsPresentationInputs inputs{
+        .moduleVisible = m_model.isModuleVisible(ModuleID::lyrics),
+        .floatingEnabled = m_model.floatingLyricsEnabled(),
+        .menuBarEnabled = m_model.menuBarLyricsEnabled(),
+        .locked = m_model.floatingLyricsLocked(),
+        .hideWhenPaused = m_model.hideFloatingLyricsWhenPaused(),
+        .hideUntilHover = m_model.floatingLyricsHideUntilHover(),
+        .compositing = m_compositing,
+        .offset = m_model.lyricsOffset(),
+        .mediaAvailable = media.isAvailable(),
+        .isPlaying = media.isPlaying,
+        .title = media.title,
+        .artist = media.artist,
+        .line = {},
+    };
+    // An index from a list that changed in between counts as no line.
+    if (const auto index = m_model.lyricIndex(m_model.now()); index && *index >= 0 && *index < lines.size())
+        inputs.line = lines.at(*index).text;
+    return inputs;
+}
+
+bool LyricsPresentationController::pointerInsideWindow() const
+{
+    return m_panel->geometry().contains(QCursor::pos());
+}
+
+void LyricsPresentationController::refreshPresentation()
+{
+    const LyricsPresentationInputs inputs = currentInputs();
+    // The pointer is read only when the window waits for it.
+    const bool inside = inputs.hideUntilHover && pointerInsideWindow();
+    const LyricsPresentation state = LyricsPresentationState::presentationState(inputs, inside);
+    apply(state, !m_appliedOnce);
+    m_appliedOnce = true;
+    updatePolling(inputs, state);
+}
+
+void LyricsPresentationController::apply(const LyricsPresentation &state, bool force)
+{
+    const LyricsPresentation &old = m_applied;
+    FloatingLyricsPanel &panel = *m_panel;
+
+    if (force || state.trayVisible != old.trayVisible)
+        m_tray->setVisible(state.trayVisible && QSystemTrayIcon::isSystemTrayAvailable());
+    if (force || state.trayToolTip != old.trayToolTip)
+        m_tray->setToolTip(state.trayToolTip);
+
+    if (force || state.clickThrough != old.clickThrough)
+        panel.setClickThrough(state.clickThrough);
+    if (force || state.windowOpacity != old.windowOpacity)
+        panel.setOpacity(state.windowOpacity);
+    if (state.windowShown != panel.isVisible()) {
+        if (state.windowShown)
+            panel.show();
+        else
+            panel.hide();
+    }
+
+    if (force || state.nowPlayingTitle != old.nowPlayingTitle)
+        m_nowPlayingItem->setText(state.nowPlayingTitle);
+    if (force || state.currentLyricTitle != old.currentLyricTitle)
+        m_currentLyricItem->setText(state.currentLyricTitle);
+    if (force || state.floatingChecked != old.floatingChecked)
+        m_floatingItem->setChecked(state.floatingChecked);
+    if (force || state.menuBarChecked != old.menuBarChecked)
+        m_menuBarItem->setChecked(state.menuBarChecked);
+    if (force || state.lockTitle != old.lockTitle)
+        m_lockItem->setText(state.lockTitle);
+    if (force || state.offsetTitle != old.offsetTitle)
+        m_offsetItem->setText(state.offsetTitle);
+    m_applied = state;
+}
+
+void LyricsPresentationController::updatePolling(const LyricsPresentationInputs &inputs,
+                                                 const LyricsPresentation &state)
+{
+    const bool shown = state.windowShown || state.trayShowsLyric || inputs.menuBarEnabled || m_menu->isVisible();
+    const bool linesMove = inputs.isPlaying && !m_model.lyrics().isEmpty() && inputs.moduleVisible && shown;
+    const bool waitsForPointer = inputs.moduleVisible && inputs.floatingEnabled && inputs.hideUntilHover
+                                 && (!inputs.hideWhenPaused || inputs.isPlaying);
+    if (linesMove || waitsForPointer) {
+        if (!m_poll.isActive())
+            m_poll.start();
+    } else {
+        m_poll.stop();
+    }
+}
+
+void LyricsPresentationController::toggleFloatingLyrics()
+{
+    m_model.setFloatingLyricsEnabled(!m_model.floatingLyricsEnabled());
+}
+
+void LyricsPresentationController::toggleMenuBarLyrics()
+{
+    m_model.setMenuBarLyricsEnabled(!m_model.menuBarLyricsEnabled());
+}
+
+void LyricsPresentationController::toggleLock()
+{
+    m_model.setFloatingLyricsLocked(!m_model.floatingLyricsLocked());
+}
+
+void LyricsPresentationController::advanceLyrics()
+{
+    m_model.nudgeLyricsOffset(0.5);
+}
+
+void LyricsPresentationController::delayLyrics()
+{
+    m_model.nudgeLyricsOffset(-0.5);
+}
+
+void LyricsPresentationController::resetOffset()
+{
+    m_model.updateLyricsOffset(0);
+}
+
+void LyricsPresentationController::openLyricsSettings()
+{
+    m_model.openDashboard(DashboardSection::settings);
+}
+
+void LyricsPresentationController::seekTo(double seconds)
+{
+    m_model.send({PlayerCommand::Seek{seconds}});
+}
+
+void LyricsPresentationController::quit()
+{
+    QCoreApplication::quit();
+}

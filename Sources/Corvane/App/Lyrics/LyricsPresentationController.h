@@ -1,0 +1,97 @@
+#pragma once
+
+#include "CorvanePanelUI/Lyrics/LyricsPresentationState.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+
+#include <chrono>
+
+#include <memory>
+#include <optional>
+
+class AppModel;
+class FloatingLyricsPanel;
+class QAction;
+class QMenu;
+class QQmlEngine;
+class QQuickItem;
+class QSystemTrayIcon;
+
+/// The floating lyrics window and the tray's lyrics item with its menu, kept in step with the
+/// model. Made once by the application at launch and kept for the whole run.
+///
+/// It recomputes on every change the model announces, and polls only while time moves the
+/// result: while a track with lyrics plays and the window or the tray lyric is on (the active
+/// line), or while the window is hidden until hovered (the pointer). Idle, nothing runs.
+/// Only what differs from the last applied state is applied. GUI thread.
+class LyricsPresentationController : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds pollInterval{200};
+    /// The settings key of the window's remembered frame.
+    static constexpr QLatin1StringView frameKey{"CorvaneFloatingLyrics"};
+    /// The window's bottom edge stands this far above the bottom of the usable area at first.
+    static constexpr int firstPlacementLift = 72;
+
+    /// `engine` draws the window's view; one of the controller's own when none. `compositing`
+    /// tells whether a compositing manager draws window opacity; read from the display when
+    /// none.
+    explicit LyricsPresentationController(AppModel &model, QQmlEngine *engine = nullptr,
+                                          std::optional<bool> compositing = std::nullopt, QObject *parent = nullptr);
+    ~LyricsPresentationController() override;
+
+    /// Reads the model and the pointer, and applies what changed.
+    void refreshPresentation();
+
+    // The menu's commands.
+    void toggleFloatingLyrics();
+    void toggleMenuBarLyrics();
+    void toggleLock();
+    void advanceLyrics();
+    void delayLyrics();
+    void resetOffset();
+    void openLyricsSettings();
+    void quit();
+
+    [[nodiscard]] FloatingLyricsPanel &panel() const { return *m_panel; }
+    [[nodiscard]] QMenu &menu() const { return *m_menu; }
+    [[nodiscard]] QSystemTrayIcon &trayIcon() const { return *m_tray; }
+    /// The state applied last.
+    [[nodiscard]] const LyricsPresentation &presentation() const { return m_applied; }
+    [[nodiscard]] LyricsPresentationInputs currentInputs() const;
+    [[nodiscard]] bool isPolling() const { return m_poll.isActive(); }
+
+private slots:
+    /// A double click on a line of the window.
+    void seekTo(double seconds);
+
+private:
+    void buildMenu();
+    void createView(QQmlEngine &engine);
+    void placeWindow();
+    void storeFrame();
+    void apply(const LyricsPresentation &state, bool force);
+    void updatePolling(const LyricsPresentationInputs &inputs, const LyricsPresentation &state);
+    [[nodiscard]] bool pointerInsideWindow() const;
+
+    AppModel &m_model;
+    std::unique_ptr<QQmlEngine> m_ownEngine;
+    std::unique_ptr<FloatingLyricsPanel> m_panel;
+    std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QSystemTrayIcon> m_tray;
+    QPointer<QQuickItem> m_view;
+    QAction *m_nowPlayingItem = nullptr;
+    QAction *m_currentLyricItem = nullptr;
+    QAction *m_floatingItem = nullptr;
+    QAction *m_menuBarItem = nullptr;
+    QAction *m_lockItem = nullptr;
+    QAction *m_offsetItem = nullptr;
+    QTimer m_poll;
+    bool m_compositing = true;
+    bool m_appliedOnce = false;
+    LyricsPresentation m_applied;
+};

@@ -1,0 +1,153 @@
+#include "LyricsViewLogic.h"
+
+#include "LyricsPresentationState.h"
+
+#include "CorvaneModels/Geometry/DisplayMetrics.h"
+#include "CorvaneModels/Markets/LyricsTimeline.h"
+#include "CorvaneModels/Media/MediaSnapshot.h"
+#include "CorvaneSharedUI/Colors/DeckAccent.h"
+#include "CorvaneSharedUI/Colors/LyricColorHex.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QGuiApplication>
+#include <QtQml/QJSValue>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The model hands its own list; views under test hand plain objects with time and text.
+QList<LyricLine> lyricLinesOf(const QVariant &value)
+{
+    if (value.canConvert<QList<LyricLine>>() && value.metaType() == QMetaType::fromType<QList<LyricLine>>())
+        return value.value<QList<LyricLine>>();
+    QVariant plain = value;
+    if (plain.metaType() == QMetaType::fromType<QJSValue>())
+        plain = plain.value<QJSValue>().toVariant();
+    QList<LyricLine> lines;
+    const QVariantList items = plain.toList();
+    lines.reserve(items.size());
+    for (const QVariant &item : items) {
+        const QVariantMap map = item.toMap();
+        lines.append({.id = lines.size(),
+                      .time = map.value(u"time"_s).toDouble(),
+                      .text = map.value(u"text"_s).toString()});
+    }
+    return lines;
+}
+
+} // namespace
+
+bool LyricsViewLogic::isFocusLayout(bool showsFocus, double height)
+{
+    return showsFocus || height >= DisplayMetrics::lyricsFocusBandHeight;
+}
+
+bool LyricsViewLogic::isLargeFocusText(double height)
+{
+    return height >= 150;
+}
+
+double LyricsViewLogic::pulseArc(double progress)
+{
+    if (!(progress >= 0.03)) // NaN too
+        return 0.03;
+    return std::min(progress, 1.0);
+}
+
+double LyricsViewLogic::lineScale(double width)
+{
+    if (!(width > 0))
+        return 0.72;
+    return std::clamp(width / referenceWidth, 0.72, 1.35);
+}
+
+double LyricsViewLogic::lineFontSize(double fontSize, double width, bool isCurrent)
+{
+    const double scale = lineScale(width);
+    return isCurrent ? fontSize * scale : std::max(fontSize * 0.52 * scale, 13.0);
+}
+
+double LyricsViewLogic::lineMinimumHeight(double fontSize, bool isCurrent)
+{
+    return isCurrent ? std::clamp(fontSize * 1.3, 42.0, 66.0) : 22.0;
+}
+
+bool LyricsViewLogic::slotShowsLine(int slot, int activeIndex, int lineCount, bool showsUpcoming)
+{
+    return slot >= 0 && slot < lineCount && (slot <= activeIndex || showsUpcoming);
+}
+
+double LyricsViewLogic::spacerHeight(int slot, int activeIndex, double fontSize)
+{
+    return slot == activeIndex ? std::clamp(fontSize * 1.18, 38.0, 62.0) : 22.0;
+}
+
+double LyricsViewLogic::seekTarget(double lineTime, double offset)
+{
+    return std::max(lineTime - offset, 0.0);
+}
+
+QString LyricsViewLogic::offsetText(double seconds)
+{
+    return LyricsPresentationState::signedOffsetText(seconds);
+}
+
+QColor LyricsViewLogic::highlightColor(const QString &choice, const QString &customHex)
+{
+    if (choice == "white"_L1)
+        return Qt::white;
+    if (choice == "custom"_L1) {
+        if (const auto parsed = LyricColorHex::parse(customHex))
+            return *parsed;
+    }
+    // The card is always dark.
+    return deckAccent(ColorScheme::dark);
+}
+
+QString LyricsViewLogic::fontFamily(const QString &design)
+{
+    if (design == "monospaced"_L1)
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    if (design == "serif"_L1)
+        return u"serif"_s;
+    return QGuiApplication::font().family();
+}
+
+double LyricsViewLogic::lineProgress(const QVariant &lines, double time, const QVariant &index)
+{
+    if (!index.isValid() || index.isNull())
+        return 0;
+    bool ok = false;
+    const qsizetype at = index.toLongLong(&ok);
+    if (!ok)
+        return 0;
+    return LyricsTimeline::progress(lyricLinesOf(lines), time, at);
+}
+
+QVariantMap LyricsViewLogic::mediaOf(const QVariant &media)
+{
+    if (media.metaType() == QMetaType::fromType<MediaSnapshot>()) {
+        const auto snapshot = media.value<MediaSnapshot>();
+        return {{u"isAvailable"_s, snapshot.isAvailable()},
+                {u"isPlaying"_s, snapshot.isPlaying},
+                {u"title"_s, snapshot.title},
+                {u"artist"_s, snapshot.artist}};
+    }
+    QVariant plain = media;
+    if (plain.metaType() == QMetaType::fromType<QJSValue>())
+        plain = plain.value<QJSValue>().toVariant();
+    const QVariantMap given = plain.toMap();
+    return {{u"isAvailable"_s, given.value(u"isAvailable"_s).toBool()},
+            {u"isPlaying"_s, given.value(u"isPlaying"_s).toBool()},
+            {u"title"_s, given.value(u"title"_s).toString()},
+            {u"artist"_s, given.value(u"artist"_s).toString()}};
+}
+
+QPointF LyricsViewLogic::cursorPosition()
+{
+    return QCursor::pos();
+}

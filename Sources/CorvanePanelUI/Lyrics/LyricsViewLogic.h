@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtGui/QColor>
+#include <QtQml/qqmlregistration.h>
+
+/// The numbers and choices of the lyrics band and the floating lyrics card, for their QML views.
+/// Stateless.
+class LyricsViewLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The floating card's width at which lines are drawn at their set size.
+    static constexpr double referenceWidth = 720;
+
+    // The lyrics band.
+    /// The band shows the large centred texts: focus is on, or the band is at least the focus
+    /// height.
+    Q_INVOKABLE [[nodiscard]] static bool isFocusLayout(bool showsFocus, double height);
+    /// The focused texts are drawn large: the band is at least 150 points tall.
+    Q_INVOKABLE [[nodiscard]] static bool isLargeFocusText(double height);
+    /// The part of the ring drawn for a line's progress: never less than 0.03, never more than 1.
+    Q_INVOKABLE [[nodiscard]] static double pulseArc(double progress);
+
+    // The floating card.
+    /// Width over the reference width, held to 0.72…1.35.
+    Q_INVOKABLE [[nodiscard]] static double lineScale(double width);
+    /// The line's point size: the set size scaled for the active line, about half of it (at least
+    /// 13) for the others.
+    Q_INVOKABLE [[nodiscard]] static double lineFontSize(double fontSize, double width, bool isCurrent);
+    /// The line's least height: 1.3 × the set size within 42…66 for the active line, else 22.
+    Q_INVOKABLE [[nodiscard]] static double lineMinimumHeight(double fontSize, bool isCurrent);
+    /// Whether slot `slot` (index i − 1, i or i + 1 around the active index) shows its line; an
+    /// index outside the list, or the next line while upcoming lines are off, leaves a spacer.
+    Q_INVOKABLE [[nodiscard]] static bool slotShowsLine(int slot, int activeIndex, int lineCount,
+                                                        bool showsUpcoming);
+    /// The spacer's height in an empty slot: taller in the active slot.
+    Q_INVOKABLE [[nodiscard]] static double spacerHeight(int slot, int activeIndex, double fontSize);
+    /// Where a double click on a line seeks: so that, with the offset, the line becomes active.
+    Q_INVOKABLE [[nodiscard]] static double seekTarget(double lineTime, double offset);
+    /// "+0.0s", "+1.5s", "-0.5s" in the user's locale.
+    Q_INVOKABLE [[nodiscard]] static QString offsetText(double seconds);
+    /// The active line's colour: white, the custom colour when it parses, else the deck accent.
+    Q_INVOKABLE [[nodiscard]] static QColor highlightColor(const QString &choice, const QString &customHex);
+    /// The font family of a design: monospaced is the desktop's fixed font, serif the serif
+    /// family; every other design the desktop's general font.
+    Q_INVOKABLE [[nodiscard]] static QString fontFamily(const QString &design);
+
+    /// How far `time` (seconds) is through line `index` of `lines` (the model's lyric list or
+    /// an array of {time, text}), 0…1; 0 for no index or one outside the list.
+    Q_INVOKABLE [[nodiscard]] static double lineProgress(const QVariant &lines, double time, const QVariant &index);
+    /// The now-playing fields the lyric views read (isAvailable, isPlaying, title, artist) from
+    /// the model's snapshot, or from a plain object with those names; all empty for neither.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap mediaOf(const QVariant &media);
+    /// The pointer's position on the desktop, in global coordinates (y down).
+    Q_INVOKABLE [[nodiscard]] static QPointF cursorPosition();
+};

@@ -1,0 +1,328 @@
+import QtQuick
+import QtQuick.Shapes
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// The floating lyrics card: a dark rounded card with an optional header (artwork, title and
+// artist, a live or paused badge, the timing offset) above the moving lyric lines. Over an
+// unlocked card the badge gives way to the size, timing and window controls. Dragging anywhere
+// moves the window (in desktop coordinates, as the window moves under the pointer); the edges
+// resize it.
+Item {
+    id: view
+
+    property var model
+    /// The track's artwork (a local file or an image provider's address); empty for none.
+    property url artworkSource
+    /// Moves the window by a distance in desktop coordinates (y down).
+    signal moveRequested(real dx, real dy)
+    signal moveEnded()
+    /// Resizes the window from its edges (Qt.Edges bits).
+    signal resizeRequested(int edges)
+    /// Seeks the player to a position in seconds.
+    signal seekRequested(real seconds)
+
+    readonly property var media: LyricsViewLogic.mediaOf(model ? model.media : undefined)
+    readonly property real cardOpacity: model ? model.floatingLyricsOpacity : 0.92
+    readonly property bool locked: !!model && !!model.floatingLyricsLocked
+    readonly property bool showsArtwork: !!model && !!model.floatingLyricsShowsArtwork
+    readonly property bool showsTitle: !!model && !!model.floatingLyricsShowsTitle
+    readonly property bool showsArtist: !!model && !!model.floatingLyricsShowsArtist
+    readonly property bool showsOffset: !!model && !!model.floatingLyricsShowsOffset
+    readonly property real offset: model ? model.lyricsOffset : 0
+    readonly property real fontSize: model ? model.floatingLyricsFontSize : 32
+    readonly property color highlight: model ? LyricsViewLogic.highlightColor(model.floatingLyricsColorChoice,
+                                                                              model.floatingLyricsCustomColorHex)
+                                             : Appearance.deckAccent(true)
+    readonly property bool hovering: hover.hovered
+    readonly property bool showsControls: hovering && !locked
+    readonly property bool showsHeader: showsArtwork || showsTitle || showsArtist || showsOffset || showsControls
+    readonly property string roundedFamily: LyricsViewLogic.fontFamily("rounded")
+
+    implicitWidth: 720
+    implicitHeight: 190
+
+    // The card.
+    Rectangle {
+        id: card
+        objectName: "card"
+        anchors.fill: parent
+        radius: 24
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, view.cardOpacity) }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, view.cardOpacity * 0.88) }
+        }
+        border.width: view.cardOpacity > 0.001 ? 1 : 0
+        border.color: Qt.rgba(1, 1, 1, 0.12)
+    }
+
+    // The two glows, clipped to the card's outline.
+    Shape {
+        id: glows
+        objectName: "glows"
+        anchors.fill: parent
+        visible: view.cardOpacity > 0.001
+
+        readonly property string outline: {
+            const w = width, h = height, r = Math.min(24, w / 2, h / 2)
+            return "M " + r + " 0 L " + (w - r) + " 0 A " + r + " " + r + " 0 0 1 " + w + " " + r
+                + " L " + w + " " + (h - r) + " A " + r + " " + r + " 0 0 1 " + (w - r) + " " + h
+                + " L " + r + " " + h + " A " + r + " " + r + " 0 0 1 0 " + (h - r)
+                + " L 0 " + r + " A " + r + " " + r + " 0 0 1 " + r + " 0 Z"
+        }
+
+        ShapePath {
+            strokeWidth: -1
+            fillGradient: RadialGradient {
+                centerX: 0; centerY: 0; centerRadius: 300
+                focalX: 0; focalY: 0; focalRadius: 0
+                GradientStop {
+                    position: 0
+                    color: Qt.rgba(view.highlight.r, view.highlight.g, view.highlight.b, view.cardOpacity * 0.16)
+                }
+                GradientStop { position: 1; color: "transparent" }
+            }
+            PathSvg { path: glows.outline }
+        }
+        ShapePath {
+            strokeWidth: -1
+            fillGradient: RadialGradient {
+                centerX: view.width; centerY: view.height; centerRadius: 240
+                focalX: view.width; focalY: view.height; focalRadius: 0
+                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, view.cardOpacity * 0.05) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+            PathSvg { path: glows.outline }
+        }
+    }
+
+    HoverHandler { id: hover }
+
+    // Dragging anywhere on the card moves the window, read from the pointer's desktop position
+    // since the card itself moves with the window.
+    DragHandler {
+        id: mover
+        target: null
+        dragThreshold: 2
+        enabled: !view.locked
+        property point lastPointer
+
+        onActiveChanged: {
+            if (active) {
+                lastPointer = LyricsViewLogic.cursorPosition()
+            } else {
+                view.moveEnded()
+            }
+        }
+        onTranslationChanged: {
+            if (!active)
+                return
+            const pointer = LyricsViewLogic.cursorPosition()
+            const dx = pointer.x - lastPointer.x
+            const dy = pointer.y - lastPointer.y
+            lastPointer = pointer
+            if (dx !== 0 || dy !== 0)
+                view.moveRequested(dx, dy)
+        }
+    }
+
+    Column {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
+        anchors.topMargin: 12
+        anchors.bottomMargin: 12
+        spacing: 10
+
+        Item {
+            id: header
+            objectName: "header"
+            visible: view.showsHeader
+            width: parent.width
+            height: 32
+
+            Row {
+                id: leading
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                ArtworkView {
+                    objectName: "headerArtwork"
+                    visible: view.showsArtwork
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: view.artworkSource
+                    size: 34
+                }
+                Column {
+                    visible: view.showsTitle || view.showsArtist
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+
+                    Text {
+                        objectName: "headerTitle"
+                        visible: view.showsTitle
+                        text: view.media.isAvailable ? view.media.title : qsTr("Corvane Lyrics")
+                        textFormat: Text.PlainText
+                        font.family: view.roundedFamily
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: "white"
+                    }
+                    Text {
+                        objectName: "headerArtist"
+                        visible: view.showsArtist
+                        text: view.media.isAvailable ? view.media.artist : qsTr("Floating lyric mode")
+                        textFormat: Text.PlainText
+                        font.family: view.roundedFamily
+                        font.pixelSize: 10
+                        font.weight: Font.Medium
+                        color: Qt.rgba(1, 1, 1, 0.62)
+                    }
+                }
+            }
+
+            Row {
+                id: trailing
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                Row {
+                    objectName: "statusBadge"
+                    visible: view.media.isAvailable && (!view.hovering || view.locked)
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: view.media.isPlaying ? qsTr("Lyrics are live") : qsTr("Playback paused")
+
+                    readonly property color tint: view.media.isPlaying ? view.highlight : Qt.rgba(1, 1, 1, 0.62)
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: view.media.isPlaying ? "waveform" : "pause.fill"
+                        size: 10
+                        color: parent.tint
+                    }
+                    Text {
+                        objectName: "statusText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: view.media.isPlaying ? qsTr("Live") : qsTr("Paused")
+                        textFormat: Text.PlainText
+                        font.family: view.roundedFamily
+                        font.pixelSize: 9
+                        font.weight: Font.Bold
+                        color: parent.tint
+                    }
+                }
+
+                Rectangle {
+                    objectName: "offsetBadge"
+                    visible: view.showsOffset
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: offsetText.implicitWidth + 16
+                    height: offsetText.implicitHeight + 8
+                    radius: height / 2
+                    color: Qt.rgba(1, 1, 1, 0.07)
+
+                    Text {
+                        id: offsetText
+                        objectName: "offsetText"
+                        anchors.centerIn: parent
+                        text: LyricsViewLogic.offsetText(view.offset)
+                        textFormat: Text.PlainText
+                        font.family: LyricsViewLogic.fontFamily("monospaced")
+                        font.pixelSize: 9
+                        font.weight: Font.Bold
+                        color: view.offset !== 0 ? view.highlight : Qt.rgba(1, 1, 1, 0.62)
+                    }
+                }
+
+                Row {
+                    objectName: "headerControls"
+                    visible: view.showsControls
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+
+                    LyricControlButton {
+                        objectName: "smallerButton"
+                        text: qsTr("Smaller text")
+                        symbol: "textformat.size.smaller"
+                        enabled: view.fontSize > 18
+                        onClicked: view.model.updateFloatingLyricsFontSize(view.fontSize - 2)
+                    }
+                    LyricControlButton {
+                        objectName: "largerButton"
+                        text: qsTr("Larger text")
+                        symbol: "textformat.size.larger"
+                        enabled: view.fontSize < 52
+                        onClicked: view.model.updateFloatingLyricsFontSize(view.fontSize + 2)
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 1
+                        height: 16
+                        color: Qt.rgba(1, 1, 1, 0.2)
+                    }
+                    LyricControlButton {
+                        objectName: "laterButton"
+                        text: qsTr("Lyrics later")
+                        symbol: "minus"
+                        onClicked: view.model.nudgeLyricsOffset(-0.5)
+                    }
+                    LyricControlButton {
+                        objectName: "earlierButton"
+                        text: qsTr("Lyrics earlier")
+                        symbol: "plus"
+                        onClicked: view.model.nudgeLyricsOffset(0.5)
+                    }
+                    LyricControlButton {
+                        objectName: "lockButton"
+                        text: qsTr("Lock floating lyrics")
+                        symbol: "lock"
+                        onClicked: view.model.setFloatingLyricsLocked(true)
+                    }
+                    LyricControlButton {
+                        objectName: "hideButton"
+                        text: qsTr("Hide floating lyrics")
+                        symbol: "xmark"
+                        onClicked: view.model.setFloatingLyricsEnabled(false)
+                    }
+                }
+            }
+        }
+
+        MovingLyricsView {
+            id: lyricArea
+            objectName: "lyricArea"
+            width: parent.width
+            height: parent.height - (header.visible ? header.height + parent.spacing : 0)
+            model: view.model
+            media: view.media
+            onSeekRequested: seconds => view.seekRequested(seconds)
+        }
+    }
+
+    // The edges and corners resize the window; none while locked.
+    Repeater {
+        model: view.locked ? [] : [
+            { edges: Qt.LeftEdge, x: 0, y: 12, w: 6, h: -24, shape: Qt.SizeHorCursor },
+            { edges: Qt.RightEdge, x: -6, y: 12, w: 6, h: -24, shape: Qt.SizeHorCursor },
+            { edges: Qt.TopEdge, x: 12, y: 0, w: -24, h: 6, shape: Qt.SizeVerCursor },
+            { edges: Qt.BottomEdge, x: 12, y: -6, w: -24, h: 6, shape: Qt.SizeVerCursor },
+            { edges: Qt.TopEdge | Qt.LeftEdge, x: 0, y: 0, w: 12, h: 12, shape: Qt.SizeFDiagCursor },
+            { edges: Qt.BottomEdge | Qt.RightEdge, x: -12, y: -12, w: 12, h: 12, shape: Qt.SizeFDiagCursor },
+            { edges: Qt.TopEdge | Qt.RightEdge, x: -12, y: 0, w: 12, h: 12, shape: Qt.SizeBDiagCursor },
+            { edges: Qt.BottomEdge | Qt.LeftEdge, x: 0, y: -12, w: 12, h: 12, shape: Qt.SizeBDiagCursor }
+        ]
+        delegate: MouseArea {
+            required property var modelData
+            x: modelData.x < 0 ? view.width + modelData.x : modelData.x
+            y: modelData.y < 0 ? view.height + modelData.y : modelData.y
+            width: modelData.w <= 0 ? view.width + modelData.w : modelData.w
+            height: modelData.h <= 0 ? view.height + modelData.h : modelData.h
+            cursorShape: modelData.shape
+            onPressed: view.resizeRequested(modelData.edges)
+        }
+    }
+}

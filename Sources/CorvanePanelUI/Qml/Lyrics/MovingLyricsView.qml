@@ -1,0 +1,152 @@
+import QtQuick
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// The lyric area of the floating card: the previous, the active and the next line, the active
+// one large; advancing a line scrolls them up. Without lyrics, a short note instead.
+//
+// Only the active line's progress follows the clock: while a track with lyrics plays a timer
+// moves it every 0.2 s; the three lines are rebuilt only when the active line changes.
+Item {
+    id: area
+
+    property var model
+    property var media: LyricsViewLogic.mediaOf(model ? model.media : undefined)
+    signal seekRequested(real seconds)
+
+    readonly property var lines: model && model.lyrics ? model.lyrics : []
+    readonly property real offset: model ? model.lyricsOffset : 0
+    readonly property real fontSize: model ? model.floatingLyricsFontSize : 32
+    readonly property bool showsUpcoming: !!model && !!model.floatingLyricsShowsUpcomingLine
+    readonly property color highlight: model ? LyricsViewLogic.highlightColor(model.floatingLyricsColorChoice,
+                                                                              model.floatingLyricsCustomColorHex)
+                                             : Appearance.deckAccent(true)
+    readonly property string fontFamily: LyricsViewLogic.fontFamily(model ? model.floatingLyricsFontDesign : "")
+
+    property date now: new Date()
+    readonly property var activeIndex: {
+        area.lines; area.offset; area.media
+        const index = model && typeof model.qmlLyricIndex === "function" ? model.qmlLyricIndex(area.now) : undefined
+        // An index from a list that changed in between counts as none.
+        return index === undefined || index === null || index < 0 || index >= lines.length ? -1 : index
+    }
+    readonly property real progress: activeIndex < 0 || !model
+        ? 0 : LyricsViewLogic.lineProgress(lines, model.currentPosition(now) + offset, activeIndex)
+
+    onMediaChanged: now = new Date()
+    onLinesChanged: now = new Date()
+
+    Timer {
+        objectName: "lyricAreaTicker"
+        interval: 200
+        repeat: true
+        running: area.visible && area.media.isPlaying && area.lines.length > 0
+        onTriggered: area.now = new Date()
+    }
+
+    Column {
+        objectName: "emptyState"
+        visible: area.activeIndex < 0
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: 4
+
+        Symbol {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "quote.bubble"
+            size: 22
+            color: Qt.rgba(1, 1, 1, 0.55)
+        }
+        Text {
+            objectName: "emptyTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: area.media.isAvailable ? qsTr("No synced lyrics") : qsTr("Start a track")
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            font.weight: Font.Bold
+            color: "white"
+        }
+        Text {
+            objectName: "emptyDescription"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: area.media.isAvailable ? qsTr("No timed LRCLIB result was found.")
+                                         : qsTr("Spotify and other media players are supported.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: 11
+            color: Qt.rgba(1, 1, 1, 0.55)
+        }
+    }
+
+    Column {
+        id: slots
+        objectName: "lyricSlots"
+        visible: area.activeIndex >= 0
+        width: parent.width
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+
+        // Shifted down by the line that left and eased back, so the lines scroll up.
+        transform: Translate { id: scroll; y: 0 }
+
+        Repeater {
+            id: slotRepeater
+            model: area.activeIndex < 0 ? [] : [area.activeIndex - 1, area.activeIndex, area.activeIndex + 1]
+
+            delegate: Loader {
+                id: slot
+                required property int modelData
+                readonly property bool showsLine: LyricsViewLogic.slotShowsLine(modelData, area.activeIndex,
+                                                                                area.lines.length, area.showsUpcoming)
+                objectName: "slot" + (modelData - area.activeIndex + 1)
+                width: slots.width
+                sourceComponent: showsLine ? lineComponent : spacerComponent
+
+                Component {
+                    id: spacerComponent
+                    Item {
+                        objectName: "spacer"
+                        width: slots.width
+                        height: LyricsViewLogic.spacerHeight(slot.modelData, area.activeIndex, area.fontSize)
+                    }
+                }
+                Component {
+                    id: lineComponent
+                    FloatingLyricLine {
+                        objectName: "line"
+                        line: area.lines[slot.modelData]
+                        isCurrent: slot.modelData === area.activeIndex
+                        fontSize: area.fontSize
+                        availableWidth: slots.width
+                        fontFamily: area.fontFamily
+                        highlight: area.highlight
+                        highlightsCurrentLine: !!area.model && !!area.model.floatingLyricsHighlightsCurrentLine
+                        karaoke: !!area.model && !!area.model.floatingLyricsKaraoke
+                        progress: isCurrent ? area.progress : 0
+                        onSeekRequested: area.seekRequested(LyricsViewLogic.seekTarget(line.time, area.offset))
+                    }
+                }
+            }
+        }
+    }
+
+    property int shownIndex: -1
+    onActiveIndexChanged: {
+        if (shownIndex >= 0 && activeIndex === shownIndex + 1 && !Motion.reduce) {
+            scrollAnimation.stop()
+            scroll.y = 22
+            scrollAnimation.start()
+        }
+        shownIndex = activeIndex
+    }
+    NumberAnimation {
+        id: scrollAnimation
+        target: scroll
+        property: "y"
+        to: 0
+        duration: 320
+        easing.type: Easing.OutCubic
+    }
+}

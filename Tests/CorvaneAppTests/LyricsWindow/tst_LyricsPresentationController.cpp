@@ -1,0 +1,368 @@
+#include "Corvane/App/Lyrics/LyricsPresentationController.h"
+
+#include "ModelUnderTest.h"
+
+#include "CorvaneModels/Media/PlayerSource.h"
+#include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A private X server for the whole program: started before the application, ended with it.
+void startPrivateXServer()
+{
+    const QByteArray xvfb = QStandardPaths::findExecutable(u"Xvfb"_s).toLocal8Bit();
+    int pipeFds[2];
+    if (xvfb.isEmpty() || ::pipe(pipeFds) != 0)
+        return;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        ::close(pipeFds[0]);
+        const QByteArray fd = QByteArray::number(pipeFds[1]);
+        ::execl(xvfb.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24", "-nolisten",
+                "tcp", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    QByteArray display;
+    char c = 0;
+    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        display.append(c);
+    ::close(pipeFds[0]);
+    if (display.isEmpty())
+        return;
+    qputenv("DISPLAY", ':' + display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// A model showing the lyrics module with these lines, the track playing from `position`.
+struct LyricsModel {
+    ModelUnderTest under{[](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"lyrics"_s}); }};
+    AppModel &model = *under.model;
+
+    LyricsModel() { under.settleAndForget(); }
+
+    void play(double position, bool playing = true)
+    {
+        MediaSnapshot media;
+        media.source = PlayerSource::spotify;
+        media.title = u"Song"_s;
+        media.artist = u"Band"_s;
+        media.duration = 200;
+        media.position = position;
+        media.isPlaying = playing;
+        model.setMedia(media);
+        model.setLyrics({{0, 10, u"first line"_s}, {1, 20, u"second line"_s}});
+    }
+};
+
+} // namespace
+
+/// The floating lyrics window on a real X display: where it first appears and where it comes
+/// back, locking and hiding until hovered as the pointer passes, and the tray menu's rows and
+/// commands.
+class tst_LyricsPresentationController : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { startPrivateXServer(); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void firstPlacementIsBottomCentre();
+    void aStoredFrameComesBackOnlyOnAScreen_data();
+    void aStoredFrameComesBackOnlyOnAScreen();
+    void aMoveStoresTheFrameWhenItEnds();
+    void lockingMakesTheWindowClickThrough();
+    void hideUntilHoverFadesAndReturns_data();
+    void hideUntilHoverFadesAndReturns();
+    void theModuleOffHidesEverything();
+    void nothingRunsWhileNothingPlays();
+    void menuRowsAndCommands();
+    void screenshot();
+    void benchmarkRefreshWhilePlaying();
+
+private:
+    // The tray item and its menu are widgets: the test makes its own QApplication, first of
+    // its members, after initMain() chose the display.
+    static inline int s_argc = 1;
+    static inline char s_name[] = "tst_LyricsPresentationController";
+    static inline char *s_argv[] = {s_name, nullptr};
+    QApplication m_application{s_argc, s_argv};
+};
+
+void tst_LyricsPresentationController::initTestCase()
+{
+    if (QGuiApplication::platformName() != "xcb"_L1)
+        QSKIP("no private X display (Xvfb) to run on");
+}
+
+void tst_LyricsPresentationController::init()
+{
+    QCursor::setPos(5, 5);
+}
+
+void tst_LyricsPresentationController::firstPlacementIsBottomCentre()
+{
+    LyricsModel lyrics;
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = controller.panel().geometry();
+    QCOMPARE(frame.size(), QSize(720, 190));
+    QCOMPARE(frame.center().x(), area.center().x());
+    QCOMPARE(frame.bottom() + 1, area.bottom() + 1 - 72);
+    QVERIFY(controller.panel().isVisible());
+    QVERIFY(controller.panel().flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(controller.panel().flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QVERIFY(!controller.panel().isClickThrough());
+    QCOMPARE(controller.panel().minimumSize(), QSize(280, 110));
+    QCOMPARE(controller.panel().maximumSize(), QSize(1400, 720));
+
+    // On every workspace, as the window manager reads it when the window maps.
+    QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
+    if (QStandardPaths::findExecutable(u"xprop"_s).isEmpty())
+        QSKIP("xprop (x11-utils) reads the window's properties");
+    QProcess xprop;
+    xprop.start(u"xprop"_s, {u"-id"_s, QString::number(controller.panel().winId()), u"_NET_WM_DESKTOP"_s,
+                             u"_NET_WM_STATE"_s});
+    QVERIFY(xprop.waitForFinished(10000));
+    const QString properties = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    QVERIFY2(properties.contains(u"_NET_WM_DESKTOP(CARDINAL) = 4294967295"_s), qPrintable(properties));
+    QVERIFY2(properties.contains(u"_NET_WM_STATE_STICKY"_s), qPrintable(properties));
+}
+
+void tst_LyricsPresentationController::aStoredFrameComesBackOnlyOnAScreen_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("on the screen") << QRect(100, 120, 800, 240) << QRect(100, 120, 800, 240);
+    QTest::newRow("too small is raised to the least size") << QRect(100, 120, 100, 50) << QRect(100, 120, 280, 110);
+    QTest::newRow("off every screen: first placement") << QRect(5000, 5000, 720, 190)
+                                                       << QRect(600, 1080 - 72 - 190, 720, 190);
+}
+
+void tst_LyricsPresentationController::aStoredFrameComesBackOnlyOnAScreen()
+{
+    QFETCH(QRect, stored);
+    QFETCH(QRect, expected);
+    LyricsModel lyrics;
+    lyrics.model.defaults().set(u"CorvaneFloatingLyrics"_s, QVariantMap{{u"x"_s, stored.x()},
+                                                                        {u"y"_s, stored.y()},
+                                                                        {u"width"_s, stored.width()},
+                                                                        {u"height"_s, stored.height()}});
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    QCOMPARE(controller.panel().geometry(), expected);
+}
+
+void tst_LyricsPresentationController::aMoveStoresTheFrameWhenItEnds()
+{
+    LyricsModel lyrics;
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
+    const QPoint start = controller.panel().position();
+    // Two steps before the window server confirms the first: neither is lost.
+    controller.panel().moveBy(-20, 10);
+    controller.panel().moveBy(-20, 15);
+    controller.panel().endMove();
+    QTRY_COMPARE(controller.panel().position(), start + QPoint(-40, 25));
+    QTRY_COMPARE(lyrics.model.defaults().map(u"CorvaneFloatingLyrics"_s).value_or(QVariantMap()).value(u"x"_s).toInt(),
+                 start.x() - 40);
+    const auto stored = lyrics.model.defaults().map(u"CorvaneFloatingLyrics"_s);
+    QVERIFY(stored);
+    QCOMPARE(stored->value(u"y"_s).toInt(), start.y() + 25);
+    QCOMPARE(stored->value(u"width"_s).toInt(), 720);
+}
+
+void tst_LyricsPresentationController::lockingMakesTheWindowClickThrough()
+{
+    LyricsModel lyrics;
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    QVERIFY(!controller.panel().flags().testFlag(Qt::WindowTransparentForInput));
+    lyrics.model.setFloatingLyricsLocked(true);
+    QVERIFY(controller.panel().flags().testFlag(Qt::WindowTransparentForInput));
+    QVERIFY(controller.panel().isVisible());
+    QCOMPARE(controller.menu().actions().at(5)->text(), u"Unlock Floating Lyrics"_s);
+    // The tray menu is the way back.
+    controller.menu().actions().at(5)->trigger();
+    QVERIFY(!lyrics.model.floatingLyricsLocked());
+    QVERIFY(!controller.panel().flags().testFlag(Qt::WindowTransparentForInput));
+}
+
+void tst_LyricsPresentationController::hideUntilHoverFadesAndReturns_data()
+{
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("with a compositor: faded to 0") << true;
+    QTest::newRow("without one: unmapped") << false;
+}
+
+void tst_LyricsPresentationController::hideUntilHoverFadesAndReturns()
+{
+    QFETCH(bool, compositing);
+    LyricsModel lyrics;
+    lyrics.play(12, false);
+    LyricsPresentationController controller(lyrics.model, nullptr, compositing);
+    FloatingLyricsPanel &panel = controller.panel();
+    QVERIFY(!controller.isPolling());
+    // Without a compositor the window is cut to the card, so no black corners show.
+    QCOMPARE(panel.mask().isEmpty(), compositing);
+    if (!compositing) {
+        QVERIFY(!panel.mask().contains(QPoint(1, 1)));
+        QVERIFY(panel.mask().contains(QPoint(360, 95)));
+    }
+
+    lyrics.model.setFloatingLyricsHideUntilHover(true);
+    QVERIFY(controller.isPolling());
+    QCOMPARE(panel.opacity(), 0.0);
+    QVERIFY(panel.isClickThrough());
+    QCOMPARE(panel.isVisible(), compositing);
+
+    QCursor::setPos(panel.geometry().center());
+    QTRY_COMPARE(panel.opacity(), 1.0);
+    QVERIFY(panel.isVisible());
+    QVERIFY(!panel.isClickThrough());
+
+    // Locked, the window shows under the pointer but lets clicks through.
+    lyrics.model.setFloatingLyricsLocked(true);
+    QCOMPARE(panel.opacity(), 1.0);
+    QVERIFY(panel.isClickThrough());
+
+    QCursor::setPos(5, 5);
+    QTRY_COMPARE(panel.opacity(), 0.0);
+    lyrics.model.setFloatingLyricsHideUntilHover(false);
+    QCOMPARE(panel.opacity(), 1.0);
+    QVERIFY(!controller.isPolling());
+}
+
+void tst_LyricsPresentationController::theModuleOffHidesEverything()
+{
+    LyricsModel lyrics;
+    lyrics.play(12);
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    QVERIFY(controller.panel().isVisible());
+    QVERIFY(controller.presentation().trayVisible);
+    lyrics.model.setModule(ModuleID::lyrics, false);
+    QVERIFY(!controller.panel().isVisible());
+    QVERIFY(!controller.presentation().trayVisible);
+    QVERIFY(!controller.isPolling());
+}
+
+void tst_LyricsPresentationController::nothingRunsWhileNothingPlays()
+{
+    LyricsModel lyrics;
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    QVERIFY(!controller.isPolling());
+    lyrics.play(12, false);
+    QVERIFY(!controller.isPolling());
+    lyrics.play(12, true);
+    QVERIFY(controller.isPolling());
+    // Hidden while paused, pausing stops the clock too.
+    lyrics.model.setHideFloatingLyricsWhenPaused(true);
+    lyrics.play(12, false);
+    QVERIFY(!controller.panel().isVisible());
+    QVERIFY(!controller.isPolling());
+    lyrics.play(12, true);
+    QVERIFY(controller.panel().isVisible());
+}
+
+void tst_LyricsPresentationController::menuRowsAndCommands()
+{
+    LyricsModel lyrics;
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    const QList<QAction *> rows = controller.menu().actions();
+    QStringList titles;
+    for (QAction *row : rows)
+        titles.append(row->isSeparator() ? u"-"_s : row->text());
+    QCOMPARE(titles, (QStringList{u"No active track"_s, u"Waiting for synced lyrics"_s, u"-"_s,
+                                  u"Show Floating Lyrics"_s, u"Show Lyric in Tray"_s, u"Lock Floating Lyrics"_s,
+                                  u"-"_s, u"Timing Offset \u00B7 +0.0s"_s, u"Lyrics Earlier (+0.5s)"_s,
+                                  u"Lyrics Later (\u22120.5s)"_s, u"Reset Timing Offset"_s, u"-"_s,
+                                  u"Open Lyrics Settings\u2026"_s, u"Quit Corvane"_s}));
+    QVERIFY(!rows.at(0)->isEnabled());
+    QVERIFY(!rows.at(7)->isEnabled());
+    QVERIFY(rows.at(3)->isChecked());
+    QVERIFY(!rows.at(4)->isChecked());
+
+    lyrics.play(21);
+    QCOMPARE(rows.at(0)->text(), u"Song \u00B7 Band"_s);
+    QCOMPARE(rows.at(1)->text(), u"second line"_s);
+
+    rows.at(8)->trigger();
+    rows.at(8)->trigger();
+    QCOMPARE(lyrics.model.lyricsOffset(), 1.0);
+    QCOMPARE(rows.at(7)->text(), u"Timing Offset \u00B7 +1.0s"_s);
+    rows.at(9)->trigger();
+    QCOMPARE(lyrics.model.lyricsOffset(), 0.5);
+    rows.at(10)->trigger();
+    QCOMPARE(lyrics.model.lyricsOffset(), 0.0);
+
+    rows.at(4)->trigger();
+    QVERIFY(lyrics.model.menuBarLyricsEnabled());
+    QVERIFY(rows.at(4)->isChecked());
+    QCOMPARE(controller.presentation().trayToolTip, u"\u266B second line"_s);
+    rows.at(3)->trigger();
+    QVERIFY(!lyrics.model.floatingLyricsEnabled());
+    QVERIFY(!controller.panel().isVisible());
+}
+
+void tst_LyricsPresentationController::screenshot()
+{
+    LyricsModel lyrics;
+    lyrics.play(13);
+    lyrics.model.updateFloatingLyricsFontSize(32);
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
+    QTest::qWait(300);
+    QVERIFY(lyrics.model.media().isAvailable());
+    const QImage shot = controller.panel().grabWindow();
+    QCOMPARE(shot.size(), QSize(720, 190) * controller.panel().devicePixelRatio());
+    shot.save(u"/tmp/corvane-floating-lyrics-x11.png"_s);
+    // The lines are drawn, bright on the dark card (the active one in the highlight colour).
+    int bright = 0;
+    for (int y = 40; y < 180; y += 2) {
+        for (int x = 100; x < 620; x += 2) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 180)
+                ++bright;
+        }
+    }
+    // And the card is dark where nothing is written.
+    QVERIFY(qGray(shot.pixel(360, 170)) < 80);
+    QVERIFY(bright > 10);
+}
+
+// One poll while a track with lyrics plays and the tray lyric is on: model reads, the active
+// line, the state and a comparison; nothing is applied when nothing changed.
+void tst_LyricsPresentationController::benchmarkRefreshWhilePlaying()
+{
+    LyricsModel lyrics;
+    lyrics.play(13);
+    lyrics.model.setMenuBarLyricsEnabled(true);
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    QVERIFY(controller.isPolling());
+    QBENCHMARK {
+        controller.refreshPresentation();
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_LyricsPresentationController)
+#include "tst_LyricsPresentationController.moc"
