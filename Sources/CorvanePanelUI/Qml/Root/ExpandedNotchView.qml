@@ -62,6 +62,7 @@ Item {
                 Behavior on height { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
 
                 MediaHeader {
+                    id: header
                     width: parent.width
                     height: NotchViewLogic.mediaHeaderHeight
                     visible: opacity > 0
@@ -92,8 +93,17 @@ Item {
                     Connections {
                         target: view
                         function onTrackDetailsChanged() {
-                            if (view.trackDetails) { bandOut.stop(); bandIn.restart() }
-                            else { bandIn.stop(); bandOut.restart() }
+                            // The artwork flies between the header's place and the band's
+                            // resting place (the band at the top of the slot).
+                            const inHeader = header.artwork.mapToItem(header, 0, 0, header.artwork.width, header.artwork.height)
+                            const inBand = band.artwork.mapToItem(band, 0, 0, band.artwork.width, band.artwork.height)
+                            if (view.trackDetails) {
+                                bandOut.stop(); bandIn.restart()
+                                band.artwork.flyFrom(inHeader, inBand)
+                            } else {
+                                bandIn.stop(); bandOut.restart()
+                                header.artwork.flyFrom(inBand, inHeader)
+                            }
                         }
                     }
                 }
