@@ -99,6 +99,29 @@ Item {
         AudioMeterView { width: 300 }
     }
     Component {
+        id: sceneComponent
+        Rectangle {
+            id: scene
+            property var model
+            width: 680
+            height: column.height
+            color: "black"
+            Column {
+                id: column
+                width: parent.width
+                NotchTopBar { width: parent.width; height: 32; notchWidth: 180; model: scene.model }
+                MediaHeader { width: parent.width; height: 78; model: scene.model; showsDashboardButton: true }
+                TrackDetailsBand { width: parent.width; height: 146; model: scene.model }
+                AudioMeterView {
+                    x: 14
+                    width: parent.width - 28
+                    height: 40
+                    meter: ({ level: 0.55, elapsed: 83 })
+                }
+            }
+        }
+    }
+    Component {
         id: spyComponent
         SignalSpy { }
     }
@@ -376,6 +399,32 @@ Item {
             const meter = createTemporaryObject(meterComponent, root, { meter: { level: 0.5, elapsed: -4 } })
             compare(meter.lit, 8)
             compare(findChild(meter, "meterElapsed").text, "0:00")
+        }
+
+        function test_screenshot() {
+            const model = makeModel(root.track("Spotify", true, { title: "A title long enough to be cut at the end of its one line, as the header cuts it" }))
+            model.reportedPosition = 83
+            model.showMediaPlatformIcon = true
+            model.showsTrackDetails = true
+            const scene = createTemporaryObject(sceneComponent, root, { model: model })
+            waitForRendering(scene)
+            const image = grabImage(scene)
+            compare(image.width, 680)
+            compare(image.height, 32 + 78 + 146 + 40)
+            let lit = 0
+            let accent = 0
+            for (let y = 0; y < image.height; y += 2) {
+                for (let x = 0; x < image.width; x += 2) {
+                    if (image.red(x, y) > 90)
+                        ++lit
+                    if (image.blue(x, y) > 200 && image.red(x, y) < 80)
+                        ++accent
+                }
+            }
+            verify(lit > 200, "texts are drawn on the black")
+            verify(accent > 50, "the accent fills the play buttons and the scrubber")
+            compare(image.red(2, 2), 0)
+            image.save(Motion.reduce ? "/tmp/corvane-media-surfaces-reduced.png" : "/tmp/corvane-media-surfaces.png")
         }
 
         function test_cardFacesFollowTheModel() {
