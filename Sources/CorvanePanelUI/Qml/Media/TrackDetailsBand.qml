@@ -8,7 +8,7 @@ import Corvane.SharedUI
 // the bar change; paused, nothing ticks and the model's changes re-render it.
 //
 // `model` is the central model: media, artwork, showMediaPlatformIcon, showsTrackDetails,
-// currentPosition(date); send("previous" | "toggle" | "next" | "seek", seconds) and
+// currentPosition(); send("previous" | "toggle" | "next" | "seek", seconds) and
 // notifyLayoutChange().
 Item {
     id: band
@@ -22,11 +22,13 @@ Item {
     readonly property alias artwork: artworkButton.artwork
     // The moment the texts are computed for; the tick moves it.
     property date now: new Date()
+    // The model's position at its own clock; reading the tick's moment and the snapshot makes
+    // each tick and each new snapshot recompute it.
     readonly property real position: {
         const m = band.model
-        // Read so a new snapshot recomputes the position at once.
+        void band.now
         void band.media
-        return m && typeof m.currentPosition === "function" ? m.currentPosition(band.now) : band.media.position
+        return m && typeof m.currentPosition === "function" ? m.currentPosition() : band.media.position
     }
     readonly property real duration: media.duration
     readonly property real progress: MediaSurfaceLogic.progress(position, duration)
