@@ -103,7 +103,9 @@ QHash<ModuleID, SystemColor> makeModuleAccents()
 {
     using C = SystemColor;
     using M = ModuleID;
-    const std::initializer_list<std::pair<C, std::initializer_list<M>>> groups{
+    // The groups own their module lists: an initializer list inside a pair would point at an
+    // array that ends with this declaration, leaving the loop below to read freed stack.
+    const QList<std::pair<C, QList<M>>> groups{
         {C::blue, {M::calendar, M::bluetooth, M::airdrop, M::appstore, M::releaseControl, M::metaAds}},
         {C::orange, {M::focus, M::fixtures, M::crypto, M::devTools, M::imageConverter, M::rss,
                      M::firebaseDistribution, M::googleAnalytics, M::cloudflare, M::gitlab}},
