@@ -37,8 +37,6 @@ Item {
                 return d > 0 ? Math.min(reportedPosition, d) : reportedPosition
             }
             function setLayoutEditing(on) { layoutEditing = on }
-            function clockText(date) { return "9:41" }
-            function clockDateText(date) { return "Mon 14" }
         }
     }
 
@@ -372,7 +370,8 @@ Item {
             verify(layout.isActive)
             compare(findChild(layout, "topBarSymbol").color, Qt.color("black"))
             compare(findChild(bar, "topBarGap").width, 196)
-            compare(findChild(bar, "topBarTime").text, "9:41")
+            compare(findChild(bar, "topBarTime").text, Qt.formatTime(bar.now, Qt.locale().timeFormat(Locale.ShortFormat)))
+            compare(findChild(bar, "topBarDate").text, Qt.formatDate(bar.now, "ddd d"))
             const timer = findChild(bar, "minuteTimer")
             verify(timer.running)
             verify(timer.interval > 0 && timer.interval <= 60000)

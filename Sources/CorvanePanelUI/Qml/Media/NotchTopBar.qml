@@ -6,8 +6,7 @@ import Corvane.SharedUI
 // housing plus 16 points, and the layout and Dashboard buttons on the right. The clock redraws
 // at the start of each minute, only while the bar is shown.
 //
-// `model` is the central model: layoutEditing and setLayoutEditing(), clockText() and
-// clockDateText().
+// `model` is the central model: layoutEditing and setLayoutEditing().
 Item {
     id: bar
 
@@ -19,13 +18,13 @@ Item {
     property date now: new Date()
     readonly property bool editing: !!model && !!model.layoutEditing
 
+    // The locale's short time (hour and minute, with its AM/PM marker where it uses one) and
+    // the abbreviated weekday with the day of the month.
     function clockLine(date) {
-        return model && typeof model.clockText === "function" ? model.clockText(date)
-                                                               : Qt.formatTime(date, Qt.locale().timeFormat(Locale.ShortFormat))
+        return Qt.formatTime(date, Qt.locale().timeFormat(Locale.ShortFormat))
     }
     function dateLine(date) {
-        return model && typeof model.clockDateText === "function" ? model.clockDateText(date)
-                                                                  : Qt.formatDate(date, "ddd d")
+        return Qt.formatDate(date, "ddd d")
     }
 
     // Re-armed for the next minute boundary each time it fires.

@@ -68,9 +68,10 @@ void tst_MediaViewsOnTheModel::theViewsShowTheModelsTrackAndDriveIt()
 
     // The artwork opens the details and asks the panel to fit once.
     QObject *artwork = header->findChild<QObject *>(u"headerArtwork"_s);
+    const int layoutChanges = fixture.layoutChanges; // the now-playing banner asked for its own
     QVERIFY(QMetaObject::invokeMethod(artwork, "toggleDetails"));
     QVERIFY(model.showsTrackDetails());
-    QCOMPARE(fixture.layoutChanges, 1);
+    QCOMPARE(fixture.layoutChanges, layoutChanges + 1);
 
     // The play button pauses; a release on the scrubber seeks once.
     QVERIFY(QMetaObject::invokeMethod(header->findChild<QObject *>(u"headerPlay"_s), "activate"));
