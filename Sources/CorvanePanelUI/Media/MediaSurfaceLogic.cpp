@@ -116,6 +116,16 @@ QString MediaSurfaceLogic::percentText(double fraction)
     return MediaSurfaceTexts::percentText(fraction);
 }
 
+QString MediaSurfaceLogic::topBarTime(const QDateTime &now)
+{
+    return MediaSurfaceTexts::topBarTime(now.toLocalTime().time(), QLocale());
+}
+
+QString MediaSurfaceLogic::topBarDate(const QDateTime &now)
+{
+    return MediaSurfaceTexts::topBarDate(now.toLocalTime().date(), QLocale());
+}
+
 int MediaSurfaceLogic::msToNextMinute(const QDateTime &now)
 {
     return MediaSurfaceTexts::msToNextMinute(now.toMSecsSinceEpoch());

@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static double adjustedFraction(double value, double step);
     Q_INVOKABLE [[nodiscard]] static QString percentText(double fraction);
 
+    /// The top bar's time and date lines for `now`, in the current locale.
+    Q_INVOKABLE [[nodiscard]] static QString topBarTime(const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static QString topBarDate(const QDateTime &now);
     /// Milliseconds until the next minute starts after `now`.
     Q_INVOKABLE [[nodiscard]] static int msToNextMinute(const QDateTime &now);
     /// A spring of `response` seconds and `damping` fraction, as the kit's animations run.

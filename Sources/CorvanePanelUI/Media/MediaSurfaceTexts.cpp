@@ -3,6 +3,7 @@
 #include "CorvaneModels/Markets/ClockText.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QVariantMap>
 #include <QtQml/QJSValue>
 
@@ -148,6 +149,21 @@ QString percentText(double fraction)
         ? static_cast<qint64>(std::trunc(std::clamp(hundredths, -1e15, 1e15)))
         : 0;
     return mediaTr("%1 percent").arg(whole);
+}
+
+QString topBarTime(const QTime &time, const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    // Seconds with their separator, and any time zone, leave the short form.
+    static const QRegularExpression seconds(u"[^hHmaApP]?s+"_s);
+    static const QRegularExpression zone(u"\\s*t+"_s);
+    format.remove(seconds).remove(zone);
+    return locale.toString(time, format.trimmed());
+}
+
+QString topBarDate(const QDate &date, const QLocale &locale)
+{
+    return locale.toString(date, u"ddd d"_s);
 }
 
 int msToNextMinute(qint64 nowMs)

@@ -2,7 +2,10 @@
 
 #include "CorvaneModels/Media/MediaSnapshot.h"
 
+#include <QtCore/QDate>
+#include <QtCore/QLocale>
 #include <QtCore/QString>
+#include <QtCore/QTime>
 #include <QtCore/QVariant>
 
 #include <optional>
@@ -55,6 +58,12 @@ namespace MediaSurfaceTexts {
 /// The accessibility value of a fraction: its hundredths cut toward zero, then " percent".
 /// The number is not clamped; a value that is not finite reads as 0.
 [[nodiscard]] QString percentText(double fraction);
+
+/// The top bar's time: hour and minute in the locale's short form, with its AM/PM marker
+/// where it uses one; never seconds or a time zone.
+[[nodiscard]] QString topBarTime(const QTime &time, const QLocale &locale);
+/// The top bar's date: the abbreviated weekday and the day of the month.
+[[nodiscard]] QString topBarDate(const QDate &date, const QLocale &locale);
 
 /// Milliseconds from `nowMs` (since the epoch) to the start of the next minute, at least 1.
 [[nodiscard]] int msToNextMinute(qint64 nowMs);

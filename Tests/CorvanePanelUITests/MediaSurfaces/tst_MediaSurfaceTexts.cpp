@@ -28,6 +28,8 @@ private slots:
     void sliderFigures();
     void percentText_data();
     void percentText();
+    void topBarClock_data();
+    void topBarClock();
     void minuteBoundary_data();
     void minuteBoundary();
     void theQmlEntryPointsReadTheModelsSnapshotAndPlainObjects();
@@ -223,6 +225,27 @@ void tst_MediaSurfaceTexts::percentText()
 {
     QFETCH(double, fraction);
     QTEST(MediaSurfaceTexts::percentText(fraction), "text");
+}
+
+void tst_MediaSurfaceTexts::topBarClock_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("date");
+
+    QTest::newRow("C") << QLocale::c() << u"15:08"_s << u"Mon 14"_s;
+    QTest::newRow("US English, with its marker") << QLocale(QLocale::English, QLocale::UnitedStates) << u"3:08 PM"_s
+                                                 << u"Mon 14"_s;
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << u"15:08"_s << u"Mo. 14"_s;
+}
+
+void tst_MediaSurfaceTexts::topBarClock()
+{
+    QFETCH(QLocale, locale);
+    const QTime time(15, 8, 4);
+    const QDate date(2026, 12, 14);
+    QTEST(MediaSurfaceTexts::topBarTime(time, locale), "time");
+    QTEST(MediaSurfaceTexts::topBarDate(date, locale), "date");
 }
 
 void tst_MediaSurfaceTexts::minuteBoundary_data()

@@ -21,10 +21,10 @@ Item {
     // The locale's short time (hour and minute, with its AM/PM marker where it uses one) and
     // the abbreviated weekday with the day of the month.
     function clockLine(date) {
-        return Qt.formatTime(date, Qt.locale().timeFormat(Locale.ShortFormat))
+        return MediaSurfaceLogic.topBarTime(date)
     }
     function dateLine(date) {
-        return Qt.formatDate(date, "ddd d")
+        return MediaSurfaceLogic.topBarDate(date)
     }
 
     // Re-armed for the next minute boundary each time it fires.
