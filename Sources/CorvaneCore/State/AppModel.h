@@ -304,6 +304,13 @@ public:
     /// A media key pressed; queued to send() so the key's handler returns at once.
     void mediaKeyPressed(MediaKey key);
 
+    // Media surfaces: what the panel's media views call (AppModel+MediaSurfaces.cpp).
+    /// A player command by name for QML: "toggle", "previous", "next", or "seek" to `seconds`.
+    /// Any other name does nothing.
+    Q_INVOKABLE void send(const QString &command, double seconds = 0);
+    /// Asks the panel to fit a height a view changed (the track details opened or closed).
+    Q_INVOKABLE void notifyLayoutChange();
+
     /// The line sung at `date` and the one after it, or the placeholders without lines.
     Q_INVOKABLE LyricPair lyric(const QDateTime &date) const;
     /// The index in `lyrics` of the line sung at `date`; none without lines.

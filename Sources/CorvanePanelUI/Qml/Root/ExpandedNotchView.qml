@@ -14,7 +14,9 @@ Item {
     signal pdfDocumentOpened()
 
     readonly property bool quranOpen: !!model && model.quranExpanded
-    readonly property bool trackDetails: !!model && model.showsTrackDetails
+    readonly property bool trackDetails: !!mediaModel && !!mediaModel.showsTrackDetails
+    // The media views read the central model itself when the panel's model carries it.
+    readonly property var mediaModel: model && model.appModel ? model.appModel : model
     // Chassis motion, or a short ease-out when the desktop asks for less.
     readonly property int motionDuration: Motion.reduce ? 200 : 380
     readonly property int motionEasing: Motion.reduce ? Easing.OutQuad : Easing.OutCubic
@@ -47,7 +49,7 @@ Item {
                 visible: view.notchHeight > 1
                 width: parent.width
                 height: visible ? NotchViewLogic.expandedTopInset(view.notchHeight) : 0
-                model: view.model
+                model: view.mediaModel
                 notchWidth: view.notchWidth
                 onOpenDashboard: view.openDashboard()
             }
@@ -62,11 +64,12 @@ Item {
                 Behavior on height { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
 
                 MediaHeader {
+                    id: header
                     width: parent.width
                     height: NotchViewLogic.mediaHeaderHeight
                     visible: opacity > 0
                     opacity: view.trackDetails ? 0 : 1
-                    model: view.model
+                    model: view.mediaModel
                     showsDashboardButton: view.notchHeight <= 1
                     onOpenDashboard: view.openDashboard()
                     Behavior on opacity { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
@@ -77,7 +80,7 @@ Item {
                     height: NotchViewLogic.trackDetailsBandHeight
                     visible: opacity > 0
                     opacity: view.trackDetails ? 1 : 0
-                    model: view.model
+                    model: view.mediaModel
 
                     ParallelAnimation {
                         id: bandIn
@@ -92,8 +95,17 @@ Item {
                     Connections {
                         target: view
                         function onTrackDetailsChanged() {
-                            if (view.trackDetails) { bandOut.stop(); bandIn.restart() }
-                            else { bandIn.stop(); bandOut.restart() }
+                            // The artwork flies between the header's place and the band's
+                            // resting place (the band at the top of the slot).
+                            const inHeader = header.artwork.mapToItem(header, 0, 0, header.artwork.width, header.artwork.height)
+                            const inBand = band.artwork.mapToItem(band, 0, 0, band.artwork.width, band.artwork.height)
+                            if (view.trackDetails) {
+                                bandOut.stop(); bandIn.restart()
+                                band.artwork.flyFrom(inHeader, inBand)
+                            } else {
+                                bandIn.stop(); bandOut.restart()
+                                header.artwork.flyFrom(inBand, inHeader)
+                            }
                         }
                     }
                 }

@@ -1,0 +1,142 @@
+#include "MediaSurfaceLogic.h"
+
+#include "MediaSurfaceTexts.h"
+
+#include "CorvaneModels/Markets/ClockText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<double> previewFraction(const QVariant &value)
+{
+    bool ok = false;
+    const double fraction = value.isValid() && !value.isNull() ? value.toDouble(&ok) : 0;
+    if (!ok)
+        return std::nullopt;
+    return fraction;
+}
+
+} // namespace
+
+QVariantMap MediaSurfaceLogic::media(const QVariant &media)
+{
+    const MediaSnapshot snapshot = MediaSurfaceTexts::snapshotOf(media);
+    return {
+        {u"available"_s, snapshot.isAvailable()},
+        {u"playing"_s, snapshot.isPlaying},
+        {u"title"_s, snapshot.title},
+        {u"artist"_s, snapshot.artist},
+        {u"album"_s, snapshot.album},
+        {u"duration"_s, snapshot.duration},
+        {u"position"_s, snapshot.position},
+        {u"source"_s, snapshot.source ? toRaw(*snapshot.source) : QString()},
+        {u"sourceLabel"_s, snapshot.sourceLabel()},
+        {u"bundleID"_s, snapshot.effectiveBundleID().value_or(QString())},
+    };
+}
+
+QString MediaSurfaceLogic::headerTitle(const QVariant &media)
+{
+    return MediaSurfaceTexts::headerTitle(MediaSurfaceTexts::snapshotOf(media));
+}
+
+QString MediaSurfaceLogic::headerDetail(const QVariant &media)
+{
+    return MediaSurfaceTexts::headerDetail(MediaSurfaceTexts::snapshotOf(media));
+}
+
+QString MediaSurfaceLogic::badgeBundleID(const QVariant &media, bool showPlatformIcon)
+{
+    return MediaSurfaceTexts::badgeBundleID(MediaSurfaceTexts::snapshotOf(media), showPlatformIcon);
+}
+
+QString MediaSurfaceLogic::detailLine(const QVariant &media)
+{
+    return MediaSurfaceTexts::detailLine(MediaSurfaceTexts::snapshotOf(media));
+}
+
+double MediaSurfaceLogic::progress(double position, double duration)
+{
+    return MediaSurfaceTexts::progress(position, duration);
+}
+
+QString MediaSurfaceLogic::elapsedText(double position, double duration, const QVariant &preview)
+{
+    return MediaSurfaceTexts::elapsedText(position, duration, previewFraction(preview));
+}
+
+QString MediaSurfaceLogic::totalText(double duration)
+{
+    return MediaSurfaceTexts::totalText(duration);
+}
+
+bool MediaSurfaceLogic::canSeek(const QVariant &media, double duration)
+{
+    return MediaSurfaceTexts::canSeek(MediaSurfaceTexts::snapshotOf(media), duration);
+}
+
+int MediaSurfaceLogic::tickInterval(bool playing)
+{
+    return MediaSurfaceTexts::tickInterval(playing);
+}
+
+QString MediaSurfaceLogic::clockText(double seconds)
+{
+    return ::clockText(seconds);
+}
+
+QString MediaSurfaceLogic::upper(const QString &text)
+{
+    return text.toUpper();
+}
+
+int MediaSurfaceLogic::litCapsules(double level)
+{
+    return MediaSurfaceTexts::litCapsules(level);
+}
+
+double MediaSurfaceLogic::capsuleHeight(int index)
+{
+    return MediaSurfaceTexts::capsuleHeight(index);
+}
+
+double MediaSurfaceLogic::sliderFraction(double x, double width)
+{
+    return MediaSurfaceTexts::sliderFraction(x, width);
+}
+
+double MediaSurfaceLogic::adjustedFraction(double value, double step)
+{
+    return MediaSurfaceTexts::adjustedFraction(value, step);
+}
+
+QString MediaSurfaceLogic::percentText(double fraction)
+{
+    return MediaSurfaceTexts::percentText(fraction);
+}
+
+QString MediaSurfaceLogic::topBarTime(const QDateTime &now)
+{
+    return MediaSurfaceTexts::topBarTime(now.toLocalTime().time(), QLocale());
+}
+
+QString MediaSurfaceLogic::topBarDate(const QDateTime &now)
+{
+    return MediaSurfaceTexts::topBarDate(now.toLocalTime().date(), QLocale());
+}
+
+int MediaSurfaceLogic::msToNextMinute(const QDateTime &now)
+{
+    return MediaSurfaceTexts::msToNextMinute(now.toMSecsSinceEpoch());
+}
+
+DeckAnimation MediaSurfaceLogic::spring(double response, double damping)
+{
+    return DeckAnimation::fromSpring(DeckSpring{response, damping});
+}
+
+DeckAnimation MediaSurfaceLogic::easeOut(int ms)
+{
+    return DeckAnimation::easeOut(ms);
+}

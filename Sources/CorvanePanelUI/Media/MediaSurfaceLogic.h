@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CorvaneSharedUI/Motion/DeckAnimation.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// The decisions of the media surfaces for QML (header, top bar, track details, scrubber,
+/// slider, meter): each forwards to the tested function of MediaSurfaceTexts. `media` is the
+/// model's MediaSnapshot or an object of its fields. Stateless.
+class MediaSurfaceLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The snapshot's fields and derived values in plain QML values: available, playing,
+    /// title, artist, album, duration, position, source (raw text, empty for none),
+    /// sourceLabel and bundleID (empty for none).
+    Q_INVOKABLE [[nodiscard]] static QVariantMap media(const QVariant &media);
+    Q_INVOKABLE [[nodiscard]] static QString headerTitle(const QVariant &media);
+    Q_INVOKABLE [[nodiscard]] static QString headerDetail(const QVariant &media);
+    Q_INVOKABLE [[nodiscard]] static QString badgeBundleID(const QVariant &media, bool showPlatformIcon);
+    Q_INVOKABLE [[nodiscard]] static QString detailLine(const QVariant &media);
+    Q_INVOKABLE [[nodiscard]] static double progress(double position, double duration);
+    /// `preview` is a fraction, or undefined while nothing is dragged.
+    Q_INVOKABLE [[nodiscard]] static QString elapsedText(double position, double duration, const QVariant &preview);
+    Q_INVOKABLE [[nodiscard]] static QString totalText(double duration);
+    Q_INVOKABLE [[nodiscard]] static bool canSeek(const QVariant &media, double duration);
+    Q_INVOKABLE [[nodiscard]] static int tickInterval(bool playing);
+    Q_INVOKABLE [[nodiscard]] static QString clockText(double seconds);
+    /// Upper case whatever the locale.
+    Q_INVOKABLE [[nodiscard]] static QString upper(const QString &text);
+
+    Q_INVOKABLE [[nodiscard]] static int litCapsules(double level);
+    Q_INVOKABLE [[nodiscard]] static double capsuleHeight(int index);
+
+    Q_INVOKABLE [[nodiscard]] static double sliderFraction(double x, double width);
+    Q_INVOKABLE [[nodiscard]] static double adjustedFraction(double value, double step);
+    Q_INVOKABLE [[nodiscard]] static QString percentText(double fraction);
+
+    /// The top bar's time and date lines for `now`, in the current locale.
+    Q_INVOKABLE [[nodiscard]] static QString topBarTime(const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static QString topBarDate(const QDateTime &now);
+    /// Milliseconds until the next minute starts after `now`.
+    Q_INVOKABLE [[nodiscard]] static int msToNextMinute(const QDateTime &now);
+    /// A spring of `response` seconds and `damping` fraction, as the kit's animations run.
+    Q_INVOKABLE [[nodiscard]] static DeckAnimation spring(double response, double damping);
+    /// An ease-out of `ms` milliseconds.
+    Q_INVOKABLE [[nodiscard]] static DeckAnimation easeOut(int ms);
+};

@@ -1,0 +1,64 @@
+import QtQuick
+import Corvane.PanelUI
+import Corvane.SharedUI
+
+// The playback position under the track's title. When the player can seek and the track has a
+// length, a slider: dragging previews the time (previewRequested) and the release sends one
+// seek. Otherwise a read-only bar. It does not extrapolate: the band recomputes `progress`.
+Item {
+    id: scrubber
+
+    property var model
+    /// The played fraction, 0…1, at the band's latest tick.
+    property real progress: 0
+    /// Seconds; 0 for a stream without a length.
+    property real duration: 0
+    /// The fraction being dragged, or undefined; drawn by the caller as the elapsed time.
+    signal previewRequested(var fraction)
+
+    readonly property bool canSeek: MediaSurfaceLogic.canSeek(model ? model.media : undefined, duration)
+
+    implicitHeight: canSeek ? 14 : 4
+    height: implicitHeight
+
+    LockSlider {
+        objectName: "scrubberSlider"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: scrubber.canSeek
+        enabled: scrubber.canSeek
+        value: scrubber.progress
+        label: qsTr("Playback position")
+        hoverLabel: fraction => MediaSurfaceLogic.clockText(fraction * scrubber.duration)
+        tint: Appearance.deckAccent(true)
+        onChange: fraction => scrubber.previewRequested(fraction)
+        onCommit: fraction => {
+            scrubber.model.send("seek", fraction * scrubber.duration)
+            scrubber.previewRequested(undefined)
+        }
+    }
+
+    Item {
+        objectName: "scrubberBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 4
+        visible: !scrubber.canSeek
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: qsTr("Playback position")
+        Accessible.description: MediaSurfaceLogic.percentText(scrubber.progress)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 2
+            color: Qt.rgba(1, 1, 1, 0.12)
+        }
+        Rectangle {
+            objectName: "scrubberBarFill"
+            height: parent.height
+            width: parent.width * Math.max(0, Math.min(1, scrubber.progress))
+            radius: 2
+            color: Appearance.deckAccent(true)
+        }
+    }
+}

@@ -1,0 +1,142 @@
+#include "CorvanePanelUI/Faces/CardFaceLogic.h"
+#include "CorvanePanelUI/Faces/CardFaceTexts.h"
+#include "CorvanePlatform/Json/RawEnum.h"
+
+#include <QtTest/QTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+/// The generic card face's value and detail per module, as the model's state gives them.
+class tst_CardFaceTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faces_data();
+    void faces();
+    void headerOnlyModulesShowNoTexts_data();
+    void headerOnlyModulesShowNoTexts();
+    void headerTitleIsTheCatalogueTitleInUpperCase();
+    void theQmlEntryPointReadsTheModelsValuesAndPlainObjects();
+};
+
+namespace {
+
+CardFaceInputs withBattery(qint64 level, bool charging, bool plugged)
+{
+    CardFaceInputs inputs;
+    inputs.battery = BatterySnapshot{level, charging, plugged};
+    return inputs;
+}
+
+} // namespace
+
+void tst_CardFaceTexts::faces_data()
+{
+    QTest::addColumn<ModuleID>("module");
+    QTest::addColumn<CardFaceInputs>("inputs");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("no battery") << ModuleID::battery << CardFaceInputs{} << u"Unavailable"_s
+                                << u"No battery detected"_s;
+    QTest::newRow("charging and plugged in") << ModuleID::battery << withBattery(64, true, true) << u"64%"_s
+                                             << u"Charging"_s;
+    QTest::newRow("plugged in, not charging") << ModuleID::battery << withBattery(100, false, true) << u"100%"_s
+                                              << u"Power adapter"_s;
+    QTest::newRow("on battery") << ModuleID::battery << withBattery(7, false, false) << u"7%"_s << u"On battery"_s;
+
+    CardFaceInputs storage;
+    storage.storageText = u"250.0 GB"_s;
+    QTest::newRow("storage") << ModuleID::storage << storage << u"250.0 GB"_s << u"Available"_s;
+
+    CardFaceInputs bytes;
+    bytes.memoryText = u"512.0 MB"_s;
+    CardFaceInputs percent = bytes;
+    percent.memoryText = u"1.6%"_s;
+    percent.memoryAsPercent = true;
+    QTest::newRow("memory as an amount") << ModuleID::memory << bytes << u"512.0 MB"_s << u"Resident memory"_s;
+    QTest::newRow("memory as a percentage") << ModuleID::memory << percent << u"1.6%"_s << u"Of physical memory"_s;
+
+    CardFaceInputs ready;
+    ready.keyboardLockDuration = 30.9;
+    ready.keyboardLockRemaining = 12; // left over from an earlier lock: not shown
+    QTest::newRow("keyboard lock ready, 30.9 s") << ModuleID::keyboardLock << ready << u"Ready"_s
+                                                 << u"Tap to lock 30s"_s;
+    CardFaceInputs locked = ready;
+    locked.isKeyboardLocked = true;
+    locked.keyboardLockRemaining = 75.8;
+    QTest::newRow("keyboard locked") << ModuleID::keyboardLock << locked << u"1:15"_s << u"Tap to unlock early"_s;
+    CardFaceInputs nonsense;
+    nonsense.keyboardLockDuration = std::numeric_limits<double>::infinity();
+    QTest::newRow("a lock duration that is no number") << ModuleID::keyboardLock << nonsense << u"Ready"_s
+                                                       << u"Tap to lock 0s"_s;
+
+    CardFaceInputs noLyrics;
+    noLyrics.currentLyric = u"No synced lyrics found"_s;
+    QTest::newRow("lyrics without lines") << ModuleID::lyrics << noLyrics << u"No synced lyrics found"_s
+                                          << u"Synced · 0 lines"_s;
+    CardFaceInputs lyrics;
+    lyrics.currentLyric = u"<b>shown as it is</b>"_s;
+    lyrics.lyricCount = 42;
+    QTest::newRow("lyrics") << ModuleID::lyrics << lyrics << u"<b>shown as it is</b>"_s << u"Synced · 42 lines"_s;
+}
+
+void tst_CardFaceTexts::faces()
+{
+    QFETCH(ModuleID, module);
+    QFETCH(CardFaceInputs, inputs);
+    QTEST(CardFaceTexts::value(module, inputs), "value");
+    QTEST(CardFaceTexts::detail(module, inputs), "detail");
+}
+
+void tst_CardFaceTexts::headerOnlyModulesShowNoTexts_data()
+{
+    QTest::addColumn<ModuleID>("module");
+    for (ModuleID module : {ModuleID::shortcuts, ModuleID::aiUsage, ModuleID::dictionary, ModuleID::devTools,
+                            ModuleID::ocr, ModuleID::speedtest, ModuleID::translate, ModuleID::imageConverter,
+                            ModuleID::audioRecorder, ModuleID::airdrop, ModuleID::rss, ModuleID::computerAgent,
+                            ModuleID::agentStatus, ModuleID::bigCalendar, ModuleID::googleAnalytics})
+        QTest::newRow(qPrintable(toRaw(module))) << module;
+}
+
+void tst_CardFaceTexts::headerOnlyModulesShowNoTexts()
+{
+    QFETCH(ModuleID, module);
+    CardFaceInputs everything = withBattery(50, true, true);
+    everything.storageText = u"1 GB"_s;
+    everything.memoryText = u"1 MB"_s;
+    everything.currentLyric = u"line"_s;
+    everything.lyricCount = 3;
+    QCOMPARE(CardFaceTexts::value(module, everything), QString());
+    QCOMPARE(CardFaceTexts::detail(module, everything), QString());
+    QVERIFY(!CardFaceTexts::headerTitle(module).isEmpty());
+}
+
+void tst_CardFaceTexts::headerTitleIsTheCatalogueTitleInUpperCase()
+{
+    QCOMPARE(CardFaceTexts::headerTitle(ModuleID::keyboardLock), CardFaceTexts::headerTitle(ModuleID::keyboardLock).toUpper());
+    QCOMPARE(CardFaceLogic::headerTitle(u"battery"_s), u"BATTERY"_s);
+    QCOMPARE(CardFaceLogic::headerSymbol(u"battery"_s), ModuleCatalog::symbol(ModuleID::battery));
+    QCOMPARE(CardFaceLogic::headerTitle(u"no such module"_s), QString());
+}
+
+void tst_CardFaceTexts::theQmlEntryPointReadsTheModelsValuesAndPlainObjects()
+{
+    // The model hands its battery as a BatterySnapshot; views under test as an object.
+    const QVariantMap fromModel{{u"battery"_s, QVariant::fromValue(BatterySnapshot{80, false, true})}};
+    QCOMPARE(CardFaceLogic::value(u"battery"_s, fromModel), u"80%"_s);
+    QCOMPARE(CardFaceLogic::detail(u"battery"_s, fromModel), u"Power adapter"_s);
+    const QVariantMap fromTest{
+        {u"battery"_s, QVariantMap{{u"level"_s, 55.0}, {u"isCharging"_s, true}, {u"isPluggedIn"_s, true}}}};
+    QCOMPARE(CardFaceLogic::value(u"battery"_s, fromTest), u"55%"_s);
+    QCOMPARE(CardFaceLogic::detail(u"battery"_s, fromTest), u"Charging"_s);
+    QCOMPARE(CardFaceLogic::value(u"battery"_s, QVariantMap{{u"battery"_s, QVariant()}}), u"Unavailable"_s);
+    QCOMPARE(CardFaceLogic::detail(u"lyrics"_s, QVariantMap{{u"lyricCount"_s, 2.0}}), u"Synced · 2 lines"_s);
+    QCOMPARE(CardFaceLogic::value(u"no such module"_s, fromModel), QString());
+}
+
+QTEST_GUILESS_MAIN(tst_CardFaceTexts)
+#include "tst_CardFaceTexts.moc"
