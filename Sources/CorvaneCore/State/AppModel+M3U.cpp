@@ -4,6 +4,7 @@
 
 #include "AppModelFactory.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <algorithm>
@@ -206,6 +207,26 @@ void AppModel::clearM3U()
     setM3u(M3UState{});
     defaults().remove(sourceKey);
     defaults().remove(channelKey);
+}
+
+void AppModel::startSavedM3ULoad()
+{
+    Async::detach(loadSavedM3UIfNeeded());
+}
+
+void AppModel::openModuleSettings(ModuleID module)
+{
+    trace("openModuleSettings"_L1);
+    setPendingModuleEditor(module);
+    if (dashboardSection() != DashboardSection::extensions)
+        setDashboardSection(DashboardSection::extensions);
+    run(onOpenDashboard);
+}
+
+void AppModel::openModuleSettings(const QString &module)
+{
+    if (const std::optional<ModuleID> known = fromRaw<ModuleID>(QStringView(module)))
+        openModuleSettings(*known);
 }
 
 QObject *AppModel::m3uVideoSource() const

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// The channel picker of the M3U card: a search field, a group filter when the playlist has
+// groups, and the matching channels; a chosen channel plays and the list closes.
+FocusScope {
+    id: list
+
+    property var model
+    signal close()
+
+    // View-local state: every opening starts afresh.
+    property string query: ""
+    property var group: undefined
+
+    readonly property var m3u: model ? model.m3u : null
+    readonly property var channels: m3u ? m3u.channels : []
+    readonly property var groups: m3u ? m3u.groups : []
+    readonly property var currentID: m3u ? m3u.currentID : undefined
+    readonly property bool playing: !!m3u && m3u.playing
+    readonly property color highlight: Appearance.systemColor("blue", true)
+    readonly property alias matchCount: matches.count
+
+    width: 340
+    height: 420
+    implicitWidth: 340
+    implicitHeight: 420
+
+    function play(channel) {
+        list.model.playM3U(channel)
+        list.close()
+    }
+    // Return: the first playable match plays; with none, the list stays open.
+    function playFirstMatch() {
+        const channel = matches.firstPlayableMatch()
+        if (channel !== undefined)
+            play(channel)
+    }
+    // Centres the current channel's row, when it is listed.
+    function showCurrent() {
+        const row = matches.rowOf(list.currentID)
+        if (row >= 0)
+            rows.positionViewAtIndex(row, ListView.Center)
+    }
+
+    M3UChannelMatches {
+        id: matches
+        channels: list.channels
+        query: list.query
+        group: list.group
+    }
+
+    Column {
+        anchors.fill: parent
+        spacing: 8
+
+        Row {
+            id: header
+            x: 12
+            width: parent.width - 24
+            topPadding: 12
+            spacing: 8
+
+            TextField {
+                id: search
+                objectName: "channelSearch"
+                width: header.width - (groupPicker.visible ? groupPicker.width + header.spacing : 0)
+                focus: true
+                placeholderText: M3UCardLogic.searchPlaceholder(list.channels.length)
+                text: list.query
+                onTextEdited: list.query = text
+                onAccepted: list.playFirstMatch()
+            }
+            ComboBox {
+                id: groupPicker
+                objectName: "groupPicker"
+                visible: list.groups.length > 0
+                width: Math.min(130, implicitWidth)
+                anchors.verticalCenter: search.verticalCenter
+                model: [qsTr("All groups")].concat(list.groups)
+                currentIndex: list.group === undefined ? 0 : list.groups.indexOf(list.group) + 1
+                onActivated: (index) => list.group = index === 0 ? undefined : list.groups[index - 1]
+                Accessible.name: qsTr("Group")
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Qt.rgba(1, 1, 1, 0.12)
+        }
+
+        Item {
+            width: parent.width
+            height: parent.height - header.height - 1 - 2 * parent.spacing
+
+            ListView {
+                id: rows
+                objectName: "channelRows"
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                bottomMargin: 8
+                visible: matches.count > 0
+                clip: true
+                // Rows are made as they scroll into view, and no further ahead.
+                cacheBuffer: 0
+                boundsBehavior: Flickable.StopAtBounds
+                model: matches
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                // Shown again after a search that matched nothing: back to the current row.
+                onVisibleChanged: if (visible) Qt.callLater(list.showCurrent)
+
+                delegate: M3UChannelRow {
+                    width: rows.width - 10
+                    currentID: list.currentID
+                    playing: list.playing
+                    highlight: list.highlight
+                    onChosen: (channel) => list.play(channel)
+                }
+            }
+
+            Column {
+                objectName: "noResults"
+                anchors.centerIn: parent
+                width: parent.width - 40
+                visible: matches.count === 0
+                spacing: 6
+
+                Symbol {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "magnifyingglass"
+                    size: 28
+                    color: Qt.rgba(1, 1, 1, 0.35)
+                }
+                Text {
+                    objectName: "noResultsTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: qsTr("No Results for \u201C%1\u201D").arg(list.query)
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: "white"
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: qsTr("Check the spelling or try a new search.")
+                    font.pixelSize: 11
+                    color: Qt.rgba(1, 1, 1, 0.55)
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        search.forceActiveFocus()
+        Qt.callLater(list.showCurrent)
+    }
+}
