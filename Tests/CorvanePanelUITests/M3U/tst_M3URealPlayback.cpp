@@ -179,8 +179,9 @@ private Q_SLOTS:
                 LoopbackHttpServer::Response response;
                 response.body = readFixture(u"hls/"_s + name);
                 QVERIFY(!response.body.isEmpty());
-                response.headers.append({"Content-Type", name.endsWith(u".m3u8") ? "application/vnd.apple.mpegurl"
-                                                                                 : "video/mp2t"});
+                const QByteArray type = name.endsWith(u".m3u8") ? QByteArray("application/vnd.apple.mpegurl")
+                                                                : QByteArray("video/mp2t");
+                response.headers.append({QByteArray("Content-Type"), type});
                 server.route("GET", u"/live/"_s + name, response);
             }
             source = server.url(u"/live/stream.m3u8");
