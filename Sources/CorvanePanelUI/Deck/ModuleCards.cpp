@@ -1,0 +1,112 @@
+#include "ModuleCards.h"
+
+#include "ModuleCardTable.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QRegularExpression>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(moduleCardsLog, "com.corvane.native.Deck")
+
+std::optional<ModuleID> moduleCardsModule(const QString &module)
+{
+    return fromRaw<ModuleID>(module);
+}
+
+} // namespace
+
+ModuleCards::ModuleCards(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString ModuleCards::way(const QString &module)
+{
+    const auto id = moduleCardsModule(module);
+    return ModuleCardTable::wayName(id ? ModuleCardTable::row(*id).way : CardWay::empty);
+}
+
+QString ModuleCards::componentName(const QString &module)
+{
+    const auto id = moduleCardsModule(module);
+    return id ? QString::fromLatin1(ModuleCardTable::row(*id).component) : QString();
+}
+
+QString ModuleCards::provider(const QString &module)
+{
+    const auto id = moduleCardsModule(module);
+    return id ? QString::fromLatin1(ModuleCardTable::row(*id).provider) : QString();
+}
+
+QColor ModuleCards::accent(const QString &module, bool dark)
+{
+    const auto id = moduleCardsModule(module);
+    const ColorScheme scheme = dark ? ColorScheme::dark : ColorScheme::light;
+    return id ? ModuleCardTable::accent(*id, scheme) : SystemColors::color(SystemColor::gray, scheme);
+}
+
+QString ModuleCards::actionMethod(const QString &module)
+{
+    const auto id = moduleCardsModule(module);
+    return id ? ModuleCardTable::actionMethod(ModuleCardTable::row(*id).action) : QString();
+}
+
+QString ModuleCards::actionSection(const QString &module)
+{
+    const auto id = moduleCardsModule(module);
+    if (!id || !ModuleCardTable::row(*id).section)
+        return {};
+    return toRaw(*ModuleCardTable::row(*id).section);
+}
+
+QString ModuleCards::symbol(const QString &module)
+{
+    const auto id = moduleCardsModule(module);
+    return id ? ModuleCatalog::symbol(*id) : QString();
+}
+
+QString ModuleCards::title(const QString &module)
+{
+    const auto id = moduleCardsModule(module);
+    return id ? QString::fromUtf8(enumRow(*id).title) : QString();
+}
+
+QString ModuleCards::upperTitle(const QString &module)
+{
+    return title(module).toUpper(); // QString::toUpper does not depend on the locale
+}
+
+bool ModuleCards::isBand(const QString &module)
+{
+    const auto id = moduleCardsModule(module);
+    return id && ModuleCatalog::isBand(*id);
+}
+
+QQmlComponent *ModuleCards::cardComponent(const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    if (const auto found = m_components.constFind(name); found != m_components.constEnd())
+        return *found;
+    QQmlEngine *engine = qmlEngine(this);
+    QQmlComponent *component = nullptr;
+    // Only plain type names reach the snippet, so nothing but a type lookup can happen.
+    static const QRegularExpression typeName(u"^[A-Z][A-Za-z0-9]*$"_s);
+    if (engine && typeName.match(name).hasMatch()) {
+        auto *made = new QQmlComponent(engine, this);
+        made->setData("import QtQuick\nimport Corvane.PanelUI\n"_ba + name.toLatin1() + " {}\n", QUrl());
+        if (made->isReady()) {
+            component = made;
+        } else {
+            qCDebug(moduleCardsLog) << "no card view" << name << "yet:" << made->errorString();
+            delete made;
+        }
+    }
+    m_components.insert(name, component);
+    return component;
+}

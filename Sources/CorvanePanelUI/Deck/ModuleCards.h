@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtGui/QColor>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlComponent;
+
+/// The module card table for QML, as the singleton `ModuleCards`: for a module's raw value,
+/// how its cell is presented, which card view fills it, its accent and its card action.
+/// A card view is found by its name in Corvane.PanelUI; a name not (yet) there has none, and
+/// the cell shows `PlaceholderCard` instead.
+class ModuleCards : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit ModuleCards(QObject *parent = nullptr);
+
+    /// "chrome", "tap", "button", "face", "bare" or "empty"; "empty" for an unknown module.
+    Q_INVOKABLE [[nodiscard]] static QString way(const QString &module);
+    /// The card view's component name ("CalendarCard"); empty for a face or an empty cell.
+    Q_INVOKABLE [[nodiscard]] static QString componentName(const QString &module);
+    /// The provider argument of a delivery card; empty otherwise.
+    Q_INVOKABLE [[nodiscard]] static QString provider(const QString &module);
+    Q_INVOKABLE [[nodiscard]] static QColor accent(const QString &module, bool dark);
+    /// The model method the card action calls; empty when the card has no action.
+    Q_INVOKABLE [[nodiscard]] static QString actionMethod(const QString &module);
+    /// The raw value of the Dashboard page the action opens; empty when it opens none.
+    Q_INVOKABLE [[nodiscard]] static QString actionSection(const QString &module);
+    Q_INVOKABLE [[nodiscard]] static QString symbol(const QString &module);
+    /// The title as the catalogue writes it, not translated.
+    Q_INVOKABLE [[nodiscard]] static QString title(const QString &module);
+    [[nodiscard]] static QString upperTitle(const QString &module);
+    Q_INVOKABLE [[nodiscard]] static bool isBand(const QString &module);
+
+    /// The component of the card view named `name` in Corvane.PanelUI, made once per name;
+    /// null when the module has no such type.
+    Q_INVOKABLE [[nodiscard]] QQmlComponent *cardComponent(const QString &name);
+
+private:
+    QHash<QString, QQmlComponent *> m_components;
+};
