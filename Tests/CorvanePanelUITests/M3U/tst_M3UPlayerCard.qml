@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Corvane.PanelUI
 
@@ -200,8 +201,8 @@ Item {
             // Not blank: the header's accent and the black screen are both there.
             let accentPixels = 0
             let blackPixels = 0
-            for (let y = 0; y < image.height; y += 2) {
-                for (let x = 0; x < image.width; x += 2) {
+            for (let y = 0; y < image.height; ++y) {
+                for (let x = 0; x < image.width; ++x) {
                     const c = image.pixel(x, y)
                     if (c.r > 0.8 && c.g > 0.45 && c.g < 0.8 && c.b < 0.3)
                         ++accentPixels
@@ -210,7 +211,7 @@ Item {
                 }
             }
             verify(accentPixels > 5, "accent pixels: " + accentPixels)
-            verify(blackPixels > 1000, "black pixels: " + blackPixels)
+            verify(blackPixels > 4000, "black pixels: " + blackPixels)
             if (screenshotDirectory !== "")
                 image.save(screenshotDirectory + "/m3u-card.png")
         }
@@ -221,6 +222,9 @@ Item {
         when: windowShown
 
         function makeList(fields) {
+            // The pop-out window's test may have taken the keyboard elsewhere.
+            root.Window.window.requestActivate()
+            tryVerify(() => root.Window.window.active)
             const model = createTemporaryObject(fakeModelComponent, root, { m3u: m3uFixtures.state(fields) })
             const list = createTemporaryObject(listComponent, root, { model: model })
             verify(list)
@@ -397,6 +401,37 @@ Item {
             compare(badge.logoSource, "")
             verify(findChild(badge, "badgeInitialTile").visible)
             compare(findChild(badge, "badgeInitial").text, "L")
+        }
+    }
+
+    TestCase {
+        name: "M3UVideoWindow"
+        when: windowShown
+
+        function test_oneWindowShownHiddenAndReused() {
+            compare(M3UVideoWindow.window, null)
+            M3UVideoWindow.show(null, "News One")
+            const window = M3UVideoWindow.window
+            verify(window)
+            tryVerify(() => window.visible)
+            compare(window.title, "News One")
+            compare(window.width, 640)
+            compare(window.height, 360)
+            verify(findChild(window.contentItem, "popOutPicture"))
+
+            // Closing hides; the next pop-out shows the same window with the new title.
+            window.close()
+            tryVerify(() => !window.visible)
+            M3UVideoWindow.show(null, "Film")
+            compare(M3UVideoWindow.window, window)
+            tryVerify(() => window.visible)
+            compare(window.title, "Film")
+
+            // A new width brings its 16:9 height once the resize settles.
+            window.width = 800
+            tryCompare(window, "height", 450)
+            window.close()
+            root.Window.window.requestActivate()
         }
     }
 }

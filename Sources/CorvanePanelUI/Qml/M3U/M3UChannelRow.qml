@@ -106,18 +106,27 @@ Item {
                     font.pixelSize: 9
                     color: Qt.rgba(1, 1, 1, 0.55)
                 }
-                Symbol {
+                Item {
                     id: mark
                     objectName: "currentMark"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: markSymbol.implicitWidth
+                    implicitHeight: markSymbol.implicitHeight
+                    width: implicitWidth
+                    height: implicitHeight
                     visible: row.playable && row.isCurrent
-                    name: row.playing ? "speaker.wave.2.fill" : "pause.fill"
-                    size: 12
-                    color: row.highlight
-                    Accessible.ignored: false
+                    readonly property string name: markSymbol.name
                     Accessible.role: Accessible.Graphic
                     Accessible.name: row.playing ? qsTr("Playing") : qsTr("Paused")
+
+                    Symbol {
+                        id: markSymbol
+                        anchors.centerIn: parent
+                        name: row.playing ? "speaker.wave.2.fill" : "pause.fill"
+                        size: 12
+                        color: row.highlight
+                    }
                 }
             }
         }

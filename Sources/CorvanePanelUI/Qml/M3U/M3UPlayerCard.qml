@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 import Corvane.PanelUI
 
@@ -48,36 +49,16 @@ Item {
         spacing: 5
 
         // Header: symbol, title and the card's own buttons.
-        Item {
+        DeckCardHeader {
             id: header
             objectName: "m3uHeader"
             width: parent.width
             height: 20
+            symbol: "play.tv.fill"
+            title: qsTr("IPTV").toUpperCase()
+            tint: card.accent
 
             Row {
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 5
-                Symbol {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "play.tv.fill"
-                    size: 10
-                    color: card.accent
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("IPTV").toUpperCase()
-                    textFormat: Text.PlainText
-                    font.pixelSize: 9
-                    font.weight: Font.Bold
-                    font.letterSpacing: 0.6
-                    color: card.accent
-                }
-            }
-            Row {
-                id: trailing
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
 
                 M3UHeaderButton {
@@ -134,11 +115,18 @@ Item {
             PlayerLayerView {
                 objectName: "m3uPicture"
                 anchors.fill: parent
-                anchors.margins: 1
                 visible: card.showsPicture
                 player: card.player
-                clip: true
                 Accessible.name: card.current ? card.current.name : ""
+                // Clipped to the screen's rounded rectangle, as the black behind it.
+                layer.enabled: visible
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle {
+                        width: screen.width
+                        height: screen.height
+                        radius: 8
+                    }
+                }
             }
             ChannelBadge {
                 objectName: "m3uBadge"

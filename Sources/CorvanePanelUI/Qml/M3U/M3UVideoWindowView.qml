@@ -21,7 +21,7 @@ Window {
 
     // No aspect lock exists for a window here: the height follows a new width once the
     // resize has settled, or the width a height changed alone.
-    property real lastWidth: width
+    property real lastWidth: 640
     function keepAspect() {
         if (visibility === Window.FullScreen || visibility === Window.Maximized)
             return
