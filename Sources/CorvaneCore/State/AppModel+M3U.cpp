@@ -6,6 +6,9 @@
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Media/VideoFrameFanOut.h"
+
+#include <QtQml/QQmlEngine>
 
 #include <algorithm>
 
@@ -93,8 +96,13 @@ void AppModel::playM3U(const M3UChannel &channel)
 
 StreamPlayer &AppModel::ensureM3UPlayer()
 {
-    if (!m3uPlayer)
+    if (!m3uPlayer) {
         m3uPlayer = m_factory->streamPlayer("m3uPlayer");
+        // The picture's output is put in place before anything plays: the media player does
+        // not take up a video output given while it plays, so a view shown later would stay
+        // dark until the next channel.
+        static_cast<void>(VideoFrameFanOut::of(m3uPlayer->videoSource()));
+    }
     return *m3uPlayer;
 }
 
@@ -231,7 +239,12 @@ void AppModel::openModuleSettings(const QString &module)
 
 QObject *AppModel::m3uVideoSource() const
 {
-    return m3uPlayer ? m3uPlayer->videoSource() : nullptr;
+    QObject *source = m3uPlayer ? m3uPlayer->videoSource() : nullptr;
+    // Handed to QML without a parent, the player would become the engine's to collect, and
+    // the model would later delete it a second time.
+    if (source)
+        QQmlEngine::setObjectOwnership(source, QQmlEngine::CppOwnership);
+    return source;
 }
 
 std::unique_ptr<StreamPlayer> AppModel::makeStreamPlayer(const char *use)

@@ -7,6 +7,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneServices/Media/MultimediaStreamPlayer.h"
+#include "CorvaneServices/Media/VideoFrameFanOut.h"
 
 #include "AsyncTestSupport.h"
 #include "PrivateSoundServer.h"
@@ -122,9 +123,14 @@ private Q_SLOTS:
         QVERIFY2(!model.m3u().error, qPrintable(model.m3u().error.value_or(QString())));
         QTRY_VERIFY_WITH_TIMEOUT(!model.m3u().buffering, 20'000);
         QVERIFY(card->property("showsPicture").toBool());
+        VideoFrameFanOut *frames = VideoFrameFanOut::of(model.m3uVideoSource());
+        QVERIFY(frames);
+        QCOMPARE(frames->targetCount(), 1);
         QImage shot;
-        QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), colourfulPixels(shot, QRect(0, 25, 300, 130)) > 200), 10'000);
+        const bool pictured = QTest::qWaitFor(
+            [&] { return shot = view.grabWindow(), colourfulPixels(shot, QRect(0, 25, 300, 130)) > 200; }, 10'000);
         saveShot(shot, u"m3u-card-playing.png"_s);
+        QVERIFY2(pictured, "the card shows no picture");
 
         // Next: the HLS stream; next again wraps past the plain-http radio to the first.
         model.stepM3U(1);
@@ -156,12 +162,17 @@ private Q_SLOTS:
         QCOMPARE(window->title(), u"Test Card"_s);
         QCOMPARE(window->size(), QSize(640, 360));
         QImage popped;
-        QTRY_VERIFY_WITH_TIMEOUT((popped = window->grabWindow(), colourfulPixels(popped, popped.rect()) > 2000), 15'000);
+        const bool poppedPicture = QTest::qWaitFor(
+            [&] { return popped = window->grabWindow(), colourfulPixels(popped, popped.rect()) > 2000; }, 15'000);
         saveShot(popped, u"m3u-popout.png"_s);
+        QVERIFY2(poppedPicture, "the pop-out window shows no picture");
+        QCOMPARE(frames->targetCount(), 2);
 
         // Closed, then popped out again: the same window.
         window->close();
         QTRY_VERIFY(!window->isVisible());
+        // Hidden, the window takes no more frames.
+        QTRY_COMPARE(frames->targetCount(), 1);
         QVERIFY(QMetaObject::invokeMethod(card, "popOut"));
         QCOMPARE(slot->property("window").value<QQuickWindow *>(), window);
         QTRY_VERIFY(window->isVisible());
