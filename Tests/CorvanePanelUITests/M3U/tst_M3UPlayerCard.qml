@@ -284,6 +284,21 @@ Item {
             compare(other.help, "Film")
         }
 
+        // Names and groups come from the playlist: markup in them stays text everywhere.
+        function test_markupInNamesStaysText() {
+            const name = "<b>Bold</b><img src='http://127.0.0.1:9/x.png'>"
+            const list = makeList({ channels: [m3uFixtures.channel(name, "https://s.example/a", undefined, "<i>G</i>")] })
+            const row = rowNamed(list, name)
+            verify(row)
+            compare(findChild(row, "rowName").textFormat, Text.PlainText)
+            compare(findChild(row, "rowGroup").textFormat, Text.PlainText)
+            const tip = findChild(row, "rowToolTip")
+            verify(tip)
+            compare(tip.text, name)
+            compare(tip.contentItem.textFormat, Text.PlainText)
+            compare(findChild(list, "groupPicker").contentItem.textFormat, Text.PlainText)
+        }
+
         function test_notPlayableRow() {
             const list = makeList({ channels: threeChannels(), currentID: "http://s.example/old.mp3", playing: true })
             const row = rowNamed(list, "Old Radio")

@@ -22,9 +22,10 @@ CardPressStyle {
     Accessible.name: hasChannel ? channel.name : qsTr("Choose a channel")
     Accessible.description: qsTr("Opens the channel list")
     Accessible.onPressAction: button.clicked()
-    ToolTip.text: help
-    ToolTip.delay: 600
-    ToolTip.visible: area.containsMouse && help !== ""
+    M3UToolTip {
+        text: button.help
+        visible: area.containsMouse && button.help !== ""
+    }
 
     Column {
         anchors.left: parent.left

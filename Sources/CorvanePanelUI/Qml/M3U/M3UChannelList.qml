@@ -83,6 +83,32 @@ FocusScope {
                 currentIndex: list.group === undefined ? 0 : list.groups.indexOf(list.group) + 1
                 onActivated: (index) => list.group = index === 0 ? undefined : list.groups[index - 1]
                 Accessible.name: qsTr("Group")
+                // Group titles come from the playlist: plain text only, in the box and its list.
+                contentItem: Text {
+                    leftPadding: 8
+                    rightPadding: groupPicker.indicator ? groupPicker.indicator.width : 0
+                    text: groupPicker.displayText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    font: groupPicker.font
+                    color: groupPicker.palette.buttonText
+                }
+                delegate: ItemDelegate {
+                    required property var modelData
+                    required property int index
+                    width: Math.max(groupPicker.width, 160)
+                    highlighted: groupPicker.highlightedIndex === index
+                    contentItem: Text {
+                        objectName: "groupChoice"
+                        text: modelData
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                        font: groupPicker.font
+                        color: groupPicker.palette.text
+                    }
+                }
             }
         }
 

@@ -29,9 +29,11 @@ Item {
     opacity: playable ? 1.0 : 0.5
 
     HoverHandler { id: hover }
-    ToolTip.text: help
-    ToolTip.delay: 600
-    ToolTip.visible: hover.hovered && help !== ""
+    M3UToolTip {
+        objectName: "rowToolTip"
+        text: row.help
+        visible: hover.hovered && row.help !== ""
+    }
 
     Item {
         id: button
