@@ -75,6 +75,23 @@ void M3UChannelMatches::setChannels(const QList<M3UChannel> &channels)
     emit channelsChanged();
 }
 
+void M3UChannelMatches::setQmlChannels(const QVariant &channels)
+{
+    if (channels.metaType() == QMetaType::fromType<QList<M3UChannel>>()) {
+        setChannels(channels.value<QList<M3UChannel>>());
+        return;
+    }
+    // An array from QML: its entries are channels; anything else is skipped.
+    QList<M3UChannel> list;
+    const QVariantList entries = channels.toList();
+    list.reserve(entries.size());
+    for (const QVariant &entry : entries) {
+        if (entry.metaType() == QMetaType::fromType<M3UChannel>())
+            list.append(entry.value<M3UChannel>());
+    }
+    setChannels(list);
+}
+
 void M3UChannelMatches::setQuery(const QString &query)
 {
     if (m_query == query)

@@ -17,8 +17,8 @@ class M3UChannelMatches : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The whole playlist.
-    Q_PROPERTY(QList<M3UChannel> channels READ channels WRITE setChannels NOTIFY channelsChanged FINAL)
+    /// The whole playlist: the model's list of channels, or an array of them.
+    Q_PROPERTY(QVariant channels READ qmlChannels WRITE setQmlChannels NOTIFY channelsChanged FINAL)
     /// The search text as typed.
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
     /// The selected group title; undefined or null for all groups (an empty text is a group).
@@ -42,6 +42,8 @@ public:
 
     [[nodiscard]] const QList<M3UChannel> &channels() const { return m_channels; }
     void setChannels(const QList<M3UChannel> &channels);
+    [[nodiscard]] QVariant qmlChannels() const { return QVariant::fromValue(m_channels); }
+    void setQmlChannels(const QVariant &channels);
     [[nodiscard]] QString query() const { return m_query; }
     void setQuery(const QString &query);
     [[nodiscard]] std::optional<QString> group() const { return m_group; }

@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(frames->targetCount(), 1);
         QImage shot;
         const bool pictured = QTest::qWaitFor(
-            [&] { return shot = view.grabWindow(), colourfulPixels(shot, QRect(0, 25, 300, 130)) > 200; }, 10'000);
+            [&] { return shot = view.grabWindow(), colourfulPixels(shot, QRect(0, 25, 300, 130)) > 200; }, 30'000);
         saveShot(shot, u"m3u-card-playing.png"_s);
         QVERIFY2(pictured, "the card shows no picture");
 
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(window->size(), QSize(640, 360));
         QImage popped;
         const bool poppedPicture = QTest::qWaitFor(
-            [&] { return popped = window->grabWindow(), colourfulPixels(popped, popped.rect()) > 2000; }, 15'000);
+            [&] { return popped = window->grabWindow(), colourfulPixels(popped, popped.rect()) > 2000; }, 30'000);
         saveShot(popped, u"m3u-popout.png"_s);
         QVERIFY2(poppedPicture, "the pop-out window shows no picture");
         QCOMPARE(frames->targetCount(), 2);

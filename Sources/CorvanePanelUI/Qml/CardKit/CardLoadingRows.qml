@@ -21,7 +21,7 @@ Item {
             model: Math.max(0, loading.rows)
             Rectangle {
                 objectName: "loadingBar"
-                width: column.width
+                width: parent ? parent.width : 0
                 height: 18
                 radius: 6
                 color: Qt.rgba(1, 1, 1, 0.05)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Corvane.SharedUI
 
 // The M3U card's channel button: the current channel's name and group; a click opens the

@@ -21,7 +21,6 @@ FocusScope {
     readonly property var currentID: m3u ? m3u.currentID : undefined
     readonly property bool playing: !!m3u && m3u.playing
     readonly property color highlight: Appearance.systemColor("blue", true)
-    readonly property alias matchCount: matches.count
 
     width: 340
     height: 420
@@ -34,22 +33,35 @@ FocusScope {
     }
     // Return: the first playable match plays; with none, the list stays open.
     function playFirstMatch() {
-        const channel = matches.firstPlayableMatch()
+        const channel = list.matches.firstPlayableMatch()
         if (channel !== undefined)
             play(channel)
     }
     // Centres the current channel's row, when it is listed.
     function showCurrent() {
-        const row = matches.rowOf(list.currentID)
+        const row = list.matches.rowOf(list.currentID)
         if (row >= 0)
             rows.positionViewAtIndex(row, ListView.Center)
     }
 
-    M3UChannelMatches {
-        id: matches
-        channels: list.channels
-        query: list.query
-        group: list.group
+    // The filtered channels, a list model made once per opening and fed by the bindings below.
+    readonly property var matches: M3UCardLogic.channelMatches(list)
+    readonly property int matchCount: matches.count
+    Binding { target: list.matches; property: "channels"; value: list.channels }
+    Binding { target: list.matches; property: "query"; value: list.query }
+    Binding { target: list.matches; property: "group"; value: list.group }
+    // The group picker's entries: "All groups", then each title.
+    readonly property var groupChoices: {
+        const choices = [qsTr("All groups")]
+        for (let i = 0; i < list.groups.length; ++i)
+            choices.push(list.groups[i])
+        return choices
+    }
+    // Scrolls once the rows are laid out.
+    Timer {
+        id: centreLater
+        interval: 0
+        onTriggered: list.showCurrent()
     }
 
     Column {
@@ -79,7 +91,7 @@ FocusScope {
                 visible: list.groups.length > 0
                 width: Math.min(130, implicitWidth)
                 anchors.verticalCenter: search.verticalCenter
-                model: [qsTr("All groups")].concat(list.groups)
+                model: list.groupChoices
                 currentIndex: list.group === undefined ? 0 : list.groups.indexOf(list.group) + 1
                 onActivated: (index) => list.group = index === 0 ? undefined : list.groups[index - 1]
                 Accessible.name: qsTr("Group")
@@ -95,18 +107,19 @@ FocusScope {
                     color: groupPicker.palette.buttonText
                 }
                 delegate: ItemDelegate {
+                    id: choice
                     required property var modelData
                     required property int index
-                    width: Math.max(groupPicker.width, 160)
-                    highlighted: groupPicker.highlightedIndex === index
+                    width: ListView.view ? ListView.view.width : implicitWidth
+                    highlighted: ListView.isCurrentItem
                     contentItem: Text {
                         objectName: "groupChoice"
-                        text: modelData
+                        text: choice.modelData
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
-                        font: groupPicker.font
-                        color: groupPicker.palette.text
+                        font: choice.font
+                        color: choice.palette.text
                     }
                 }
             }
@@ -129,15 +142,15 @@ FocusScope {
                 anchors.leftMargin: 6
                 anchors.rightMargin: 6
                 bottomMargin: 8
-                visible: matches.count > 0
+                visible: list.matchCount > 0
                 clip: true
                 // Rows are made as they scroll into view, and no further ahead.
                 cacheBuffer: 0
                 boundsBehavior: Flickable.StopAtBounds
-                model: matches
+                model: list.matches
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 // Shown again after a search that matched nothing: back to the current row.
-                onVisibleChanged: if (visible) Qt.callLater(list.showCurrent)
+                onVisibleChanged: if (visible) centreLater.restart()
 
                 delegate: M3UChannelRow {
                     width: rows.width - 10
@@ -152,7 +165,7 @@ FocusScope {
                 objectName: "noResults"
                 anchors.centerIn: parent
                 width: parent.width - 40
-                visible: matches.count === 0
+                visible: list.matchCount === 0
                 spacing: 6
 
                 Symbol {
@@ -187,6 +200,6 @@ FocusScope {
 
     Component.onCompleted: {
         search.forceActiveFocus()
-        Qt.callLater(list.showCurrent)
+        centreLater.restart()
     }
 }

@@ -36,8 +36,13 @@ Window {
         }
         lastWidth = width
     }
-    onWidthChanged: Qt.callLater(keepAspect)
-    onHeightChanged: Qt.callLater(keepAspect)
+    onWidthChanged: aspectLater.restart()
+    onHeightChanged: aspectLater.restart()
+    Timer {
+        id: aspectLater
+        interval: 0
+        onTriggered: window.keepAspect()
+    }
 
     onClosing: (close) => {
         close.accepted = false
