@@ -4,7 +4,11 @@
 
 #include "AppModelFactory.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Media/VideoFrameFanOut.h"
+
+#include <QtQml/QQmlEngine>
 
 #include <algorithm>
 
@@ -92,8 +96,13 @@ void AppModel::playM3U(const M3UChannel &channel)
 
 StreamPlayer &AppModel::ensureM3UPlayer()
 {
-    if (!m3uPlayer)
+    if (!m3uPlayer) {
         m3uPlayer = m_factory->streamPlayer("m3uPlayer");
+        // The picture's output is put in place before anything plays: the media player does
+        // not take up a video output given while it plays, so a view shown later would stay
+        // dark until the next channel.
+        static_cast<void>(VideoFrameFanOut::of(m3uPlayer->videoSource()));
+    }
     return *m3uPlayer;
 }
 
@@ -208,9 +217,34 @@ void AppModel::clearM3U()
     defaults().remove(channelKey);
 }
 
+void AppModel::startSavedM3ULoad()
+{
+    Async::detach(loadSavedM3UIfNeeded());
+}
+
+void AppModel::openModuleSettings(ModuleID module)
+{
+    trace("openModuleSettings"_L1);
+    setPendingModuleEditor(module);
+    if (dashboardSection() != DashboardSection::extensions)
+        setDashboardSection(DashboardSection::extensions);
+    run(onOpenDashboard);
+}
+
+void AppModel::openModuleSettings(const QString &module)
+{
+    if (const std::optional<ModuleID> known = fromRaw<ModuleID>(QStringView(module)))
+        openModuleSettings(*known);
+}
+
 QObject *AppModel::m3uVideoSource() const
 {
-    return m3uPlayer ? m3uPlayer->videoSource() : nullptr;
+    QObject *source = m3uPlayer ? m3uPlayer->videoSource() : nullptr;
+    // Handed to QML without a parent, the player would become the engine's to collect, and
+    // the model would later delete it a second time.
+    if (source)
+        QQmlEngine::setObjectOwnership(source, QQmlEngine::CppOwnership);
+    return source;
 }
 
 std::unique_ptr<StreamPlayer> AppModel::makeStreamPlayer(const char *use)

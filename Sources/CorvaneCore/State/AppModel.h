@@ -347,6 +347,15 @@ public:
     Q_INVOKABLE void stepM3U(int delta);
     /// The player of the M3U card, lent to its video view; none before the first play.
     Q_INVOKABLE QObject *m3uVideoSource() const;
+    // M3U player card: what the card calls besides the playback actions above.
+    /// loadSavedM3UIfNeeded() for the card, which does not wait for it: the load lands in the
+    /// model even when the card is gone by then.
+    Q_INVOKABLE void startSavedM3ULoad();
+    /// Opens the Dashboard at the module's editor: the editor is pending, the Extensions
+    /// section is shown and the window comes up.
+    void openModuleSettings(ModuleID module);
+    /// The same by the module's raw value, for the views; an unknown value does nothing.
+    Q_INVOKABLE void openModuleSettings(const QString &module);
     /// A new player for a media feature (adhan, recitation), from the factory.
     [[nodiscard]] std::unique_ptr<StreamPlayer> makeStreamPlayer(const char *use);
 

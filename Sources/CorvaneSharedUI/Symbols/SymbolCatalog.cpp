@@ -117,6 +117,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"person.fill", u"person", 0xe7fd},
     {u"photo", u"photo", 0xe410},
     {u"photo.badge.arrow.down", u"image", 0xe3f4},
+    {u"pip.enter", u"picture_in_picture_alt", 0xe911},
     {u"play.circle", u"play_circle_outline", 0xe039},
     {u"play.fill", u"play_arrow", 0xe037},
     {u"play.rectangle.fill", u"smart_display", 0xf06a},

@@ -1,0 +1,26 @@
+#include "M3UCardLogic.h"
+
+#include "M3UChannelMatches.h"
+
+#include "CorvaneModels/Clipboard/Graphemes.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+
+QString M3UCardLogic::badgeInitial(bool hasChannel, const QString &name)
+{
+    if (!hasChannel)
+        return QStringLiteral("\u25B6");
+    return Graphemes::prefix(name, 1).toUpper();
+}
+
+QString M3UCardLogic::searchPlaceholder(int channelCount)
+{
+    return QCoreApplication::translate("M3UChannelList", "Search ") + QLocale().toString(channelCount)
+        + QCoreApplication::translate("M3UChannelList", " channels");
+}
+
+QObject *M3UCardLogic::channelMatches(QObject *owner)
+{
+    return new M3UChannelMatches(owner);
+}

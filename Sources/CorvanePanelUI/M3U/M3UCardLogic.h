@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtQml/qqmlregistration.h>
+
+/// Texts of the M3U card that need more than a binding.
+class M3UCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The letter on a channel badge without a logo: the name's first user-perceived
+    /// character upper-cased, "▶" without a channel, nothing for an empty name.
+    Q_INVOKABLE [[nodiscard]] static QString badgeInitial(bool hasChannel, const QString &name);
+    /// The search field's placeholder, counting every channel of the playlist.
+    Q_INVOKABLE [[nodiscard]] static QString searchPlaceholder(int channelCount);
+    /// A new list model of the channels a channel list shows (an M3UChannelMatches), owned by
+    /// `owner` and gone with it.
+    Q_INVOKABLE [[nodiscard]] static QObject *channelMatches(QObject *owner);
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickWindow>
+
+class QJSEngine;
+class QQmlEngine;
+
+/// The M3U player's pop-out window, as the QML singleton `M3UVideoWindow`: one window, made
+/// on the first pop-out at 640 × 360 in the middle of the screen, hidden when the user closes
+/// it and shown again, with the then-current player and title, on the next pop-out. It is
+/// never destroyed before the program ends. A picture-in-picture window has no counterpart
+/// on this desktop; this window stands in for it.
+class M3UVideoWindow : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// The window once made; null before the first pop-out.
+    Q_PROPERTY(QQuickWindow *window READ window NOTIFY windowChanged FINAL)
+
+public:
+    explicit M3UVideoWindow(QQmlEngine *engine, QObject *parent = nullptr);
+    ~M3UVideoWindow() override;
+    static M3UVideoWindow *create(QQmlEngine *engine, QJSEngine *);
+
+    [[nodiscard]] QQuickWindow *window() const;
+
+    /// Shows the window (making it on first use) for `player`, titled `title`, in front.
+    Q_INVOKABLE void show(QObject *player, const QString &title);
+
+signals:
+    void windowChanged();
+
+private:
+    QQuickWindow *make();
+
+    QPointer<QQmlEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+};

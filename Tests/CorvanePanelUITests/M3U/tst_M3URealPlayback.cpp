@@ -1,0 +1,216 @@
+#include "CorvaneServices/Media/MultimediaStreamPlayer.h"
+#include "CorvaneServices/Media/VideoFrameFanOut.h"
+
+#include "LoopbackHttpServer.h"
+#include "PrivateSoundServer.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtMultimedia/QMediaPlayer>
+#include <QtMultimedia/QVideoFrame>
+#include <QtMultimedia/QVideoSink>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString fixtures = QStringLiteral(CORVANE_TEST_DATA_DIR);
+
+/// A mono 16-bit WAV file of a quiet tone lasting `seconds`.
+bool writeM3UTone(const QString &path, double seconds)
+{
+    constexpr quint32 rate = 8000;
+    const auto frames = quint32(seconds * rate);
+    QByteArray samples;
+    QDataStream out(&samples, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    for (quint32 frame = 0; frame < frames; ++frame)
+        out << qint16(2000 * std::sin(2 * M_PI * 440 * frame / rate));
+    QByteArray file;
+    QDataStream header(&file, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header.writeRawData("RIFF", 4);
+    header << quint32(36 + samples.size());
+    header.writeRawData("WAVEfmt ", 8);
+    header << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
+    header.writeRawData("data", 4);
+    header << quint32(samples.size());
+    file += samples;
+    QFile wav(path);
+    return wav.open(QIODevice::WriteOnly) && wav.write(file) == file.size();
+}
+
+QByteArray readFixture(const QString &name)
+{
+    QFile file(fixtures + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// What one player reported about its item.
+struct PlaybackRecord {
+    explicit PlaybackRecord(StreamPlayer &player)
+        : ready(&player, &StreamPlayer::ready)
+        , ended(&player, &StreamPlayer::ended)
+        , failed(&player, &StreamPlayer::failed)
+        , video(&player, &StreamPlayer::hasVideoChanged)
+    {
+    }
+    [[nodiscard]] bool sawVideo() const
+    {
+        for (const QList<QVariant> &report : video) {
+            if (report.at(1).toBool())
+                return true;
+        }
+        return false;
+    }
+    QSignalSpy ready;
+    QSignalSpy ended;
+    QSignalSpy failed;
+    QSignalSpy video;
+};
+
+} // namespace
+
+/// Real playback of what a playlist lists, on Qt Multimedia through a sound server of the
+/// test's own: a short sound file, a tiny video file whose frames reach two views at once
+/// through the fan-out, and a two-segment HLS stream from files and from a loopback server.
+/// Skipped where GStreamer or pulseaudio cannot run.
+class tst_M3URealPlayback : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!PrivateSoundServer::program().isEmpty()) {
+            QVERIFY(m_runtime.isValid());
+            m_server = std::make_unique<PrivateSoundServer>(m_runtime.path());
+            qputenv("PULSE_SERVER", m_server->address());
+            if (!m_server->start(false))
+                m_server.reset();
+        }
+        QVERIFY(!readFixture(u"clip.ts"_s).isEmpty());
+    }
+
+    void init()
+    {
+        if (!m_server)
+            QSKIP("no sound server to play to: pulseaudio is not installed or did not start");
+        if (!QMediaPlayer().isAvailable())
+            QSKIP("Qt Multimedia has no backend here (GStreamer missing)");
+    }
+
+    void soundFilePlaysWithoutPicture()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"tone.wav"_s);
+        QVERIFY(writeM3UTone(path, 0.3));
+        MultimediaStreamPlayer player;
+        PlaybackRecord record(player);
+        player.setSource(QUrl::fromLocalFile(path));
+        player.setVolume(0.1);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(!record.ended.isEmpty() || !record.failed.isEmpty(), 20'000);
+        QVERIFY(record.failed.isEmpty());
+        QVERIFY(!record.ready.isEmpty());
+        QVERIFY(!record.sawVideo());
+    }
+
+    // The card and the pop-out window show one player: both views get its frames, and a view
+    // that detaches (a hidden window) gets none after.
+    void videoFileReachesTwoViews()
+    {
+        MultimediaStreamPlayer player;
+        PlaybackRecord record(player);
+        VideoFrameFanOut *fanOut = VideoFrameFanOut::of(player.videoSource());
+        QVERIFY(fanOut);
+        QCOMPARE(VideoFrameFanOut::of(player.videoSource()), fanOut);
+        QVideoSink card;
+        QVideoSink window;
+        QSignalSpy cardFrames(&card, &QVideoSink::videoFrameChanged);
+        QSignalSpy windowFrames(&window, &QVideoSink::videoFrameChanged);
+        fanOut->attach(&card);
+        fanOut->attach(&window);
+        fanOut->attach(&window);
+        QCOMPARE(fanOut->targetCount(), 2);
+
+        player.setSource(QUrl::fromLocalFile(fixtures + u"/clip.ts"_s));
+        player.setVolume(0);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(!windowFrames.isEmpty() || !record.failed.isEmpty(), 20'000);
+        QVERIFY(record.failed.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(record.sawVideo(), 10'000);
+        QVERIFY(!cardFrames.isEmpty());
+        QCOMPARE(card.videoFrame().size(), QSize(64, 48));
+        QCOMPARE(window.videoFrame().size(), QSize(64, 48));
+
+        fanOut->detach(&window);
+        QCOMPARE(fanOut->targetCount(), 1);
+        const qsizetype windowSeen = windowFrames.size();
+        const qsizetype cardSeen = cardFrames.size();
+        QTRY_VERIFY_WITH_TIMEOUT(cardFrames.size() > cardSeen + 2 || !record.ended.isEmpty(), 20'000);
+        QCOMPARE(windowFrames.size(), windowSeen);
+        QTRY_VERIFY_WITH_TIMEOUT(!record.ended.isEmpty(), 20'000);
+    }
+
+    void hlsStream_data()
+    {
+        QTest::addColumn<bool>("overHttp");
+        QTest::newRow("from files") << false;
+        QTest::newRow("from a loopback server") << true;
+    }
+
+    // A two-segment HLS stream plays to its end with a picture. Channel rules refuse plain
+    // http, so the loopback server is played by the player directly.
+    void hlsStream()
+    {
+        QFETCH(bool, overHttp);
+        LoopbackHttpServer server;
+        QUrl source = QUrl::fromLocalFile(fixtures + u"/hls/stream.m3u8"_s);
+        if (overHttp) {
+            QVERIFY(server.listen());
+            for (const QString &name : {u"stream.m3u8"_s, u"segment0.ts"_s, u"segment1.ts"_s}) {
+                LoopbackHttpServer::Response response;
+                response.body = readFixture(u"hls/"_s + name);
+                QVERIFY(!response.body.isEmpty());
+                const QByteArray type = name.endsWith(u".m3u8") ? QByteArray("application/vnd.apple.mpegurl")
+                                                                : QByteArray("video/mp2t");
+                response.headers.append({QByteArray("Content-Type"), type});
+                server.route("GET", u"/live/"_s + name, response);
+            }
+            source = server.url(u"/live/stream.m3u8");
+        }
+        MultimediaStreamPlayer player;
+        PlaybackRecord record(player);
+        QVideoSink view;
+        QSignalSpy frames(&view, &QVideoSink::videoFrameChanged);
+        VideoFrameFanOut::of(player.videoSource())->attach(&view);
+        player.setSource(source);
+        player.setVolume(0);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(!record.ended.isEmpty() || !record.failed.isEmpty(), 30'000);
+        QVERIFY2(record.failed.isEmpty(), "the HLS stream failed to play");
+        QVERIFY(!record.ready.isEmpty());
+        QVERIFY(record.sawVideo());
+        QVERIFY(!frames.isEmpty());
+        if (overHttp) {
+            QStringList asked;
+            for (const LoopbackRequest &request : server.requests())
+                asked.append(request.path);
+            QVERIFY2(asked.contains(u"/live/segment1.ts"_s), qPrintable(asked.join(u", ")));
+        }
+    }
+
+private:
+    QTemporaryDir m_runtime;
+    std::unique_ptr<PrivateSoundServer> m_server;
+};
+
+QTEST_MAIN(tst_M3URealPlayback)
+#include "tst_M3URealPlayback.moc"
