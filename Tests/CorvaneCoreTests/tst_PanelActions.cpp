@@ -235,6 +235,20 @@ void tst_PanelActions::deniedLocationThenSuccess()
 {
     ActionsFixture fixture;
     QVERIFY(!fixture.model.locationAccessDenied());
+    // Through the request: refused, then allowed and answered.
+    fixture.model.requestCurrentLocation();
+    AsyncTestSupport::settle();
+    QVERIFY(fixture.model.locationAccessDenied());
+    fixture.test.factory->positions.state = LocationAuthorization::authorizedAlways;
+    fixture.model.requestCurrentLocation();
+    AsyncTestSupport::settle();
+    Q_EMIT fixture.test.factory->positions.locationsUpdated({LocationFix{21.0, 39.0}});
+    AsyncTestSupport::settle();
+    QCOMPARE(fixture.model.locationStatus(), std::nullopt);
+    QVERIFY(!fixture.model.locationAccessDenied());
+    QVERIFY(fixture.model.qiblaBearing());
+
+    // The sentences themselves.
     fixture.model.setLocationStatus(LocationService::statusSentence(LocationError::denied));
     QVERIFY(fixture.model.locationAccessDenied());
     fixture.model.setLocationStatus(LocationService::statusSentence(LocationError::unavailable));

@@ -15,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-CORVANE_LOGGING_CATEGORY(lcActions, "Actions")
+CORVANE_LOGGING_CATEGORY(lcModelActions, "Actions")
 
 namespace {
 
@@ -148,17 +148,17 @@ void AppModel::unlockKeyboard()
 void AppModel::openBluetoothSettings()
 {
     if (!m_factory->launchProgram(actionsSettingsProgram, {u"bluetooth"_s}))
-        qCWarning(lcActions) << "the Bluetooth settings could not be opened";
+        qCWarning(lcModelActions) << "the Bluetooth settings could not be opened";
 }
 
 void AppModel::openBatterySettings()
 {
     if (!m_factory->launchProgram(actionsSettingsProgram, {u"power"_s}))
-        qCWarning(lcActions) << "the power settings could not be opened";
+        qCWarning(lcModelActions) << "the power settings could not be opened";
 }
 
 void AppModel::openStorage()
 {
     if (!desktopFiles().open(QUrl::fromLocalFile(QDir::homePath())))
-        qCWarning(lcActions) << "the home folder could not be opened";
+        qCWarning(lcModelActions) << "the home folder could not be opened";
 }

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-CORVANE_LOGGING_CATEGORY(lcHotKeys, "HotKeys")
+CORVANE_LOGGING_CATEGORY(lcModelHotKeys, "HotKeys")
 
 void AppModel::setNotchToggleShortcut(const KeyCombo &combo)
 {
@@ -61,9 +61,9 @@ void AppModel::openWebPage(const QString &text)
     // handed to the desktop, so none can start another handler.
     const QUrl url(text, QUrl::StrictMode);
     if (text.isEmpty() || !url.isValid()) {
-        qCWarning(lcHotKeys) << "web page not opened: not an address";
+        qCWarning(lcModelHotKeys) << "web page not opened: not an address";
         return;
     }
     if (const std::optional<LinkOpener::Error> error = m_factory->linkOpener().open(url))
-        qCWarning(lcHotKeys) << "web page not opened, scheme" << url.scheme() << "-" << LinkOpener::message(*error);
+        qCWarning(lcModelHotKeys) << "web page not opened, scheme" << url.scheme() << "-" << LinkOpener::message(*error);
 }

@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-CORVANE_LOGGING_CATEGORY(lcShortcuts, "Shortcuts")
+CORVANE_LOGGING_CATEGORY(lcModelShortcuts, "Shortcuts")
 
 namespace {
 
@@ -117,7 +117,7 @@ void AppModel::openShortcut(const QUrl &url)
     // A saved link may be any text the user once copied; only web and mail links are handed
     // on, so a one-click tile can never start some other handler.
     if (const std::optional<LinkOpener::Error> error = m_factory->linkOpener().open(url)) {
-        qCWarning(lcShortcuts) << "shortcut not opened, scheme" << url.scheme();
+        qCWarning(lcModelShortcuts) << "shortcut not opened, scheme" << url.scheme();
         setWorkspaceMessage(LinkOpener::message(*error));
     }
 }
