@@ -121,6 +121,8 @@ std::unique_ptr<CalendarService> FakeAppModelFactory::makeCalendarService()
 
 std::unique_ptr<KeyboardLockService> FakeAppModelFactory::makeKeyboardLockService()
 {
+    if (keyboardGrab)
+        return std::make_unique<KeyboardLockService>(std::move(keyboardGrab), clock());
     return std::make_unique<KeyboardLockService>(std::make_unique<NoKeyboard>(), clock());
 }
 
@@ -262,4 +264,10 @@ std::unique_ptr<LinkOpener> FakeAppModelFactory::makeLinkOpener()
         openedLinks.append(url);
         return linksOpen;
     });
+}
+
+// The user's actions.
+std::unique_ptr<LinkPreviewService> FakeAppModelFactory::makeLinkPreviewService()
+{
+    return linkPreviews ? std::move(linkPreviews) : AppModelFactory::makeLinkPreviewService();
 }

@@ -21,6 +21,8 @@
 #include "CorvaneServices/Media/StreamPlayer.h"
 #include "CorvaneServices/Identity/UpdateNoticeSource.h"
 #include "CorvaneServices/Information/WeatherService.h"
+#include "CorvaneServices/Information/Previews/LinkPreviewService.h"
+#include "CorvaneServices/Input/KeyboardGrab.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvaneServices/SpeedTest/NDT7Service.h"
@@ -238,6 +240,11 @@ public:
     /// The running version has no What's New notes.
     bool noWhatsNewNotes = false;
 
+    // The user's actions: given to the model in place of the placeholders when set before
+    // creation (link previews answered by the test, a keyboard that can be taken).
+    std::unique_ptr<LinkPreviewService> linkPreviews;
+    std::unique_ptr<KeyboardGrab> keyboardGrab;
+
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
 
@@ -270,6 +277,8 @@ protected:
                                                                RemoteFeatureFlagService &flags) override;
     std::unique_ptr<WeatherService> makeWeatherService() override;
     std::unique_ptr<LinkOpener> makeLinkOpener() override;
+    // The user's actions.
+    std::unique_ptr<LinkPreviewService> makeLinkPreviewService() override;
 
 public:
     [[nodiscard]] QString widgetDirectory() override { return widgetFolder; }

@@ -1,0 +1,279 @@
+#include "MediaFakes.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
+#include "CorvaneServices/Location/LocationService.h"
+#include "CorvaneServices/Prayer/Qibla.h"
+
+#include <QtCore/QDir>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(KnockAction)
+Q_DECLARE_METATYPE(std::optional<bool>)
+
+namespace {
+
+/// A keyboard that can be taken, counting grabs and releases.
+class TakenKeyboard final : public KeyboardGrab
+{
+public:
+    explicit TakenKeyboard(int &grabs) : m_grabs(grabs) { }
+    bool isSupported() const override { return true; }
+    bool grab(Duration) override
+    {
+        ++m_grabs;
+        return true;
+    }
+    void release() override { }
+
+private:
+    int &m_grabs;
+};
+
+/// A model whose panel commands, search callbacks and permission callbacks are recorded, and
+/// whose player commands go to a scripted media service.
+struct ActionsFixture {
+    ScriptedMediaService *media = nullptr;
+    int grabs = 0;
+    ModelUnderTest test;
+    AppModel &model = *test.model;
+    QStringList calls;
+    QList<std::optional<bool>> expands;
+
+    explicit ActionsFixture(bool keyboard = false, const QStringList &modules = {u"clock"_s})
+        : test([this, keyboard, &modules](FakeAppModelFactory &factory) {
+              auto made = std::make_unique<ScriptedMediaService>();
+              media = made.get();
+              factory.media = std::move(made);
+              if (keyboard)
+                  factory.keyboardGrab = std::make_unique<TakenKeyboard>(grabs);
+              enableModules(factory.defaults(), modules);
+          })
+    {
+        test.settleAndForget();
+        model.onExpandCommandRequested = [this](std::optional<bool> expand) { expands.append(expand); };
+        model.onSearchOpen = [this] { calls.append(u"searchOpen"_s); };
+        model.onSearchClose = [this] { calls.append(u"searchClose"_s); };
+        model.onPermissionRequestWillBegin = [this] { calls.append(u"willBegin"_s); };
+        model.onPermissionRequestDidEnd = [this] { calls.append(u"didEnd"_s); };
+        model.operationTrace = [this](QLatin1StringView name) {
+            if (name == "refreshSystem"_L1)
+                calls.append(u"refreshSystem"_s);
+            test.operations.append(QString(name));
+        };
+    }
+};
+
+} // namespace
+
+class tst_PanelActions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void searchTogglesOnceEachWay();
+    void knockActions_data();
+    void knockActions();
+    void launchModule_data();
+    void launchModule();
+    void keyboardLockWithoutX11();
+    void keyboardLockLocksOnceAndUnlocks();
+    void cameraRequestTellsTheWindowsInOrder();
+    void settingsOpenTheDesktopPanels();
+
+    void deniedLocationThenSuccess();
+    void qiblaFollowsTheStoredCoordinates();
+};
+
+void tst_PanelActions::searchTogglesOnceEachWay()
+{
+    ActionsFixture fixture;
+    fixture.model.closeSearch();
+    QCOMPARE(fixture.calls, QStringList());
+    fixture.model.toggleSearch();
+    QVERIFY(fixture.model.searchPresented());
+    fixture.model.openSearch();
+    fixture.model.toggleSearch();
+    QVERIFY(!fixture.model.searchPresented());
+    QCOMPARE(fixture.calls, (QStringList{u"searchOpen"_s, u"searchClose"_s}));
+}
+
+void tst_PanelActions::knockActions_data()
+{
+    QTest::addColumn<KnockAction>("action");
+    QTest::addColumn<QList<std::optional<bool>>>("expands");
+    QTest::addColumn<int>("command"); // index of the player command sent, -1 for none
+
+    using Expands = QList<std::optional<bool>>;
+    QTest::newRow("none") << KnockAction{KnockAction::None{}} << Expands{} << -1;
+    QTest::newRow("expand") << KnockAction{KnockAction::ExpandNotch{}} << Expands{true} << -1;
+    QTest::newRow("collapse") << KnockAction{KnockAction::CollapseNotch{}} << Expands{false} << -1;
+    QTest::newRow("toggle") << KnockAction{KnockAction::ToggleNotch{}} << Expands{std::nullopt} << -1;
+    QTest::newRow("play/pause") << KnockAction{KnockAction::PlayPause{}} << Expands{} << 2;
+    QTest::newRow("next") << KnockAction{KnockAction::NextTrack{}} << Expands{} << 3;
+    QTest::newRow("previous") << KnockAction{KnockAction::PreviousTrack{}} << Expands{} << 1;
+    QTest::newRow("launch") << KnockAction{KnockAction::LaunchExtension{ModuleID::clock}} << Expands{true} << -1;
+}
+
+void tst_PanelActions::knockActions()
+{
+    QFETCH(KnockAction, action);
+    QFETCH(QList<std::optional<bool>>, expands);
+    QFETCH(int, command);
+    ActionsFixture fixture;
+    fixture.model.editMedia([](MediaSnapshot &media) { media.source = PlayerSource::spotify; });
+
+    fixture.model.executeKnockAction(action);
+    AsyncTestSupport::settle();
+
+    QCOMPARE(fixture.expands, expands);
+    QCOMPARE(fixture.media->sent.size(), command < 0 ? 0 : 1);
+    if (command >= 0)
+        QCOMPARE(int(fixture.media->sent.constFirst().command.action.index()), command);
+}
+
+void tst_PanelActions::launchModule_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<ModuleID>("module");
+    QTest::addColumn<bool>("camera");
+    QTest::addColumn<bool>("quran");
+
+    QTest::newRow("installed, switched off")
+        << QStringList{u"clock"_s, u"weather"_s} << QStringList{u"clock"_s} << ModuleID::weather << false << false;
+    QTest::newRow("new") << QStringList{u"clock"_s} << QStringList{u"clock"_s} << ModuleID::weather << false << false;
+    QTest::newRow("camera") << QStringList{u"clock"_s} << QStringList{u"clock"_s} << ModuleID::camera << true << false;
+    QTest::newRow("quran") << QStringList{u"clock"_s, u"quran"_s} << QStringList{u"clock"_s, u"quran"_s}
+                           << ModuleID::quran << false << true;
+}
+
+void tst_PanelActions::launchModule()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, enabled);
+    QFETCH(ModuleID, module);
+    QFETCH(bool, camera);
+    QFETCH(bool, quran);
+    ActionsFixture fixture;
+    QList<ModuleID> order;
+    for (const QString &raw : installed)
+        order.append(*fromRaw<ModuleID>(raw));
+    QSet<ModuleID> on;
+    for (const QString &raw : enabled)
+        on.insert(*fromRaw<ModuleID>(raw));
+    fixture.model.setModuleOrder(order);
+    fixture.model.setEnabledModules(on);
+
+    fixture.model.launchModule(module);
+
+    QCOMPARE(fixture.model.moduleOrder().count(module), 1);
+    QVERIFY(fixture.model.enabledModules().contains(module));
+    QCOMPARE(fixture.expands, (QList<std::optional<bool>>{true}));
+    QCOMPARE(fixture.model.cameraPreviewExpanded(), camera);
+    QCOMPARE(fixture.model.quranExpanded(), quran);
+    // Only a new module is announced in the status line.
+    QCOMPARE(fixture.model.workspaceMessage().has_value(), !installed.contains(toRaw(module)));
+}
+
+void tst_PanelActions::keyboardLockWithoutX11()
+{
+    ActionsFixture fixture;
+    fixture.model.lockKeyboard();
+    QVERIFY(!fixture.model.isKeyboardLocked());
+    QCOMPARE(fixture.model.keyboardLockMessage(),
+             u"Keyboard lock needs an X11 session. Log in to one, then try again."_s);
+    // Unlocking while unlocked still clears the time left, and leaves the sentence.
+    fixture.model.setKeyboardLockRemaining(12);
+    fixture.model.unlockKeyboard();
+    QCOMPARE(fixture.model.keyboardLockRemaining(), 0.0);
+    QVERIFY(fixture.model.keyboardLockMessage());
+}
+
+void tst_PanelActions::keyboardLockLocksOnceAndUnlocks()
+{
+    ActionsFixture fixture(true);
+    fixture.model.setKeyboardLockDuration(30);
+    fixture.model.setKeyboardLockMessage(u"earlier"_s);
+    fixture.model.toggleKeyboardLock();
+    QVERIFY(fixture.model.isKeyboardLocked());
+    QCOMPARE(fixture.model.keyboardLockRemaining(), 30.0);
+    QCOMPARE(fixture.model.keyboardLockMessage(), std::nullopt);
+    fixture.model.lockKeyboard();
+    QCOMPARE(fixture.grabs, 1);
+    fixture.model.toggleKeyboardLock();
+    QVERIFY(!fixture.model.isKeyboardLocked());
+    QCOMPARE(fixture.model.keyboardLockRemaining(), 0.0);
+    QVERIFY(!fixture.model.keyboardLockService().isLocked());
+}
+
+void tst_PanelActions::cameraRequestTellsTheWindowsInOrder()
+{
+    ActionsFixture fixture;
+    fixture.model.requestCameraAccess();
+    AsyncTestSupport::settle();
+    QCOMPARE(fixture.calls, QStringList{u"willBegin"_s});
+    fixture.test.factory->manualClock.advance(0.15);
+    AsyncTestSupport::settle();
+    QCOMPARE(fixture.calls, (QStringList{u"willBegin"_s, u"refreshSystem"_s, u"didEnd"_s}));
+}
+
+void tst_PanelActions::settingsOpenTheDesktopPanels()
+{
+    ActionsFixture fixture;
+    fixture.model.openBluetoothSettings();
+    fixture.model.openBatterySettings();
+    QCOMPARE(fixture.test.factory->launches,
+             (QList<QStringList>{{u"gnome-control-center"_s, u"bluetooth"_s}, {u"gnome-control-center"_s, u"power"_s}}));
+    fixture.model.openStorage();
+    QCOMPARE(fixture.test.factory->fileActions->opened, QList<QUrl>{QUrl::fromLocalFile(QDir::homePath())});
+}
+
+void tst_PanelActions::deniedLocationThenSuccess()
+{
+    ActionsFixture fixture;
+    QVERIFY(!fixture.model.locationAccessDenied());
+    // Through the request: refused, then allowed and answered.
+    fixture.model.requestCurrentLocation();
+    AsyncTestSupport::settle();
+    QVERIFY(fixture.model.locationAccessDenied());
+    fixture.test.factory->positions.state = LocationAuthorization::authorizedAlways;
+    fixture.model.requestCurrentLocation();
+    AsyncTestSupport::settle();
+    Q_EMIT fixture.test.factory->positions.locationsUpdated({LocationFix{21.0, 39.0}});
+    AsyncTestSupport::settle();
+    QCOMPARE(fixture.model.locationStatus(), std::nullopt);
+    QVERIFY(!fixture.model.locationAccessDenied());
+    QVERIFY(fixture.model.qiblaBearing());
+
+    // The sentences themselves.
+    fixture.model.setLocationStatus(LocationService::statusSentence(LocationError::denied));
+    QVERIFY(fixture.model.locationAccessDenied());
+    fixture.model.setLocationStatus(LocationService::statusSentence(LocationError::unavailable));
+    QVERIFY(!fixture.model.locationAccessDenied());
+    fixture.model.setLocationStatus(std::nullopt);
+    QVERIFY(!fixture.model.locationAccessDenied());
+}
+
+void tst_PanelActions::qiblaFollowsTheStoredCoordinates()
+{
+    ActionsFixture fixture;
+    fixture.model.setCurrentLatitude(51.5074);
+    fixture.model.setCurrentLongitude(std::nullopt);
+    QCOMPARE(fixture.model.qiblaBearing(), std::nullopt);
+    QCOMPARE(fixture.model.qiblaDisplay(), std::nullopt);
+    QCOMPARE(fixture.model.qiblaDistanceKilometres(), std::nullopt);
+
+    // London, with the current location switched off: the stored point still counts.
+    fixture.model.setUseCurrentLocation(false);
+    fixture.model.setCurrentLongitude(-0.1278);
+    QVERIFY(fixture.model.qiblaBearing());
+    QVERIFY(qAbs(*fixture.model.qiblaBearing() - 118.99) < 0.05);
+    QCOMPARE(fixture.model.qiblaDisplay(), Qibla::display(*fixture.model.qiblaBearing()));
+    QVERIFY(qAbs(*fixture.model.qiblaDistanceKilometres() - 4793) < 5);
+}
+
+QTEST_MAIN(tst_PanelActions)
+#include "tst_PanelActions.moc"
