@@ -75,6 +75,11 @@ QString SearchPaletteController::escapeHint() const
     return m_query.isEmpty() ? QStringLiteral("close") : QStringLiteral("back");
 }
 
+DeckAnimation SearchPaletteController::tileAnimation()
+{
+    return DeckAnimation::fromSpring(DeckSpring{0.3, 1.0});
+}
+
 void SearchPaletteController::moveSelection(int delta)
 {
     const QList<ModuleID> rows = SearchPaletteLogic::flattened(m_query);

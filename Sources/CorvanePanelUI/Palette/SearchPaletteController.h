@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneModels/Modules/ModuleID.h"
+#include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -31,6 +32,8 @@ class SearchPaletteController : public QObject
     Q_PROPERTY(bool hasResults READ hasResults NOTIFY queryChanged FINAL)
     /// The label of the Escape hint: "back" while there is text, else "close".
     Q_PROPERTY(QString escapeHint READ escapeHint NOTIFY queryChanged FINAL)
+    /// How a row's icon tile follows its module being switched: a spring of 0.3 s, no bounce.
+    Q_PROPERTY(DeckAnimation tileAnimation READ tileAnimation CONSTANT FINAL)
 
 public:
     explicit SearchPaletteController(QObject *parent = nullptr);
@@ -44,6 +47,7 @@ public:
     [[nodiscard]] QStringList flattened() const;
     [[nodiscard]] bool hasResults() const;
     [[nodiscard]] QString escapeHint() const;
+    [[nodiscard]] static DeckAnimation tileAnimation();
 
     /// An arrow key: -1 up, +1 down. Nothing without rows.
     Q_INVOKABLE void moveSelection(int delta);

@@ -3,6 +3,7 @@
 #include "CorvaneServices/Quran/QuranFont.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QFontDatabase>
 
 QString WelcomeTexts::greeting(bool prayerShown, int hour)
@@ -25,7 +26,10 @@ QString WelcomeTexts::eventWhen(bool allDay, const QDateTime &start, const QLoca
 {
     if (allDay)
         return QCoreApplication::translate("WelcomeTexts", "today");
-    return locale.toString(start.toLocalTime().time(), QLocale::ShortFormat);
+    // Hours and minutes only: some locales' short form still carries the seconds.
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    return locale.toString(start.toLocalTime().time(), format);
 }
 
 QString WelcomeTexts::eventWhenText(bool allDay, const QDateTime &start)

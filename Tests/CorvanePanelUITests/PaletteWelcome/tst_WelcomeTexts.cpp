@@ -48,6 +48,7 @@ void tst_WelcomeTexts::eventTime_data()
     QTest::newRow("all day") << QLocale(QLocale::English, QLocale::UnitedStates) << true << u"today"_s;
     QTest::newRow("US short time") << QLocale(QLocale::English, QLocale::UnitedStates) << false << u"2:05\u202fPM"_s;
     QTest::newRow("German short time") << QLocale(QLocale::German, QLocale::Germany) << false << u"14:05"_s;
+    QTest::newRow("C locale, without seconds") << QLocale::c() << false << u"14:05"_s;
 }
 
 void tst_WelcomeTexts::eventTime()
