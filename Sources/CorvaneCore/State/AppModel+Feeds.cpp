@@ -35,11 +35,6 @@ void AppModel::refreshRSS()
     trace("refreshRSS"_L1);
 }
 
-void AppModel::refreshLinkPreviews(bool)
-{
-    trace("refreshLinkPreviews"_L1);
-}
-
 QCoro::Task<void> AppModel::refreshGoogleAnalytics()
 {
     trace("refreshGoogleAnalytics"_L1);

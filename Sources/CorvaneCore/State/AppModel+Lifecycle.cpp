@@ -164,28 +164,3 @@ void AppModel::applyBlackBand()
         co_await service.applyBlackBand(enabled);
     });
 }
-
-void AppModel::executeKnockAction(KnockAction)
-{
-    trace("executeKnockAction"_L1);
-}
-
-void AppModel::armReminder()
-{
-    trace("armReminder"_L1);
-}
-
-void AppModel::cancelReminder()
-{
-    trace("cancelReminder"_L1);
-}
-
-void AppModel::toggleFocus()
-{
-    trace("toggleFocus"_L1);
-}
-
-void AppModel::scheduleFocus(const QDateTime &)
-{
-    trace("scheduleFocus"_L1);
-}

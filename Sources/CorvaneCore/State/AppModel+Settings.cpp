@@ -210,8 +210,8 @@ void AppModel::readLaunchAtLogin()
 
 void AppModel::readHotKeys()
 {
-    setNotchToggleShortcut(loadKeyCombo(defaults(), u"notchToggleShortcut"_s, KeyCombo::defaultToggle));
-    setSearchShortcut(loadKeyCombo(defaults(), u"searchShortcut"_s, KeyCombo::defaultSearch));
+    AppModelState::setNotchToggleShortcut(loadKeyCombo(defaults(), u"notchToggleShortcut"_s, KeyCombo::defaultToggle));
+    AppModelState::setSearchShortcut(loadKeyCombo(defaults(), u"searchShortcut"_s, KeyCombo::defaultSearch));
 }
 
 void AppModel::clearDeviceReadings()

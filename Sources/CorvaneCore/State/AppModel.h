@@ -276,6 +276,72 @@ public:
     void scheduleFocus(const QDateTime &until);
     Q_INVOKABLE void requestExpand(std::optional<bool> expand);
 
+    // The user's actions: link shortcuts and notes (AppModel+Shortcuts.cpp, AppModel+Notes.cpp),
+    // focus timer and reminder (AppModel+Focus.cpp), books (AppModel+Books.cpp), panel actions
+    // (AppModel+Actions.cpp), location accessors and Qibla (AppModel+Qibla.cpp), global shortcut
+    // settings and web pages (AppModel+HotKeys.cpp). toggleFocus, scheduleFocus, armReminder,
+    // cancelReminder and executeKnockAction are declared with the life cycle above.
+    /// Adds the clipboard's link; false, with a sentence in workspaceMessage, when it holds none.
+    Q_INVOKABLE bool addShortcutFromClipboard();
+    /// Puts each link in front in turn (at most 20 kept), stores the list, fetches new previews.
+    Q_INVOKABLE void addShortcuts(const QList<QUrl> &urls);
+    void persistShortcuts();
+    /// Sets the link's title, trimmed; an empty one removes it.
+    Q_INVOKABLE void renameShortcut(const QUrl &url, const QString &title);
+    /// The group's links, in the order of shortcuts.
+    [[nodiscard]] QList<QUrl> shortcutsIn(const ShortcutGroup &group) const;
+    /// The links in no group, in the order of shortcuts.
+    [[nodiscard]] QList<QUrl> ungroupedShortcuts() const;
+    void persistShortcutGroups();
+    /// Opens a saved link: web and mail links only; a refused one says why in workspaceMessage.
+    Q_INVOKABLE void openShortcut(const QUrl &url);
+    Q_INVOKABLE void copyShortcut(const QUrl &url);
+    /// Removes the link with its title, its group entries and its preview.
+    Q_INVOKABLE void removeShortcut(const QUrl &url);
+    void persistLinkPreviews();
+    Q_INVOKABLE void addNote(const QString &text);
+    Q_INVOKABLE void removeNote(const QString &text);
+    /// Empties the notes and removes their stored key.
+    Q_INVOKABLE void clearNotes();
+    Q_INVOKABLE void copyNote(const QString &text);
+    /// Sets and stores the planned length of a focus period, in seconds; a running one keeps its end.
+    Q_INVOKABLE void storeFocusDuration(double seconds);
+    /// Arms the reminder for `minutes` from now, at least one.
+    Q_INVOKABLE void armReminder(double minutes);
+    /// The chosen book when it is on the shelf, else the latest changed one; none on an empty shelf.
+    [[nodiscard]] std::optional<ReadingBook> activeBook() const;
+    /// Chooses a book of the shelf; an unknown id changes nothing.
+    Q_INVOKABLE void setActiveBook(const QString &id);
+    /// Sets a book's page, kept within 0 and its page count, and stamps it changed.
+    Q_INVOKABLE void setBookPage(const QString &id, qint64 page);
+    void persistBooks();
+    Q_INVOKABLE void openSearch();
+    Q_INVOKABLE void closeSearch();
+    Q_INVOKABLE void toggleSearch();
+    Q_INVOKABLE void requestCameraAccess();
+    /// Makes the module installed and switched on, and expands the panel onto it.
+    Q_INVOKABLE void launchModule(ModuleID module);
+    Q_INVOKABLE void toggleKeyboardLock();
+    Q_INVOKABLE void lockKeyboard();
+    Q_INVOKABLE void unlockKeyboard();
+    Q_INVOKABLE void openBluetoothSettings();
+    Q_INVOKABLE void openBatterySettings();
+    Q_INVOKABLE void openStorage();
+    /// The last location request was refused access.
+    [[nodiscard]] bool locationAccessDenied() const;
+    /// Towards the Kaaba from the stored coordinates; none while either coordinate is missing.
+    [[nodiscard]] std::optional<double> qiblaBearing() const;
+    [[nodiscard]] std::optional<QString> qiblaDisplay() const;
+    [[nodiscard]] std::optional<double> qiblaDistanceKilometres() const;
+    /// Refused, with a sentence in settingsMessage, when the search shortcut has the combination.
+    Q_INVOKABLE void setNotchToggleShortcut(const KeyCombo &combo);
+    /// Refused, with a sentence in settingsMessage, when the toggle shortcut has the combination.
+    Q_INVOKABLE void setSearchShortcut(const KeyCombo &combo);
+    Q_INVOKABLE void resetNotchToggleShortcut();
+    Q_INVOKABLE void resetSearchShortcut();
+    /// Opens a web or mail link from outside data; anything else is logged and not opened.
+    Q_INVOKABLE void openWebPage(const QString &text);
+
     // Media (AppModel+Media.cpp).
     QCoro::Task<void> refreshMedia(bool forceAssets = false);
     void send(const PlayerCommand &command);
@@ -386,6 +452,8 @@ public:
     /// The meter with the least remaining, the earlier on a tie; none when no meter has one.
     [[nodiscard]] std::optional<AIUsageSnapshot> lowestAIBalance() const;
     Q_INVOKABLE void refreshRSS();
+    /// Fetches the previews of the shortcut links without one (all with `force`), one after the
+    /// other (AppModel+Shortcuts.cpp).
     Q_INVOKABLE void refreshLinkPreviews(bool force = false);
     QCoro::Task<void> refreshGoogleAnalytics();
 
@@ -636,6 +704,10 @@ Q_SIGNALS:
 private:
     /// Passes the operation's name to the trace, when one is set.
     void trace(QLatin1StringView operation) const;
+    // The user's actions (AppModel+HotKeys.cpp, AppModel+Actions.cpp).
+    /// Stores the combination's JSON under `key`; nothing when it cannot be encoded.
+    void persistKeyCombo(const KeyCombo &combo, const QString &key);
+    TaskHandle m_cameraRequestTask; ///< the camera request's wait and question
     static void run(const Callback &callback);
 
     // The derived values' signals follow their inputs (AppModel+Catalogue.cpp).

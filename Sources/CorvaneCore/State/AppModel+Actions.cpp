@@ -1,0 +1,164 @@
+// Small actions the panel, the Dashboard, the hot keys and the knock sensor start: the search
+// palette, the camera question, knock gestures, launching a module, the keyboard lock and the
+// desktop's settings panels.
+#include "AppModel.h"
+
+#include "AppModelFactory.h"
+#include "DesktopFiles.h"
+
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Logging/Logging.h"
+#include "CorvaneServices/Devices/CameraService.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
+
+#include <QtCore/QDir>
+
+using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcActions, "Actions")
+
+namespace {
+
+/// The desktop's settings program, opened on one of its panels.
+constexpr QLatin1StringView actionsSettingsProgram{"gnome-control-center"};
+
+/// How long the camera question waits, so the windows have made way for the prompt.
+constexpr double cameraPromptDelay = 0.15;
+
+} // namespace
+
+void AppModel::openSearch()
+{
+    if (searchPresented())
+        return;
+    setSearchPresented(true);
+    run(onSearchOpen);
+}
+
+void AppModel::closeSearch()
+{
+    if (!searchPresented())
+        return;
+    setSearchPresented(false);
+    run(onSearchClose);
+}
+
+void AppModel::toggleSearch()
+{
+    if (searchPresented())
+        closeSearch();
+    else
+        openSearch();
+}
+
+void AppModel::requestCameraAccess()
+{
+    trace("requestCameraAccess"_L1);
+    // Bringing the windows forward is the shell's part of the callback.
+    run(onPermissionRequestWillBegin);
+    m_cameraRequestTask = TaskHandle::start([this](CancellationToken) -> QCoro::Task<void> {
+        const LivenessToken alive = m_liveness.token();
+        // Not cancellable: the windows are always told the question is over.
+        static_cast<void>(co_await Async::sleep(cameraPromptDelay, {}, m_clock));
+        if (!alive)
+            co_return;
+        // The answer shows in the camera reading the refresh takes.
+        static_cast<void>(CameraService().requestAccess());
+        refreshSystem();
+        run(onPermissionRequestDidEnd);
+    });
+}
+
+void AppModel::executeKnockAction(KnockAction action)
+{
+    trace("executeKnockAction"_L1);
+    std::visit(
+        [this](const auto &gesture) {
+            using Case = std::decay_t<decltype(gesture)>;
+            if constexpr (std::is_same_v<Case, KnockAction::ExpandNotch>)
+                requestExpand(true);
+            else if constexpr (std::is_same_v<Case, KnockAction::CollapseNotch>)
+                requestExpand(false);
+            else if constexpr (std::is_same_v<Case, KnockAction::ToggleNotch>)
+                requestExpand(std::nullopt);
+            else if constexpr (std::is_same_v<Case, KnockAction::PlayPause>)
+                send(PlayerCommand{PlayerCommand::Toggle{}});
+            else if constexpr (std::is_same_v<Case, KnockAction::NextTrack>)
+                send(PlayerCommand{PlayerCommand::Next{}});
+            else if constexpr (std::is_same_v<Case, KnockAction::PreviousTrack>)
+                send(PlayerCommand{PlayerCommand::Previous{}});
+            else if constexpr (std::is_same_v<Case, KnockAction::LaunchExtension>)
+                launchModule(gesture.module);
+        },
+        action.value);
+}
+
+void AppModel::launchModule(ModuleID module)
+{
+    trace("launchModule"_L1);
+    if (moduleOrder().contains(module)) {
+        if (!enabledModules().contains(module))
+            setModule(module, true);
+    } else {
+        installModule(module);
+    }
+    requestExpand(true);
+    if (module == ModuleID::camera)
+        setCameraPreviewExpanded(true);
+    else if (module == ModuleID::quran)
+        setQuranExpanded(true);
+}
+
+void AppModel::toggleKeyboardLock()
+{
+    if (isKeyboardLocked())
+        unlockKeyboard();
+    else
+        lockKeyboard();
+}
+
+void AppModel::lockKeyboard()
+{
+    trace("lockKeyboard"_L1);
+    if (isKeyboardLocked())
+        return;
+    KeyboardLockService &service = keyboardLockService();
+    if (!service.isTrusted()) {
+        static_cast<void>(service.requestTrust());
+        setKeyboardLockMessage(u"Keyboard lock needs an X11 session. Log in to one, then try again."_s);
+        return;
+    }
+    if (!service.lock(keyboardLockDuration())) {
+        setKeyboardLockMessage(u"Couldn't engage the keyboard lock. Try again."_s);
+        return;
+    }
+    setIsKeyboardLocked(true);
+    setKeyboardLockRemaining(keyboardLockDuration());
+    setKeyboardLockMessage(std::nullopt);
+}
+
+void AppModel::unlockKeyboard()
+{
+    trace("unlockKeyboard"_L1);
+    keyboardLockService().unlock();
+    setIsKeyboardLocked(false);
+    setKeyboardLockRemaining(0);
+}
+
+void AppModel::openBluetoothSettings()
+{
+    if (!m_factory->launchProgram(actionsSettingsProgram, {u"bluetooth"_s}))
+        qCWarning(lcActions) << "the Bluetooth settings could not be opened";
+}
+
+void AppModel::openBatterySettings()
+{
+    if (!m_factory->launchProgram(actionsSettingsProgram, {u"power"_s}))
+        qCWarning(lcActions) << "the power settings could not be opened";
+}
+
+void AppModel::openStorage()
+{
+    if (!desktopFiles().open(QUrl::fromLocalFile(QDir::homePath())))
+        qCWarning(lcActions) << "the home folder could not be opened";
+}

@@ -1,0 +1,69 @@
+// The two global shortcuts the Dashboard records, and opening web pages from outside data.
+#include "AppModel.h"
+
+#include "AppModelFactory.h"
+
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Logging/Logging.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
+
+using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcHotKeys, "HotKeys")
+
+void AppModel::setNotchToggleShortcut(const KeyCombo &combo)
+{
+    trace("setNotchToggleShortcut"_L1);
+    if (combo == searchShortcut()) {
+        setSettingsMessage(u"That shortcut is already used for Search extensions."_s);
+        return;
+    }
+    AppModelState::setNotchToggleShortcut(combo);
+    persistKeyCombo(combo, u"notchToggleShortcut"_s);
+    setSettingsMessage(std::nullopt);
+    // The shell registers both hot keys again from the model's two shortcuts.
+    run(onHotKeyChange);
+}
+
+void AppModel::setSearchShortcut(const KeyCombo &combo)
+{
+    trace("setSearchShortcut"_L1);
+    if (combo == notchToggleShortcut()) {
+        setSettingsMessage(u"That shortcut is already used for the notch toggle."_s);
+        return;
+    }
+    AppModelState::setSearchShortcut(combo);
+    persistKeyCombo(combo, u"searchShortcut"_s);
+    setSettingsMessage(std::nullopt);
+    run(onHotKeyChange);
+}
+
+void AppModel::resetNotchToggleShortcut()
+{
+    setNotchToggleShortcut(KeyCombo::defaultToggle);
+}
+
+void AppModel::resetSearchShortcut()
+{
+    setSearchShortcut(KeyCombo::defaultSearch);
+}
+
+void AppModel::persistKeyCombo(const KeyCombo &combo, const QString &key)
+{
+    defaults().set(key, Json::encodeBytes(combo));
+}
+
+void AppModel::openWebPage(const QString &text)
+{
+    trace("openWebPage"_L1);
+    // These links come from services, feeds and the clipboard: only web and mail links are
+    // handed to the desktop, so none can start another handler.
+    const QUrl url(text, QUrl::StrictMode);
+    if (text.isEmpty() || !url.isValid()) {
+        qCWarning(lcHotKeys) << "web page not opened: not an address";
+        return;
+    }
+    if (const std::optional<LinkOpener::Error> error = m_factory->linkOpener().open(url))
+        qCWarning(lcHotKeys) << "web page not opened, scheme" << url.scheme() << "-" << LinkOpener::message(*error);
+}
