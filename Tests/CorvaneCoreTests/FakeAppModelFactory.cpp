@@ -263,3 +263,25 @@ std::unique_ptr<LinkOpener> FakeAppModelFactory::makeLinkOpener()
         return linksOpen;
     });
 }
+
+// Panel actions.
+
+std::unique_ptr<StockService> FakeAppModelFactory::makeStockService()
+{
+    return stocks ? std::move(stocks) : AppModelFactory::makeStockService();
+}
+
+std::unique_ptr<CryptoService> FakeAppModelFactory::makeCryptoService()
+{
+    return coins ? std::move(coins) : AppModelFactory::makeCryptoService();
+}
+
+std::unique_ptr<TranslationService> FakeAppModelFactory::makeTranslationService()
+{
+    return translation ? std::move(translation) : AppModelFactory::makeTranslationService();
+}
+
+std::unique_ptr<AudioRecorderService> FakeAppModelFactory::makeAudioRecorder()
+{
+    return recorder ? std::move(recorder) : AppModelFactory::makeAudioRecorder();
+}
