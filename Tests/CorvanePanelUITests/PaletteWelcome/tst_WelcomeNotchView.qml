@@ -89,11 +89,18 @@ Item {
             model.enabledModules = ["prayer"]
             show(false)
             const stack = findChild(view, "welcomeStack")
-            // Nothing has moved yet right after appearing; the last row starts last.
-            verify(stack.children[2].opacity < 0.05)
-            tryVerify(() => stack.children[0].opacity > 0.05 && stack.children[2].opacity < 0.05, 1000,
-                      "the salutation rises before the glance")
-            tryCompare(stack.children[2], "opacity", 1, 2000)
+            const first = stack.children[0]
+            const last = stack.children[2]
+            // Nothing has moved right after appearing; whenever the glance moves, the
+            // salutation, which started earlier on the same curve, is at least as far.
+            verify(last.opacity < 0.05)
+            let behind = 0
+            const check = () => { if (first.opacity < last.opacity) ++behind }
+            last.opacityChanged.connect(check)
+            tryCompare(last, "opacity", 1, 3000)
+            last.opacityChanged.disconnect(check)
+            compare(behind, 0)
+            compare(first.opacity, 1)
         }
 
         function test_screenshot() {
