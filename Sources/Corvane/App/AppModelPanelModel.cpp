@@ -83,10 +83,8 @@ void AppModelPanelModel::connectRootModel()
     });
     QObject::connect(root, &NotchRootModel::addShelfItems, root,
                      [this](const QList<QUrl> &urls) { m_model.addShelfItems(urls); });
-    QObject::connect(root, &NotchRootModel::closeSearch, root, [this] {
-        if (m_model.onSearchClose)
-            m_model.onSearchClose();
-    });
+    // Clears the model's search flag too, so the next toggle opens the palette again.
+    QObject::connect(root, &NotchRootModel::closeSearch, root, [this] { m_model.closeSearch(); });
     QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.stopAdhan(); });
     QObject::connect(root, &NotchRootModel::toggleFocus, root, [this] { m_model.toggleFocus(); });
     QObject::connect(root, &NotchRootModel::openAgentSettings, root,
