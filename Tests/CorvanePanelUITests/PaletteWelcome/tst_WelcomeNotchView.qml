@@ -91,6 +91,12 @@ Item {
             const stack = findChild(view, "welcomeStack")
             const first = stack.children[0]
             const last = stack.children[2]
+            // The drawings' run asks for reduced motion: then everything is in place at once.
+            if (Motion.reduce) {
+                compare(first.opacity, 1)
+                compare(last.opacity, 1)
+                return
+            }
             // Nothing has moved right after appearing; whenever the glance moves, the
             // salutation, which started earlier on the same curve, is at least as far.
             verify(last.opacity < 0.05)

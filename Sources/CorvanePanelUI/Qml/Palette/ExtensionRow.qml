@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
-import Corvane.PanelUI
 
 // One result of the palette: the module's icon tile, title and description, and its switch.
 // The pointer entering the row makes it the highlight; clicking outside the switch does

@@ -50,11 +50,18 @@ TextField {
         if (!needsFocus)
             return
         needsFocus = false
-        Qt.callLater(() => {
+        focusRequest.start()
+    }
+
+    // One turn of the event loop after the field is made.
+    Timer {
+        id: focusRequest
+        interval: 0
+        onTriggered: {
             if (!field.Window.window)
                 return
             field.forceActiveFocus()
             field.focusTaken()
-        })
+        }
     }
 }

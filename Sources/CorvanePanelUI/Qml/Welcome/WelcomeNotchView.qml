@@ -83,7 +83,11 @@ Item {
                 text: WelcomeTexts.salutation
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignRight
-                font.family: WelcomeTexts.salutationFamily !== "" ? WelcomeTexts.salutationFamily : Qt.application.font.family
+                // The Quran typeface when it is there; the system font otherwise.
+                Component.onCompleted: {
+                    if (WelcomeTexts.salutationFamily !== "")
+                        font.family = WelcomeTexts.salutationFamily
+                }
                 font.pixelSize: 22
                 color: view.accent
                 Accessible.ignored: true
