@@ -271,3 +271,25 @@ std::unique_ptr<LinkPreviewService> FakeAppModelFactory::makeLinkPreviewService(
 {
     return linkPreviews ? std::move(linkPreviews) : AppModelFactory::makeLinkPreviewService();
 }
+
+// Panel actions.
+
+std::unique_ptr<StockService> FakeAppModelFactory::makeStockService()
+{
+    return stocks ? std::move(stocks) : AppModelFactory::makeStockService();
+}
+
+std::unique_ptr<CryptoService> FakeAppModelFactory::makeCryptoService()
+{
+    return coins ? std::move(coins) : AppModelFactory::makeCryptoService();
+}
+
+std::unique_ptr<TranslationService> FakeAppModelFactory::makeTranslationService()
+{
+    return translation ? std::move(translation) : AppModelFactory::makeTranslationService();
+}
+
+std::unique_ptr<AudioRecorderService> FakeAppModelFactory::makeAudioRecorder()
+{
+    return recorder ? std::move(recorder) : AppModelFactory::makeAudioRecorder();
+}

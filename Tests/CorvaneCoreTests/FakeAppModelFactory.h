@@ -27,6 +27,11 @@
 #include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvaneServices/SpeedTest/NDT7Service.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
+// Panel actions' services.
+#include "CorvaneServices/Information/Markets/CryptoService.h"
+#include "CorvaneServices/Information/Markets/StockService.h"
+#include "CorvaneServices/Information/Translation/TranslationService.h"
+#include "CorvaneServices/Media/AudioRecorderService.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QStringList>
@@ -245,6 +250,12 @@ public:
     std::unique_ptr<LinkPreviewService> linkPreviews;
     std::unique_ptr<KeyboardGrab> keyboardGrab;
 
+    // Panel actions: given to the model in place of the placeholders when set before creation.
+    std::unique_ptr<StockService> stocks;
+    std::unique_ptr<CryptoService> coins;
+    std::unique_ptr<TranslationService> translation;
+    std::unique_ptr<AudioRecorderService> recorder;
+
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
 
@@ -279,6 +290,12 @@ protected:
     std::unique_ptr<LinkOpener> makeLinkOpener() override;
     // The user's actions.
     std::unique_ptr<LinkPreviewService> makeLinkPreviewService() override;
+
+    // Panel actions.
+    std::unique_ptr<StockService> makeStockService() override;
+    std::unique_ptr<CryptoService> makeCryptoService() override;
+    std::unique_ptr<TranslationService> makeTranslationService() override;
+    std::unique_ptr<AudioRecorderService> makeAudioRecorder() override;
 
 public:
     [[nodiscard]] QString widgetDirectory() override { return widgetFolder; }

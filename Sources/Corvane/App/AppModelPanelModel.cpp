@@ -3,6 +3,7 @@
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
+#include "CorvaneModels/Prayer/PrayerTime.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/Desktop/PowerProfileMonitor.h"
@@ -27,6 +28,10 @@ constexpr const char *forwardedProperties[] = {
 
 // Read into values of their own.
 constexpr const char *derivedFrom[] = {"media", "artwork", "adhanActivePrayer", "focusEnd"};
+
+// What the search palette and the welcome read, each into a value of its own.
+constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder", "calendar", "prayer",
+                                                   "prayerUses24Hour"};
 
 } // namespace
 
@@ -65,6 +70,8 @@ void AppModelPanelModel::connectRootModel()
         watch(name);
     for (const char *name : derivedFrom)
         watch(name);
+    for (const char *name : paletteAndWelcomeInputs)
+        watch(name);
     AgentHookCenter &hooks = m_model.agentHooks();
     QObject::connect(&hooks, &AgentHookCenter::hasCompactStatusChanged, &m_sync, qOverload<>(&QTimer::start));
     QObject::connect(&hooks, &AgentHookCenter::sessionsChanged, &m_sync, qOverload<>(&QTimer::start));
@@ -79,16 +86,18 @@ void AppModelPanelModel::connectRootModel()
     });
     QObject::connect(root, &NotchRootModel::addShelfItems, root,
                      [this](const QList<QUrl> &urls) { m_model.addShelfItems(urls); });
-    QObject::connect(root, &NotchRootModel::closeSearch, root, [this] {
-        if (m_model.onSearchClose)
-            m_model.onSearchClose();
-    });
+    // Clears the model's search flag too, so the next toggle opens the palette again.
+    QObject::connect(root, &NotchRootModel::closeSearch, root, [this] { m_model.closeSearch(); });
     QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.stopAdhan(); });
     QObject::connect(root, &NotchRootModel::toggleFocus, root, [this] { m_model.toggleFocus(); });
     QObject::connect(root, &NotchRootModel::openAgentSettings, root,
                      [this] { m_model.openDashboard(DashboardSection::settings); });
     QObject::connect(root, &NotchRootModel::dismissAgentHooks, root, [this] { m_model.agentHooks().dismiss(); });
     QObject::connect(root, &NotchRootModel::hapticTick, root, [this] { Haptics::tick(m_model.defaults()); });
+    QObject::connect(root, &NotchRootModel::toggleModuleFromSearch, root, [this](const QString &module) {
+        if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module))
+            m_model.toggleModuleFromSearch(*id);
+    });
 }
 
 void AppModelPanelModel::syncRootModel()
@@ -106,6 +115,26 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
     const AgentHookCenter &hooks = m_model.agentHooks();
     root.setProperty("hookHasCompactStatus", hooks.hasCompactStatus() && hooks.current().has_value());
+
+    // The search palette's switches and the welcome's glance.
+    QStringList enabled;
+    for (ModuleID module : m_model.visibleModules())
+        enabled.append(toRaw(module));
+    root.setProperty("enabledModules", enabled);
+    QVariant nextPrayer;
+    if (const std::optional<UpcomingPrayer> upcoming = m_model.nextPrayer()) {
+        nextPrayer = QVariantMap{{u"name"_s, upcoming->prayer.name},
+                                 {u"time"_s, upcoming->prayer.displayValue(m_model.prayerUses24Hour())},
+                                 {u"symbol"_s, upcoming->prayer.symbol()}};
+    }
+    root.setProperty("nextPrayer", nextPrayer);
+    QVariant calendarEvent;
+    if (const std::optional<CalendarEvent> event = m_model.calendar().event()) {
+        calendarEvent = QVariantMap{{u"title"_s, event->title},
+                                    {u"isAllDay"_s, event->isAllDay},
+                                    {u"startDate"_s, event->startDate}};
+    }
+    root.setProperty("calendarEvent", calendarEvent);
 
     // The event's strip grows or shrinks the panel window.
     const std::optional<SystemEvent> event = m_model.systemEvent();

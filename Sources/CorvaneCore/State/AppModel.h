@@ -12,6 +12,7 @@
 #include "CorvaneModels/Information/TodoPriority.h"
 #include "CorvaneModels/Knock/KnockAction.h"
 #include "CorvaneModels/Layout/CardSize.h"
+#include "CorvaneModels/Links/LinkShortcut.h" // panel actions
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/Prayer/UpcomingPrayer.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
@@ -700,6 +701,66 @@ public:
     void checkAdhan(const QDateTime &now);
     /// The key of a prayer's adhan on the day of `dayStart`: "<seconds since 1970>-<name>".
     [[nodiscard]] static QString prayerDayKey(const QDateTime &dayStart, const QString &prayerName);
+
+    // Panel actions (AppModel+Panel.cpp): what the panel's cards, bands and compact views call
+    // instead of changing the model's state themselves.
+    /// Lengthens or shortens the focus period by `minutes`; a running one keeps its new end
+    /// at least a second away.
+    Q_INVOKABLE void adjustFocus(double minutes);
+    /// Starts a new focus period of `minutes` (1 to 90).
+    Q_INVOKABLE void startFocus(double minutes);
+    /// 0 to 1; 0 while no focus period runs.
+    Q_INVOKABLE double focusProgress(const QDateTime &date) const;
+    /// Seconds; the whole length while no focus period runs.
+    Q_INVOKABLE double focusRemaining(const QDateTime &date) const;
+    Q_INVOKABLE void bumpBookPages(const QString &bookID, qint64 pages);
+    /// Makes the next book on the shelf the active one, wrapping round.
+    Q_INVOKABLE void cycleActiveBook();
+    // The property setters of the same names stay plain: reading the settings uses them.
+    /// Sets and stores the source language code ("auto" detects it).
+    Q_INVOKABLE void chooseTranslateSource(const QString &code);
+    Q_INVOKABLE void chooseTranslateTarget(const QString &code);
+    /// Translates the trimmed text; nothing for a blank text or while a translation runs.
+    Q_INVOKABLE void runTranslate(const QString &text);
+    Q_INVOKABLE void clearTranslate();
+    /// AirDrop does not exist here: says so and keeps the queue.
+    Q_INVOKABLE void sendAirDropPending();
+    Q_INVOKABLE void removeAirDropPending(const QUrl &url);
+    /// Makes a listed currency the base; the old base joins the list in front.
+    Q_INVOKABLE void swapCurrencyBase(const QString &code);
+    Q_INVOKABLE void toggleAudioPlayback(const AudioRecording &recording);
+    Q_INVOKABLE void deleteAudioRecording(const AudioRecording &recording);
+    Q_INVOKABLE void revealAudioRecording(const AudioRecording &recording);
+    /// Loads a coin's week of prices unless the same coin's loaded less than 900 s ago; an
+    /// answer for a coin no longer asked for is dropped.
+    Q_INVOKABLE void refreshCryptoHistory(const QString &id);
+    /// As refreshCryptoHistory(), for a stock's month of daily closes.
+    Q_INVOKABLE void refreshStockHistory(const QString &symbol);
+    Q_INVOKABLE void toggleLyricsFocus();
+    /// Only while something plays.
+    Q_INVOKABLE void toggleTrackDetails();
+    /// Seeks the player to the line, allowing for the lyrics offset; never before 0.
+    Q_INVOKABLE void seek(const LyricLine &line);
+    /// How far the player is through the line `index`, 0 to 1.
+    Q_INVOKABLE double lyricProgress(const QDateTime &date, qsizetype index) const;
+    /// Opens the calendar's event link (web and mail only), else the Dashboard's overview.
+    Q_INVOKABLE void openCalendarEvent();
+    /// Join: the calendar's event, else the first of the timeline that has not ended.
+    void performSystemEventAction(SystemEventAction action);
+    /// The user's title, else the preview's, else one derived from the link.
+    [[nodiscard]] QString displayTitle(const LinkShortcut &shortcut) const;
+    [[nodiscard]] std::optional<QUrl> previewImageURL(const QUrl &url) const;
+    Q_INVOKABLE void addSuggestedClipboardLink();
+    /// Opens the item's link when it is a web or mail link.
+    void openFeedItem(const FeedItem &item);
+    /// Puts the files on the clipboard as URLs, in order.
+    Q_INVOKABLE void copyShelfPaths(const QList<QUrl> &urls);
+    /// Switches an installed module off or on, or adds one never installed.
+    Q_INVOKABLE void toggleModuleFromSearch(ModuleID module);
+    /// The coin and the stock symbol the latest history requests were for; an answer for
+    /// another is dropped.
+    QString wantedCryptoHistoryID;
+    QString wantedStockHistorySymbol;
 
 protected:
     void storeSetting(const QString &key, const QVariant &value) override;

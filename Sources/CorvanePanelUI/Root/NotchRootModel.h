@@ -66,6 +66,12 @@ class NotchRootModel : public QObject
     Q_PROPERTY(bool showsLyricsFocus MEMBER m_showsLyricsFocus NOTIFY expandedContentChanged FINAL)
     /// The raw values of the modules switched on, in the deck's order.
     Q_PROPERTY(QStringList enabledModules MEMBER m_enabledModules NOTIFY expandedContentChanged FINAL)
+    // The welcome's glance.
+    /// The next prayer: {name, time (as the prayer settings show it), symbol}; undefined when
+    /// none is known.
+    Q_PROPERTY(QVariant nextPrayer MEMBER m_nextPrayer NOTIFY glanceChanged FINAL)
+    /// The calendar's next event: {title, isAllDay, startDate}; undefined when there is none.
+    Q_PROPERTY(QVariant calendarEvent MEMBER m_calendarEvent NOTIFY glanceChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -79,6 +85,10 @@ signals:
     void focusChanged();
     void pillsChanged();
     void expandedContentChanged();
+    // The welcome's glance and the search palette.
+    void glanceChanged();
+    /// Switch a module off or on, or add it to the deck (its raw value).
+    void toggleModuleFromSearch(const QString &module);
 
     // The model operations the views call; the application carries them out.
     /// A player command: "toggle", "next" or "previous".
@@ -129,4 +139,6 @@ private:
     bool m_showsTrackDetails = false;
     bool m_showsLyricsFocus = false;
     QStringList m_enabledModules;
+    QVariant m_nextPrayer;
+    QVariant m_calendarEvent;
 };

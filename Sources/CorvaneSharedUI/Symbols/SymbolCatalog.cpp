@@ -137,6 +137,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"repeat", u"repeat", 0xe040},
     {u"shuffle", u"shuffle", 0xe043},
     {u"slider.horizontal.3", u"tune", 0xe429},
+    {u"sparkle.magnifyingglass", u"manage_search", 0xf02f},
     {u"sparkles", u"auto_awesome", 0xe65f},
     {u"speaker.slash.fill", u"volume_off", 0xe04f},
     {u"speaker.wave.2.fill", u"volume_up", 0xe050},

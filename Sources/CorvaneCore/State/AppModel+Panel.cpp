@@ -1,0 +1,409 @@
+// The panel's actions: what the deck's cards, bands and compact views ask of the model.
+
+#include "AppModel.h"
+#include "AppModelFactory.h"
+#include "DesktopFiles.h"
+
+#include "CorvaneModels/Calendar/FocusTimeline.h"
+#include "CorvaneModels/Markets/LyricsTimeline.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
+#include "CorvaneServices/Devices/AirDropService.h"
+#include "CorvaneServices/Information/Markets/CryptoService.h"
+#include "CorvaneServices/Information/Markets/StockService.h"
+#include "CorvaneServices/Information/Previews/LinkPreviewService.h"
+#include "CorvaneServices/Information/Translation/TranslationService.h"
+#include "CorvaneServices/Media/AudioRecorderService.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPanelActions, "com.corvane.native.PanelActions")
+
+/// How long a loaded price history is fresh, in seconds.
+constexpr double panelHistoryFreshness = 900;
+/// The shortest time a memo counts as playing, in seconds.
+constexpr double panelMemoMinimumPlay = 0.5;
+
+/// The link of outside data (an invitation, a feed) opened when it is a web or mail link.
+bool panelOpenOutsideLink(const LinkOpener &opener, const QUrl &url)
+{
+    if (const std::optional<LinkOpener::Error> error = opener.open(url)) {
+        qCWarning(lcPanelActions).noquote() << LinkOpener::message(*error);
+        return false;
+    }
+    return true;
+}
+
+QCoro::Task<void> panelTranslate(AppModel *model, LivenessToken alive, TranslationService *service, QString text,
+                                 QString source, QString target)
+{
+    const Expected<TranslationService::Result, TranslationError> answer =
+        co_await service->translate(text, source, target);
+    if (!alive)
+        co_return;
+    if (answer) {
+        const std::optional<QString> &detected = answer->detectedLanguage;
+        const QString label = detected && !detected->isEmpty() ? *detected
+                              : source == "auto"_L1             ? u"Auto"_s
+                                                                : source;
+        model->setTranslateResult(answer->text);
+        model->setTranslateStatus(label + u" → "_s + target);
+    } else {
+        model->setTranslateStatus(u"Couldn't translate right now. Check your connection or the daily quota."_s);
+    }
+    model->setTranslateBusy(false);
+}
+
+QCoro::Task<void> panelLoadCryptoHistory(AppModel *model, LivenessToken alive, CryptoService *service, QString id)
+{
+    const QList<double> prices = co_await service->history(id, CryptoService::defaultDays);
+    // A late answer for a coin the card no longer shows would replace the right one.
+    if (!alive || prices.isEmpty() || model->wantedCryptoHistoryID != id)
+        co_return;
+    model->setCryptoHistory(prices);
+    model->setCryptoHistoryID(id);
+    model->historyAt.insert(u"crypto|"_s + id, model->now());
+}
+
+QCoro::Task<void> panelLoadStockHistory(AppModel *model, LivenessToken alive, StockService *service, QString symbol)
+{
+    const QList<double> closes = co_await service->history(symbol);
+    if (!alive || closes.isEmpty() || model->wantedStockHistorySymbol != symbol)
+        co_return;
+    model->setStockHistory(closes);
+    model->setStockHistorySymbol(symbol);
+    model->historyAt.insert(u"stock|"_s + symbol, model->now());
+}
+
+} // namespace
+
+void AppModel::adjustFocus(double minutes)
+{
+    trace("adjustFocus"_L1);
+    const double old = focusDuration();
+    const double length = FocusTimeline::clampedDuration(minutes + old / 60);
+    if (length == old)
+        return;
+    storeFocusDuration(length);
+    if (const std::optional<QDateTime> end = focusEnd()) {
+        const QDateTime earliest = now().addSecs(1);
+        const QDateTime moved = end->addMSecs(qRound64((length - old) * 1000));
+        scheduleFocus(std::max(moved, earliest));
+    }
+}
+
+void AppModel::startFocus(double minutes)
+{
+    trace("startFocus"_L1);
+    focusTask.cancel();
+    setFocusEnd(std::nullopt);
+    storeFocusDuration(FocusTimeline::clampedDuration(minutes));
+    toggleFocus();
+}
+
+double AppModel::focusProgress(const QDateTime &date) const
+{
+    return FocusTimeline::progress(focusEnd(), focusDuration(), date);
+}
+
+double AppModel::focusRemaining(const QDateTime &date) const
+{
+    return FocusTimeline::remaining(focusEnd(), focusDuration(), date);
+}
+
+void AppModel::bumpBookPages(const QString &bookID, qint64 pages)
+{
+    trace("bumpBookPages"_L1);
+    const QList<ReadingBook> &books = readingBooks();
+    const auto book = std::find_if(books.cbegin(), books.cend(),
+                                   [&bookID](const ReadingBook &candidate) { return candidate.bookID == bookID; });
+    if (book != books.cend())
+        setBookPage(bookID, book->currentPage + pages);
+}
+
+void AppModel::cycleActiveBook()
+{
+    trace("cycleActiveBook"_L1);
+    const QList<ReadingBook> &books = readingBooks();
+    if (books.size() < 2)
+        return;
+    const std::optional<ReadingBook> active = activeBook();
+    qsizetype current = 0;
+    for (qsizetype i = 0; active && i < books.size(); ++i) {
+        if (books.at(i).bookID == active->bookID) {
+            current = i;
+            break;
+        }
+    }
+    setActiveBook(books.at((current + 1) % books.size()).bookID);
+}
+
+void AppModel::chooseTranslateSource(const QString &code)
+{
+    setTranslateSource(code);
+    defaults().set(u"translateSource"_s, code);
+}
+
+void AppModel::chooseTranslateTarget(const QString &code)
+{
+    setTranslateTarget(code);
+    defaults().set(u"translateTarget"_s, code);
+}
+
+void AppModel::runTranslate(const QString &text)
+{
+    trace("runTranslate"_L1);
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || translateBusy())
+        return;
+    setTranslateBusy(true);
+    setTranslateStatus(u"Translating…"_s);
+    static_cast<void>(panelTranslate(this, m_liveness.token(), &m_factory->translationService(), trimmed,
+                                     translateSource(), translateTarget()));
+}
+
+void AppModel::clearTranslate()
+{
+    if (translateBusy())
+        return;
+    setTranslateResult(QString());
+    setTranslateStatus(u"Type or paste text to translate."_s);
+}
+
+void AppModel::sendAirDropPending()
+{
+    trace("sendAirDropPending"_L1);
+    if (airDropPending().isEmpty())
+        return;
+    // No sharing window comes up here, so the panels stay where they are and nothing is sent.
+    if (AirDropService::send(airDropPending())) {
+        setAirDropCount(airDropCount() + airDropPending().size());
+        setAirDropPending({});
+        return;
+    }
+    setAirDropStatus(AirDropService::unavailableMessage());
+}
+
+void AppModel::removeAirDropPending(const QUrl &url)
+{
+    QList<QUrl> queue = airDropPending();
+    queue.removeAll(url);
+    setAirDropPending(queue);
+    if (queue.isEmpty())
+        setAirDropStatus(u"Drop files here to AirDrop them."_s);
+}
+
+void AppModel::swapCurrencyBase(const QString &code)
+{
+    trace("swapCurrencyBase"_L1);
+    const QString base = code.toUpper();
+    const QString old = currencyBase();
+    if (base == old || !currencySymbols().contains(base))
+        return;
+    QList<QString> symbols{old};
+    for (const QString &symbol : currencySymbols()) {
+        if (symbol != base && symbol != old)
+            symbols.append(symbol);
+    }
+    AppModelState::setCurrencyBase(base);
+    setCurrencySymbols(symbols);
+    defaults().set(u"currencyBase"_s, base);
+    defaults().set(u"currencySymbols"_s, QStringList(symbols));
+    refreshCurrency();
+}
+
+void AppModel::toggleAudioPlayback(const AudioRecording &recording)
+{
+    trace("toggleAudioPlayback"_L1);
+    audioPlaybackTask.cancel();
+    if (playingAudioURL() == recording.url) {
+        audioRecorder().stopPlayback();
+        setPlayingAudioURL(std::nullopt);
+        return;
+    }
+    if (!audioRecorder().play(recording)) {
+        setAudioRecorderStatus(u"Couldn't play that memo."_s);
+        return;
+    }
+    setPlayingAudioURL(recording.url);
+    const double length = std::max(recording.duration, panelMemoMinimumPlay);
+    audioPlaybackTask = TaskHandle::start([this, length](CancellationToken token) -> QCoro::Task<void> {
+        const LivenessToken alive = m_liveness.token();
+        const bool elapsed = co_await Async::sleep(length, token, m_clock);
+        if (!elapsed || !alive || token.isCancelled())
+            co_return;
+        setPlayingAudioURL(std::nullopt);
+    });
+}
+
+void AppModel::deleteAudioRecording(const AudioRecording &recording)
+{
+    trace("deleteAudioRecording"_L1);
+    if (playingAudioURL() == recording.url) {
+        audioPlaybackTask.cancel();
+        setPlayingAudioURL(std::nullopt);
+    }
+    // A memo that could not be moved to the trash leaves the list all the same.
+    static_cast<void>(audioRecorder().deleteRecording(recording));
+    QList<AudioRecording> recordings = audioRecordings();
+    const QString id = recording.id();
+    recordings.removeIf([&id](const AudioRecording &candidate) { return candidate.id() == id; });
+    setAudioRecordings(recordings);
+}
+
+void AppModel::revealAudioRecording(const AudioRecording &recording)
+{
+    if (recording.url.isLocalFile())
+        desktopFiles().reveal(recording.url);
+}
+
+void AppModel::refreshCryptoHistory(const QString &id)
+{
+    trace("refreshCryptoHistory"_L1);
+    wantedCryptoHistoryID = id;
+    const std::optional<QDateTime> loaded = historyAt.contains(u"crypto|"_s + id)
+                                                ? std::optional(historyAt.value(u"crypto|"_s + id))
+                                                : std::nullopt;
+    if (cryptoHistoryID() == id && !cryptoHistory().isEmpty() && loaded
+        && loaded->msecsTo(now()) < panelHistoryFreshness * 1000)
+        return;
+    static_cast<void>(panelLoadCryptoHistory(this, m_liveness.token(), &cryptoService(), id));
+}
+
+void AppModel::refreshStockHistory(const QString &symbol)
+{
+    trace("refreshStockHistory"_L1);
+    wantedStockHistorySymbol = symbol;
+    const std::optional<QDateTime> loaded = historyAt.contains(u"stock|"_s + symbol)
+                                                ? std::optional(historyAt.value(u"stock|"_s + symbol))
+                                                : std::nullopt;
+    if (stockHistorySymbol() == symbol && !stockHistory().isEmpty() && loaded
+        && loaded->msecsTo(now()) < panelHistoryFreshness * 1000)
+        return;
+    static_cast<void>(panelLoadStockHistory(this, m_liveness.token(), &stockService(), symbol));
+}
+
+void AppModel::toggleLyricsFocus()
+{
+    setShowsLyricsFocus(!showsLyricsFocus());
+    run(onLayoutChange);
+}
+
+void AppModel::toggleTrackDetails()
+{
+    if (!media().isAvailable())
+        return;
+    setShowsTrackDetails(!showsTrackDetails());
+    run(onLayoutChange);
+}
+
+void AppModel::seek(const LyricLine &line)
+{
+    send({PlayerCommand::Seek{std::max(0.0, line.time - lyricsOffset())}});
+}
+
+double AppModel::lyricProgress(const QDateTime &date, qsizetype index) const
+{
+    return LyricsTimeline::progress(lyrics(), currentPosition(date) + lyricsOffset(), index);
+}
+
+void AppModel::openCalendarEvent()
+{
+    trace("openCalendarEvent"_L1);
+    const std::optional<CalendarEvent> event = calendar().event();
+    if (event && event->url) {
+        // Someone else wrote the invitation: only web and mail links go to the desktop.
+        panelOpenOutsideLink(m_factory->linkOpener(), *event->url);
+        return;
+    }
+    openDashboard(DashboardSection::overview);
+}
+
+void AppModel::performSystemEventAction(SystemEventAction action)
+{
+    trace("performSystemEventAction"_L1);
+    switch (action) {
+    case SystemEventAction::joinMeeting: {
+        if (const std::optional<CalendarEvent> event = calendar().event()) {
+            openEvent(*event);
+            return;
+        }
+        const QDateTime at = now();
+        const QList<CalendarEvent> &timeline = calendarTimeline();
+        const auto next = std::find_if(timeline.cbegin(), timeline.cend(),
+                                       [&at](const CalendarEvent &candidate) { return !candidate.hasEnded(at); });
+        if (next != timeline.cend())
+            openEvent(*next);
+        return;
+    }
+    }
+}
+
+QString AppModel::displayTitle(const LinkShortcut &shortcut) const
+{
+    const QString key = shortcut.id();
+    const QString custom = shortcutTitles().value(key).trimmed();
+    if (!custom.isEmpty())
+        return custom;
+    const auto preview = linkPreviews().constFind(key);
+    if (preview != linkPreviews().cend() && preview->title) {
+        const QString title = preview->title->trimmed();
+        if (!title.isEmpty())
+            return title;
+    }
+    return shortcut.title();
+}
+
+std::optional<QUrl> AppModel::previewImageURL(const QUrl &url) const
+{
+    const auto preview = linkPreviews().constFind(LinkShortcut{url}.id());
+    if (preview == linkPreviews().cend())
+        return std::nullopt;
+    return linkPreviewService().imageURL(*preview);
+}
+
+void AppModel::addSuggestedClipboardLink()
+{
+    trace("addSuggestedClipboardLink"_L1);
+    const std::optional<QUrl> suggested = suggestedClipboardURL();
+    if (!suggested)
+        return;
+    setSuggestedClipboardURL(std::nullopt);
+    addShortcuts({*suggested});
+}
+
+void AppModel::openFeedItem(const FeedItem &item)
+{
+    trace("openFeedItem"_L1);
+    if (item.link)
+        panelOpenOutsideLink(m_factory->linkOpener(), *item.link);
+}
+
+void AppModel::copyShelfPaths(const QList<QUrl> &urls)
+{
+    trace("copyShelfPaths"_L1);
+    auto *data = new QMimeData;
+    data->setUrls(urls);
+    // The clipboard owns the data and drops what it held before.
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void AppModel::toggleModuleFromSearch(ModuleID module)
+{
+    trace("toggleModuleFromSearch"_L1);
+    if (enabledModules().contains(module))
+        setModule(module, false);
+    else if (moduleOrder().contains(module))
+        setModule(module, true);
+    else
+        installModule(module);
+}

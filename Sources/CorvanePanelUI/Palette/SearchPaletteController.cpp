@@ -1,0 +1,131 @@
+#include "SearchPaletteController.h"
+
+#include "SearchPaletteLogic.h"
+
+#include "CorvanePlatform/Json/RawEnum.h"
+
+namespace {
+
+QStringList paletteRawValues(const QList<ModuleID> &modules)
+{
+    QStringList raw;
+    raw.reserve(modules.size());
+    for (ModuleID module : modules)
+        raw.append(toRaw(module));
+    return raw;
+}
+
+} // namespace
+
+SearchPaletteController::SearchPaletteController(QObject *parent)
+    : QObject(parent)
+    , m_selected(SearchPaletteLogic::keptSelection(std::nullopt, SearchPaletteLogic::flattened(QString())))
+{
+}
+
+void SearchPaletteController::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    emit queryChanged();
+    setSelection(SearchPaletteLogic::keptSelection(m_selected, SearchPaletteLogic::flattened(m_query)));
+}
+
+QString SearchPaletteController::selectedModule() const
+{
+    return m_selected ? toRaw(*m_selected) : QString();
+}
+
+QVariantList SearchPaletteController::groups() const
+{
+    QVariantList result;
+    for (const SearchPaletteLogic::Group &group : SearchPaletteLogic::groups(m_query)) {
+        QVariantList modules;
+        for (ModuleID module : group.modules) {
+            modules.append(QVariantMap{
+                {QStringLiteral("id"), toRaw(module)},
+                {QStringLiteral("title"), ModuleCatalog::title(module)},
+                {QStringLiteral("description"), ModuleCatalog::description(module)},
+                {QStringLiteral("symbol"), ModuleCatalog::symbol(module)},
+            });
+        }
+        result.append(QVariantMap{
+            {QStringLiteral("title"), group.title},
+            // Group names are fixed English words: upper-cased as they are, whatever the locale.
+            {QStringLiteral("header"), group.title.toUpper()},
+            {QStringLiteral("modules"), modules},
+        });
+    }
+    return result;
+}
+
+QStringList SearchPaletteController::flattened() const
+{
+    return paletteRawValues(SearchPaletteLogic::flattened(m_query));
+}
+
+bool SearchPaletteController::hasResults() const
+{
+    return !SearchPaletteLogic::filtered(m_query).isEmpty();
+}
+
+QString SearchPaletteController::escapeHint() const
+{
+    return m_query.isEmpty() ? QStringLiteral("close") : QStringLiteral("back");
+}
+
+DeckAnimation SearchPaletteController::tileAnimation()
+{
+    return DeckAnimation::fromSpring(DeckSpring{0.3, 1.0});
+}
+
+void SearchPaletteController::moveSelection(int delta)
+{
+    const QList<ModuleID> rows = SearchPaletteLogic::flattened(m_query);
+    if (rows.isEmpty())
+        return;
+    setPendingKeyboardScroll(true);
+    setSelection(SearchPaletteLogic::movedSelection(m_selected, rows, delta));
+}
+
+void SearchPaletteController::select(const QString &module)
+{
+    if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module))
+        setSelection(id);
+}
+
+void SearchPaletteController::enter()
+{
+    if (m_selected)
+        emit toggleRequested(toRaw(*m_selected));
+}
+
+void SearchPaletteController::goBackOrDismiss()
+{
+    if (!m_query.isEmpty())
+        setQuery(QString());
+    else
+        emit dismissRequested();
+}
+
+void SearchPaletteController::setSelection(std::optional<ModuleID> module)
+{
+    if (module == m_selected)
+        return;
+    m_selected = module;
+    emit selectedModuleChanged();
+    // Only a change that follows an arrow key scrolls; pointer moves leave the list in place.
+    if (m_pendingKeyboardScroll && m_selected) {
+        setPendingKeyboardScroll(false);
+        emit scrollToSelectionRequested(toRaw(*m_selected));
+    }
+}
+
+void SearchPaletteController::setPendingKeyboardScroll(bool pending)
+{
+    if (pending == m_pendingKeyboardScroll)
+        return;
+    m_pendingKeyboardScroll = pending;
+    emit pendingKeyboardScrollChanged();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CorvaneModels/Modules/ModuleID.h"
+#include "CorvaneSharedUI/Motion/DeckAnimation.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+/// The state of one showing of the search palette: the query, the highlighted module and the
+/// keyboard-scroll flag, with the lists derived from the query on every read. Made with the
+/// palette and dropped with it, so each showing starts empty with the first row highlighted.
+/// It keeps no record of modules: switching one is asked of the model through
+/// toggleRequested(). Modules are named by their raw values. GUI thread.
+class SearchPaletteController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
+    /// The highlighted module; empty when none is.
+    Q_PROPERTY(QString selectedModule READ selectedModule NOTIFY selectedModuleChanged FINAL)
+    /// An arrow moved the highlight: the next change of it scrolls the row into view.
+    Q_PROPERTY(bool pendingKeyboardScroll READ pendingKeyboardScroll NOTIFY pendingKeyboardScrollChanged FINAL)
+    /// The result list: per group {title, header, modules: [{id, title, description, symbol}]}.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY queryChanged FINAL)
+    /// The rows in display order.
+    Q_PROPERTY(QStringList flattened READ flattened NOTIFY queryChanged FINAL)
+    Q_PROPERTY(bool hasResults READ hasResults NOTIFY queryChanged FINAL)
+    /// The label of the Escape hint: "back" while there is text, else "close".
+    Q_PROPERTY(QString escapeHint READ escapeHint NOTIFY queryChanged FINAL)
+    /// How a row's icon tile follows its module being switched: a spring of 0.3 s, no bounce.
+    Q_PROPERTY(DeckAnimation tileAnimation READ tileAnimation CONSTANT FINAL)
+
+public:
+    explicit SearchPaletteController(QObject *parent = nullptr);
+
+    [[nodiscard]] QString query() const { return m_query; }
+    void setQuery(const QString &query);
+    [[nodiscard]] QString selectedModule() const;
+    [[nodiscard]] std::optional<ModuleID> selection() const { return m_selected; }
+    [[nodiscard]] bool pendingKeyboardScroll() const { return m_pendingKeyboardScroll; }
+    [[nodiscard]] QVariantList groups() const;
+    [[nodiscard]] QStringList flattened() const;
+    [[nodiscard]] bool hasResults() const;
+    [[nodiscard]] QString escapeHint() const;
+    [[nodiscard]] static DeckAnimation tileAnimation();
+
+    /// An arrow key: -1 up, +1 down. Nothing without rows.
+    Q_INVOKABLE void moveSelection(int delta);
+    /// The pointer entered a row.
+    Q_INVOKABLE void select(const QString &module);
+    /// Return: asks to switch the highlighted module; nothing without one.
+    Q_INVOKABLE void enter();
+    /// Escape: clears the text, or asks to close when there is none.
+    Q_INVOKABLE void goBackOrDismiss();
+
+Q_SIGNALS:
+    void queryChanged();
+    void selectedModuleChanged();
+    void pendingKeyboardScrollChanged();
+    /// Switch the module on or off, or add it (the model's toggleModuleFromSearch).
+    void toggleRequested(const QString &module);
+    void dismissRequested();
+    /// Centre the highlighted row in the list.
+    void scrollToSelectionRequested(const QString &module);
+
+private:
+    void setSelection(std::optional<ModuleID> module);
+    void setPendingKeyboardScroll(bool pending);
+
+    QString m_query;
+    std::optional<ModuleID> m_selected;
+    bool m_pendingKeyboardScroll = false;
+};

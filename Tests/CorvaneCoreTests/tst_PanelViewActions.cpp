@@ -1,0 +1,645 @@
+#include "MediaFakes.h"
+#include "ModelUnderTest.h"
+
+#include "CorvaneServices/Devices/AirDropService.h"
+#include "CorvaneServices/Media/VoiceMemoBackend.h"
+
+#include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Translations the test answers when it likes; each call is recorded.
+class HeldTranslation final : public TranslationService
+{
+public:
+    HeldTranslation() : TranslationService(static_cast<QObject *>(nullptr)) { }
+
+    QCoro::Task<Expected<Result, TranslationError>> translate(QString text, QString source, QString target) override
+    {
+        calls.append({text, source, target});
+        auto reply = std::make_shared<HeldReply<Expected<Result, TranslationError>>>();
+        held.append(reply);
+        co_await reply->released.wait();
+        co_return reply->value;
+    }
+
+    void answer(const Expected<Result, TranslationError> &value)
+    {
+        held.last()->value = value;
+        held.last()->released.set();
+        AsyncTestSupport::settle();
+    }
+
+    QList<QStringList> calls;
+    QList<std::shared_ptr<HeldReply<Expected<Result, TranslationError>>>> held;
+};
+
+/// Price histories answered by the test, one reply per request, in any order.
+struct HeldHistories {
+    QCoro::Task<QList<double>> wait(QString key)
+    {
+        asked.append(key);
+        auto reply = std::make_shared<HeldReply<QList<double>>>();
+        held.append(reply);
+        co_await reply->released.wait();
+        co_return reply->value;
+    }
+
+    void answer(qsizetype index, const QList<double> &prices)
+    {
+        held.at(index)->value = prices;
+        held.at(index)->released.set();
+        AsyncTestSupport::settle();
+    }
+
+    QStringList asked;
+    QList<std::shared_ptr<HeldReply<QList<double>>>> held;
+};
+
+class HeldCrypto final : public CryptoService
+{
+public:
+    HeldCrypto() : CryptoService(QUrl()) { }
+    QCoro::Task<QList<double>> history(QString id, int days) override
+    {
+        lastDays = days;
+        return replies.wait(id);
+    }
+    HeldHistories replies;
+    int lastDays = 0;
+};
+
+class HeldStocks final : public StockService
+{
+public:
+    HeldStocks() : StockService(QUrl(), QUrl()) { }
+    QCoro::Task<QList<double>> history(QString symbol) override { return replies.wait(symbol); }
+    HeldHistories replies;
+};
+
+/// Plays any file at once and records it; records nothing else.
+class RecordingMemoBackend final : public VoiceMemoBackend
+{
+public:
+    bool hasInput() const override { return false; }
+    QCoro::Task<bool> startRecording(QString) override { co_return false; }
+    void stopRecording() override { }
+    double recordedSeconds() const override { return 0; }
+    double takeInputDecibels() override { return 0; }
+    bool play(const QString &path) override
+    {
+        played.append(path);
+        return true;
+    }
+    void stopPlayback() override { ++stops; }
+    bool isPlaying() const override { return false; }
+
+    QStringList played;
+    int stops = 0;
+};
+
+CalendarEvent panelEvent(const QString &title, const QDateTime &start, const QDateTime &end, const QString &link)
+{
+    CalendarEvent event;
+    event.title = title;
+    event.startDate = start;
+    event.endDate = end;
+    if (!link.isEmpty())
+        event.url = QUrl(link);
+    return event;
+}
+
+ReadingBook panelBook(const QString &id, qint64 page, const QDateTime &updated)
+{
+    ReadingBook book;
+    book.bookID = id;
+    book.title = id;
+    book.totalPages = 300;
+    book.currentPage = page;
+    book.updatedAt = updated;
+    return book;
+}
+
+} // namespace
+
+/// What the panel's cards and bands ask of the model: focus, books, translation, the AirDrop
+/// queue, currencies, memos, price histories, lyrics, links and the module switches.
+class tst_PanelViewActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void adjustFocus_data();
+    void adjustFocus();
+    void startFocusClampsTheLength_data();
+    void startFocusClampsTheLength();
+    void cycleActiveBook();
+    void translation();
+    void translationFailureKeepsTheResult();
+    void airDropSaysItIsUnavailableAndKeepsTheQueue();
+    void removeAirDropPending();
+    void swapCurrencyBase();
+    void historiesAreCachedFor900Seconds();
+    void lateHistoryAnswersAreDropped();
+    void memoTimerLastsAtLeastHalfASecond();
+    void seekAllowsForTheLyricsOffset();
+    void joinOpensTheFirstEventNotEnded();
+    void outsideLinksOnlyWebAndMail_data();
+    void outsideLinksOnlyWebAndMail();
+    void displayTitleFallsBack();
+    void copyShelfPaths();
+    void toggleModuleFromSearch();
+};
+
+void tst_PanelViewActions::adjustFocus_data()
+{
+    QTest::addColumn<double>("minutes");
+    QTest::addColumn<double>("lengthBefore");
+    QTest::addColumn<double>("lengthAfter");
+    QTest::addColumn<double>("endInBefore"); ///< seconds from now, 0 for no running period
+    QTest::addColumn<double>("endInAfter");
+    QTest::newRow("+5 at 25") << 5.0 << 1500.0 << 1800.0 << 600.0 << 900.0;
+    QTest::newRow("-60 at 25, end kept a second away") << -60.0 << 1500.0 << 60.0 << 600.0 << 1.0;
+    QTest::newRow("+10 at 90 changes nothing") << 10.0 << 5400.0 << 5400.0 << 600.0 << 600.0;
+    QTest::newRow("+5 with no period running") << 5.0 << 1500.0 << 1800.0 << 0.0 << 0.0;
+}
+
+void tst_PanelViewActions::adjustFocus()
+{
+    QFETCH(double, minutes);
+    QFETCH(double, lengthBefore);
+    QFETCH(double, lengthAfter);
+    QFETCH(double, endInBefore);
+    QFETCH(double, endInAfter);
+    ModelUnderTest test;
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    model.storeFocusDuration(lengthBefore);
+    const QDateTime now = model.now();
+    if (endInBefore > 0)
+        model.scheduleFocus(now.addSecs(qint64(endInBefore)));
+    model.adjustFocus(minutes);
+    QCOMPARE(model.focusDuration(), lengthAfter);
+    QCOMPARE(test.factory->defaults().doubleValue(u"focusDuration"_s), lengthAfter);
+    if (endInAfter > 0)
+        QCOMPARE(model.focusEnd(), std::optional(now.addSecs(qint64(endInAfter))));
+    else
+        QVERIFY(!model.focusEnd());
+}
+
+void tst_PanelViewActions::startFocusClampsTheLength_data()
+{
+    QTest::addColumn<double>("minutes");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("0 gives one minute") << 0.0 << 60.0;
+    QTest::newRow("200 gives ninety") << 200.0 << 5400.0;
+    QTest::newRow("45") << 45.0 << 2700.0;
+}
+
+void tst_PanelViewActions::startFocusClampsTheLength()
+{
+    QFETCH(double, minutes);
+    QFETCH(double, seconds);
+    ModelUnderTest test;
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    // A running period is replaced, not ended.
+    model.scheduleFocus(model.now().addSecs(30));
+    model.startFocus(minutes);
+    QCOMPARE(model.focusDuration(), seconds);
+    QCOMPARE(model.focusEnd(), std::optional(model.now().addSecs(qint64(seconds))));
+    QCOMPARE(model.focusRemaining(model.now()), seconds);
+    QCOMPARE(model.focusProgress(model.now()), 0.0);
+    QCOMPARE(model.focusProgress(model.now().addSecs(qint64(seconds) + 5)), 1.0);
+}
+
+void tst_PanelViewActions::cycleActiveBook()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    const QDateTime now = model.now();
+    model.setReadingBooks({panelBook(u"a"_s, 1, now), panelBook(u"b"_s, 2, now), panelBook(u"c"_s, 3, now)});
+    model.setActiveBook(u"c"_s);
+    model.cycleActiveBook();
+    QCOMPARE(model.activeBookID(), std::optional(u"a"_s));
+    model.cycleActiveBook();
+    QCOMPARE(model.activeBookID(), std::optional(u"b"_s));
+    model.bumpBookPages(u"b"_s, 10);
+    QCOMPARE(model.readingBooks().at(1).currentPage, 12);
+    model.bumpBookPages(u"none"_s, 10);
+    model.setReadingBooks({panelBook(u"only"_s, 1, now)});
+    model.cycleActiveBook();
+    QCOMPARE(model.activeBookID(), std::optional(u"b"_s));
+}
+
+void tst_PanelViewActions::translation()
+{
+    HeldTranslation *service = nullptr;
+    ModelUnderTest test([&service](FakeAppModelFactory &factory) {
+        auto made = std::make_unique<HeldTranslation>();
+        service = made.get();
+        factory.translation = std::move(made);
+    });
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    const QString idle = model.translateStatus();
+
+    model.runTranslate(u"  \n "_s);
+    QCOMPARE(service->calls.size(), 0);
+    QCOMPARE(model.translateStatus(), idle);
+
+    model.runTranslate(u"  Guten Tag "_s);
+    QCOMPARE(service->calls.size(), 1);
+    QCOMPARE(service->calls.first(), (QStringList{u"Guten Tag"_s, u"auto"_s, u"en"_s}));
+    QVERIFY(model.translateBusy());
+    QCOMPARE(model.translateStatus(), u"Translating…"_s);
+    model.runTranslate(u"again"_s);
+    model.clearTranslate();
+    QCOMPARE(service->calls.size(), 1);
+    QCOMPARE(model.translateStatus(), u"Translating…"_s);
+    service->answer(TranslationService::Result{u"Good day"_s, std::nullopt});
+    QCOMPARE(model.translateResult(), u"Good day"_s);
+    QCOMPARE(model.translateStatus(), u"Auto → en"_s);
+    QVERIFY(!model.translateBusy());
+
+    model.chooseTranslateTarget(u"fr"_s);
+    QCOMPARE(test.factory->defaults().string(u"translateTarget"_s), std::optional(u"fr"_s));
+    model.runTranslate(u"Guten Abend"_s);
+    service->answer(TranslationService::Result{u"Bonsoir"_s, u"de"_s});
+    QCOMPARE(model.translateStatus(), u"de → fr"_s);
+    model.chooseTranslateSource(u"es"_s);
+    model.runTranslate(u"Hola"_s);
+    service->answer(TranslationService::Result{u"Salut"_s, u""_s});
+    QCOMPARE(model.translateStatus(), u"es → fr"_s);
+
+    model.clearTranslate();
+    QCOMPARE(model.translateResult(), QString());
+    QCOMPARE(model.translateStatus(), u"Type or paste text to translate."_s);
+}
+
+void tst_PanelViewActions::translationFailureKeepsTheResult()
+{
+    HeldTranslation *service = nullptr;
+    ModelUnderTest test([&service](FakeAppModelFactory &factory) {
+        auto made = std::make_unique<HeldTranslation>();
+        service = made.get();
+        factory.translation = std::move(made);
+    });
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    model.setTranslateResult(u"earlier"_s);
+    model.runTranslate(u"Hallo"_s);
+    service->answer(TranslationError{TranslationError::Kind::transport});
+    QCOMPARE(model.translateStatus(), u"Couldn't translate right now. Check your connection or the daily quota."_s);
+    QCOMPARE(model.translateResult(), u"earlier"_s);
+    QVERIFY(!model.translateBusy());
+}
+
+void tst_PanelViewActions::airDropSaysItIsUnavailableAndKeepsTheQueue()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    int hides = 0;
+    int shows = 0;
+    model.onPermissionRequestWillBegin = [&hides] { ++hides; };
+    model.onPermissionRequestDidEnd = [&shows] { ++shows; };
+    const QString idle = model.airDropStatus();
+
+    model.sendAirDropPending();
+    QCOMPARE(model.airDropStatus(), idle);
+
+    const QList<QUrl> queue{QUrl(u"file:///tmp/a.png"_s), QUrl(u"file:///tmp/b.png"_s)};
+    model.setAirDropPending(queue);
+    model.sendAirDropPending();
+    QCOMPARE(model.airDropStatus(), AirDropService::unavailableMessage());
+    QCOMPARE(model.airDropPending(), queue);
+    QCOMPARE(model.airDropCount(), 0);
+    QCOMPARE(hides, 0);
+    QCOMPARE(shows, 0);
+}
+
+void tst_PanelViewActions::removeAirDropPending()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    const QUrl a(u"file:///tmp/a.png"_s);
+    const QUrl b(u"file:///tmp/b.png"_s);
+    model.setAirDropPending({a, b, a});
+    model.setAirDropStatus(u"something"_s);
+    model.removeAirDropPending(a);
+    QCOMPARE(model.airDropPending(), QList<QUrl>{b});
+    QCOMPARE(model.airDropStatus(), u"something"_s);
+    model.removeAirDropPending(QUrl(u"file:///tmp/other.png"_s));
+    QCOMPARE(model.airDropStatus(), u"something"_s);
+    model.removeAirDropPending(b);
+    QVERIFY(model.airDropPending().isEmpty());
+    QCOMPARE(model.airDropStatus(), u"Drop files here to AirDrop them."_s);
+}
+
+void tst_PanelViewActions::swapCurrencyBase()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    model.setCurrencyBase(u"USD"_s);
+    model.setCurrencySymbols({u"EUR"_s, u"GBP"_s, u"JPY"_s});
+    test.operations.clear();
+    model.swapCurrencyBase(u"eur"_s);
+    QCOMPARE(model.currencyBase(), u"EUR"_s);
+    QCOMPARE(model.currencySymbols(), (QList<QString>{u"USD"_s, u"GBP"_s, u"JPY"_s}));
+    QCOMPARE(test.factory->defaults().string(u"currencyBase"_s), std::optional(u"EUR"_s));
+    QCOMPARE(test.factory->defaults().stringList(u"currencySymbols"_s),
+             std::optional(QStringList{u"USD"_s, u"GBP"_s, u"JPY"_s}));
+    QCOMPARE(test.count(u"refreshCurrency"_s), 1);
+    // Not listed, or the base itself: nothing.
+    model.swapCurrencyBase(u"chf"_s);
+    model.swapCurrencyBase(u"EUR"_s);
+    QCOMPARE(model.currencyBase(), u"EUR"_s);
+    QCOMPARE(test.count(u"refreshCurrency"_s), 1);
+}
+
+void tst_PanelViewActions::historiesAreCachedFor900Seconds()
+{
+    HeldCrypto *coins = nullptr;
+    HeldStocks *stocks = nullptr;
+    ModelUnderTest test([&](FakeAppModelFactory &factory) {
+        auto madeCoins = std::make_unique<HeldCrypto>();
+        coins = madeCoins.get();
+        factory.coins = std::move(madeCoins);
+        auto madeStocks = std::make_unique<HeldStocks>();
+        stocks = madeStocks.get();
+        factory.stocks = std::move(madeStocks);
+    });
+    test.settleAndForget();
+    AppModel &model = *test.model;
+
+    model.refreshCryptoHistory(u"bitcoin"_s);
+    QCOMPARE(coins->lastDays, 7);
+    coins->replies.answer(0, {1, 2, 3});
+    QCOMPARE(model.cryptoHistory(), (QList<double>{1, 2, 3}));
+    QCOMPARE(model.cryptoHistoryID(), std::optional(u"bitcoin"_s));
+    test.factory->manualClock.advance(899);
+    model.refreshCryptoHistory(u"bitcoin"_s);
+    QCOMPARE(coins->replies.asked.size(), 1);
+    test.factory->manualClock.advance(1);
+    model.refreshCryptoHistory(u"bitcoin"_s);
+    QCOMPARE(coins->replies.asked.size(), 2);
+    // An empty answer keeps what is shown, and the next call asks again.
+    coins->replies.answer(1, {});
+    QCOMPARE(model.cryptoHistory(), (QList<double>{1, 2, 3}));
+    model.refreshCryptoHistory(u"bitcoin"_s);
+    QCOMPARE(coins->replies.asked.size(), 3);
+    coins->replies.answer(2, {4});
+    model.refreshCryptoHistory(u"ethereum"_s);
+    QCOMPARE(coins->replies.asked.size(), 4);
+    coins->replies.answer(3, {9});
+
+    model.refreshStockHistory(u"AAPL"_s);
+    stocks->replies.answer(0, {10, 11});
+    model.refreshStockHistory(u"AAPL"_s);
+    QCOMPARE(stocks->replies.asked, QStringList{u"AAPL"_s});
+    QCOMPARE(model.stockHistorySymbol(), std::optional(u"AAPL"_s));
+    QCOMPARE(model.stockHistory(), (QList<double>{10, 11}));
+}
+
+void tst_PanelViewActions::lateHistoryAnswersAreDropped()
+{
+    HeldCrypto *coins = nullptr;
+    HeldStocks *stocks = nullptr;
+    ModelUnderTest test([&](FakeAppModelFactory &factory) {
+        auto madeCoins = std::make_unique<HeldCrypto>();
+        coins = madeCoins.get();
+        factory.coins = std::move(madeCoins);
+        auto madeStocks = std::make_unique<HeldStocks>();
+        stocks = madeStocks.get();
+        factory.stocks = std::move(madeStocks);
+    });
+    test.settleAndForget();
+    AppModel &model = *test.model;
+
+    model.refreshCryptoHistory(u"bitcoin"_s);
+    model.refreshCryptoHistory(u"ethereum"_s);
+    coins->replies.answer(1, {5, 6});
+    coins->replies.answer(0, {1, 2});
+    QCOMPARE(model.cryptoHistoryID(), std::optional(u"ethereum"_s));
+    QCOMPARE(model.cryptoHistory(), (QList<double>{5, 6}));
+    // The dropped coin was not loaded: asking for it again asks the service.
+    model.refreshCryptoHistory(u"bitcoin"_s);
+    QCOMPARE(coins->replies.asked.size(), 3);
+    coins->replies.answer(2, {1, 2});
+
+    model.refreshStockHistory(u"MSFT"_s);
+    model.refreshStockHistory(u"TSLA"_s);
+    stocks->replies.answer(1, {7});
+    stocks->replies.answer(0, {3});
+    QCOMPARE(model.stockHistorySymbol(), std::optional(u"TSLA"_s));
+    QCOMPARE(model.stockHistory(), QList<double>{7});
+}
+
+void tst_PanelViewActions::memoTimerLastsAtLeastHalfASecond()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    RecordingMemoBackend *backend = nullptr;
+    ModelUnderTest test([&](FakeAppModelFactory &factory) {
+        auto made = std::make_unique<RecordingMemoBackend>();
+        backend = made.get();
+        factory.recorder = std::make_unique<AudioRecorderService>(std::move(made), folder.path());
+    });
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    const auto memo = [&folder](const QString &name, double duration) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write("memo");
+        AudioRecording recording;
+        recording.url = QUrl::fromLocalFile(file.fileName());
+        recording.name = name;
+        recording.duration = duration;
+        return recording;
+    };
+    const AudioRecording shortMemo = memo(u"short.m4a"_s, 0.2);
+    const AudioRecording longMemo = memo(u"long.m4a"_s, 30);
+
+    model.toggleAudioPlayback(shortMemo);
+    QCOMPARE(model.playingAudioURL(), std::optional(shortMemo.url));
+    test.factory->manualClock.advance(0.45);
+    AsyncTestSupport::settle();
+    QCOMPARE(model.playingAudioURL(), std::optional(shortMemo.url));
+    test.factory->manualClock.advance(0.05);
+    AsyncTestSupport::settle();
+    QVERIFY(!model.playingAudioURL());
+
+    // Another memo takes over; the playing one stops when toggled again.
+    model.toggleAudioPlayback(shortMemo);
+    model.toggleAudioPlayback(longMemo);
+    QCOMPARE(model.playingAudioURL(), std::optional(longMemo.url));
+    test.factory->manualClock.advance(1);
+    AsyncTestSupport::settle();
+    QCOMPARE(model.playingAudioURL(), std::optional(longMemo.url));
+    model.toggleAudioPlayback(longMemo);
+    QVERIFY(!model.playingAudioURL());
+
+    // A memo that is gone cannot play.
+    AudioRecording missing = memo(u"gone.m4a"_s, 3);
+    QFile::remove(missing.url.toLocalFile());
+    model.toggleAudioPlayback(missing);
+    QVERIFY(!model.playingAudioURL());
+    QCOMPARE(model.audioRecorderStatus(), u"Couldn't play that memo."_s);
+    QCOMPARE(backend->played.size(), 3);
+
+    // Deleting the playing memo stops it and drops it from the list.
+    model.setAudioRecordings({shortMemo, longMemo});
+    model.toggleAudioPlayback(longMemo);
+    model.deleteAudioRecording(longMemo);
+    QVERIFY(!model.playingAudioURL());
+    QCOMPARE(model.audioRecordings(), QList<AudioRecording>{shortMemo});
+}
+
+void tst_PanelViewActions::seekAllowsForTheLyricsOffset()
+{
+    MediaFixture fixture;
+    AppModel &model = fixture.model();
+    fixture.show(track(u"A"_s, true, 10));
+    model.setLyricsOffset(2.5);
+    LyricLine early;
+    early.time = 1.0;
+    model.seek(early);
+    LyricLine later;
+    later.time = 12.5;
+    model.seek(later);
+    AsyncTestSupport::settle();
+    QCOMPARE(fixture.media->sent.size(), 2);
+    QVERIFY(fixture.media->sent.at(0).command == PlayerCommand{PlayerCommand::Seek{0}});
+    QVERIFY(fixture.media->sent.at(1).command == PlayerCommand{PlayerCommand::Seek{10}});
+}
+
+void tst_PanelViewActions::joinOpensTheFirstEventNotEnded()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    const QDateTime now = model.now();
+    model.setCalendar(CalendarState{CalendarState::Clear{}});
+    model.setCalendarTimeline({
+        panelEvent(u"Done"_s, now.addSecs(-7200), now.addSecs(-3600), u"https://meet.example/done"_s),
+        panelEvent(u"Now"_s, now.addSecs(-60), now.addSecs(1800), u"https://meet.example/now"_s),
+        panelEvent(u"Later"_s, now.addSecs(3600), now.addSecs(7200), u"https://meet.example/later"_s),
+    });
+    model.performSystemEventAction(SystemEventAction::joinMeeting);
+    QCOMPARE(test.factory->openedLinks, QList<QUrl>{QUrl(u"https://meet.example/now"_s)});
+
+    // The calendar's own event comes first.
+    model.setCalendar(CalendarState{CalendarState::Event{panelEvent(u"Shown"_s, now, now.addSecs(600),
+                                                                    u"https://meet.example/shown"_s)}});
+    model.performSystemEventAction(SystemEventAction::joinMeeting);
+    QCOMPARE(test.factory->openedLinks.last(), QUrl(u"https://meet.example/shown"_s));
+
+    // Nothing left that has not ended: nothing opens.
+    model.setCalendar(CalendarState{CalendarState::Denied{}});
+    model.setCalendarTimeline({panelEvent(u"Done"_s, now.addSecs(-7200), now, u"https://meet.example/done"_s)});
+    model.performSystemEventAction(SystemEventAction::joinMeeting);
+    QCOMPARE(test.factory->openedLinks.size(), 2);
+}
+
+void tst_PanelViewActions::outsideLinksOnlyWebAndMail_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("https") << u"https://example.com/invite"_s << true;
+    QTest::newRow("mailto") << u"mailto:team@example.com"_s << true;
+    QTest::newRow("javascript") << u"javascript:alert(1)"_s << false;
+    QTest::newRow("file") << u"file:///etc/passwd"_s << false;
+}
+
+void tst_PanelViewActions::outsideLinksOnlyWebAndMail()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opens);
+    ModelUnderTest test;
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    int dashboards = 0;
+    model.setDashboardSection(DashboardSection::settings);
+    model.onOpenDashboard = [&dashboards] { ++dashboards; };
+    const QList<QUrl> expected = opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{};
+
+    model.setCalendar(CalendarState{CalendarState::Event{panelEvent(u"Sync"_s, model.now(), model.now().addSecs(60), link)}});
+    model.openCalendarEvent();
+    QCOMPARE(test.factory->openedLinks, expected);
+    QCOMPARE(dashboards, 0);
+    test.factory->openedLinks.clear();
+
+    FeedItem item;
+    item.id = link;
+    item.title = u"Item"_s;
+    item.link = QUrl(link);
+    model.openFeedItem(item);
+    QCOMPARE(test.factory->openedLinks, expected);
+
+    // No event, or one without a link: the Dashboard's overview.
+    model.setCalendar(CalendarState{CalendarState::Checking{}});
+    model.openCalendarEvent();
+    QCOMPARE(dashboards, 1);
+    QCOMPARE(model.dashboardSection(), std::optional(DashboardSection::overview));
+}
+
+void tst_PanelViewActions::displayTitleFallsBack()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    const LinkShortcut shortcut{QUrl(u"https://www.example.com/guides/setup"_s)};
+    QCOMPARE(model.displayTitle(shortcut), shortcut.title());
+    LinkPreview preview;
+    preview.title = u"  Setup guide "_s;
+    model.setLinkPreviews({{shortcut.id(), preview}});
+    QCOMPARE(model.displayTitle(shortcut), u"Setup guide"_s);
+    model.setShortcutTitles({{shortcut.id(), u"   "_s}});
+    QCOMPARE(model.displayTitle(shortcut), u"Setup guide"_s);
+    model.setShortcutTitles({{shortcut.id(), u" Mine "_s}});
+    QCOMPARE(model.displayTitle(shortcut), u"Mine"_s);
+    QVERIFY(!model.previewImageURL(shortcut.url));
+    QVERIFY(!model.previewImageURL(QUrl(u"https://elsewhere.example"_s)));
+}
+
+void tst_PanelViewActions::copyShelfPaths()
+{
+    ModelUnderTest test;
+    test.settleAndForget();
+    const QList<QUrl> files{QUrl::fromLocalFile(u"/tmp/b.txt"_s), QUrl::fromLocalFile(u"/tmp/a.txt"_s)};
+    test.model->copyShelfPaths(files);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->urls(), files);
+}
+
+void tst_PanelViewActions::toggleModuleFromSearch()
+{
+    ModelUnderTest test([](FakeAppModelFactory &factory) {
+        enableModules(factory.defaults(), {u"clock"_s, u"battery"_s});
+        factory.defaults().set(u"enabledModules"_s, QStringList{u"clock"_s});
+    });
+    test.settleAndForget();
+    AppModel &model = *test.model;
+    model.toggleModuleFromSearch(ModuleID::clock);
+    QVERIFY(!model.enabledModules().contains(ModuleID::clock));
+    model.toggleModuleFromSearch(ModuleID::battery);
+    QVERIFY(model.enabledModules().contains(ModuleID::battery));
+    model.toggleModuleFromSearch(ModuleID::quran);
+    QVERIFY(model.enabledModules().contains(ModuleID::quran));
+    QCOMPARE(model.moduleOrder().last(), ModuleID::quran);
+    QCOMPARE(model.moduleOrder().size(), 3);
+}
+
+QTEST_MAIN(tst_PanelViewActions)
+#include "tst_PanelViewActions.moc"

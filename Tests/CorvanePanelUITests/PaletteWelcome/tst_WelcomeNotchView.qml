@@ -1,0 +1,138 @@
+import QtQuick
+import QtTest
+import Corvane.PanelUI
+import Corvane.SharedUI
+
+// The launch greeting over a fake model: the greeting and salutation by the prayer module,
+// the glance's facts, and the rows' entrance.
+Item {
+    id: root
+
+    width: 640
+    height: 200
+
+    Component {
+        id: modelComponent
+        NotchRootModel { }
+    }
+
+    Component {
+        id: viewComponent
+        WelcomeNotchView { }
+    }
+
+    TestCase {
+        name: "WelcomeNotchView"
+        when: windowShown
+
+        property NotchRootModel model
+        property WelcomeNotchView view
+
+        function init() {
+            model = modelComponent.createObject(root)
+        }
+
+        function cleanup() {
+            if (view)
+                view.destroy()
+            model.destroy()
+        }
+
+        function show(calm) {
+            view = viewComponent.createObject(root, { model: model, calm: calm, width: root.width,
+                                                      height: root.height })
+            return view
+        }
+
+        function visibleText(name) {
+            const item = findChild(view, name)
+            return item && item.visible ? item.text : undefined
+        }
+
+        function test_prayerModuleShownGreetsWithTheSalutation() {
+            model.enabledModules = ["clock", "prayer"]
+            model.nextPrayer = { name: "Asr", time: "3:45 PM", symbol: "sun.max" }
+            show(true)
+            compare(visibleText("greeting"), "Assalamualaikum")
+            compare(findChild(view, "salutation").text, "ٱلسَّلَامُ عَلَيۡكُمۡ")
+            verify(findChild(view, "salutation").parent.parent.visible)
+            compare(visibleText("prayerLabel"), "Asr 3:45 PM")
+            verify(!findChild(view, "readyText").visible)
+        }
+
+        function test_prayerModuleHiddenShowsNoPrayer() {
+            model.enabledModules = ["clock"]
+            model.nextPrayer = { name: "Asr", time: "3:45 PM", symbol: "sun.max" }
+            show(true)
+            compare(visibleText("greeting"), WelcomeTexts.greetingAt(false, new Date()))
+            verify(["Good morning", "Good afternoon", "Good evening"].indexOf(visibleText("greeting")) >= 0)
+            verify(!findChild(view, "salutation").parent.parent.visible)
+            compare(visibleText("readyText"), "Your notch is ready.")
+        }
+
+        function test_allDayEventReadsToday() {
+            model.calendarEvent = { title: "Team offsite", isAllDay: true, startDate: new Date() }
+            show(true)
+            compare(visibleText("eventLabel"), "Team offsite · today")
+            verify(!findChild(view, "readyText").visible)
+        }
+
+        function test_calmShowsEveryRowAtOnce() {
+            model.enabledModules = ["prayer"]
+            show(true)
+            const stack = findChild(view, "welcomeStack")
+            for (let i = 0; i < stack.children.length; ++i)
+                compare(stack.children[i].opacity, 1, "row " + i)
+        }
+
+        function test_rowsRiseInTurn() {
+            model.enabledModules = ["prayer"]
+            show(false)
+            const stack = findChild(view, "welcomeStack")
+            const first = stack.children[0]
+            const last = stack.children[2]
+            // The drawings' run asks for reduced motion: then everything is in place at once.
+            if (Motion.reduce) {
+                compare(first.opacity, 1)
+                compare(last.opacity, 1)
+                return
+            }
+            // Nothing has moved right after appearing; whenever the glance moves, the
+            // salutation, which started earlier on the same curve, is at least as far.
+            verify(last.opacity < 0.05)
+            let behind = 0
+            const check = () => { if (first.opacity < last.opacity) ++behind }
+            last.opacityChanged.connect(check)
+            tryCompare(last, "opacity", 1, 3000)
+            last.opacityChanged.disconnect(check)
+            compare(behind, 0)
+            compare(first.opacity, 1)
+        }
+
+        function test_screenshot() {
+            model.enabledModules = ["prayer"]
+            model.nextPrayer = { name: "Maghrib", time: "7:12 PM", symbol: "sun.max" }
+            model.calendarEvent = { title: "Design review with the whole product team", isAllDay: false,
+                                    startDate: new Date(2026, 2, 1, 14, 30) }
+            const background = Qt.createQmlObject('import QtQuick; Rectangle { color: "black" }', root)
+            background.width = root.width
+            background.height = root.height
+            show(true)
+            view.parent = background
+            wait(100)
+            const image = grabImage(background)
+            compare(image.width, root.width)
+            image.save("/tmp/corvane-welcome.png")
+            let lit = 0
+            for (let y = 0; y < image.height; y += 3) {
+                for (let x = 0; x < image.width; x += 3) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b > 0.6)
+                        ++lit
+                }
+            }
+            verify(lit > 40, "lit samples: " + lit)
+            background.destroy()
+        }
+    }
+}
