@@ -41,6 +41,7 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model)
     , m_powerProfiles(std::make_unique<PowerProfileMonitor>(QDBusConnection::systemBus()))
     , m_rootModel(std::make_unique<NotchRootModel>())
 {
+    m_rootModel->setAppModel(&m_model);
     m_powerProfiles->start();
     // The desktop's reduce-motion switch changes how every panel lays out.
     QObject::connect(m_motion.get(), &Motion::reduceChanged, m_rootModel.get(), [this] { layoutDidChange(); });

@@ -9,6 +9,8 @@ Item {
     /// The module's raw value.
     property string module
     property var model
+    /// The central model where the panel has one (the bands read it whole), else `model`.
+    readonly property var appModel: model && model.appModel ? model.appModel : model
     /// The panel's PDF quick-edit state: the PDF band's document, and its height.
     property var pdfQuickEditState
     /// The lyrics band's chosen height step, points; undefined for none.
@@ -48,7 +50,14 @@ Item {
     Component { id: bigCalendarBand; BigCalendarBand { model: band.model } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand { model: band.model } }
     Component { id: smartHomeBand; SmartHomeBand { model: band.model } }
-    Component { id: lyricsBand; LyricsBand { model: band.model; height: band.bandHeight } }
+    Component {
+        id: lyricsBand
+        LyricsBand {
+            model: band.appModel
+            height: band.bandHeight
+            onLayoutChangeRequested: if (band.appModel && band.appModel.notifyLayoutChange) band.appModel.notifyLayoutChange()
+        }
+    }
     Component {
         id: pdfQuickEditBand
         PDFQuickEditBand {
