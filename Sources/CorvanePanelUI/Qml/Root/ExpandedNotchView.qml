@@ -18,6 +18,8 @@ Item {
     // Chassis motion, or a short ease-out when the desktop asks for less.
     readonly property int motionDuration: Motion.reduce ? 200 : 380
     readonly property int motionEasing: Motion.reduce ? Easing.OutQuad : Easing.OutCubic
+    // Where the panel must leave drags to the deck, in global coordinates.
+    readonly property var noSwipeFrames: deck.noSwipeFrames
 
     Flickable {
         id: scroller
@@ -99,10 +101,12 @@ Item {
                 }
             }
 
+            // The deck reads the central model and its layout, which the application lends.
             NotchLayoutView {
+                id: deck
                 width: parent.width
-                height: implicitHeight
-                model: view.model
+                model: DeckServices.model ?? view.model
+                target: DeckServices.target
                 onOpenDashboard: view.openDashboard()
                 onPdfDocumentOpened: view.pdfDocumentOpened()
             }
