@@ -203,13 +203,16 @@ DeckInputItem {
                 shown: cardHover.hovered || cell.lifted
                 frames: frameRegistry
             }
-            EditCardOverlay {
+            // Made only while editing: a browsing deck does not pay for every card's controls.
+            Loader {
                 anchors.fill: parent
-                visible: deck.editing
-                size: cell.modelData
-                presets: editController.sizePresets
-                lifted: cell.lifted
-                onPickSize: (width, height) => editController.pickSize(cell.module, width, height)
+                active: deck.editing
+                sourceComponent: EditCardOverlay {
+                    size: cell.modelData
+                    presets: editController.sizePresets
+                    lifted: cell.lifted
+                    onPickSize: (width, height) => editController.pickSize(cell.module, width, height)
+                }
             }
             TapHandler {
                 acceptedButtons: Qt.RightButton

@@ -69,7 +69,8 @@ Item {
         }
         function test_bareAndEmptyCellsNeverHover(data) {
             const card = makeCard(data.module)
-            verify(!findChild(card, "chromeFill"))
+            const fill = findChild(card, "chromeFill")
+            verify(!fill || !fill.visible, "no tile, no outline")
             mouseMove(card, card.width / 2, card.height / 2)
             mouseClick(card, card.width / 2, card.height / 2)
             wait(50)

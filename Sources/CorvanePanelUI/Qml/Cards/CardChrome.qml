@@ -64,5 +64,6 @@ Item {
 
     HoverHandler {
         id: hover
+        enabled: chrome.visible
     }
 }

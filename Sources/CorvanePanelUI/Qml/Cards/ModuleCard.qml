@@ -23,7 +23,7 @@ Item {
 
     readonly property string way: ModuleCards.way(module)
     readonly property color accent: ModuleCards.accent(module, true)
-    readonly property bool isHovering: chromeLoader.item ? chromeLoader.item.isHovering : false
+    readonly property bool isHovering: chrome.visible && chrome.isHovering
     // The face's one-line value and detail; empty until the faces' texts are wired in.
     property string faceValue: ""
     property string faceDetail: ""
@@ -133,17 +133,15 @@ Item {
             onClicked: card.tapWithPulse()
         }
 
-        Loader {
-            id: chromeLoader
+        CardChrome {
+            id: chrome
             anchors.fill: parent
-            active: card.way !== "empty" && card.way !== "bare"
-            sourceComponent: CardChrome {
-                accent: card.accent
-                Loader {
-                    id: chromedView
-                    anchors.fill: parent
-                    sourceComponent: viewComponent
-                }
+            visible: card.way !== "empty" && card.way !== "bare"
+            accent: card.accent
+            Loader {
+                anchors.fill: parent
+                active: chrome.visible
+                sourceComponent: viewComponent
             }
         }
         Loader {
