@@ -1,5 +1,8 @@
 #include "AppModelPanelModel.h"
 
+#include "AppModelDeckTarget.h"
+#include "CorvanePanelUI/Deck/DeckServices.h"
+
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
@@ -33,7 +36,9 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model)
     : m_model(model)
     , m_motion(std::make_unique<Motion>(QDBusConnection::sessionBus(), Motion::overrideFromEnvironment()))
     , m_rootModel(std::make_unique<NotchRootModel>())
+    , m_deckTarget(std::make_unique<AppModelDeckTarget>(model))
 {
+    DeckServices::provide(&m_model, m_deckTarget.get());
     // The desktop's reduce-motion switch changes how every panel lays out.
     QObject::connect(m_motion.get(), &Motion::reduceChanged, m_rootModel.get(), [this] { layoutDidChange(); });
     m_sync.setSingleShot(true);
@@ -43,7 +48,10 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model)
     syncRootModel();
 }
 
-AppModelPanelModel::~AppModelPanelModel() = default;
+AppModelPanelModel::~AppModelPanelModel()
+{
+    DeckServices::provide(nullptr, nullptr);
+}
 
 void AppModelPanelModel::connectRootModel()
 {

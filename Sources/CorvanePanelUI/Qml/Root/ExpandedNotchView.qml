@@ -105,6 +105,8 @@ Item {
             NotchLayoutView {
                 id: deck
                 width: parent.width
+                // A column skips an item of no height: an empty deck still keeps its place.
+                height: Math.max(implicitHeight, 0.01)
                 model: DeckServices.model ?? view.model
                 target: DeckServices.target
                 onOpenDashboard: view.openDashboard()
