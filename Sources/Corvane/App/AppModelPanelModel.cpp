@@ -46,6 +46,14 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model)
     QObject::connect(&m_sync, &QTimer::timeout, m_rootModel.get(), [this] { syncRootModel(); });
     connectRootModel();
     syncRootModel();
+
+    // The deck's rows and bands grow and shrink the expanded panel.
+    for (auto changed : {&AppModel::layoutCardRowsHeightChanged, &AppModel::lyricsBandHeightChanged,
+                         &AppModel::visibleModulesChanged})
+        QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
+    for (auto changed : {&AppModelState::quranExpandedChanged, &AppModelState::showsTrackDetailsChanged,
+                         &AppModelState::showsLyricsFocusChanged})
+        QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
 }
 
 AppModelPanelModel::~AppModelPanelModel()
@@ -160,6 +168,16 @@ NotchPanelSettings AppModelPanelModel::settings() const
     if (const std::optional<SystemEvent> event = m_model.systemEvent())
         settings.systemEventHeight = event->preferredHeight();
     settings.reduceMotion = m_motion->reduce();
+
+    // The deck: its modules and heights size the expanded panel.
+    settings.visibleModules = m_model.visibleModules();
+    settings.visibleCardModules = m_model.visibleCardModules();
+    settings.cameraPreviewExpanded = m_model.cameraPreviewExpanded();
+    settings.quranExpanded = m_model.quranExpanded();
+    settings.showsTrackDetails = m_model.showsTrackDetails();
+    settings.showsLyricsFocus = m_model.showsLyricsFocus();
+    settings.layoutCardRowsHeight = m_model.layoutCardRowsHeight();
+    settings.lyricsBandHeight = m_model.lyricsBandHeight();
     return settings;
 }
 

@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Q_LOGGING_CATEGORY(moduleCardsLog, "com.corvane.native.Deck")
+// Missing card views are expected while cards are still being built: debug level only.
+Q_LOGGING_CATEGORY(moduleCardsLog, "com.corvane.native.Deck", QtInfoMsg)
 
 std::optional<ModuleID> moduleCardsModule(const QString &module)
 {
