@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -17,7 +19,6 @@ Item {
     readonly property bool isRunning: FocusCardLogic.isRunning(focusEnd)
     // The dial's clock: ticks every second only while the card shows and a period runs.
     property date now: new Date()
-    readonly property var presets: [1, 2, 3, 4, 15, 25, 45, 60]
 
     function call(method, ...args) {
         if (model && typeof model[method] === "function")
@@ -145,20 +146,24 @@ Item {
                     onClicked: presetsMenu.popup(presetsButton, 0, presetsButton.height)
                 }
 
+                component PresetItem: MenuItem {
+                    property int minutes
+                    text: qsTr("Start %1 minutes").arg(minutes)
+                    onTriggered: card.call("startFocus", minutes)
+                }
+
                 Menu {
                     id: presetsMenu
                     objectName: "focusPresetsMenu"
 
-                    Instantiator {
-                        model: card.presets
-                        delegate: MenuItem {
-                            required property var modelData
-                            text: qsTr("Start %1 minutes").arg(modelData)
-                            onTriggered: card.call("startFocus", modelData)
-                        }
-                        onObjectAdded: (index, object) => presetsMenu.insertItem(index, object)
-                        onObjectRemoved: (index, object) => presetsMenu.removeItem(object)
-                    }
+                    PresetItem { minutes: 1 }
+                    PresetItem { minutes: 2 }
+                    PresetItem { minutes: 3 }
+                    PresetItem { minutes: 4 }
+                    PresetItem { minutes: 15 }
+                    PresetItem { minutes: 25 }
+                    PresetItem { minutes: 45 }
+                    PresetItem { minutes: 60 }
                     MenuSeparator {}
                     MenuItem {
                         objectName: "focusEndsAtPrayer"
