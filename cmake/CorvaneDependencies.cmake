@@ -6,6 +6,8 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS
     Core Gui Network Qml Quick Widgets DBus Concurrent Multimedia Positioning Test QuickTest WebSockets)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network DBus)
+# Deck refresh buttons: a model's coroutine handed to QML as a task it can wait for.
+find_package(QCoro6 REQUIRED COMPONENTS Qml)
 find_package(OpenSSL 3 REQUIRED)
 find_package(Qt6Keychain REQUIRED)
 find_package(ZLIB REQUIRED)

@@ -1,5 +1,8 @@
 #include "AppModelPanelModel.h"
 
+#include "AppModelDeckTarget.h"
+#include "CorvanePanelUI/Deck/DeckServices.h"
+
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
@@ -40,9 +43,11 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model)
     , m_motion(std::make_unique<Motion>(QDBusConnection::sessionBus(), Motion::overrideFromEnvironment()))
     , m_powerProfiles(std::make_unique<PowerProfileMonitor>(QDBusConnection::systemBus()))
     , m_rootModel(std::make_unique<NotchRootModel>())
+    , m_deckTarget(std::make_unique<AppModelDeckTarget>(model))
 {
     m_rootModel->setAppModel(&m_model);
     m_powerProfiles->start();
+    DeckServices::provide(&m_model, m_deckTarget.get());
     // The desktop's reduce-motion switch changes how every panel lays out.
     QObject::connect(m_motion.get(), &Motion::reduceChanged, m_rootModel.get(), [this] { layoutDidChange(); });
     m_sync.setSingleShot(true);
@@ -50,9 +55,20 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model)
     QObject::connect(&m_sync, &QTimer::timeout, m_rootModel.get(), [this] { syncRootModel(); });
     connectRootModel();
     syncRootModel();
+
+    // The deck's rows and bands grow and shrink the expanded panel.
+    for (auto changed : {&AppModel::layoutCardRowsHeightChanged, &AppModel::lyricsBandHeightChanged,
+                         &AppModel::visibleModulesChanged})
+        QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
+    for (auto changed : {&AppModelState::quranExpandedChanged, &AppModelState::showsTrackDetailsChanged,
+                         &AppModelState::showsLyricsFocusChanged})
+        QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
 }
 
-AppModelPanelModel::~AppModelPanelModel() = default;
+AppModelPanelModel::~AppModelPanelModel()
+{
+    DeckServices::provide(nullptr, nullptr);
+}
 
 void AppModelPanelModel::connectRootModel()
 {
@@ -186,6 +202,16 @@ NotchPanelSettings AppModelPanelModel::settings() const
         settings.systemEventHeight = event->preferredHeight();
     settings.reduceMotion = m_motion->reduce();
     settings.lowPower = m_powerProfiles->lowPower();
+
+    // The deck: its modules and heights size the expanded panel.
+    settings.visibleModules = m_model.visibleModules();
+    settings.visibleCardModules = m_model.visibleCardModules();
+    settings.cameraPreviewExpanded = m_model.cameraPreviewExpanded();
+    settings.quranExpanded = m_model.quranExpanded();
+    settings.showsTrackDetails = m_model.showsTrackDetails();
+    settings.showsLyricsFocus = m_model.showsLyricsFocus();
+    settings.layoutCardRowsHeight = m_model.layoutCardRowsHeight();
+    settings.lyricsBandHeight = m_model.lyricsBandHeight();
     return settings;
 }
 

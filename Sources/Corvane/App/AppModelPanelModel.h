@@ -7,6 +7,7 @@
 #include <memory>
 
 class AppModel;
+class AppModelDeckTarget;
 class Motion;
 class NotchRootModel;
 class PowerProfileMonitor;
@@ -40,6 +41,8 @@ private:
     std::unique_ptr<Motion> m_motion;
     std::unique_ptr<PowerProfileMonitor> m_powerProfiles;
     std::unique_ptr<NotchRootModel> m_rootModel;
+    // The deck: the model adapted for its editor, lent with the model to the panels' decks.
+    std::unique_ptr<AppModelDeckTarget> m_deckTarget;
     /// Changes of one turn of the event loop reach the views once.
     QTimer m_sync;
     /// The height of the event strip the panels were last laid out for.

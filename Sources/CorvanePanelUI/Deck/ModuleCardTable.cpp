@@ -99,13 +99,17 @@ consteval bool moduleCardRowsInOrder()
 }
 static_assert(moduleCardRowsInOrder(), "one row per module, in declared order");
 
+struct ModuleAccentGroup {
+    SystemColor colour;
+    std::initializer_list<ModuleID> modules;
+};
+
 QHash<ModuleID, SystemColor> makeModuleAccents()
 {
     using C = SystemColor;
     using M = ModuleID;
-    // The groups own their module lists: an initializer list inside a pair would point at an
-    // array that ends with this declaration, leaving the loop below to read freed stack.
-    const QList<std::pair<C, QList<M>>> groups{
+    // One static array, so every group's module list lives as long as the table is built.
+    static const ModuleAccentGroup groups[]{
         {C::blue, {M::calendar, M::bluetooth, M::airdrop, M::appstore, M::releaseControl, M::metaAds}},
         {C::orange, {M::focus, M::fixtures, M::crypto, M::devTools, M::imageConverter, M::rss,
                      M::firebaseDistribution, M::googleAnalytics, M::cloudflare, M::gitlab}},
@@ -123,9 +127,9 @@ QHash<ModuleID, SystemColor> makeModuleAccents()
         {C::gray, {M::keyboardLock}},
     };
     QHash<ModuleID, SystemColor> table;
-    for (const auto &[colour, modules] : groups) {
-        for (const ModuleID module : modules)
-            table.insert(module, colour);
+    for (const ModuleAccentGroup &group : groups) {
+        for (const ModuleID module : group.modules)
+            table.insert(module, group.colour);
     }
     return table;
 }

@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Q_LOGGING_CATEGORY(moduleCardsLog, "com.corvane.native.Deck")
+// Missing card views are expected while cards are still being built: debug level only.
+Q_LOGGING_CATEGORY(moduleCardsLog, "com.corvane.native.Deck", QtInfoMsg)
 
 std::optional<ModuleID> moduleCardsModule(const QString &module)
 {
@@ -102,8 +103,12 @@ QQmlComponent *ModuleCards::cardComponent(const QString &name)
         made->setData("import QtQuick\nimport Corvane.PanelUI\n"_ba + name.toLatin1() + " {}\n", QUrl());
         if (made->isReady()) {
             component = made;
+        } else if (made->errorString().contains(u" is not a type"_s)) {
+            qCDebug(moduleCardsLog) << "no card view" << name << "yet";
+            delete made;
         } else {
-            qCDebug(moduleCardsLog) << "no card view" << name << "yet:" << made->errorString();
+            // A card view that exists but does not build: say so, and show the placeholder.
+            qCWarning(moduleCardsLog) << "card view" << name << "failed:" << made->errorString();
             delete made;
         }
     }

@@ -34,7 +34,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString symbol(const QString &module);
     /// The title as the catalogue writes it, not translated.
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &module);
-    [[nodiscard]] static QString upperTitle(const QString &module);
+    Q_INVOKABLE [[nodiscard]] static QString upperTitle(const QString &module);
     Q_INVOKABLE [[nodiscard]] static bool isBand(const QString &module);
 
     /// The component of the card view named `name` in Corvane.PanelUI, made once per name;

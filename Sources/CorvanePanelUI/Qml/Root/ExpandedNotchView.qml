@@ -20,6 +20,8 @@ Item {
     // Chassis motion, or a short ease-out when the desktop asks for less.
     readonly property int motionDuration: Motion.reduce ? 200 : 380
     readonly property int motionEasing: Motion.reduce ? Easing.OutQuad : Easing.OutCubic
+    // Where the panel must leave drags to the deck, in global coordinates.
+    readonly property var noSwipeFrames: deck.noSwipeFrames
 
     Flickable {
         id: scroller
@@ -111,10 +113,14 @@ Item {
                 }
             }
 
+            // The deck reads the central model and its layout, which the application lends.
             NotchLayoutView {
+                id: deck
                 width: parent.width
-                height: implicitHeight
-                model: view.model
+                // A column skips an item of no height: an empty deck still keeps its place.
+                height: Math.max(implicitHeight, 0.01)
+                model: DeckServices.model ?? view.model
+                target: DeckServices.target
                 onOpenDashboard: view.openDashboard()
                 onPdfDocumentOpened: view.pdfDocumentOpened()
             }

@@ -1,0 +1,79 @@
+#include "AppModelDeckTarget.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneModels/App/DashboardSection.h"
+#include "CorvaneServices/Desktop/Haptics.h"
+
+#include <QtCore/QMetaType>
+
+namespace {
+
+template <typename Enum>
+void registerDeckRawValueConverter()
+{
+    QMetaType::registerConverterFunction(
+        [](const void *from, void *to) {
+            const std::optional<Enum> value = fromRaw<Enum>(*static_cast<const QString *>(from));
+            if (value)
+                *static_cast<Enum *>(to) = *value;
+            return value.has_value();
+        },
+        QMetaType::fromType<QString>(), QMetaType::fromType<Enum>());
+}
+
+// QML hands the model raw values; an unknown one does not convert, so the call is refused.
+void registerDeckRawValueConverters()
+{
+    static const bool registered = [] {
+        registerDeckRawValueConverter<ModuleID>();
+        registerDeckRawValueConverter<DashboardSection>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
+AppModelDeckTarget::AppModelDeckTarget(AppModel &model, QObject *parent)
+    : DeckLayoutTarget(parent)
+    , m_model(model)
+{
+    registerDeckRawValueConverters();
+    connect(&m_model, &AppModel::effectiveLayoutChanged, this, &DeckLayoutTarget::layoutChanged);
+    connect(&m_model, &AppModelState::layoutEditingChanged, this, &DeckLayoutTarget::layoutEditingChanged);
+}
+
+NotchLayout AppModelDeckTarget::effectiveLayout() const
+{
+    return m_model.effectiveLayout();
+}
+
+NotchLayout AppModelDeckTarget::notchLayout() const
+{
+    return m_model.notchLayout();
+}
+
+void AppModelDeckTarget::updateLayout(const Transform &transform)
+{
+    m_model.updateLayout(transform);
+}
+
+bool AppModelDeckTarget::layoutEditing() const
+{
+    return m_model.layoutEditing();
+}
+
+void AppModelDeckTarget::setLayoutEditing(bool editing)
+{
+    m_model.setLayoutEditing(editing);
+}
+
+void AppModelDeckTarget::hapticTick()
+{
+    Haptics::tick(m_model.defaults());
+}
+
+QString AppModelDeckTarget::positionDescription(ModuleID module) const
+{
+    return m_model.layoutPositionDescription(module).value_or(QString());
+}

@@ -1,0 +1,513 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// The deck: the user's rows of cards on the three-column grid, full-width bands and paged
+// carousel rows, with the in-place editor while the model is in edit mode. Every card is a
+// ModuleCard over `model`; the layout comes from `target`, and all drags go through the one
+// deck-wide input item.
+DeckInputItem {
+    id: deck
+
+    // The central model the cards read and call.
+    property var model
+    // The model as the editor sees it.
+    property DeckLayoutTarget target: null
+    // Passed through to the camera and Quran cards and to the bands.
+    property var namespace
+    property var pdfQuickEditState
+    signal openDashboard()
+    signal pdfDocumentOpened()
+
+    readonly property alias editController: editController
+    readonly property alias registry: frameRegistry
+    // Where the panel must leave drags to the deck, in global coordinates.
+    readonly property var noSwipeFrames: frameRegistry.noSwipeFrames
+    readonly property bool editing: editController.editing
+    // Shared with the camera card: its mirror preview runs.
+    property bool cameraPreview: false
+    // The camera card's enlarged form, kept in the model.
+    readonly property bool cameraExpanded: !!model && !!model.cameraPreviewExpanded
+    readonly property bool quranExpanded: !!model && !!model.quranExpanded
+    // The card modules the deck shows, to notice the camera or the Quran leaving.
+    readonly property var cardModules: {
+        const modules = []
+        for (const row of editController.rows) {
+            if (!row.band)
+                modules.push(...row.modules)
+        }
+        return modules
+    }
+    readonly property real unit: 113
+    readonly property real gap: 6
+
+    function setCameraExpanded(expanded) {
+        if (model && !!model.cameraPreviewExpanded !== expanded)
+            model.cameraPreviewExpanded = expanded
+    }
+
+    // Switches a module off once its cell has faded out.
+    function removeModule(module) {
+        if (model && typeof model.setModule === "function")
+            model.setModule(module, false)
+    }
+
+    onCardModulesChanged: {
+        if (!cardModules.includes("camera")) {
+            setCameraExpanded(false)
+            cameraPreview = false
+        }
+        if (!cardModules.includes("quran") && quranExpanded)
+            model.quranExpanded = false
+    }
+    // A deck that goes away leaves edit mode.
+    onVisibleChanged: if (!visible) editController.done()
+    Component.onDestruction: editController.done()
+
+    implicitHeight: column.height
+    height: implicitHeight
+    objectName: "deck"
+    controller: editController
+    frames: frameRegistry
+
+    DeckEditController {
+        id: editController
+        target: deck.target
+    }
+    DeckFrameRegistry {
+        id: frameRegistry
+        root: deck
+    }
+
+    // The context menu of a card or band; one for the deck, aimed at the module clicked.
+    Menu {
+        id: layoutMenu
+        objectName: "layoutMenu"
+
+        property string module
+        property Item cell: null
+
+        MenuItem {
+            objectName: "editLayoutItem"
+            text: qsTr("Edit Layout")
+            visible: !deck.editing
+            height: visible ? implicitHeight : 0
+            onTriggered: editController.beginEditing()
+        }
+        MenuSeparator {
+            visible: !deck.editing
+            height: visible ? implicitHeight : 0
+        }
+        MenuItem {
+            objectName: "removeItem"
+            text: qsTr("Remove from Notch")
+            onTriggered: {
+                const cell = layoutMenu.cell
+                if (cell && typeof cell.animateOut === "function")
+                    cell.animateOut()
+                else
+                    deck.removeModule(layoutMenu.module)
+            }
+        }
+    }
+    function openLayoutMenu(cell, module, x, y) {
+        layoutMenu.module = module
+        layoutMenu.cell = cell
+        layoutMenu.popup(cell, x, y)
+    }
+
+    component Cell: Item {
+        id: cell
+
+        required property var modelData
+        readonly property string module: modelData.module
+        readonly property bool moving: editController.liftedModule === module
+        readonly property bool lifted: moving || editController.resizingModule === module
+        property bool removing: false
+
+        function animateOut() {
+            removing = true
+            leave.restart()
+        }
+
+        objectName: "cell_" + module
+        z: lifted ? 2 : 0
+        activeFocusOnTab: deck.editing
+        Accessible.role: Accessible.Grouping
+        Accessible.name: ModuleCards.title(module)
+        Accessible.description: deck.editing ? (editController.rows, editController.positionDescription(module)) : ""
+        Keys.onPressed: event => {
+            if (deck.editing && editController.cardKey(cell.module, event.key, event.modifiers))
+                event.accepted = true
+        }
+        GridSlotKey.module: modelData.module
+        GridSlotKey.column: modelData.column
+        GridSlotKey.row: modelData.row
+        GridSlotKey.width: modelData.width
+        GridSlotKey.height: modelData.height
+
+        SequentialAnimation {
+            id: leave
+            ParallelAnimation {
+                NumberAnimation { target: face; property: "opacity"; to: 0; duration: 200; easing.type: Easing.OutQuad }
+                NumberAnimation { target: face; property: "scale"; to: 0.92; duration: 200; easing.type: Easing.OutQuad }
+            }
+            ScriptAction { script: deck.removeModule(cell.module) }
+        }
+
+        DeckFrameReporter {
+            registry: frameRegistry
+            channel: DeckFrameReporter.CardFramesKey
+            key: cell.module
+        }
+
+        Item {
+            id: face
+
+            objectName: "face"
+            width: cell.width
+            height: cell.height
+            scale: cell.lifted && !Motion.reduce ? 1.03 : 1
+            Behavior on scale {
+                enabled: !cell.removing
+                NumberAnimation { duration: 120; easing.type: Easing.OutQuad }
+            }
+            // Only the lifted card follows the pointer, with no lag.
+            transform: Translate {
+                x: cell.moving ? editController.liftedOffset.x : 0
+                y: cell.moving ? editController.liftedOffset.y : 0
+            }
+
+            ModuleCard {
+                id: card
+                objectName: "card_" + cell.module
+                anchors.fill: parent
+                module: cell.module
+                model: deck.model
+                namespace: deck.namespace
+                // The expanded reader stands in for the Quran card.
+                opacity: cell.module === "quran" && deck.quranExpanded ? 0 : 1
+                enabled: !deck.editing
+                cameraExpanded: deck.cameraExpanded
+                cameraPreview: deck.cameraPreview
+                onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
+                onCameraPreviewChanged: deck.cameraPreview = cameraPreview
+                onOpenDashboard: deck.openDashboard()
+            }
+            HoverHandler {
+                id: cardHover
+            }
+            CardGrip {
+                visible: !deck.editing
+                shown: cardHover.hovered || cell.lifted
+                frames: frameRegistry
+            }
+            // Made only while editing: a browsing deck does not pay for every card's controls.
+            Loader {
+                anchors.fill: parent
+                active: deck.editing
+                sourceComponent: EditCardOverlay {
+                    size: cell.modelData
+                    presets: editController.sizePresets
+                    lifted: cell.lifted
+                    onPickSize: (width, height) => editController.pickSize(cell.module, width, height)
+                }
+            }
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: (point) => deck.openLayoutMenu(cell, cell.module, point.position.x, point.position.y)
+            }
+        }
+    }
+
+    component GridPage: CardGridLayout {
+        id: grid
+
+        property var placements: []
+        property int pageIndex: 0
+
+        Repeater {
+            model: grid.placements
+            delegate: Cell {}
+        }
+    }
+
+    Column {
+        id: column
+
+        width: parent.width
+
+        LayoutEditBar {
+            objectName: "editBar"
+            width: parent.width
+            // Counted in the column from the moment editing starts, while it fades in.
+            visible: deck.editing || opacity > 0
+            opacity: deck.editing ? 1 : 0
+            height: deck.editing ? 30 : 0
+            onDone: editController.done()
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+        }
+
+        Repeater {
+            model: editController.rows
+
+            delegate: Item {
+                id: rowItem
+
+                required property var modelData
+                required property int index
+                readonly property bool band: modelData.band
+                readonly property bool dragged: editController.draggingRow === modelData.id
+                readonly property var pages: band ? [] : modelData.pages
+                readonly property int units: modelData.units
+                readonly property real gridHeight: deck.unit * units + deck.gap * (units - 1)
+                readonly property bool cameraAlone: !band && deck.cameraExpanded && !deck.editing
+                                                    && modelData.modules.includes("camera")
+                readonly property bool paged: !band && !cameraAlone && !deck.editing && modelData.carousel && pages.length > 1
+                property bool removing: false
+                // The band's height by its own rule: its chosen step, the lyrics focus, an open PDF.
+                readonly property real bandHeight: band
+                    ? BandViewLogic.heightOf(modelData.module, modelData.bandSteps >= 2 ? modelData.bandHeight : undefined,
+                                             !!deck.model && !!deck.model.showsLyricsFocus,
+                                             !!deck.pdfQuickEditState && !!deck.pdfQuickEditState.document)
+                    : 0
+
+                function animateOut() {
+                    removing = true
+                    bandLeave.restart()
+                }
+
+                objectName: "row" + index
+                width: column.width
+                height: band ? bandHeight
+                             : cameraAlone ? 2 * deck.unit + deck.gap + 18
+                             : paged ? gridHeight + 14 + 18
+                             : stack.height + 18
+                z: dragged ? 3 : 0
+                opacity: dragged ? 0.85 : 1
+
+                DeckFrameReporter {
+                    registry: frameRegistry
+                    channel: DeckFrameReporter.RowFramesKey
+                    key: rowItem.modelData.id
+                }
+
+                SequentialAnimation {
+                    id: bandLeave
+                    ParallelAnimation {
+                        NumberAnimation { target: rowBody; property: "y"; to: -12; duration: 200; easing.type: Easing.OutQuad }
+                        NumberAnimation { target: rowBody; property: "opacity"; to: 0; duration: 200; easing.type: Easing.OutQuad }
+                    }
+                    ScriptAction { script: deck.removeModule(rowItem.modelData.module) }
+                }
+
+                Item {
+                    id: rowBody
+                    width: parent.width
+                    height: parent.height
+                    transform: Translate {
+                        y: rowItem.dragged ? editController.rowOffset : 0
+                    }
+
+                    // A band row.
+                    Loader {
+                        id: bandLoader
+                        anchors.fill: parent
+                        active: rowItem.band
+                        sourceComponent: Item {
+                            BandView {
+                                id: bandViewItem
+                                objectName: "band_" + rowItem.modelData.module
+                                anchors.fill: parent
+                                module: rowItem.modelData.module
+                                model: deck.model
+                                pdfQuickEditState: deck.pdfQuickEditState
+                                chosenHeight: rowItem.modelData.bandSteps >= 2 ? rowItem.modelData.bandHeight : undefined
+                                enabled: !deck.editing
+                                onPdfDocumentOpened: deck.pdfDocumentOpened()
+                            }
+                            HoverHandler {
+                                id: bandHover
+                            }
+                            TapHandler {
+                                acceptedButtons: Qt.RightButton
+                                onTapped: (point) => deck.openLayoutMenu(rowItem, rowItem.modelData.module,
+                                                                         point.position.x, point.position.y)
+                            }
+                            EditOutline {
+                                visible: deck.editing
+                                anchors.fill: parent
+                                anchors.margins: 4
+                            }
+                            BandGrabber {
+                                anchors.top: parent.top
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                shown: deck.editing || bandHover.hovered || rowItem.dragged
+                                frames: frameRegistry
+                            }
+                            SizeChip {
+                                objectName: "bandSizeBadge"
+                                visible: deck.editing && rowItem.modelData.bandSteps >= 2
+                                anchors.left: parent.left
+                                anchors.top: parent.top
+                                anchors.leftMargin: 18
+                                anchors.topMargin: 4
+                                readonly property var titles: [qsTr("Slim"), qsTr("Standard"), qsTr("Tall")]
+                                title: titles[Math.min(rowItem.modelData.bandStep, 2)]
+                                help: qsTr("Band size")
+                                options: {
+                                    const list = []
+                                    const module = rowItem.modelData.module
+                                    for (let i = 0; i < rowItem.modelData.bandSteps; ++i) {
+                                        const step = i
+                                        list.push({ title: titles[Math.min(i, 2)], selected: i === rowItem.modelData.bandStep,
+                                                    action: () => editController.pickBandStep(module, step) })
+                                    }
+                                    return list
+                                }
+                            }
+                            BandResizeEdge {
+                                visible: deck.editing && rowItem.modelData.bandSteps >= 2
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.bottom: parent.bottom
+                                height: 12
+                            }
+                        }
+                    }
+                    // The expanded camera takes the row alone.
+                    Loader {
+                        x: 10
+                        y: 9
+                        width: parent.width - 20
+                        height: 2 * deck.unit + deck.gap
+                        active: rowItem.cameraAlone
+                        sourceComponent: ModuleCard {
+                            objectName: "expandedCamera"
+                            module: "camera"
+                            model: deck.model
+                            namespace: deck.namespace
+                            cameraExpanded: deck.cameraExpanded
+                            cameraPreview: deck.cameraPreview
+                            onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
+                            onCameraPreviewChanged: deck.cameraPreview = cameraPreview
+                        }
+                    }
+
+                    // Stacked pages: outside edit mode only the first shows.
+                    Column {
+                        id: stack
+
+                        visible: !rowItem.band && !rowItem.paged && !rowItem.cameraAlone
+                        x: 10
+                        y: 9
+                        width: parent.width - 20
+                        spacing: deck.gap
+
+                        Repeater {
+                            model: stack.visible ? rowItem.pages : []
+
+                            delegate: GridPage {
+                                required property var modelData
+                                required property int index
+
+                                visible: index === 0 || deck.editing
+                                width: stack.width
+                                height: rowItem.gridHeight
+                                units: rowItem.units
+                                placements: modelData
+                                pageIndex: index
+                            }
+                        }
+                    }
+
+                    Loader {
+                        y: 9
+                        width: parent.width
+                        height: rowItem.gridHeight + 14
+                        active: rowItem.paged
+
+                        sourceComponent: CarouselRow {
+                            objectName: "carousel"
+                            pageCount: rowItem.pages.length
+                            frames: frameRegistry
+                            page: Component {
+                                GridPage {
+                                    units: rowItem.units
+                                    placements: rowItem.pages[pageIndex] ?? []
+                                }
+                            }
+                        }
+                    }
+
+                    // The carousel switch of a card row, while editing.
+                    Rectangle {
+                        objectName: "carouselToggle"
+                        visible: deck.editing && !rowItem.band
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.top: parent.top
+                        height: 14
+                        width: toggleLabel.implicitWidth + 10
+                        radius: 7
+                        color: Qt.rgba(1, 1, 1, rowItem.modelData.carousel ? 0.22 : 0.1)
+                        Accessible.role: Accessible.Button
+                        Accessible.name: toggleLabel.text
+                        Accessible.description: rowItem.modelData.carousel ? qsTr("On") : qsTr("Off")
+                        Accessible.onPressAction: editController.toggleCarousel(rowItem.modelData.id)
+
+                        Row {
+                            id: toggleLabel
+                            readonly property string text: rowItem.modelData.carousel ? qsTr("Carousel on") : qsTr("Carousel")
+                            anchors.centerIn: parent
+                            spacing: 3
+                            Symbol {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: rowItem.modelData.carousel ? "rectangle.stack.fill" : "rectangle.stack"
+                                size: 7
+                                color: "white"
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: toggleLabel.text
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.pixelSize: 7
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: editController.toggleCarousel(rowItem.modelData.id)
+                            ToolTip.visible: containsMouse
+                            ToolTip.text: rowItem.modelData.carousel ? qsTr("Show this row as plain rows")
+                                                                     : qsTr("Page this row, three columns at a time")
+                            hoverEnabled: true
+                        }
+                    }
+
+                    RowHandle {
+                        visible: deck.editing
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        controller: editController
+                        rowId: rowItem.modelData.id
+                        active: rowItem.dragged
+                    }
+                }
+            }
+        }
+
+        NewRowZone {
+            objectName: "newRowZone"
+            width: parent.width
+            visible: deck.editing
+            height: visible ? 46 : 0
+            pointer: editController.pointer
+            dragging: editController.liftedModule !== ""
+            frame: frameRegistry.newRowFrame
+            frames: frameRegistry
+        }
+    }
+}

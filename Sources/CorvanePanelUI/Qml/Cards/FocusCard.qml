@@ -1,0 +1,183 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// The focus timer on its card: the set length or the end time in the header, the dial, and
+// shorten, start or stop, extend and a presets menu. Everything comes from the model's focus
+// values and goes to its focus actions; the card keeps nothing.
+Item {
+    id: card
+
+    property var model
+    property color accent: "orange"
+
+    readonly property var focusEnd: model ? model.focusEnd : undefined
+    readonly property real focusDuration: model ? model.focusDuration : 1500
+    readonly property bool isRunning: FocusCardLogic.isRunning(focusEnd)
+    // The dial's clock: ticks every second only while the card shows and a period runs.
+    property date now: new Date()
+
+    function call(method, ...args) {
+        if (model && typeof model[method] === "function")
+            model[method](...args)
+        else
+            console.warn("FocusCard: the model has no", method)
+    }
+
+    onIsRunningChanged: now = new Date()
+    onVisibleChanged: now = new Date()
+
+    Timer {
+        id: tick
+        objectName: "focusTick"
+        interval: 1000
+        repeat: true
+        running: card.visible && card.isRunning
+        onTriggered: card.now = new Date()
+    }
+
+    implicitWidth: 120
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        spacing: 5
+
+        DeckCardHeader {
+            id: header
+            objectName: "focusHeader"
+            width: parent.width
+            symbol: "timer"
+            title: "FOCUS"
+            tint: card.accent
+
+            Text {
+                objectName: "focusHeaderTrailing"
+                text: FocusCardLogic.headerText(card.focusEnd, card.focusDuration)
+                textFormat: Text.PlainText
+                font: header.font
+                color: card.accent
+            }
+        }
+
+        FocusDial {
+            objectName: "focusDial"
+            anchors.horizontalCenter: parent.horizontalCenter
+            isRunning: card.isRunning
+            accent: card.accent
+            progress: FocusCardLogic.progress(card.focusEnd, card.focusDuration, card.now)
+            remaining: FocusCardLogic.remaining(card.focusEnd, card.focusDuration, card.now)
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 3
+
+            component Chip: FocusChipStyle {
+                id: chip
+                property string name
+                signal clicked()
+                accent: card.accent
+                pressed: area.pressed && area.containsMouse && enabled
+                opacity: enabled ? 1 : 0.4
+                Accessible.role: Accessible.Button
+                Accessible.name: name
+                Accessible.onPressAction: if (enabled) clicked()
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    enabled: chip.enabled
+                    onClicked: chip.clicked()
+                }
+            }
+
+            Chip {
+                objectName: "focusShorten"
+                name: qsTr("Shorten focus by 5 minutes")
+                symbol: "minus"
+                enabled: FocusCardLogic.canShorten(card.focusDuration)
+                onClicked: card.call("adjustFocus", -5)
+            }
+            Chip {
+                objectName: "focusToggle"
+                name: card.isRunning ? qsTr("Stop focus") : qsTr("Start focus")
+                symbol: card.isRunning ? "stop.fill" : "play.fill"
+                isProminent: true
+                onClicked: card.call("toggleFocus")
+            }
+            Chip {
+                objectName: "focusExtend"
+                name: qsTr("Extend focus by 5 minutes")
+                symbol: "plus"
+                enabled: FocusCardLogic.canExtend(card.focusDuration)
+                onClicked: card.call("adjustFocus", 5)
+            }
+
+            // The presets: the resting look of a chip, without press feedback.
+            Item {
+                id: presetsButton
+                objectName: "focusPresets"
+                width: 22
+                height: 22
+                Accessible.role: Accessible.ButtonMenu
+                Accessible.name: qsTr("Focus presets")
+                Accessible.onPressAction: presetsMenu.popup(presetsButton, 0, presetsButton.height)
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Qt.rgba(1, 1, 1, 0.06)
+                    border.width: 1
+                    border.color: Qt.rgba(1, 1, 1, 0.12)
+                }
+                Symbol {
+                    anchors.centerIn: parent
+                    name: "ellipsis"
+                    size: 9
+                    color: "white"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: presetsMenu.popup(presetsButton, 0, presetsButton.height)
+                }
+
+                component PresetItem: MenuItem {
+                    property int minutes
+                    text: qsTr("Start %1 minutes").arg(minutes)
+                    onTriggered: card.call("startFocus", minutes)
+                }
+
+                Menu {
+                    id: presetsMenu
+                    objectName: "focusPresetsMenu"
+
+                    PresetItem { minutes: 1 }
+                    PresetItem { minutes: 2 }
+                    PresetItem { minutes: 3 }
+                    PresetItem { minutes: 4 }
+                    PresetItem { minutes: 15 }
+                    PresetItem { minutes: 25 }
+                    PresetItem { minutes: 45 }
+                    PresetItem { minutes: 60 }
+                    MenuSeparator {}
+                    MenuItem {
+                        objectName: "focusEndsAtPrayer"
+                        text: qsTr("End before the next prayer")
+                        checkable: true
+                        checked: !!card.model && !!card.model.focusEndsAtPrayer
+                        onTriggered: card.call("setFocusEndsAtPrayer", checked)
+                    }
+                    MenuItem {
+                        text: qsTr("Focus settings")
+                        onTriggered: card.call("openDashboard", "Settings")
+                    }
+                }
+            }
+        }
+    }
+}

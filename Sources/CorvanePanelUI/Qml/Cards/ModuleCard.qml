@@ -1,0 +1,172 @@
+import QtQuick
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// One card cell of the deck: the module's card view, found by name, dressed the way the
+// module's row of the card table says: in the chrome, as one button, tapped with a pulse,
+// bare, as the compact face, or not at all. A card view that is not built yet shows as
+// PlaceholderCard in the same way.
+Item {
+    id: card
+
+    // The module's raw value.
+    property string module
+    property var model
+    // The panel's namespace for the camera's and the Quran's expansion; passed through.
+    property var namespace
+    // The deck's way to open the Dashboard; the card holds it and card actions go through the
+    // model instead.
+    signal openDashboard()
+    // Shared with the deck both ways: the camera card may change them.
+    property bool cameraExpanded: false
+    property bool cameraPreview: false
+
+    readonly property string way: ModuleCards.way(module)
+    readonly property color accent: ModuleCards.accent(module, true)
+    readonly property bool isHovering: chrome.visible && chrome.isHovering
+    // The face's one-line value and detail; empty until the faces' texts are wired in.
+    property string faceValue: ""
+    property string faceDetail: ""
+    // The card view (or face, or placeholder) once made.
+    property Item cardView: null
+    // True while the tap card's pulse shows.
+    property bool pulsing: false
+
+    // A click on the whole card: what the module's row asks of the model.
+    function action() {
+        const method = ModuleCards.actionMethod(module)
+        if (method === "" || !model)
+            return
+        if (typeof model[method] !== "function") {
+            console.warn("ModuleCard:", module, "- the model has no", method)
+            return
+        }
+        const section = ModuleCards.actionSection(module)
+        if (section !== "")
+            model[method](section)
+        else
+            model[method]()
+    }
+
+    function tapWithPulse() {
+        pulsing = true
+        pulseReset.restart()
+        action()
+    }
+
+    Timer {
+        id: pulseReset
+        interval: 140
+        onTriggered: card.pulsing = false
+    }
+
+    // The card view, or the face, or the placeholder.
+    Component {
+        id: viewComponent
+
+        Loader {
+            id: loader
+
+            readonly property var found: card.way === "face" ? null : ModuleCards.cardComponent(ModuleCards.componentName(card.module))
+            sourceComponent: card.way === "face" ? faceComponent : (found ?? placeholderComponent)
+
+            onLoaded: {
+                const view = item
+                card.cardView = view
+                if (card.way === "face")
+                    return
+                view.model = Qt.binding(() => card.model)
+                if ("accent" in view)
+                    view.accent = Qt.binding(() => card.accent)
+                if ("module" in view)
+                    view.module = Qt.binding(() => card.module)
+                if ("bare" in view && found === null)
+                    view.bare = card.way === "bare"
+                if ("namespace" in view)
+                    view.namespace = Qt.binding(() => card.namespace)
+                if ("provider" in view)
+                    view.provider = ModuleCards.provider(card.module)
+                if (card.module === "quran" && "topInset" in view)
+                    view.topInset = 0
+                if (card.module === "camera") {
+                    if ("expanded" in view) {
+                        view.expanded = Qt.binding(() => card.cameraExpanded)
+                        view.expandedChanged.connect(() => { card.cameraExpanded = view.expanded })
+                    }
+                    if ("preview" in view) {
+                        view.preview = Qt.binding(() => card.cameraPreview)
+                        view.previewChanged.connect(() => { card.cameraPreview = view.preview })
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: faceComponent
+        CompactCardFace {
+            module: card.module
+            accent: card.accent
+            value: card.faceValue
+            detail: card.faceDetail
+        }
+    }
+    Component {
+        id: placeholderComponent
+        PlaceholderCard {}
+    }
+
+    // The chrome around the card view; the press or pulse feedback around the chrome.
+    DeckPress {
+        id: press
+
+        readonly property bool isButton: card.way === "button" || card.way === "face"
+        anchors.fill: parent
+        visible: card.way !== "empty"
+        pressed: isButton ? clickArea.pressed && clickArea.containsMouse : card.pulsing
+        opacity: mix(1.0, 0.78)
+
+        // A tap card's card action: only clicks that no control of the card takes reach here.
+        MouseArea {
+            id: backgroundArea
+            anchors.fill: parent
+            enabled: card.way === "tap"
+            onClicked: card.tapWithPulse()
+        }
+
+        CardChrome {
+            id: chrome
+            anchors.fill: parent
+            visible: card.way !== "empty" && card.way !== "bare"
+            accent: card.accent
+            Loader {
+                anchors.fill: parent
+                active: chrome.visible
+                sourceComponent: viewComponent
+            }
+        }
+        Loader {
+            id: bareLoader
+            anchors.fill: parent
+            active: card.way === "bare"
+            sourceComponent: viewComponent
+        }
+
+        // A button card is one click target; the action runs on release inside the card.
+        MouseArea {
+            id: clickArea
+            anchors.fill: parent
+            enabled: press.isButton
+            hoverEnabled: false
+            onClicked: card.action()
+        }
+    }
+
+    Accessible.role: press.isButton || card.way === "tap" ? Accessible.Button : Accessible.Grouping
+    Accessible.name: ModuleCards.title(module)
+    Accessible.onPressAction: {
+        if (press.isButton)
+            card.action()
+        else if (card.way === "tap")
+            card.tapWithPulse()
+    }
+}

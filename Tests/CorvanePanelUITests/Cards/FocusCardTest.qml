@@ -1,0 +1,109 @@
+import QtQuick
+import QtTest
+import Corvane.PanelUI
+
+// The focus card: its controls' limits, the header's length or end time, the dial at the
+// start and after the end, and the dial's clock that runs only while it shows a period.
+Item {
+    id: root
+
+    width: 300
+    height: 200
+
+    Component {
+        id: modelComponent
+        FakeCardModel {}
+    }
+    Component {
+        id: cardComponent
+        FocusCard {
+            width: 150
+            height: 113
+            accent: "orange"
+        }
+    }
+
+    TestCase {
+        name: "FocusCard"
+        when: windowShown
+
+        function makeCard(values) {
+            const model = createTemporaryObject(modelComponent, root, values)
+            const card = createTemporaryObject(cardComponent, root, { model: model })
+            verify(card)
+            waitForRendering(card)
+            return card
+        }
+
+        function test_limits_data() {
+            return [
+                { tag: "one minute", duration: 60, shorten: false, extend: true, header: "1M", time: "1:00" },
+                { tag: "25 minutes", duration: 1500, shorten: true, extend: true, header: "25M", time: "25:00" },
+                { tag: "90 minutes", duration: 5400, shorten: true, extend: false, header: "90M", time: "90:00" },
+                { tag: "a part minute is cut", duration: 1530, shorten: true, extend: true, header: "25M", time: "25:30" },
+            ]
+        }
+        function test_limits(data) {
+            const card = makeCard({ focusDuration: data.duration })
+            compare(findChild(card, "focusShorten").enabled, data.shorten)
+            compare(findChild(card, "focusExtend").enabled, data.extend)
+            compare(findChild(card, "focusHeaderTrailing").text, data.header)
+            compare(findChild(card, "focusTime").text, data.time)
+            // A disabled control calls nothing.
+            mouseClick(findChild(card, "focusShorten"))
+            mouseClick(findChild(card, "focusExtend"))
+            compare(card.model.calls, [].concat(data.shorten ? ["adjustFocus:-5"] : [], data.extend ? ["adjustFocus:5"] : []))
+        }
+
+        function test_runningShowsTheEndTime() {
+            const end = new Date(Date.now() + 25 * 60 * 1000)
+            const card = makeCard({ focusDuration: 1500, focusEnd: end })
+            const header = findChild(card, "focusHeaderTrailing").text
+            verify(header !== "25M")
+            compare(header, FocusCardLogic.headerText(end, 1500))
+            compare(findChild(card, "focusToggle").name, "Stop focus")
+            // At the very start the arc already shows a short stroke.
+            const dial = findChild(card, "focusDial")
+            verify(dial.isRunning)
+            verify(dial.arcEnd >= 0.01)
+            verify(findChild(card, "focusTick").running)
+            // Hidden, the dial's clock stops.
+            card.visible = false
+            verify(!findChild(card, "focusTick").running)
+        }
+
+        function test_aPastEndShowsZeroAndStop() {
+            const card = makeCard({ focusDuration: 1500, focusEnd: new Date(Date.now() - 5000) })
+            const dial = findChild(card, "focusDial")
+            compare(findChild(card, "focusTime").text, "0:00")
+            compare(dial.progress, 1)
+            compare(findChild(card, "focusToggle").name, "Stop focus")
+            mouseClick(findChild(card, "focusToggle"))
+            compare(card.model.calls, ["toggleFocus"])
+        }
+
+        function test_idle() {
+            const card = makeCard({ focusDuration: 1500 })
+            const dial = findChild(card, "focusDial")
+            verify(!dial.isRunning)
+            compare(dial.arcEnd, 1)
+            compare(findChild(card, "focusToggle").name, "Start focus")
+            verify(!findChild(card, "focusTick").running)
+            compare(dial.Accessible.name, "Focus idle")
+        }
+
+        function test_presetsMenu() {
+            const card = makeCard({ focusDuration: 1500 })
+            const menu = findChild(card, "focusPresetsMenu")
+            mouseClick(findChild(card, "focusPresets"))
+            tryVerify(() => menu.opened)
+            compare(menu.count, 11)
+            compare(menu.itemAt(0).text, "Start 1 minutes")
+            compare(menu.itemAt(5).text, "Start 25 minutes")
+            menu.itemAt(5).triggered()
+            menu.itemAt(9).triggered()
+            menu.itemAt(10).triggered()
+            compare(card.model.calls, ["startFocus:25", "setFocusEndsAtPrayer:false", "openDashboard:Settings"])
+        }
+    }
+}
