@@ -8,28 +8,26 @@
 using namespace Qt::StringLiterals;
 using namespace AIUsageForecast;
 
-Q_DECLARE_METATYPE(AIUsageForecast::Outcome)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
-const QDateTime now = QDateTime(QDate(2026, 5, 6), QTime(15, 0), Qt::UTC);
+const QDateTime forecastNow = QDateTime(QDate(2026, 5, 6), QTime(15, 0), Qt::UTC);
 
 /// Samples as (minutes before now, percent).
 QList<AIUsagePoint> samples(std::initializer_list<std::pair<double, double>> minutesAgoAndPercent)
 {
     QList<AIUsagePoint> points;
     for (const auto &[minutesAgo, percent] : minutesAgoAndPercent)
-        points.append(AIUsagePoint{now.addMSecs(qint64(-minutesAgo * 60000)), u"Codex"_s, percent});
+        points.append(AIUsagePoint{forecastNow.addMSecs(qint64(-minutesAgo * 60000)), u"Codex"_s, percent});
     return points;
 }
 
 Outcome runsOutIn(double minutes)
 {
-    return RunsOut{now.addMSecs(std::llround(minutes * 60000))};
+    return RunsOut{forecastNow.addMSecs(std::llround(minutes * 60000))};
 }
 
-QByteArray describe(const Outcome &outcome)
+QByteArray describeOutcome(const Outcome &outcome)
 {
     if (const auto *runsOut = std::get_if<RunsOut>(&outcome))
         return "runsOut(" + runsOut->date.toString(Qt::ISODateWithMs).toLatin1() + ")";
@@ -98,16 +96,16 @@ void tst_AIUsageForecast::outcome()
     QFETCH(Outcome, expected);
 
     const std::optional<QDateTime> resetsAt =
-        resetInMinutes ? std::optional(now.addSecs(*resetInMinutes * 60)) : std::nullopt;
-    const Outcome actual = AIUsageForecast::outcome(history, remaining, resetsAt, now);
-    QCOMPARE(describe(actual), describe(expected));
+        resetInMinutes ? std::optional(forecastNow.addSecs(*resetInMinutes * 60)) : std::nullopt;
+    const Outcome actual = AIUsageForecast::outcome(history, remaining, resetsAt, forecastNow);
+    QCOMPARE(describeOutcome(actual), describeOutcome(expected));
 }
 
 void tst_AIUsageForecast::orderOfSamplesDoesNotMatter()
 {
     const QList<AIUsagePoint> ordered = samples({{40, 50}, {30, 40}, {20, 95}, {10, 94}, {0, 93}});
     const QList<AIUsagePoint> shuffled{ordered[3], ordered[0], ordered[4], ordered[2], ordered[1]};
-    QCOMPARE(describe(AIUsageForecast::outcome(shuffled, 93, std::nullopt, now)), describe(runsOutIn(930)));
+    QCOMPARE(describeOutcome(AIUsageForecast::outcome(shuffled, 93, std::nullopt, forecastNow)), describeOutcome(runsOutIn(930)));
 }
 
 QTEST_GUILESS_MAIN(tst_AIUsageForecast)

@@ -4,10 +4,10 @@
 #include "CorvaneModels/Appearance/HoverBeamAnimation.h"
 #include "CorvaneModels/Appearance/HoverBeamGradient.h"
 #include "CorvaneModels/Appearance/NotchAnimationStyle.h"
+#include "OneTextTranslator.h"
 
 #include "CorvanePlatform/Json/Json.h"
 
-#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -64,25 +64,6 @@ void checkCase()
     QVERIFY(!fromRaw<Style>(capitalised));
     QVERIFY(!Json::decodeBytes<Style>('"' + capitalised.toUtf8() + '"'));
 }
-
-/// Answers one key of the application's lookup context, as an installed translation would.
-class OneTextTranslator : public QTranslator
-{
-public:
-    OneTextTranslator(const char *key, QString text) : m_key(key), m_text(std::move(text)) { }
-
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "Corvane") == 0 && qstrcmp(sourceText, m_key) == 0)
-            return m_text;
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    const char *m_key;
-    QString m_text;
-};
 
 } // namespace
 

@@ -4,7 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class tst_BluetoothDevice : public QObject
 {

@@ -1,15 +1,11 @@
 #include "CorvaneModels/Calendar/CalendarContext.h"
+#include "TestValues.h"
 
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QDateTime utc(const char *iso)
-{
-    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC();
-}
 
 CalendarContext in(const QByteArray &zone)
 {

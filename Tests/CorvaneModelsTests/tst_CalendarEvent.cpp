@@ -8,11 +8,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime now = QDateTime(QDate(2024, 3, 10), QTime(9, 0), Qt::UTC);
+const QDateTime eventNow = QDateTime(QDate(2024, 3, 10), QTime(9, 0), Qt::UTC);
 
 CalendarEvent startingIn(qint64 msecs, qint64 lengthMSecs = 30 * 60'000)
 {
-    const QDateTime start = now.addMSecs(msecs);
+    const QDateTime start = eventNow.addMSecs(msecs);
     return CalendarEvent{u"Stand-up"_s, start, start.addMSecs(lengthMSecs), u"Work"_s};
 }
 
@@ -53,7 +53,7 @@ private slots:
         QFETCH(qint64, startsIn);
         QFETCH(QString, text);
 
-        QCOMPARE(startingIn(startsIn).countdown(now), text);
+        QCOMPARE(startingIn(startsIn).countdown(eventNow), text);
     }
 
     void endAndImminence_data()
@@ -79,16 +79,16 @@ private slots:
         QFETCH(bool, imminent);
 
         const CalendarEvent event = startingIn(startsIn, length);
-        QCOMPARE(event.hasEnded(now), ended);
-        QCOMPARE(event.isImminent(now), imminent);
+        QCOMPARE(event.hasEnded(eventNow), ended);
+        QCOMPARE(event.isImminent(eventNow), imminent);
     }
 
     void equalityAndHash()
     {
-        const CalendarEvent base{u"Review"_s, now, now.addSecs(3600), u"Work"_s,
+        const CalendarEvent base{u"Review"_s, eventNow, eventNow.addSecs(3600), u"Work"_s,
                                  QUrl(u"https://meet.example.com/abc"_s), false, u"#FF0000"_s};
         CalendarEvent same = base;
-        same.startDate = now.toTimeZone(QTimeZone("Asia/Kuala_Lumpur")); // the same instant
+        same.startDate = eventNow.toTimeZone(QTimeZone("Asia/Kuala_Lumpur")); // the same instant
         QCOMPARE(same, base);
         QCOMPARE(qHash(same, 7), qHash(base, 7));
 
@@ -97,8 +97,8 @@ private slots:
             CalendarEvent changed = base;
             switch (field) {
             case 0: changed.title = u"Retro"_s; break;
-            case 1: changed.startDate = now.addSecs(1); break;
-            case 2: changed.endDate = now.addSecs(1); break;
+            case 1: changed.startDate = eventNow.addSecs(1); break;
+            case 2: changed.endDate = eventNow.addSecs(1); break;
             case 3: changed.calendar = u"Home"_s; break;
             case 4: changed.url = std::nullopt; break;
             case 5: changed.isAllDay = true; break;

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QDateTime earlier(QDate(2024, 3, 1), QTime(9, 0), QTimeZone::utc());
-const QDateTime now(QDate(2024, 3, 1), QTime(10, 30), QTimeZone::utc());
+const QDateTime clipNow(QDate(2024, 3, 1), QTime(10, 30), QTimeZone::utc());
 
 ClipboardClip clip(const QString &text)
 {
@@ -90,7 +90,7 @@ void tst_ClipboardClip::adding()
     QFETCH(qsizetype, limit);
     QFETCH(QStringList, expected);
 
-    const QList<ClipboardClip> added = ClipboardClip::adding(text, list, limit, now);
+    const QList<ClipboardClip> added = ClipboardClip::adding(text, list, limit, clipNow);
     QCOMPARE(texts(added), expected);
     if (text.trimmed().isEmpty()) {
         QCOMPARE(added, list);
@@ -104,12 +104,12 @@ void tst_ClipboardClip::adding()
 void tst_ClipboardClip::addingMakesANewEntry()
 {
     const ClipboardClip old = clip(u"beta"_s);
-    const QList<ClipboardClip> added = ClipboardClip::adding(u"beta"_s, {clip(u"alpha"_s), old}, 20, now);
+    const QList<ClipboardClip> added = ClipboardClip::adding(u"beta"_s, {clip(u"alpha"_s), old}, 20, clipNow);
     QCOMPARE(added.size(), 2);
     QCOMPARE(added.first().text, u"beta"_s);
     QVERIFY(added.first().id != old.id);
     QVERIFY(!added.first().id.isNull());
-    QCOMPARE(added.first().copiedAt, now);
+    QCOMPARE(added.first().copiedAt, clipNow);
 
     const ClipboardClip fresh{.text = u"x"_s};
     QVERIFY(!fresh.id.isNull());
@@ -123,14 +123,14 @@ void tst_ClipboardClip::addingCutsLongText()
     const QString long5000 = QString(4000, u'a') + QString(1000, u'b');
     QList<ClipboardClip> list = ClipboardClip::adding(long5000, {}, 20, earlier);
     QCOMPARE(list.first().text, QString(4000, u'a'));
-    list = ClipboardClip::adding(long5000, list, 20, now);
+    list = ClipboardClip::adding(long5000, list, 20, clipNow);
     QCOMPARE(list.size(), 1);
-    QCOMPARE(list.first().copiedAt, now);
+    QCOMPARE(list.first().copiedAt, clipNow);
 
     // The cut never splits a character: an emoji sequence of seven code units is the 4000th.
     const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s;
     const QString withEmoji = QString(3999, u'x') + family + u"tail"_s;
-    const QString cut = ClipboardClip::adding(withEmoji, {}, 20, now).first().text;
+    const QString cut = ClipboardClip::adding(withEmoji, {}, 20, clipNow).first().text;
     QCOMPARE(cut, QString(3999, u'x') + family);
     QCOMPARE(Graphemes::count(cut), ClipboardClip::maxLength);
 
@@ -138,8 +138,8 @@ void tst_ClipboardClip::addingCutsLongText()
     QString accented;
     for (int i = 0; i < 4000; ++i)
         accented += u"e\u0301"_s;
-    QCOMPARE(ClipboardClip::adding(accented, {}, 20, now).first().text, accented);
-    QCOMPARE(ClipboardClip::adding(accented + u'z', {}, 20, now).first().text, accented);
+    QCOMPARE(ClipboardClip::adding(accented, {}, 20, clipNow).first().text, accented);
+    QCOMPARE(ClipboardClip::adding(accented + u'z', {}, 20, clipNow).first().text, accented);
 }
 
 void tst_ClipboardClip::shouldRecord_data()
@@ -210,7 +210,7 @@ void tst_ClipboardClip::storedForm()
     QCOMPARE(json.value("text"_L1).toString(), u"hello"_s);
     QCOMPARE(json.value("copiedAt"_L1).toDouble(), 60.5);
 
-    const QList<ClipboardClip> history = ClipboardClip::adding(u"b"_s, {stored}, 20, now);
+    const QList<ClipboardClip> history = ClipboardClip::adding(u"b"_s, {stored}, 20, clipNow);
     const auto decoded = Json::decodeBytes<QList<ClipboardClip>>(Json::encodeBytes(history));
     QVERIFY(decoded);
     QCOMPARE(*decoded, history);

@@ -1,12 +1,11 @@
 #include "CorvaneModels/App/DashboardSection.h"
+#include "OneTextTranslator.h"
 
 #include <QtCore/QSet>
-#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(DashboardSection)
 
 namespace {
 
@@ -14,20 +13,6 @@ QString rawOrNone(std::optional<DashboardSection> section)
 {
     return section ? toRaw(*section) : u"(none)"_s;
 }
-
-/// Answers one key of the application's lookup context, as an installed translation would.
-class OneTextTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "Corvane") == 0 && qstrcmp(sourceText, "Studio") == 0)
-            return u"Atelier"_s;
-        return {};
-    }
-
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -103,7 +88,7 @@ void tst_DashboardSection::listingOrder()
 
 void tst_DashboardSection::titleGoesThroughTheLookup()
 {
-    OneTextTranslator translator;
+    OneTextTranslator translator("Studio", u"Atelier"_s);
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const QString translated = title(DashboardSection::workspace);
     const QString untouched = title(DashboardSection::settings);

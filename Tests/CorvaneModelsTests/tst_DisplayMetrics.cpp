@@ -4,9 +4,6 @@
 
 #include <limits>
 
-Q_DECLARE_METATYPE(DisplayMetrics)
-Q_DECLARE_METATYPE(PanelFrameRequest)
-Q_DECLARE_METATYPE(ModuleID)
 
 namespace {
 

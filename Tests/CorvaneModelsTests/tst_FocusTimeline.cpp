@@ -10,7 +10,7 @@ using Until = std::optional<QDateTime>;
 
 namespace {
 
-const QDateTime now = QDateTime(QDate(2024, 3, 10), QTime(9, 0), Qt::UTC);
+const QDateTime timelineNow = QDateTime(QDate(2024, 3, 10), QTime(9, 0), Qt::UTC);
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 } // namespace
@@ -52,14 +52,14 @@ private slots:
         QTest::addColumn<double>("progress");
 
         QTest::newRow("no period running") << Until() << 1500.0 << 1500.0 << 0.0;
-        QTest::newRow("half done") << Until(now.addSecs(30)) << 60.0 << 30.0 << 0.5;
-        QTest::newRow("just started") << Until(now.addSecs(60)) << 60.0 << 60.0 << 0.0;
-        QTest::newRow("end further than the duration") << Until(now.addSecs(600)) << 60.0 << 60.0 << 0.0;
-        QTest::newRow("end passed") << Until(now.addSecs(-5)) << 60.0 << 0.0 << 1.0;
-        QTest::newRow("fraction of a second left") << Until(now.addMSecs(250)) << 1.0 << 0.25 << 0.75;
-        QTest::newRow("zero duration") << Until(now.addSecs(30)) << 0.0 << 0.0 << 0.0;
+        QTest::newRow("half done") << Until(timelineNow.addSecs(30)) << 60.0 << 30.0 << 0.5;
+        QTest::newRow("just started") << Until(timelineNow.addSecs(60)) << 60.0 << 60.0 << 0.0;
+        QTest::newRow("end further than the duration") << Until(timelineNow.addSecs(600)) << 60.0 << 60.0 << 0.0;
+        QTest::newRow("end passed") << Until(timelineNow.addSecs(-5)) << 60.0 << 0.0 << 1.0;
+        QTest::newRow("fraction of a second left") << Until(timelineNow.addMSecs(250)) << 1.0 << 0.25 << 0.75;
+        QTest::newRow("zero duration") << Until(timelineNow.addSecs(30)) << 0.0 << 0.0 << 0.0;
         QTest::newRow("zero duration, no end") << Until() << 0.0 << 0.0 << 0.0;
-        QTest::newRow("negative duration") << Until(now.addSecs(30)) << -10.0 << -10.0 << 0.0;
+        QTest::newRow("negative duration") << Until(timelineNow.addSecs(30)) << -10.0 << -10.0 << 0.0;
     }
 
     void remainingAndProgress()
@@ -69,8 +69,8 @@ private slots:
         QFETCH(double, remaining);
         QFETCH(double, progress);
 
-        QCOMPARE(FocusTimeline::remaining(until, duration, now), remaining);
-        QCOMPARE(FocusTimeline::progress(until, duration, now), progress);
+        QCOMPARE(FocusTimeline::remaining(until, duration, timelineNow), remaining);
+        QCOMPARE(FocusTimeline::progress(until, duration, timelineNow), progress);
     }
 
     void compactFocusText_data()

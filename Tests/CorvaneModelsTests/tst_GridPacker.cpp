@@ -23,7 +23,7 @@ QList<GridPacker::Item> items(const QString &text)
     return list;
 }
 
-QString describe(const QList<GridPlacement> &placements)
+QString describePacking(const QList<GridPlacement> &placements)
 {
     QStringList described;
     for (const GridPlacement &p : placements)
@@ -32,7 +32,7 @@ QString describe(const QList<GridPlacement> &placements)
     return described.join(u' ');
 }
 
-QString describe(const QList<ModuleID> &modules)
+QString describePacking(const QList<ModuleID> &modules)
 {
     QStringList names;
     for (ModuleID each : modules)
@@ -40,11 +40,11 @@ QString describe(const QList<ModuleID> &modules)
     return names.join(u' ');
 }
 
-QString describe(const QList<QList<GridPlacement>> &pages)
+QString describePacking(const QList<QList<GridPlacement>> &pages)
 {
     QStringList described;
     for (const QList<GridPlacement> &page : pages)
-        described.append(describe(page));
+        described.append(describePacking(page));
     return described.join(u" | "_s);
 }
 
@@ -125,8 +125,8 @@ void tst_GridPacker::place()
     QFETCH(QString, overflow);
 
     const GridPacker::Result result = GridPacker::place(::items(items), columns, height);
-    QCOMPARE(describe(result.placed), placed);
-    QCOMPARE(describe(result.overflow), overflow);
+    QCOMPARE(describePacking(result.placed), placed);
+    QCOMPARE(describePacking(result.overflow), overflow);
 }
 
 void tst_GridPacker::placeKeepsItemOrderInOverflow()
@@ -207,7 +207,7 @@ void tst_GridPacker::pages()
     QFETCH(QString, pages);
 
     const NotchLayout deck = layout(row, sizes);
-    QCOMPARE(describe(deck.pages(deck.rows.first())), pages);
+    QCOMPARE(describePacking(deck.pages(deck.rows.first())), pages);
 }
 
 void tst_GridPacker::height_data()

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QDateTime now(QDate(2024, 3, 31), QTime(1, 30), QTimeZone::utc());
+const QDateTime keepAwakeNow(QDate(2024, 3, 31), QTime(1, 30), QTimeZone::utc());
 
 } // namespace
 
@@ -35,10 +35,10 @@ void tst_KeepAwake::period_data()
     QTest::addColumn<std::optional<double>>("remaining");
     QTest::addColumn<bool>("expired");
 
-    QTest::newRow("ended 90 seconds ago") << now.addSecs(-90) << std::optional<double>(0.0) << true;
-    QTest::newRow("ends now") << now << std::optional<double>(0.0) << true;
-    QTest::newRow("ends in 1.5 seconds") << now.addMSecs(1500) << std::optional<double>(1.5) << false;
-    QTest::newRow("ends in two hours") << now.addSecs(7200) << std::optional<double>(7200.0) << false;
+    QTest::newRow("ended 90 seconds ago") << keepAwakeNow.addSecs(-90) << std::optional<double>(0.0) << true;
+    QTest::newRow("ends now") << keepAwakeNow << std::optional<double>(0.0) << true;
+    QTest::newRow("ends in 1.5 seconds") << keepAwakeNow.addMSecs(1500) << std::optional<double>(1.5) << false;
+    QTest::newRow("ends in two hours") << keepAwakeNow.addSecs(7200) << std::optional<double>(7200.0) << false;
     QTest::newRow("until turned off") << KeepAwake::distantFuture() << std::optional<double>() << false;
     QTest::newRow("until turned off, in another zone")
         << KeepAwake::distantFuture().toTimeZone(QTimeZone("Asia/Tokyo")) << std::optional<double>() << false;
@@ -51,8 +51,8 @@ void tst_KeepAwake::period()
     QFETCH(std::optional<double>, remaining);
     QFETCH(bool, expired);
 
-    QCOMPARE(KeepAwake::remaining(until, now), remaining);
-    QCOMPARE(KeepAwake::isExpired(until, now), expired);
+    QCOMPARE(KeepAwake::remaining(until, keepAwakeNow), remaining);
+    QCOMPARE(KeepAwake::isExpired(until, keepAwakeNow), expired);
 }
 
 void tst_KeepAwake::distantFutureSurvivesTheStoredForm()
@@ -60,8 +60,8 @@ void tst_KeepAwake::distantFutureSurvivesTheStoredForm()
     // The model stores the end instant; a period without end must still read as one.
     const auto read = Json::decodeBytes<QDateTime>(Json::encodeBytes(KeepAwake::distantFuture()));
     QVERIFY(read);
-    QVERIFY(!KeepAwake::remaining(*read, now));
-    QVERIFY(!KeepAwake::isExpired(*read, now));
+    QVERIFY(!KeepAwake::remaining(*read, keepAwakeNow));
+    QVERIFY(!KeepAwake::isExpired(*read, keepAwakeNow));
     QCOMPARE(Json::encode(KeepAwake::distantFuture()).toDouble(), 63113904000.0);
 }
 

@@ -6,10 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(KeyCombo)
-Q_DECLARE_METATYPE(std::optional<KeyCombo>)
-Q_DECLARE_METATYPE(QKeyCombination)
-Q_DECLARE_METATYPE(Json::DecodeError::Kind)
 
 char *toString(const KeyCombo &combo)
 {

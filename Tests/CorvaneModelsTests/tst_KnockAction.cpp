@@ -9,9 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(KnockAction)
-Q_DECLARE_METATYPE(std::optional<KnockAction>)
-Q_DECLARE_METATYPE(Json::DecodeError::Kind)
 
 char *toString(const KnockAction &action)
 {

@@ -8,12 +8,10 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(KnockGesture)
-Q_DECLARE_METATYPE(KnockSensitivity)
 
 namespace {
 
-KnockAction launch(ModuleID module)
+KnockAction launching(ModuleID module)
 {
     return {KnockAction::LaunchExtension{module}};
 }
@@ -21,7 +19,7 @@ KnockAction launch(ModuleID module)
 /// Differs from the default in every member, so a partial read would show.
 KnockConfiguration everyMemberChanged()
 {
-    return {true, {KnockAction::PlayPause{}}, launch(ModuleID::weather), {KnockAction::NextTrack{}},
+    return {true, {KnockAction::PlayPause{}}, launching(ModuleID::weather), {KnockAction::NextTrack{}},
             KnockSensitivity::high};
 }
 
@@ -134,7 +132,7 @@ void tst_KnockConfiguration::actionForEachGesture()
 {
     const KnockConfiguration configuration = everyMemberChanged();
     QCOMPARE(configuration.action(KnockGesture::single), KnockAction{KnockAction::PlayPause{}});
-    QCOMPARE(configuration.action(KnockGesture::double_), launch(ModuleID::weather));
+    QCOMPARE(configuration.action(KnockGesture::double_), launching(ModuleID::weather));
     QCOMPARE(configuration.action(KnockGesture::triple), KnockAction{KnockAction::NextTrack{}});
     QCOMPARE(KnockConfiguration::default_.action(KnockGesture::double_), KnockAction{KnockAction::ToggleNotch{}});
 }

@@ -1,4 +1,5 @@
 #include "CorvaneModels/Markets/LyricsTimeline.h"
+#include "TestValues.h"
 
 #include <QtTest/QTest>
 
@@ -6,7 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<qsizetype>)
 
 char *toString(const std::optional<qsizetype> &index)
 {
@@ -23,8 +23,6 @@ QList<LyricLine> linesAt(std::initializer_list<double> times)
         lines.append({qint64(lines.size()), time, u"line %1"_s.arg(lines.size())});
     return lines;
 }
-
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 

@@ -8,9 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(PlayerSource)
-Q_DECLARE_METATYPE(MediaSnapshot)
-Q_DECLARE_METATYPE(LyricLine)
 
 namespace {
 

@@ -1,16 +1,15 @@
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvaneModels/Modules/ModuleSelection.h"
+#include "OneTextTranslator.h"
 
 #include "CorvanePlatform/Json/Json.h"
 
-#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(ModuleID)
 
 char *toString(ModuleID module)
 {
@@ -204,21 +203,6 @@ QStringList raws(const QList<ModuleID> &modules)
     return result;
 }
 
-/// Answers one key of the application's lookup context, as an installed translation would.
-class OneTextTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
-    {
-        if (qstrcmp(context, "Corvane") == 0 && qstrcmp(sourceText, "Up next") == 0)
-            return u"Als Nächstes"_s;
-        return {};
-    }
-
-    bool isEmpty() const override { return false; }
-};
-
 } // namespace
 
 class tst_ModuleID : public QObject
@@ -383,7 +367,7 @@ void tst_ModuleID::groupSymbolFollowsTheGroup()
 
 void tst_ModuleID::titleGoesThroughTheLookup()
 {
-    OneTextTranslator translator;
+    OneTextTranslator translator("Up next", u"Als Nächstes"_s);
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const QString translated = ModuleCatalog::title(ModuleID::calendar);
     const QString untouched = ModuleCatalog::title(ModuleID::focus);

@@ -2,15 +2,11 @@
 #include <QtTest/QTest>
 
 #include "CorvaneModels/Calendar/MonthGrid.h"
+#include "TestValues.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QDateTime utc(const char *iso)
-{
-    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC();
-}
 
 CalendarContext in(const QByteArray &zone, Qt::DayOfWeek firstDay = Qt::Monday)
 {

@@ -1,4 +1,5 @@
 #include "CorvaneModels/Geometry/NotchHaloPath.h"
+#include "TestValues.h"
 
 #include <QtTest/QTest>
 
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr qreal k = 0.5522847498307936;
-constexpr qreal notANumber = std::numeric_limits<qreal>::quiet_NaN();
 constexpr qreal infinity = std::numeric_limits<qreal>::infinity();
 
 using Kind = PathElement::Kind;
@@ -17,7 +17,7 @@ PathElement line(qreal x, qreal y) { return {Kind::lineTo, {x, y}, {}, {}}; }
 PathElement curve(QPointF to, QPointF c1, QPointF c2) { return {Kind::curveTo, to, c1, c2}; }
 PathElement close() { return {Kind::closeSubpath, {}, {}, {}}; }
 
-QByteArray describe(const QList<PathElement> &path)
+QByteArray describePath(const QList<PathElement> &path)
 {
     QByteArray text;
     for (const PathElement &e : path) {
@@ -58,7 +58,7 @@ void tst_NotchHaloPath::outlineOfAWideRectangle()
         curve({6, 0}, {0, 6 - 6 * k}, {6 - 6 * k, 0}),
         close(),
     };
-    QVERIFY2(path == expected, "actual:\n" + describe(path) + "expected:\n" + describe(expected));
+    QVERIFY2(path == expected, "actual:\n" + describePath(path) + "expected:\n" + describePath(expected));
 }
 
 void tst_NotchHaloPath::sharpCornersDegenerateToTheCorner()
@@ -73,7 +73,7 @@ void tst_NotchHaloPath::sharpCornersDegenerateToTheCorner()
         line(10, 30), curve({10, 30}, {10, 30}, {10, 30}),
         close(),
     };
-    QVERIFY2(path == expected, "actual:\n" + describe(path) + "expected:\n" + describe(expected));
+    QVERIFY2(path == expected, "actual:\n" + describePath(path) + "expected:\n" + describePath(expected));
 }
 
 void tst_NotchHaloPath::radiiAreLimited_data()

@@ -2,7 +2,6 @@
 
 #include <QtTest/QTest>
 
-Q_DECLARE_METATYPE(ThermalState)
 
 class tst_NotchMotionPolicy : public QObject {
     Q_OBJECT

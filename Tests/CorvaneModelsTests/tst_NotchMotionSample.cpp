@@ -1,4 +1,5 @@
 #include "CorvaneModels/Geometry/NotchMotionSample.h"
+#include "TestValues.h"
 
 #include <QtCore/QSet>
 #include <QtTest/QTest>
@@ -7,12 +8,9 @@
 #include <limits>
 #include <numbers>
 
-Q_DECLARE_METATYPE(NotchAnimationStyle)
-Q_DECLARE_METATYPE(NotchMotionSample)
 
 namespace {
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 bool near(double a, double b)
@@ -27,7 +25,7 @@ bool near(const NotchMotionSample &a, const NotchMotionSample &b)
         && near(a.blur, b.blur) && near(a.opacity, b.opacity);
 }
 
-QByteArray describe(const NotchMotionSample &s)
+QByteArray describeSample(const NotchMotionSample &s)
 {
     return QStringLiteral("scale %1 x %2, offset (%3, %4), rotation %5, tilt %6, blur %7, "
                           "opacity %8")
@@ -38,7 +36,7 @@ QByteArray describe(const NotchMotionSample &s)
 
 #define COMPARE_SAMPLE(actual, expected)                                                       \
     QVERIFY2(near(actual, expected),                                                           \
-             "actual: " + describe(actual) + "\nexpected: " + describe(expected))
+             "actual: " + describeSample(actual) + "\nexpected: " + describeSample(expected))
 
 // Builds an expected sample from the resting values.
 struct Expect {

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString describe(std::optional<NotchSwipeAction> action)
+QString describeAction(std::optional<NotchSwipeAction> action)
 {
     if (!action)
         return u"none"_s;
@@ -70,7 +70,7 @@ void tst_NotchSwipeAction::resolve()
     QFETCH(QSizeF, predicted);
     QFETCH(QString, expected);
 
-    QCOMPARE(describe(NotchSwipe::resolve(translation, predicted)), expected);
+    QCOMPARE(describeAction(NotchSwipe::resolve(translation, predicted)), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_NotchSwipeAction)

@@ -1,8 +1,8 @@
 #include "CorvaneModels/Prayer/PrayerCalculationOptions.h"
+#include "OneTextTranslator.h"
 
 #include "CorvanePlatform/Json/Json.h"
 
-#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -12,11 +12,6 @@ using School = PrayerCalculationOptions::School;
 using HighLatitude = PrayerCalculationOptions::HighLatitude;
 using Kind = Json::DecodeError::Kind;
 
-Q_DECLARE_METATYPE(Method)
-Q_DECLARE_METATYPE(School)
-Q_DECLARE_METATYPE(HighLatitude)
-Q_DECLARE_METATYPE(PrayerCalculationOptions)
-Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
@@ -63,20 +58,6 @@ const ExpectedCase expectedHighLatitudes[] = {
     {"middleOfNight", 1, "Middle of the night"},
     {"oneSeventh", 2, "One seventh of the night"},
     {"angleBased", 3, "Angle-based"},
-};
-
-/// Answers one key of the application's lookup context, as an installed translation would.
-class OneTextTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "Corvane") == 0 && qstrcmp(sourceText, "Hanafi") == 0)
-            return u"حنفي"_s;
-        return {};
-    }
-
-    bool isEmpty() const override { return false; }
 };
 
 template <std::size_t N>
@@ -300,7 +281,7 @@ void tst_PrayerCalculationOptions::decodeFailures()
 
 void tst_PrayerCalculationOptions::titleGoesThroughTheLookup()
 {
-    OneTextTranslator translator;
+    OneTextTranslator translator("Hanafi", u"حنفي"_s);
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const QString translated = PrayerCalculationOptions::title(School::hanafi);
     const QString untouched = PrayerCalculationOptions::title(School::standard);

@@ -1,4 +1,5 @@
 #include "CorvaneModels/Prayer/PrayerSchedule.h"
+#include "TestValues.h"
 
 #include "CorvanePlatform/Json/Json.h"
 
@@ -11,17 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QDateTime utc(const char *iso)
-{
-    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC();
-}
-
 CalendarContext in(const char *zone)
 {
     return {QTimeZone(zone), Qt::Monday};
 }
 
-PrayerTime at(const char *name, const char *value, std::optional<QDateTime> moment = std::nullopt)
+PrayerTime prayerAt(const char *name, const char *value, std::optional<QDateTime> moment = std::nullopt)
 {
     return {QString::fromLatin1(name), QString::fromLatin1(value), std::move(moment)};
 }
@@ -34,14 +30,14 @@ PrayerSchedule schedule(QList<PrayerTime> times, std::optional<QList<PrayerTime>
 /// A day read from clock texts only.
 PrayerSchedule clockDay()
 {
-    return schedule({at("Fajr", "05:00"), at("Dhuhr", "13:00"), at("Asr", "16:30"), at("Maghrib", "19:15"),
-                     at("Isha", "20:00")});
+    return schedule({prayerAt("Fajr", "05:00"), prayerAt("Dhuhr", "13:00"), prayerAt("Asr", "16:30"), prayerAt("Maghrib", "19:15"),
+                     prayerAt("Isha", "20:00")});
 }
 
 /// A day with a prayer inside a spring-forward gap (02:00-03:00 in New York, 01:00-02:00 in London).
 PrayerSchedule gapDay(const char *prayerInGap)
 {
-    return schedule({at("Fajr", prayerInGap), at("Dhuhr", "13:00"), at("Isha", "20:00")});
+    return schedule({prayerAt("Fajr", prayerInGap), prayerAt("Dhuhr", "13:00"), prayerAt("Isha", "20:00")});
 }
 
 /// Today's moments in Kuala Lumpur, 2024-03-10, with the next day's after them.
@@ -49,11 +45,11 @@ PrayerSchedule exactDay(bool withFollowingDay)
 {
     std::optional<QList<PrayerTime>> following;
     if (withFollowingDay)
-        following = QList<PrayerTime>{at("Fajr", "05:59", utc("2024-03-10T21:59:00Z")),
-                                      at("Dhuhr", "13:20", utc("2024-03-11T05:20:00Z"))};
-    return schedule({at("Fajr", "06:00", utc("2024-03-09T22:00:00Z")),
-                     at("Dhuhr", "13:20", utc("2024-03-10T05:20:00Z")),
-                     at("Isha", "20:40", utc("2024-03-10T12:40:00Z"))},
+        following = QList<PrayerTime>{prayerAt("Fajr", "05:59", utc("2024-03-10T21:59:00Z")),
+                                      prayerAt("Dhuhr", "13:20", utc("2024-03-11T05:20:00Z"))};
+    return schedule({prayerAt("Fajr", "06:00", utc("2024-03-09T22:00:00Z")),
+                     prayerAt("Dhuhr", "13:20", utc("2024-03-10T05:20:00Z")),
+                     prayerAt("Isha", "20:40", utc("2024-03-10T12:40:00Z"))},
                     following);
 }
 
@@ -105,22 +101,22 @@ private slots:
             << utc("2024-03-31T01:00:00Z");
 
         QTest::newRow("list order, not time order: the first entry still ahead wins")
-            << kualaLumpur << schedule({at("Isha", "20:00"), at("Fajr", "05:00")}) << utc("2024-03-09T20:00:00Z")
+            << kualaLumpur << schedule({prayerAt("Isha", "20:00"), prayerAt("Fajr", "05:00")}) << utc("2024-03-09T20:00:00Z")
             << u"Isha"_s << utc("2024-03-10T12:00:00Z");
         QTest::newRow("unusable first entry, a later one still ahead")
-            << kualaLumpur << schedule({at("Fajr", "05:00 (+08)"), at("Isha", "20:00")}) << utc("2024-03-10T04:00:00Z")
+            << kualaLumpur << schedule({prayerAt("Fajr", "05:00 (+08)"), prayerAt("Isha", "20:00")}) << utc("2024-03-10T04:00:00Z")
             << u"Isha"_s << utc("2024-03-10T12:00:00Z");
         QTest::newRow("unusable first entry, all later passed: none")
-            << kualaLumpur << schedule({at("Fajr", "05:00 (+08)"), at("Isha", "20:00")}) << utc("2024-03-10T15:00:00Z")
+            << kualaLumpur << schedule({prayerAt("Fajr", "05:00 (+08)"), prayerAt("Isha", "20:00")}) << utc("2024-03-10T15:00:00Z")
             << QString() << QDateTime();
         QTest::newRow("first entry out of range, all later passed: none")
-            << kualaLumpur << schedule({at("Fajr", "24:00"), at("Isha", "20:00")}) << utc("2024-03-10T15:00:00Z")
+            << kualaLumpur << schedule({prayerAt("Fajr", "24:00"), prayerAt("Isha", "20:00")}) << utc("2024-03-10T15:00:00Z")
             << QString() << QDateTime();
         QTest::newRow("clock rule ignores the following day's entries")
-            << kualaLumpur << schedule({at("Isha", "20:00")}, QList<PrayerTime>{at("Fajr", "23:30")})
+            << kualaLumpur << schedule({prayerAt("Isha", "20:00")}, QList<PrayerTime>{prayerAt("Fajr", "23:30")})
             << utc("2024-03-10T13:00:00Z") << u"Isha"_s << utc("2024-03-11T12:00:00Z");
         QTest::newRow("no entries today: none, whatever the following day holds")
-            << kualaLumpur << schedule({}, QList<PrayerTime>{at("Fajr", "05:00", utc("2024-03-10T21:00:00Z"))})
+            << kualaLumpur << schedule({}, QList<PrayerTime>{prayerAt("Fajr", "05:00", utc("2024-03-10T21:00:00Z"))})
             << utc("2024-03-10T15:00:00Z") << QString() << QDateTime();
 
         // Exact-moment rule.
@@ -134,15 +130,15 @@ private slots:
             << kualaLumpur << exactDay(false) << utc("2024-03-10T13:00:00Z") << QString() << QDateTime();
         QTest::newRow("exact: entries without a moment are never next")
             << kualaLumpur
-            << schedule({at("Fajr", "06:00"), at("Dhuhr", "13:20", utc("2024-03-10T05:20:00Z")), at("Asr", "16:40")})
+            << schedule({prayerAt("Fajr", "06:00"), prayerAt("Dhuhr", "13:20", utc("2024-03-10T05:20:00Z")), prayerAt("Asr", "16:40")})
             << utc("2024-03-09T20:00:00Z") << u"Dhuhr"_s << utc("2024-03-10T05:20:00Z");
         QTest::newRow("exact: earliest moment wins whatever the list order")
             << kualaLumpur
-            << schedule({at("Isha", "20:40", utc("2024-03-10T12:40:00Z")), at("Dhuhr", "13:20", utc("2024-03-10T05:20:00Z"))})
+            << schedule({prayerAt("Isha", "20:40", utc("2024-03-10T12:40:00Z")), prayerAt("Dhuhr", "13:20", utc("2024-03-10T05:20:00Z"))})
             << utc("2024-03-10T01:00:00Z") << u"Dhuhr"_s << utc("2024-03-10T05:20:00Z");
         QTest::newRow("exact: equal moments, the first in the list wins")
             << kualaLumpur
-            << schedule({at("Jumuah", "13:20", utc("2024-03-10T05:20:00Z")), at("Dhuhr", "13:20", utc("2024-03-10T05:20:00Z"))})
+            << schedule({prayerAt("Jumuah", "13:20", utc("2024-03-10T05:20:00Z")), prayerAt("Dhuhr", "13:20", utc("2024-03-10T05:20:00Z"))})
             << utc("2024-03-10T01:00:00Z") << u"Jumuah"_s << utc("2024-03-10T05:20:00Z");
         QTest::newRow("invalid now: none") << kualaLumpur << clockDay() << QDateTime() << QString() << QDateTime();
     }
@@ -201,16 +197,16 @@ private slots:
         QTest::newRow("grace 0: a millisecond later") << kualaLumpur << clockDay() << utc("2024-03-10T05:00:00Z").addMSecs(1) << all << 0.0 << QString();
         QTest::newRow("grace not a number: nothing due") << kualaLumpur << clockDay() << utc("2024-03-10T05:00:00Z") << all << qQNaN() << QString();
 
-        const PrayerSchedule exact = schedule({at("Dhuhr", "13:00", utc("2024-03-10T05:02:00Z"))});
+        const PrayerSchedule exact = schedule({prayerAt("Dhuhr", "13:00", utc("2024-03-10T05:02:00Z"))});
         QTest::newRow("exact moment before the clock text") << kualaLumpur << exact << utc("2024-03-10T05:00:30Z") << all << 60.0 << QString();
         QTest::newRow("exact moment is used") << kualaLumpur << exact << utc("2024-03-10T05:02:30Z") << all << 60.0 << u"Dhuhr"_s;
         QTest::newRow("following day's clock text is read on today")
-            << kualaLumpur << schedule({at("Dhuhr", "13:00")}, QList<PrayerTime>{at("Fajr", "05:00")})
+            << kualaLumpur << schedule({prayerAt("Dhuhr", "13:00")}, QList<PrayerTime>{prayerAt("Fajr", "05:00")})
             << utc("2024-03-09T21:00:30Z") << all << 60.0 << u"Fajr"_s;
         QTest::newRow("following day's exact moment")
             << kualaLumpur << exactDay(true) << utc("2024-03-10T21:59:10Z") << all << 60.0 << u"Fajr"_s;
         QTest::newRow("unusable clock text is never due")
-            << kualaLumpur << schedule({at("Dhuhr", "13:00:00")}) << utc("2024-03-10T05:00:30Z") << all << 60.0 << QString();
+            << kualaLumpur << schedule({prayerAt("Dhuhr", "13:00:00")}) << utc("2024-03-10T05:00:30Z") << all << 60.0 << QString();
     }
 
     void duePrayer()
@@ -266,11 +262,11 @@ private slots:
         QTest::addColumn<PrayerSchedule>("expected");
 
         const PrayerSchedule full{u"10-03-2024"_s,
-                                  {at("Fajr", "06:00", utc("2024-03-09T22:00:00Z")), at("Dhuhr", "13:20")},
+                                  {prayerAt("Fajr", "06:00", utc("2024-03-09T22:00:00Z")), prayerAt("Dhuhr", "13:20")},
                                   u"Asia/Kuala_Lumpur"_s,
                                   u"JAKIM"_s,
                                   utc("2024-03-10T16:00:00Z"),
-                                  QList<PrayerTime>{at("Fajr", "05:59")}};
+                                  QList<PrayerTime>{prayerAt("Fajr", "05:59")}};
         QTest::newRow("every member")
             << R"({"date":"10-03-2024","times":[{"name":"Fajr","value":"06:00","scheduledAt":731714400},
                   {"name":"Dhuhr","value":"13:20"}],"timeZoneIdentifier":"Asia/Kuala_Lumpur","source":"JAKIM",
@@ -321,7 +317,7 @@ private slots:
 
     void writesOnlyPresentMembers()
     {
-        const QJsonObject minimal = Json::encode(schedule({at("Isha", "20:00")})).toObject();
+        const QJsonObject minimal = Json::encode(schedule({prayerAt("Isha", "20:00")})).toObject();
         QCOMPARE(minimal, (QJsonObject{{u"date"_s, u"today"_s},
                                        {u"times"_s, QJsonArray{QJsonObject{{u"name"_s, u"Isha"_s}, {u"value"_s, u"20:00"_s}}}}}));
 

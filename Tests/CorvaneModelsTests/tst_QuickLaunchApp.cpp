@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 
 using Kind = Json::DecodeError::Kind;
 
-Q_DECLARE_METATYPE(Kind)
 
 class tst_QuickLaunchApp : public QObject
 {

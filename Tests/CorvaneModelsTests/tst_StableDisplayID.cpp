@@ -5,7 +5,6 @@
 using namespace Qt::StringLiterals;
 
 using OptionalID = std::optional<quint32>;
-Q_DECLARE_METATYPE(OptionalID)
 
 class tst_StableDisplayID : public QObject {
     Q_OBJECT

@@ -6,8 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(SystemLevelKind)
-Q_DECLARE_METATYPE(SystemEvent)
 
 class tst_SystemEvent : public QObject
 {

@@ -14,15 +14,15 @@ namespace {
 
 const QTimeZone berlin("Europe/Berlin");
 // 15:00 local time in Berlin (winter, UTC+1).
-const QDateTime now(QDate(2026, 1, 15), QTime(15, 0), berlin);
+const QDateTime todoNow(QDate(2026, 1, 15), QTime(15, 0), berlin);
 
-QDateTime at(int day, int hour, int minute = 0)
+QDateTime dayAt(int day, int hour, int minute = 0)
 {
     return QDateTime(QDate(2026, 1, day), QTime(hour, minute), berlin);
 }
 
 TodoItem item(const QString &id, std::optional<QDateTime> due = std::nullopt, bool done = false,
-              QDateTime created = at(1, 9))
+              QDateTime created = dayAt(1, 9))
 {
     TodoItem value;
     value.id = id;
@@ -68,21 +68,21 @@ void tst_TodoStore::sorting_data()
     QTest::addColumn<QList<TodoItem>>("input");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("done after open even when due earlier")
-        << QList<TodoItem>{item(u"done"_s, at(10, 8), true), item(u"open"_s, at(20, 8))}
+        << QList<TodoItem>{item(u"done"_s, dayAt(10, 8), true), item(u"open"_s, dayAt(20, 8))}
         << QStringList{u"open"_s, u"done"_s};
     QTest::newRow("dated by due date, undated last")
-        << QList<TodoItem>{item(u"undated"_s), item(u"late"_s, at(20, 8)), item(u"soon"_s, at(16, 8))}
+        << QList<TodoItem>{item(u"undated"_s), item(u"late"_s, dayAt(20, 8)), item(u"soon"_s, dayAt(16, 8))}
         << QStringList{u"soon"_s, u"late"_s, u"undated"_s};
     QTest::newRow("undated by creation time")
-        << QList<TodoItem>{item(u"newer"_s, {}, false, at(3, 9)), item(u"older"_s, {}, false, at(2, 9))}
+        << QList<TodoItem>{item(u"newer"_s, {}, false, dayAt(3, 9)), item(u"older"_s, {}, false, dayAt(2, 9))}
         << QStringList{u"older"_s, u"newer"_s};
     QTest::newRow("same due date by creation time")
-        << QList<TodoItem>{item(u"newer"_s, at(16, 8), false, at(3, 9)), item(u"older"_s, at(16, 8), false, at(2, 9))}
+        << QList<TodoItem>{item(u"newer"_s, dayAt(16, 8), false, dayAt(3, 9)), item(u"older"_s, dayAt(16, 8), false, dayAt(2, 9))}
         << QStringList{u"older"_s, u"newer"_s};
     QTest::newRow("identical keys keep input order")
         << QList<TodoItem>{item(u"b"_s), item(u"a"_s), item(u"c"_s)} << QStringList{u"b"_s, u"a"_s, u"c"_s};
     QTest::newRow("done items ordered among themselves")
-        << QList<TodoItem>{item(u"d2"_s, {}, true), item(u"o"_s), item(u"d1"_s, at(16, 8), true)}
+        << QList<TodoItem>{item(u"d2"_s, {}, true), item(u"o"_s), item(u"d1"_s, dayAt(16, 8), true)}
         << QStringList{u"o"_s, u"d1"_s, u"d2"_s};
 }
 
@@ -99,13 +99,13 @@ void tst_TodoStore::dueRules_data()
     QTest::addColumn<bool>("overdue");
     QTest::addColumn<bool>("today");
     QTest::addColumn<TodoStats>("counts");
-    QTest::newRow("due exactly now") << item(u"a"_s, now) << false << true << TodoStats{0, 1, 0, 1};
+    QTest::newRow("due exactly now") << item(u"a"_s, todoNow) << false << true << TodoStats{0, 1, 0, 1};
     QTest::newRow("earlier today: overdue, counted once")
-        << item(u"a"_s, at(15, 8)) << true << true << TodoStats{1, 0, 0, 1};
-    QTest::newRow("later today") << item(u"a"_s, at(15, 23, 59)) << false << true << TodoStats{0, 1, 0, 1};
-    QTest::newRow("next local midnight") << item(u"a"_s, at(16, 0)) << false << false << TodoStats{0, 0, 0, 1};
-    QTest::newRow("yesterday") << item(u"a"_s, at(14, 23, 59)) << true << false << TodoStats{1, 0, 0, 1};
-    QTest::newRow("done and past due") << item(u"a"_s, at(10, 8), true) << false << false << TodoStats{0, 0, 1, 1};
+        << item(u"a"_s, dayAt(15, 8)) << true << true << TodoStats{1, 0, 0, 1};
+    QTest::newRow("later today") << item(u"a"_s, dayAt(15, 23, 59)) << false << true << TodoStats{0, 1, 0, 1};
+    QTest::newRow("next local midnight") << item(u"a"_s, dayAt(16, 0)) << false << false << TodoStats{0, 0, 0, 1};
+    QTest::newRow("yesterday") << item(u"a"_s, dayAt(14, 23, 59)) << true << false << TodoStats{1, 0, 0, 1};
+    QTest::newRow("done and past due") << item(u"a"_s, dayAt(10, 8), true) << false << false << TodoStats{0, 0, 1, 1};
     QTest::newRow("undated") << item(u"a"_s) << false << false << TodoStats{0, 0, 0, 1};
     // 23:30 UTC of the 14th is 00:30 of the 15th in Berlin: the local date decides.
     QTest::newRow("same local day, other UTC day")
@@ -119,9 +119,9 @@ void tst_TodoStore::dueRules()
     QFETCH(bool, overdue);
     QFETCH(bool, today);
     QFETCH(TodoStats, counts);
-    QCOMPARE(TodoStore::isOverdue(value, now), overdue);
-    QCOMPARE(TodoStore::isDueToday(value, now, berlin), today);
-    QCOMPARE(TodoStore::stats({value}, now, berlin), counts);
+    QCOMPARE(TodoStore::isOverdue(value, todoNow), overdue);
+    QCOMPARE(TodoStore::isDueToday(value, todoNow, berlin), today);
+    QCOMPARE(TodoStore::stats({value}, todoNow, berlin), counts);
 }
 
 void tst_TodoStore::summary_data()
@@ -131,9 +131,9 @@ void tst_TodoStore::summary_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QList<TodoItem>() << TodoStats{} << u"No tasks"_s;
     QTest::newRow("one of three done, two overdue")
-        << QList<TodoItem>{item(u"a"_s, at(15, 8)), item(u"b"_s, at(12, 8)), item(u"c"_s, {}, true)}
+        << QList<TodoItem>{item(u"a"_s, dayAt(15, 8)), item(u"b"_s, dayAt(12, 8)), item(u"c"_s, {}, true)}
         << TodoStats{2, 0, 1, 3} << u"1/3 \u00B7 2 overdue"_s;
-    QTest::newRow("all done") << QList<TodoItem>{item(u"a"_s, at(10, 8), true), item(u"b"_s, {}, true)}
+    QTest::newRow("all done") << QList<TodoItem>{item(u"a"_s, dayAt(10, 8), true), item(u"b"_s, {}, true)}
                               << TodoStats{0, 0, 2, 2} << u"2/2"_s;
 }
 
@@ -142,8 +142,8 @@ void tst_TodoStore::summary()
     QFETCH(QList<TodoItem>, input);
     QFETCH(TodoStats, counts);
     QFETCH(QString, text);
-    QCOMPARE(TodoStore::stats(input, now, berlin), counts);
-    QCOMPARE(TodoStore::summaryText(input, now, berlin), text);
+    QCOMPARE(TodoStore::stats(input, todoNow, berlin), counts);
+    QCOMPARE(TodoStore::summaryText(input, todoNow, berlin), text);
 }
 
 void tst_TodoStore::listFilter()

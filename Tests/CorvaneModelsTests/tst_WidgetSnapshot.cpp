@@ -1,5 +1,6 @@
 #include "CorvaneModels/Widget/WidgetSnapshot.h"
 #include "CorvaneModels/Widget/WidgetSnapshotStore.h"
+#include "TestValues.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -8,16 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(WidgetSnapshot)
 
 namespace {
-
-QDateTime utc(const char *text)
-{
-    QDateTime date = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
-    Q_ASSERT(date.isValid());
-    return date.toUTC();
-}
 
 WidgetSnapshot::Track song()
 {

@@ -1,4 +1,5 @@
 #include "CorvanePlatform/Json/Json.h"
+#include "TestValues.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QRandomGenerator>
@@ -168,11 +169,6 @@ struct Palette {
 namespace {
 
 using Kind = Json::DecodeError::Kind;
-
-QDateTime utc(const char *iso)
-{
-    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs);
-}
 
 Everything sampleEverything()
 {

@@ -1,6 +1,7 @@
 #include "CorvanePlatform/Settings/SettingsCodec.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "TestEnvironment.h"
+#include "TestValues.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -124,11 +125,6 @@ QString describe(const QVariant &value)
 QVariant integer(qint64 number)
 {
     return QVariant(number);
-}
-
-QDateTime utc(const char *text)
-{
-    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs).toUTC();
 }
 
 QVariantMap mapOf(std::initializer_list<std::pair<QString, QVariant>> entries)

@@ -52,8 +52,6 @@ auto makeOperation(Operation kind, ManualClock &clock, std::optional<Cancellatio
 
 } // namespace
 
-Q_DECLARE_METATYPE(Operation)
-Q_DECLARE_METATYPE(Answer)
 
 class tst_WithTimeout : public QObject
 {
