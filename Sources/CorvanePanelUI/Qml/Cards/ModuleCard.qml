@@ -24,9 +24,10 @@ Item {
     readonly property string way: ModuleCards.way(module)
     readonly property color accent: ModuleCards.accent(module, true)
     readonly property bool isHovering: chrome.visible && chrome.isHovering
-    // The face's one-line value and detail; empty until the faces' texts are wired in.
-    property string faceValue: ""
-    property string faceDetail: ""
+    // The face's one-line value and detail, from the faces' texts.
+    readonly property CardFaceTexts faceTexts: CardFaceTexts { module: card.module; model: card.model }
+    property string faceValue: faceTexts.value
+    property string faceDetail: faceTexts.detail
     // The card view (or face, or placeholder) once made.
     property Item cardView: null
     // True while the tap card's pulse shows.
