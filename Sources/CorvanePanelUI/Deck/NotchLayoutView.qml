@@ -7,6 +7,9 @@ import Corvane.PanelUI
 // carousel rows, with the in-place editor while the model is in edit mode. Every card is a
 // ModuleCard over `model`; the layout comes from `target`, and all drags go through the one
 // deck-wide input item.
+// Qt 6.4's Loader creates no bound components, so the rows' delegates reach the deck and
+// their cells unqualified.
+// qmllint disable unqualified
 DeckInputItem {
     id: deck
 

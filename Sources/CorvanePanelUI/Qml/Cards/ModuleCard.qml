@@ -62,6 +62,8 @@ Item {
     }
 
     // The card view, or the face, or the placeholder.
+    // Qt 6.4's Loader creates no bound components, so the views below reach `card` unqualified.
+    // qmllint disable unqualified
     Component {
         id: viewComponent
 

@@ -32,7 +32,10 @@ Item {
     property QtObject pendingReset: null
 
     function copy() {
+        // `action` is the caller's function, or nothing.
+        // qmllint disable use-proper-function
         const result = typeof action === "function" ? action() : undefined
+        // qmllint enable use-proper-function
         if (result === false)
             return
         copied = true
