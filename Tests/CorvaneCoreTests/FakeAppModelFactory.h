@@ -16,6 +16,7 @@
 #include "CorvaneServices/Location/ReverseGeocoder.h"
 #include "CorvaneServices/Media/ArtworkService.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
+#include "CorvaneServices/Media/LiveTranscriber.h"
 #include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
@@ -238,6 +239,9 @@ public:
     /// The running version has no What's New notes.
     bool noWhatsNewNotes = false;
 
+    // Live transcript: given to the model in place of the one without models when set.
+    std::unique_ptr<LiveTranscriber> transcriber;
+
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
 
@@ -270,6 +274,11 @@ protected:
                                                                RemoteFeatureFlagService &flags) override;
     std::unique_ptr<WeatherService> makeWeatherService() override;
     std::unique_ptr<LinkOpener> makeLinkOpener() override;
+    // Live transcript.
+    std::unique_ptr<LiveTranscriber> makeLiveTranscriber() override
+    {
+        return transcriber ? std::move(transcriber) : AppModelFactory::makeLiveTranscriber();
+    }
 
 public:
     [[nodiscard]] QString widgetDirectory() override { return widgetFolder; }
