@@ -40,3 +40,18 @@ if(NOT CORVANE_QURAN_FONT OR NOT CORVANE_QURAN_FONT_LICENSE)
     set(CORVANE_QURAN_FONT "")
     set(CORVANE_QURAN_FONT_LICENSE "")
 endif()
+
+# Live transcription: pocketsphinx with its US English model, whose folder pkg-config names.
+# Debian's pocketsphinx.pc also names /usr/include/sphinxbase, which no package installs, so the
+# target keeps only the folders that exist.
+pkg_check_modules(POCKETSPHINX REQUIRED pocketsphinx)
+pkg_get_variable(CORVANE_POCKETSPHINX_MODELDIR pocketsphinx modeldir)
+set(pocketsphinx_include_dirs "")
+foreach(folder IN LISTS POCKETSPHINX_INCLUDE_DIRS)
+    if(IS_DIRECTORY "${folder}")
+        list(APPEND pocketsphinx_include_dirs "${folder}")
+    endif()
+endforeach()
+add_library(PocketSphinx::PocketSphinx INTERFACE IMPORTED)
+target_include_directories(PocketSphinx::PocketSphinx SYSTEM INTERFACE ${pocketsphinx_include_dirs})
+target_link_libraries(PocketSphinx::PocketSphinx INTERFACE ${POCKETSPHINX_LINK_LIBRARIES})

@@ -16,6 +16,7 @@
 #include "CorvaneServices/Location/ReverseGeocoder.h"
 #include "CorvaneServices/Media/ArtworkService.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
+#include "CorvaneServices/Media/LiveTranscriber.h"
 #include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
@@ -256,6 +257,9 @@ public:
     std::unique_ptr<TranslationService> translation;
     std::unique_ptr<AudioRecorderService> recorder;
 
+    // Live transcript: given to the model in place of the one without models when set.
+    std::unique_ptr<LiveTranscriber> transcriber;
+
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
 
@@ -296,6 +300,12 @@ protected:
     std::unique_ptr<CryptoService> makeCryptoService() override;
     std::unique_ptr<TranslationService> makeTranslationService() override;
     std::unique_ptr<AudioRecorderService> makeAudioRecorder() override;
+
+    // Live transcript.
+    std::unique_ptr<LiveTranscriber> makeLiveTranscriber() override
+    {
+        return transcriber ? std::move(transcriber) : AppModelFactory::makeLiveTranscriber();
+    }
 
 public:
     [[nodiscard]] QString widgetDirectory() override { return widgetFolder; }

@@ -491,6 +491,23 @@ public:
     /// following live; runSpeedTest() starts it as speedTestTask.
     QCoro::Task<void> performSpeedTest(CancellationToken token);
 
+    // Live transcript (AppModel+Transcript.cpp): the transcriber's text merged into the
+    // transcript, its two settings, copying and saving.
+    Q_INVOKABLE void toggleTranscription();
+    void startTranscription();
+    void stopTranscription();
+    Q_INVOKABLE void clearTranscript();
+    Q_INVOKABLE void copyTranscript();
+    /// Writes the transcript to "Corvane Transcripts" in the documents folder, named after
+    /// `at` (now when invalid), and shows it; whether the file was written.
+    Q_INVOKABLE bool saveTranscript(const QDateTime &at = QDateTime());
+    Q_INVOKABLE void setTranscriptLocale(const QString &localeID);
+    Q_INVOKABLE void setTranscriptOnDeviceOnly(bool on);
+    Q_INVOKABLE void openSpeechPrivacySettings();
+    /// "Transcript yyyy-MM-dd HH.mm.txt" of `at` in local time, in `folder`; with " 2",
+    /// " 3", … before ".txt" when the name is taken, so no transcript is overwritten.
+    [[nodiscard]] static QString transcriptPath(const QString &folder, const QDateTime &at);
+
     // Location and links (AppModel+Location.cpp).
     Q_INVOKABLE void requestCurrentLocation();
     Q_INVOKABLE void openLocationSettings();
@@ -779,6 +796,10 @@ Q_SIGNALS:
     void activeTodoListChanged();
 
 private:
+    // Live transcript: the transcriber's reports.
+    void transcriberUpdated(const QString &committed, const QString &partial);
+    void transcriberFailed(TranscriberError error);
+
     /// Passes the operation's name to the trace, when one is set.
     void trace(QLatin1StringView operation) const;
     // The user's actions (AppModel+HotKeys.cpp, AppModel+Actions.cpp).

@@ -36,6 +36,9 @@
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
 #include "CorvaneServices/Media/ArtworkService.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
+#include "CorvaneServices/Media/LiveTranscriber.h"
+#include "CorvaneServices/Media/MicrophoneSpeechSource.h"
+#include "CorvaneServices/Media/PocketSphinxRecognizer.h"
 #include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
@@ -130,6 +133,12 @@ std::unique_ptr<AudioRecorderService> PlatformAppModelFactory::makeAudioRecorder
 {
     return std::make_unique<AudioRecorderService>(std::make_unique<MultimediaVoiceMemoBackend>(),
                                                   VoiceMemoFiles::defaultFolder());
+}
+
+std::unique_ptr<LiveTranscriber> PlatformAppModelFactory::makeLiveTranscriber()
+{
+    return std::make_unique<LiveTranscriber>(std::make_unique<PocketSphinxRecognizer>(),
+                                             std::make_unique<MicrophoneSpeechSource>(), clock());
 }
 
 std::unique_ptr<StreamPlayer> PlatformAppModelFactory::makeStreamPlayer()

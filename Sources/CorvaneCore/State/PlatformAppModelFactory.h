@@ -36,6 +36,8 @@ protected:
     std::unique_ptr<KeepAwakeService> makeKeepAwakeService() override;
     std::unique_ptr<MediaService> makeMediaService() override;
     std::unique_ptr<AudioRecorderService> makeAudioRecorder() override;
+    // Live transcription: pocketsphinx listening to the default input.
+    std::unique_ptr<LiveTranscriber> makeLiveTranscriber() override;
     std::unique_ptr<LyricsService> makeLyricsService() override;
     std::unique_ptr<ArtworkService> makeArtworkService() override;
     std::unique_ptr<StreamPlayer> makeStreamPlayer() override;
