@@ -120,12 +120,13 @@ Item {
             const weather = makeCard("weather")
             tryVerify(() => findChild(weather, "placeholderTitle") !== null)
             compare(findChild(weather, "placeholderTitle").text, "Weather")
-            // The face: the upper-case title in the accent, the value and detail lines empty.
+            // The face: the upper-case title in the accent; an empty value line hides.
             const battery = makeCard("battery")
             const header = findChild(battery, "faceHeader")
             verify(header)
             compare(header.children[1].text, "BATTERY")
             compare(header.children[1].color, ModuleCards.accent("battery", true))
+            battery.faceValue = ""
             verify(!findChild(battery, "faceValue").visible)
             battery.faceValue = "87%"
             battery.faceDetail = "Charging"

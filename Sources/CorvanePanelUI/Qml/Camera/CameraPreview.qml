@@ -36,6 +36,8 @@ Item {
         }
     }
 
+    // Qt 6.4's Loader creates no bound components, so the session reaches `root` unqualified.
+    // qmllint disable unqualified
     Loader {
         id: sessionLoader
         active: root.available

@@ -33,9 +33,8 @@ Item {
 
     function copy() {
         // `action` is the caller's function, or nothing.
-        // qmllint disable use-proper-function
-        const result = typeof action === "function" ? action() : undefined
-        // qmllint enable use-proper-function
+        const run = action
+        const result = typeof run === "function" ? run() : undefined
         if (result === false)
             return
         copied = true

@@ -16,6 +16,8 @@ AbstractButton {
     focusPolicy: Qt.NoFocus
 
     contentItem: Item { }
+    // The pulse inside the background is named so the button can start it.
+    // qmllint disable deferred-property-id
     background: PressScaleStyle {
         pressed: button.pressed
         LyricPulse { id: ring }

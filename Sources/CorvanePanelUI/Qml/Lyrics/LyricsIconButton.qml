@@ -20,6 +20,8 @@ AbstractButton {
     ToolTip.delay: 600
 
     contentItem: Item { }
+    // The glyph inside the background is named so the button can reach it.
+    // qmllint disable deferred-property-id
     background: DeckIconButtonStyle {
         pressed: button.pressed
         isActive: button.isActive

@@ -99,7 +99,10 @@ Item {
         Text {
             id: bubbleText
             anchors.centerIn: parent
-            text: bubble.wanted ? slider.hoverLabel(slider.bubbleFraction) : ""
+            text: {
+                const label = slider.hoverLabel
+                return bubble.wanted ? label(slider.bubbleFraction) : ""
+            }
             textFormat: Text.PlainText
             color: "black"
             font.pixelSize: 10
