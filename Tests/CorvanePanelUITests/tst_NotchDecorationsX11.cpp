@@ -229,10 +229,15 @@ void tst_NotchDecorationsX11::hoveredCompactNotchRunsTheBeamAlongTheShoulders()
     QVERIFY(beamPixels(shot, 826, 862) > 0);
     QVERIFY(beamPixels(shot, 1058, 1094) > 0);
 
+    // Unhovered, both flares are plain again; the notch between them keeps its own content
+    // (the artwork wing's glyph is drawn with coloured edges), so only the flares are read.
     send("unhover");
+    const auto flareBeamPixels = [&](const QImage &image) {
+        return beamPixels(image, 826, 862) + beamPixels(image, 1058, 1094);
+    };
     shot = screenshotUntil(u"notch-shoulders-unhovered.png"_s,
-                           [&](const QImage &image) { return beamPixels(image, 826, 1094) == 0; });
-    QCOMPARE(beamPixels(shot, 826, 1094), 0);
+                           [&](const QImage &image) { return flareBeamPixels(image) == 0; });
+    QCOMPARE(flareBeamPixels(shot), 0);
     QCOMPARE(shot.pixelColor(848, 1), QColor(Qt::black));
 }
 
