@@ -1,48 +1,16 @@
 #include "CorvaneServices/Media/MultimediaStreamPlayer.h"
-
 #include "PrivateSoundServer.h"
+#include "ToneWav.h"
 
-#include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtMultimedia/QMediaPlayer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
-#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-/// A mono 16-bit WAV file of a quiet tone lasting `seconds`.
-bool writeTone(const QString &path, double seconds)
-{
-    constexpr quint32 rate = 8000;
-    const auto frames = quint32(seconds * rate);
-    QByteArray samples;
-    QDataStream out(&samples, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    for (quint32 frame = 0; frame < frames; ++frame)
-        out << qint16(2000 * std::sin(2 * M_PI * 440 * frame / rate));
-
-    QByteArray file;
-    QDataStream header(&file, QIODevice::WriteOnly);
-    header.setByteOrder(QDataStream::LittleEndian);
-    header.writeRawData("RIFF", 4);
-    header << quint32(36 + samples.size());
-    header.writeRawData("WAVEfmt ", 8);
-    header << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
-    header.writeRawData("data", 4);
-    header << quint32(samples.size());
-    file += samples;
-
-    QFile wav(path);
-    return wav.open(QIODevice::WriteOnly) && wav.write(file) == file.size();
-}
-
-} // namespace
 
 /// The player on Qt Multimedia, through a sound server of the test's own (a null speaker):
 /// a short tone loads, plays to its end, and a missing file fails; skipped where GStreamer
@@ -86,7 +54,7 @@ private Q_SLOTS:
             QSKIP("Qt Multimedia has no backend here (GStreamer missing)");
         QTemporaryDir folder;
         const QString path = folder.filePath(u"tone.wav"_s);
-        QVERIFY(writeTone(path, 0.3));
+        QVERIFY(writeToneWav(path, 0.3));
 
         MultimediaStreamPlayer player;
         QSignalSpy ready(&player, &StreamPlayer::ready);

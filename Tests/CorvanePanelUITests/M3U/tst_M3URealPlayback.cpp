@@ -3,8 +3,8 @@
 
 #include "LoopbackHttpServer.h"
 #include "PrivateSoundServer.h"
+#include "ToneWav.h"
 
-#include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtMultimedia/QMediaPlayer>
@@ -13,7 +13,6 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
-#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -21,30 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString fixtures = QStringLiteral(CORVANE_TEST_DATA_DIR);
-
-/// A mono 16-bit WAV file of a quiet tone lasting `seconds`.
-bool writeM3UTone(const QString &path, double seconds)
-{
-    constexpr quint32 rate = 8000;
-    const auto frames = quint32(seconds * rate);
-    QByteArray samples;
-    QDataStream out(&samples, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    for (quint32 frame = 0; frame < frames; ++frame)
-        out << qint16(2000 * std::sin(2 * M_PI * 440 * frame / rate));
-    QByteArray file;
-    QDataStream header(&file, QIODevice::WriteOnly);
-    header.setByteOrder(QDataStream::LittleEndian);
-    header.writeRawData("RIFF", 4);
-    header << quint32(36 + samples.size());
-    header.writeRawData("WAVEfmt ", 8);
-    header << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
-    header.writeRawData("data", 4);
-    header << quint32(samples.size());
-    file += samples;
-    QFile wav(path);
-    return wav.open(QIODevice::WriteOnly) && wav.write(file) == file.size();
-}
 
 QByteArray readFixture(const QString &name)
 {
@@ -110,7 +85,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"tone.wav"_s);
-        QVERIFY(writeM3UTone(path, 0.3));
+        QVERIFY(writeToneWav(path, 0.3));
         MultimediaStreamPlayer player;
         PlaybackRecord record(player);
         player.setSource(QUrl::fromLocalFile(path));
