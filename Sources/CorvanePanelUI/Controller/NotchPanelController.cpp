@@ -541,7 +541,7 @@ void NotchPanelController::setExpanded(bool expanded)
     else if (containsPointerDisplay())
         m_model.storeExpanded(expanded);
     m_layoutTimer.stop();
-    m_layoutIntent.consume();
+    m_layoutIntent = {};
     layout(true);
 }
 
@@ -660,7 +660,7 @@ void NotchPanelController::startWelcome()
     if (!m_forcedScreenIndex)
         m_model.setExpanded(true);
     m_layoutTimer.stop();
-    m_layoutIntent.consume();
+    m_layoutIntent = {};
     layout(true);
     // The greeting ends by itself, also under a resting pointer.
     m_welcomeTask = m_clock.wakeAt(SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(3.0)), [this] {

@@ -33,7 +33,10 @@ double firstFrame(QQuickWindow &window, QQmlComponent &component, CardsDeckTarge
     auto *item = qobject_cast<QQuickItem *>(made);
     item->setParentItem(window.contentItem());
     window.update();
-    QTest::qWaitFor([&] { return swapped; }, 5000);
+    // A frame that never comes counts as the whole wait, which the median then shows.
+    const bool drawn = QTest::qWaitFor([&] { return swapped; }, 5000);
+    if (!drawn)
+        std::fprintf(stderr, "no frame within 5 s\n");
     const double elapsed = clock.nsecsElapsed() / 1e6;
     QObject::disconnect(connection);
     delete made;
@@ -80,7 +83,10 @@ int main(int argc, char **argv)
     window.setColor(Qt::black);
     window.resize(380, 2200);
     window.show();
-    QTest::qWaitFor([&] { return window.isExposed(); }, 5000);
+    if (!QTest::qWaitFor([&] { return window.isExposed(); }, 5000)) {
+        std::fprintf(stderr, "the window was never exposed\n");
+        return 1;
+    }
 
     // The first run warms the engine: types compiled, fonts and glyphs loaded.
     firstFrame(window, deck, &target);
