@@ -1,0 +1,50 @@
+# AUTOMOC through cmake/moc/moc.sh.in, which hands moc a digest of Qt's headers. Included at the
+# end of the top-level list file, once every target exists. The QML plugins that Qt writes for
+# us use Qt's own macros in their class bodies, so they keep the plain moc.
+
+option(CORVANE_FAST_MOC "Run moc on a digest of Qt's headers" ON)
+
+function(_corvane_use_fast_moc directory moc)
+    get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(automoc ${target} AUTOMOC)
+        if(automoc AND NOT target MATCHES "Plugin(_init)?$")
+            set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${moc}")
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        _corvane_use_fast_moc("${subdirectory}" "${moc}")
+    endforeach()
+endfunction()
+
+if(CORVANE_FAST_MOC)
+    get_target_property(CORVANE_QT_MOC Qt6::moc LOCATION)
+    set(CORVANE_QT_INCLUDE_ROOT "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}")
+    set(CORVANE_MOC_DIGEST "${CMAKE_BINARY_DIR}/moc/qt")
+    set(script "${CMAKE_CURRENT_LIST_DIR}/moc/QtMocDigest.cmake")
+    # Made again when Qt or the way it is summed up changes.
+    file(MD5 "${script}" script_hash)
+    set(stamp "${Qt6_VERSION} ${CORVANE_QT_INCLUDE_ROOT} ${script_hash}")
+    set(stamp_file "${CMAKE_BINARY_DIR}/moc/qt.stamp")
+    set(made "")
+    if(EXISTS "${stamp_file}")
+        file(READ "${stamp_file}" made)
+    endif()
+    if(NOT made STREQUAL stamp)
+        execute_process(COMMAND "${CMAKE_COMMAND}" "-DQT_INCLUDE_ROOT=${CORVANE_QT_INCLUDE_ROOT}"
+            "-DOUTPUT=${CORVANE_MOC_DIGEST}" -P "${script}" RESULT_VARIABLE failed)
+        if(failed)
+            set(CORVANE_QT_MOC "")
+        else()
+            file(WRITE "${stamp_file}" "${stamp}")
+        endif()
+    endif()
+    if(CORVANE_QT_MOC AND IS_DIRECTORY "${CORVANE_QT_INCLUDE_ROOT}")
+        configure_file("${CMAKE_CURRENT_LIST_DIR}/moc/moc.sh.in" "${CMAKE_BINARY_DIR}/moc/moc.sh" @ONLY
+            FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+        _corvane_use_fast_moc("${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/moc/moc.sh")
+    else()
+        message(STATUS "moc reads Qt's own headers: they could not be summed up for it")
+    endif()
+endif()
