@@ -81,17 +81,17 @@ function(_corvane_test_includes source libraries_var area_var)
     set(${area_var} "${first_area}" PARENT_SCOPE)
 endfunction()
 
-# corvane_add_tests([UNITY] [LIBS ...] [DBUS tst_A tst_B ...] [TIMEOUT seconds] [PCH_HEADERS ...])
+# corvane_add_tests([LIBS ...] [DBUS tst_A tst_B ...] [TIMEOUT seconds] [PCH_HEADERS ...])
 # Registers one Qt Test per tst_*.cpp in the calling folder, each its own ctest entry named
 # <Folder>.tst_X that runs its class alone, in its own process. The classes are compiled into a
 # few programs: <Folder> for the tests that use no service area, and <Folder>-<Area> for those
 # whose first included service header is in <Area>. Each program links LIBS and the Corvane
 # libraries and service areas its tests include. Tests listed under DBUS run inside a private
-# session bus. PCH_HEADERS join the folder's precompiled header (headers of LIBS only). UNITY
-# compiles the folder's tests a dozen at a time in combined units, for folders whose tests keep
-# their helpers' names apart.
+# session bus. PCH_HEADERS join the folder's precompiled header (headers of LIBS only). Like the
+# libraries, the tests are compiled a dozen at a time in combined units, so a folder's tests keep
+# their file-local helpers' names apart.
 function(corvane_add_tests)
-    cmake_parse_arguments(ARG "UNITY" "TIMEOUT" "LIBS;DBUS;PCH_HEADERS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;DBUS;PCH_HEADERS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -126,9 +126,6 @@ function(corvane_add_tests)
 
     foreach(program IN LISTS programs)
         add_executable(${program} ${${program}_sources})
-        if(NOT ARG_UNITY)
-            set_target_properties(${program} PROPERTIES UNITY_BUILD OFF)
-        endif()
         list(REMOVE_DUPLICATES ${program}_libraries)
         target_link_libraries(${program} PRIVATE
             ${ARG_LIBS} ${${program}_libraries} corvane_test_common corvane_test_main)

@@ -16,11 +16,6 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(LoopbackResponse)
-Q_DECLARE_METATYPE(AdhanDownloadDelegate::AbortReason)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<double>)
-
 namespace {
 
 constexpr qint64 cap = AdhanDownloadDelegate::maxAudioBytes;

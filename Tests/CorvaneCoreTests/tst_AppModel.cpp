@@ -17,8 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::function<void(AppModel &)>)
-
 namespace {
 
 /// A model on fakes, with its factory (owned by the model) still reachable.

@@ -91,9 +91,6 @@ struct CurrencyFixture {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Rates)
-Q_DECLARE_METATYPE(QList<AIUsageSnapshot>)
-
 class tst_CurrencyFootballUsage : public QObject
 {
     Q_OBJECT

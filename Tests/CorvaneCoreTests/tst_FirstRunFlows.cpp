@@ -10,8 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<bool>)
-
 class tst_FirstRunFlows : public QObject
 {
     Q_OBJECT

@@ -9,8 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(KeyCombo)
-
 namespace {
 
 constexpr KeyCombo ctrlAltK{40, KeyCombo::commandBit | KeyCombo::optionBit};

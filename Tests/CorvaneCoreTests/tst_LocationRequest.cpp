@@ -35,9 +35,6 @@ void answer(ModelUnderTest &test, double latitude, double longitude)
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<Placemark>)
-Q_DECLARE_METATYPE(LocationAuthorization)
-
 class tst_LocationRequest : public QObject
 {
     Q_OBJECT

@@ -22,9 +22,6 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<qsizetype>)
-Q_DECLARE_METATYPE(MediaSnapshot)
-
 class tst_LyricTiming : public QObject
 {
     Q_OBJECT

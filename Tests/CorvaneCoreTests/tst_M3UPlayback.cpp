@@ -43,8 +43,6 @@ struct Loaded : MediaFixture {
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 class tst_M3UPlayback : public QObject
 {
     Q_OBJECT

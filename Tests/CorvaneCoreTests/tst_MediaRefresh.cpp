@@ -31,9 +31,6 @@ QList<LyricLine> linesNamed(const QString &text)
 
 } // namespace
 
-Q_DECLARE_METATYPE(MediaSnapshot)
-Q_DECLARE_METATYPE(Arrange)
-
 class tst_MediaRefresh : public QObject
 {
     Q_OBJECT

@@ -15,9 +15,6 @@
 using namespace Qt::StringLiterals;
 
 using Setup = std::function<void(AppModel &)>;
-Q_DECLARE_METATYPE(Setup)
-Q_DECLARE_METATYPE(QList<ModuleID>)
-Q_DECLARE_METATYPE(std::optional<QUrl>)
 
 namespace {
 

@@ -16,10 +16,6 @@
 using namespace Qt::StringLiterals;
 
 using Emit = std::function<void(AppModel &)>;
-Q_DECLARE_METATYPE(Emit)
-Q_DECLARE_METATYPE(MediaKey)
-Q_DECLARE_METATYPE(PlayerCommand)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class tst_ModelStartUp : public QObject
 {

@@ -127,8 +127,6 @@ QString title(ModuleID module)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Transition)
-
 class tst_ModuleCatalogue : public QObject
 {
     Q_OBJECT

@@ -10,9 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(KnockAction)
-Q_DECLARE_METATYPE(std::optional<bool>)
-
 namespace {
 
 /// A keyboard that can be taken, counting grabs and releases.

@@ -10,11 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(MediaSnapshot)
-Q_DECLARE_METATYPE(PlayerCommand)
-Q_DECLARE_METATYPE(MediaKey)
-Q_DECLARE_METATYPE(std::optional<PlayerCommand>)
-
 class tst_PlayerCommands : public QObject
 {
     Q_OBJECT

@@ -8,9 +8,6 @@
 using namespace Qt::StringLiterals;
 
 using Battery = std::optional<BatterySnapshot>;
-Q_DECLARE_METATYPE(ModuleID)
-Q_DECLARE_METATYPE(std::optional<double>)
-Q_DECLARE_METATYPE(QList<Battery>)
 
 namespace {
 

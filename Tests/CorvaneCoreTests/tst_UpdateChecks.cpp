@@ -63,9 +63,6 @@ const QString failed = u"Couldn't check for updates right now."_s;
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<AppUpdateInfo>)
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 class tst_UpdateChecks : public QObject
 {
     Q_OBJECT

@@ -1,33 +1,14 @@
-#include "PanelTestFakes.h"
+#include "TestPanel.h"
 
-#include "CorvanePanelUI/Controller/NotchPanelController.h"
 #include "CorvanePanelUI/Screens/ScreenCoordinates.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
 #include "CorvanePanelUI/Views/NotchShoulderView.h"
-#include "CorvanePanelUI/Windows/PanelWindowSystem.h"
 #include "CorvanePanelUI/Windows/TopPinnedContainer.h"
-#include "CorvanePlatform/Concurrency/ManualClock.h"
 
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
-
-namespace {
-
-const QRectF laptop(0, 0, 1512, 982);
-
-struct Panel {
-    explicit Panel(FakePanelModel &model, FakeScreenSource &screens, std::optional<int> forced = std::nullopt,
-                   bool compositor = true)
-        : controller(model, screens, forced, clock, std::make_unique<PlainPanelWindowSystem>(compositor))
-    {
-    }
-    ManualClock clock;
-    NotchPanelController controller;
-};
-
-} // namespace
 
 /// Where the panel stands and how large its windows are, on fake screens and a fake model.
 class tst_NotchPanelGeometry : public QObject
@@ -114,7 +95,7 @@ void tst_NotchPanelGeometry::selectedScreen()
     FakeScreenSource source;
     source.list = screens;
     source.main = main;
-    Panel panel(model, source, forced);
+    TestPanel panel(model, source, forced);
     QCOMPARE(panel.controller.selectedScreenIndex(), expected);
 }
 
@@ -126,7 +107,7 @@ void tst_NotchPanelGeometry::forcedScreenFollowsItsDisplay()
     const PanelScreen first = plainScreen(laptop, 1);
     const PanelScreen second = plainScreen(QRectF(1512, 0, 2560, 1440), 5);
     source.list = {first, second};
-    Panel panel(model, source, 1);
+    TestPanel panel(model, source, 1);
     QCOMPARE(panel.controller.forcedDisplayID(), std::optional<quint32>(5));
     QCOMPARE(panel.controller.panelFrame().center().x(), second.frame.center().x());
 
@@ -172,7 +153,7 @@ void tst_NotchPanelGeometry::housingMetrics()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {screen};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     QCOMPARE(panel.controller.panelState().hardwareNotchWidth(), notchWidth);
     QCOMPARE(panel.controller.panelState().hardwareNotchHeight(), notchHeight);
 }
@@ -210,7 +191,7 @@ void tst_NotchPanelGeometry::restingFrameArguments()
     model.values.lyricsBandHeight = 112;
     FakeScreenSource source;
     source.list = {plainScreen(QRectF(0, 0, 1512, 2000))};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     const DisplayMetrics metrics = NotchPanelController::metrics(source.list.first());
     const QRectF frame = panel.controller.restingFrame(metrics, true, model.values);
     QCOMPARE(frame.width(), 680.0);
@@ -251,7 +232,7 @@ void tst_NotchPanelGeometry::presentationFrames()
     PanelScreen narrow = plainScreen(QRectF(0, 0, 400, 982));
     narrow.visibleFrame = QRectF(0, 0, 400, 958);
     source.list = {narrow};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     NotchPanelState &state = panel.controller.panelState();
     state.setWelcomePresented(welcome);
     state.setLockScreenActive(lockScreen);
@@ -285,7 +266,7 @@ void tst_NotchPanelGeometry::pull()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     panel.controller.setGesturePullOffset(offset);
     QCoreApplication::processEvents();
 
@@ -327,12 +308,12 @@ void tst_NotchPanelGeometry::hostSizedOnceToTheLargestScreen()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel single(model, source);
+    TestPanel single(model, source);
     QCOMPARE(single.controller.rootView()->size(), QSizeF(1600, 1000));
 
     source.change({plainScreen(laptop), plainScreen(QRectF(1512, 0, 2560, 1440))});
     QCOMPARE(single.controller.rootView()->size(), QSizeF(1600, 1000));
-    Panel later(model, source);
+    TestPanel later(model, source);
     QCOMPARE(later.controller.rootView()->size(), QSizeF(2560, 1440));
 
     // Pinned top-centre in the panel window, whatever the window's size.
@@ -353,7 +334,7 @@ void tst_NotchPanelGeometry::flipBetweenCoordinates()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     QCOMPARE(panel.controller.panel().geometry(), QRect(646, 0, 220, 38));
 }
 
@@ -400,7 +381,7 @@ void tst_NotchPanelGeometry::shoulders()
     model.values.hoverBeamWidth = 2;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     model.expanded = expanded;
     panel.controller.refreshLayout(false);
 
@@ -427,7 +408,7 @@ void tst_NotchPanelGeometry::glowOnlyGrows()
     model.values.ambientInCompactView = true;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     // Spread 10: pad 16 on either side and 32 below the 220 × 38 panel.
     const QRectF compactGlow(646 - 16, 944 - 32, 220 + 32, 38 + 32);
     QCOMPARE(panel.controller.glowFrame(), compactGlow);
@@ -454,7 +435,7 @@ void tst_NotchPanelGeometry::glowFollowsTheSettings()
     model.values.ambientInCompactView = true;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     NotchGlowView &view = panel.controller.glowView();
     QSignalSpy appearance(&view, &NotchGlowView::appearanceApplied);
     QSignalSpy geometry(&view, &NotchGlowView::geometryUpdated);
@@ -490,7 +471,7 @@ void tst_NotchPanelGeometry::noCompositorHidesGlowAndShoulders()
     model.values.shoulderHeight = 10;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source, std::nullopt, false);
+    TestPanel panel(model, source, std::nullopt, false);
     QVERIFY(panel.controller.panel().isVisible());
     QVERIFY(!panel.controller.glowPanel().isVisible());
     QVERIFY(!panel.controller.leftShoulderPanel().isVisible());

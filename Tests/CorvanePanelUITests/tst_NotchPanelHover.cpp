@@ -1,11 +1,8 @@
-#include "PanelTestFakes.h"
+#include "TestPanel.h"
 
 #include "CorvanePanelUI/Controller/GlobalClickMonitor.h"
-#include "CorvanePanelUI/Controller/NotchPanelController.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
-#include "CorvanePanelUI/Windows/PanelWindowSystem.h"
-#include "CorvanePlatform/Concurrency/ManualClock.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QWindow>
@@ -20,25 +17,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QRectF laptop(0, 0, 1512, 982);
-const QRectF compactFrame(646, 944, 220, 38);
-const QRectF expandedFrame(416, 562, 680, 420);
 // In the panel's coordinates (y up): inside the expanded panel, and far from it.
 const QPointF overPanel(756, 900);
 const QPointF away(100, 100);
 // `away` in Qt's coordinates, for the windows a test opens there.
 const QRect awayInQt(50, 832, 100, 100);
 
-struct Panel {
-    explicit Panel(FakePanelModel &model, FakeScreenSource &screens, std::optional<int> forced = std::nullopt)
-        : controller(model, screens, forced, clock, std::make_unique<PlainPanelWindowSystem>(true))
-    {
-    }
+struct HoverPanel : TestPanel {
+    using TestPanel::TestPanel;
 
     [[nodiscard]] bool expanded() const { return controller.panelState().isExpanded(); }
-
-    ManualClock clock;
-    NotchPanelController controller;
 };
 
 struct Fixture {
@@ -131,7 +119,7 @@ private:
 void tst_NotchPanelHover::leavingAndComingBackKeepsItOpen()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     f.source.pointer = overPanel;
     panel.controller.handleHover(true);
     QVERIFY(panel.expanded());
@@ -178,7 +166,7 @@ void tst_NotchPanelHover::nothingSchedulesACollapse()
     QFETCH(Hold, hold);
     QFETCH(bool, blocksExpansion);
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     apply(hold, f.model, panel.controller, m_engine);
     f.source.pointer = overPanel;
     panel.controller.handleHover(true);
@@ -219,7 +207,7 @@ void tst_NotchPanelHover::theDeadlineLooksAgain()
     QFETCH(bool, staysOpen);
     Fixture f;
     f.model.delay = 0.5;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     f.source.pointer = overPanel;
     panel.controller.handleHover(true);
     f.source.pointer = away;
@@ -265,7 +253,7 @@ void tst_NotchPanelHover::hoverWithoutExpansionFeedsTheDecorations()
 {
     Fixture f;
     f.model.hoverExpands = false;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     panel.controller.handleHover(true);
     QVERIFY(!panel.expanded());
     QVERIFY(panel.controller.glowView().hoverBoost());
@@ -278,7 +266,7 @@ void tst_NotchPanelHover::hoverWithoutExpansionFeedsTheDecorations()
 void tst_NotchPanelHover::noExpansionWhileLocked()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     panel.controller.setScreenLocked(true);
     panel.controller.handleHover(true);
     QVERIFY(!panel.expanded());
@@ -294,7 +282,7 @@ void tst_NotchPanelHover::noExpansionWhileLocked()
 void tst_NotchPanelHover::expandCommands()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     panel.controller.applyExpandCommand(std::nullopt);
     QVERIFY(panel.expanded());
     QCOMPARE(panel.controller.panelFrame(), expandedFrame);
@@ -311,7 +299,7 @@ void tst_NotchPanelHover::expandCommands()
 void tst_NotchPanelHover::expandingAgainResetsThePull()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     panel.controller.setGesturePullOffset(24);
     QTRY_VERIFY(panel.controller.panelFrame().height() > compactFrame.height());
     // A collapse of a compact panel changes nothing but the pull, and lays out at once: the
@@ -325,7 +313,7 @@ void tst_NotchPanelHover::expandingAgainResetsThePull()
 void tst_NotchPanelHover::escapeStepsBack()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     panel.controller.setExpanded(true);
     f.model.dictionaryFocused = true;
     f.model.devToolsFocused = true;
@@ -378,7 +366,7 @@ void tst_NotchPanelHover::clickOutside()
     QFETCH(Hold, hold);
     QFETCH(bool, staysOpen);
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     if (hold == Hold::agentComposer)
         panel.controller.presentAgent();
     else if (hold == Hold::palette)
@@ -399,7 +387,7 @@ void tst_NotchPanelHover::clickOutside()
 void tst_NotchPanelHover::clicksOnOwnWindowsNeverDismiss()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     panel.controller.setExpanded(true);
     QTRY_VERIFY(panel.controller.panel().isVisible());
     f.source.pointer = overPanel;
@@ -419,7 +407,7 @@ void tst_NotchPanelHover::clicksOnOwnWindowsNeverDismiss()
 void tst_NotchPanelHover::theApplicationsOwnClicksAndKeysReachTheController()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     panel.controller.setExpanded(true);
     QQuickWindow &window = panel.controller.panel();
     QTRY_VERIFY(window.isVisible());
@@ -439,7 +427,7 @@ void tst_NotchPanelHover::theApplicationsOwnClicksAndKeysReachTheController()
 void tst_NotchPanelHover::clicksInOtherApplicationsArePostedChecks()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     auto owned = std::make_unique<GlobalClickMonitor>();
     GlobalClickMonitor *monitor = owned.get();
     panel.controller.setGlobalClickMonitor(std::move(owned));
@@ -462,8 +450,8 @@ void tst_NotchPanelHover::onlyThePointersPanelWritesTheModel()
     f.model.values.selectedDisplay = -2;
     f.source.list = {plainScreen(laptop, 1), plainScreen(QRectF(1512, 0, 1920, 1080), 2)};
     f.source.pointer = QPointF(400, 400);
-    Panel first(f.model, f.source, 0);
-    Panel second(f.model, f.source, 1);
+    HoverPanel first(f.model, f.source, 0);
+    HoverPanel second(f.model, f.source, 1);
     second.controller.setExpanded(true);
     QVERIFY(second.expanded());
     QCOMPARE(f.model.flagStores, 0);
@@ -477,7 +465,7 @@ void tst_NotchPanelHover::onlyThePointersPanelWritesTheModel()
 void tst_NotchPanelHover::welcomeOpensAndClosesByItself()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     panel.controller.presentWelcome();
     panel.clock.advance(0.34);
     QVERIFY(!panel.controller.panelState().welcomePresented());
@@ -502,7 +490,7 @@ void tst_NotchPanelHover::welcomeOpensAndClosesByItself()
 void tst_NotchPanelHover::twoWelcomeCallsGiveOne()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     QSignalSpy welcomes(&panel.controller.panelState(), &NotchPanelState::welcomePresentedChanged);
     panel.controller.presentWelcome();
     panel.clock.advance(0.2);
@@ -531,7 +519,7 @@ void tst_NotchPanelHover::noWelcome()
 {
     QFETCH(QString, state);
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     if (state == "expanded"_L1)
         panel.controller.setExpanded(true);
     else if (state == "composer"_L1)
@@ -550,7 +538,7 @@ void tst_NotchPanelHover::noWelcome()
 void tst_NotchPanelHover::aClickEndsTheWelcome()
 {
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     panel.controller.presentWelcome();
     panel.clock.advance(0.35);
     QVERIFY(panel.controller.panelState().welcomePresented());
@@ -585,7 +573,7 @@ void tst_NotchPanelHover::presentationsRestore()
     QFETCH(bool, stillRunning);
     QFETCH(bool, expandedAfter);
     Fixture f;
-    Panel panel(f.model, f.source);
+    HoverPanel panel(f.model, f.source);
     if (before == "expanded"_L1)
         panel.controller.setExpanded(true);
     else if (before == "welcome"_L1) {

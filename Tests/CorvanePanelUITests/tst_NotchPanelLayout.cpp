@@ -1,29 +1,9 @@
-#include "PanelTestFakes.h"
+#include "TestPanel.h"
 
-#include "CorvanePanelUI/Controller/NotchPanelController.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
-#include "CorvanePanelUI/Windows/PanelWindowSystem.h"
-#include "CorvanePlatform/Concurrency/ManualClock.h"
 
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
-
-namespace {
-
-const QRectF laptop(0, 0, 1512, 982);
-const QRectF compactFrame(646, 944, 220, 38);
-const QRectF expandedFrame(416, 562, 680, 420);
-
-struct Panel {
-    explicit Panel(FakePanelModel &model, FakeScreenSource &screens)
-        : controller(model, screens, std::nullopt, clock, std::make_unique<PlainPanelWindowSystem>(true))
-    {
-    }
-    ManualClock clock;
-    NotchPanelController controller;
-};
-
-} // namespace
 
 /// The layout pass over time: the staged resize, coalescing, the retry without a screen and
 /// the teardown, on a fake clock.
@@ -54,7 +34,7 @@ void tst_NotchPanelLayout::expansionGrowsAtOnce()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     QCOMPARE(panel.controller.panelFrame(), compactFrame);
     QVERIFY(panel.controller.panel().isVisible());
 
@@ -75,7 +55,7 @@ void tst_NotchPanelLayout::collapseShrinksAfterTheAnimation()
     model.expanded = true;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     QCOMPARE(panel.controller.panelFrame(), expandedFrame);
 
     model.expanded = false;
@@ -100,7 +80,7 @@ void tst_NotchPanelLayout::repeatedCollapseChangesNothing()
     model.expanded = true;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     model.expanded = false;
     panel.controller.refreshLayout(true);
     panel.clock.advance(0.2);
@@ -117,7 +97,7 @@ void tst_NotchPanelLayout::expansionCancelsThePendingShrink()
     model.expanded = true;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     model.expanded = false;
     panel.controller.refreshLayout(true);
     QCOMPARE(panel.clock.pendingWakes(), 1);
@@ -150,7 +130,7 @@ void tst_NotchPanelLayout::calmResizesAreInstant()
     model.values.shoulderHeight = 10;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     QCOMPARE(panel.controller.panelState().conservesEnergy(), lowPower);
 
     model.expanded = false;
@@ -167,7 +147,7 @@ void tst_NotchPanelLayout::requestsOfOneTurnGiveOnePass()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     const int before = model.expandedReads;
 
     model.expanded = true;
@@ -191,7 +171,7 @@ void tst_NotchPanelLayout::oneRetryWithoutScreen()
 {
     FakePanelModel model;
     FakeScreenSource source;
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     QCOMPARE(panel.clock.pendingWakes(), 1);
 
     // Further passes join the pending retry instead of starting chains of their own.
@@ -222,7 +202,7 @@ void tst_NotchPanelLayout::closePanelHidesEverything()
     model.values.shoulderHeight = 10;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     model.expanded = false;
     panel.controller.refreshLayout(true);
     QVERIFY(panel.controller.glowPanel().isVisible() || panel.controller.leftShoulderPanel().isVisible());
@@ -248,7 +228,7 @@ void tst_NotchPanelLayout::menuBarPanelNeverShows()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     const QQuickWindow &menuBar = panel.controller.menuBarPanel();
     QVERIFY(!menuBar.isVisible());
     panel.controller.setPanelsHidden(true);
@@ -283,7 +263,7 @@ void tst_NotchPanelLayout::motionEnvironmentChange()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    TestPanel panel(model, source);
     QVERIFY(!panel.controller.panelState().conservesEnergy());
     model.values.lowPower = true;
     panel.controller.motionEnvironmentChanged();

@@ -1,24 +1,14 @@
-#include "PanelTestFakes.h"
+#include "TestPanel.h"
 
-#include "CorvanePanelUI/Controller/NotchPanelController.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
-#include "CorvanePanelUI/Windows/PanelWindowSystem.h"
-#include "CorvanePlatform/Concurrency/ManualClock.h"
 
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
 namespace {
 
-const QRectF laptop(0, 0, 1512, 982);
-const QRectF compactFrame(646, 944, 220, 38);
-const QRectF expandedFrame(416, 562, 680, 420);
-
-struct Panel {
-    Panel(FakePanelModel &model, FakeScreenSource &screens, std::optional<int> forced = std::nullopt)
-        : controller(model, screens, forced, clock, std::make_unique<PlainPanelWindowSystem>(true))
-    {
-    }
+struct CallbackPanel : TestPanel {
+    using TestPanel::TestPanel;
 
     // The root view's callbacks, as the view calls them.
     void call(const char *signal, QGenericArgument argument = QGenericArgument())
@@ -29,9 +19,6 @@ struct Panel {
         const QByteArray name = QByteArray(signal).left(QByteArray(signal).indexOf('('));
         QVERIFY(QMetaObject::invokeMethod(controller.rootView(), name.constData(), argument));
     }
-
-    ManualClock clock;
-    NotchPanelController controller;
 };
 
 } // namespace
@@ -58,7 +45,7 @@ void tst_NotchRootViewCallbacks::expandAndCollapseGoThroughTheModel()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    CallbackPanel panel(model, source);
 
     panel.call("expandRequested()");
     QVERIFY(model.expanded);
@@ -77,7 +64,7 @@ void tst_NotchRootViewCallbacks::aPanelOfOneScreenKeepsItsOwnFlag()
     source.list = {plainScreen(laptop)};
     // With the pointer on another screen: the model mirrors only the panel under the pointer.
     source.pointer = QPointF(-400, 300);
-    Panel panel(model, source, 0);
+    CallbackPanel panel(model, source, 0);
     panel.call("expandRequested()");
     QVERIFY(!model.expanded);
     QVERIFY(panel.controller.panelState().isExpanded());
@@ -89,7 +76,7 @@ void tst_NotchRootViewCallbacks::pullGrowsTheWindow()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    CallbackPanel panel(model, source);
     panel.call("pullChanged(double)", Q_ARG(double, 30));
     QTRY_COMPARE(panel.controller.panelFrame(), compactFrame.adjusted(0, -30, 0, 0));
     panel.call("pullChanged(double)", Q_ARG(double, 0));
@@ -103,7 +90,7 @@ void tst_NotchRootViewCallbacks::hoverAndDashboard()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    CallbackPanel panel(model, source);
     panel.call("hoverChanged(bool)", Q_ARG(bool, true));
     QVERIFY(panel.controller.isHovering());
     panel.call("hoverChanged(bool)", Q_ARG(bool, false));
@@ -117,7 +104,7 @@ void tst_NotchRootViewCallbacks::pdfOpenedExpandsACompactPanel()
     FakePanelModel model;
     FakeScreenSource source;
     source.list = {plainScreen(laptop)};
-    Panel panel(model, source);
+    CallbackPanel panel(model, source);
     panel.call("pdfDocumentOpened()");
     QVERIFY(model.expanded);
     QTRY_COMPARE(panel.controller.panelFrame(), expandedFrame);

@@ -6,7 +6,7 @@
 #include <QtTest/QTest>
 
 using namespace NotchShoulderGeometry;
-using Kind = PathElement::Kind;
+using ElementKind = PathElement::Kind;
 
 namespace {
 
@@ -20,9 +20,9 @@ bool nearPoint(QPointF a, QPointF b)
     return near(a.x(), b.x()) && near(a.y(), b.y());
 }
 
-QList<Kind> kinds(const QList<PathElement> &elements)
+QList<ElementKind> kinds(const QList<PathElement> &elements)
 {
-    QList<Kind> list;
+    QList<ElementKind> list;
     for (const PathElement &element : elements)
         list.append(element.kind);
     return list;
@@ -85,8 +85,8 @@ void tst_NotchShoulderGeometry::outlineOfALeftShoulder()
     const QRectF rect = shoulderRect(QSizeF(20, 16), 3);
     QCOMPARE(rect, QRectF(3, 3, 14, 10));
     const QList<PathElement> path = outline(rect, true, 6, 2, 4);
-    QCOMPARE(kinds(path), (QList<Kind>{Kind::moveTo, Kind::lineTo, Kind::curveTo, Kind::lineTo, Kind::lineTo,
-                                       Kind::curveTo, Kind::closeSubpath}));
+    QCOMPARE(kinds(path), (QList<ElementKind>{ElementKind::moveTo, ElementKind::lineTo, ElementKind::curveTo, ElementKind::lineTo, ElementKind::lineTo,
+                                       ElementKind::curveTo, ElementKind::closeSubpath}));
     QVERIFY(nearPoint(path[0].point, {3, 13}));       // outer top corner
     QVERIFY(nearPoint(path[1].point, {3 + 14 - 2, 13})); // top edge to the corner
     QVERIFY(nearPoint(path[2].point, {17, 11}));      // down round the corner
@@ -120,7 +120,7 @@ void tst_NotchShoulderGeometry::topCorner()
     for (const bool isLeft : {true, false}) {
         const QList<PathElement> path = outline(QRectF(0, 0, 14, 10), isLeft, 6, topRadius, 0);
         const qsizetype curves = std::count_if(path.cbegin(), path.cend(),
-                                               [](const PathElement &e) { return e.kind == Kind::curveTo; });
+                                               [](const PathElement &e) { return e.kind == ElementKind::curveTo; });
         QCOMPARE(curves, curved ? 2 : 1);
         const double innerX = isLeft ? 14 : 0;
         QVERIFY(nearPoint(path[1].point, {isLeft ? innerX - corner : innerX + corner, 10}));
@@ -160,7 +160,7 @@ void tst_NotchShoulderGeometry::flareEnd()
 void tst_NotchShoulderGeometry::beamPathIsTheFlareAlone()
 {
     const QList<PathElement> beam = beamPath(QRectF(5, 5, 14, 10), false, 12, 4);
-    QCOMPARE(kinds(beam), (QList<Kind>{Kind::moveTo, Kind::curveTo}));
+    QCOMPARE(kinds(beam), (QList<ElementKind>{ElementKind::moveTo, ElementKind::curveTo}));
     QVERIFY(nearPoint(beam[0].point, {19, 15})); // the right shoulder starts at its outer top corner
     QVERIFY(nearPoint(beam[1].point, {9, 5}));
     QVERIFY(nearPoint(beam[1].control1, {19 + (4 - 14) * 0.75, 15})); // leaves horizontally
@@ -343,10 +343,10 @@ void tst_NotchShoulderGeometry::beamLayers()
 
 void tst_NotchShoulderGeometry::svgPathFlipsOnce()
 {
-    const QList<PathElement> path{{Kind::moveTo, {0, 10}, {}, {}},
-                                  {Kind::lineTo, {14, 10}, {}, {}},
-                                  {Kind::curveTo, {14, 0}, {14, 5}, {12.5, 0}},
-                                  {Kind::closeSubpath, {}, {}, {}}};
+    const QList<PathElement> path{{ElementKind::moveTo, {0, 10}, {}, {}},
+                                  {ElementKind::lineTo, {14, 10}, {}, {}},
+                                  {ElementKind::curveTo, {14, 0}, {14, 5}, {12.5, 0}},
+                                  {ElementKind::closeSubpath, {}, {}, {}}};
     QCOMPARE(svgPathData(path, 16.0), QStringLiteral("M 0 6 L 14 6 C 14 11 12.5 16 14 16 Z"));
     QCOMPARE(svgPathData(path), QStringLiteral("M 0 10 L 14 10 C 14 5 12.5 0 14 0 Z"));
 }

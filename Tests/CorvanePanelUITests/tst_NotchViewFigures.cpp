@@ -11,9 +11,7 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
-using Kind = NotchContent::Kind;
-
-Q_DECLARE_METATYPE(NotchContent::Inputs)
+using ContentKind = NotchContent::Kind;
 
 /// The decisions of the panel's views: which content shows, what the chassis draws, the level
 /// HUD's figures, the strip's height, the focus dial and the drop filter.
@@ -41,32 +39,32 @@ private slots:
 void tst_NotchViewFigures::contentChoice_data()
 {
     QTest::addColumn<NotchContent::Inputs>("inputs");
-    QTest::addColumn<Kind>("expected");
+    QTest::addColumn<ContentKind>("expected");
 
     // search, agent, welcome, expanded, lock screen, agent pill, hook pill
     QTest::newRow("search over the agent") << NotchContent::Inputs{true, true, true, true, true, true, true}
-                                           << Kind::searchPalette;
+                                           << ContentKind::searchPalette;
     QTest::newRow("agent over the welcome") << NotchContent::Inputs{false, true, true, false, false, true, true}
-                                            << Kind::agentComposer;
-    QTest::newRow("welcome") << NotchContent::Inputs{false, false, true, true, false, false, false} << Kind::welcome;
+                                            << ContentKind::agentComposer;
+    QTest::newRow("welcome") << NotchContent::Inputs{false, false, true, true, false, false, false} << ContentKind::welcome;
     QTest::newRow("the agent's pill first") << NotchContent::Inputs{false, false, false, false, false, true, true}
-                                            << Kind::agentPill;
+                                            << ContentKind::agentPill;
     QTest::newRow("the hooks' pill") << NotchContent::Inputs{false, false, false, false, false, false, true}
-                                     << Kind::hookPill;
+                                     << ContentKind::hookPill;
     QTest::newRow("pills only compact") << NotchContent::Inputs{false, false, false, true, false, true, true}
-                                        << Kind::expanded;
+                                        << ContentKind::expanded;
     QTest::newRow("lock screen only expanded") << NotchContent::Inputs{false, false, false, false, true, false, false}
-                                               << Kind::compact;
+                                               << ContentKind::compact;
     QTest::newRow("lock screen") << NotchContent::Inputs{false, false, false, true, true, false, false}
-                                 << Kind::lockScreen;
-    QTest::newRow("expanded") << NotchContent::Inputs{false, false, false, true, false, false, false} << Kind::expanded;
-    QTest::newRow("compact") << NotchContent::Inputs{} << Kind::compact;
+                                 << ContentKind::lockScreen;
+    QTest::newRow("expanded") << NotchContent::Inputs{false, false, false, true, false, false, false} << ContentKind::expanded;
+    QTest::newRow("compact") << NotchContent::Inputs{} << ContentKind::compact;
 }
 
 void tst_NotchViewFigures::contentChoice()
 {
     QFETCH(NotchContent::Inputs, inputs);
-    QFETCH(Kind, expected);
+    QFETCH(ContentKind, expected);
     QCOMPARE(NotchContent::choose(inputs), expected);
     // The QML face names the same content.
     const QString name = NotchViewLogic::content(inputs.searchPresented, inputs.agentPresented,

@@ -40,4 +40,3 @@ inline LoopbackResponse hanging()
 
 } // namespace FeedAnswers
 
-Q_DECLARE_METATYPE(LoopbackResponse)

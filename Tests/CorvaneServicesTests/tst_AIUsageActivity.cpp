@@ -8,9 +8,6 @@
 using namespace Qt::StringLiterals;
 using namespace AIUsageActivity;
 
-Q_DECLARE_METATYPE(std::optional<AIUsageSnapshot>)
-Q_DECLARE_METATYPE(CodexActivity)
-
 namespace {
 
 const QDateTime now = QDateTime(QDate(2026, 7, 8), QTime(9, 30, 15, 250), Qt::UTC);

@@ -9,8 +9,6 @@ using namespace Qt::StringLiterals;
 using State = AgentHookSession::State;
 using Update = AgentHookEvent::Update;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 
 const QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(9, 30), Qt::UTC);

@@ -14,8 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 
 const QString token = u"0123456789abcdef0123456789abcdef0123456789abcdef"_s;

@@ -17,9 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(AudioSink)
-Q_DECLARE_METATYPE(std::optional<quint32>)
-
 using Transport = AudioOutputDevice::Transport;
 
 namespace {

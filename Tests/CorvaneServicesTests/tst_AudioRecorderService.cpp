@@ -27,8 +27,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<AudioRecorderError>)
-
 namespace {
 
 constexpr double minusInfinity = -std::numeric_limits<double>::infinity();

@@ -100,13 +100,6 @@ QString describe(const CalendarState &state)
 
 } // namespace
 
-Q_DECLARE_METATYPE(CalendarAuthorization)
-Q_DECLARE_METATYPE(CalendarAccess)
-Q_DECLARE_METATYPE(std::optional<QColor>)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<QUrl>)
-Q_DECLARE_METATYPE(QList<std::optional<QString>>)
-
 class tst_CalendarService : public QObject
 {
     Q_OBJECT

@@ -9,8 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(CameraSnapshot)
-
 namespace {
 
 class FakeCameraDevices final : public CameraDevices

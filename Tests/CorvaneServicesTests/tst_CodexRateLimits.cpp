@@ -7,10 +7,7 @@
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 
-
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<AIUsageSnapshot>)
 
 namespace {
 

@@ -26,8 +26,6 @@ using Reader = std::function<QCoro::Task<std::optional<QString>>(SecretBackend &
 
 } // namespace
 
-Q_DECLARE_METATYPE(Reader)
-
 class tst_CredentialReaders : public QObject
 {
     Q_OBJECT

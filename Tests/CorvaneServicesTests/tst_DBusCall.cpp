@@ -8,8 +8,6 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(std::optional<DBusError::Kind>)
-
 namespace {
 
 const QString service = u"org.corvane.BusTest"_s;

@@ -5,8 +5,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<FrontmostApp>)
-
 class tst_DesktopEntryMatcher : public QObject
 {
     Q_OBJECT

@@ -6,8 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<DesktopEntry>)
-
 class tst_DesktopEntryReader : public QObject
 {
     Q_OBJECT

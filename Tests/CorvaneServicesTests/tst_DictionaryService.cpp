@@ -9,8 +9,6 @@ using namespace Qt::StringLiterals;
 using Kind = DictionaryLoadError::Kind;
 using StarDictFixture::Word;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 
 /// "h"-typed words of a small Malay dictionary, as most tests use.

@@ -13,9 +13,6 @@
 using namespace Qt::StringLiterals;
 using Service = FirebaseInstallationService;
 
-Q_DECLARE_METATYPE(std::optional<QVariant>)
-Q_DECLARE_METATYPE(LoopbackResponse)
-
 namespace {
 
 const QDateTime now = QDateTime::fromString(u"2030-01-01T00:00:00Z"_s, Qt::ISODate);
@@ -24,15 +21,10 @@ const QString refreshPath = u"/fis/v1/projects/corvane/installations/fid-old/aut
 const SecretItem refreshItem{Service::secretService, Service::refreshTokenAccount};
 const SecretItem tokenItem{Service::secretService, Service::tokenAccount};
 
-LoopbackResponse json(const QByteArray &body, int status = 200)
-{
-    return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = body};
-}
-
-const LoopbackResponse registration = json(
+const LoopbackResponse registration = LoopbackResponse::json(
     R"({"name":"projects/1/installations/fid-new","fid":"fid-new","refreshToken":"refresh-new",)"
     R"("authToken":{"token":"token-new","expiresIn":"604800s"}})");
-const LoopbackResponse refreshed = json(R"({"token":"token-refreshed","expiresIn":"3600s"})");
+const LoopbackResponse refreshed = LoopbackResponse::json(R"({"token":"token-refreshed","expiresIn":"3600s"})");
 
 QJsonObject bodyOf(const LoopbackRequest &request)
 {
@@ -179,7 +171,7 @@ private slots:
     void shortLifetimeMakesTheNextCallRefresh()
     {
         m_server.route("POST", registerPath,
-                       json(R"({"fid":"fid-old","refreshToken":"refresh-old","authToken":{"token":"t","expiresIn":"120s"}})"));
+                       LoopbackResponse::json(R"({"fid":"fid-old","refreshToken":"refresh-old","authToken":{"token":"t","expiresIn":"120s"}})"));
         QVERIFY(credentials());
         QCOMPARE(m_settings->dateValue(Service::fisTokenExpiryKey), std::optional(now.addSecs(120)));
         QCOMPARE(credentials(), std::optional(InstallationCredentials{u"fid-old"_s, u"token-refreshed"_s}));
@@ -190,10 +182,10 @@ private slots:
     void failedRefreshRegistersAnew_data()
     {
         QTest::addColumn<LoopbackResponse>("refreshReply");
-        QTest::newRow("401") << json(R"({"error":{"code":401}})", 401);
-        QTest::newRow("500") << json("{}", 500);
-        QTest::newRow("200 without expiresIn") << json(R"({"token":"t"})");
-        QTest::newRow("200 with empty token") << json(R"({"token":"","expiresIn":"3600s"})");
+        QTest::newRow("401") << LoopbackResponse::json(R"({"error":{"code":401}})", 401);
+        QTest::newRow("500") << LoopbackResponse::json("{}", 500);
+        QTest::newRow("200 without expiresIn") << LoopbackResponse::json(R"({"token":"t"})");
+        QTest::newRow("200 with empty token") << LoopbackResponse::json(R"({"token":"","expiresIn":"3600s"})");
         QTest::newRow("connection closed") << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close};
     }
 
@@ -217,13 +209,13 @@ private slots:
         QTest::addColumn<LoopbackResponse>("registerReply");
         QTest::addColumn<bool>("hadInstallation");
         const auto rows = {
-            std::pair{"reply without refreshToken", json(R"({"fid":"f","authToken":{"token":"t","expiresIn":"1s"}})")},
-            std::pair{"reply without expiresIn", json(R"({"fid":"f","refreshToken":"r","authToken":{"token":"t"}})")},
-            std::pair{"token that is not text", json(R"({"fid":"f","refreshToken":"r","authToken":{"token":7,"expiresIn":"1s"}})")},
-            std::pair{"empty identifier", json(R"({"fid":"","refreshToken":"r","authToken":{"token":"t","expiresIn":"1s"}})")},
-            std::pair{"body that is not JSON", json("<html>busy</html>")},
-            std::pair{"status 201", json(registration.body, 201)},
-            std::pair{"body over the cap", json(QByteArray(64 * 1024 + 1, ' ') + registration.body)},
+            std::pair{"reply without refreshToken", LoopbackResponse::json(R"({"fid":"f","authToken":{"token":"t","expiresIn":"1s"}})")},
+            std::pair{"reply without expiresIn", LoopbackResponse::json(R"({"fid":"f","refreshToken":"r","authToken":{"token":"t"}})")},
+            std::pair{"token that is not text", LoopbackResponse::json(R"({"fid":"f","refreshToken":"r","authToken":{"token":7,"expiresIn":"1s"}})")},
+            std::pair{"empty identifier", LoopbackResponse::json(R"({"fid":"","refreshToken":"r","authToken":{"token":"t","expiresIn":"1s"}})")},
+            std::pair{"body that is not JSON", LoopbackResponse::json("<html>busy</html>")},
+            std::pair{"status 201", LoopbackResponse::json(registration.body, 201)},
+            std::pair{"body over the cap", LoopbackResponse::json(QByteArray(64 * 1024 + 1, ' ') + registration.body)},
         };
         for (const auto &[name, reply] : rows) {
             QTest::addRow("%s, first launch", name) << reply << false;
@@ -236,7 +228,7 @@ private slots:
         QFETCH(LoopbackResponse, registerReply);
         QFETCH(bool, hadInstallation);
         m_server.route("POST", registerPath, registerReply);
-        m_server.route("POST", refreshPath, json("{}", 401));
+        m_server.route("POST", refreshPath, LoopbackResponse::json("{}", 401));
         if (hadInstallation)
             storeInstallation(now.addSecs(-1));
         const QStringList keysBefore = m_settings->keys();
@@ -263,7 +255,7 @@ private slots:
         QCOMPARE(credentials(), std::optional(InstallationCredentials{u"fid-old"_s, u"token-refreshed"_s}));
 
         m_server.clearRequests();
-        m_server.route("POST", refreshPath, json("{}", 401));
+        m_server.route("POST", refreshPath, LoopbackResponse::json("{}", 401));
         storeInstallation(now.addSecs(10));
         QCOMPARE(credentials(), std::nullopt);
         QCOMPARE(m_server.requests().size(), 1); // no registration without an application identifier

@@ -13,10 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(GIFAnimation)
-
 using Delays = std::optional<QList<int>>;
-Q_DECLARE_METATYPE(Delays)
 
 namespace {
 

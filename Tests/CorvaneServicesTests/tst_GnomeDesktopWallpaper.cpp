@@ -71,7 +71,7 @@ std::optional<DesktopPictureError> setPicture(GnomeDesktopWallpaper &desktop, co
     return QCoro::waitFor(desktop.setPicture(desktop.screens().constFirst(), desktopPicture(url, darkUrl, fitting)));
 }
 
-void writeFile(const QString &path, const QByteArray &bytes = "picture")
+void writePicture(const QString &path, const QByteArray &bytes = "picture")
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
@@ -88,8 +88,6 @@ QByteArray readAll(const QString &path)
 enum class DarkPicture { ownFile, sameAsLight, notAFile };
 
 } // namespace
-
-Q_DECLARE_METATYPE(DarkPicture)
 
 class tst_GnomeDesktopWallpaper : public QObject
 {
@@ -203,7 +201,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, fileName);
         const QString path = m_pictures->filePath(fileName);
-        writeFile(path);
+        writePicture(path);
         const QUrl url = QUrl::fromLocalFile(path);
         GnomeDesktopWallpaper desktop;
         const WallpaperScreen screen = desktop.screens().constFirst();
@@ -224,7 +222,7 @@ private Q_SLOTS:
     void emptyOptionsPutTheDefaultBack()
     {
         const QString path = m_pictures->filePath(u"a.png"_s);
-        writeFile(path);
+        writePicture(path);
         GnomeDesktopWallpaper desktop;
         const WallpaperScreen screen = desktop.screens().constFirst();
         QCOMPARE(setPicture(desktop, QUrl::fromLocalFile(path), options(1, false)), std::nullopt);
@@ -277,7 +275,7 @@ private Q_SLOTS:
         QFETCH(DesktopPictureError::Kind, kind);
         const QString path = m_pictures->filePath(u"a.png"_s);
         if (fileExists)
-            writeFile(path);
+            writePicture(path);
         const QString before = get(background, u"picture-uri"_s);
         GnomeDesktopWallpaper desktop(schema);
         const WallpaperScreen screen = desktop.screens().constFirst();
@@ -322,8 +320,8 @@ private Q_SLOTS:
         QFETCH(bool, darkStyle);
         const QString light = m_pictures->filePath(u"day.jpg"_s);
         const QString dark = m_pictures->filePath(u"night.png"_s);
-        writeFile(light, "the light picture");
-        writeFile(dark, "the dark picture");
+        writePicture(light, "the light picture");
+        writePicture(dark, "the dark picture");
         const QString lightUri = QUrl::fromLocalFile(light).toString(QUrl::FullyEncoded);
         QString darkUri;
         switch (darkPicture) {

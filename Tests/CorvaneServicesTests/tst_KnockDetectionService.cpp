@@ -15,8 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(KnockGesture)
-
 namespace {
 
 /// A provider the test feeds by hand; counts its starts and stops.

@@ -31,9 +31,6 @@ MotionSample spike(double t, double deviation)
 
 } // namespace
 
-Q_DECLARE_METATYPE(KnockSensitivity)
-Q_DECLARE_METATYPE(KnockGesture)
-
 class tst_KnockSignalProcessing : public QObject
 {
     Q_OBJECT

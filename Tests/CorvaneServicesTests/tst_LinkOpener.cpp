@@ -6,8 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<LinkOpener::Error>)
-
 class tst_LinkOpener : public QObject
 {
     Q_OBJECT

@@ -15,8 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<TranscriberError>)
-
 namespace {
 
 /// A transcriber over the scripted parts, with a clock that moves only when told.

@@ -22,7 +22,7 @@ QDateTime currentTime()
     return QDateTime::currentDateTimeUtc();
 }
 
-QStringList providers(const QList<AIUsageSnapshot> &snapshots)
+QStringList providerNames(const QList<AIUsageSnapshot> &snapshots)
 {
     QStringList names;
     for (const AIUsageSnapshot &snapshot : snapshots)
@@ -65,7 +65,7 @@ void tst_LocalAIUsageService::readsEveryAssistant()
 
     LocalAIUsageService service(home.places(), CodexToolTiming{60, 60});
     const QList<AIUsageSnapshot> usage = QCoro::waitFor(service.usage());
-    QCOMPARE(providers(usage),
+    QCOMPARE(providerNames(usage),
              (QStringList{u"Codex"_s, u"Claude"_s, u"Antigravity"_s, u"Cursor"_s, u"Gemini"_s, u"Zed"_s}));
 
     AIUsageSnapshot codex = AIUsageSnapshot::bare(u"Codex"_s);

@@ -92,10 +92,6 @@ QString fixture(const QString &name)
 
 } // namespace
 
-Q_DECLARE_METATYPE(LocationAuthorization)
-Q_DECLARE_METATYPE(LocationError)
-Q_DECLARE_METATYPE(std::optional<Placemark>)
-
 class tst_LocationService : public QObject
 {
     Q_OBJECT

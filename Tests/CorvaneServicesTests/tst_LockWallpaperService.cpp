@@ -65,9 +65,6 @@ enum class Setup {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Setup)
-Q_DECLARE_METATYPE(Failure)
-
 class tst_LockWallpaperService : public QObject
 {
     Q_OBJECT

@@ -22,7 +22,7 @@ LoopbackResponse answer(const QByteArray &body, int status = 200)
     return LoopbackResponse{.status = status, .headers = {{"Content-Type", "application/json"}}, .body = body};
 }
 
-QStringList paths(const QList<LoopbackRequest> &requests)
+QStringList requestPaths(const QList<LoopbackRequest> &requests)
 {
     QStringList list;
     for (const LoopbackRequest &request : requests)
@@ -220,7 +220,7 @@ void tst_LyricsService::fourLookupsThenOneSearch()
     m_server->route("GET", u"/api/search"_s,
                     answer(R"([{"syncedLyrics":null,"plainLyrics":"x"},{"syncedLyrics":"[00:01.00]Like the legend"}])"));
     const Lines lines = lyrics(u"Daft Punk, Pharrell"_s, u"Get Lucky (Radio Edit)"_s);
-    QCOMPARE(paths(m_server->requests()), luckyRequests);
+    QCOMPARE(requestPaths(m_server->requests()), luckyRequests);
     QCOMPARE(lines, (Lines{{0, 1, u"Like the legend"_s}}));
     // No user agent of its own: the kit's general one.
     QCOMPARE(m_server->requests().first().header("User-Agent"), QByteArrayLiteral("Corvane/1.1.0 (Linux)"));
@@ -231,7 +231,7 @@ void tst_LyricsService::firstHitEndsTheSearch()
     m_server->route("GET", u"/api/get"_s, answer(R"({"message":"not found"})", 404));
     m_server->route("GET", luckyRequests.at(2), answer(record(R"("[00:02]Up all night\n[00:01]She's up")")));
     const Lines lines = lyrics(u"Daft Punk, Pharrell"_s, u"Get Lucky (Radio Edit)"_s);
-    QCOMPARE(paths(m_server->requests()), luckyRequests.first(3));
+    QCOMPARE(requestPaths(m_server->requests()), luckyRequests.first(3));
     QCOMPARE(lines, (Lines{{0, 1, u"She's up"_s}, {1, 2, u"Up all night"_s}}));
 }
 
@@ -259,7 +259,7 @@ void tst_LyricsService::missedLookupsMoveOn()
     m_server->route("GET", u"/api/get"_s, answer(record(R"("[00:03]Second")")));
     m_server->route("GET", luckyRequests.at(0), first);
     const Lines lines = lyrics(u"Daft Punk, Pharrell"_s, u"Get Lucky (Radio Edit)"_s);
-    QCOMPARE(paths(m_server->requests()), luckyRequests.first(2));
+    QCOMPARE(requestPaths(m_server->requests()), luckyRequests.first(2));
     QCOMPARE(lines, (Lines{{0, 3, u"Second"_s}}));
 }
 
@@ -268,7 +268,7 @@ void tst_LyricsService::hitWithoutTimedLinesEndsAtOnce()
     m_server->route("GET", u"/api/get"_s, answer(record(R"("[ar:Daft Punk]\nNo timed line")")));
     m_server->route("GET", u"/api/search"_s, answer(R"([{"syncedLyrics":"[00:01]Never asked"}])"));
     QVERIFY(lyrics(u"Daft Punk, Pharrell"_s, u"Get Lucky (Radio Edit)"_s).isEmpty());
-    QCOMPARE(paths(m_server->requests()), luckyRequests.first(1));
+    QCOMPARE(requestPaths(m_server->requests()), luckyRequests.first(1));
 }
 
 void tst_LyricsService::emptyArtistOrTitleSendsNothing_data()
@@ -294,7 +294,7 @@ void tst_LyricsService::oneArtistAndOneTitleMakeOneLookup()
     m_server->route("GET", u"/api/get"_s, answer("{}", 404));
     m_server->route("GET", u"/api/search"_s, answer("[]"));
     QVERIFY(lyrics(u" "_s, u"1+1=2 & more"_s).isEmpty());
-    QCOMPARE(paths(m_server->requests()),
+    QCOMPARE(requestPaths(m_server->requests()),
              (QStringList{u"/api/get?artist_name=%20&track_name=1%2B1%3D2%20%26%20more"_s,
                           u"/api/search?q=%20%201%2B1%3D2%20%26%20more"_s}));
 }

@@ -1,6 +1,7 @@
 #include "CorvaneServices/Media/M3ULoader.h"
 
 #include "LoopbackHttpServer.h"
+#include "M3UPlaylistOfSize.h"
 #include "TestCertificateAuthority.h"
 
 #include <QCoro/QCoroTask>
@@ -11,20 +12,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr qint64 limit = 20'971'520;
-
-/// A playlist of exactly `size` bytes: two channels, then one comment line filling the rest.
-QByteArray playlistOfSize(qint64 size)
-{
-    QByteArray text = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",First\nhttps://s.example.com/1.m3u8\n"
-                      "https://s.example.com/2.m3u8\n";
-    const qint64 rest = size - text.size();
-    Q_ASSERT(rest >= 2);
-    text += '#' + QByteArray(rest - 2, 'x') + '\n';
-    Q_ASSERT(text.size() == size);
-    return text;
-}
 
 QByteArray chunked(const QByteArray &body)
 {
@@ -68,10 +55,10 @@ private slots:
         QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("declared");
         QTest::addColumn<bool>("loads");
-        QTest::addRow("20,971,520 bytes with Content-Length") << limit << true << true;
-        QTest::addRow("20,971,521 bytes with Content-Length") << limit + 1 << true << false;
-        QTest::addRow("20,971,520 bytes chunked") << limit << false << true;
-        QTest::addRow("20,971,521 bytes chunked") << limit + 1 << false << false;
+        QTest::addRow("20,971,520 bytes with Content-Length") << m3uSizeLimit << true << true;
+        QTest::addRow("20,971,521 bytes with Content-Length") << m3uSizeLimit + 1 << true << false;
+        QTest::addRow("20,971,520 bytes chunked") << m3uSizeLimit << false << true;
+        QTest::addRow("20,971,521 bytes chunked") << m3uSizeLimit + 1 << false << false;
     }
 
     void downloadsAtTheLimit()
@@ -101,7 +88,7 @@ private slots:
     {
         // 21 MiB arrive, then the server holds the rest for ten minutes: only stopping at the
         // limit, not waiting for the whole body, answers before the test's own time-out.
-        const QByteArray body = chunked(playlistOfSize(limit + 1024 * 1024));
+        const QByteArray body = chunked(playlistOfSize(m3uSizeLimit + 1024 * 1024));
         m_server.route("GET", u"/endless.m3u"_s,
                        LoopbackResponse{.headers = {{"Transfer-Encoding", "chunked"}},
                                         .body = body,

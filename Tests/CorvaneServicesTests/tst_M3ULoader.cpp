@@ -1,6 +1,7 @@
 #include "CorvaneServices/Media/M3ULoader.h"
 
 #include "LoopbackHttpServer.h"
+#include "M3UPlaylistOfSize.h"
 #include "TestCertificateAuthority.h"
 #include "TestEnvironment.h"
 
@@ -16,23 +17,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(M3UError)
-
 namespace {
-
-constexpr qint64 limit = 20'971'520;
-
-/// A playlist of exactly `size` bytes: two channels, then one comment line filling the rest.
-QByteArray playlistOfSize(qint64 size)
-{
-    QByteArray text = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",First\nhttps://s.example.com/1.m3u8\n"
-                      "https://s.example.com/2.m3u8\n";
-    const qint64 rest = size - text.size();
-    Q_ASSERT(rest >= 2);
-    text += '#' + QByteArray(rest - 2, 'x') + '\n';
-    Q_ASSERT(text.size() == size);
-    return text;
-}
 
 M3ULoader::Result load(const QString &source)
 {
@@ -135,8 +120,8 @@ private slots:
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("loads");
-        QTest::addRow("exactly 20,971,520 bytes") << limit << true;
-        QTest::addRow("one byte more") << limit + 1 << false;
+        QTest::addRow("exactly 20,971,520 bytes") << m3uSizeLimit << true;
+        QTest::addRow("one byte more") << m3uSizeLimit + 1 << false;
     }
 
     void localFileAtTheLimit()

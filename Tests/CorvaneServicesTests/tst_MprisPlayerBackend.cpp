@@ -16,8 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString spotifyBus = u"org.mpris.MediaPlayer2.spotify"_s;
-const QString firefoxBus = u"org.mpris.MediaPlayer2.firefox.instance42"_s;
+const QString spotifyService = u"org.mpris.MediaPlayer2.spotify"_s;
+const QString firefoxService = u"org.mpris.MediaPlayer2.firefox.instance42"_s;
 const QString player = FakeMprisPlayer::playerInterface;
 
 QVariantMap track(const QString &title, const QString &path = u"/com/spotify/track/1"_s)
@@ -30,8 +30,8 @@ QVariantMap track(const QString &title, const QString &path = u"/com/spotify/tra
 }
 
 /// The media service over the real backend on the session bus, with a clock the test moves.
-struct Fixture {
-    Fixture()
+struct BackendFixture {
+    BackendFixture()
     {
         auto owned = std::make_unique<MprisPlayerBackend>(QDBusConnection::sessionBus(), clock);
         backend = owned.get();
@@ -83,12 +83,12 @@ private slots:
 void tst_MprisPlayerBackend::snapshotsFollowThePlayers()
 {
     // One player there before the service starts, one that comes later.
-    FakeMprisPlayer spotify(spotifyBus, u"Spotify"_s, u"spotify"_s);
+    FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
     spotify.setProperties(player, {{u"Position"_s, qlonglong(5'000'000)}}, false);
     QVERIFY(startPlayer(spotify, u"Playing"_s, track(u"Song"_s)));
 
-    Fixture fixture;
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"xesam:title"_s), QVariant(u"Song"_s));
+    BackendFixture fixture;
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Song"_s));
     MediaSnapshot now = fixture.snapshot();
     QCOMPARE(now.source, PlayerSource::spotify);
     QCOMPARE(now.title, u"Song"_s);
@@ -98,17 +98,17 @@ void tst_MprisPlayerBackend::snapshotsFollowThePlayers()
     QVERIFY(now.isPlaying);
 
     spotify.setProperties(player, {{u"Metadata"_s, track(u"Other"_s, u"/com/spotify/track/2"_s)}});
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"xesam:title"_s), QVariant(u"Other"_s));
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Other"_s));
     QCOMPARE(fixture.snapshot().title, u"Other"_s);
 
-    FakeMprisPlayer firefox(firefoxBus, u"Mozilla Firefox"_s, u"firefox"_s);
+    FakeMprisPlayer firefox(firefoxService, u"Mozilla Firefox"_s, u"firefox"_s);
     firefox.setProperties(player, {{u"Position"_s, qlonglong(61'500'000)}}, false);
     QVERIFY(startPlayer(firefox, u"Paused"_s, {{u"xesam:title"_s, u"A video"_s}}));
-    QTRY_COMPARE(fixture.mirrored(firefoxBus, u"PlaybackStatus"_s), QVariant(u"Paused"_s));
+    QTRY_COMPARE(fixture.mirrored(firefoxService, u"PlaybackStatus"_s), QVariant(u"Paused"_s));
     spotify.setProperties(player, {{u"PlaybackStatus"_s, u"Paused"_s}});
     firefox.setProperties(player, {{u"PlaybackStatus"_s, u"Playing"_s}});
-    QTRY_COMPARE(fixture.mirrored(firefoxBus, u"PlaybackStatus"_s), QVariant(u"Playing"_s));
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"PlaybackStatus"_s), QVariant(u"Paused"_s));
+    QTRY_COMPARE(fixture.mirrored(firefoxService, u"PlaybackStatus"_s), QVariant(u"Playing"_s));
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"PlaybackStatus"_s), QVariant(u"Paused"_s));
 
     now = fixture.snapshot();
     QCOMPARE(now.source, PlayerSource::browser);
@@ -120,7 +120,7 @@ void tst_MprisPlayerBackend::snapshotsFollowThePlayers()
 
     // The browser goes: the paused Spotify is shown.
     firefox.quit();
-    QTRY_VERIFY(!fixture.mirrored(firefoxBus, u"PlaybackStatus"_s).isValid());
+    QTRY_VERIFY(!fixture.mirrored(firefoxService, u"PlaybackStatus"_s).isValid());
     fixture.service->invalidateBrowserCache();
     now = fixture.snapshot();
     QCOMPARE(now.title, u"Other"_s);
@@ -129,11 +129,11 @@ void tst_MprisPlayerBackend::snapshotsFollowThePlayers()
 
 void tst_MprisPlayerBackend::oneChangePerBurst()
 {
-    FakeMprisPlayer spotify(spotifyBus, u"Spotify"_s, u"spotify"_s);
+    FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
     QVERIFY(startPlayer(spotify, u"Playing"_s, track(u"Song"_s)));
-    Fixture fixture;
+    BackendFixture fixture;
     QSignalSpy changes(fixture.service.get(), &MediaService::changed);
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"xesam:title"_s), QVariant(u"Song"_s));
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Song"_s));
     fixture.clock.advance(MprisPlayerBackend::gatherSeconds);
     QCOMPARE(changes.size(), 1); // the player was found
 
@@ -142,7 +142,7 @@ void tst_MprisPlayerBackend::oneChangePerBurst()
     spotify.setProperties(player, {{u"PlaybackStatus"_s, u"Paused"_s}});
     spotify.setProperties(player, {{u"Rate"_s, 1.0}});
     spotify.setProperties(player, {{u"Metadata"_s, track(u"Burst"_s)}});
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"xesam:title"_s), QVariant(u"Burst"_s));
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Burst"_s));
     QCOMPARE(changes.size(), 1);
     fixture.clock.advance(MprisPlayerBackend::gatherSeconds);
     QCOMPARE(changes.size(), 2);
@@ -155,7 +155,7 @@ void tst_MprisPlayerBackend::oneChangePerBurst()
     // A jump alone is worth telling: the position moved.
     spotify.seekTo(10'000'000);
     spotify.setProperties(player, {{u"Metadata"_s, track(u"After"_s)}});
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"xesam:title"_s), QVariant(u"After"_s));
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"After"_s));
     fixture.clock.advance(MprisPlayerBackend::gatherSeconds);
     QCOMPARE(changes.size(), 3);
 
@@ -168,15 +168,15 @@ void tst_MprisPlayerBackend::oneChangePerBurst()
 
 void tst_MprisPlayerBackend::commandsReachThePlayer()
 {
-    FakeMprisPlayer spotify(spotifyBus, u"Spotify"_s, u"spotify"_s);
+    FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
     spotify.setProperties(player, {{u"Position"_s, qlonglong(12'000'000)}}, false);
     QVERIFY(startPlayer(spotify, u"Paused"_s, track(u"Song"_s)));
-    FakeMprisPlayer firefox(firefoxBus, u"Mozilla Firefox"_s, u"firefox"_s);
+    FakeMprisPlayer firefox(firefoxService, u"Mozilla Firefox"_s, u"firefox"_s);
     QVERIFY(startPlayer(firefox, u"Playing"_s, {{u"xesam:title"_s, u"A video"_s}}));
-    Fixture fixture;
+    BackendFixture fixture;
     QTRY_COMPARE(fixture.backend->players().size(), 2);
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"CanSeek"_s), QVariant(true));
-    QTRY_COMPARE(fixture.mirrored(firefoxBus, u"PlaybackStatus"_s), QVariant(u"Playing"_s));
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"CanSeek"_s), QVariant(true));
+    QTRY_COMPARE(fixture.mirrored(firefoxService, u"PlaybackStatus"_s), QVariant(u"Playing"_s));
     spotify.clearCalls();
     firefox.clearCalls();
 
@@ -197,7 +197,7 @@ void tst_MprisPlayerBackend::commandsReachThePlayer()
     QVariantMap unnamedTrack = track(u"Song"_s);
     unnamedTrack.insert(u"mpris:trackid"_s, u"spotify:track:1"_s);
     spotify.setProperties(player, {{u"Metadata"_s, unnamedTrack}});
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"mpris:trackid"_s), QVariant(u"spotify:track:1"_s));
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"mpris:trackid"_s), QVariant(u"spotify:track:1"_s));
     QCoro::waitFor(fixture.service->send(PlayerCommand{PlayerCommand::Seek{20}}, PlayerSource::spotify));
     call = lastCall(spotify);
     QCOMPARE(call.member, u"Seek"_s);
@@ -211,7 +211,7 @@ void tst_MprisPlayerBackend::commandsReachThePlayer()
     // Play pressed: the player answers with its new state, which the next snapshot shows.
     QCoro::waitFor(fixture.service->send(PlayerCommand{PlayerCommand::Toggle{}}, PlayerSource::spotify));
     QCOMPARE(lastCall(spotify).member, u"PlayPause"_s);
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"PlaybackStatus"_s), QVariant(u"Playing"_s));
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"PlaybackStatus"_s), QVariant(u"Playing"_s));
     QVERIFY(fixture.snapshot().isPlaying);
     QCOMPARE(fixture.snapshot().source, PlayerSource::spotify);
 
@@ -227,10 +227,10 @@ void tst_MprisPlayerBackend::commandsReachThePlayer()
 
 void tst_MprisPlayerBackend::playerQuittingMidReadGivesEmpty()
 {
-    FakeMprisPlayer spotify(spotifyBus, u"Spotify"_s, u"spotify"_s);
+    FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
     QVERIFY(startPlayer(spotify, u"Playing"_s, track(u"Song"_s)));
-    Fixture fixture;
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"xesam:title"_s), QVariant(u"Song"_s));
+    BackendFixture fixture;
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Song"_s));
 
     spotify.holdPositionReads(true);
     QCoro::Task<MediaSnapshot> pending = fixture.service->snapshot(std::nullopt);
@@ -241,10 +241,10 @@ void tst_MprisPlayerBackend::playerQuittingMidReadGivesEmpty()
 
 void tst_MprisPlayerBackend::destroyedDuringADelayedReply()
 {
-    FakeMprisPlayer spotify(spotifyBus, u"Spotify"_s, u"spotify"_s);
+    FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
     QVERIFY(startPlayer(spotify, u"Playing"_s, track(u"Song"_s)));
-    auto fixture = std::make_unique<Fixture>();
-    QTRY_COMPARE(fixture->mirrored(spotifyBus, u"xesam:title"_s), QVariant(u"Song"_s));
+    auto fixture = std::make_unique<BackendFixture>();
+    QTRY_COMPARE(fixture->mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Song"_s));
 
     spotify.holdPositionReads(true);
     QCoro::Task<MediaSnapshot> pending = fixture->service->snapshot(std::nullopt);
@@ -259,13 +259,13 @@ void tst_MprisPlayerBackend::destroyedDuringADelayedReply()
 void tst_MprisPlayerBackend::busMessagesPerSnapshot()
 {
     // Spotify paused and a browser playing: every snapshot consults both.
-    FakeMprisPlayer spotify(spotifyBus, u"Spotify"_s, u"spotify"_s);
+    FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
     QVERIFY(startPlayer(spotify, u"Paused"_s, track(u"Song"_s)));
-    FakeMprisPlayer firefox(firefoxBus, u"Mozilla Firefox"_s, u"firefox"_s);
+    FakeMprisPlayer firefox(firefoxService, u"Mozilla Firefox"_s, u"firefox"_s);
     QVERIFY(startPlayer(firefox, u"Playing"_s, {{u"xesam:title"_s, u"A video"_s}}));
-    Fixture fixture;
-    QTRY_COMPARE(fixture.mirrored(spotifyBus, u"PlaybackStatus"_s), QVariant(u"Paused"_s));
-    QTRY_COMPARE(fixture.mirrored(firefoxBus, u"PlaybackStatus"_s), QVariant(u"Playing"_s));
+    BackendFixture fixture;
+    QTRY_COMPARE(fixture.mirrored(spotifyService, u"PlaybackStatus"_s), QVariant(u"Paused"_s));
+    QTRY_COMPARE(fixture.mirrored(firefoxService, u"PlaybackStatus"_s), QVariant(u"Playing"_s));
     spotify.clearCalls();
     firefox.clearCalls();
 

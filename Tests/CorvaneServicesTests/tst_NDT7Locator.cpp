@@ -44,9 +44,6 @@ const QByteArray bothSchemes = R"("urls":{"ws:///ndt/v7/download":"ws://mlab1.ex
 
 } // namespace
 
-Q_DECLARE_METATYPE(SpeedTestError)
-Q_DECLARE_METATYPE(std::optional<double>)
-
 /// The speed test's server locator: how its answer is read, the request it sends and the
 /// sentences of the speed test's errors.
 class tst_NDT7Locator : public QObject

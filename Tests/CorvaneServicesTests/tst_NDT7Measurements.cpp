@@ -59,8 +59,6 @@ constexpr qint64 chunk = 256 * 1024;
 
 } // namespace
 
-Q_DECLARE_METATYPE(FakeNDT7Server::Script)
-
 /// The speed test's two measurements against a WebSocket server on 127.0.0.1 that speaks
 /// ndt7: figures, the window, the limit, closing, and the failures that must not read as
 /// a measurement.

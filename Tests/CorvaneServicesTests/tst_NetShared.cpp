@@ -14,8 +14,6 @@
 using namespace std::chrono_literals;
 using Error = NetResponse::Error;
 
-Q_DECLARE_METATYPE(NetShared::Limits)
-
 namespace {
 
 QByteArray chunked(const QByteArray &body, qsizetype chunkSize)

@@ -53,7 +53,7 @@ QImage onWhiteStrip(const QImage &content, int width)
     return strip;
 }
 
-QByteArray encoded(const QImage &image, const char *format,
+QByteArray encodedImage(const QImage &image, const char *format,
                    QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone)
 {
     QByteArray bytes;
@@ -78,7 +78,7 @@ QImage filled(QSize size)
     return image;
 }
 
-[[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes)
+[[nodiscard]] bool writeImageFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -93,8 +93,6 @@ char *toString(const OCRService::Result &result)
                                .arg(result.characterCount)
                                .arg(result.error.isEmpty() ? QString() : u", error: "_s + result.error));
 }
-
-Q_DECLARE_METATYPE(OCRService::Result)
 
 class tst_OCRService : public QObject
 {
@@ -225,12 +223,12 @@ private slots:
         QTest::addColumn<bool>("fileReference");
         QTest::addColumn<QSize>("size");
 
-        const QByteArray wide = encoded(filled(QSize(30, 10)), "png");
-        const QByteArray tall = encoded(filled(QSize(10, 30)), "tiff");
+        const QByteArray wide = encodedImage(filled(QSize(30, 10)), "png");
+        const QByteArray tall = encodedImage(filled(QSize(10, 30)), "tiff");
         QTest::newRow("PNG and TIFF: the PNG") << wide << tall << QString() << false << QSize(30, 10);
         QTest::newRow("TIFF only") << QByteArray() << tall << QString() << false << QSize(10, 30);
         QTest::newRow("turned TIFF comes upright")
-            << QByteArray() << encoded(filled(QSize(10, 30)), "tiff", QImageIOHandler::TransformationRotate90)
+            << QByteArray() << encodedImage(filled(QSize(10, 30)), "tiff", QImageIOHandler::TransformationRotate90)
             << QString() << false << QSize(30, 10);
         QTest::newRow("file reference only") << QByteArray() << QByteArray() << QString() << true << QSize();
         QTest::newRow("plain text only") << QByteArray() << QByteArray() << u"plain words"_s << false << QSize();
@@ -266,7 +264,7 @@ private slots:
     void clipboardIsReadWhenAsked()
     {
         auto *picture = new QMimeData;
-        picture->setData(u"image/png"_s, encoded(filled(QSize(30, 10)), "png"));
+        picture->setData(u"image/png"_s, encodedImage(filled(QSize(30, 10)), "png"));
         QGuiApplication::clipboard()->setMimeData(picture);
         QCoro::Task<std::optional<QImage>> reading = OCRService::imageFromClipboard();
         QGuiApplication::clipboard()->setText(u"copied while decoding"_s);
@@ -284,9 +282,9 @@ private slots:
         QTest::addColumn<bool>("reportsError");
 
         QTest::newRow("cancelled") << QString() << QByteArray() << QSize() << false;
-        QTest::newRow("PNG") << u"shot.png"_s << encoded(filled(QSize(64, 16)), "png") << QSize(64, 16) << false;
+        QTest::newRow("PNG") << u"shot.png"_s << encodedImage(filled(QSize(64, 16)), "png") << QSize(64, 16) << false;
         QTest::newRow("turned TIFF comes upright")
-            << u"photo.tiff"_s << encoded(filled(QSize(16, 64)), "tiff", QImageIOHandler::TransformationRotate90)
+            << u"photo.tiff"_s << encodedImage(filled(QSize(16, 64)), "tiff", QImageIOHandler::TransformationRotate90)
             << QSize(64, 16) << false;
         QTest::newRow("text file") << u"notes.png"_s << "just words\n"_ba << QSize() << true;
         QTest::newRow("empty file") << u"empty.png"_s << QByteArray() << QSize() << true;
@@ -308,7 +306,7 @@ private slots:
         else if (!fileName.isEmpty())
             answer = QUrl::fromLocalFile(folder.filePath(fileName));
         if (!contents.isEmpty() || fileName == u"empty.png")
-            QVERIFY(writeFile(folder.filePath(fileName), contents));
+            QVERIFY(writeImageFile(folder.filePath(fileName), contents));
 
         QList<FilePanel> panels;
         ImageConverterService::setPanelRunner([&](const FilePanel &panel) -> QCoro::Task<std::optional<QUrl>> {
@@ -331,7 +329,7 @@ private slots:
         const QImage stored = upright.transformed(QTransform().rotate(-90));
         QTemporaryDir folder;
         const QString path = folder.filePath(u"photo.tiff"_s);
-        QVERIFY(writeFile(path, encoded(stored, "tiff", QImageIOHandler::TransformationRotate90)));
+        QVERIFY(writeImageFile(path, encodedImage(stored, "tiff", QImageIOHandler::TransformationRotate90)));
         ImageConverterService::setPanelRunner([path](const FilePanel &) -> QCoro::Task<std::optional<QUrl>> {
             co_return QUrl::fromLocalFile(path);
         });

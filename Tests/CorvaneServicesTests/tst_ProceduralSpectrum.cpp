@@ -7,8 +7,6 @@
 #include <cmath>
 #include <numbers>
 
-Q_DECLARE_METATYPE(SpectrumState)
-
 namespace {
 
 /// An arbitrary wall time, seconds since 2001-01-01.

@@ -24,8 +24,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(LocationError)
-
 namespace {
 
 /// Set in the environment of the child that runs a provider with no application object.

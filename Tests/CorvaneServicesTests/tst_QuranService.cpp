@@ -35,11 +35,6 @@ const QByteArray surahTwoBody = R"({"code":200,"data":{"number":2,"name":"x","en
 {"numberInSurah":2,"text":"ذَٰلِكَ","page":2},
 {"number":10,"numberInSurah":3,"text":"ٱلَّذِينَ"}]}})";
 
-LoopbackResponse json(const QByteArray &body)
-{
-    return LoopbackResponse{.headers = {{"Content-Type", "application/json"}}, .body = body};
-}
-
 template <typename T>
 QuranResult<T> await(QCoro::Task<QuranResult<T>> task)
 {
@@ -66,7 +61,7 @@ private slots:
 
     void surahListAsItCame()
     {
-        m_server.route("GET", u"/v1/surah"_s, json(surahListBody(113)));
+        m_server.route("GET", u"/v1/surah"_s, LoopbackResponse::json(surahListBody(113)));
         const QuranResult<QList<QuranSurah>> list = await(m_service->surahs());
         QVERIFY(list);
         QCOMPARE(list->size(), 113);
@@ -80,7 +75,7 @@ private slots:
 
     void surahTextUnchanged()
     {
-        m_server.route("GET", u"/v1/surah/2/quran-uthmani"_s, json(surahTwoBody));
+        m_server.route("GET", u"/v1/surah/2/quran-uthmani"_s, LoopbackResponse::json(surahTwoBody));
         const QuranResult<QuranSurahDetail> detail = await(m_service->surah(2));
         QVERIFY(detail);
         QCOMPARE(m_server.requests().first().path, u"/v1/surah/2/quran-uthmani"_s);
@@ -98,7 +93,7 @@ private slots:
 
     void translationKeys()
     {
-        m_server.route("GET", u"/v1/surah/2/en.sahih"_s, json(R"({"data":{"ayahs":[
+        m_server.route("GET", u"/v1/surah/2/en.sahih"_s, LoopbackResponse::json(R"({"data":{"ayahs":[
             {"number":8,"numberInSurah":1,"text":"first"},
             {"number":9,"text":"keyed by number"},
             {"number":10,"numberInSurah":1,"text":"duplicate"},
@@ -124,22 +119,22 @@ private slots:
         QTest::addColumn<LoopbackResponse>("answer");
         QTest::addColumn<QuranServiceError>("error");
         QTest::newRow("missing required field")
-            << json(R"({"data":{"number":2,"englishName":"a","englishNameTranslation":"b","ayahs":[]}})")
+            << LoopbackResponse::json(R"({"data":{"number":2,"englishName":"a","englishNameTranslation":"b","ayahs":[]}})")
             << QuranServiceError::unreadable;
         QTest::newRow("ayah without text")
-            << json(R"({"data":{"number":2,"englishName":"a","englishNameTranslation":"b","numberOfAyahs":1,"ayahs":[{"numberInSurah":1}]}})")
+            << LoopbackResponse::json(R"({"data":{"number":2,"englishName":"a","englishNameTranslation":"b","numberOfAyahs":1,"ayahs":[{"numberInSurah":1}]}})")
             << QuranServiceError::unreadable;
         QTest::newRow("HTML page") << LoopbackResponse{.headers = {{"Content-Type", "text/html"}},
                                                        .body = "<html><body>Down</body></html>"}
                                    << QuranServiceError::unreadable;
         QTest::newRow("error object with status 200")
-            << json(R"({"code":400,"status":"Bad Request","data":"Surah number should be between 1 and 114"})")
+            << LoopbackResponse::json(R"({"code":400,"status":"Bad Request","data":"Surah number should be between 1 and 114"})")
             << QuranServiceError::unreadable;
         QTest::newRow("error object with status 400")
             << LoopbackResponse{.status = 400,
                                 .body = R"({"code":400,"status":"Bad Request","data":"Surah number should be between 1 and 114"})"}
             << QuranServiceError::unreadable;
-        QTest::newRow("oversized body") << json(QByteArray(QuranService::maxBodyBytes + 1024, ' ') + surahTwoBody)
+        QTest::newRow("oversized body") << LoopbackResponse::json(QByteArray(QuranService::maxBodyBytes + 1024, ' ') + surahTwoBody)
                                         << QuranServiceError::unreadable;
         QTest::newRow("connection closed") << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close}
                                            << QuranServiceError::noConnection;

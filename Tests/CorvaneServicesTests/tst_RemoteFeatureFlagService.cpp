@@ -11,18 +11,10 @@
 using namespace Qt::StringLiterals;
 using Entries = RemoteFeatureFlagService::Entries;
 
-Q_DECLARE_METATYPE(std::optional<AppUpdateInfo>)
-Q_DECLARE_METATYPE(LoopbackResponse)
-
 namespace {
 
 const QString fetchPath = u"/rc/v1/projects/proj-1/namespaces/firebase:fetch"_s;
 const InstallationCredentials credentials{u"fid-1"_s, u"token-1"_s};
-
-LoopbackResponse json(const QByteArray &body, int status = 200)
-{
-    return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = body};
-}
 
 const QByteArray validBody = R"({"state":"UPDATE","entries":{"latest_version":"1.2.0","update_required":"false"}})";
 const AppUpdateInfo validInfo{u"1.2.0"_s, std::nullopt, QString(), false};
@@ -60,7 +52,7 @@ private slots:
     {
         m_server.clearRequests();
         m_otherServer.clearRequests();
-        m_server.route("POST", fetchPath, json(validBody));
+        m_server.route("POST", fetchPath, LoopbackResponse::json(validBody));
         m_options = FirebaseOptions{};
         m_options.apiKey = u"test-api-key"_s;
         m_options.appID = u"1:123:linux:abc"_s;
@@ -157,18 +149,18 @@ private slots:
     void failedFetchesGiveNothing_data()
     {
         QTest::addColumn<LoopbackResponse>("reply");
-        QTest::newRow("body of exactly 64,000 bytes is read") << json(paddedTo(64000));
-        QTest::newRow("body of 64,001 bytes") << json(paddedTo(64001));
+        QTest::newRow("body of exactly 64,000 bytes is read") << LoopbackResponse::json(paddedTo(64000));
+        QTest::newRow("body of 64,001 bytes") << LoopbackResponse::json(paddedTo(64001));
         QTest::newRow("body of 64,001 bytes without a declared length")
             << LoopbackResponse{.headers = {{"Transfer-Encoding", "chunked"}}, .body = chunked(paddedTo(64001), 4000)};
-        QTest::newRow("status 201") << json(validBody, 201);
-        QTest::newRow("status 304") << json(validBody, 304);
-        QTest::newRow("status 500") << json(validBody, 500);
-        QTest::newRow("not JSON") << json("<html>busy</html>");
-        QTest::newRow("no entries") << json(R"({"state":"NO_TEMPLATE"})");
-        QTest::newRow("entries null") << json(R"({"entries":null})");
-        QTest::newRow("entry that is not text") << json(R"({"entries":{"latest_version":"1.2.0","build":7}})");
-        QTest::newRow("entries without a usable version") << json(R"({"entries":{"latest_version":"  "}})");
+        QTest::newRow("status 201") << LoopbackResponse::json(validBody, 201);
+        QTest::newRow("status 304") << LoopbackResponse::json(validBody, 304);
+        QTest::newRow("status 500") << LoopbackResponse::json(validBody, 500);
+        QTest::newRow("not JSON") << LoopbackResponse::json("<html>busy</html>");
+        QTest::newRow("no entries") << LoopbackResponse::json(R"({"state":"NO_TEMPLATE"})");
+        QTest::newRow("entries null") << LoopbackResponse::json(R"({"entries":null})");
+        QTest::newRow("entry that is not text") << LoopbackResponse::json(R"({"entries":{"latest_version":"1.2.0","build":7}})");
+        QTest::newRow("entries without a usable version") << LoopbackResponse::json(R"({"entries":{"latest_version":"  "}})");
         QTest::newRow("connection closed") << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close};
     }
 
@@ -216,7 +208,7 @@ private slots:
 
     void keyAndTokenNeverFollowARedirectToAnotherHost()
     {
-        m_otherServer.route("POST", u"/steal"_s, json(validBody));
+        m_otherServer.route("POST", u"/steal"_s, LoopbackResponse::json(validBody));
         m_server.route("POST", fetchPath,
                        LoopbackResponse{.status = 307, .headers = {{"Location", m_otherServer.url(u"/steal").toEncoded()}}});
         QCOMPARE(fetch(credentials), std::nullopt);
@@ -225,7 +217,7 @@ private slots:
 
     void serviceMayGoWhileAFetchIsPending()
     {
-        LoopbackResponse slow = json(validBody);
+        LoopbackResponse slow = LoopbackResponse::json(validBody);
         slow.delay = std::chrono::milliseconds(300);
         m_server.route("POST", fetchPath, slow);
         auto service = std::make_unique<RemoteFeatureFlagService>([this] { return m_options; });

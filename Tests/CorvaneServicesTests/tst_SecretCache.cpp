@@ -12,10 +12,6 @@
 using namespace Qt::StringLiterals;
 using State = CachedSecret::State;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<SecretStatus>)
-Q_DECLARE_METATYPE(std::optional<QByteArray>)
-
 namespace {
 
 const QString service = u"com.corvane.native.asc"_s;

@@ -33,11 +33,6 @@ void enableEverything(QLoggingCategory *category)
         category->setEnabled(type, true);
 }
 
-LoopbackResponse json(const QByteArray &body, int status = 200)
-{
-    return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = body};
-}
-
 } // namespace
 
 /// After every path that handles a secret (moving old tokens, registration, refresh, failed
@@ -75,12 +70,12 @@ private slots:
         settings->set(Service::fisRefreshKey, secrets[1]);
         settings->set(Service::fisTokenKey, secrets[2]);
         m_server.route("POST", u"/fis/v1/projects/corvane/installations/fid-old/authTokens:generate"_s,
-                       json(R"({"error":"bad refresh token"})", 401));
+                       LoopbackResponse::json(R"({"error":"bad refresh token"})", 401));
         m_server.route("POST", u"/fis/v1/projects/corvane/installations"_s,
-                       json(R"({"fid":"fid-new","refreshToken":")" + secrets[3].toUtf8()
+                       LoopbackResponse::json(R"({"fid":"fid-new","refreshToken":")" + secrets[3].toUtf8()
                             + R"(","authToken":{"token":")" + secrets[4].toUtf8() + R"(","expiresIn":"60s"}})"));
         m_server.route("POST", u"/fis/v1/projects/corvane/installations/fid-new/authTokens:generate"_s,
-                       json(R"({"token":")" + secrets[5].toUtf8() + R"(","expiresIn":"3600s"})"));
+                       LoopbackResponse::json(R"({"token":")" + secrets[5].toUtf8() + R"(","expiresIn":"3600s"})"));
         m_server.route("POST", u"/rc/v1/projects/proj-1/namespaces/firebase:fetch"_s,
                        LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close});
 

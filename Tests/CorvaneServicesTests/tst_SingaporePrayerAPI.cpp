@@ -17,7 +17,7 @@ QByteArray record(const QString &date, const QString &subuh = u"05:41"_s, const 
         .toUtf8();
 }
 
-QByteArray reply(const QList<QByteArray> &records, bool success = true)
+QByteArray recordsReply(const QList<QByteArray> &records, bool success = true)
 {
     return "{\"help\":\"x\",\"success\":" + QByteArray(success ? "true" : "false") + ",\"result\":{\"records\":["
         + records.join(',') + "],\"total\":1}}";
@@ -45,18 +45,18 @@ private slots:
         QTest::addColumn<bool>("found");
 
         const QDateTime fifth = singapore(QDate(2026, 1, 5));
-        QTest::newRow("one record") << reply({record(u"2026-01-05"_s)}) << fifth << true;
+        QTest::newRow("one record") << recordsReply({record(u"2026-01-05"_s)}) << fifth << true;
         QTest::newRow("before 2026-01-01, though answered")
-            << reply({record(u"2025-12-31"_s)}) << singapore(QDate(2025, 12, 31)) << false;
-        QTest::newRow("two records") << reply({record(u"2026-01-05"_s), record(u"2026-01-05"_s)}) << fifth << false;
-        QTest::newRow("no record") << reply({}) << fifth << false;
-        QTest::newRow("success false") << reply({record(u"2026-01-05"_s)}, false) << fifth << false;
-        QTest::newRow("another day's record") << reply({record(u"2026-01-06"_s)}) << fifth << false;
-        QTest::newRow("one-digit hour") << reply({record(u"2026-01-05"_s, u"5:41"_s)}) << fifth << false;
-        QTest::newRow("afternoon in 12-hour form") << reply({record(u"2026-01-05"_s, u"05:41"_s, u"01:05"_s)}) << fifth
+            << recordsReply({record(u"2025-12-31"_s)}) << singapore(QDate(2025, 12, 31)) << false;
+        QTest::newRow("two records") << recordsReply({record(u"2026-01-05"_s), record(u"2026-01-05"_s)}) << fifth << false;
+        QTest::newRow("no record") << recordsReply({}) << fifth << false;
+        QTest::newRow("success false") << recordsReply({record(u"2026-01-05"_s)}, false) << fifth << false;
+        QTest::newRow("another day's record") << recordsReply({record(u"2026-01-06"_s)}) << fifth << false;
+        QTest::newRow("one-digit hour") << recordsReply({record(u"2026-01-05"_s, u"5:41"_s)}) << fifth << false;
+        QTest::newRow("afternoon in 12-hour form") << recordsReply({record(u"2026-01-05"_s, u"05:41"_s, u"01:05"_s)}) << fifth
                                                   << false;
-        QTest::newRow("hour 24") << reply({record(u"2026-01-05"_s, u"24:00"_s)}) << fifth << false;
-        QTest::newRow("Isyak missing") << QByteArray(reply({record(u"2026-01-05"_s)})).replace("\"Isyak\"", "\"Isya\"")
+        QTest::newRow("hour 24") << recordsReply({record(u"2026-01-05"_s, u"24:00"_s)}) << fifth << false;
+        QTest::newRow("Isyak missing") << QByteArray(recordsReply({record(u"2026-01-05"_s)})).replace("\"Isyak\"", "\"Isya\"")
                                        << fifth << false;
     }
 
@@ -94,10 +94,10 @@ private slots:
             const QUrlQuery query(QUrl(request.path).query());
             const QString filters = query.queryItemValue(u"filters"_s, QUrl::FullyDecoded);
             if (filters.contains(u"2026-01-05"))
-                return LoopbackResponse{.body = reply({record(u"2026-01-05"_s)})};
+                return LoopbackResponse{.body = recordsReply({record(u"2026-01-05"_s)})};
             if (filters.contains(u"2026-01-06") && !lastDay)
-                return LoopbackResponse{.body = reply({record(u"2026-01-06"_s, u"05:42"_s)})};
-            return LoopbackResponse{.body = reply({})};
+                return LoopbackResponse{.body = recordsReply({record(u"2026-01-06"_s, u"05:42"_s)})};
+            return LoopbackResponse{.body = recordsReply({})};
         });
         // 23:30 UTC on 4 January is already 5 January in Singapore.
         const QDateTime now(QDate(2026, 1, 4), QTime(23, 30), QTimeZone::utc());
@@ -129,7 +129,7 @@ private slots:
     {
         m_loopback.server.setHandler([](const LoopbackRequest &request) {
             if (request.path.contains(u"2026-01-06"))
-                return LoopbackResponse{.body = reply({record(u"2026-01-06"_s)})};
+                return LoopbackResponse{.body = recordsReply({record(u"2026-01-06"_s)})};
             return LoopbackResponse{.status = 503};
         });
         QVERIFY(!QCoro::waitFor(SingaporePrayerAPI::schedule(m_loopback.server.url(), singapore(QDate(2026, 1, 5)))));

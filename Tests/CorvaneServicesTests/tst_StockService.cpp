@@ -55,7 +55,7 @@ QString positiveCloses(int count)
     return closes.join(u',');
 }
 
-QList<double> range(int from, int to)
+QList<double> closesFrom(int from, int to)
 {
     QList<double> values;
     for (int value = from; value <= to; ++value)
@@ -270,8 +270,8 @@ void tst_StockService::chartCloses_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QList<double>>("closes");
     QTest::newRow("null and 0 dropped") << chartBody(u"null,10.5,0,11.0,null,-2"_s) << QList<double>{10.5, 11.0};
-    QTest::newRow("31 closes, the last 30") << chartBody(positiveCloses(31)) << range(2, 31);
-    QTest::newRow("30 closes, all") << chartBody(positiveCloses(30)) << range(1, 30);
+    QTest::newRow("31 closes, the last 30") << chartBody(positiveCloses(31)) << closesFrom(2, 31);
+    QTest::newRow("30 closes, all") << chartBody(positiveCloses(30)) << closesFrom(1, 30);
     QTest::newRow("empty close") << chartBody(QString()) << QList<double>();
     QTest::newRow("no chart") << QByteArray(R"({"result":[]})") << QList<double>();
     QTest::newRow("empty result") << QByteArray(R"({"chart":{"result":[]}})") << QList<double>();

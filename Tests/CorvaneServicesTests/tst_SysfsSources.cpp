@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &content)
+bool writeSysfsFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -54,7 +54,7 @@ private Q_SLOTS:
         QTemporaryDir root;
         for (const QString &entry : std::as_const(folders)) {
             const QStringList parts = entry.split(u':');
-            QVERIFY(writeFile(root.filePath(u"class/backlight/"_s + parts[0] + u"/type"_s), parts[1].toUtf8()));
+            QVERIFY(writeSysfsFile(root.filePath(u"class/backlight/"_s + parts[0] + u"/type"_s), parts[1].toUtf8()));
         }
         LinuxBacklightSource source(noBus(), root.path(), false);
         QCOMPARE(QFileInfo(source.backlightFolder()).fileName(), chosen);
@@ -64,9 +64,9 @@ private Q_SLOTS:
     {
         QTemporaryDir root;
         const QString folder = root.filePath(u"class/backlight/intel_backlight/"_s);
-        QVERIFY(writeFile(folder + u"type"_s, "raw"));
-        QVERIFY(writeFile(folder + u"max_brightness"_s, "19393"));
-        QVERIFY(writeFile(folder + u"brightness"_s, "9696"));
+        QVERIFY(writeSysfsFile(folder + u"type"_s, "raw"));
+        QVERIFY(writeSysfsFile(folder + u"max_brightness"_s, "19393"));
+        QVERIFY(writeSysfsFile(folder + u"brightness"_s, "9696"));
 
         LinuxBacklightSource source(noBus(), root.path(), false);
         QSignalSpy changed(&source, &BacklightSource::displayBrightnessChanged);
@@ -76,17 +76,17 @@ private Q_SLOTS:
         source.refreshDisplay(); // nothing moved
         QCOMPARE(changed.size(), 0);
 
-        QVERIFY(writeFile(folder + u"brightness"_s, "14545"));
+        QVERIFY(writeSysfsFile(folder + u"brightness"_s, "14545"));
         source.refreshDisplay();
         QCOMPARE(changed.size(), 1);
         QCOMPARE(qRound(*source.displayBrightness() * 100), 75);
 
-        QVERIFY(writeFile(folder + u"actual_brightness"_s, "19393")); // what the hardware shows wins
+        QVERIFY(writeSysfsFile(folder + u"actual_brightness"_s, "19393")); // what the hardware shows wins
         source.refreshDisplay();
         QCOMPARE(changed.size(), 2);
         QCOMPARE(*source.displayBrightness(), 1.0f);
 
-        QVERIFY(writeFile(folder + u"max_brightness"_s, "0")); // unreadable: no report, last level kept
+        QVERIFY(writeSysfsFile(folder + u"max_brightness"_s, "0")); // unreadable: no report, last level kept
         source.refreshDisplay();
         QCOMPARE(changed.size(), 2);
         QCOMPARE(*source.displayBrightness(), 1.0f);
@@ -96,11 +96,11 @@ private Q_SLOTS:
     {
         QTemporaryDir root;
         const QString supplies = root.filePath(u"class/power_supply/"_s);
-        QVERIFY(writeFile(supplies + u"AC/type"_s, "Mains"));
-        QVERIFY(writeFile(supplies + u"AC/online"_s, "0"));
-        QVERIFY(writeFile(supplies + u"BAT0/type"_s, "Battery"));
-        QVERIFY(writeFile(supplies + u"BAT0/status"_s, "Discharging"));
-        QVERIFY(writeFile(supplies + u"BAT0/capacity"_s, "64"));
+        QVERIFY(writeSysfsFile(supplies + u"AC/type"_s, "Mains"));
+        QVERIFY(writeSysfsFile(supplies + u"AC/online"_s, "0"));
+        QVERIFY(writeSysfsFile(supplies + u"BAT0/type"_s, "Battery"));
+        QVERIFY(writeSysfsFile(supplies + u"BAT0/status"_s, "Discharging"));
+        QVERIFY(writeSysfsFile(supplies + u"BAT0/capacity"_s, "64"));
 
         UPowerPowerSource source(noBus(), root.path());
         QSignalSpy started(&source, &PowerSource::started);
@@ -109,8 +109,8 @@ private Q_SLOTS:
         QTRY_COMPARE(started.size(), 1);
         QCOMPARE(source.battery(), (BatterySnapshot{64, false, false}));
 
-        QVERIFY(writeFile(supplies + u"AC/online"_s, "1"));
-        QVERIFY(writeFile(supplies + u"BAT0/status"_s, "Charging"));
+        QVERIFY(writeSysfsFile(supplies + u"AC/online"_s, "1"));
+        QVERIFY(writeSysfsFile(supplies + u"BAT0/status"_s, "Charging"));
         source.refreshFromSysfs();
         QCOMPARE(changed.size(), 1);
         QCOMPARE(source.battery(), (BatterySnapshot{64, true, true}));

@@ -15,10 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(CPUTicks)
-Q_DECLARE_METATYPE(NetworkCounters)
-Q_DECLARE_METATYPE(NetworkRates)
-
 namespace {
 
 /// A fake /proc and /sys under a temporary folder.

@@ -10,20 +10,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Kind = TranslationError::Kind;
+using ErrorKind = TranslationError::Kind;
 
-QString kindName(Kind kind)
+QString kindName(ErrorKind kind)
 {
     switch (kind) {
-    case Kind::badURL:
+    case ErrorKind::badURL:
         return u"badURL"_s;
-    case Kind::transport:
+    case ErrorKind::transport:
         return u"transport"_s;
-    case Kind::badServerResponse:
+    case ErrorKind::badServerResponse:
         return u"badServerResponse"_s;
-    case Kind::undecodable:
+    case ErrorKind::undecodable:
         return u"undecodable"_s;
-    case Kind::cannotDecodeContentData:
+    case ErrorKind::cannotDecodeContentData:
         return u"cannotDecodeContentData"_s;
     }
     return {};
@@ -200,8 +200,8 @@ void tst_TranslationService::languages()
 void tst_TranslationService::messages()
 {
     QSet<QString> sentences;
-    for (const Kind kind : {Kind::badURL, Kind::transport, Kind::badServerResponse, Kind::undecodable,
-                            Kind::cannotDecodeContentData}) {
+    for (const ErrorKind kind : {ErrorKind::badURL, ErrorKind::transport, ErrorKind::badServerResponse, ErrorKind::undecodable,
+                            ErrorKind::cannotDecodeContentData}) {
         const QString sentence = TranslationError{kind, std::nullopt}.message();
         QVERIFY(sentence.endsWith(u'.'));
         sentences.insert(sentence);

@@ -9,9 +9,6 @@ using namespace WeatherForecastFixture;
 using Current = WeatherService::Current;
 using Details = WeatherService::CurrentDetails;
 
-Q_DECLARE_METATYPE(WeatherService::Current)
-Q_DECLARE_METATYPE(std::optional<WeatherService::Current>)
-
 namespace {
 
 const QDateTime noon(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC);

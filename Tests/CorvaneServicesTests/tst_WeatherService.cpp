@@ -10,8 +10,6 @@
 using namespace Qt::StringLiterals;
 using AsyncTestSupport::settle;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 
 const QString forecastPath = u"/weatherapi/locationforecast/2.0/compact"_s;

@@ -10,9 +10,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using Kind = NetError::Kind;
 
-Q_DECLARE_METATYPE(LoopbackResponse)
-Q_DECLARE_METATYPE(std::optional<NetError::Kind>)
-
 namespace {
 
 struct Item {
@@ -25,11 +22,6 @@ struct Item {
     }
     friend bool operator==(const Item &, const Item &) = default;
 };
-
-LoopbackResponse json(const QByteArray &body, int status = 200)
-{
-    return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = body};
-}
 
 QStringList capturedLog;
 QLoggingCategory::CategoryFilter defaultFilter = nullptr;
@@ -110,21 +102,21 @@ private slots:
         QTest::addColumn<std::optional<NetError::Kind>>("error");
         QTest::addColumn<int>("status");
 
-        QTest::newRow("200 with a good body") << json(R"({"name":"lamp","count":3})")
+        QTest::newRow("200 with a good body") << LoopbackResponse::json(R"({"name":"lamp","count":3})")
                                               << std::optional<Kind>() << 200;
-        QTest::newRow("200 with a body that is not JSON") << json("<html>busy</html>")
+        QTest::newRow("200 with a body that is not JSON") << LoopbackResponse::json("<html>busy</html>")
                                                           << std::optional(Kind::undecodable) << 0;
-        QTest::newRow("200 with a member of the wrong type") << json(R"({"name":"lamp","count":"3"})")
+        QTest::newRow("200 with a member of the wrong type") << LoopbackResponse::json(R"({"name":"lamp","count":"3"})")
                                                              << std::optional(Kind::undecodable) << 0;
-        QTest::newRow("200 with a member missing") << json(R"({"name":"lamp"})")
+        QTest::newRow("200 with a member missing") << LoopbackResponse::json(R"({"name":"lamp"})")
                                                    << std::optional(Kind::undecodable) << 0;
-        QTest::newRow("201 is not 200") << json(R"({"name":"lamp","count":3})", 201)
+        QTest::newRow("201 is not 200") << LoopbackResponse::json(R"({"name":"lamp","count":3})", 201)
                                         << std::optional(Kind::httpStatus) << 201;
-        QTest::newRow("404") << json(R"({"error":"not found"})", 404) << std::optional(Kind::httpStatus) << 404;
-        QTest::newRow("500") << json("{}", 500) << std::optional(Kind::httpStatus) << 500;
+        QTest::newRow("404") << LoopbackResponse::json(R"({"error":"not found"})", 404) << std::optional(Kind::httpStatus) << 404;
+        QTest::newRow("500") << LoopbackResponse::json("{}", 500) << std::optional(Kind::httpStatus) << 500;
         QTest::newRow("time-out") << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang}
                                   << std::optional(Kind::timedOut) << 0;
-        QTest::newRow("body past the cap") << json("[" + QByteArray(5000, ' ') + "]")
+        QTest::newRow("body past the cap") << LoopbackResponse::json("[" + QByteArray(5000, ' ') + "]")
                                            << std::optional(Kind::tooLarge) << 0;
         QTest::newRow("connection closed") << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close}
                                            << std::optional(Kind::transport) << 0;
@@ -159,7 +151,7 @@ private slots:
 
     void any2xxWhenTheRequestSaysSo()
     {
-        m_server.route("GET", u"/created"_s, json(R"({"name":"a","count":1})", 201));
+        m_server.route("GET", u"/created"_s, LoopbackResponse::json(R"({"name":"a","count":1})", 201));
         WebRequest request{.url = m_server.url(u"/created")};
         request.accepted = WebRequest::AcceptedStatus::any2xx;
         const NetResult<Item> result = QCoro::waitFor(WebClient::getJson<Item>(request));
@@ -169,7 +161,7 @@ private slots:
 
     void postJsonSendsTheBodyThroughTheCodec()
     {
-        m_server.route("POST", u"/items"_s, json(R"({"name":"made","count":1})"));
+        m_server.route("POST", u"/items"_s, LoopbackResponse::json(R"({"name":"made","count":1})"));
         WebRequest request{.url = m_server.url(u"/items")};
         request.headers.append({QByteArrayLiteral("Accept-Language"), QByteArrayLiteral("de")});
         const Item item{u"new \"lamp\""_s, 2};
@@ -186,7 +178,7 @@ private slots:
 
     void ownUserAgentIsKept()
     {
-        m_server.route("GET", u"/ua"_s, json(R"({"name":"a","count":1})"));
+        m_server.route("GET", u"/ua"_s, LoopbackResponse::json(R"({"name":"a","count":1})"));
         WebRequest request{.url = m_server.url(u"/ua")};
         request.headers.append({QByteArrayLiteral("User-Agent"), QByteArrayLiteral("Other/2")});
         QVERIFY(QCoro::waitFor(WebClient::getJson<Item>(request)));
@@ -205,7 +197,7 @@ private slots:
     {
         QFETCH(bool, credentials);
         QFETCH(bool, followed);
-        m_otherServer.route("GET", u"/elsewhere"_s, json(R"({"name":"there","count":1})"));
+        m_otherServer.route("GET", u"/elsewhere"_s, LoopbackResponse::json(R"({"name":"there","count":1})"));
         m_server.route("GET", u"/moved"_s,
                        LoopbackResponse{.status = 307,
                                         .headers = {{"Location", m_otherServer.url(u"/elsewhere").toEncoded()}}});
@@ -246,7 +238,7 @@ private slots:
 
     void addressesAreLoggedWithoutTheirQuery()
     {
-        m_server.route("GET", u"/failing"_s, json("{}", 500));
+        m_server.route("GET", u"/failing"_s, LoopbackResponse::json("{}", 500));
         defaultFilter = QLoggingCategory::installFilter(networkDebugOn);
         capturedLog.clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureLog);

@@ -8,8 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<GeocodedPlace>)
-
 class tst_WebForwardGeocoder : public QObject
 {
     Q_OBJECT

@@ -12,8 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<FrontmostApp>)
-
 namespace {
 
 /// An X client that makes windows and names the active one, as a window manager would.

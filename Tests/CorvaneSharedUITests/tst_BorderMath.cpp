@@ -9,9 +9,6 @@
 #include <cmath>
 #include <limits>
 
-Q_DECLARE_METATYPE(AnimatedBorderMode)
-Q_DECLARE_METATYPE(PerimeterTrail::Span)
-
 namespace {
 
 bool near(double actual, double expected, double tolerance = 1e-9)

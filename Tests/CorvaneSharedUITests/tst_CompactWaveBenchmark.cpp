@@ -41,7 +41,7 @@ void idleFor(int milliseconds)
     loop.exec();
 }
 
-struct Scene {
+struct BenchScene {
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> view;
@@ -115,7 +115,7 @@ private slots:
         ProceduralSpectrumService spectrum;
         spectrum.start();
         spectrum.setPlaying(true);
-        Scene scene;
+        BenchScene scene;
         QVERIFY(scene.load(u"isPlaying: true; style: \"%1\""_s.arg(style), &spectrum));
         QVERIFY(scene.controller->levelTimerActive());
 
@@ -183,7 +183,7 @@ private slots:
         ProceduralSpectrumService spectrum;
         spectrum.start();
         spectrum.setPlaying(true);
-        Scene scene;
+        BenchScene scene;
         QVERIFY(scene.load(u"isPlaying: true; style: \"%1\""_s.arg(style), &spectrum));
         QVERIFY(!scene.controller->levelTimerActive());
         QVERIFY(scene.controller->animating());

@@ -15,8 +15,6 @@ using namespace Qt::StringLiterals;
 
 using Levels = QList<double>;
 using Edit = std::function<void(WaveConfiguration &)>;
-Q_DECLARE_METATYPE(Edit)
-Q_DECLARE_METATYPE(WaveConfiguration)
 
 namespace {
 

@@ -9,10 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(HoverBeamGradient)
-Q_DECLARE_METATYPE(HoverBeamAnimation)
-Q_DECLARE_METATYPE(AnimatedBorderMode)
-
 namespace {
 
 bool near(const QColor &color, float red, float green, float blue, float alpha = 1.0f)

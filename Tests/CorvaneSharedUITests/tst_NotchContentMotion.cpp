@@ -6,8 +6,6 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(NotchAnimationStyle)
-
 namespace {
 
 constexpr NotchAnimationStyle allStyles[] = {

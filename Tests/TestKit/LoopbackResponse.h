@@ -29,5 +29,11 @@ struct LoopbackResponse
     std::chrono::milliseconds stallFor{0};
     Behaviour behaviour = Behaviour::Answer;
 
+    /// A JSON body with its content type.
+    static LoopbackResponse json(QByteArray body, int status = 200)
+    {
+        return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = std::move(body)};
+    }
+
     friend bool operator==(const LoopbackResponse &, const LoopbackResponse &) = default;
 };

@@ -7,8 +7,6 @@
 using namespace Qt::StringLiterals;
 using Phase = AgentTabGesture::Phase;
 
-Q_DECLARE_METATYPE(AgentTabGesture::Phase)
-
 namespace {
 
 constexpr quint8 aKey = 38;

@@ -4,9 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(LyricsPresentationInputs)
-Q_DECLARE_METATYPE(LyricsPresentation)
-
 namespace {
 
 // The lyrics module on, the window on, a track playing with a line sung.
