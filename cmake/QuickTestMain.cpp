@@ -1,4 +1,8 @@
-// Entry point of every QML test runner: Qt Quick Test finds tst_*.qml in QUICK_TEST_SOURCE_DIR.
+// Entry point of every QML test runner, compiled once for all of them: each runner's ctest entry
+// names its folder with -input, where Qt Quick Test finds the tst_*.qml files.
 #include <QtQuickTest/quicktest.h>
 
-QUICK_TEST_MAIN(corvane)
+int main(int argc, char **argv)
+{
+    return quick_test_main(argc, argv, "corvane", nullptr);
+}
