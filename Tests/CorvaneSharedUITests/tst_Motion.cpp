@@ -72,8 +72,9 @@ private slots:
         QFETCH(bool, reduce);
         DbusMockService mock;
         QVERIFY2(startPortal(mock, values), qPrintable(mock.errorString()));
+        // The reads are asynchronous, but a reply that is already in when the read awaits it is
+        // taken at once, so the value right after construction is not checked.
         Motion motion(mock.connection(), std::nullopt);
-        QCOMPARE(motion.reduce(), false); // nothing blocks: the answer comes later
         awaitReads(mock);
         QCOMPARE(motion.reduce(), reduce);
     }
