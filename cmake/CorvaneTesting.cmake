@@ -15,18 +15,26 @@ target_include_directories(corvane_test_main PUBLIC "${CMAKE_CURRENT_LIST_DIR}/T
 target_link_libraries(corvane_test_main PUBLIC Qt6::Test PRIVATE corvane_warnings)
 set(CORVANE_TEST_REGISTRATION_HEADER "${CMAKE_CURRENT_LIST_DIR}/TestMain/TestRegistration.h")
 
-# One precompiled header per test folder: the tests of a folder share every compile flag
-# (Qt Test's build-folder definition and the data folder among them), so they can reuse it.
-# It ends with the header that turns QTEST_MAIN into a registration. A folder whose tests
-# nearly all include one heavy header of its own libraries (the central model) adds it.
+# One precompiled header for the test programs, built once: it holds Qt's and Qt Test's headers
+# and ends with the header that turns QTEST_MAIN into a registration. The macros that differ
+# between folders (the data folder, Qt Test's build folder) stay out of it. A folder whose tests
+# nearly all include one heavy header of its own libraries (the central model) gets its own,
+# with that header added.
 function(corvane_test_folder_pch pch_target libraries headers)
     if(TARGET ${pch_target})
         return()
     endif()
     add_library(${pch_target} OBJECT "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
     set_target_properties(${pch_target} PROPERTIES AUTOMOC OFF)
-    target_link_libraries(${pch_target} PRIVATE ${libraries} corvane_test_common corvane_test_main)
-    target_compile_definitions(${pch_target} PRIVATE CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    # Qt Test's own definitions name each test program's folders, so the header takes only Qt
+    # Test's include folder and its library macro; the programs add the definitions.
+    target_link_libraries(${pch_target} PRIVATE ${libraries} corvane_warnings
+        Qt6::Core Qt6::Gui Qt6::Network Qt6::DBus Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::DBus)
+    target_include_directories(${pch_target} PRIVATE
+        $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>
+        $<TARGET_PROPERTY:CorvaneTestKit,INTERFACE_INCLUDE_DIRECTORIES>
+        $<TARGET_PROPERTY:corvane_test_main,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${pch_target} PRIVATE QT_TESTLIB_LIB)
     target_precompile_headers(${pch_target} PRIVATE ${CORVANE_PCH_HEADERS}
         <QtTest/QTest> <QtTest/QSignalSpy> <QtNetwork/QNetworkAccessManager> <QtNetwork/QNetworkReply>
         ${headers} "${CORVANE_TEST_REGISTRATION_HEADER}")
@@ -98,9 +106,11 @@ function(corvane_add_tests)
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
     file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
     if(ARG_PCH_HEADERS)
-        corvane_test_folder_pch(${folder}_pch "${ARG_LIBS}" "${ARG_PCH_HEADERS}")
+        set(pch_target ${folder}_pch)
+        corvane_test_folder_pch(${pch_target} "${ARG_LIBS}" "${ARG_PCH_HEADERS}")
     else()
-        corvane_test_folder_pch(${folder}_pch "" "")
+        set(pch_target corvane_test_pch)
+        corvane_test_folder_pch(${pch_target} "" "")
     endif()
 
     set(programs "")
@@ -134,7 +144,7 @@ function(corvane_add_tests)
         if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
             target_compile_options(${program} PRIVATE -include "${CORVANE_TEST_REGISTRATION_HEADER}")
         else()
-            target_precompile_headers(${program} REUSE_FROM ${folder}_pch)
+            target_precompile_headers(${program} REUSE_FROM ${pch_target})
         endif()
         # The tests include their own moc output, which leaves the program's moc unit nearly
         # empty: loading the large precompiled header for it would cost more than compiling it.
