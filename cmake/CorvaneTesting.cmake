@@ -40,6 +40,17 @@ function(corvane_test_folder_pch pch_target libraries headers)
         ${headers} "${CORVANE_TEST_REGISTRATION_HEADER}")
 endfunction()
 
+# corvane_use_test_pch(<target>...): a test helper library or runner made outside
+# corvane_add_tests reuses the tests' precompiled header.
+function(corvane_use_test_pch)
+    corvane_test_folder_pch(corvane_test_pch "" "")
+    if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        foreach(target IN LISTS ARGN)
+            target_precompile_headers(${target} REUSE_FROM corvane_test_pch)
+        endforeach()
+    endif()
+endfunction()
+
 set(CORVANE_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen
     LC_ALL=C.UTF-8
@@ -175,6 +186,7 @@ function(corvane_add_qml_tests)
         add_library(corvane_quick_test_main STATIC "${CMAKE_SOURCE_DIR}/cmake/QuickTestMain.cpp")
         target_link_libraries(corvane_quick_test_main PUBLIC Qt6::QuickTest PRIVATE corvane_warnings)
         set_target_properties(corvane_quick_test_main PROPERTIES AUTOMOC OFF)
+        corvane_use_test_pch(corvane_quick_test_main)
     endif()
     add_executable(${target} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} corvane_test_common corvane_quick_test_main)
