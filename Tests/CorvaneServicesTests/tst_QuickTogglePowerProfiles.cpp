@@ -77,8 +77,9 @@ void tst_QuickTogglePowerProfiles::monitorFollowsSwitchesAndTheDaemonComingBack(
     QSignalSpy changes(&monitor, &PowerProfileMonitor::lowPowerChanged);
     monitor.start();
     monitor.start();
-    if (lowPower)
-        QVERIFY(changes.wait());
+    // A reply already in when the read awaits it is taken at once, so the change may come
+    // before the spy waits.
+    QTRY_COMPARE(changes.size(), lowPower ? 1 : 0);
     QCOMPARE(monitor.lowPower(), lowPower);
 
     // The daemon announces a switch; the monitor follows without being asked.
