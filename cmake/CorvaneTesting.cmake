@@ -41,14 +41,16 @@ function(corvane_test_folder_pch pch_target libraries headers)
 endfunction()
 
 # corvane_use_test_pch(<target>...): a test helper library or runner made outside
-# corvane_add_tests reuses the tests' precompiled header.
+# corvane_add_tests reuses the tests' precompiled header. It takes the tests' libraries too, so
+# GCC, which reads the header's text where it cannot use the precompiled one, finds them all.
 function(corvane_use_test_pch)
     corvane_test_folder_pch(corvane_test_pch "" "")
-    if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
-        foreach(target IN LISTS ARGN)
+    foreach(target IN LISTS ARGN)
+        target_link_libraries(${target} PRIVATE corvane_test_common)
+        if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
             target_precompile_headers(${target} REUSE_FROM corvane_test_pch)
-        endforeach()
-    endif()
+        endif()
+    endforeach()
 endfunction()
 
 set(CORVANE_TEST_ENVIRONMENT
