@@ -17,37 +17,50 @@ set(CORVANE_TEST_REGISTRATION_HEADER "${CMAKE_CURRENT_LIST_DIR}/TestMain/TestReg
 
 # One precompiled header for the test programs, built once: it holds Qt's and Qt Test's headers
 # and ends with the header that turns QTEST_MAIN into a registration. The macros that differ
-# between folders (the data folder, Qt Test's build folder) stay out of it. A folder whose tests
-# nearly all include one heavy header of its own libraries (the central model) gets its own,
-# with that header added.
+# between folders (the data folder, Qt Test's build folder) stay out of it, which clang accepts;
+# GCC refuses a precompiled header when a macro was defined since, so under GCC each test folder
+# builds its own. A folder whose tests nearly all include one heavy header of its own libraries
+# (the central model) gets its own, with that header added.
+set(CORVANE_SHARED_TEST_PCH OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(CORVANE_SHARED_TEST_PCH ON)
+endif()
+
 function(corvane_test_folder_pch pch_target libraries headers)
     if(TARGET ${pch_target})
         return()
     endif()
     add_library(${pch_target} OBJECT "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
     set_target_properties(${pch_target} PROPERTIES AUTOMOC OFF)
-    # Qt Test's own definitions name each test program's folders, so the header takes only Qt
-    # Test's include folder and its library macro; the programs add the definitions.
-    target_link_libraries(${pch_target} PRIVATE ${libraries} corvane_warnings
-        Qt6::Core Qt6::Gui Qt6::Network Qt6::DBus Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::DBus)
-    target_include_directories(${pch_target} PRIVATE
-        $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>
-        $<TARGET_PROPERTY:CorvaneTestKit,INTERFACE_INCLUDE_DIRECTORIES>
-        $<TARGET_PROPERTY:corvane_test_main,INTERFACE_INCLUDE_DIRECTORIES>)
-    target_compile_definitions(${pch_target} PRIVATE QT_TESTLIB_LIB)
+    if(CORVANE_SHARED_TEST_PCH)
+        # Qt Test's own definitions name each test program's folders, so the header takes only
+        # Qt Test's include folder and its library macro; the programs add the definitions.
+        target_link_libraries(${pch_target} PRIVATE ${libraries} corvane_warnings
+            Qt6::Core Qt6::Gui Qt6::Network Qt6::DBus Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::DBus)
+        target_include_directories(${pch_target} PRIVATE
+            $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>
+            $<TARGET_PROPERTY:CorvaneTestKit,INTERFACE_INCLUDE_DIRECTORIES>
+            $<TARGET_PROPERTY:corvane_test_main,INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_definitions(${pch_target} PRIVATE QT_TESTLIB_LIB)
+    else()
+        target_link_libraries(${pch_target} PRIVATE ${libraries} corvane_test_common corvane_test_main)
+        target_compile_definitions(${pch_target} PRIVATE CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    endif()
     target_precompile_headers(${pch_target} PRIVATE ${CORVANE_PCH_HEADERS}
         <QtTest/QTest> <QtTest/QSignalSpy> <QtNetwork/QNetworkAccessManager> <QtNetwork/QNetworkReply>
         ${headers} "${CORVANE_TEST_REGISTRATION_HEADER}")
 endfunction()
 
 # corvane_use_test_pch(<target>...): a test helper library or runner made outside
-# corvane_add_tests reuses the tests' precompiled header. It takes the tests' libraries too, so
-# GCC, which reads the header's text where it cannot use the precompiled one, finds them all.
+# corvane_add_tests links the tests' libraries and, under clang, reuses their shared
+# precompiled header.
 function(corvane_use_test_pch)
-    corvane_test_folder_pch(corvane_test_pch "" "")
+    if(CORVANE_SHARED_TEST_PCH)
+        corvane_test_folder_pch(corvane_test_pch "" "")
+    endif()
     foreach(target IN LISTS ARGN)
         target_link_libraries(${target} PRIVATE corvane_test_common)
-        if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        if(CORVANE_SHARED_TEST_PCH AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
             target_precompile_headers(${target} REUSE_FROM corvane_test_pch)
         endif()
     endforeach()
@@ -121,8 +134,11 @@ function(corvane_add_tests)
     if(ARG_PCH_HEADERS)
         set(pch_target ${folder}_pch)
         corvane_test_folder_pch(${pch_target} "${ARG_LIBS}" "${ARG_PCH_HEADERS}")
-    else()
+    elseif(CORVANE_SHARED_TEST_PCH)
         set(pch_target corvane_test_pch)
+        corvane_test_folder_pch(${pch_target} "" "")
+    else()
+        set(pch_target ${folder}_pch)
         corvane_test_folder_pch(${pch_target} "" "")
     endif()
 
