@@ -21,14 +21,8 @@ class tst_MicrophoneSpeechSource : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (PrivateSoundServer::program().isEmpty())
-            return;
         QVERIFY(m_runtime.isValid());
-        m_server = std::make_unique<PrivateSoundServer>(m_runtime.path());
-        // Before anything of Qt Multimedia connects to a sound server.
-        qputenv("PULSE_SERVER", m_server->address());
-        if (!m_server->start(true))
-            m_server.reset();
+        m_server = PrivateSoundServer::startForProcess(m_runtime.path(), true);
     }
 
     void deliversSpeechChunksUntilClosed()

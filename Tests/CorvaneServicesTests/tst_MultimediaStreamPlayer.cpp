@@ -22,13 +22,8 @@ class tst_MultimediaStreamPlayer : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (PrivateSoundServer::program().isEmpty())
-            return;
         QVERIFY(m_runtime.isValid());
-        m_server = std::make_unique<PrivateSoundServer>(m_runtime.path());
-        qputenv("PULSE_SERVER", m_server->address());
-        if (!m_server->start(false))
-            m_server.reset();
+        m_server = PrivateSoundServer::startForProcess(m_runtime.path(), false);
     }
 
     void numbersItems()

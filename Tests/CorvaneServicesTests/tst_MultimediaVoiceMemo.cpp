@@ -55,14 +55,8 @@ private Q_SLOTS:
         TestEnvironment::isolateUserFolders();
         // The trash is kept in the data folder, which must exist to hold it.
         QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
-        if (PrivateSoundServer::program().isEmpty())
-            return;
         QVERIFY(m_runtime.isValid());
-        m_server = std::make_unique<PrivateSoundServer>(m_runtime.path());
-        // Before anything of Qt Multimedia connects to a sound server.
-        qputenv("PULSE_SERVER", m_server->address());
-        if (!m_server->start(true))
-            m_server.reset();
+        m_server = PrivateSoundServer::startForProcess(m_runtime.path(), true);
     }
 
     void loudness_data()

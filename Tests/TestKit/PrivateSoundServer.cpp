@@ -25,6 +25,18 @@ QString PrivateSoundServer::program()
     return QStandardPaths::findExecutable(u"pulseaudio"_s);
 }
 
+std::unique_ptr<PrivateSoundServer> PrivateSoundServer::startForProcess(const QString &runtimeFolder,
+                                                                       bool withMicrophone)
+{
+    if (program().isEmpty())
+        return nullptr;
+    auto server = std::make_unique<PrivateSoundServer>(runtimeFolder);
+    qputenv("PULSE_SERVER", server->address());
+    if (!server->start(withMicrophone))
+        return nullptr;
+    return server;
+}
+
 QString PrivateSoundServer::missingToolsWithPactl()
 {
     if (program().isEmpty())

@@ -4,6 +4,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <memory>
+
 /// A sound server of the test's own: pulseaudio with a null output ("speaker", described
 /// "Speaker") and, when asked, a null input ("microphone") and further modules, reached
 /// through a socket in a temporary runtime folder. A child of the test; it also exits by
@@ -18,6 +20,11 @@ public:
 
     /// The pulseaudio program; empty when it is not installed.
     [[nodiscard]] static QString program();
+    /// The server every client of this process is to use, started: PULSE_SERVER points at it
+    /// before anything connects to a sound server. Null where pulseaudio is not installed or
+    /// does not start.
+    [[nodiscard]] static std::unique_ptr<PrivateSoundServer> startForProcess(const QString &runtimeFolder,
+                                                                             bool withMicrophone);
     /// Why a test that also drives the server with pactl cannot run here; empty when it can.
     [[nodiscard]] static QString missingToolsWithPactl();
 

@@ -69,13 +69,10 @@ private Q_SLOTS:
             QSKIP("the video views need a display with OpenGL; the test runs under xvfb-run");
         if (!QMediaPlayer().isAvailable())
             QSKIP("Qt Multimedia has no backend here (GStreamer missing)");
-        if (PrivateSoundServer::program().isEmpty())
-            QSKIP("no sound server to play to: pulseaudio is not installed");
         QVERIFY(m_runtime.isValid());
-        m_server = std::make_unique<PrivateSoundServer>(m_runtime.path());
-        qputenv("PULSE_SERVER", m_server->address());
-        if (!m_server->start(false))
-            QSKIP("no sound server to play to: pulseaudio did not start");
+        m_server = PrivateSoundServer::startForProcess(m_runtime.path(), false);
+        if (!m_server)
+            QSKIP("no sound server to play to: pulseaudio is not installed or did not start");
     }
 
     void playsStepsAndPopsOut()

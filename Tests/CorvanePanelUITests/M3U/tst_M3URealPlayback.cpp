@@ -63,13 +63,8 @@ class tst_M3URealPlayback : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!PrivateSoundServer::program().isEmpty()) {
-            QVERIFY(m_runtime.isValid());
-            m_server = std::make_unique<PrivateSoundServer>(m_runtime.path());
-            qputenv("PULSE_SERVER", m_server->address());
-            if (!m_server->start(false))
-                m_server.reset();
-        }
+        QVERIFY(m_runtime.isValid());
+        m_server = PrivateSoundServer::startForProcess(m_runtime.path(), false);
         QVERIFY(!readFixture(u"clip.ts"_s).isEmpty());
     }
 
