@@ -2,10 +2,10 @@
 
 #include "DbusMockService.h"
 #include "FakeShell.h"
+#include "PrivateXServer.h"
 
 #include "Corvane/App/ShellMenuModel.h"
 
-#include <QtCore/QStandardPaths>
 #include <QtDBus/QDBusArgument>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusMessage>
@@ -17,9 +17,7 @@
 #include <QtWidgets/QSystemTrayIcon>
 
 #include <csignal>
-#include <sys/prctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -57,33 +55,7 @@ class tst_StatusNotifierTray : public QObject
 public:
     /// Tray icons need a real windowing system: a private Xvfb display, started before the
     /// application is made.
-    static void initMain()
-    {
-        const QByteArray xvfb = QStandardPaths::findExecutable(u"Xvfb"_s).toLocal8Bit();
-        int pipeFds[2];
-        if (xvfb.isEmpty() || ::pipe(pipeFds) != 0)
-            return;
-        xvfbPid = ::fork();
-        if (xvfbPid == 0) {
-            // The display goes with the test, however the test ends.
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            ::close(pipeFds[0]);
-            const QByteArray fd = QByteArray::number(pipeFds[1]);
-            ::execl(xvfb.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "640x480x24", "-nolisten",
-                    "tcp", static_cast<char *>(nullptr));
-            ::_exit(127);
-        }
-        ::close(pipeFds[1]);
-        QByteArray display;
-        char c = 0;
-        while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
-            display.append(c);
-        ::close(pipeFds[0]);
-        if (display.isEmpty())
-            return;
-        qputenv("DISPLAY", ':' + display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    static void initMain() { xvfbPid = startPrivateXServer("640x480x24"); }
 
 private slots:
     void initTestCase()

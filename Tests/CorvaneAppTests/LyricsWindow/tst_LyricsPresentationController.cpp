@@ -1,6 +1,7 @@
 #include "Corvane/App/Lyrics/LyricsPresentationController.h"
 
 #include "ModelUnderTest.h"
+#include "PrivateXServer.h"
 
 #include "CorvaneModels/Media/PlayerSource.h"
 #include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"
@@ -17,41 +18,10 @@
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A private X server for the whole program: started before the application, ended with it.
-void startPrivateXServer()
-{
-    const QByteArray xvfb = QStandardPaths::findExecutable(u"Xvfb"_s).toLocal8Bit();
-    int pipeFds[2];
-    if (xvfb.isEmpty() || ::pipe(pipeFds) != 0)
-        return;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        ::close(pipeFds[0]);
-        const QByteArray fd = QByteArray::number(pipeFds[1]);
-        ::execl(xvfb.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24", "-nolisten",
-                "tcp", static_cast<char *>(nullptr));
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    QByteArray display;
-    char c = 0;
-    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        display.append(c);
-    ::close(pipeFds[0]);
-    if (display.isEmpty())
-        return;
-    qputenv("DISPLAY", ':' + display);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-}
 
 // A model showing the lyrics module with these lines, the track playing from `position`.
 struct LyricsModel {
@@ -84,7 +54,7 @@ class tst_LyricsPresentationController : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { startPrivateXServer(); }
+    static void initMain() { startPrivateXServer("1920x1080x24"); }
 
 private slots:
     void initTestCase();
