@@ -130,12 +130,13 @@ template<class Result, class Operation>
 QCoro::Task<Expected<Result, SpeedTestError>> underLimit(Operation operation, QUrl url, SpeedTestTiming timing,
                                                          SleepClock &clock, Report report, CancellationToken token)
 {
-    Outcome<Result> outcome = co_await Async::withTimeout(
-        seconds(timing.limit),
-        [operation, url, timing, &clock, report](CancellationToken inner) {
-            return operation(url, timing, clock, report, inner);
-        },
-        token, clock);
+    // Made and started before the await: GCC 12 destroys a lambda made inside an expression
+    // that holds co_await twice.
+    auto attempt = [operation, url, timing, &clock, report](CancellationToken inner) {
+        return operation(url, timing, clock, report, inner);
+    };
+    QCoro::Task<Outcome<Result>> race = Async::withTimeout(seconds(timing.limit), std::move(attempt), token, clock);
+    Outcome<Result> outcome = co_await race;
     co_return limited(std::move(outcome), token);
 }
 
@@ -211,8 +212,10 @@ QCoro::Task<Expected<NDT7Service::Download, SpeedTestError>> NDT7Service::measur
     CancellationRegistration link;
     const CancellationToken measurement = linked(token, link);
     qCDebug(lcSpeedTest) << "download from" << WebClient::loggable(server.downloadURL);
-    co_return co_await underLimit<Download>(downloadOperation, server.downloadURL, m_options.timing, *m_clock, reporter(),
-                                          measurement);
+    QCoro::Task<Expected<Download, SpeedTestError>> measuring =
+        underLimit<Download>(downloadOperation, server.downloadURL, m_options.timing, *m_clock, reporter(), measurement);
+    Expected<Download, SpeedTestError> result = co_await measuring;
+    co_return result;
 }
 
 QCoro::Task<Expected<NDT7Service::Upload, SpeedTestError>> NDT7Service::measureUpload(Server server,
@@ -221,6 +224,8 @@ QCoro::Task<Expected<NDT7Service::Upload, SpeedTestError>> NDT7Service::measureU
     CancellationRegistration link;
     const CancellationToken measurement = linked(token, link);
     qCDebug(lcSpeedTest) << "upload to" << WebClient::loggable(server.uploadURL);
-    co_return co_await underLimit<Upload>(uploadOperation, server.uploadURL, m_options.timing, *m_clock, reporter(),
-                                        measurement);
+    QCoro::Task<Expected<Upload, SpeedTestError>> measuring =
+        underLimit<Upload>(uploadOperation, server.uploadURL, m_options.timing, *m_clock, reporter(), measurement);
+    Expected<Upload, SpeedTestError> result = co_await measuring;
+    co_return result;
 }

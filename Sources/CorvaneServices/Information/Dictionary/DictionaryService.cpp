@@ -9,6 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
+// Work is started in a statement of its own and awaited by name: GCC 12 destroys a lambda made
+// inside an expression that holds co_await twice.
+
 namespace {
 
 using ReadResult = Expected<std::shared_ptr<const LoadedDictionary>, DictionaryLoadError>;
@@ -47,7 +50,8 @@ QCoro::Task<DictionaryLoadResult> DictionaryService::load(QString folder)
         if (m_loaded && folder == m_loadedFolder)
             co_return m_loaded->info;
         const qint64 limit = m_inflateLimit;
-        ReadResult read = co_await QtConcurrent::run([folder, limit] { return DictionaryService::read(folder, limit); });
+        QFuture<ReadResult> reading = QtConcurrent::run([folder, limit] { return DictionaryService::read(folder, limit); });
+        ReadResult read = co_await reading;
         if (!alive)
             co_return DictionaryLoadResult(DictionaryLoadError{});
         if (!read)
@@ -57,7 +61,9 @@ QCoro::Task<DictionaryLoadResult> DictionaryService::load(QString folder)
         m_reverse.reset();
         co_return m_loaded->info;
     };
-    co_return co_await m_executor.run(std::move(job));
+    QCoro::Task<DictionaryLoadResult> turn = m_executor.run(std::move(job));
+    DictionaryLoadResult result = co_await turn;
+    co_return result;
 }
 
 QCoro::Task<> DictionaryService::unload()
@@ -71,7 +77,8 @@ QCoro::Task<> DictionaryService::unload()
         }
         co_return true;
     };
-    co_await m_executor.run(std::move(job));
+    QCoro::Task<bool> turn = m_executor.run(std::move(job));
+    co_await turn;
 }
 
 QCoro::Task<QList<DictionaryEntry>> DictionaryService::lookUp(QString query, bool reversed)
@@ -86,8 +93,9 @@ QCoro::Task<QList<DictionaryEntry>> DictionaryService::lookUp(QString query, boo
 
         std::shared_ptr<const ReverseIndex> reverse = m_reverse;
         if (!reverse) {
-            reverse = co_await QtConcurrent::run(
+            QFuture<std::shared_ptr<const ReverseIndex>> building = QtConcurrent::run(
                 [dictionary] { return std::make_shared<const ReverseIndex>(buildReverseIndex(*dictionary)); });
+            reverse = co_await building;
             if (!alive)
                 co_return QList<DictionaryEntry>();
             if (!m_reverse && m_loaded == dictionary)
@@ -98,7 +106,9 @@ QCoro::Task<QList<DictionaryEntry>> DictionaryService::lookUp(QString query, boo
         const QList<int> positions = reverse->value(normalize(query));
         co_return entries(positions.first(std::min(shownEntries, positions.size())), *dictionary);
     };
-    co_return co_await m_executor.run(std::move(job));
+    QCoro::Task<QList<DictionaryEntry>> turn = m_executor.run(std::move(job));
+    QList<DictionaryEntry> found = co_await turn;
+    co_return found;
 }
 
 ReadResult DictionaryService::read(const QString &folder, qint64 inflateLimit)
