@@ -53,7 +53,8 @@ echo "Load      $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 step configure "${pinned[@]}" cmake -S "$work/source" -B "$work/build" -G Ninja -DBUILD_TESTING=ON "$@"
 step build "${pinned[@]}" cmake --build "$work/build" --parallel "$jobs"
 status=0
-step test "${pinned[@]}" ctest --test-dir "$work/build" --parallel "$jobs" --timeout 300 \
+# As many tests at once as scripts/test.sh runs.
+step test "${pinned[@]}" ctest --test-dir "$work/build" --parallel "$((jobs * 3))" --timeout 300 \
     --output-on-failure -V || status=$?
 
 echo "Compiler  $(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$work/build/CMakeCache.txt")"

@@ -9,4 +9,6 @@ jobs="$(nproc)"
 cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"
 cd "$build_dir"
-ctest --output-on-failure --parallel "$jobs" --timeout 300
+# Most tests spend much of their time waiting (on timers, a private X or sound server, a child
+# process), so three per core keep the processors busy.
+ctest --output-on-failure --parallel "$((jobs * 3))" --timeout 300
