@@ -54,7 +54,7 @@ step configure "${pinned[@]}" cmake -S "$work/source" -B "$work/build" -G Ninja 
 step build "${pinned[@]}" cmake --build "$work/build" --parallel "$jobs"
 status=0
 # As many tests at once as scripts/test.sh runs.
-step test "${pinned[@]}" ctest --test-dir "$work/build" --parallel "$((jobs * 3))" --timeout 300 \
+step test "${pinned[@]}" ctest --test-dir "$work/build" --parallel "$((jobs * 2))" --timeout 300 \
     --output-on-failure -V || status=$?
 
 echo "Compiler  $(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$work/build/CMakeCache.txt")"

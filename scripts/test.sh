@@ -10,5 +10,5 @@ cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"
 cd "$build_dir"
 # Most tests spend much of their time waiting (on timers, a private X or sound server, a child
-# process), so three per core keep the processors busy.
-ctest --output-on-failure --parallel "$((jobs * 3))" --timeout 300
+# process), so two per core keep the processors busy; three starved the busiest timed tests.
+ctest --output-on-failure --parallel "$((jobs * 2))" --timeout 300

@@ -159,9 +159,12 @@ void tst_NDT7Measurements::upload()
     QVERIFY(server.listen(tls ? &m_authority : nullptr));
     SpeedTestTiming timing = shortTiming();
     // On a busy machine no encrypted message may finish leaving within the short window,
-    // which rightly reads as a failed upload: over TLS the window is the real one.
-    if (tls)
+    // which rightly reads as a failed upload: over TLS the window is the real one, and the
+    // limit leaves room for a machine busy enough to slow the encryption severalfold.
+    if (tls) {
         timing.tick = 500ms;
+        timing.limit = 60s;
+    }
     NDT7Service service(NDT7ServiceOptions{.timing = timing}, SleepClock::system());
     QSignalSpy progress(&service, &NDT7Service::progress);
 
