@@ -1,13 +1,24 @@
 # Compiler settings shared by every target: warnings, ccache, precompiled Qt headers.
 
+# Compilers and linkers allocate a few hundred megabytes each in small pieces. Asking glibc to
+# back its heap with transparent huge pages (where the kernel grants them on request) spares
+# them about a tenth of their time in page faults and TLB misses; a glibc that does not know
+# the setting ignores it. Set through env, which starts in a millisecond where `cmake -E env`
+# takes fifty, once per compile.
+set(CORVANE_MALLOC_TUNABLES "GLIBC_TUNABLES=glibc.malloc.hugetlb=1")
+find_program(CORVANE_ENV_PROGRAM env REQUIRED)
 if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CORVANE_ENV_PROGRAM}" ${CORVANE_MALLOC_TUNABLES})
     find_program(CCACHE_PROGRAM ccache)
     if(CCACHE_PROGRAM)
         # Precompiled headers need these sloppiness settings or ccache never hits.
-        set(CMAKE_CXX_COMPILER_LAUNCHER
-            ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        list(APPEND CMAKE_CXX_COMPILER_LAUNCHER
+            CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
             CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE_PROGRAM})
     endif()
+endif()
+if(NOT CMAKE_CXX_LINKER_LAUNCHER)
+    set(CMAKE_CXX_LINKER_LAUNCHER "${CORVANE_ENV_PROGRAM}" ${CORVANE_MALLOC_TUNABLES})
 endif()
 
 add_library(corvane_warnings INTERFACE)

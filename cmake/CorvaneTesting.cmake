@@ -66,7 +66,10 @@ function(corvane_use_test_pch)
     endforeach()
 endfunction()
 
+# The test programs and the servers they start gain from huge pages as the compilers do
+# (see CorvaneCompiler.cmake).
 set(CORVANE_TEST_ENVIRONMENT
+    ${CORVANE_MALLOC_TUNABLES}
     QT_QPA_PLATFORM=offscreen
     LC_ALL=C.UTF-8
     TZ=UTC
