@@ -43,6 +43,17 @@ function(corvane_qml_module target)
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp"
         TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}")
     target_link_libraries(${plugin} PRIVATE corvane_warnings)
+    # Qt's small generated units (the plugin, its import line, the compiled QML's loader) would
+    # each read Qt's headers from scratch: they share the libraries' precompiled header, unless
+    # built without optimisation like the tests, which that header does not allow.
+    get_directory_property(options COMPILE_OPTIONS)
+    if(NOT "-O0" IN_LIST options)
+        foreach(generated ${plugin} ${plugin}_init ${target}_qmlcache)
+            if(TARGET ${generated})
+                target_precompile_headers(${generated} REUSE_FROM corvane_pch)
+            endif()
+        endforeach()
+    endif()
 
     # Qt links the static plugin's import line into whatever links the plugin: linking the
     # library is then enough to import the module.
