@@ -52,9 +52,10 @@ Item {
 
             motion.shown = true
             verify(motion.presented)
+            // The phase compares equal a frame before it ends, so wait for the content's own place.
             tryCompare(motion, "phase", 0)
+            tryCompare(motion.sample, "y", 0)
             compare(motion.opacity, 1)
-            compare(motion.sample.y, 0)
 
             motion.shown = false
             // Leaving: still shown while it moves away, opaque along the motion itself.
