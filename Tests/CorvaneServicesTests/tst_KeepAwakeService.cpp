@@ -83,10 +83,14 @@ void tst_KeepAwakeService::overlappingStartsShareOneInhibition()
 void tst_KeepAwakeService::stopDuringStartReleasesOnArrival()
 {
     DbusMockService mock;
-    QVERIFY2(startScreenSaver(mock, u"ret = dbus.UInt32(9)"_s), qPrintable(mock.errorString()));
+    // Held back like below: D-Bus answers on its own thread, so a quick answer can finish the
+    // start before stop() is reached.
+    QVERIFY2(startScreenSaver(mock, u"import time\ntime.sleep(0.3)\nret = dbus.UInt32(9)"_s),
+             qPrintable(mock.errorString()));
 
     KeepAwakeService service(mock.connection());
     QCoro::Task<bool> start = service.start();
+    QVERIFY(!start.isReady());
     service.stop();
     QVERIFY(!QCoro::waitFor(std::move(start)));
     QVERIFY(!service.isActive());
