@@ -107,7 +107,7 @@ ApplicationWindow {
     }
 
     Shortcut {
-        sequence: StandardKey.Find
+        sequence: "Ctrl+F"
         enabled: dashboard.item !== null
         onActivated: (dashboard.item as DashboardView).focusSearch()
     }
@@ -116,10 +116,12 @@ ApplicationWindow {
     Loader {
         id: dashboard
 
+        readonly property DashboardNavigation navigation: window.navigation
+
         anchors.fill: parent
-        active: window.navigation !== null
+        active: navigation !== null
         sourceComponent: DashboardView {
-            navigation: window.navigation
+            navigation: dashboard.navigation
         }
     }
 }

@@ -49,6 +49,17 @@ Item {
         }
     }
 
+    // What the rows read of the list, within the file's own scope.
+    QtObject {
+        id: rows
+
+        readonly property bool dark: results.dark
+
+        function open(row) {
+            results.open(row)
+        }
+    }
+
     ListView {
         id: list
 
@@ -72,7 +83,7 @@ Item {
             width: ListView.view.width
             height: content.implicitHeight + 16
             radius: 8
-            color: hover.hovered ? DashboardSurfaceStyle.separatorColor(results.dark) : DashboardSurfaceStyle.fillColor(results.dark)
+            color: hover.hovered ? DashboardSurfaceStyle.separatorColor(rows.dark) : DashboardSurfaceStyle.fillColor(rows.dark)
             Accessible.role: Accessible.Button
             Accessible.name: title
             Accessible.description: qsTr("Opens %1").arg(location)
@@ -86,7 +97,7 @@ Item {
                 spacing: 12
 
                 Rectangle {
-                    readonly property color accent: Appearance.deckAccent(results.dark)
+                    readonly property color accent: Appearance.deckAccent(rows.dark)
 
                     implicitWidth: 28
                     implicitHeight: 28
@@ -110,7 +121,7 @@ Item {
                         text: hitRow.title
                         textFormat: Text.PlainText
                         font: DashboardFonts.body
-                        color: DashboardSurfaceStyle.textColor(results.dark, 0)
+                        color: DashboardSurfaceStyle.textColor(rows.dark, 0)
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }
@@ -119,7 +130,7 @@ Item {
                         text: hitRow.location
                         textFormat: Text.PlainText
                         font: DashboardFonts.caption
-                        color: DashboardSurfaceStyle.textColor(results.dark, 1)
+                        color: DashboardSurfaceStyle.textColor(rows.dark, 1)
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }
@@ -127,7 +138,7 @@ Item {
                 Symbol {
                     name: "chevron.right"
                     size: 10
-                    color: DashboardSurfaceStyle.textColor(results.dark, 2)
+                    color: DashboardSurfaceStyle.textColor(rows.dark, 2)
                 }
             }
 
@@ -135,7 +146,7 @@ Item {
                 id: hover
             }
             TapHandler {
-                onTapped: results.open(hitRow.index)
+                onTapped: rows.open(hitRow.index)
             }
         }
     }

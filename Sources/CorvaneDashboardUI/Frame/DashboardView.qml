@@ -43,6 +43,9 @@ Rectangle {
         anchors.bottom: parent.bottom
         clip: true
 
+        // The pages are given the navigation from here, within the file's own scope.
+        readonly property DashboardNavigation navigation: view.navigation
+
         DashboardSearchResults {
             id: results
 
@@ -73,15 +76,15 @@ Rectangle {
 
     Component {
         id: overviewPage
-        OverviewView { navigation: view.navigation }
+        OverviewView { navigation: detail.navigation }
     }
     Component {
         id: studioPage
-        WorkspaceView { navigation: view.navigation }
+        WorkspaceView { navigation: detail.navigation }
     }
     Component {
         id: extensionsPage
-        ExtensionsView { navigation: view.navigation }
+        ExtensionsView { navigation: detail.navigation }
     }
     Component {
         id: integrationsPage

@@ -11,9 +11,13 @@ Control {
     default property alias content: column.data
 
     font: DashboardFonts.callout
-    padding: 0
-    contentItem: ColumnLayout {
+    implicitWidth: column.implicitWidth
+    implicitHeight: column.implicitHeight
+
+    ColumnLayout {
         id: column
+
+        width: callout.width
         spacing: 8
     }
 }
