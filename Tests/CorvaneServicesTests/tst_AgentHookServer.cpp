@@ -1,4 +1,5 @@
 #include "CorvaneServices/HookMonitor/AgentHookRequest.h"
+#include "CorvaneServices/HookMonitor/AgentHookRequestReader.h"
 #include "CorvaneServices/HookMonitor/AgentHookServer.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
@@ -436,6 +437,8 @@ private slots:
                                               << QString() << QByteArray("ab");
         QTest::newRow("negative Content-Length") << QByteArray("POST /p\r\nContent-Length: -1\r\n\r\n") << malformed << QString()
                                                  << QString() << QByteArray();
+        QTest::newRow("a lone line feed stays in its line")
+            << QByteArray("POST /p\nq\r\nAuthorization: a\nb\r\n\r\n") << none << u"/p\nq"_s << u"a\nb"_s << QByteArray();
         QTest::newRow("invalid UTF-8 in the head") << QByteArray("POST /p\xff\r\n\r\n") << none << u"/p\uFFFD"_s << QString()
                                                    << QByteArray();
     }
@@ -449,6 +452,15 @@ private slots:
         QFETCH(QByteArray, body);
 
         const Expected<AgentHookRequest, AgentHookRequest::Failure> request = AgentHookRequest::read(buffer);
+
+        // The same bytes arriving one at a time, as a slow peer sends them, read the same.
+        AgentHookRequestReader reader;
+        for (char byte : buffer)
+            reader.take(QByteArrayView(&byte, 1));
+        QCOMPARE(reader.stage() == AgentHookRequestReader::Stage::complete, bool(request));
+        if (request)
+            QCOMPARE(reader.request(), *request);
+
         if (failure >= 0) {
             QVERIFY(!request);
             QCOMPARE(int(request.error()), failure);
