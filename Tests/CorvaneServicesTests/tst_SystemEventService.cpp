@@ -18,7 +18,6 @@ struct Feed {
     FakePowerSource *power = new FakePowerSource;
     FakeScreenSource *screens = new FakeScreenSource;
     FakeSessionSource *session = new FakeSessionSource;
-    FakeMediaPlayerSource *players = new FakeMediaPlayerSource;
     FakeCalendarChangeSource *calendar = new FakeCalendarChangeSource;
     FakeNetworkSource *network = new FakeNetworkSource;
     FakeBacklightSource *backlight = new FakeBacklightSource;
@@ -35,7 +34,6 @@ struct Feed {
         sources.power.reset(power);
         sources.screens.reset(screens);
         sources.session.reset(session);
-        sources.mediaPlayers.reset(players);
         sources.calendar.reset(calendar);
         sources.network.reset(network);
         sources.backlight.reset(backlight);
@@ -45,7 +43,6 @@ struct Feed {
             events.append(event);
             calls.append(u"event:"_s + event.title);
         });
-        record(&SystemEventService::mediaChange, u"media"_s);
         record(&SystemEventService::calendarChange, u"calendar"_s);
         record(&SystemEventService::wake, u"wake"_s);
         record(&SystemEventService::reconnect, u"reconnect"_s);
@@ -174,25 +171,24 @@ private Q_SLOTS:
     {
         Feed feed;
         QObject::disconnect(feed.service.get(), &SystemEventService::wake, nullptr, nullptr);
-        QObject::disconnect(feed.service.get(), &SystemEventService::mediaChange, nullptr, nullptr);
+        QObject::disconnect(feed.service.get(), &SystemEventService::calendarChange, nullptr, nullptr);
         feed.start();
         emit feed.session->screensDidWake();
-        emit feed.players->playersChanged();
+        emit feed.calendar->calendarStoreChanged();
         feed.settle();
         QVERIFY(feed.calls.isEmpty());
     }
 
-    void mediaAndCalendarChangesCallBack()
+    void calendarChangesCallBack()
     {
         Feed feed;
         feed.start();
-        emit feed.players->playersChanged();
         emit feed.calendar->calendarStoreChanged();
         emit feed.calendar->calendarDayChanged();
         emit feed.calendar->timeZoneChanged();
         emit feed.calendar->clockChanged();
         feed.settle();
-        QCOMPARE(feed.calls, (QStringList{u"media"_s, u"calendar"_s, u"calendar"_s, u"calendar"_s, u"calendar"_s}));
+        QCOMPARE(feed.calls, (QStringList{u"calendar"_s, u"calendar"_s, u"calendar"_s, u"calendar"_s}));
         QVERIFY(feed.events.isEmpty());
     }
 

@@ -64,10 +64,6 @@ void SystemEventService::start()
         connect(screens, &ScreenSource::screensChanged, this, &SystemEventService::reportScreenChanges);
     }
     startWorkspaceMonitoring();
-    if (auto *players = m_sources.mediaPlayers.get()) {
-        connect(players, &MediaPlayerSource::playersChanged, this, &SystemEventService::notifyMediaChange);
-        players->start();
-    }
     if (auto *calendar = m_sources.calendar.get()) {
         const auto changed = [this] { deliverLater(&SystemEventService::calendarChange); };
         connect(calendar, &CalendarChangeSource::calendarStoreChanged, this, changed);
@@ -99,11 +95,6 @@ void SystemEventService::emitEvent(const QString &title, const QString &detail, 
 void SystemEventService::deliverLater(void (SystemEventService::*signal)())
 {
     QMetaObject::invokeMethod(this, [this, signal] { Q_EMIT(this->*signal)(); }, Qt::QueuedConnection);
-}
-
-void SystemEventService::notifyMediaChange()
-{
-    deliverLater(&SystemEventService::mediaChange);
 }
 
 void SystemEventService::fireWake()

@@ -34,7 +34,11 @@ MediaService::MediaService(std::unique_ptr<PlayerBackend> backend, SleepClock &c
     , m_backend(std::move(backend))
     , m_clock(clock)
 {
-    connect(m_backend.get(), &PlayerBackend::changed, this, &MediaService::changed);
+    // What a player announces may be newer than the now-playing read kept for a few seconds.
+    connect(m_backend.get(), &PlayerBackend::changed, this, [this] {
+        invalidateBrowserCache();
+        Q_EMIT changed();
+    });
 }
 
 MediaService::~MediaService()
