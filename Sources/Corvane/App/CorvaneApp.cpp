@@ -7,6 +7,7 @@
 #include "CorvaneServices/Events/LogindSessionSource.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
 #include <QtDBus/QDBusConnection>
 #include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickWindow>
@@ -20,8 +21,9 @@ CorvaneApp::CorvaneApp(SingleInstance &instance, QObject *parent)
     , m_panels(m_model, m_engine)
     , m_menus(m_shell, m_shell)
     , m_dashboard(m_engine, m_menus, m_model.defaults())
+    , m_deferredDashboard(m_dashboard)
     , m_session(std::make_unique<LogindSessionSource>(QDBusConnection::systemBus(), QDBusConnection::sessionBus()))
-    , m_delegate(m_shell, m_shell, m_panels, m_screens, m_dashboard, m_session.get())
+    , m_delegate(m_shell, m_shell, m_panels, m_screens, m_deferredDashboard, m_session.get())
     , m_tray(m_menus)
 {
     connect(&m_menus, &ShellMenuModel::quitRequested, this, &CorvaneApp::quit);
@@ -49,6 +51,22 @@ void CorvaneApp::launch(const QList<QUrl> &links, const QByteArray &startupId)
     m_tray.show();
     if (!links.isEmpty())
         m_delegate.openUrls(links, startupId);
+    m_deferredDashboard.releaseAfterFirstFrame(shownPanelWindows());
+}
+
+QList<QQuickWindow *> CorvaneApp::shownPanelWindows() const
+{
+    QList<QQuickWindow *> windows;
+    const auto &controllers = m_delegate.panelControllers();
+    if (controllers.empty())
+        return windows;
+    const QSet<qint64> numbers = controllers.front()->ownedWindowNumbers();
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        if (quick && quick->isVisible() && numbers.contains(qint64(quick->winId())))
+            windows.append(quick);
+    }
+    return windows;
 }
 
 void CorvaneApp::quit()
