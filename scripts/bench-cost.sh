@@ -34,7 +34,7 @@ if [[ -z "${BENCH_COST_INNER:-}" ]]; then
 fi
 
 corvane="${BENCH_CORVANE:-$build_dir/Sources/Corvane/App/corvane}"
-bare="$build_dir/Tests/Benchmarks/corvane-bare-quick-window"
+bare="$build_dir/Tests/Benchmarks/WakeCounter/corvane-bare-quick-window"
 watch="$build_dir/Tests/Benchmarks/corvane-launch-watch"
 for program in "$corvane" "$bare" "$watch"; do
     [[ -x "$program" ]] || { echo "bench-cost: $program is not built" >&2; exit 2; }
