@@ -1,5 +1,6 @@
 #include "CorvaneApp.h"
 
+#include "RendererChoice.h"
 #include "SingleInstance.h"
 
 #include "CorvaneCore/State/AppModel.h"
@@ -14,9 +15,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Before the model and the engine: the renderer must be chosen before any window is made.
+AppModel &chooseRendererThenModel()
+{
+    RendererChoice::apply();
+    return AppModel::shared();
+}
+
+} // namespace
+
 CorvaneApp::CorvaneApp(SingleInstance &instance, QObject *parent)
     : QObject(parent)
-    , m_model(AppModel::shared())
+    , m_model(chooseRendererThenModel())
     , m_shell(m_model)
     , m_panels(m_model, m_shell, m_engine)
     , m_menus(m_shell, m_shell)
