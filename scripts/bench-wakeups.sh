@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 
 mode="${1:-idle}"
 seconds="${2:-30}"
-warmup=8
+# Seconds after launch before counting: past the first-launch welcome.
+warmup="${CORVANE_BENCH_WARMUP:-15}"
 build_dir="${CORVANE_BUILD_DIR:-build}"
 counter="$PWD/$build_dir/Tests/Benchmarks/WakeCounter/libcorvane-wakecounter.so"
 # CORVANE_BIN measures another corvane executable (an older build) with this build's helpers.
@@ -41,10 +42,16 @@ measure() {
     local start_cpu; start_cpu="$(cpu_seconds "$pid")"
     sleep "$seconds"
     local end_cpu; end_cpu="$(cpu_seconds "$pid")"
+    # The busiest threads over the whole run, by name.
+    local threads
+    threads="$(for task in /proc/"$pid"/task/*; do
+        printf '%s %s\n' "$(cpu_seconds "$pid/task/${task##*/}")" "$(cat "$task/comm")"
+    done | sort -rn | head -n 4 | awk '{ printf "%s%s %.0f ms", (NR > 1 ? ", " : ""), $2, $1 * 1000 }')"
     kill -TERM "$pid"
     wait "$pid" || true
     echo "== $label ($mode, ${seconds} s after ${warmup} s): CPU $(awk -v a="$start_cpu" -v b="$end_cpu" 'BEGIN { printf "%.0f ms", (b - a) * 1000 }')"
     grep '^wake-counter:' "$log" | sed 's/^wake-counter: /   /'
+    echo "   busiest threads since launch: $threads"
 }
 
 session() {
