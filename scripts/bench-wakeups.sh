@@ -7,7 +7,7 @@
 #
 #   scripts/bench-wakeups.sh [idle|playing] [seconds]      (default: idle 30)
 #
-# "playing" starts mpv with its MPRIS script (Debian's mpv and mpv-mpris) on a generated tone,
+# "playing" starts mpv with its MPRIS script (Debian's mpv and mpv-mpris) on a tone file,
 # so Corvane shows a playing track in its compact panel. Needs a build with the tests
 # (build/Tests/Benchmarks/WakeCounter); CORVANE_BUILD_DIR names another build folder.
 set -euo pipefail
@@ -77,8 +77,14 @@ session() {
     local compositor=$!
     local player=""
     if [[ "$mode" == playing ]]; then
+        # A file of known length: a generated stream's length grows as it plays, which the
+        # player announces every second.
+        python3 -c 'import math, struct, sys, wave
+with wave.open(sys.argv[1], "wb") as out:
+    out.setnchannels(1); out.setsampwidth(2); out.setframerate(8000)
+    out.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(i * 2 * math.pi * 440 / 8000))) for i in range(8000 * 180)))' "$work/Tone.wav"
         mpv --no-config --script=/usr/lib/mpv-mpris/mpris.so --no-video --ao=null --loop=inf \
-            --title="Tone" 'av://lavfi:sine=frequency=440:duration=600' >"$work/mpv.log" 2>&1 &
+            "$work/Tone.wav" >"$work/mpv.log" 2>&1 &
         player=$!
         sleep 2
     fi
