@@ -2,6 +2,7 @@
 #include "CorvaneServices/Events/FollowSystemSleep.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "FakeSystemEventSources.h"
+#include "OneTextTranslator.h"
 
 #include <QtTest/QTest>
 
@@ -477,6 +478,26 @@ private Q_SLOTS:
         QCOMPARE(feed.events[0].progress, 0.0);
         QCOMPARE(feed.events[1].title, u"Volume 30%"_s);
         QCOMPARE(feed.events[1].symbol, u"speaker.wave.1.fill"_s);
+    }
+
+    void mutedIsMarkedWhateverTheTitle()
+    {
+        // The level HUD reads the mark; the title is the current language's word.
+        OneTextTranslator german("Muted", u"Stumm"_s);
+        QCoreApplication::installTranslator(&german);
+        Feed feed;
+        feed.audio->defaultDevice = 7;
+        feed.audio->devices[7] = {u"Speakers"_s, true, true, true, 0.3f, false};
+        feed.start();
+        feed.audio->setMuted(7, true);
+        feed.audio->setMuted(7, false);
+        feed.settle();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(feed.events.size(), 2);
+        QCOMPARE(feed.events[0].title, u"Stumm"_s);
+        QVERIFY(feed.events[0].muted);
+        QCOMPARE(feed.events[0].levelKind, SystemLevelKind::volume);
+        QVERIFY(!feed.events[1].muted);
     }
 
     void muteFallsBackToLastReportedVolume()

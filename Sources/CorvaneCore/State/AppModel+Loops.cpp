@@ -322,11 +322,8 @@ void AppModel::checkAdhan(const QDateTime &now)
                 send(PlayerCommand{.action = PlayerCommand::Toggle{}});
             setAdhanActivePrayer(*due);
             playAdhan();
-            SystemEvent banner;
-            banner.title = u"Prayer time"_s;
-            banner.detail = due->name + u" · "_s + due->displayValue(prayerUses24Hour());
-            banner.symbol = due->symbol();
-            showSystemEvent(banner);
+            // The one banner the playing adhan lets through.
+            showSystemEvent(makePrayerBanner(*due));
         }
     }
     // Only today's keys are kept.

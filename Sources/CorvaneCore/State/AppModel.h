@@ -953,10 +953,18 @@ private:
     [[nodiscard]] WidgetReloader &widgetReloader();
     [[nodiscard]] const QString &widgetDirectory();
     void fireReminder();
+    /// Shows the notification waiting for its minute at once, if there is one, and forgets it.
+    void sendReminderNotice();
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<AlertSound> m_alertSound;
     std::unique_ptr<WidgetReloader> m_widgetReloader;
     TaskHandle m_reminderNotificationTask; ///< the wait for the reminder's minute
+    /// The notification that wait is for: the armed moment it belongs to and its title.
+    struct ReminderNotice {
+        QDateTime reminderDate;
+        QString title;
+    };
+    std::optional<ReminderNotice> m_pendingReminderNotice;
     std::optional<QUuid> m_prayerBannerID;   ///< the latest prayer banner
     QString m_widgetDirectory;               ///< resolved on the first publication
 

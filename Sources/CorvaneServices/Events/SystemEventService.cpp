@@ -77,7 +77,8 @@ void SystemEventService::start()
 }
 
 void SystemEventService::emitEvent(const QString &title, const QString &detail, const QString &symbol,
-                                   std::optional<double> progress, std::optional<SystemLevelKind> levelKind)
+                                   std::optional<double> progress, std::optional<SystemLevelKind> levelKind,
+                                   bool muted)
 {
     SystemEvent event;
     event.title = title;
@@ -85,6 +86,7 @@ void SystemEventService::emitEvent(const QString &title, const QString &detail, 
     event.symbol = symbol;
     event.progress = progress;
     event.levelKind = levelKind;
+    event.muted = muted;
     // Queued even from the GUI thread, so the owner never runs inside a platform callback.
     QMetaObject::invokeMethod(
         this, [this, event = std::move(event)] { Q_EMIT systemEvent(event); }, Qt::QueuedConnection);
@@ -382,7 +384,7 @@ void SystemEventService::emitVolume(float volume, bool muted)
     const QString detail = localized(CORVANE_TR_NOOP("System audio"));
     if (muted) {
         emitEvent(localized(CORVANE_TR_NOOP("Muted")), detail, SystemEvent::volumeSymbol(0, true), 0.0,
-                  SystemLevelKind::volume);
+                  SystemLevelKind::volume, true);
         return;
     }
     const double level = volume;

@@ -61,7 +61,7 @@ Q_SIGNALS:
 private:
     void emitEvent(const QString &title, const QString &detail, const QString &symbol,
                    std::optional<double> progress = std::nullopt,
-                   std::optional<SystemLevelKind> levelKind = std::nullopt);
+                   std::optional<SystemLevelKind> levelKind = std::nullopt, bool muted = false);
     /// Emits `signal` in a later turn of the event loop, unless the service is gone by then.
     void deliverLater(void (SystemEventService::*signal)());
     void fireWake();

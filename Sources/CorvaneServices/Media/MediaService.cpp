@@ -121,6 +121,9 @@ QCoro::Task<std::optional<MediaSnapshot>> MediaService::readBrowser(bool allowLo
                 result = parseBrowser(record.title, record.artist, record.album, record.duration.value_or(0),
                                       record.elapsed.value_or(0), record.rate.value_or(0), record.bundle,
                                       record.app);
+                // Local players (mpv, the desktop's music players) name their own artwork.
+                if (result)
+                    result->artworkURL = record.artwork;
             }
         }
     }
