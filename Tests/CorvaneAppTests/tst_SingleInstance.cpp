@@ -2,6 +2,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QSignalSpy>
@@ -116,6 +117,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(second.process.state(), QProcess::NotRunning, 30'000);
         QCOMPARE(second.process.exitCode(), 0);
         QCOMPARE(launched.size(), 1);
+    }
+
+    void lockOfAnEndedInstanceIsTakenOver()
+    {
+        QTemporaryDir runtime;
+        SingleInstance instance(runtime.filePath(u"com.corvane.native.socket"_s));
+        QCOMPARE(instance.lockPath(), runtime.filePath(u"com.corvane.native.lock"_s));
+        // The lock file of an instance that was killed: its process is gone.
+        QProcess ended;
+        ended.start(u"true"_s);
+        QVERIFY(ended.waitForStarted());
+        const qint64 pid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QFile lock(instance.lockPath());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\ncorvane\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        lock.close();
+
+        QCOMPARE(instance.claim({}), SingleInstance::Role::primary);
     }
 
     void oversizedMessageIsDropped()

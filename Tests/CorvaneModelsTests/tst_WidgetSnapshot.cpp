@@ -163,9 +163,14 @@ void tst_WidgetSnapshot::decoding_data()
         << QByteArray(R"({"version":2,"nextEvent":{"title":"Stand-up","calendar":"Work","start":"2024-03-05T06:30:00Z",)"
                       R"("end":"2024-03-05T07:00:00Z","location":"Room 1"},"extra":{"track":1}})")
         << WidgetSnapshot{{}, standUp(), {}};
-    QTest::newRow("fraction and zone offset accepted")
+    QTest::newRow("fraction and zone offset accepted, the fraction dropped as writing drops it")
         << QByteArray(R"({"nextPrayer":{"name":"Dhuhr","time":"12:15 PM","date":"2024-03-05T14:15:00.250+02:00"}})")
-        << WidgetSnapshot{{}, {}, WidgetSnapshot::Prayer{u"Dhuhr"_s, u"12:15 PM"_s, utc("2024-03-05T12:15:00.250Z")}};
+        << WidgetSnapshot{{}, {}, WidgetSnapshot::Prayer{u"Dhuhr"_s, u"12:15 PM"_s, utc("2024-03-05T12:15:00Z")}};
+    QTest::newRow("nine digits of fraction and an offset of almost twelve hours")
+        << QByteArray(R"({"nextEvent":{"title":"Stand-up","calendar":"Work","start":"2024-03-05T06:30:00.999999999-11:59",)"
+                      R"("end":"2024-03-05T07:00:59.001Z"}})")
+        << WidgetSnapshot{{}, WidgetSnapshot::UpcomingEvent{u"Stand-up"_s, u"Work"_s, utc("2024-03-05T18:29:00Z"),
+                                                            utc("2024-03-05T07:00:59Z")}, {}};
     QTest::newRow("negative offset crossing midnight")
         << QByteArray(R"({"nextPrayer":{"name":"Isha","time":"9 PM","date":"2024-03-05T21:00:00-05:00"}})")
         << WidgetSnapshot{{}, {}, WidgetSnapshot::Prayer{u"Isha"_s, u"9 PM"_s, utc("2024-03-06T02:00:00Z")}};
@@ -185,6 +190,10 @@ void tst_WidgetSnapshot::decoding()
     QCOMPARE(*decoded, expected);
     if (decoded->nextPrayer)
         QCOMPARE(decoded->nextPrayer->date.timeSpec(), Qt::UTC);
+    // What was read is what a write keeps.
+    const std::optional<QByteArray> written = WidgetSnapshotStore::encode(*decoded);
+    QVERIFY(written);
+    QCOMPARE(WidgetSnapshotStore::decode(*written), decoded);
 }
 
 void tst_WidgetSnapshot::decodeFailuresGiveNoSnapshot_data()
@@ -238,6 +247,9 @@ void tst_WidgetSnapshot::decodeFailuresGiveNoSnapshot_data()
     QTest::newRow("prayer date null") << prayerAt("null");
     QTest::newRow("prayer date empty") << prayerAt(R"("")");
     QTest::newRow("prayer date with signs for digits") << prayerAt(R"("+024-03-05T12:15:00Z")");
+    // Instants the four-digit form cannot write once the offset is applied.
+    QTest::newRow("prayer date past the year 9999 in UTC") << prayerAt(R"("9999-12-31T23:30:00-01:00")");
+    QTest::newRow("prayer date before the year 1 in UTC") << prayerAt(R"("0001-01-01T00:30:00+01:00")");
 }
 
 void tst_WidgetSnapshot::decodeFailuresGiveNoSnapshot()

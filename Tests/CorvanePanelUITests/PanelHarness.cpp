@@ -81,6 +81,7 @@ std::optional<SystemEvent> harnessEvent(const QByteArray &command)
         event.progress = command == "volume" ? 0.62 : 0.0;
         event.title = command == "volume" ? u"Volume"_s : u"Muted"_s;
         event.symbol = SystemEvent::volumeSymbol(*event.progress, command == "muted");
+        event.muted = command == "muted";
     } else if (command == "notice") {
         event.title = u"Studio Headphones"_s;
         event.detail = u"Connected"_s;

@@ -335,6 +335,13 @@ void tst_IcsCalendarStore::filesOfOtherPrograms_data()
     QTest::newRow("a line that is not a property is skipped and counted")
         << u"not-a-property.ics"_s << utc(1, 13, 0) << utc(1, 14, 0) << QStringList{u"2026-01-13T09:00:00Z Kept"_s}
         << QStringList{u"1 line in not-a-property.ics could not be read."_s};
+    QTest::newRow("blank lines, as web calendars export them, are skipped silently")
+        << u"blank-lines.ics"_s << utc(1, 13, 0) << utc(1, 14, 0) << QStringList{u"2026-01-13T09:00:00Z Spaced"_s}
+        << QStringList{};
+    QTest::newRow("a day that does not exist in a start, end, repeat end or exception makes its event unreadable")
+        << u"invalid-dates.ics"_s << utc(1, 13, 0) << utc(1, 14, 0)
+        << QStringList{u"2026-01-13T09:00:00Z Good"_s, u"2026-01-13T15:00:00Z Also good"_s}
+        << QStringList{u"4 events in invalid-dates.ics could not be read."_s};
 }
 
 void tst_IcsCalendarStore::filesOfOtherPrograms()

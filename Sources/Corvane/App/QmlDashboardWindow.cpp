@@ -27,6 +27,11 @@ QmlDashboardWindow::QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus
 
 QmlDashboardWindow::~QmlDashboardWindow()
 {
+    if (!m_window)
+        return;
+    // ~QWindow hides the window and so tells of it when it is half destroyed; its frame was
+    // saved when it was closed or at quit.
+    m_window->disconnect(this);
     delete m_window;
 }
 

@@ -11,7 +11,8 @@ class SettingsStore;
 class ShellMenuModel;
 
 /// The Dashboard window of module Corvane.DashboardUI, with the application's menus in its
-/// menu bar. Its frame is saved under "CorvaneDashboard" when it is hidden and at quit.
+/// menu bar. Its frame is saved under "CorvaneDashboard" when it is hidden and at quit, never
+/// while it is destroyed.
 class QmlDashboardWindow : public QObject, public DashboardWindowHost
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 
     void create() override;
     void bringToFront(const QByteArray &startupId = {}) override;
+    /// Stores the window's frame; the termination step calls it before anything is torn down.
     void saveFrame();
 
     [[nodiscard]] QQuickWindow *window() const { return m_window; }

@@ -2,12 +2,18 @@
 
 #include "CorvanePlatform/Logging/Logging.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
+#include <QtCore/QThread>
 #include <QtCore/QtEndian>
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
+
+#include <algorithm>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,9 +25,8 @@ CORVANE_LOGGING_CATEGORY(lcInstance, "App")
 namespace {
 
 constexpr int connectTimeoutMs = 1000;
-constexpr int deliveryTimeoutMs = 2000;
-/// How often a launch that lost the race to listen tries to forward again.
-constexpr int claimAttempts = 5;
+/// How often a later launch looks again while the running instance is not listening yet.
+constexpr int retryIntervalMs = 50;
 /// The running instance's answer once it has read a launch.
 constexpr char acknowledgement = '\n';
 
@@ -54,27 +59,62 @@ QString SingleInstance::defaultSocketPath()
     return QDir(folder).filePath(u"com.corvane.native.socket"_s);
 }
 
-SingleInstance::Role SingleInstance::claim(const ForwardedLaunch &launch)
+QString SingleInstance::lockPath() const
 {
-    for (int attempt = 0; attempt < claimAttempts; ++attempt) {
-        switch (forward(launch)) {
-        case Forward::delivered:
-            return Role::forwarded;
-        case Forward::failed:
-            return Role::failed;
-        case Forward::nobody:
-            break;
-        }
-        if (listen())
-            return Role::primary;
-        // Another launch started listening between the two steps: hand the launch to it.
-    }
-    if (m_error.isEmpty())
-        m_error = u"Could not listen on %1 nor reach the instance there."_s.arg(m_socketPath);
-    return Role::failed;
+    const QLatin1StringView suffix(".socket");
+    const QString stem = m_socketPath.endsWith(suffix) ? m_socketPath.chopped(suffix.size()) : m_socketPath;
+    return stem + u".lock"_s;
 }
 
-SingleInstance::Forward SingleInstance::forward(const ForwardedLaunch &wanted)
+SingleInstance::Role SingleInstance::claim(const ForwardedLaunch &launch)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        switch (takeLock()) {
+        case Lock::taken:
+            if (listen())
+                return Role::primary;
+            // A live instance listens without holding the lock: one started by an older build.
+            if (forward(launch, connectTimeoutMs) == Forward::delivered)
+                return Role::forwarded;
+            if (m_error.isEmpty())
+                m_error = u"Could not listen on %1 nor reach the instance there."_s.arg(m_socketPath);
+            return Role::failed;
+        case Lock::unusable:
+            return Role::failed;
+        case Lock::held:
+            break;
+        }
+        // The running instance may still be starting: not listening yet, or not reading.
+        const qint64 left = answerTimeoutMs - waited.elapsed();
+        if (left <= 0)
+            break;
+        if (forward(launch, int(left)) == Forward::delivered)
+            return Role::forwarded;
+        // Not listening yet, or gone meanwhile, which frees the lock.
+        QThread::msleep(ulong(std::clamp<qint64>(answerTimeoutMs - waited.elapsed(), 0, retryIntervalMs)));
+    }
+    m_error = u"The running instance did not answer."_s;
+    return Role::unanswered;
+}
+
+SingleInstance::Lock SingleInstance::takeLock()
+{
+    if (!m_lock) {
+        m_lock = std::make_unique<QLockFile>(lockPath());
+        // Held for the whole run, so never stale by age; it is stale once its process is gone.
+        m_lock->setStaleLockTime(0);
+    }
+    if (m_lock->tryLock(0))
+        return Lock::taken;
+    if (m_lock->error() == QLockFile::LockFailedError)
+        return Lock::held;
+    m_error = u"Could not take the lock %1."_s.arg(lockPath());
+    return Lock::unusable;
+}
+
+SingleInstance::Forward SingleInstance::forward(const ForwardedLaunch &wanted, int timeoutMs)
 {
     // The running instance refuses a longer message whole: send what it takes.
     ForwardedLaunch launch = wanted;
@@ -84,9 +124,10 @@ SingleInstance::Forward SingleInstance::forward(const ForwardedLaunch &wanted)
         launch.urls.removeLast();
     if (launch.encode().size() > ForwardedLaunch::maxBytes)
         launch.startupId.clear();
+    const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(connectTimeoutMs)) {
+    if (!socket.waitForConnected(std::min(connectTimeoutMs, timeoutMs))) {
         const auto error = socket.error();
         if (error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError)
             return Forward::nobody;
@@ -97,12 +138,12 @@ SingleInstance::Forward SingleInstance::forward(const ForwardedLaunch &wanted)
     QByteArray length(4, Qt::Uninitialized);
     qToBigEndian<quint32>(quint32(message.size()), length.data());
     socket.write(length + message);
-    if (!socket.waitForBytesWritten(deliveryTimeoutMs)) {
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) {
         m_error = socket.errorString();
         return Forward::failed;
     }
     while (!socket.bytesAvailable()) {
-        if (!socket.waitForReadyRead(deliveryTimeoutMs)) {
+        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) {
             m_error = u"The running instance did not answer."_s;
             return Forward::failed;
         }
@@ -170,6 +211,8 @@ void SingleInstance::readFrom(QLocalSocket *socket)
     }
     socket->disconnect(this);
     const std::optional<ForwardedLaunch> launch = ForwardedLaunch::decode(buffer.mid(4, length));
+    if (launch)
+        qCDebug(lcInstance) << "launched again with" << launch->urls;
     socket->write(&acknowledgement, 1);
     socket->disconnectFromServer();
     if (!launch) {

@@ -65,6 +65,10 @@ int main(int argc, char *argv[])
     switch (instance.claim({links, startupId})) {
     case SingleInstance::Role::forwarded:
         return 0;
+    case SingleInstance::Role::unanswered:
+        // A second instance beside it would share its settings file.
+        std::fprintf(stderr, "corvane: %s Not starting a second instance.\n", qPrintable(instance.errorString()));
+        return 1;
     case SingleInstance::Role::failed:
         std::fprintf(stderr, "corvane: %s Starting without it.\n", qPrintable(instance.errorString()));
         break;

@@ -89,7 +89,7 @@ std::optional<QDateTime> WidgetSnapshot::instant(QStringView text)
     const int minute = digits(text, 14, 2);
     const int second = digits(text, 17, 2);
     qsizetype at = 19;
-    int millisecond = 0;
+    // The fraction is dropped as writing drops it, so what is read is what a write keeps.
     if (hasAt(text, at, u'.')) {
         const qsizetype first = ++at;
         while (at < text.size() && text[at] >= u'0' && text[at] <= u'9')
@@ -97,9 +97,6 @@ std::optional<QDateTime> WidgetSnapshot::instant(QStringView text)
         const qsizetype count = at - first;
         if (count == 0 || count > 9)
             return std::nullopt;
-        // Milliseconds, further digits dropped.
-        const int kept = digits(text, first, std::min<qsizetype>(count, 3));
-        millisecond = count >= 3 ? kept : count == 2 ? kept * 10 : kept * 100;
     }
     int offsetSeconds = 0;
     if (hasAt(text, at, u'Z')) {
@@ -120,11 +117,12 @@ std::optional<QDateTime> WidgetSnapshot::instant(QStringView text)
     if (at != text.size() || year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
         return std::nullopt;
     const QDate date(year, month, day);
-    const QTime time(hour, minute, second, millisecond);
+    const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     const QDateTime result = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
-    if (!result.isValid())
+    // An offset may carry the instant past a year the written form can hold.
+    if (!instantText(result))
         return std::nullopt;
     return result;
 }

@@ -85,6 +85,7 @@ struct WidgetSnapshot {
     /// invalid instant or one outside the years 1 to 9999.
     [[nodiscard]] static std::optional<QString> instantText(const QDateTime &instant);
     /// Reads the ISO 8601 date-and-time form with a zone ("Z" or "+hh:mm"), optionally with a
-    /// fraction of a second; none for anything else. The result is in UTC.
+    /// fraction of a second, which is dropped; none for anything else and for an instant that
+    /// instantText() cannot write. The result is in UTC, in whole seconds.
     [[nodiscard]] static std::optional<QDateTime> instant(QStringView text);
 };

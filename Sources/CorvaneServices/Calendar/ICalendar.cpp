@@ -49,6 +49,13 @@ ICalendarTime timeOf(const icaltimetype &value, icalproperty *property)
     return time;
 }
 
+/// A day that exists and, unless the time is a whole day, a clock time that does: libical
+/// takes "20240230" or "T250000" as they stand.
+bool isReadable(const ICalendarTime &time)
+{
+    return time.date.isValid() && (time.isDate || time.time.isValid());
+}
+
 icaltimetype icalTimeOf(const ICalendarTime &time)
 {
     icaltimetype value = icaltime_null_time();
@@ -118,6 +125,13 @@ EntryRead entryOf(icalcomponent *event)
     EntryRead read;
     ICalendarEntry entry;
     bool hasStart = false;
+    // A time naming a day that does not exist leaves the event without a place on the calendar.
+    bool timesReadable = true;
+    auto readTime = [&](const icaltimetype &value, icalproperty *property) {
+        const ICalendarTime time = timeOf(value, property);
+        timesReadable = timesReadable && isReadable(time);
+        return time;
+    };
     // Properties the standard allows once: when given twice, the first one counts.
     QSet<int> seen;
     auto first = [&](icalproperty *property) {
@@ -165,7 +179,7 @@ EntryRead entryOf(icalcomponent *event)
             const icaltimetype value = icalproperty_get_dtstart(property);
             if (!icaltime_is_null_time(value) && icaltime_is_valid_time(value)) {
                 entry.start = timeOf(value, property);
-                hasStart = entry.start.date.isValid() && (entry.start.isDate || entry.start.time.isValid());
+                hasStart = isReadable(entry.start);
             }
             break;
         }
@@ -174,7 +188,7 @@ EntryRead entryOf(icalcomponent *event)
                 break;
             const icaltimetype value = icalproperty_get_dtend(property);
             if (!icaltime_is_null_time(value) && icaltime_is_valid_time(value))
-                entry.end = timeOf(value, property);
+                entry.end = readTime(value, property);
             break;
         }
         case ICAL_DURATION_PROPERTY:
@@ -185,25 +199,28 @@ EntryRead entryOf(icalcomponent *event)
             if (!first(property))
                 break;
             struct icalrecurrencetype rule = icalproperty_get_rrule(property);
-            if (rule.freq != ICAL_NO_RECURRENCE)
-                entry.rrule = text(icalrecurrencetype_as_string(&rule));
+            if (rule.freq == ICAL_NO_RECURRENCE)
+                break;
+            if (!icaltime_is_null_time(rule.until) && !isReadable(timeOf(rule.until, nullptr)))
+                timesReadable = false;
+            entry.rrule = text(icalrecurrencetype_as_string(&rule));
             break;
         }
         case ICAL_RDATE_PROPERTY: {
             const icaldatetimeperiodtype value = icalproperty_get_rdate(property);
             if (!icaltime_is_null_time(value.time) && icaltime_is_valid_time(value.time))
-                entry.rdates.append(timeOf(value.time, property));
+                entry.rdates.append(readTime(value.time, property));
             break;
         }
         case ICAL_EXDATE_PROPERTY: {
             const icaltimetype value = icalproperty_get_exdate(property);
             if (!icaltime_is_null_time(value) && icaltime_is_valid_time(value))
-                entry.exdates.append(timeOf(value, property));
+                entry.exdates.append(readTime(value, property));
             break;
         }
         case ICAL_RECURRENCEID_PROPERTY:
             if (first(property))
-                entry.recurrenceId = timeOf(icalproperty_get_recurrenceid(property), property);
+                entry.recurrenceId = readTime(icalproperty_get_recurrenceid(property), property);
             break;
         case ICAL_STATUS_PROPERTY:
             if (first(property))
@@ -215,7 +232,7 @@ EntryRead entryOf(icalcomponent *event)
             break;
         }
     }
-    if (hasStart)
+    if (hasStart && timesReadable)
         read.entry = std::move(entry);
     return read;
 }
@@ -463,9 +480,10 @@ void walkRule(const ICalendarEntry &entry, qint64 first, qint64 last, const Zone
         }
         --budget.steps;
         const icaltimetype next = icalrecur_iterator_next(iterator.get());
-        if (icaltime_is_null_time(next))
+        const QDate day(next.year, next.month, next.day);
+        if (icaltime_is_null_time(next) || !day.isValid())
             return;
-        const qint64 wall = wallSeconds(QDate(next.year, next.month, next.day), QTime(next.hour, next.minute, next.second));
+        const qint64 wall = wallSeconds(day, QTime(next.hour, next.minute, next.second));
         if (wall > last)
             return;
         if (wall >= first && wall != startWall && !visit(withWallTime(entry.start, wall)))
@@ -499,6 +517,27 @@ bool overlaps(qint64 occurrenceStart, qint64 occurrenceEnd, qint64 start, qint64
     return occurrenceEnd > start && occurrenceStart < end;
 }
 
+/// `text` without its blank lines (nothing but line ends). Calendars exported from the web
+/// have them, also inside a folded line, where libical would end the fold and reject its
+/// continuation.
+QByteArray withoutBlankLines(const QByteArray &text)
+{
+    QByteArray kept;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype end = text.indexOf('\n', from);
+        end = end < 0 ? text.size() : end + 1;
+        const QByteArrayView line = QByteArrayView(text).sliced(from, end - from);
+        if (!std::all_of(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; })) {
+            if (kept.isEmpty())
+                kept.reserve(text.size());
+            kept.append(line);
+        }
+        from = end;
+    }
+    return kept;
+}
+
 /// "1 event in Work.ics could not be read." or "2 events in …".
 QString countedSentence(int count, const QString &one, const QString &many, const QString &name)
 {
@@ -517,7 +556,8 @@ std::optional<ICalendarData> parse(const QByteArray &text, QString *error)
     if (!QLatin1StringView(text).contains("BEGIN:VCALENDAR"_L1, Qt::CaseInsensitive))
         return fail(u"It is not an iCalendar file."_s);
     const QMutexLocker locker(&libicalLock());
-    const std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(text.constData()));
+    const QByteArray lines = withoutBlankLines(text);
+    const std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(lines.constData()));
     if (!root)
         return fail(u"It could not be read as an iCalendar file."_s);
     ICalendarData data;

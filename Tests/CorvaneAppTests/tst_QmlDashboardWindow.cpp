@@ -1,0 +1,84 @@
+#include "Corvane/App/DashboardFrame.h"
+#include "Corvane/App/QmlDashboardWindow.h"
+#include "Corvane/App/ShellMenuModel.h"
+
+#include "FakeShell.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString frameKey = QString::fromLatin1(DashboardFrame::settingsKey);
+
+/// The Dashboard as the application makes it, its frame kept in a settings file.
+struct DashboardUnderTest {
+    QTemporaryDir folder;
+    SettingsStore settings{folder.filePath(u"settings.json"_s)};
+    ShellLog log;
+    FakeShellModel model{log};
+    FakeShellAgent agent{log};
+    ShellMenuModel menus{model, agent};
+    QQmlEngine engine;
+    std::unique_ptr<QmlDashboardWindow> dashboard = std::make_unique<QmlDashboardWindow>(engine, menus, settings);
+
+    [[nodiscard]] std::optional<QString> storedFrame() const { return settings.string(frameKey); }
+};
+
+} // namespace
+
+/// The Dashboard's frame is saved while the window is whole: when it is closed and at quit,
+/// never while it is being destroyed.
+class tst_QmlDashboardWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void frameIsSavedOnCloseAndAtQuitButNotWhenDestroyed()
+    {
+        DashboardUnderTest under;
+        under.dashboard->create();
+        QQuickWindow *window = under.dashboard->window();
+        QVERIFY(window);
+        under.dashboard->bringToFront();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        const QRect closed(40, 50, 900, 600);
+        window->setGeometry(closed);
+        QTRY_COMPARE(window->geometry(), closed);
+        window->close();
+        QTRY_VERIFY(!window->isVisible());
+        QCOMPARE(under.storedFrame(), DashboardFrame::encode(closed));
+
+        // The termination step saves the frame of a window still open.
+        under.dashboard->bringToFront();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect atQuit(60, 70, 1000, 650);
+        window->setGeometry(atQuit);
+        QTRY_COMPARE(window->geometry(), atQuit);
+        under.dashboard->saveFrame();
+        QCOMPARE(under.storedFrame(), DashboardFrame::encode(atQuit));
+        QVERIFY(under.settings.flush());
+
+        // Torn down while shown and moved since: the half-destroyed window is not read, and
+        // nothing is written.
+        window->setGeometry(QRect(80, 90, 1040, 700));
+        QTRY_COMPARE(window->geometry(), QRect(80, 90, 1040, 700));
+        under.dashboard.reset();
+        QCOMPARE(under.storedFrame(), DashboardFrame::encode(atQuit));
+        QVERIFY(!under.settings.hasPendingChanges());
+    }
+};
+
+QTEST_MAIN(tst_QmlDashboardWindow)
+#include "tst_QmlDashboardWindow.moc"
