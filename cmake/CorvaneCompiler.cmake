@@ -62,6 +62,20 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=${corvane_sanitizers})
 endif()
 
+# libFuzzer executables for the parsers of outside input (Tests/Fuzz): -DCORVANE_FUZZ=ON, clang
+# only. Every target is built with the fuzzer's coverage, not only the parsers' libraries, so
+# that all of them still share one precompiled header (clang refuses a header built with other
+# sanitizer options). Programs other than the fuzzers link the sanitizer runtime's empty
+# coverage hooks; the fuzzers link libFuzzer itself.
+option(CORVANE_FUZZ "Build the fuzz harnesses with libFuzzer (clang)" OFF)
+if(CORVANE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "CORVANE_FUZZ needs clang (libFuzzer)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # One precompiled header for the libraries, built once and reused by every library: they
 # differ only in macros and include folders that the header does not depend on.
 set(CORVANE_PCH_HEADERS

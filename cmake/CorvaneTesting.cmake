@@ -66,6 +66,25 @@ function(corvane_use_test_pch)
     endforeach()
 endfunction()
 
+# Under the sanitizers (CORVANE_SANITIZE): reports name functions and lines only through the
+# symbolizer of the compiler's own release (Debian's unversioned llvm-symbolizer may be another
+# release's, which cannot read this one's debug information). A leak is suppressed by the
+# library that allocated it, which its stack shows only when unwound fully: the fast unwinder
+# follows frame pointers, which the system's libraries do not keep.
+set(corvane_sanitizer_options "")
+if(CORVANE_SANITIZE)
+    string(REGEX MATCH "^[0-9]+" corvane_clang_major "${CMAKE_CXX_COMPILER_VERSION}")
+    find_program(CORVANE_LLVM_SYMBOLIZER llvm-symbolizer
+        PATHS /usr/lib/llvm-${corvane_clang_major}/bin NO_DEFAULT_PATH)
+    find_program(CORVANE_LLVM_SYMBOLIZER llvm-symbolizer-${corvane_clang_major})
+    if(CORVANE_LLVM_SYMBOLIZER)
+        set(corvane_sanitizer_options ":external_symbolizer_path=${CORVANE_LLVM_SYMBOLIZER}")
+    else()
+        message(WARNING "llvm-symbolizer-${corvane_clang_major} was not found (Debian package "
+                        "llvm-${corvane_clang_major}): sanitizer reports will be unsymbolised")
+    endif()
+endif()
+
 # The test programs and the servers they start gain from huge pages as the compilers do
 # (see CorvaneCompiler.cmake).
 set(CORVANE_TEST_ENVIRONMENT
@@ -75,9 +94,9 @@ set(CORVANE_TEST_ENVIRONMENT
     TZ=UTC
     QT_FORCE_STDERR_LOGGING=1
     QT_LOGGING_RULES=com.corvane.native.*.debug=false
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0${corvane_sanitizer_options}
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1${corvane_sanitizer_options})
 
 # _corvane_test_includes(<source> <libraries-var> <area-var>)
 # The Corvane libraries a test includes ("CorvaneModels/…", "CorvaneServices/Desktop/…"), through

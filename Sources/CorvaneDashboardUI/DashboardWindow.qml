@@ -1,32 +1,41 @@
 import QtQuick
 import QtQuick.Controls
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
 
 // The Dashboard window: the menu bar of the application's commands above the Dashboard's root
-// view. Closing it only hides it.
+// view. Closing it only hides it. Its navigation follows the application's model unless it is
+// given one; Ctrl+F goes to the settings search.
 ApplicationWindow {
     id: window
 
     /// The menus of the menu bar: [{title, items: [{kind, id, title, shortcut, enabled}]}].
     property var commandMenus: []
-    /// The page shown, by its title.
-    property alias section: dashboard.section
+    /// The page shown, the Studio sub-page and the settings search.
+    property DashboardNavigation navigation
 
     /// A menu item was chosen.
     signal commandTriggered(string id)
 
     width: 1080
     height: 720
-    minimumWidth: 820
-    minimumHeight: 560
+    minimumWidth: 920
+    minimumHeight: 620
     title: "Corvane"
-    color: "#17171a"
+    color: DashboardSurfaceStyle.windowColor(Appearance.dashboardDark)
 
     menuBar: MenuBar {
         id: bar
     }
 
     onCommandMenusChanged: buildMenus()
-    Component.onCompleted: buildMenus()
+    Component.onCompleted: {
+        // The application's model is reached only when no navigation was handed in.
+        if (!navigation)
+            navigation = applicationNavigation.createObject(window) as DashboardNavigation
+        buildMenus()
+    }
 
     // Menus are rebuilt whole: they change only when the model's state they show changes.
     function buildMenus() {
@@ -89,8 +98,30 @@ ApplicationWindow {
         }
     }
 
-    DashboardView {
+    Component {
+        id: applicationNavigation
+
+        DashboardNavigation {
+            model: AppModel
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+F"
+        enabled: dashboard.item !== null
+        onActivated: (dashboard.item as DashboardView).focusSearch()
+    }
+
+    // Made once the navigation is known.
+    Loader {
         id: dashboard
+
+        readonly property DashboardNavigation navigation: window.navigation
+
         anchors.fill: parent
+        active: navigation !== null
+        sourceComponent: DashboardView {
+            navigation: dashboard.navigation
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.DashboardUI
 
 // The Settings window: the settings page in a 620 × 500 frame.
 Window {

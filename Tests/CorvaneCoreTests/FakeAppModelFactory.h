@@ -167,7 +167,7 @@ public:
     ~FakeAppModelFactory() override;
 
     [[nodiscard]] SettingsStore &defaults() override { return *m_defaults; }
-    [[nodiscard]] SleepClock &clock() override { return manualClock; }
+    [[nodiscard]] SleepClock &clock() override { return clockInUse ? *clockInUse : manualClock; }
     [[nodiscard]] QDateTime now() override;
     [[nodiscard]] CameraSnapshot cameraSnapshot() override;
     [[nodiscard]] qint64 pasteboardChangeCount() override { return 7; }
@@ -189,6 +189,9 @@ public:
     /// The calendars handed over by creation; none until then.
     std::optional<QList<QUrl>> calendarSources;
     ManualClock manualClock;
+    /// Handed out in place of the manual clock when set before creation (a clock that wraps
+    /// it, to count the wakes); "now" still follows the manual clock.
+    SleepClock *clockInUse = nullptr;
     /// The spectrum handed to the model, while the model has it.
     FakeAudioSpectrumService *spectrum = nullptr;
     /// The desktop the top-bar band is drawn on: one screen showing a picture of a folder of

@@ -305,25 +305,30 @@ void tst_ModelLoops::storeStepsWaitForEachOther()
 
 void tst_ModelLoops::pauses_data()
 {
+    QTest::addColumn<QList<ModuleID>>("modules");
     QTest::addColumn<bool>("playing");
     QTest::addColumn<QString>("step");
     QTest::addColumn<double>("pause");
 
-    QTest::newRow("system loop, music playing: 3 s") << true << u"checkAdhan"_s << 3.0;
-    QTest::newRow("system loop, music stopped: 8 s") << false << u"checkAdhan"_s << 8.0;
-    QTest::newRow("module loop: 60 s") << true << u"refreshSystem"_s << 60.0;
-    QTest::newRow("store loop: 300 s") << false << u"refreshVisibleStoreOps"_s << 300.0;
-    QTest::newRow("update check: 21,600 s") << false << u"checkForUpdates"_s << 21600.0;
+    const QList<ModuleID> monitor{ModuleID::systemMonitor};
+    QTest::newRow("system loop sampling, music playing: 3 s") << monitor << true << u"sampleSystem"_s << 3.0;
+    QTest::newRow("system loop sampling, music stopped: 8 s") << monitor << false << u"sampleSystem"_s << 8.0;
+    QTest::newRow("system loop, screen time: 8 s")
+        << QList<ModuleID>{ModuleID::screenTime} << false << u"sampleScreenTime"_s << 8.0;
+    QTest::newRow("module loop: 60 s") << QList<ModuleID>() << true << u"refreshSystem"_s << 60.0;
+    QTest::newRow("store loop: 300 s") << QList<ModuleID>() << false << u"refreshVisibleStoreOps"_s << 300.0;
+    QTest::newRow("update check: 21,600 s") << QList<ModuleID>() << false << u"checkForUpdates"_s << 21600.0;
 }
 
 void tst_ModelLoops::pauses()
 {
+    QFETCH(QList<ModuleID>, modules);
     QFETCH(bool, playing);
     QFETCH(QString, step);
     QFETCH(double, pause);
 
-    // Every pass reads the player afresh, so the player itself says whether music plays.
-    const auto test = startedModel({}, {}, false, [playing](FakeAppModelFactory &factory) {
+    // The first pass reads the player, so the player itself says whether music plays.
+    const auto test = startedModel(modules, {}, false, [playing](FakeAppModelFactory &factory) {
         auto media = std::make_unique<ScriptedMediaService>();
         media->playing.isPlaying = playing;
         factory.media = std::move(media);
@@ -340,17 +345,17 @@ void tst_ModelLoops::pauses()
 
 void tst_ModelLoops::aLongSleepStartsEachLoopAtOnce()
 {
-    const auto test = startedModel({});
+    const auto test = startedModel({ModuleID::systemMonitor});
     // A lid closed for an hour: each overdue pass runs once, right after resume.
     advance(*test, 3600);
-    QCOMPARE(test->count(u"checkAdhan"_s), 1);
+    QCOMPARE(test->count(u"sampleSystem"_s), 1);
     QCOMPARE(test->count(u"refreshSystem"_s), 1);
     QCOMPARE(test->count(u"refreshVisibleStoreOps"_s), 1);
     QCOMPARE(test->count(u"checkForUpdates"_s), 0);
     advance(*test, 7.5);
-    QCOMPARE(test->count(u"checkAdhan"_s), 1);
+    QCOMPARE(test->count(u"sampleSystem"_s), 1);
     advance(*test, 0.5);
-    QCOMPARE(test->count(u"checkAdhan"_s), 2);
+    QCOMPARE(test->count(u"sampleSystem"_s), 2);
 }
 
 void tst_ModelLoops::cancelDuringAPauseEndsTheLoop()
@@ -369,10 +374,10 @@ void tst_ModelLoops::cancelDuringAPauseEndsTheLoop()
 void tst_ModelLoops::anHourAtRest()
 {
     const auto test = startedModel({});
-    // Passes are what wake the program at rest; step the hour pause by pause.
+    // Passes are what wake the program at rest; step the hour second by second.
     for (int second = 0; second < 3600; ++second)
         advance(*test, 1);
-    QCOMPARE(test->count(u"checkAdhan"_s), 450);
+    QCOMPARE(test->count(u"checkAdhan"_s), 0);
     QCOMPARE(test->count(u"refreshSystem"_s), 60);
     QCOMPARE(test->count(u"refreshVisibleStoreOps"_s), 12);
     qInfo("an hour at rest, music stopped: %lld system, %lld module and %lld store passes",

@@ -244,7 +244,7 @@ void tst_ModelStartUp::callbacks_data()
         << Emit([](AppModel &model) { Q_EMIT model.audioSpectrumService().bandsChanged({0.1, 0.5, 0.9}); })
         << QStringList() << Emit([](AppModel &model) { QCOMPARE(model.audioSpectrum(), (QList<double>{0.1, 0.5, 0.9})); });
     QTest::newRow("media change reads the player again")
-        << Emit([](AppModel &model) { Q_EMIT model.systemEventService().mediaChange(); })
+        << Emit([](AppModel &model) { Q_EMIT model.mediaService().changed(); })
         << QStringList{u"refreshMedia"_s, u"publishWidgetSnapshot"_s} << nothing;
     QTest::newRow("wake refreshes everything")
         << Emit([](AppModel &model) { Q_EMIT model.systemEventService().wake(); })

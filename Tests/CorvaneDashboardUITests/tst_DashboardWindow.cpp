@@ -1,4 +1,10 @@
+#include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "CorvaneDashboardUI/Shared/DashboardSurfaceStyle.h"
+#include "CorvaneSharedUI/Colors/Appearance.h"
+
 #include <QtCore/QDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPalette>
 #include <QtGui/QImage>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -36,8 +42,11 @@ QVariantList sampleMenus()
     };
 }
 
-std::unique_ptr<QQuickWindow> make(QQmlEngine &engine, const QUrl &url, const QVariantMap &properties = {})
+std::unique_ptr<QQuickWindow> make(QQmlEngine &engine, const QUrl &url, QVariantMap properties = {},
+                                   DashboardNavigation *navigation = nullptr)
 {
+    if (navigation)
+        properties.insert(u"navigation"_s, QVariant::fromValue(navigation));
     QQmlComponent component(&engine, url);
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
     if (!window)
@@ -56,6 +65,36 @@ int colourCount(const QImage &image)
     return int(colours.size());
 }
 
+/// Whether two colours are the same to within `tolerance` per channel.
+bool near(const QColor &a, const QColor &b, int tolerance = 3)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QColor over(const QColor &top, qreal alpha, const QColor &bottom)
+{
+    return QColor::fromRgbF(float(top.redF() * alpha + bottom.redF() * (1 - alpha)),
+                            float(top.greenF() * alpha + bottom.greenF() * (1 - alpha)),
+                            float(top.blueF() * alpha + bottom.blueF() * (1 - alpha)));
+}
+
+/// The centre of an item of the window, by object name, in window pixels.
+QPoint centreOf(QQuickWindow &window, const QString &name)
+{
+    const auto *item = window.findChild<QQuickItem *>(name);
+    if (!item)
+        return {-1, -1};
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+QString saved(const QImage &image, const QString &name)
+{
+    const QString path = QDir::temp().filePath(name);
+    image.save(path);
+    qInfo() << "screenshot:" << path;
+    return path;
+}
 } // namespace
 
 class tst_DashboardWindow : public QObject
@@ -71,37 +110,51 @@ private slots:
     void windowDrawsAtItsSize()
     {
         QQmlEngine engine;
-        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, sampleMenus()}});
+        DashboardNavigation navigation;
+        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, sampleMenus()}}, &navigation);
         QVERIFY(window);
         QCOMPARE(window->title(), u"Corvane"_s);
         QCOMPARE(window->size(), QSize(1080, 720));
-        QCOMPARE(window->minimumSize(), QSize(820, 560));
+        QCOMPARE(window->minimumSize(), QSize(920, 620));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
         const QImage image = window->grabWindow();
-        const QString path = QDir::temp().filePath(u"corvane-dashboard.png"_s);
-        image.save(path);
-        qInfo() << "screenshot:" << path;
+        saved(image, u"corvane-dashboard.png"_s);
 
         QCOMPARE(image.size(), QSize(1080, 720) * window->devicePixelRatio());
-        // Neither blank nor black: the page list, its selection and the texts drew.
+        // Neither blank nor black: the sidebar, its selection, the header and the texts drew.
         QVERIFY2(colourCount(image) > 12, qPrintable(QString::number(colourCount(image))));
         const auto *menuBar = window->property("menuBar").value<QQuickItem *>();
         QVERIFY(menuBar);
         QVERIFY(menuBar->height() > 10);
-        const int below = int(menuBar->height()) + 40;
-        // The page list on the left, the page on the right.
-        QCOMPARE(image.pixelColor(100, below + 300), QColor(u"#1f1f23"_s));
-        QCOMPARE(image.pixelColor(800, below + 300), QColor(u"#17171a"_s));
-        // The selected page's row.
-        QCOMPARE(image.pixelColor(195, int(menuBar->height()) + 78), QColor(u"#2f6fed"_s));
+        const bool dark = Appearance::isDark(QGuiApplication::palette());
+        const int bottom = image.height() - 4;
+        // The sidebar on the left (below its pages, above its status), the page on the right.
+        QVERIFY(near(image.pixelColor(100, int(menuBar->height()) + 330), DashboardSurfaceStyle::sidebarColor(dark)));
+        QVERIFY(near(image.pixelColor(1070, bottom), DashboardSurfaceStyle::windowColor(dark)));
+        // The selected page's row, in the accent's tint, and a row that is not selected.
+        const QPoint overview = centreOf(*window, u"sidebarRow_Overview"_s);
+        QVERIFY(overview.y() > menuBar->height());
+        const QColor selected = over(Appearance::deckAccent(dark), 0.2, DashboardSurfaceStyle::sidebarColor(dark));
+        QVERIFY2(near(image.pixelColor(200, overview.y()), selected), qPrintable(image.pixelColor(200, overview.y()).name()));
+        const QPoint studio = centreOf(*window, u"sidebarRow_Studio"_s);
+        QVERIFY(near(image.pixelColor(200, studio.y()), DashboardSurfaceStyle::sidebarColor(dark)));
+
+        // The search results take the page's place.
+        navigation.setQuery(u"light"_s);
+        const QImage results = window->grabWindow();
+        saved(results, u"corvane-dashboard-search.png"_s);
+        QCOMPARE(results.size(), image.size());
+        QVERIFY(colourCount(results) > 12);
+        QVERIFY(results != image);
     }
 
     void menuBarFollowsTheModelAndItsKeys()
     {
         QQmlEngine engine;
-        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, sampleMenus()}});
+        DashboardNavigation navigation;
+        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, sampleMenus()}}, &navigation);
         QVERIFY(window);
         const auto *menuBar = window->property("menuBar").value<QQuickItem *>();
         QCOMPARE(menuBar->property("count").toInt(), 2);
@@ -114,6 +167,19 @@ private slots:
         QCOMPARE(triggered.size(), 2);
         QCOMPARE(triggered.at(0).at(0).toString(), u"app.quit"_s);
         QCOMPARE(triggered.at(1).at(0).toString(), u"notch.overview"_s);
+
+        // Ctrl+F goes to the settings search, wherever the keyboard was.
+        auto *field = window->findChild<QQuickItem *>(u"searchField"_s);
+        QVERIFY(field);
+        window->contentItem()->forceActiveFocus();
+        QVERIFY(!field->hasActiveFocus());
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const char key : {'g', 'l', 'o', 'w'})
+            QTest::keyClick(window.get(), key);
+        QCOMPARE(navigation.query(), u"glow"_s);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QCOMPARE(navigation.query(), QString());
 
         // New menus replace the old ones whole.
         window->setProperty("commandMenus", QVariantList{sampleMenus().first()});

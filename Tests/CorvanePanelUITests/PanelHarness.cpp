@@ -52,10 +52,13 @@ public:
     [[nodiscard]] bool isExpanded() const override { return expanded; }
     void layoutDidChange() override {}
     void setExpanded(bool value) override { expanded = value; }
-    /// The "hover" command shows the compact panel's beam; "expand" opens the panel.
-    [[nodiscard]] bool expandOnHover() const override { return false; }
-    /// The pointer leaving collapses nothing: only the tests' commands and clicks do.
-    [[nodiscard]] double collapseDelay() const override { return 24 * 3600; }
+    void storeExpanded(bool value) override { expanded = value; }
+    void restoreLockWallpaper() override {}
+    void openDashboard() override {}
+    void setDictionaryFieldFocused(bool) override {}
+    void setDevToolsFieldFocused(bool) override {}
+    void dismissAgentComposer() override {}
+    void publishWidgetSnapshot() override {}
     [[nodiscard]] NotchRootModel *rootModel() override { return &root; }
 
     /// Shows `event` in the strip, or none.
@@ -78,6 +81,7 @@ std::optional<SystemEvent> harnessEvent(const QByteArray &command)
         event.progress = command == "volume" ? 0.62 : 0.0;
         event.title = command == "volume" ? u"Volume"_s : u"Muted"_s;
         event.symbol = SystemEvent::volumeSymbol(*event.progress, command == "muted");
+        event.muted = command == "muted";
     } else if (command == "notice") {
         event.title = u"Studio Headphones"_s;
         event.detail = u"Connected"_s;
@@ -348,6 +352,21 @@ int main(int argc, char **argv)
     values.layoutCardRowsHeight = 346;
     values.cornerRadius = 12;
     values.ambientSpread = 10;
+    // The glow and the beam as the panel ships them. The "hover" command shows the compact
+    // panel's beam and "expand" opens the panel; the pointer leaving collapses nothing (only
+    // the tests' commands and clicks do).
+    values.ambientLightEnabled = true;
+    values.ambientInExpandedView = true;
+    values.ambientBrightness = 0.42;
+    values.ambientPulseSpeed = 1;
+    values.hoverBeamEnabled = true;
+    values.hoverBeamInCompact = true;
+    values.hoverBeamAnimation = HoverBeamAnimation::comet;
+    values.hoverBeamSpeed = 1;
+    values.hoverBeamBrightness = 0.85;
+    values.selectedDisplay = -1;
+    values.expandOnHover = false;
+    values.collapseDelay = 24 * 3600;
     values.ambientInCompactView = arguments.contains(u"--glow"_s);
     if (arguments.contains(u"--all-displays"_s))
         values.selectedDisplay = -2;

@@ -5,7 +5,8 @@
 
 namespace {
 
-/// The model as a panel reads it: plain values the test sets.
+/// The model as a panel reads it: plain values the test sets. The fixture's appearance is the
+/// one the panel ships with: the glow and the beam switched on at their usual strength.
 class FakePanelModel final : public NotchPanelModel
 {
 public:
@@ -19,9 +20,33 @@ public:
         values.layoutCardRowsHeight = 346;
         values.cornerRadius = 12;
         values.ambientSpread = 10;
+        values.ambientLightEnabled = true;
+        values.ambientInExpandedView = true;
+        values.ambientBrightness = 0.42;
+        values.ambientPulseSpeed = 1;
+        values.ambientPalette = GlowPalette::aurora;
+        values.hoverBeamEnabled = true;
+        values.hoverBeamInCompact = true;
+        values.hoverBeamGradient = HoverBeamGradient::accent;
+        values.hoverBeamAnimation = HoverBeamAnimation::comet;
+        values.hoverBeamSpeed = 1;
+        values.hoverBeamBrightness = 0.85;
+        values.selectedDisplay = -1;
     }
 
-    [[nodiscard]] NotchPanelSettings settings() const override { return values; }
+    /// `values` with the flags the tests set by name.
+    [[nodiscard]] NotchPanelSettings settings() const override
+    {
+        NotchPanelSettings settings = values;
+        settings.expandOnHover = hoverExpands;
+        settings.collapseDelay = delay;
+        settings.suppressAutoDismiss = held;
+        settings.dictionaryFieldFocused = dictionaryFocused;
+        settings.devToolsFieldFocused = devToolsFocused;
+        settings.adhanPlaying = adhan;
+        settings.agentBusy = agentRunning;
+        return settings;
+    }
     /// Read once by every layout pass of a panel that follows the display choice.
     [[nodiscard]] bool isExpanded() const override
     {
@@ -30,22 +55,18 @@ public:
     }
     void layoutDidChange() override { ++layoutChanges; }
     void setExpanded(bool value) override { expanded = value; }
-    void openDashboard() override { ++dashboardOpens; }
     void storeExpanded(bool value) override
     {
         expanded = value;
         ++flagStores;
     }
-    [[nodiscard]] bool expandOnHover() const override { return hoverExpands; }
-    [[nodiscard]] double collapseDelay() const override { return delay; }
-    [[nodiscard]] bool autoDismissHeld() const override { return held; }
-    [[nodiscard]] bool dictionaryFieldFocused() const override { return dictionaryFocused; }
+    void restoreLockWallpaper() override {}
+    void openDashboard() override { ++dashboardOpens; }
     void setDictionaryFieldFocused(bool focused) override { dictionaryFocused = focused; }
-    [[nodiscard]] bool devToolsFieldFocused() const override { return devToolsFocused; }
     void setDevToolsFieldFocused(bool focused) override { devToolsFocused = focused; }
-    [[nodiscard]] bool adhanPlaying() const override { return adhan; }
-    [[nodiscard]] bool agentBusy() const override { return agentRunning; }
     void dismissAgentComposer() override { ++agentDismissals; }
+    void publishWidgetSnapshot() override {}
+    [[nodiscard]] NotchRootModel *rootModel() override { return nullptr; }
 
     NotchPanelSettings values;
     bool hoverExpands = true;

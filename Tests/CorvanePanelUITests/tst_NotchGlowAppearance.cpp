@@ -9,14 +9,14 @@ using Kind = PathElement::Kind;
 
 namespace {
 
-bool near(double a, double b)
+bool glowNear(double a, double b)
 {
     return std::abs(a - b) < 1e-9;
 }
 
-bool nearPoint(QPointF a, QPointF b)
+bool glowNearPoint(QPointF a, QPointF b)
 {
-    return near(a.x(), b.x()) && near(a.y(), b.y());
+    return glowNear(a.x(), b.x()) && glowNear(a.y(), b.y());
 }
 
 } // namespace
@@ -121,18 +121,18 @@ void tst_NotchGlowAppearance::ambientLayers()
     QFETCH(double, radiusTo);
     QFETCH(QPointF, offsetTo);
     const AmbientLayer layer = ambientLayer(GlowPalette::aurora, index, 10, 0.5, 2);
-    QVERIFY2(near(layer.opacity, opacity), qPrintable(QString::number(layer.opacity)));
-    QVERIFY(near(layer.radius, radius));
-    QVERIFY(nearPoint(layer.offset, offset));
-    QVERIFY(near(layer.pulseDuration, duration));
-    QVERIFY(near(layer.pulseDelay, delay));
-    QVERIFY(near(layer.pulseOpacityFrom, 0.58 * opacity));
-    QVERIFY2(near(layer.pulseOpacityTo, opacityTo), qPrintable(QString::number(layer.pulseOpacityTo)));
-    QVERIFY(near(layer.pulseRadiusFrom, radiusFrom));
-    QVERIFY(near(layer.pulseRadiusTo, radiusTo));
-    QVERIFY(nearPoint(layer.pulseOffsetTo, offsetTo));
+    QVERIFY2(glowNear(layer.opacity, opacity), qPrintable(QString::number(layer.opacity)));
+    QVERIFY(glowNear(layer.radius, radius));
+    QVERIFY(glowNearPoint(layer.offset, offset));
+    QVERIFY(glowNear(layer.pulseDuration, duration));
+    QVERIFY(glowNear(layer.pulseDelay, delay));
+    QVERIFY(glowNear(layer.pulseOpacityFrom, 0.58 * opacity));
+    QVERIFY2(glowNear(layer.pulseOpacityTo, opacityTo), qPrintable(QString::number(layer.pulseOpacityTo)));
+    QVERIFY(glowNear(layer.pulseRadiusFrom, radiusFrom));
+    QVERIFY(glowNear(layer.pulseRadiusTo, radiusTo));
+    QVERIFY(glowNearPoint(layer.pulseOffsetTo, offsetTo));
     // A bright glow pulses up to full strength, no further.
-    QVERIFY(near(ambientLayer(GlowPalette::aurora, index, 10, 3, 2).pulseOpacityTo, 1));
+    QVERIFY(glowNear(ambientLayer(GlowPalette::aurora, index, 10, 3, 2).pulseOpacityTo, 1));
 }
 
 void tst_NotchGlowAppearance::noPulseSpeedStandsStill()
@@ -146,11 +146,11 @@ void tst_NotchGlowAppearance::hoverLayer()
     const HoverLayer lowered = NotchGlowAppearance::hoverLayer(GlowPalette::candy, 10, false);
     const HoverLayer raised = NotchGlowAppearance::hoverLayer(GlowPalette::candy, 10, true);
     QCOMPARE(lowered.color, paletteColors(GlowPalette::candy)[0]);
-    QVERIFY(near(lowered.opacity, 0));
-    QVERIFY(near(raised.opacity, 0.55));
-    QVERIFY(near(lowered.radius, 11));
-    QVERIFY(near(raised.radius, 12.8));
-    QVERIFY(nearPoint(raised.offset, QPointF(0, -0.6)));
+    QVERIFY(glowNear(lowered.opacity, 0));
+    QVERIFY(glowNear(raised.opacity, 0.55));
+    QVERIFY(glowNear(lowered.radius, 11));
+    QVERIFY(glowNear(raised.radius, 12.8));
+    QVERIFY(glowNearPoint(raised.offset, QPointF(0, -0.6)));
 }
 
 void tst_NotchGlowAppearance::whenThingsMove()
@@ -191,8 +191,8 @@ void tst_NotchGlowAppearance::radiusScaleMovesEachEdge()
 {
     // A 200 × 40 panel whose glow should reach 3 points further on every side.
     const QSizeF scale = radiusScale(QSizeF(200, 40), 10, 13);
-    QVERIFY(near(scale.width() * 200, 206));
-    QVERIFY(near(scale.height() * 40, 46));
+    QVERIFY(glowNear(scale.width() * 200, 206));
+    QVERIFY(glowNear(scale.height() * 40, 46));
     QCOMPARE(radiusScale(QSizeF(200, 40), 10, 10), QSizeF(1, 1));
     QCOMPARE(radiusScale(QSizeF(0, 0), 10, 13), QSizeF(1, 1));
     QVERIFY(radiusScale(QSizeF(20, 4), 10, 0).height() == 0); // never turned inside out
@@ -225,8 +225,8 @@ void tst_NotchGlowAppearance::interpolation()
     QCOMPARE(interpolated(from, to, 0), from);
     QCOMPARE(interpolated(from, to, 1), to);
     const QList<PathElement> half = interpolated(from, to, 0.5);
-    QVERIFY(nearPoint(half[1].point, (from[1].point + to[1].point) / 2));
-    QVERIFY(nearPoint(half[2].control1, (from[2].control1 + to[2].control1) / 2));
+    QVERIFY(glowNearPoint(half[1].point, (from[1].point + to[1].point) / 2));
+    QVERIFY(glowNearPoint(half[2].control1, (from[2].control1 + to[2].control1) / 2));
     // Paths of another make jump to the target.
     const QList<PathElement> other{{Kind::moveTo, {0, 0}, {}, {}}, {Kind::closeSubpath, {}, {}, {}}};
     QCOMPARE(interpolated(other, to, 0.5), to);

@@ -29,8 +29,8 @@ struct HoverPanel : TestPanel {
     [[nodiscard]] bool expanded() const { return controller.panelState().isExpanded(); }
 };
 
-struct Fixture {
-    Fixture() { source.list = {plainScreen(laptop)}; }
+struct HoverFixture {
+    HoverFixture() { source.list = {plainScreen(laptop)}; }
     FakePanelModel model;
     FakeScreenSource source;
 };
@@ -118,7 +118,7 @@ private:
 
 void tst_NotchPanelHover::leavingAndComingBackKeepsItOpen()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     f.source.pointer = overPanel;
     panel.controller.handleHover(true);
@@ -165,7 +165,7 @@ void tst_NotchPanelHover::nothingSchedulesACollapse()
 {
     QFETCH(Hold, hold);
     QFETCH(bool, blocksExpansion);
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     apply(hold, f.model, panel.controller, m_engine);
     f.source.pointer = overPanel;
@@ -205,7 +205,7 @@ void tst_NotchPanelHover::theDeadlineLooksAgain()
 {
     QFETCH(QString, at);
     QFETCH(bool, staysOpen);
-    Fixture f;
+    HoverFixture f;
     f.model.delay = 0.5;
     HoverPanel panel(f.model, f.source);
     f.source.pointer = overPanel;
@@ -251,7 +251,7 @@ void tst_NotchPanelHover::theDeadlineLooksAgain()
 
 void tst_NotchPanelHover::hoverWithoutExpansionFeedsTheDecorations()
 {
-    Fixture f;
+    HoverFixture f;
     f.model.hoverExpands = false;
     HoverPanel panel(f.model, f.source);
     panel.controller.handleHover(true);
@@ -265,7 +265,7 @@ void tst_NotchPanelHover::hoverWithoutExpansionFeedsTheDecorations()
 
 void tst_NotchPanelHover::noExpansionWhileLocked()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     panel.controller.setScreenLocked(true);
     panel.controller.handleHover(true);
@@ -281,7 +281,7 @@ void tst_NotchPanelHover::noExpansionWhileLocked()
 
 void tst_NotchPanelHover::expandCommands()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     panel.controller.applyExpandCommand(std::nullopt);
     QVERIFY(panel.expanded());
@@ -298,7 +298,7 @@ void tst_NotchPanelHover::expandCommands()
 
 void tst_NotchPanelHover::expandingAgainResetsThePull()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     panel.controller.setGesturePullOffset(24);
     QTRY_VERIFY(panel.controller.panelFrame().height() > compactFrame.height());
@@ -312,7 +312,7 @@ void tst_NotchPanelHover::expandingAgainResetsThePull()
 
 void tst_NotchPanelHover::escapeStepsBack()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     panel.controller.setExpanded(true);
     f.model.dictionaryFocused = true;
@@ -365,7 +365,7 @@ void tst_NotchPanelHover::clickOutside()
 {
     QFETCH(Hold, hold);
     QFETCH(bool, staysOpen);
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     if (hold == Hold::agentComposer)
         panel.controller.presentAgent();
@@ -386,7 +386,7 @@ void tst_NotchPanelHover::clickOutside()
 
 void tst_NotchPanelHover::clicksOnOwnWindowsNeverDismiss()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     panel.controller.setExpanded(true);
     QTRY_VERIFY(panel.controller.panel().isVisible());
@@ -406,7 +406,7 @@ void tst_NotchPanelHover::clicksOnOwnWindowsNeverDismiss()
 
 void tst_NotchPanelHover::theApplicationsOwnClicksAndKeysReachTheController()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     panel.controller.setExpanded(true);
     QQuickWindow &window = panel.controller.panel();
@@ -426,7 +426,7 @@ void tst_NotchPanelHover::theApplicationsOwnClicksAndKeysReachTheController()
 
 void tst_NotchPanelHover::clicksInOtherApplicationsArePostedChecks()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     auto owned = std::make_unique<GlobalClickMonitor>();
     GlobalClickMonitor *monitor = owned.get();
@@ -446,7 +446,7 @@ void tst_NotchPanelHover::clicksInOtherApplicationsArePostedChecks()
 
 void tst_NotchPanelHover::onlyThePointersPanelWritesTheModel()
 {
-    Fixture f;
+    HoverFixture f;
     f.model.values.selectedDisplay = -2;
     f.source.list = {plainScreen(laptop, 1), plainScreen(QRectF(1512, 0, 1920, 1080), 2)};
     f.source.pointer = QPointF(400, 400);
@@ -464,7 +464,7 @@ void tst_NotchPanelHover::onlyThePointersPanelWritesTheModel()
 
 void tst_NotchPanelHover::welcomeOpensAndClosesByItself()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     panel.controller.presentWelcome();
     panel.clock.advance(0.34);
@@ -489,7 +489,7 @@ void tst_NotchPanelHover::welcomeOpensAndClosesByItself()
 
 void tst_NotchPanelHover::twoWelcomeCallsGiveOne()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     QSignalSpy welcomes(&panel.controller.panelState(), &NotchPanelState::welcomePresentedChanged);
     panel.controller.presentWelcome();
@@ -518,7 +518,7 @@ void tst_NotchPanelHover::noWelcome_data()
 void tst_NotchPanelHover::noWelcome()
 {
     QFETCH(QString, state);
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     if (state == "expanded"_L1)
         panel.controller.setExpanded(true);
@@ -537,7 +537,7 @@ void tst_NotchPanelHover::noWelcome()
 
 void tst_NotchPanelHover::aClickEndsTheWelcome()
 {
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     panel.controller.presentWelcome();
     panel.clock.advance(0.35);
@@ -572,7 +572,7 @@ void tst_NotchPanelHover::presentationsRestore()
     QFETCH(QString, before);
     QFETCH(bool, stillRunning);
     QFETCH(bool, expandedAfter);
-    Fixture f;
+    HoverFixture f;
     HoverPanel panel(f.model, f.source);
     if (before == "expanded"_L1)
         panel.controller.setExpanded(true);

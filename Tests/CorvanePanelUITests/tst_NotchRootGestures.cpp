@@ -11,14 +11,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The root's gestures on a clock the test moves.
-struct Fixture {
+struct GestureFixture {
     ManualClock clock;
     NotchRootGestures gestures;
     QSignalSpy pulls{&gestures, &NotchRootGestures::pulled};
     QSignalSpy collapses{&gestures, &NotchRootGestures::collapseRequested};
     QSignalSpy skips{&gestures, &NotchRootGestures::skipRequested};
 
-    explicit Fixture(bool expanded = true)
+    explicit GestureFixture(bool expanded = true)
     {
         gestures.setClock(clock);
         gestures.setExpanded(expanded);
@@ -109,7 +109,7 @@ void tst_NotchRootGestures::predictedEndCarriesHalfASecond()
 
 void tst_NotchRootGestures::releasedPullReportsAfterTheSettle()
 {
-    Fixture f(false);
+    GestureFixture f(false);
     f.gestures.setPull(30, 54);
     f.gestures.setPull(0);
     QCOMPARE(f.reported(), QList<double>({54}));
@@ -131,7 +131,7 @@ void tst_NotchRootGestures::settleIsCancelled_data()
 void tst_NotchRootGestures::settleIsCancelled()
 {
     QFETCH(bool, modeChange);
-    Fixture f(false);
+    GestureFixture f(false);
     f.gestures.setPull(30, 54);
     f.gestures.setPull(0);
     f.clock.advance(0.3);
@@ -146,7 +146,7 @@ void tst_NotchRootGestures::settleIsCancelled()
 
 void tst_NotchRootGestures::reachIsReportedWhenLarger()
 {
-    Fixture f(false);
+    GestureFixture f(false);
     f.gestures.setPull(40, 10);
     f.gestures.setPull(-20);
     QCOMPARE(f.reported(), QList<double>({40, -20}));
@@ -154,7 +154,7 @@ void tst_NotchRootGestures::reachIsReportedWhenLarger()
 
 void tst_NotchRootGestures::expandedDragPullsOnlyUpwards()
 {
-    Fixture f;
+    GestureFixture f;
     f.gestures.dragChanged({100, 20}, {0, 50});
     QCOMPARE(f.gestures.axis(), NotchRootGestures::Axis::vertical);
     QCOMPARE(f.gestures.pullOffset(), 0.0);
@@ -183,7 +183,7 @@ void tst_NotchRootGestures::dragEnd()
     QFETCH(QPointF, translation);
     QFETCH(QPointF, predicted);
     QFETCH(bool, collapses);
-    Fixture f;
+    GestureFixture f;
     f.gestures.dragChanged({300, 20}, translation);
     f.gestures.endDrag({300, 20}, translation, predicted);
     QCOMPARE(f.collapses.size(), collapses ? 1 : 0);
@@ -194,7 +194,7 @@ void tst_NotchRootGestures::dragEnd()
 
 void tst_NotchRootGestures::shortFlickLocksNoAxisYetCollapses()
 {
-    Fixture f;
+    GestureFixture f;
     for (const double dy : {-4.5, -6.0, -8.0}) {
         f.gestures.dragChanged({300, 20}, {0, dy});
         QCOMPARE(f.gestures.axis(), NotchRootGestures::Axis::none);
@@ -206,7 +206,7 @@ void tst_NotchRootGestures::shortFlickLocksNoAxisYetCollapses()
 
 void tst_NotchRootGestures::swipeSpringsBackAndSkips()
 {
-    Fixture f;
+    GestureFixture f;
     f.gestures.dragChanged({300, 20}, {-120, 5});
     QCOMPARE(f.gestures.axis(), NotchRootGestures::Axis::horizontal);
     QCOMPARE(f.gestures.swipeOffset(), -46.0);
@@ -236,7 +236,7 @@ void tst_NotchRootGestures::blockedDrags_data()
 void tst_NotchRootGestures::blockedDrags()
 {
     QFETCH(QString, blocker);
-    Fixture f;
+    GestureFixture f;
     const QPointF start(300, 120);
     if (blocker == "frame"_L1)
         f.gestures.setNoSwipeFrames({QRectF(250, 100, 100, 40)});

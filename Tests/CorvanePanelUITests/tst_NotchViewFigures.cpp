@@ -159,11 +159,12 @@ void tst_NotchViewFigures::hud()
     if (!progress || !std::isnan(*progress))
         QCOMPARE(NotchViewLogic::hudFillWidth(value, 200), fill);
 
-    QVERIFY(LevelHUDFigures::muted(SystemLevelKind::volume, u"Muted"_s));
-    QVERIFY(!LevelHUDFigures::muted(SystemLevelKind::keyboard, u"Muted"_s));
-    QVERIFY(!LevelHUDFigures::muted(SystemLevelKind::volume, u"muted"_s));
-    QVERIFY(NotchViewLogic::hudMuted(u"volume"_s, u"Muted"_s));
-    QVERIFY(!NotchViewLogic::hudMuted(u"brightness"_s, u"Muted"_s));
+    QVERIFY(LevelHUDFigures::muted(SystemLevelKind::volume, true));
+    QVERIFY(!LevelHUDFigures::muted(SystemLevelKind::keyboard, true));
+    QVERIFY(!LevelHUDFigures::muted(SystemLevelKind::volume, false));
+    QVERIFY(NotchViewLogic::hudMuted(u"volume"_s, true));
+    QVERIFY(!NotchViewLogic::hudMuted(u"brightness"_s, true));
+    QVERIFY(!NotchViewLogic::hudMuted(u"volume"_s, QVariant()));
 }
 
 void tst_NotchViewFigures::stripHeights_data()

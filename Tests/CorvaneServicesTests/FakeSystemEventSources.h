@@ -55,12 +55,6 @@ public:
     void start() override {}
 };
 
-class FakeMediaPlayerSource : public MediaPlayerSource
-{
-public:
-    void start() override {}
-};
-
 class FakeCalendarChangeSource : public CalendarChangeSource
 {
 public:

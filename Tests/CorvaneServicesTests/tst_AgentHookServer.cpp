@@ -1,4 +1,5 @@
 #include "CorvaneServices/HookMonitor/AgentHookRequest.h"
+#include "CorvaneServices/HookMonitor/AgentHookRequestReader.h"
 #include "CorvaneServices/HookMonitor/AgentHookServer.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
@@ -9,8 +10,22 @@
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 
+#include <QtCore/QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +42,107 @@ QByteArray answerFor(const char *status)
 struct Event {
     QString source;
     QByteArray body;
+};
+
+/// The CPU time this thread has used: unlike the wall clock, it does not grow while another
+/// program on a busy machine has the processor.
+std::chrono::nanoseconds hookThreadTime()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// The longest the event loop of this thread was held between two of its turns, in CPU time.
+class HookLoopHoldMeter
+{
+public:
+    HookLoopHoldMeter()
+    {
+        m_turn.setInterval(0);
+        QObject::connect(&m_turn, &QTimer::timeout, &m_turn, [this] {
+            const std::chrono::nanoseconds now = hookThreadTime();
+            if (m_last.count() > 0)
+                m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_turn.start();
+    }
+
+    [[nodiscard]] std::chrono::nanoseconds longest() const { return m_longest; }
+
+private:
+    QTimer m_turn;
+    std::chrono::nanoseconds m_last{0};
+    std::chrono::nanoseconds m_longest{0};
+};
+
+/// Plain blocking sockets to 127.0.0.1 driven from a thread of their own, so that only the
+/// server's work runs on the test's thread: each sends `head` a few kilobytes at a time, then
+/// drips up to `dripBytes` body bytes one at a time, round the connections, and finally
+/// collects what each was answered.
+class HookSlowFlood
+{
+public:
+    HookSlowFlood(quint16 port, int connections, QByteArray head, int dripBytes)
+        : m_answers(connections)
+    {
+        m_thread = std::thread([this, port, connections, head = std::move(head), dripBytes] {
+            run(port, connections, head, dripBytes);
+        });
+    }
+    ~HookSlowFlood() { m_thread.join(); }
+
+    [[nodiscard]] bool finished() const { return m_finished; }
+    [[nodiscard]] QList<QByteArray> answers() const { return m_answers; }
+
+private:
+    void run(quint16 port, int connections, const QByteArray &head, int dripBytes)
+    {
+        std::vector<int> sockets;
+        for (int i = 0; i < connections; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const int on = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            const timeval patience{3, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+            sockets.push_back(fd);
+        }
+        std::vector<bool> open(sockets.size(), true);
+        auto answered = [&](std::size_t i) {
+            char byte = 0;
+            return ::recv(sockets[i], &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0;
+        };
+        auto sendTo = [&](std::size_t i, QByteArrayView bytes) {
+            if (open[i] && (answered(i) || ::send(sockets[i], bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0))
+                open[i] = false;
+        };
+        for (qsizetype at = 0; at < head.size(); at += 4096) {
+            for (std::size_t i = 0; i < sockets.size(); ++i)
+                sendTo(i, QByteArrayView(head).sliced(at, std::min<qsizetype>(4096, head.size() - at)));
+        }
+        for (int n = 0; n < dripBytes; ++n) {
+            for (std::size_t i = 0; i < sockets.size(); ++i)
+                sendTo(i, "x");
+        }
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
+            char buffer[512];
+            ssize_t got = 0;
+            while ((got = ::recv(sockets[i], buffer, sizeof buffer, 0)) > 0)
+                m_answers[qsizetype(i)].append(buffer, got);
+            ::close(sockets[i]);
+        }
+        m_finished = true;
+    }
+
+    QList<QByteArray> m_answers;
+    std::atomic<bool> m_finished = false;
+    std::thread m_thread;
 };
 
 } // namespace
@@ -158,16 +274,30 @@ private slots:
         QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 0; }));
     }
 
-    void idleConnectionIsRefusedAfterTenSeconds()
+    // The request line and headers have two seconds of their own; the whole request ten.
+    void slowRequestsAreRefusedAtTheirDeadline_data()
     {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<double>("deadline");
+        QTest::newRow("head unfinished after two seconds") << QByteArray("POST /hook/test HTTP/1.1\r\n") << bearer << 2.0;
+        QTest::newRow("body unfinished after ten seconds")
+            << "POST /hook/test HTTP/1.1\r\n" + bearer + "Content-Length: 10\r\n\r\n" << QByteArray("{}") << 10.0;
+    }
+
+    void slowRequestsAreRefusedAtTheirDeadline()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(double, deadline);
         Fixture fixture;
         RawHttpClient client(fixture.server.serverPort());
         QVERIFY(client.connected());
-        client.send("POST /hook/test HTTP/1.1\r\n");
+        client.send(first);
         QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 1; }));
 
-        fixture.clock.advance(9.9);
-        client.send(bearer);
+        fixture.clock.advance(deadline - 0.1);
+        client.send(second);
         QVERIFY(!client.closed());
         QVERIFY(client.receivedSoFar().isEmpty());
 
@@ -178,28 +308,56 @@ private slots:
         QCOMPARE(fixture.clock.pendingWakes(), 0);
     }
 
-    void connectionsBeyondTheCapAreClosedAtOnce()
+    // Sixteen connections held open without a word take every place: a hook post still gets
+    // in, in place of the one idle longest, which is refused.
+    void aPostGetsInWhileSixteenIdleConnectionsAreHeld()
     {
         Fixture fixture;
         std::vector<std::unique_ptr<RawHttpClient>> held;
         for (int i = 0; i < 16; ++i) {
             held.push_back(std::make_unique<RawHttpClient>(fixture.server.serverPort()));
             QVERIFY(held.back()->connected());
+            QVERIFY(spinUntil([&] { return fixture.server.openConnections() == i + 1; }));
         }
-        QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 16; }));
+        // The second one spoke last, so the first is the one idle longest.
+        held[1]->send("POST /hook/te");
 
-        RawHttpClient refused(fixture.server.serverPort());
-        QCOMPARE(refused.answer(), QByteArray());
-        QCOMPARE(fixture.server.openConnections(), 16);
+        RawHttpClient post(fixture.server.serverPort());
+        QVERIFY(post.connected());
+        post.send(hookPost("/hook/codex", "{}", token));
+        QCOMPARE(post.answer(), answerFor("204 No Content"));
+        QCOMPARE(fixture.events.size(), 1);
+        QCOMPARE(fixture.events.front().source, u"codex"_s);
 
-        // The held ones still work, and each one answered frees a place.
-        held.front()->send("POST /hook/test HTTP/1.1\r\n" + bearer + "\r\n");
-        QCOMPARE(held.front()->answer(), answerFor("204 No Content"));
+        QCOMPARE(held.front()->answer(), answerFor("400 Bad Request"));
+        QVERIFY(held[1]->receivedSoFar().isEmpty());
+        QVERIFY(!held[1]->closed());
         QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 15; }));
-        RawHttpClient next(fixture.server.serverPort());
-        QVERIFY(next.connected());
-        next.send("POST /hook/test HTTP/1.1\r\n" + bearer + "\r\n");
-        QCOMPARE(next.answer(), answerFor("204 No Content"));
+        // Those still held go on as before.
+        held[1]->send("st HTTP/1.1\r\n" + bearer + "\r\n");
+        QCOMPARE(held[1]->answer(), answerFor("204 No Content"));
+    }
+
+    // Sixteen connections drip a head of almost 60 KB without a token, then a body a byte at a
+    // time: the server looks at each byte once and refuses each request when its head is
+    // whole, so no turn of the event loop is held for long.
+    void slowHeadsWithoutATokenNeverHoldTheEventLoop()
+    {
+        Fixture fixture;
+        QByteArray head = "POST /hook/test HTTP/1.1\r\nContent-Length: 3000\r\n";
+        for (int line = 0; head.size() < 59000; ++line)
+            head += "X-" + QByteArray::number(line) + ": v\r\n";
+        head += "\r\n";
+
+        const HookLoopHoldMeter meter;
+        const HookSlowFlood flood(fixture.server.serverPort(), 16, head, 200);
+        const bool finished = spinUntil([&] { return flood.finished(); });
+        QVERIFY2(meter.longest() < std::chrono::milliseconds(20),
+                 qPrintable(u"the event loop was held for %1 ms"_s.arg(double(meter.longest().count()) / 1e6)));
+        QVERIFY(finished);
+        for (const QByteArray &answer : flood.answers())
+            QCOMPARE(answer, answerFor("401 Unauthorized"));
+        QVERIFY(fixture.events.isEmpty());
     }
 
     void listensOnTheLoopbackAddressOnly()
@@ -279,6 +437,8 @@ private slots:
                                               << QString() << QByteArray("ab");
         QTest::newRow("negative Content-Length") << QByteArray("POST /p\r\nContent-Length: -1\r\n\r\n") << malformed << QString()
                                                  << QString() << QByteArray();
+        QTest::newRow("a lone line feed stays in its line")
+            << QByteArray("POST /p\nq\r\nAuthorization: a\nb\r\n\r\n") << none << u"/p\nq"_s << u"a\nb"_s << QByteArray();
         QTest::newRow("invalid UTF-8 in the head") << QByteArray("POST /p\xff\r\n\r\n") << none << u"/p\uFFFD"_s << QString()
                                                    << QByteArray();
     }
@@ -292,6 +452,15 @@ private slots:
         QFETCH(QByteArray, body);
 
         const Expected<AgentHookRequest, AgentHookRequest::Failure> request = AgentHookRequest::read(buffer);
+
+        // The same bytes arriving one at a time, as a slow peer sends them, read the same.
+        AgentHookRequestReader reader;
+        for (char byte : buffer)
+            reader.take(QByteArrayView(&byte, 1));
+        QCOMPARE(reader.stage() == AgentHookRequestReader::Stage::complete, bool(request));
+        if (request)
+            QCOMPARE(reader.request(), *request);
+
         if (failure >= 0) {
             QVERIFY(!request);
             QCOMPARE(int(request.error()), failure);

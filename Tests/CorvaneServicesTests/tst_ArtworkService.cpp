@@ -5,8 +5,13 @@
 #include "LoopbackHttpServer.h"
 #include "TestCertificateAuthority.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QSslConfiguration>
 #include <QtTest/QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +60,16 @@ void routeSearchOn(LoopbackHttpServer &server, const QString &path)
     server.route("GET", path, LoopbackResponse{.body = answer});
 }
 
+/// Writes `bytes` to `name` in `folder`; its path, empty when that failed.
+QString artworkFileIn(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
 } // namespace
 
 /// The artwork client: search terms, the search answer's addresses, the candidates, and its
@@ -88,7 +103,10 @@ private slots:
     void unavailableSnapshotSendsNothing();
     void blankArtistAndTitleTryOnlyThePlayer();
     void httpsPlayerAddress();
-    void fileAddressesAreNeverRead();
+    void playerFileFirstWithoutSearch();
+    void unusablePlayerFileFallsBackToTheSearch_data();
+    void unusablePlayerFileFallsBackToTheSearch();
+    void searchAnswerFilesAreNeverRead();
     void fullResolutionCandidateOrder();
     void fullResolutionNothingReads();
     void destroyedWhileARequestHangs();
@@ -187,7 +205,8 @@ void tst_ArtworkService::playerArtwork_data()
     QTest::newRow("https") << std::optional<QUrl>(QUrl(u"https://i.scdn.co/image/ab67"_s)) << true;
     QTest::newRow("HTTPS in capitals") << std::optional<QUrl>(QUrl(u"HTTPS://i.scdn.co/image/ab67"_s)) << true;
     QTest::newRow("http") << std::optional<QUrl>(QUrl(u"http://covers.example/a.jpg"_s)) << true;
-    QTest::newRow("file") << std::optional<QUrl>(QUrl(u"file:///tmp/cover.jpg"_s)) << false;
+    QTest::newRow("local file") << std::optional<QUrl>(QUrl(u"file:///tmp/cover.jpg"_s)) << true;
+    QTest::newRow("file on another host") << std::optional<QUrl>(QUrl(u"file://nas/music/cover.jpg"_s)) << false;
     QTest::newRow("data") << std::optional<QUrl>(QUrl(u"data:image/png;base64,AAAA"_s)) << false;
     QTest::newRow("none") << std::optional<QUrl>() << false;
 }
@@ -216,7 +235,7 @@ void tst_ArtworkService::fullResolutionCandidates_data()
                  u"https://a.example/c.jpg"_s});
     QTest::newRow("nothing found: the player alone") << QList<QUrl>() << std::optional<QUrl>(player)
                                                      << QList<QUrl>{player};
-    QTest::newRow("file address of the player left out")
+    QTest::newRow("file address of the player left out: it is read before the search")
         << QList<QUrl>() << std::optional<QUrl>(QUrl(u"file:///tmp/c.jpg"_s)) << QList<QUrl>();
 }
 
@@ -350,19 +369,71 @@ void tst_ArtworkService::httpsPlayerAddress()
     QCOMPARE(secure.requests().first().header("User-Agent"), QByteArrayLiteral("Corvane/1.0 (Linux)"));
 }
 
-void tst_ArtworkService::fileAddressesAreNeverRead()
+void tst_ArtworkService::playerFileFirstWithoutSearch()
 {
-    // A local image named by the player or by a search answer stays unread.
+    // A local player (mpv, the desktop's music players) names the track's cover on disk.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath(u"cover.png"_s);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ArtworkImages::png(50, 50));
-    file.close();
+    const QByteArray cover = ArtworkImages::png(300, 200);
+    const QString path = artworkFileIn(folder, u"cover art.png"_s, cover);
+    QVERIFY(!path.isEmpty());
+    routeSearch();
+    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s, {}, QUrl::fromLocalFile(path));
+
+    QCOMPARE(QCoro::waitFor(m_service->artwork(media)).size(), QSize(160, 107));
+    QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(media)), std::optional<QByteArray>(cover));
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void tst_ArtworkService::unusablePlayerFileFallsBackToTheSearch_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no such file") << u"missing"_s;
+    QTest::newRow("a folder") << u"folder"_s;
+    QTest::newRow("a pipe, which would keep a read waiting") << u"pipe"_s;
+    QTest::newRow("empty") << u"empty"_s;
+    QTest::newRow("not an image") << u"text"_s;
+    QTest::newRow("past the size cap") << u"large"_s;
+}
+
+void tst_ArtworkService::unusablePlayerFileFallsBackToTheSearch()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path = folder.filePath(u"cover.png"_s);
+    if (kind == "folder"_L1) {
+        QVERIFY(QDir(folder.path()).mkdir(u"cover.png"_s));
+    } else if (kind == "pipe"_L1) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "empty"_L1) {
+        path = artworkFileIn(folder, u"cover.png"_s, {});
+    } else if (kind == "text"_L1) {
+        path = artworkFileIn(folder, u"cover.png"_s, "not an image");
+    } else if (kind == "large"_L1) {
+        // A readable image followed by enough to pass the cap, kept sparse on disk.
+        path = artworkFileIn(folder, u"cover.png"_s, ArtworkImages::png(10, 10));
+        QVERIFY(QFile::resize(path, ArtworkService::maxImageBytes + 1));
+    }
+    QVERIFY(!path.isEmpty());
+    routeSearch();
+    m_server->route("GET", u"/art/600x600bb.png"_s, image(ArtworkImages::png(600, 600)));
+    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s, {}, QUrl::fromLocalFile(path));
+
+    QCOMPARE(QCoro::waitFor(m_service->artwork(media)).size(), QSize(160, 160));
+    QCOMPARE(paths(m_server->requests()), (QStringList{loRain, u"/art/600x600bb.png"_s}));
+}
+
+void tst_ArtworkService::searchAnswerFilesAreNeverRead()
+{
+    // A web service's answer naming a file on this computer is not the player's: never read.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = artworkFileIn(folder, u"cover.png"_s, ArtworkImages::png(50, 50));
+    QVERIFY(!path.isEmpty());
     const QByteArray answer = R"({"results":[{"artworkUrl100":")" + QUrl::fromLocalFile(path).toEncoded() + R"("}]})";
     m_server->route("GET", loRain, LoopbackResponse{.body = answer});
-    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s, {}, QUrl::fromLocalFile(path));
+    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s);
     QVERIFY(QCoro::waitFor(m_service->artwork(media)).isNull());
     QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(media)), std::nullopt);
     QCOMPARE(paths(m_server->requests()), (QStringList{loRain, loRain}));

@@ -84,6 +84,30 @@ private slots:
         }
     }
 
+    // The status is judged before the size: an error page past the limit is unreadable.
+    void anErrorPageOverTheLimitIsUnreadable_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("declared");
+        QTest::addRow("404 with Content-Length") << 404 << true;
+        QTest::addRow("404 chunked") << 404 << false;
+        QTest::addRow("500 with Content-Length") << 500 << true;
+    }
+
+    void anErrorPageOverTheLimitIsUnreadable()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, declared);
+        const QByteArray body = playlistOfSize(m3uSizeLimit + 1024);
+        LoopbackResponse response{.status = status, .body = body};
+        if (!declared) {
+            response.headers = {{"Transfer-Encoding", "chunked"}};
+            response.body = chunked(body);
+        }
+        m_server.route("GET", u"/error.m3u"_s, response);
+        QCOMPARE(load(m_server.url(u"/error.m3u")).error(), M3UError::unreadable);
+    }
+
     void aBodyThatNeverEndsStopsAtTheLimit()
     {
         // 21 MiB arrive, then the server holds the rest for ten minutes: only stopping at the

@@ -2,6 +2,7 @@
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvaneServices/Media/MediaService.h"
+#include "CorvaneServices/Media/Mpris.h"
 #include "CorvaneServices/Media/MprisConversion.h"
 
 #include "FakeMprisPlayer.h"
@@ -72,6 +73,8 @@ class tst_MprisPlayerBackend : public QObject
     Q_OBJECT
 
 private slots:
+    void playerNames_data();
+    void playerNames();
     void snapshotsFollowThePlayers();
     void oneChangePerBurst();
     void commandsReachThePlayer();
@@ -79,6 +82,24 @@ private slots:
     void destroyedDuringADelayedReply();
     void busMessagesPerSnapshot();
 };
+
+void tst_MprisPlayerBackend::playerNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("player");
+    QTest::newRow("spotify") << u"org.mpris.MediaPlayer2.spotify"_s << true;
+    QTest::newRow("browser instance") << u"org.mpris.MediaPlayer2.firefox.instance_1_84"_s << true;
+    QTest::newRow("prefix alone") << u"org.mpris.MediaPlayer2."_s << false;
+    QTest::newRow("other service") << u"org.freedesktop.Notifications"_s << false;
+    QTest::newRow("unique name") << u":1.42"_s << false;
+}
+
+void tst_MprisPlayerBackend::playerNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, player);
+    QCOMPARE(Mpris::isPlayerName(name), player);
+}
 
 void tst_MprisPlayerBackend::snapshotsFollowThePlayers()
 {

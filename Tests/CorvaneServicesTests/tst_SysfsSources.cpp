@@ -1,6 +1,5 @@
 #include "AsyncTestSupport.h"
 #include "CorvaneServices/Events/LinuxBacklightSource.h"
-#include "CorvaneServices/Events/MprisPlayerSource.h"
 #include "CorvaneServices/Events/UPowerPowerSource.h"
 
 #include <QtCore/QDir>
@@ -114,24 +113,6 @@ private Q_SLOTS:
         source.refreshFromSysfs();
         QCOMPARE(changed.size(), 1);
         QCOMPARE(source.battery(), (BatterySnapshot{64, true, true}));
-    }
-
-    void playerNames_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("player");
-        QTest::newRow("spotify") << u"org.mpris.MediaPlayer2.spotify"_s << true;
-        QTest::newRow("browser instance") << u"org.mpris.MediaPlayer2.firefox.instance_1_84"_s << true;
-        QTest::newRow("prefix alone") << u"org.mpris.MediaPlayer2."_s << false;
-        QTest::newRow("other service") << u"org.freedesktop.Notifications"_s << false;
-        QTest::newRow("unique name") << u":1.42"_s << false;
-    }
-
-    void playerNames()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, player);
-        QCOMPARE(MprisPlayerSource::isPlayerName(name), player);
     }
 };
 

@@ -4,7 +4,6 @@
 #include "CorvaneServices/Events/ClockChangeSource.h"
 #include "CorvaneServices/Events/LinuxBacklightSource.h"
 #include "CorvaneServices/Events/LogindSessionSource.h"
-#include "CorvaneServices/Events/MprisPlayerSource.h"
 #include "CorvaneServices/Events/QtNetworkSource.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Events/UPowerPowerSource.h"
@@ -190,45 +189,6 @@ private Q_SLOTS:
         QVERIFY(mock.setMockProperty(u"org.freedesktop.timedate1"_s, u"Timezone"_s, u"Asia/Kuala_Lumpur"_s,
                                      u"/org/freedesktop/timedate1"_s));
         QTRY_COMPARE(zone.size(), 1);
-    }
-
-    void mediaPlayersAppearQuitAndPlay()
-    {
-        auto bus = QDBusConnection::sessionBus();
-        MprisPlayerSource source(bus);
-        QSignalSpy changed(&source, &MediaPlayerSource::playersChanged);
-        source.start();
-        AsyncTestSupport::settle();
-
-        {
-            DbusMockService player;
-            QVERIFY2(player.start(u"org.mpris.MediaPlayer2.spotify"_s, u"/org/mpris/MediaPlayer2"_s,
-                                  u"org.mpris.MediaPlayer2.Player"_s),
-                     qPrintable(player.errorString()));
-            QTRY_COMPARE(changed.size(), 1);
-            QVERIFY(player.addProperty(u"org.mpris.MediaPlayer2.Player"_s, u"PlaybackStatus"_s, u"Paused"_s));
-            QVERIFY(player.setMockProperty(u"org.mpris.MediaPlayer2.Player"_s, u"PlaybackStatus"_s, u"Playing"_s));
-            QTRY_COMPARE(changed.size(), 2);
-
-            // The next track, while playing on.
-            QVariantMap track{{u"xesam:title"_s, u"Second song"_s}};
-            QVERIFY(player.addProperty(u"org.mpris.MediaPlayer2.Player"_s, u"Metadata"_s, track));
-            track[u"xesam:title"_s] = u"Third song"_s;
-            QVERIFY(player.setMockProperty(u"org.mpris.MediaPlayer2.Player"_s, u"Metadata"_s, track));
-            QTRY_COMPARE(changed.size(), 3);
-
-            // Neither playback nor track: the volume.
-            QVERIFY(player.addProperty(u"org.mpris.MediaPlayer2.Player"_s, u"Volume"_s, 0.5));
-            QVERIFY(player.setMockProperty(u"org.mpris.MediaPlayer2.Player"_s, u"Volume"_s, 0.25));
-            AsyncTestSupport::settle();
-            QCOMPARE(changed.size(), 3);
-        }
-        QTRY_COMPARE(changed.size(), 4); // the player quit
-
-        QVERIFY(bus.registerService(u"org.example.NotAPlayer"_s));
-        QVERIFY(bus.unregisterService(u"org.example.NotAPlayer"_s));
-        AsyncTestSupport::settle();
-        QCOMPARE(changed.size(), 4);
     }
 
     void keyboardBacklightFromUPower()

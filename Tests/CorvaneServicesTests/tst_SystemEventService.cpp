@@ -2,6 +2,7 @@
 #include "CorvaneServices/Events/FollowSystemSleep.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "FakeSystemEventSources.h"
+#include "OneTextTranslator.h"
 
 #include <QtTest/QTest>
 
@@ -17,7 +18,6 @@ struct Feed {
     FakePowerSource *power = new FakePowerSource;
     FakeScreenSource *screens = new FakeScreenSource;
     FakeSessionSource *session = new FakeSessionSource;
-    FakeMediaPlayerSource *players = new FakeMediaPlayerSource;
     FakeCalendarChangeSource *calendar = new FakeCalendarChangeSource;
     FakeNetworkSource *network = new FakeNetworkSource;
     FakeBacklightSource *backlight = new FakeBacklightSource;
@@ -34,7 +34,6 @@ struct Feed {
         sources.power.reset(power);
         sources.screens.reset(screens);
         sources.session.reset(session);
-        sources.mediaPlayers.reset(players);
         sources.calendar.reset(calendar);
         sources.network.reset(network);
         sources.backlight.reset(backlight);
@@ -44,7 +43,6 @@ struct Feed {
             events.append(event);
             calls.append(u"event:"_s + event.title);
         });
-        record(&SystemEventService::mediaChange, u"media"_s);
         record(&SystemEventService::calendarChange, u"calendar"_s);
         record(&SystemEventService::wake, u"wake"_s);
         record(&SystemEventService::reconnect, u"reconnect"_s);
@@ -173,25 +171,24 @@ private Q_SLOTS:
     {
         Feed feed;
         QObject::disconnect(feed.service.get(), &SystemEventService::wake, nullptr, nullptr);
-        QObject::disconnect(feed.service.get(), &SystemEventService::mediaChange, nullptr, nullptr);
+        QObject::disconnect(feed.service.get(), &SystemEventService::calendarChange, nullptr, nullptr);
         feed.start();
         emit feed.session->screensDidWake();
-        emit feed.players->playersChanged();
+        emit feed.calendar->calendarStoreChanged();
         feed.settle();
         QVERIFY(feed.calls.isEmpty());
     }
 
-    void mediaAndCalendarChangesCallBack()
+    void calendarChangesCallBack()
     {
         Feed feed;
         feed.start();
-        emit feed.players->playersChanged();
         emit feed.calendar->calendarStoreChanged();
         emit feed.calendar->calendarDayChanged();
         emit feed.calendar->timeZoneChanged();
         emit feed.calendar->clockChanged();
         feed.settle();
-        QCOMPARE(feed.calls, (QStringList{u"media"_s, u"calendar"_s, u"calendar"_s, u"calendar"_s, u"calendar"_s}));
+        QCOMPARE(feed.calls, (QStringList{u"calendar"_s, u"calendar"_s, u"calendar"_s, u"calendar"_s}));
         QVERIFY(feed.events.isEmpty());
     }
 
@@ -481,6 +478,26 @@ private Q_SLOTS:
         QCOMPARE(feed.events[0].progress, 0.0);
         QCOMPARE(feed.events[1].title, u"Volume 30%"_s);
         QCOMPARE(feed.events[1].symbol, u"speaker.wave.1.fill"_s);
+    }
+
+    void mutedIsMarkedWhateverTheTitle()
+    {
+        // The level HUD reads the mark; the title is the current language's word.
+        OneTextTranslator german("Muted", u"Stumm"_s);
+        QCoreApplication::installTranslator(&german);
+        Feed feed;
+        feed.audio->defaultDevice = 7;
+        feed.audio->devices[7] = {u"Speakers"_s, true, true, true, 0.3f, false};
+        feed.start();
+        feed.audio->setMuted(7, true);
+        feed.audio->setMuted(7, false);
+        feed.settle();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(feed.events.size(), 2);
+        QCOMPARE(feed.events[0].title, u"Stumm"_s);
+        QVERIFY(feed.events[0].muted);
+        QCOMPARE(feed.events[0].levelKind, SystemLevelKind::volume);
+        QVERIFY(!feed.events[1].muted);
     }
 
     void muteFallsBackToLastReportedVolume()

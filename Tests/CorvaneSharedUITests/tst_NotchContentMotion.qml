@@ -52,9 +52,10 @@ Item {
 
             motion.shown = true
             verify(motion.presented)
-            // The phase compares equal a frame before it ends, so wait for the content's own place.
-            tryCompare(motion, "phase", 0)
-            tryCompare(motion.sample, "y", 0)
+            // The last frames differ from rest by less than compare()'s own fuzz on the phase, and
+            // `sample` is a copy taken when read: wait until the entrance has ended exactly at rest.
+            tryVerify(() => motion.phase === 0, 5000, "the entrance ends at rest")
+            compare(motion.sample.y, 0)
             compare(motion.opacity, 1)
 
             motion.shown = false

@@ -1,17 +1,17 @@
 #include "AgentHoldTab.h"
 
+#include <chrono>
+
 using Phase = AgentTabGesture::Phase;
 
 AgentHoldTab::AgentHoldTab(ShellAgent &agent, GlobalKeyLayer *layer, std::function<bool()> keyboardLocked,
-                           QObject *parent)
+                           QObject *parent, SleepClock &clock)
     : QObject(parent)
     , m_agent(agent)
     , m_layer(layer)
     , m_keyboardLocked(std::move(keyboardLocked))
+    , m_clock(clock)
 {
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(holdThresholdMs);
-    connect(&m_timer, &QTimer::timeout, this, &AgentHoldTab::holdTimerFired);
 }
 
 AgentHoldTab::~AgentHoldTab()
@@ -47,9 +47,26 @@ void AgentHoldTab::configure()
     setStatus(readyStatus());
 }
 
+void AgentHoldTab::startHoldTimer()
+{
+    // A coarse timer may fire up to 5 % early, taking a 335 ms tap for a hold; the clock's
+    // deadline never comes before the threshold has passed.
+    const SleepClock::Duration deadline =
+        SleepClock::deadlineAfter(m_clock.now(), std::chrono::milliseconds(holdThresholdMs));
+    m_holdWake = m_clock.wakeAt(deadline, [this] {
+        m_holdWake.reset();
+        holdTimerFired();
+    });
+}
+
+void AgentHoldTab::stopHoldTimer()
+{
+    m_holdWake.reset();
+}
+
 void AgentHoldTab::stop()
 {
-    m_timer.stop();
+    stopHoldTimer();
     if (m_gesture.phase == Phase::pending && m_downEvent && m_layer) {
         // A Tab still undecided is typed as one whole press.
         GlobalKeyEvent up = *m_downEvent;
@@ -89,7 +106,7 @@ void AgentHoldTab::handle(const GlobalKeyEvent &event)
 
     // The end of a Tab press this gesture is handling.
     if (tab && !event.press && m_gesture.phase != Phase::idle) {
-        m_timer.stop();
+        stopHoldTimer();
         const Phase noted = m_gesture.phase;
         m_gesture.phase = Phase::idle;
         if (noted == Phase::pending)
@@ -119,12 +136,12 @@ void AgentHoldTab::handle(const GlobalKeyEvent &event)
         if (m_gesture.phase == Phase::idle)
             m_gesture.phase = Phase::pending;
         m_downEvent = event;
-        m_timer.start();
+        startHoldTimer();
         return;
     }
 
     // Another key, or a Tab the gesture must not hold: the undecided Tab goes first.
-    m_timer.stop();
+    stopHoldTimer();
     if (m_gesture.phase == Phase::pending) {
         m_gesture.phase = Phase::passedThrough;
         replayWithheld(event);
@@ -136,7 +153,7 @@ void AgentHoldTab::handle(const GlobalKeyEvent &event)
 
 void AgentHoldTab::deliveryInterrupted()
 {
-    m_timer.stop();
+    stopHoldTimer();
     if (m_gesture.phase == Phase::pending) {
         m_gesture.phase = Phase::passedThrough;
         replayWithheld(std::nullopt);

@@ -3,11 +3,13 @@
 #include "GlobalKeyLayer.h"
 #include "ShellAgent.h"
 
+#include "CorvanePlatform/Concurrency/SleepClock.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 /// The state of the Tab press the hold-Tab gesture is handling.
@@ -26,7 +28,8 @@ struct AgentTabGesture {
 /// aside) withholds each press until it is decided; a press that turns out ordinary is typed
 /// again through the key layer. Shift-, Ctrl-, Alt- and Super-Tab are never grabbed. Another
 /// program holding the keyboard (a password prompt) keeps the gesture off by itself.
-/// GUI thread.
+/// The hold is timed by a deadline on a clock that never wakes early, so a press shorter than
+/// the threshold is never taken for a hold. GUI thread.
 class AgentHoldTab : public QObject
 {
     Q_OBJECT
@@ -51,9 +54,10 @@ public:
     static QString readyStatus() { return QStringLiteral("Hold Tab for 350 ms · short Tab is delivered on release"); }
 
     /// `layer` (none: nothing is ever grabbed) must outlive the gesture; `keyboardLocked`
-    /// tells whether the keyboard lock is on.
+    /// tells whether the keyboard lock is on; `clock` times the hold and must outlive the gesture.
     explicit AgentHoldTab(ShellAgent &agent, GlobalKeyLayer *layer = nullptr,
-                          std::function<bool()> keyboardLocked = {}, QObject *parent = nullptr);
+                          std::function<bool()> keyboardLocked = {}, QObject *parent = nullptr,
+                          SleepClock &clock = SleepClock::system());
     ~AgentHoldTab() override;
 
     /// Stops an earlier grab, checks the agent and the session, grabs Tab and tells the agent
@@ -76,6 +80,8 @@ private:
     void setStatus(const QString &status);
     [[nodiscard]] bool isEligible(const GlobalKeyEvent &event) const;
     [[nodiscard]] bool gestureAllowed() const;
+    void startHoldTimer();
+    void stopHoldTimer();
     void holdTimerFired();
     /// Types the withheld press, then `event` when given.
     void replayWithheld(const std::optional<GlobalKeyEvent> &event);
@@ -88,7 +94,9 @@ private:
     ShellAgent &m_agent;
     QPointer<GlobalKeyLayer> m_layer;
     std::function<bool()> m_keyboardLocked;
-    QTimer m_timer;
+    SleepClock &m_clock;
+    /// The running hold timer: its deadline on m_clock; none while no press is timed.
+    std::unique_ptr<SleepClock::Wake> m_holdWake;
     std::optional<GlobalKeyEvent> m_downEvent;
     AgentTabGesture m_gesture;
     bool m_installed = false;

@@ -1,6 +1,7 @@
 #include "AppModelPanelModel.h"
 
 #include "AppModelDeckTarget.h"
+#include "ShellAgent.h"
 #include "CorvanePanelUI/Deck/DeckServices.h"
 
 #include "CorvaneCore/State/AppModel.h"
@@ -11,6 +12,7 @@
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/Desktop/PowerProfileMonitor.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
+#include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneSharedUI/Motion/Motion.h"
 
 #include <QtCore/QMetaProperty>
@@ -32,20 +34,27 @@ constexpr const char *forwardedProperties[] = {
 // Read into values of their own.
 constexpr const char *derivedFrom[] = {"media", "artwork", "adhanActivePrayer", "focusEnd"};
 
+// What the compact wave draws with.
+constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "compactWaveSpeed",
+                                      "compactWaveIntensity", "customWaveGIFURL", "artworkWaveColors",
+                                      "artworkWaveAverage"};
+
 // What the search palette and the welcome read, each into a value of its own.
 constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder", "calendar", "prayer",
                                                    "prayerUses24Hour"};
 
 } // namespace
 
-AppModelPanelModel::AppModelPanelModel(AppModel &model)
+AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
     : m_model(model)
+    , m_agent(agent)
     , m_motion(std::make_unique<Motion>(QDBusConnection::sessionBus(), Motion::overrideFromEnvironment()))
     , m_powerProfiles(std::make_unique<PowerProfileMonitor>(QDBusConnection::systemBus()))
     , m_rootModel(std::make_unique<NotchRootModel>())
     , m_deckTarget(std::make_unique<AppModelDeckTarget>(model))
 {
     m_rootModel->setAppModel(&m_model);
+    m_rootModel->setSpectrumSource(&m_model.audioSpectrumService());
     m_powerProfiles->start();
     DeckServices::provide(&m_model, m_deckTarget.get());
     // The desktop's reduce-motion switch changes how every panel lays out.
@@ -89,6 +98,8 @@ void AppModelPanelModel::connectRootModel()
         watch(name);
     for (const char *name : paletteAndWelcomeInputs)
         watch(name);
+    for (const char *name : waveInputs)
+        watch(name);
     AgentHookCenter &hooks = m_model.agentHooks();
     QObject::connect(&hooks, &AgentHookCenter::hasCompactStatusChanged, &m_sync, qOverload<>(&QTimer::start));
     QObject::connect(&hooks, &AgentHookCenter::sessionsChanged, &m_sync, qOverload<>(&QTimer::start));
@@ -127,7 +138,20 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("mediaPlaying", media.isPlaying);
     root.setProperty("mediaIdentity", media.identity());
     root.setProperty("mediaBundleID", media.effectiveBundleID().value_or(QString()));
-    root.setProperty("hasArtwork", !m_model.artwork().isNull());
+    const QImage artwork = m_model.artwork();
+    root.setProperty("hasArtwork", !artwork.isNull());
+    root.setProperty("artwork", artwork.isNull() ? QVariant() : QVariant(artwork));
+    root.setProperty("compactWaveStyle", toRaw(m_model.compactWaveStyle()));
+    root.setProperty("compactWaveTint", toRaw(m_model.compactWaveTint()));
+    root.setProperty("compactWaveSpeed", m_model.compactWaveSpeed());
+    root.setProperty("compactWaveIntensity", m_model.compactWaveIntensity());
+    root.setProperty("customWaveGIFURL", m_model.customWaveGIFURL().value_or(QUrl()));
+    QVariantList waveColors;
+    for (const QColor &colour : m_model.artworkWaveColors())
+        waveColors.append(colour);
+    root.setProperty("artworkWaveColors", waveColors);
+    const std::optional<QColor> average = m_model.artworkWaveAverage();
+    root.setProperty("artworkWaveAverage", average ? QVariant(*average) : QVariant());
     root.setProperty("adhanPlaying", m_model.adhanActivePrayer().has_value());
     root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
     const AgentHookCenter &hooks = m_model.agentHooks();
@@ -195,6 +219,16 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.hoverBeamSpread = m_model.hoverBeamSpread();
     settings.hoverBeamWidth = m_model.hoverBeamWidth();
 
+    settings.expandOnHover = m_model.expandOnHover();
+    settings.collapseDelay = m_model.collapseDelay();
+    settings.suppressAutoDismiss = m_model.suppressAutoDismiss();
+    settings.layoutEditing = m_model.layoutEditing();
+    settings.dictionaryFieldFocused = m_model.dictionaryFieldFocused();
+    settings.devToolsFieldFocused = m_model.devToolsFieldFocused();
+    settings.adhanPlaying = m_model.adhanActivePrayer().has_value();
+    // The agent session runs no task of its own yet, so no run keeps the panel busy.
+    settings.agentBusy = false;
+
     settings.selectedDisplay = m_model.selectedDisplay();
     settings.selectedDisplayID = m_model.selectedDisplayID();
     settings.showOnLockScreen = m_model.showOnLockScreen();
@@ -228,7 +262,18 @@ void AppModelPanelModel::layoutDidChange()
 
 void AppModelPanelModel::setExpanded(bool expanded)
 {
+    m_model.setExpanded(expanded);
+}
+
+void AppModelPanelModel::storeExpanded(bool expanded)
+{
     m_model.setIsExpanded(expanded);
+}
+
+void AppModelPanelModel::restoreLockWallpaper()
+{
+    // The model puts no album art on the desktop for the lock screen (no panel is shown over a
+    // Linux lock screen), so there is no picture to put back.
 }
 
 void AppModelPanelModel::openDashboard()
@@ -237,14 +282,19 @@ void AppModelPanelModel::openDashboard()
         m_model.onOpenDashboard();
 }
 
-bool AppModelPanelModel::autoDismissHeld() const
+void AppModelPanelModel::setDictionaryFieldFocused(bool focused)
 {
-    return m_model.layoutEditing();
+    m_model.setDictionaryFieldFocused(focused);
 }
 
-bool AppModelPanelModel::adhanPlaying() const
+void AppModelPanelModel::setDevToolsFieldFocused(bool focused)
 {
-    return m_model.adhanActivePrayer().has_value();
+    m_model.setDevToolsFieldFocused(focused);
+}
+
+void AppModelPanelModel::dismissAgentComposer()
+{
+    m_agent.dismiss();
 }
 
 void AppModelPanelModel::publishWidgetSnapshot()

@@ -11,23 +11,27 @@ class AppModelDeckTarget;
 class Motion;
 class NotchRootModel;
 class PowerProfileMonitor;
+class ShellAgent;
 
-/// The central model as the notch panels read it: one settings snapshot per layout pass, and
-/// the root views' model, kept in step with the central model and carrying their requests
-/// to its operations.
+/// The central model as the notch panels read it: one snapshot of its settings and state per
+/// read, its operations, and the root views' model, kept in step with the central model and
+/// carrying their requests to its operations. The agent's composer is closed through `agent`.
 class AppModelPanelModel final : public NotchPanelModel
 {
 public:
-    explicit AppModelPanelModel(AppModel &model);
+    AppModelPanelModel(AppModel &model, ShellAgent &agent);
     ~AppModelPanelModel() override;
 
     [[nodiscard]] NotchPanelSettings settings() const override;
     [[nodiscard]] bool isExpanded() const override;
     void layoutDidChange() override;
     void setExpanded(bool expanded) override;
+    void storeExpanded(bool expanded) override;
+    void restoreLockWallpaper() override;
     void openDashboard() override;
-    [[nodiscard]] bool autoDismissHeld() const override;
-    [[nodiscard]] bool adhanPlaying() const override;
+    void setDictionaryFieldFocused(bool focused) override;
+    void setDevToolsFieldFocused(bool focused) override;
+    void dismissAgentComposer() override;
     void publishWidgetSnapshot() override;
     [[nodiscard]] NotchRootModel *rootModel() override { return m_rootModel.get(); }
     /// The power-saver profile, which stills the panels' animations; panels listen to it.
@@ -38,6 +42,7 @@ private:
     void syncRootModel();
 
     AppModel &m_model;
+    ShellAgent &m_agent;
     std::unique_ptr<Motion> m_motion;
     std::unique_ptr<PowerProfileMonitor> m_powerProfiles;
     std::unique_ptr<NotchRootModel> m_rootModel;

@@ -6,8 +6,8 @@
 #include "CorvaneServices/Desktop/PowerProfileMonitor.h"
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 
-NotchPanelControllerFactory::NotchPanelControllerFactory(AppModel &model, QQmlEngine &engine)
-    : m_model(model), m_engine(engine), m_panelModel(model)
+NotchPanelControllerFactory::NotchPanelControllerFactory(AppModel &model, ShellAgent &agent, QQmlEngine &engine)
+    : m_model(model), m_engine(engine), m_panelModel(model, agent)
 {
 }
 

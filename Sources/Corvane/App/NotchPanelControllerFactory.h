@@ -7,13 +7,14 @@
 
 class AppModel;
 class QQmlEngine;
+class ShellAgent;
 
 /// Makes the application's notch panels: one controller per panel over the central model and
 /// Qt's screens, its views in the application's QML engine.
 class NotchPanelControllerFactory final : public PanelControllerFactory
 {
 public:
-    NotchPanelControllerFactory(AppModel &model, QQmlEngine &engine);
+    NotchPanelControllerFactory(AppModel &model, ShellAgent &agent, QQmlEngine &engine);
 
     [[nodiscard]] std::unique_ptr<PanelController> create(std::optional<int> forcedScreenIndex) override;
 

@@ -12,7 +12,6 @@
 #include "CorvaneServices/Knock/KnockDetectionService.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
-#include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Quran/QuranFont.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
@@ -87,12 +86,8 @@ void AppModel::installEventCallbacks()
         setKeyboardLockRemaining(0);
     });
 
+    followMediaPlayers();
     SystemEventService &feed = systemEventService();
-    connect(&feed, &SystemEventService::mediaChange, this, [this] {
-        // A browser's page may have changed under the same player: read it afresh.
-        mediaService().invalidateBrowserCache();
-        static_cast<void>(refreshMedia(false));
-    });
     connect(&feed, &SystemEventService::calendarChange, this, [this] { static_cast<void>(refreshDatedContent()); });
     connect(&feed, &SystemEventService::wake, this, [this] { handleWake(); });
     connect(&feed, &SystemEventService::reconnect, this, [this] { refreshAll(); });

@@ -6,6 +6,9 @@
 // counting while the computer sleeps: a pass that fell due during sleep runs right after
 // resume. A cancelled pause ends at once and the loop ends before its next step; the loops
 // end too once the model is gone, whose destructor cancels them.
+//
+// The system loop has no pace of its own: it sleeps until one of its duties falls due, and
+// with nothing sampled, nothing playing and nothing changing it does not wake at all.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
@@ -14,16 +17,59 @@
 #include "CorvaneModels/Calendar/CalendarContext.h"
 #include "CorvaneModels/Clipboard/KeepAwake.h"
 #include "CorvaneModels/Links/LinkShortcut.h"
+#include "CorvaneModels/Prayer/PrayerClock.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Events/FocusAuthorization.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Information/WeatherService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
 #include <QtCore/QLocale>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+double secondsFrom(const QDateTime &from, const QDateTime &to)
+{
+    return double(from.msecsTo(to)) / 1000.0;
+}
+
+/// The first moment after `now` at which one of `names` begins, read as checkAdhan() reads
+/// the schedule: an exact moment as it is, a clock text on the day of `now` or the next.
+std::optional<QDateTime> nextAdhanMoment(const PrayerSchedule &schedule, const QSet<QString> &names,
+                                         const QDateTime &now)
+{
+    const CalendarContext calendar = CalendarContext::current();
+    const std::optional<QDateTime> tomorrow = calendar.addingDays(now, 1);
+    QList<PrayerTime> candidates = schedule.times;
+    if (schedule.followingDayTimes)
+        candidates.append(*schedule.followingDayTimes);
+    std::optional<QDateTime> next;
+    const auto consider = [&](const std::optional<QDateTime> &moment) {
+        if (moment && moment->isValid() && *moment > now && (!next || *moment < *next))
+            next = moment;
+    };
+    for (const PrayerTime &candidate : std::as_const(candidates)) {
+        if (!names.contains(candidate.name))
+            continue;
+        if (candidate.scheduledAt) {
+            consider(candidate.scheduledAt);
+            continue;
+        }
+        consider(PrayerClock::moment(candidate.value, now, calendar));
+        if (tomorrow)
+            consider(PrayerClock::moment(candidate.value, *tomorrow, calendar));
+    }
+    return next;
+}
+
+} // namespace
 
 // The loops.
 
@@ -31,14 +77,36 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
 {
     trace("systemLoop"_L1);
     const LivenessToken alive = m_liveness.token();
+    // What the next wake depends on: a change of any of it works the wait out again.
+    for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::keepAwakeUntilChanged,
+                       &AppModelState::prayerChanged, &AppModelState::adhanEnabledChanged,
+                       &AppModelState::adhanPrayerNamesChanged, &AppModelState::mediaChanged})
+        connect(this, input, this, &AppModel::rescheduleSystemLoop);
+    // A new time zone or a clock set anew moves the prayer times on the wall clock.
+    connect(&systemEventService(), &SystemEventService::calendarChange, this, &AppModel::rescheduleSystemLoop);
+    const auto readsClipboard = [this] {
+        return enabledModules().contains(ModuleID::shortcuts) || enabledModules().contains(ModuleID::clipboardHistory);
+    };
+    // A copy is handled when it is made, on the next turn, outside the clipboard's own signal.
+    connect(&m_factory->clipboardCounter(), &ClipboardChangeCounter::changed, this, [this, readsClipboard] {
+        if (readsClipboard())
+            pollClipboard();
+    }, Qt::QueuedConnection);
+    // Turned on: what was copied meanwhile counts, as a pass would have found it.
+    connect(this, &AppModelState::enabledModulesChanged, this, [this, readsClipboard] {
+        if (readsClipboard() && pollTask)
+            pollClipboard();
+    });
+
     co_await NextTurn();
+    bool firstPass = true;
     while (alive && !token.isCancelled()) {
         const auto on = [this](ModuleID module) { return enabledModules().contains(module); };
         if (on(ModuleID::focus)) {
             trace("pollFocusStatus"_L1);
             systemEventService().pollFocusStatus();
         }
-        if (on(ModuleID::shortcuts) || on(ModuleID::clipboardHistory))
+        if (readsClipboard())
             pollClipboard();
         // Whatever the modules: a timed keep-awake must end even when its card is gone.
         if (const std::optional<QDateTime> until = keepAwakeUntil(); until && KeepAwake::isExpired(*until, now())) {
@@ -52,16 +120,52 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
             trace("sampleScreenTime"_L1);
             setScreenTime(screenTimeService().sample(now()));
         }
+        // The player is read once here; after that its own announcements bring each change.
         // A player command under way settles the state itself; reading now would undo it.
-        if (pendingMediaCommands == 0) {
+        if (firstPass && pendingMediaCommands == 0) {
             co_await refreshMedia(false);
             if (!alive)
                 co_return;
         }
+        firstPass = false;
         checkAdhan(now());
-        const double pause = media().isPlaying ? playingPollPause : idlePollPause;
-        co_await Async::sleep(pause, token, m_clock);
+
+        const std::chrono::nanoseconds passEnd = m_clock.now();
+        while (alive && !token.isCancelled()) {
+            const double pause = systemLoopPause(passEnd);
+            m_systemLoopWait = token.child();
+            const CancellationToken wait = m_systemLoopWait;
+            if (co_await Async::sleep(pause, wait, m_clock))
+                break;
+        }
     }
+}
+
+double AppModel::systemLoopPause(std::chrono::nanoseconds passEnd)
+{
+    const auto on = [this](ModuleID module) { return enabledModules().contains(module); };
+    const QDateTime current = now();
+    double pause = std::numeric_limits<double>::infinity();
+    // Readings that change by themselves and tell nobody are taken at the loop's pace.
+    const bool samples = on(ModuleID::systemMonitor) || on(ModuleID::screenTime)
+        || (on(ModuleID::focus) && systemEventService().focusAuthorization() == FocusAuthorization::authorized);
+    if (samples) {
+        const double pace = media().isPlaying ? playingPollPause : idlePollPause;
+        const double since = std::chrono::duration<double>(m_clock.now() - passEnd).count();
+        pause = std::max(0.0, pace - since);
+    }
+    if (const std::optional<QDateTime> until = keepAwakeUntil(); until && *until != KeepAwake::distantFuture())
+        pause = std::min(pause, std::max(0.0, secondsFrom(current, *until)));
+    if (adhanEnabled() && on(ModuleID::prayer) && prayer()) {
+        if (const std::optional<QDateTime> next = nextAdhanMoment(*prayer(), adhanPrayerNames(), current))
+            pause = std::min(pause, secondsFrom(current, *next));
+    }
+    return pause;
+}
+
+void AppModel::rescheduleSystemLoop()
+{
+    m_systemLoopWait.cancel();
 }
 
 QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
@@ -218,11 +322,8 @@ void AppModel::checkAdhan(const QDateTime &now)
                 send(PlayerCommand{.action = PlayerCommand::Toggle{}});
             setAdhanActivePrayer(*due);
             playAdhan();
-            SystemEvent banner;
-            banner.title = u"Prayer time"_s;
-            banner.detail = due->name + u" · "_s + due->displayValue(prayerUses24Hour());
-            banner.symbol = due->symbol();
-            showSystemEvent(banner);
+            // The one banner the playing adhan lets through.
+            showSystemEvent(makePrayerBanner(*due));
         }
     }
     // Only today's keys are kept.

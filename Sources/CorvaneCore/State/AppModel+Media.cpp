@@ -8,6 +8,7 @@
 #include "CorvaneServices/Media/MediaService.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +78,19 @@ double AppModel::currentPosition(const QDateTime &date) const
     if (!(shown.duration > 0))
         return position;
     return std::min(position, shown.duration);
+}
+
+void AppModel::followMediaPlayers()
+{
+    // Nothing asks the players while nothing changes: each announcement brings one read.
+    connect(&mediaService(), &MediaService::changed, this, [this] {
+        // A command under way reads the player itself; what it may miss is read as it settles.
+        if (pendingMediaCommands > 0) {
+            m_mediaChangedDuringCommand = true;
+            return;
+        }
+        static_cast<void>(refreshMedia(false));
+    });
 }
 
 QCoro::Task<void> AppModel::refreshMedia(bool forceAssets)
@@ -205,6 +219,7 @@ QCoro::Task<void> AppModel::followMediaCommand(PlayerCommand command, std::optio
         co_return;
     // A newer command reads the player for both.
     if (mediaCommandGeneration == generation) {
+        m_mediaChangedDuringCommand = false;
         co_await refreshMedia(false);
         if (!self)
             co_return;
@@ -213,6 +228,7 @@ QCoro::Task<void> AppModel::followMediaCommand(PlayerCommand command, std::optio
             if (!self)
                 co_return;
             if (mediaCommandGeneration == generation) {
+                m_mediaChangedDuringCommand = false;
                 co_await refreshMedia(false);
                 if (!self)
                     co_return;
@@ -220,6 +236,8 @@ QCoro::Task<void> AppModel::followMediaCommand(PlayerCommand command, std::optio
         }
     }
     --pendingMediaCommands;
+    if (pendingMediaCommands == 0 && std::exchange(m_mediaChangedDuringCommand, false))
+        static_cast<void>(refreshMedia(false));
 }
 
 void AppModel::mediaKeyPressed(MediaKey key)

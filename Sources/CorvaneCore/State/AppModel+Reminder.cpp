@@ -1,7 +1,8 @@
 // The reminder's alarm and its desktop notification. The notification server keeps no
 // schedule, so the model waits for the reminder's minute itself; both waits run on the
 // sleep-counting clock and check the armed date when they wake, so a re-armed or cancelled
-// reminder leaves an older wait with nothing to do.
+// reminder leaves an older wait with nothing to do. A reminder set on a whole minute has both
+// waits end at the same moment: whichever wakes first, the notification is shown once.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
@@ -14,6 +15,7 @@
 #include "CorvaneServices/Desktop/DesktopNotifications.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +28,13 @@ constexpr qint64 nextReminderOffset = 300;
 double secondsUntil(const QDateTime &now, const QDateTime &date)
 {
     return std::max<double>(0, static_cast<double>(now.msecsTo(date)) / 1000);
+}
+
+/// Lets a notification call run to its end. Without a notification server only the alarm in
+/// the panel reminds: nothing to report.
+QCoro::Task<void> ignoringAnswer(QCoro::Task<std::optional<quint32>> call)
+{
+    static_cast<void>(co_await std::move(call));
 }
 
 } // namespace
@@ -69,10 +78,15 @@ void AppModel::scheduleReminderTask()
 void AppModel::fireReminder()
 {
     trace("fireReminder"_L1);
+    const std::optional<QDateTime> firing = reminderDate();
     setReminderDate(std::nullopt);
     // Offered for the next reminder; kept in memory only.
     setReminderTime(now().addSecs(nextReminderOffset));
     defaults().remove(u"reminderDate"_s);
+    // This reminder's notification is due by now, its minute never being later than the
+    // reminder: when its own wait has not woken yet it is shown here, not withdrawn.
+    if (m_pendingReminderNotice && m_pendingReminderNotice->reminderDate == firing)
+        sendReminderNotice();
     withdrawReminderNotification();
     alertSound().play();
     SystemEvent banner;
@@ -90,8 +104,9 @@ void AppModel::scheduleReminderNotification(const QDateTime &date, const QString
     // The notification comes at the start of the reminder's minute, as a calendar trigger would.
     QDateTime minute = date.toLocalTime();
     minute.setTime(QTime(minute.time().hour(), minute.time().minute()));
+    m_pendingReminderNotice = ReminderNotice{.reminderDate = date, .title = title};
     m_reminderNotificationTask =
-        TaskHandle::start([this, date, minute, title](CancellationToken token) -> QCoro::Task<void> {
+        TaskHandle::start([this, date, minute](CancellationToken token) -> QCoro::Task<void> {
             const LivenessToken alive = m_liveness.token();
             co_await NextTurn();
             if (!alive || token.isCancelled())
@@ -99,13 +114,21 @@ void AppModel::scheduleReminderNotification(const QDateTime &date, const QString
             const bool elapsed = co_await Async::sleep(secondsUntil(now(), minute), token, m_clock);
             if (!elapsed || !alive || token.isCancelled() || reminderDate() != date)
                 co_return;
-            trace("notifyReminder"_L1);
-            // Without a notification server only the alarm in the panel reminds; nothing to report.
-            static_cast<void>(co_await notifications().notify(title, localized(CORVANE_TR_NOOP("Reminder from Corvane"))));
+            sendReminderNotice();
         });
+}
+
+void AppModel::sendReminderNotice()
+{
+    if (!m_pendingReminderNotice)
+        return;
+    const QString title = std::exchange(m_pendingReminderNotice, std::nullopt)->title;
+    trace("notifyReminder"_L1);
+    Async::detach(ignoringAnswer(notifications().notify(title, localized(CORVANE_TR_NOOP("Reminder from Corvane")))));
 }
 
 void AppModel::withdrawReminderNotification()
 {
     m_reminderNotificationTask.cancel();
+    m_pendingReminderNotice.reset();
 }

@@ -831,7 +831,17 @@ private:
     // Filled by the loops, the wake handling and the reminder; placeholders until then.
     void startUpdateChecks();
     void handleWake();
+    /// Wakes only when a duty falls due: a reading sampled at the loop's pace (3 s while
+    /// music plays, else 8 s) while one needs it, the end of a timed keep-awake, the next
+    /// prayer with an adhan; copies and the players' announcements come as events.
     QCoro::Task<void> systemLoop(CancellationToken token);
+    /// Seconds until the system loop has work, counted from now; infinity when none is due
+    /// until an event brings some. `passEnd` is when its last pass ended.
+    [[nodiscard]] double systemLoopPause(std::chrono::nanoseconds passEnd);
+    /// Ends the system loop's wait, so it works out its next wake from what holds now.
+    void rescheduleSystemLoop();
+    /// Reads the players again whenever they announce a change (AppModel+Media.cpp).
+    void followMediaPlayers();
     QCoro::Task<void> moduleLoop(CancellationToken token);
     QCoro::Task<void> storeLoop(CancellationToken token);
     /// The repeating update check (AppModel+Loops.cpp).
@@ -932,6 +942,10 @@ private:
         ~MediaStop() { token.cancel(); }
     };
     MediaStop m_mediaStop;
+    /// A player announced a change while a command was under way; read once it settles.
+    bool m_mediaChangedDuringCommand = false;
+    /// The system loop's current wait; cancelling it makes the loop reschedule.
+    CancellationToken m_systemLoopWait;
 
     // Banners, widget snapshot and reminder, made on first use.
     [[nodiscard]] DesktopNotifications &notifications();
@@ -939,10 +953,18 @@ private:
     [[nodiscard]] WidgetReloader &widgetReloader();
     [[nodiscard]] const QString &widgetDirectory();
     void fireReminder();
+    /// Shows the notification waiting for its minute at once, if there is one, and forgets it.
+    void sendReminderNotice();
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<AlertSound> m_alertSound;
     std::unique_ptr<WidgetReloader> m_widgetReloader;
     TaskHandle m_reminderNotificationTask; ///< the wait for the reminder's minute
+    /// The notification that wait is for: the armed moment it belongs to and its title.
+    struct ReminderNotice {
+        QDateTime reminderDate;
+        QString title;
+    };
+    std::optional<ReminderNotice> m_pendingReminderNotice;
     std::optional<QUuid> m_prayerBannerID;   ///< the latest prayer banner
     QString m_widgetDirectory;               ///< resolved on the first publication
 

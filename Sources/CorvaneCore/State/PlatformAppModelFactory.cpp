@@ -284,5 +284,8 @@ std::unique_ptr<AIUsageService> PlatformAppModelFactory::makeAIUsageService()
 
 std::unique_ptr<AudioSpectrumService> PlatformAppModelFactory::makeAudioSpectrumService()
 {
-    return std::make_unique<ProceduralSpectrumService>();
+    // Its levels are only ever seen in a wave: while none shows them, it does not step.
+    auto spectrum = std::make_unique<ProceduralSpectrumService>();
+    spectrum->setRestsUnwatched(true);
+    return spectrum;
 }

@@ -22,6 +22,7 @@ struct SystemEvent {
     Q_PROPERTY(QVariant progress READ qmlProgress CONSTANT FINAL)
     Q_PROPERTY(QVariant action READ qmlAction CONSTANT FINAL)
     Q_PROPERTY(QVariant levelKind READ qmlLevelKind CONSTANT FINAL)
+    Q_PROPERTY(bool muted MEMBER muted CONSTANT FINAL)
 
     [[nodiscard]] QString qmlID() const { return QmlValue::toQml(id); }
     [[nodiscard]] QVariant qmlEyebrow() const { return QmlValue::toQml(eyebrow); }
@@ -42,6 +43,9 @@ public:
     std::optional<SystemEventAction> action;
     /// Set on level banners only.
     std::optional<SystemLevelKind> levelKind;
+    /// A volume banner of a muted output: the level HUD shows "Muted". Set where the banner is
+    /// made, as the title is translated and no longer tells.
+    bool muted = false;
 
     /// The same banner under `newID`, so a shown banner is updated in place.
     [[nodiscard]] SystemEvent replacingID(const QUuid &newID) const;

@@ -20,6 +20,7 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QRegion>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -102,6 +103,7 @@ NotchPanelController::NotchPanelController(NotchPanelModel &model, PanelScreenSo
     }
     createWindows(*engine);
     createRootView(*engine);
+    m_panel->installEventFilter(this);
 
     m_layoutTimer.setSingleShot(true);
     m_layoutTimer.setInterval(0);
@@ -273,6 +275,10 @@ void NotchPanelController::setPanelsHidden(bool hidden)
 
 void NotchPanelController::closePanel()
 {
+    if (m_holdsKeyboard && m_windowSystem && m_panel) {
+        m_holdsKeyboard = false;
+        m_windowSystem->releaseKeyboardFocus(*m_panel);
+    }
     m_lockReconcileTask.reset();
     observeSession(nullptr);
     m_localEventMonitor.reset();
@@ -534,6 +540,8 @@ void NotchPanelController::setExpanded(bool expanded)
 
     m_gesturePullOffset = 0;
     m_panelState->setExpanded(expanded);
+    if (!expanded)
+        releaseKeyboard();
     // A panel of one screen among several keeps its own flag; the model mirrors the one under
     // the pointer. The panel that follows the display choice goes through the model itself.
     if (!m_forcedScreenIndex)
@@ -560,23 +568,24 @@ void NotchPanelController::handleHover(bool inside)
     updateShoulderBeam(m_model.settings());
 
     const NotchPanelState &state = *m_panelState;
-    if (state.welcomePresented() || state.agentPresented() || m_model.agentBusy() || state.searchPresented()
-        || m_model.adhanPlaying())
+    const NotchPanelSettings settings = m_model.settings();
+    if (state.welcomePresented() || state.agentPresented() || settings.agentBusy || state.searchPresented()
+        || settings.adhanPlaying)
         return;
     if (inside) {
-        if (m_model.expandOnHover() && LockScreenPresentationPolicy::expandsOnHover(m_isScreenLocked))
+        if (settings.expandOnHover && LockScreenPresentationPolicy::expandsOnHover(m_isScreenLocked))
             setExpanded(true);
         return;
     }
-    if (panelFieldFocused() || m_model.autoDismissHeld() || fieldIsBeingEdited())
+    if (panelFieldFocused(settings) || autoDismissHeld(settings) || fieldIsBeingEdited())
         return;
-    scheduleCollapse();
+    scheduleCollapse(settings.collapseDelay);
 }
 
-void NotchPanelController::scheduleCollapse()
+void NotchPanelController::scheduleCollapse(double delay)
 {
     const SleepClock::Duration deadline =
-        SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(m_model.collapseDelay()));
+        SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(delay));
     m_collapseTask = m_clock.wakeAt(deadline, [this] {
         // Ending the task destroys this closure: nothing of it is read afterwards.
         NotchPanelController *self = this;
@@ -590,7 +599,8 @@ void NotchPanelController::collapseAfterDelay()
     if (m_closed)
         return;
     const NotchPanelState &state = *m_panelState;
-    if (panelFieldFocused() || m_model.autoDismissHeld() || state.agentPresented() || state.searchPresented()
+    const NotchPanelSettings settings = m_model.settings();
+    if (panelFieldFocused(settings) || autoDismissHeld(settings) || state.agentPresented() || state.searchPresented()
         || fieldIsBeingEdited() || pointerInOwnedPopover())
         return;
     if (visualPanelFrame().contains(m_screens.pointerLocation()))
@@ -598,9 +608,14 @@ void NotchPanelController::collapseAfterDelay()
     setExpanded(false);
 }
 
-bool NotchPanelController::panelFieldFocused() const
+bool NotchPanelController::panelFieldFocused(const NotchPanelSettings &settings)
 {
-    return m_model.dictionaryFieldFocused() || m_model.devToolsFieldFocused();
+    return settings.dictionaryFieldFocused || settings.devToolsFieldFocused;
+}
+
+bool NotchPanelController::autoDismissHeld(const NotchPanelSettings &settings)
+{
+    return settings.suppressAutoDismiss || settings.layoutEditing;
 }
 
 bool NotchPanelController::fieldIsBeingEdited() const
@@ -690,8 +705,9 @@ void NotchPanelController::dismissAgent()
         return;
     m_panelState->setAgentPresented(false);
     releaseFieldFocus();
+    releaseKeyboard();
     // A run still going leaves the panel compact while it works.
-    setExpanded(m_model.agentBusy() ? false : m_expandedBeforeAgent);
+    setExpanded(m_model.settings().agentBusy ? false : m_expandedBeforeAgent);
     layout(true);
 }
 
@@ -714,6 +730,7 @@ void NotchPanelController::dismissSearch()
         return;
     m_panelState->setSearchPresented(false);
     releaseFieldFocus();
+    releaseKeyboard();
     setExpanded(m_expandedBeforeSearch);
     layout(true);
 }
@@ -724,7 +741,42 @@ void NotchPanelController::takeKeyboard()
         return;
     m_windowSystem->raise(*m_panel);
     restack();
-    m_panel->requestActivate();
+    m_windowSystem->takeKeyboardFocus(*m_panel);
+    m_holdsKeyboard = true;
+}
+
+void NotchPanelController::releaseKeyboard()
+{
+    // The palette and the composer keep it while either is up.
+    if (!m_holdsKeyboard || m_panelState->searchPresented() || m_panelState->agentPresented())
+        return;
+    m_holdsKeyboard = false;
+    m_windowSystem->releaseKeyboardFocus(*m_panel);
+}
+
+bool NotchPanelController::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press on a text field of a band: the field takes the keyboard when the window has it.
+    if (watched == m_panel.get() && event->type() == QEvent::MouseButtonPress && !m_holdsKeyboard) {
+        const QPointF position = static_cast<QMouseEvent *>(event)->scenePosition();
+        if (textFieldAt(m_panel->contentItem(), m_panel->contentItem()->mapFromScene(position)))
+            takeKeyboard();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool NotchPanelController::textFieldAt(const QQuickItem *item, QPointF point)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return false;
+    const bool inside = item->contains(point);
+    if (inside && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")))
+        return true;
+    // Items may draw outside their parents; the children are looked at whatever the parent's size.
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.crbegin(), children.crend(), [&](const QQuickItem *child) {
+        return textFieldAt(child, item->mapToItem(child, point));
+    });
 }
 
 void NotchPanelController::setGlobalClickMonitor(std::unique_ptr<GlobalClickMonitor> monitor)
@@ -738,7 +790,10 @@ void NotchPanelController::setGlobalClickMonitor(std::unique_ptr<GlobalClickMoni
 
 void NotchPanelController::dismissIfOutside()
 {
-    if (m_closed || !m_panelState->isExpanded() || m_model.autoDismissHeld())
+    if (m_closed || !m_panelState->isExpanded())
+        return;
+    const NotchPanelSettings settings = m_model.settings();
+    if (autoDismissHeld(settings))
         return;
     const QPointF pointer = pointerInQt();
     const QWindowList windows = QGuiApplication::topLevelWindows();
@@ -756,11 +811,11 @@ void NotchPanelController::dismissIfOutside()
         dismissSearch();
         return;
     }
-    if (m_model.dictionaryFieldFocused()) {
+    if (settings.dictionaryFieldFocused) {
         m_model.setDictionaryFieldFocused(false);
         releaseFieldFocus();
     }
-    if (m_model.devToolsFieldFocused()) {
+    if (settings.devToolsFieldFocused) {
         m_model.setDevToolsFieldFocused(false);
         releaseFieldFocus();
     }
@@ -783,12 +838,13 @@ void NotchPanelController::handleEscape()
             dismissSearch();
         return;
     }
-    if (m_model.autoDismissHeld())
+    const NotchPanelSettings settings = m_model.settings();
+    if (autoDismissHeld(settings))
         return;
-    if (m_model.dictionaryFieldFocused()) {
+    if (settings.dictionaryFieldFocused) {
         m_model.setDictionaryFieldFocused(false);
         releaseFieldFocus();
-    } else if (m_model.devToolsFieldFocused()) {
+    } else if (settings.devToolsFieldFocused) {
         m_model.setDevToolsFieldFocused(false);
         releaseFieldFocus();
     } else {
@@ -1178,6 +1234,7 @@ void NotchPanelController::updateLockScreenPresentation()
 
 void NotchPanelController::hideForLock()
 {
+    releaseKeyboard();
     m_panelState->setLockScreenActive(false);
     m_model.publishWidgetSnapshot();
     m_glowView->setAnimationActive(false);

@@ -65,6 +65,9 @@ public:
     void setPanelsHidden(bool hidden);
     /// Ends the controller's activity: cancels every wait and hides every window for good.
     void closePanel();
+    /// The panel took the keyboard (for the palette, the composer or a band's field) and has
+    /// not given it back yet.
+    [[nodiscard]] bool holdsKeyboard() const { return m_holdsKeyboard; }
     [[nodiscard]] bool isHovering() const { return m_isHovering; }
     /// The chosen screen exists and holds the pointer.
     [[nodiscard]] bool containsPointerDisplay() const;
@@ -155,6 +158,9 @@ public:
     /// The final frame the pending shrink will apply; none when none is pending.
     [[nodiscard]] std::optional<QRectF> pendingShrinkTarget() const { return m_pendingShrinkTarget; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     /// A screen came, went or changed.
     void screenConfigurationChanged();
@@ -182,16 +188,24 @@ private:
     [[nodiscard]] std::optional<int> selectedScreenIndex(const QList<PanelScreen> &screens,
                                                          const NotchPanelSettings &settings) const;
     void retryWithoutScreen();
-    void scheduleCollapse();
+    void scheduleCollapse(double delay);
     void collapseAfterDelay();
-    [[nodiscard]] bool panelFieldFocused() const;
+    /// The dictionary or the developer-tools field has the focus.
+    [[nodiscard]] static bool panelFieldFocused(const NotchPanelSettings &settings);
+    /// A view of the panel holds it open, or the deck is being edited.
+    [[nodiscard]] static bool autoDismissHeld(const NotchPanelSettings &settings);
     /// The pointer in Qt's global coordinates.
     [[nodiscard]] QPointF pointerInQt() const;
     /// Takes the keyboard focus from whatever item of the panel has it.
     void releaseFieldFocus();
     void startWelcome();
-    /// Gives the panel the keyboard, for a presentation's text field.
+    /// Gives the panel the keyboard, for a presentation's or a band's text field.
     void takeKeyboard();
+    /// Gives the keyboard back where it was, unless a presentation still needs it.
+    void releaseKeyboard();
+    /// Whether a visible, enabled text field of `item`'s tree lies under `point` (in `item`'s
+    /// coordinates).
+    [[nodiscard]] static bool textFieldAt(const QQuickItem *item, QPointF point);
     void layoutShoulders(const QRectF &target, const NotchPanelSettings &settings, bool expanded);
     void updateGlow(bool visible, const QRectF &panelFrame, bool animated, const NotchPanelSettings &settings);
     void updateShoulderBeam(const NotchPanelSettings &settings);
@@ -263,6 +277,8 @@ private:
     std::unique_ptr<SleepClock::Wake> m_collapseTask;
     /// The welcome's one pending step: its start, then its end.
     std::unique_ptr<SleepClock::Wake> m_welcomeTask;
+    /// The panel took the keyboard and has not given it back.
+    bool m_holdsKeyboard = false;
     bool m_expandedBeforeAgent = false;
     bool m_expandedBeforeSearch = false;
     /// Clicks and Escape anywhere in the application.

@@ -7,8 +7,9 @@
 
 #include <QtCore/QList>
 
-/// Everything of the model that one layout pass of a panel reads, taken at once. Lengths are
-/// points.
+/// Everything of the model a panel reads, taken at once: the settings and state one layout
+/// pass, one hover change or one dismissal works from. Lengths are points. Each member is
+/// what the model holds; none carries a default of its own (the model's tables keep those).
 struct NotchPanelSettings {
     // Panel geometry.
     qreal compactWidth = 0;
@@ -25,26 +26,26 @@ struct NotchPanelSettings {
     qreal shoulderInset = 0;
 
     // Ambient glow.
-    bool ambientLightEnabled = true;
+    bool ambientLightEnabled = false;
     bool ambientInCompactView = false;
-    bool ambientInExpandedView = true;
+    bool ambientInExpandedView = false;
     qreal ambientSpread = 0;
-    double ambientBrightness = 0.42;
-    double ambientPulseSpeed = 1;
-    GlowPalette ambientPalette = GlowPalette::aurora;
+    double ambientBrightness = 0;
+    double ambientPulseSpeed = 0;
+    GlowPalette ambientPalette{};
 
     // Hover beam.
-    bool hoverBeamEnabled = true;
-    bool hoverBeamInCompact = true;
-    HoverBeamGradient hoverBeamGradient = HoverBeamGradient::accent;
-    HoverBeamAnimation hoverBeamAnimation = HoverBeamAnimation::comet;
-    double hoverBeamSpeed = 1;
-    double hoverBeamBrightness = 0.85;
+    bool hoverBeamEnabled = false;
+    bool hoverBeamInCompact = false;
+    HoverBeamGradient hoverBeamGradient{};
+    HoverBeamAnimation hoverBeamAnimation{};
+    double hoverBeamSpeed = 0;
+    double hoverBeamBrightness = 0;
     qreal hoverBeamSpread = 0;
     qreal hoverBeamWidth = 0;
 
     /// -2 every display, -1 automatic, 0 and up a screen's index.
-    qint64 selectedDisplay = -1;
+    qint64 selectedDisplay = 0;
     /// The chosen display's stable identifier; 0 for none.
     quint32 selectedDisplayID = 0;
 
@@ -64,6 +65,21 @@ struct NotchPanelSettings {
     qreal lockScreenContentHeight = 0;
     /// Height the agent's composer needs.
     qreal agentComposerHeight = 200;
+
+    // What opens the panel and what holds it open.
+    /// The pointer resting on the compact panel expands it.
+    bool expandOnHover = false;
+    /// Seconds between the pointer leaving and the panel collapsing.
+    double collapseDelay = 0;
+    /// A view of the panel holds it open.
+    bool suppressAutoDismiss = false;
+    /// The deck is being edited.
+    bool layoutEditing = false;
+    bool dictionaryFieldFocused = false;
+    bool devToolsFieldFocused = false;
+    bool adhanPlaying = false;
+    /// An agent run is in progress.
+    bool agentBusy = false;
 
     // Motion environment.
     /// The desktop asks for less motion.

@@ -84,27 +84,28 @@ DeckInputItem {
     }
 
     // The context menu of a card or band; one for the deck, aimed at the module clicked.
-    Menu {
+    DeckMenu {
         id: layoutMenu
         objectName: "layoutMenu"
 
         property string module
         property Item cell: null
 
-        MenuItem {
+        DeckMenuItem {
             objectName: "editLayoutItem"
             text: qsTr("Edit Layout")
             visible: !deck.editing
             height: visible ? implicitHeight : 0
             onTriggered: editController.beginEditing()
         }
-        MenuSeparator {
+        DeckMenuSeparator {
             visible: !deck.editing
             height: visible ? implicitHeight : 0
         }
-        MenuItem {
+        DeckMenuItem {
             objectName: "removeItem"
             text: qsTr("Remove from Notch")
+            destructive: true
             onTriggered: {
                 const cell = layoutMenu.cell
                 if (cell && typeof cell.animateOut === "function")

@@ -14,9 +14,9 @@ double level(std::optional<double> progress)
     return std::clamp(*progress, 0.0, 1.0);
 }
 
-bool muted(std::optional<SystemLevelKind> kind, const QString &title)
+bool muted(std::optional<SystemLevelKind> kind, bool markedMuted)
 {
-    return kind == SystemLevelKind::volume && title == QLatin1StringView("Muted");
+    return kind == SystemLevelKind::volume && markedMuted;
 }
 
 double fillWidth(std::optional<double> progress, double barWidth)

@@ -12,8 +12,8 @@ namespace LevelHUDFigures {
 /// The event's progress clamped to 0…1; absent or not a number counts as 0.
 [[nodiscard]] double level(std::optional<double> progress);
 
-/// A volume event titled exactly "Muted".
-[[nodiscard]] bool muted(std::optional<SystemLevelKind> kind, const QString &title);
+/// A volume event marked muted where it was made; never told by its title, which is translated.
+[[nodiscard]] bool muted(std::optional<SystemLevelKind> kind, bool markedMuted);
 
 /// The fill's width on a bar `barWidth` wide: any positive level shows at least a 6-point pill.
 [[nodiscard]] double fillWidth(std::optional<double> progress, double barWidth);

@@ -47,6 +47,21 @@ class NotchRootModel : public QObject
     /// The playing application's identifier; empty when unknown.
     Q_PROPERTY(QString mediaBundleID MEMBER m_mediaBundleID NOTIFY mediaChanged FINAL)
     Q_PROPERTY(bool hasArtwork MEMBER m_hasArtwork NOTIFY mediaChanged FINAL)
+    /// The track's artwork (a QImage); undefined when there is none.
+    Q_PROPERTY(QVariant artwork MEMBER m_artwork NOTIFY mediaChanged FINAL)
+    // The compact wave as the user set it up.
+    /// Raw values of CompactWaveStyle and CompactWaveTint.
+    Q_PROPERTY(QString compactWaveStyle MEMBER m_compactWaveStyle NOTIFY waveChanged FINAL)
+    Q_PROPERTY(QString compactWaveTint MEMBER m_compactWaveTint NOTIFY waveChanged FINAL)
+    Q_PROPERTY(double compactWaveSpeed MEMBER m_compactWaveSpeed NOTIFY waveChanged FINAL)
+    Q_PROPERTY(double compactWaveIntensity MEMBER m_compactWaveIntensity NOTIFY waveChanged FINAL)
+    /// The GIF of the custom style; empty when none is chosen.
+    Q_PROPERTY(QUrl customWaveGIFURL MEMBER m_customWaveGIFURL NOTIFY waveChanged FINAL)
+    /// The artwork's three accent colours, and its average colour (undefined without artwork).
+    Q_PROPERTY(QVariantList artworkWaveColors MEMBER m_artworkWaveColors NOTIFY waveChanged FINAL)
+    Q_PROPERTY(QVariant artworkWaveAverage MEMBER m_artworkWaveAverage NOTIFY waveChanged FINAL)
+    /// The audio spectrum the wave's bars follow (a SpectrumSource); null for none.
+    Q_PROPERTY(QObject *spectrumSource READ spectrumSource CONSTANT FINAL)
     Q_PROPERTY(bool showMediaPlatformIcon MEMBER m_showMediaPlatformIcon NOTIFY mediaChanged FINAL)
     /// The SystemEvent shown; undefined when none.
     Q_PROPERTY(QVariant systemEvent MEMBER m_systemEvent NOTIFY systemEventChanged FINAL)
@@ -82,11 +97,15 @@ public:
     [[nodiscard]] QObject *appModel() const { return m_appModel; }
     /// Set once, before the views are made.
     void setAppModel(QObject *model) { m_appModel = model; }
+    [[nodiscard]] QObject *spectrumSource() const { return m_spectrumSource; }
+    /// Set once, before the views are made.
+    void setSpectrumSource(QObject *source) { m_spectrumSource = source; }
 
 signals:
     void appearanceChanged();
     void layoutEditingChanged();
     void mediaChanged();
+    void waveChanged();
     void systemEventChanged();
     void adhanPlayingChanged();
     void focusChanged();
@@ -135,6 +154,15 @@ private:
     QString m_mediaIdentity;
     QString m_mediaBundleID;
     bool m_hasArtwork = false;
+    QVariant m_artwork;
+    QString m_compactWaveStyle;
+    QString m_compactWaveTint;
+    double m_compactWaveSpeed = 0;
+    double m_compactWaveIntensity = 0;
+    QUrl m_customWaveGIFURL;
+    QVariantList m_artworkWaveColors;
+    QVariant m_artworkWaveAverage;
+    QObject *m_spectrumSource = nullptr;
     bool m_showMediaPlatformIcon = false;
     QVariant m_systemEvent;
     bool m_adhanPlaying = false;

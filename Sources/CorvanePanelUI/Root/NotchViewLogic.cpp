@@ -126,10 +126,11 @@ double NotchViewLogic::hudLevel(const QVariant &progress)
     return LevelHUDFigures::level(optionalNumber(progress));
 }
 
-bool NotchViewLogic::hudMuted(const QVariant &levelKind, const QString &title)
+bool NotchViewLogic::hudMuted(const QVariant &levelKind, const QVariant &muted)
 {
     const bool volume = levelKind.isValid() && levelKind.toString() == "volume"_L1;
-    return LevelHUDFigures::muted(volume ? std::optional(SystemLevelKind::volume) : std::nullopt, title);
+    const bool marked = muted.metaType() == QMetaType::fromType<bool>() && muted.toBool();
+    return LevelHUDFigures::muted(volume ? std::optional(SystemLevelKind::volume) : std::nullopt, marked);
 }
 
 double NotchViewLogic::hudFillWidth(const QVariant &progress, double barWidth)

@@ -47,7 +47,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool isLevelEvent(const QVariant &event);
 
     Q_INVOKABLE [[nodiscard]] static double hudLevel(const QVariant &progress);
-    Q_INVOKABLE [[nodiscard]] static bool hudMuted(const QVariant &levelKind, const QString &title);
+    /// A volume event whose `muted` is set; `muted` undefined counts as not muted.
+    Q_INVOKABLE [[nodiscard]] static bool hudMuted(const QVariant &levelKind, const QVariant &muted);
     Q_INVOKABLE [[nodiscard]] static double hudFillWidth(const QVariant &progress, double barWidth);
     Q_INVOKABLE [[nodiscard]] static QString hudValueText(const QVariant &progress, bool muted);
 

@@ -30,3 +30,13 @@ void PlainPanelWindowSystem::setInputRegion(QWindow &, std::optional<QRect>) {}
 void PlainPanelWindowSystem::stackBelow(QWindow &, QWindow &) {}
 
 void PlainPanelWindowSystem::raise(QWindow &) {}
+
+void PlainPanelWindowSystem::takeKeyboardFocus(QWindow &)
+{
+    m_holdsKeyboard = true;
+}
+
+void PlainPanelWindowSystem::releaseKeyboardFocus(QWindow &)
+{
+    m_holdsKeyboard = false;
+}

@@ -34,6 +34,12 @@ public:
     virtual void stackBelow(QWindow &window, QWindow &sibling) = 0;
     /// Puts `window` above every other window.
     virtual void raise(QWindow &window) = 0;
+    /// Gives `window` the keyboard although no window manager focuses it, remembering where
+    /// the keyboard was; for a text field of the panel.
+    virtual void takeKeyboardFocus(QWindow &window) = 0;
+    /// Gives the keyboard back to where it was before takeKeyboardFocus(), when `window` still
+    /// has it (a window the user chose since keeps it).
+    virtual void releaseKeyboardFocus(QWindow &window) = 0;
 
 signals:
     /// Another window was placed or stacked; the panel may be covered. At most once per turn
@@ -56,7 +62,12 @@ public:
     void setInputRegion(QWindow &window, std::optional<QRect> region) override;
     void stackBelow(QWindow &window, QWindow &sibling) override;
     void raise(QWindow &window) override;
+    void takeKeyboardFocus(QWindow &window) override;
+    void releaseKeyboardFocus(QWindow &window) override;
+    /// The keyboard is taken and not yet given back.
+    [[nodiscard]] bool holdsKeyboard() const { return m_holdsKeyboard; }
 
 private:
     bool m_compositor;
+    bool m_holdsKeyboard = false;
 };

@@ -6,10 +6,12 @@
 #include <QtGui/QWindow>
 
 #include <xcb/shape.h>
+#include <xcb/xinput.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,8 @@ X11PanelWindowSystem::X11PanelWindowSystem(xcb_connection_t *connection, xcb_win
 {
     const xcb_query_extension_reply_t *shape = xcb_get_extension_data(m_connection, &xcb_shape_id);
     m_hasShape = shape && shape->present;
+    const xcb_query_extension_reply_t *xinput = xcb_get_extension_data(m_connection, &xcb_input_id);
+    m_xinputOpcode = xinput && xinput->present ? xinput->major_opcode : 0;
     watchRoot();
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -129,11 +133,90 @@ void X11PanelWindowSystem::raise(QWindow &window)
     xcb_flush(m_connection);
 }
 
+std::optional<xcb_window_t> X11PanelWindowSystem::inputFocus() const
+{
+    const Reply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    if (!reply)
+        return std::nullopt;
+    return reply->focus;
+}
+
+void X11PanelWindowSystem::takeKeyboardFocus(QWindow &window)
+{
+    const xcb_window_t id = windowId(window);
+    const std::optional<xcb_window_t> current = inputFocus();
+    if (current && *current != id && !m_own.contains(*current))
+        m_focusBefore = *current;
+    // The panel is unmanaged, so no window manager gives it the focus; Qt refuses to ask for a
+    // window that takes no focus from the window manager. The request names the time of the
+    // event that led here (a click on a field, a key or a menu of the application); a request
+    // older than the server's last focus change is ignored, which happens when the event came
+    // through another connection (a global hot key), so the current time is named then.
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, id, m_lastInputTime);
+    if (m_lastInputTime != XCB_CURRENT_TIME && inputFocus() != id)
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
+void X11PanelWindowSystem::releaseKeyboardFocus(QWindow &window)
+{
+    const std::optional<xcb_window_t> before = std::exchange(m_focusBefore, std::nullopt);
+    if (inputFocus() != windowId(window))
+        return; // the user gave the keyboard to another window since
+    // Back to the window that had it, while it still exists; else to the window under the
+    // pointer, as before any window had it.
+    if (before && *before != XCB_NONE && *before != XCB_INPUT_FOCUS_POINTER_ROOT) {
+        const Reply<xcb_generic_error_t> error(xcb_request_check(
+            m_connection,
+            xcb_set_input_focus_checked(m_connection, XCB_INPUT_FOCUS_PARENT, *before, XCB_CURRENT_TIME)));
+        if (!error)
+            return;
+    }
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
+void X11PanelWindowSystem::noteInputTime(const xcb_generic_event_t *event)
+{
+    switch (event->response_type & ~0x80) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+        m_lastInputTime = reinterpret_cast<const xcb_key_press_event_t *>(event)->time;
+        break;
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+        m_lastInputTime = reinterpret_cast<const xcb_button_press_event_t *>(event)->time;
+        break;
+    case XCB_GE_GENERIC: {
+        // Qt takes the pointer through XInput 2; its device events carry the time too.
+        const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
+        if (m_xinputOpcode == 0 || generic->extension != m_xinputOpcode)
+            break;
+        switch (generic->event_type) {
+        case XCB_INPUT_BUTTON_PRESS:
+        case XCB_INPUT_BUTTON_RELEASE:
+        case XCB_INPUT_KEY_PRESS:
+        case XCB_INPUT_KEY_RELEASE:
+        case XCB_INPUT_TOUCH_BEGIN:
+            m_lastInputTime = reinterpret_cast<const xcb_input_button_press_event_t *>(event)->time;
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 bool X11PanelWindowSystem::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    noteInputTime(event);
     xcb_window_t placed = XCB_NONE;
     switch (event->response_type & ~0x80) {
     case XCB_CONFIGURE_NOTIFY: {

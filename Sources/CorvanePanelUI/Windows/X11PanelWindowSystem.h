@@ -25,6 +25,8 @@ public:
     void setInputRegion(QWindow &window, std::optional<QRect> region) override;
     void stackBelow(QWindow &window, QWindow &sibling) override;
     void raise(QWindow &window) override;
+    void takeKeyboardFocus(QWindow &window) override;
+    void releaseKeyboardFocus(QWindow &window) override;
 
 private:
     X11PanelWindowSystem(xcb_connection_t *connection, xcb_window_t root);
@@ -32,6 +34,10 @@ private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     [[nodiscard]] xcb_atom_t atom(const char *name) const;
     void watchRoot();
+    /// The window that has the keyboard now; none when it cannot be read.
+    [[nodiscard]] std::optional<xcb_window_t> inputFocus() const;
+    /// Notes the time of a key or button event, the one a focus change names.
+    void noteInputTime(const xcb_generic_event_t *event);
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
@@ -39,6 +45,12 @@ private:
     xcb_atom_t m_windowType;
     xcb_atom_t m_windowTypeDock;
     bool m_hasShape = false;
+    /// The XInput extension's opcode; 0 without it.
+    uint8_t m_xinputOpcode = 0;
+    /// The server time of the latest key or button event the application received.
+    xcb_timestamp_t m_lastInputTime = XCB_CURRENT_TIME;
+    /// Where the keyboard was before the panel took it.
+    std::optional<xcb_window_t> m_focusBefore;
     QSet<xcb_window_t> m_own;
     bool m_stackingPending = false;
 };

@@ -19,8 +19,10 @@ ClipboardChangeCounter::ClipboardChangeCounter(QObject *parent)
     if (!board)
         return;
     connect(board, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard)
-            ++m_changes;
+        if (mode != QClipboard::Clipboard)
+            return;
+        ++m_changes;
+        Q_EMIT changed();
     });
 }
 

@@ -9,6 +9,8 @@
 /// the compositor withholds them, nothing is counted.
 ///
 /// GUI thread. Without a GUI application nothing is ever counted.
+///
+/// changed() follows each count, so a reader need not look again and again to learn of one.
 class ClipboardChangeCounter : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,10 @@ public:
     [[nodiscard]] qint64 changeCount() const { return m_changes; }
     /// The clipboard's plain text now; empty when it holds none.
     [[nodiscard]] QString text() const;
+
+Q_SIGNALS:
+    /// The count went up: something new was copied.
+    void changed();
 
 private:
     qint64 m_changes = 0;

@@ -64,10 +64,6 @@ void SystemEventService::start()
         connect(screens, &ScreenSource::screensChanged, this, &SystemEventService::reportScreenChanges);
     }
     startWorkspaceMonitoring();
-    if (auto *players = m_sources.mediaPlayers.get()) {
-        connect(players, &MediaPlayerSource::playersChanged, this, &SystemEventService::notifyMediaChange);
-        players->start();
-    }
     if (auto *calendar = m_sources.calendar.get()) {
         const auto changed = [this] { deliverLater(&SystemEventService::calendarChange); };
         connect(calendar, &CalendarChangeSource::calendarStoreChanged, this, changed);
@@ -81,7 +77,8 @@ void SystemEventService::start()
 }
 
 void SystemEventService::emitEvent(const QString &title, const QString &detail, const QString &symbol,
-                                   std::optional<double> progress, std::optional<SystemLevelKind> levelKind)
+                                   std::optional<double> progress, std::optional<SystemLevelKind> levelKind,
+                                   bool muted)
 {
     SystemEvent event;
     event.title = title;
@@ -89,6 +86,7 @@ void SystemEventService::emitEvent(const QString &title, const QString &detail, 
     event.symbol = symbol;
     event.progress = progress;
     event.levelKind = levelKind;
+    event.muted = muted;
     // Queued even from the GUI thread, so the owner never runs inside a platform callback.
     QMetaObject::invokeMethod(
         this, [this, event = std::move(event)] { Q_EMIT systemEvent(event); }, Qt::QueuedConnection);
@@ -97,11 +95,6 @@ void SystemEventService::emitEvent(const QString &title, const QString &detail, 
 void SystemEventService::deliverLater(void (SystemEventService::*signal)())
 {
     QMetaObject::invokeMethod(this, [this, signal] { Q_EMIT(this->*signal)(); }, Qt::QueuedConnection);
-}
-
-void SystemEventService::notifyMediaChange()
-{
-    deliverLater(&SystemEventService::mediaChange);
 }
 
 void SystemEventService::fireWake()
@@ -391,7 +384,7 @@ void SystemEventService::emitVolume(float volume, bool muted)
     const QString detail = localized(CORVANE_TR_NOOP("System audio"));
     if (muted) {
         emitEvent(localized(CORVANE_TR_NOOP("Muted")), detail, SystemEvent::volumeSymbol(0, true), 0.0,
-                  SystemLevelKind::volume);
+                  SystemLevelKind::volume, true);
         return;
     }
     const double level = volume;

@@ -12,7 +12,7 @@
 
 /// Turns changes of the computer's state (Bluetooth, charger, screens, sleep and wake, network,
 /// focus, audio output and volume, backlights) into notch events, and tells the owner when
-/// media players, dated content, wake or the network change. Lives on the GUI thread; every
+/// dated content, wake or the network change. Lives on the GUI thread; every
 /// signal reaches the owner in a later turn of the event loop, in order, never inside a
 /// platform callback, and none is delivered once the service is gone.
 class SystemEventService : public QObject
@@ -44,8 +44,6 @@ public:
 Q_SIGNALS:
     /// Every event for the notch.
     void systemEvent(const SystemEvent &event);
-    /// A media player appeared, quit, changed its playback or its track.
-    void mediaChange();
     /// The calendars, the day, the time zone or the clock changed.
     void calendarChange();
     /// The computer, its screens or the user's session woke (a single wake may tell it up to
@@ -63,10 +61,9 @@ Q_SIGNALS:
 private:
     void emitEvent(const QString &title, const QString &detail, const QString &symbol,
                    std::optional<double> progress = std::nullopt,
-                   std::optional<SystemLevelKind> levelKind = std::nullopt);
+                   std::optional<SystemLevelKind> levelKind = std::nullopt, bool muted = false);
     /// Emits `signal` in a later turn of the event loop, unless the service is gone by then.
     void deliverLater(void (SystemEventService::*signal)());
-    void notifyMediaChange();
     void fireWake();
 
     void registerDisconnect(const BluetoothPeer &peer);

@@ -4,7 +4,6 @@
 #include "ClockChangeSource.h"
 #include "LinuxBacklightSource.h"
 #include "LogindSessionSource.h"
-#include "MprisPlayerSource.h"
 #include "PulseAudioOutputSource.h"
 #include "QtNetworkSource.h"
 #include "QtScreenSource.h"
@@ -19,7 +18,6 @@ SystemEventSources SystemEventSources::platform(const QDBusConnection &systemBus
     sources.power = std::make_unique<UPowerPowerSource>(systemBus);
     sources.screens = std::make_unique<QtScreenSource>();
     sources.session = std::make_unique<LogindSessionSource>(systemBus, sessionBus);
-    sources.mediaPlayers = std::make_unique<MprisPlayerSource>(sessionBus);
     sources.calendar = std::make_unique<ClockChangeSource>(systemBus);
     sources.network = std::make_unique<QtNetworkSource>();
     sources.backlight = std::make_unique<LinuxBacklightSource>(systemBus);

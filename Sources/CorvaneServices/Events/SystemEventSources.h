@@ -5,7 +5,6 @@
 #include "BluetoothConnectionSource.h"
 #include "CalendarChangeSource.h"
 #include "FocusSource.h"
-#include "MediaPlayerSource.h"
 #include "NetworkSource.h"
 #include "PowerSource.h"
 #include "ScreenSource.h"
@@ -24,13 +23,12 @@ struct SystemEventSources {
     std::unique_ptr<PowerSource> power;
     std::unique_ptr<ScreenSource> screens;
     std::unique_ptr<SessionSource> session;
-    std::unique_ptr<MediaPlayerSource> mediaPlayers;
     std::unique_ptr<CalendarChangeSource> calendar;
     std::unique_ptr<NetworkSource> network;
     std::unique_ptr<BacklightSource> backlight;
 
     /// The desktop's own services: `systemBus` for BlueZ, UPower, logind and timedated,
-    /// `sessionBus` for media players and the screen saver.
+    /// `sessionBus` for the screen saver.
     [[nodiscard]] static SystemEventSources platform(const QDBusConnection &systemBus = QDBusConnection::systemBus(),
                                                      const QDBusConnection &sessionBus = QDBusConnection::sessionBus());
 };

@@ -1,6 +1,5 @@
 #include "AgentHookConnection.h"
 
-#include "AgentHookRequest.h"
 #include "AgentHookServer.h"
 
 #include <QtCore/QSocketNotifier>
@@ -16,24 +15,35 @@ namespace {
 
 constexpr QByteArrayView badRequest = "400 Bad Request";
 
+std::unique_ptr<SleepClock::Wake> wakeAfter(SleepClock &clock, double seconds, std::function<void()> callback)
+{
+    return clock.wakeAt(SleepClock::deadlineAfter(clock.now(), SleepClock::fromSeconds(seconds)), std::move(callback));
+}
+
 } // namespace
 
 AgentHookConnection::AgentHookConnection(qintptr descriptor, AgentHookServer &server, SleepClock &clock,
-                                         double idleSeconds)
+                                         double idleSeconds, double headSeconds)
     : QObject(&server)
     , m_server(server)
     , m_descriptor(int(descriptor))
+    , m_lastActivity(server.nextActivity())
 {
     ::fcntl(m_descriptor, F_SETFL, ::fcntl(m_descriptor, F_GETFL) | O_NONBLOCK);
     m_readable = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
     connect(m_readable.get(), &QSocketNotifier::activated, this, &AgentHookConnection::readChunk);
-    m_idle = clock.wakeAt(SleepClock::deadlineAfter(clock.now(), SleepClock::fromSeconds(idleSeconds)),
-                          [this] { respond(badRequest); });
+    m_idle = wakeAfter(clock, idleSeconds, [this] { respond(badRequest); });
+    m_headDeadline = wakeAfter(clock, headSeconds, [this] { respond(badRequest); });
 }
 
 AgentHookConnection::~AgentHookConnection()
 {
     closeSocket();
+}
+
+void AgentHookConnection::refuse()
+{
+    respond(badRequest);
 }
 
 void AgentHookConnection::readChunk()
@@ -47,14 +57,33 @@ void AgentHookConnection::readChunk()
         respond(badRequest);
         return;
     }
-    m_buffer.append(chunk, received);
+    m_lastActivity = m_server.nextActivity();
+    m_received += received;
 
-    const Expected<AgentHookRequest, AgentHookRequest::Failure> request = AgentHookRequest::read(m_buffer);
-    if (request) {
-        respond(m_server.handle(*request));
+    const bool headWasWhole = m_reader.stage() != AgentHookRequestReader::Stage::head;
+    switch (m_reader.take(QByteArrayView(chunk, received))) {
+    case AgentHookRequestReader::Stage::complete:
+        respond(m_server.handle(m_reader.request()));
         return;
+    case AgentHookRequestReader::Stage::noRequestLine:
+    case AgentHookRequestReader::Stage::negativeLength:
+        // No more bytes can make this a request.
+        respond(badRequest);
+        return;
+    case AgentHookRequestReader::Stage::body:
+        if (!headWasWhole) {
+            m_headDeadline.reset();
+            // A request the head already refuses gets its answer now: its body cannot change it.
+            if (const std::optional<QByteArray> refusal = m_server.refusal(m_reader.request())) {
+                respond(*refusal);
+                return;
+            }
+        }
+        break;
+    case AgentHookRequestReader::Stage::head:
+        break;
     }
-    if (request.error() == AgentHookRequest::Failure::malformed || m_buffer.size() > AgentHookServer::maxBuffered)
+    if (m_received > AgentHookServer::maxBuffered)
         respond(badRequest);
 }
 
@@ -66,6 +95,15 @@ void AgentHookConnection::respond(QByteArrayView status)
     // A fresh socket's send buffer holds the few bytes at once; a peer that is gone misses them.
     static_cast<void>(::send(m_descriptor, text.constData(), size_t(text.size()), MSG_NOSIGNAL));
     ::shutdown(m_descriptor, SHUT_WR);
+    // Closing with unread bytes would reset the connection, which can take the answer with it
+    // on the peer's side: read what the peer has already sent (an unread body) first.
+    char scratch[4096];
+    for (qsizetype drained = 0; drained <= AgentHookServer::maxBuffered;) {
+        const ssize_t got = ::recv(m_descriptor, scratch, sizeof scratch, MSG_DONTWAIT);
+        if (got <= 0)
+            break;
+        drained += got;
+    }
     closeSocket();
     deleteLater();
 }
@@ -73,6 +111,7 @@ void AgentHookConnection::respond(QByteArrayView status)
 void AgentHookConnection::closeSocket()
 {
     m_idle.reset();
+    m_headDeadline.reset();
     if (m_descriptor < 0)
         return;
     // The notifier may be the one whose signal is running: disable it now, delete it later.
@@ -80,4 +119,5 @@ void AgentHookConnection::closeSocket()
     m_readable.release()->deleteLater();
     ::close(m_descriptor);
     m_descriptor = -1;
+    Q_EMIT closed();
 }

@@ -20,7 +20,8 @@ struct AgentHookRequest {
     QString method;
     /// The second word of the request line, as sent (query included).
     QString path;
-    /// Names lower case, values trimmed of spaces and tabs; a later header replaces an earlier one.
+    /// The headers the server reads ("authorization", "content-length"): names lower case,
+    /// values trimmed of spaces and tabs; a later header replaces an earlier one.
     QHash<QString, QString> headers;
     /// Exactly Content-Length bytes after the blank line.
     QByteArray body;

@@ -7,7 +7,7 @@
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
 
-#include <unistd.h>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +31,11 @@ AgentHookServer::AgentHookServer(QString token, SleepClock &clock, quint16 port,
     , m_port(port)
     , m_limits(limits)
     , m_listener(std::make_unique<Listener>(*this))
+{
+}
+
+AgentHookServer::AgentHookServer(QString token, SleepClock &clock, quint16 port, QObject *parent)
+    : AgentHookServer(std::move(token), clock, port, Limits{}, parent)
 {
 }
 
@@ -67,18 +72,23 @@ quint16 AgentHookServer::serverPort() const
 
 int AgentHookServer::openConnections() const
 {
-    return m_open;
+    return int(m_connections.size());
 }
 
 void AgentHookServer::accept(qintptr descriptor)
 {
-    if (m_open >= m_limits.maxConnections) {
-        ::close(int(descriptor));
-        return;
+    if (!m_connections.isEmpty() && m_connections.size() >= m_limits.maxConnections) {
+        // The newcomer is most likely a hook about to post; connections that sit silent are
+        // the ones to go, or a program holding them would keep every post out.
+        const auto idlest = std::min_element(m_connections.cbegin(), m_connections.cend(),
+                                             [](const AgentHookConnection *a, const AgentHookConnection *b) {
+                                                 return a->lastActivity() < b->lastActivity();
+                                             });
+        (*idlest)->refuse();
     }
-    ++m_open;
-    auto *connection = new AgentHookConnection(descriptor, *this, m_clock, m_limits.idleSeconds);
-    connect(connection, &QObject::destroyed, this, [this] { --m_open; });
+    auto *connection = new AgentHookConnection(descriptor, *this, m_clock, m_limits.idleSeconds, m_limits.headSeconds);
+    m_connections.append(connection);
+    connect(connection, &AgentHookConnection::closed, this, [this, connection] { m_connections.removeOne(connection); });
 }
 
 QByteArray AgentHookServer::answer(QByteArrayView status)
@@ -110,17 +120,22 @@ bool AgentHookServer::constantTimeEquals(QByteArrayView given, QByteArrayView ex
     return difference == 0;
 }
 
+std::optional<QByteArray> AgentHookServer::refusal(const AgentHookRequest &head) const
+{
+    if (head.method != "POST"_L1)
+        return "405 Method Not Allowed";
+    const auto authorization = head.headers.constFind(u"authorization"_s);
+    if (authorization == head.headers.cend() || !constantTimeEquals(authorization->toUtf8(), m_expectedAuthorization))
+        return "401 Unauthorized";
+    if (!sourceOf(head.path))
+        return "404 Not Found";
+    return std::nullopt;
+}
+
 QByteArray AgentHookServer::handle(const AgentHookRequest &request)
 {
-    if (request.method != "POST"_L1)
-        return "405 Method Not Allowed";
-    const auto authorization = request.headers.constFind(u"authorization"_s);
-    if (authorization == request.headers.cend()
-        || !constantTimeEquals(authorization->toUtf8(), m_expectedAuthorization))
-        return "401 Unauthorized";
-    if (const std::optional<QString> source = sourceOf(request.path)) {
-        Q_EMIT eventReceived(*source, request.body);
-        return "204 No Content";
-    }
-    return "404 Not Found";
+    if (std::optional<QByteArray> refused = refusal(request))
+        return *std::move(refused);
+    Q_EMIT eventReceived(*sourceOf(request.path), request.body);
+    return "204 No Content";
 }

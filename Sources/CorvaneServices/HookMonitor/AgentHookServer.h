@@ -3,6 +3,7 @@
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -17,10 +18,13 @@ class QTcpServer;
 /// per connection, checked for method, bearer token and path ("/hook/<source>"), answered with a
 /// status and no body, then closed. Event-driven on the thread that owns it; nothing blocks.
 ///
-/// A connection is refused with "400 Bad Request" when its peer ends the stream, sends more
-/// than `maxBuffered` bytes, or takes longer than `idleSeconds` without a whole request; beyond
-/// `maxConnections` open at once, new ones are closed unanswered, so no local program can hold
-/// the server's descriptors.
+/// Requests are read as their bytes arrive, each byte looked at once, and judged as soon as
+/// their head is whole: a wrong method, token or path is answered without waiting for the
+/// body. A connection is refused with "400 Bad Request" when its peer ends the stream, sends
+/// more than `maxBuffered` bytes, takes longer than `headSeconds` to send the request line and
+/// headers or longer than `idleSeconds` without a whole request. With `maxConnections` open, a
+/// new one replaces the one idle longest (refused), so connections a local program holds open
+/// can neither exhaust the server's descriptors nor keep the assistants' posts out.
 class AgentHookServer : public QObject
 {
     Q_OBJECT
@@ -33,14 +37,18 @@ public:
     static constexpr qsizetype maxBuffered = 64000;
 
     struct Limits {
-        int maxConnections; ///< open at once; further ones are closed unanswered
-        double idleSeconds; ///< to send a whole request
+        int maxConnections = 16; ///< open at once; a further one replaces the one idle longest
+        double idleSeconds = 10; ///< to send a whole request
+        /// To send the request line and headers. The assistants' hooks send them at once and
+        /// give up after two seconds themselves.
+        double headSeconds = 2;
     };
 
     /// A server for `token` on `port` (0: any free port); it listens once start() is called.
     /// `clock` times idle connections and must outlive the server.
-    AgentHookServer(QString token, SleepClock &clock, quint16 port = defaultPort, Limits limits = Limits{16, 10},
-                    QObject *parent = nullptr);
+    AgentHookServer(QString token, SleepClock &clock, quint16 port, Limits limits, QObject *parent = nullptr);
+    /// The same with the default limits.
+    AgentHookServer(QString token, SleepClock &clock, quint16 port = defaultPort, QObject *parent = nullptr);
     ~AgentHookServer() override;
 
     /// Listens on 127.0.0.1 only; reports the outcome through stateChanged().
@@ -61,6 +69,9 @@ public:
     /// Whether two byte strings are equal, in a time that does not depend on where they differ.
     [[nodiscard]] static bool constantTimeEquals(QByteArrayView given, QByteArrayView expected);
 
+    /// The status that refuses a request for its method, token or path, in that order, read
+    /// from its head alone; none for an accepted post.
+    [[nodiscard]] std::optional<QByteArray> refusal(const AgentHookRequest &head) const;
     /// The status of a whole request; emits eventReceived() for an accepted post.
     QByteArray handle(const AgentHookRequest &request);
 
@@ -73,12 +84,16 @@ Q_SIGNALS:
 private:
     class Listener;
     friend class Listener;
+    friend class AgentHookConnection;
     void accept(qintptr descriptor);
+    /// A mark later than every one given before: connections note when they last heard.
+    quint64 nextActivity() { return ++m_activity; }
 
     QByteArray m_expectedAuthorization; ///< "Bearer " + token, as UTF-8
     SleepClock &m_clock;
     quint16 m_port;
     Limits m_limits;
     std::unique_ptr<Listener> m_listener;
-    int m_open = 0;
+    QList<AgentHookConnection *> m_connections; ///< open ones, in order of acceptance
+    quint64 m_activity = 0;
 };

@@ -1,5 +1,6 @@
 #include "ArtworkService.h"
 
+#include "ArtworkFile.h"
 #include "ImageDownsampling.h"
 #include "TrackText.h"
 
@@ -17,12 +18,23 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// An address the service may fetch: http or https, whatever the letter case. Addresses of
-/// other kinds (a local file among them) come from players and search answers, and are never
-/// read.
+/// other kinds come from players and search answers, and are never fetched.
 bool isWebAddress(const QUrl &url)
 {
     const QString scheme = url.scheme();
     return scheme.compare("https"_L1, Qt::CaseInsensitive) == 0 || scheme.compare("http"_L1, Qt::CaseInsensitive) == 0;
+}
+
+/// A file on this computer: a file address without a host (one with a host names a share).
+bool isLocalFile(const QUrl &url)
+{
+    return url.isLocalFile() && url.host().isEmpty() && !url.toLocalFile().isEmpty();
+}
+
+/// Whether `url` is the player's own artwork and a local file: the one local file read.
+bool isPlayerFile(const QUrl &url, const MediaSnapshot &media)
+{
+    return isLocalFile(url) && media.artworkURL == url;
 }
 
 /// `url` with every "100x100bb" of its text made `size`; none when that is no address.
@@ -104,34 +116,49 @@ QCoro::Task<QImage> ArtworkService::artwork(MediaSnapshot media)
 {
     if (!media.isAvailable())
         co_return QImage();
-    QList<QUrl> candidates;
-    if (const std::optional<QUrl> player = playerArtwork(media))
-        candidates.append(*player);
-
     const LivenessToken alive = m_liveness.token();
+    const std::optional<QUrl> player = playerArtwork(media);
+    // The player's own file is the track's artwork and needs no network: no search waits for it.
+    if (player && isLocalFile(*player)) {
+        const QImage image = co_await thumbnail(*player, media);
+        if (!alive)
+            co_return QImage();
+        if (!image.isNull())
+            co_return image;
+    }
+
+    QList<QUrl> candidates;
+    if (player && isWebAddress(*player))
+        candidates.append(*player);
     const QList<QUrl> found = co_await lookupURLs(media);
     if (!alive)
         co_return QImage();
     candidates += found;
 
     for (const QUrl &candidate : std::as_const(candidates)) {
-        const QString key = cacheKey(candidate, media);
-        if (const QImage *cached = m_cache.object(key))
-            co_return *cached;
-        std::optional<QByteArray> data = co_await fetchData(candidate, maxImageBytes);
+        const QImage image = co_await thumbnail(candidate, media);
         if (!alive)
             co_return QImage();
-        if (!data)
-            continue;
-        const QImage image = co_await ImageDownsampling::downsample(std::move(*data), thumbnailPixels);
-        if (!alive)
-            co_return QImage();
-        if (image.isNull())
-            continue;
-        m_cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
-        co_return image;
+        if (!image.isNull())
+            co_return image;
     }
     co_return QImage();
+}
+
+QCoro::Task<QImage> ArtworkService::thumbnail(QUrl url, MediaSnapshot media)
+{
+    const QString key = cacheKey(url, media);
+    if (const QImage *cached = m_cache.object(key))
+        co_return *cached;
+    const LivenessToken alive = m_liveness.token();
+    std::optional<QByteArray> data = co_await candidateData(url, media, maxImageBytes);
+    if (!alive || !data)
+        co_return QImage();
+    const QImage image = co_await ImageDownsampling::downsample(std::move(*data), thumbnailPixels);
+    if (!alive || image.isNull())
+        co_return QImage();
+    m_cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+    co_return image;
 }
 
 QCoro::Task<std::optional<QByteArray>> ArtworkService::fullResolutionData(MediaSnapshot media)
@@ -139,12 +166,20 @@ QCoro::Task<std::optional<QByteArray>> ArtworkService::fullResolutionData(MediaS
     if (!media.isAvailable())
         co_return std::nullopt;
     const LivenessToken alive = m_liveness.token();
+    // As for the small image: the player's own file first, before any search.
+    if (const std::optional<QUrl> player = playerArtwork(media); player && isLocalFile(*player)) {
+        std::optional<QByteArray> data = co_await candidateData(*player, media, maxImageBytes);
+        if (!alive)
+            co_return std::nullopt;
+        if (data && readsAsImage(*data))
+            co_return std::move(data);
+    }
     const QList<QUrl> found = co_await lookupURLs(media);
     if (!alive)
         co_return std::nullopt;
     const QList<QUrl> candidates = fullResolutionCandidates(found, media);
     for (const QUrl &candidate : candidates) {
-        std::optional<QByteArray> data = co_await fetchData(candidate, maxImageBytes);
+        std::optional<QByteArray> data = co_await candidateData(candidate, media, maxImageBytes);
         if (!alive)
             co_return std::nullopt;
         if (data && readsAsImage(*data))
@@ -192,7 +227,9 @@ QList<QUrl> ArtworkService::artworkAddresses(const QByteArray &answer)
 
 std::optional<QUrl> ArtworkService::playerArtwork(const MediaSnapshot &media)
 {
-    if (!media.artworkURL || !isWebAddress(*media.artworkURL) || media.artworkURL->toString().isEmpty())
+    if (!media.artworkURL || media.artworkURL->toString().isEmpty())
+        return std::nullopt;
+    if (!isWebAddress(*media.artworkURL) && !isLocalFile(*media.artworkURL))
         return std::nullopt;
     return media.artworkURL;
 }
@@ -206,7 +243,7 @@ QList<QUrl> ArtworkService::fullResolutionCandidates(const QList<QUrl> &found, c
                 candidates.append(*large);
         }
     }
-    if (const std::optional<QUrl> player = playerArtwork(media))
+    if (const std::optional<QUrl> player = playerArtwork(media); player && isWebAddress(*player))
         candidates.append(*player);
     candidates += found;
     return candidates;
@@ -233,6 +270,13 @@ QCoro::Task<QList<QUrl>> ArtworkService::lookupURLs(MediaSnapshot media)
             co_return addresses;
     }
     co_return QList<QUrl>();
+}
+
+QCoro::Task<std::optional<QByteArray>> ArtworkService::candidateData(QUrl url, MediaSnapshot media, qint64 maxBytes)
+{
+    if (isPlayerFile(url, media))
+        co_return co_await ArtworkFile::read(url.toLocalFile(), maxBytes);
+    co_return co_await fetchData(std::move(url), maxBytes);
 }
 
 QCoro::Task<std::optional<QByteArray>> ArtworkService::fetchData(QUrl url, qint64 maxBytes)

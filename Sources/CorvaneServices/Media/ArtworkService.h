@@ -17,9 +17,11 @@
 #include <chrono>
 #include <optional>
 
-/// Finds the album artwork of a track: the address the player reported, then what a search of
-/// the iTunes Search API finds. Small images for the panel are decoded off the GUI thread and
-/// kept in memory per track and address; the full-size bytes are fetched for the wallpaper.
+/// Finds the album artwork of a track: the player's own (a file on this computer, read first
+/// with no search, or a web address), then what a search of the iTunes Search API finds. Small
+/// images for the panel are decoded off the GUI thread and kept in memory per track and
+/// address; the full-size bytes are fetched for the wallpaper. Only the player's own address
+/// may name a local file: one in a search answer is never read.
 /// Reports no error: every failure moves on to the next candidate, and none is left at the
 /// end. Calls may overlap; destroying the service cancels what is in flight and those calls
 /// end with nothing. GUI thread.
@@ -47,8 +49,10 @@ public:
     ~ArtworkService() override;
 
     /// The track's artwork, its longer side at most 160 pixels; a null image when the snapshot
-    /// is not available or no candidate gives an image. The search runs on every call; an
-    /// image already decoded for the track and address is not fetched again.
+    /// is not available or no candidate gives an image. The player's local file is tried first
+    /// and, when it gives an image, ends the call; otherwise the search runs, on every call,
+    /// and the player's web address then the search's are tried. An image already decoded for
+    /// the track and address is not fetched again.
     virtual QCoro::Task<QImage> artwork(MediaSnapshot media);
     /// The largest rendition of the track's artwork as the server sent it (an encoded image
     /// that reads with a valid size); none when the snapshot is not available or no candidate
@@ -67,10 +71,12 @@ public:
     /// first result's "artworkUrl100", then that address unchanged. Empty when the first result
     /// has none or the answer does not read.
     [[nodiscard]] static QList<QUrl> artworkAddresses(const QByteArray &answer);
-    /// The player's artwork address when it is an http or https address.
+    /// The player's artwork address when it is an http or https address, or a local file
+    /// (a file address without a host).
     [[nodiscard]] static std::optional<QUrl> playerArtwork(const MediaSnapshot &media);
     /// The full-size candidates, in order: the 3000- and 1200-pixel renditions of the search's
-    /// last address, the player's address, then the search's addresses.
+    /// last address, the player's web address, then the search's addresses. (The player's local
+    /// file comes before them all, tried before the search.)
     [[nodiscard]] static QList<QUrl> fullResolutionCandidates(const QList<QUrl> &found, const MediaSnapshot &media);
 
 private:
@@ -78,6 +84,11 @@ private:
     [[nodiscard]] QCoro::Task<QList<QUrl>> lookupURLs(MediaSnapshot media);
     /// The body of a GET answered with a 2xx status and a non-empty body, else nothing.
     [[nodiscard]] QCoro::Task<std::optional<QByteArray>> fetchData(QUrl url, qint64 maxBytes);
+    /// A candidate's bytes: the player's own local file read from disk, a web address fetched.
+    [[nodiscard]] QCoro::Task<std::optional<QByteArray>> candidateData(QUrl url, MediaSnapshot media, qint64 maxBytes);
+    /// A candidate's small image, from the cache or fetched, decoded and cached; null when it
+    /// gives none.
+    [[nodiscard]] QCoro::Task<QImage> thumbnail(QUrl url, MediaSnapshot media);
 
     QUrl m_searchAddress;
     /// Decoded images by cacheKey, costed in bytes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QUrl>
 
 #include <optional>
 
@@ -16,6 +17,8 @@ struct BrowserNowPlaying {
     std::optional<double> elapsed;  ///< seconds
     /// The playback rate; 0 while not playing.
     std::optional<double> rate;
+    /// The player's own artwork of the track (a local file or a web address).
+    std::optional<QUrl> artwork;
 
     friend bool operator==(const BrowserNowPlaying &, const BrowserNowPlaying &) = default;
 };

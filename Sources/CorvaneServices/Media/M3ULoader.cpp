@@ -137,13 +137,16 @@ QCoro::Task<Result> loadRemote(QUrl url)
 {
     WebRequest request{.url = url};
     // The platform's own limits for a plain download: a minute without data, and no size
-    // beyond the playlist limit, checked while the body arrives.
-    request.limits = NetShared::Limits{.request = 60s, .resource = 10min, .maxBodyBytes = sizeLimit};
+    // beyond the playlist limit, checked while the body arrives. The download stops one byte
+    // past the limit but keeps the answer, so its status is judged first: an error page over
+    // the limit is unreadable, not too large.
+    request.limits = NetShared::Limits{.request = 60s, .resource = 10min, .maxBodyBytes = sizeLimit + 1,
+                                       .keepFirstBytes = true};
     NetResult<NetResponse> response = co_await WebClient::send(std::move(request));
-    if (!response)
-        co_return response.error().kind == NetError::Kind::tooLarge ? M3UError::tooLarge : M3UError::unreadable;
-    if (response->statusCode != 200)
+    if (!response || response->statusCode != 200)
         co_return M3UError::unreadable;
+    if (response->body.size() > sizeLimit)
+        co_return M3UError::tooLarge;
     QFuture<Result> parsing = QtConcurrent::run(
         [](const QByteArray &bytes, const QUrl &source) { return channels(bytes, source); }, std::move(response->body), url);
     const Result parsed = co_await parsing;

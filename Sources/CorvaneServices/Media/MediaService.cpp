@@ -34,7 +34,11 @@ MediaService::MediaService(std::unique_ptr<PlayerBackend> backend, SleepClock &c
     , m_backend(std::move(backend))
     , m_clock(clock)
 {
-    connect(m_backend.get(), &PlayerBackend::changed, this, &MediaService::changed);
+    // What a player announces may be newer than the now-playing read kept for a few seconds.
+    connect(m_backend.get(), &PlayerBackend::changed, this, [this] {
+        invalidateBrowserCache();
+        Q_EMIT changed();
+    });
 }
 
 MediaService::~MediaService()
@@ -117,6 +121,9 @@ QCoro::Task<std::optional<MediaSnapshot>> MediaService::readBrowser(bool allowLo
                 result = parseBrowser(record.title, record.artist, record.album, record.duration.value_or(0),
                                       record.elapsed.value_or(0), record.rate.value_or(0), record.bundle,
                                       record.app);
+                // Local players (mpv, the desktop's music players) name their own artwork.
+                if (result)
+                    result->artworkURL = record.artwork;
             }
         }
     }

@@ -17,6 +17,13 @@ inline const QString spotifyBusName = QStringLiteral("org.mpris.MediaPlayer2.spo
 /// The track id a player reports when no track is loaded; it names no track to seek in.
 inline const QString noTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
 
+/// Whether a bus name is an MPRIS player's: the prefix and something after it.
+[[nodiscard]] inline bool isPlayerName(const QString &busName)
+{
+    const QLatin1StringView prefix("org.mpris.MediaPlayer2.");
+    return busName.startsWith(prefix) && busName.size() > prefix.size();
+}
+
 [[nodiscard]] inline DBusTarget root(const QString &busName) { return {busName, objectPath, rootInterface}; }
 [[nodiscard]] inline DBusTarget player(const QString &busName) { return {busName, objectPath, playerInterface}; }
 

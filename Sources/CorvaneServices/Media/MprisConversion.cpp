@@ -136,12 +136,19 @@ MediaSnapshot spotifySnapshot(const PlayerState &player, std::optional<double> p
     snapshot.duration = seconds(metadata.value(Mpris::length)).value_or(0);
     snapshot.position = seconds(positionMicroseconds).value_or(0);
     snapshot.isPlaying = *status == Mpris::playing;
-    if (const std::optional<QString> art = text(metadata.value(Mpris::artUrl)); art && !art->isEmpty()) {
-        const QUrl url(*art, QUrl::StrictMode);
-        if (url.isValid())
-            snapshot.artworkURL = url;
-    }
+    snapshot.artworkURL = artworkAddress(metadata.value(Mpris::artUrl));
     return snapshot;
+}
+
+std::optional<QUrl> artworkAddress(const QVariant &value)
+{
+    const std::optional<QString> art = text(value);
+    if (!art || art->isEmpty())
+        return std::nullopt;
+    const QUrl url(*art, QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
 }
 
 BrowserNowPlaying nowPlaying(const PlayerState &player, std::optional<double> positionMicroseconds)
@@ -155,6 +162,7 @@ BrowserNowPlaying nowPlaying(const PlayerState &player, std::optional<double> po
     record.album = text(metadata.value(Mpris::album));
     record.duration = seconds(metadata.value(Mpris::length));
     record.elapsed = seconds(positionMicroseconds);
+    record.artwork = artworkAddress(metadata.value(Mpris::artUrl));
     if (playbackStatus(player) == Mpris::playing)
         record.rate = number(player.player.value(Mpris::rate)).value_or(1.0);
     else

@@ -29,6 +29,8 @@ namespace MprisConversion {
 [[nodiscard]] std::optional<QString> text(const QVariant &value);
 /// The artists of a track: a list joined with ", ", or a single text as it stands.
 [[nodiscard]] std::optional<QString> artists(const QVariant &value);
+/// The track's artwork address (mpris:artUrl) when it is a valid address; none otherwise.
+[[nodiscard]] std::optional<QUrl> artworkAddress(const QVariant &value);
 
 /// The player's playback status ("Playing", "Paused", "Stopped"); none when not reported.
 [[nodiscard]] std::optional<QString> playbackStatus(const PlayerState &player);

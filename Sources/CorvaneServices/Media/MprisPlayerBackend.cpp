@@ -4,7 +4,6 @@
 #include "MprisConversion.h"
 
 #include "CorvaneServices/Bus/DBusCall.h"
-#include "CorvaneServices/Events/MprisPlayerSource.h"
 
 #include <QtDBus/QDBusObjectPath>
 
@@ -113,7 +112,7 @@ QCoro::Task<void> MprisPlayerBackend::listPlayers()
     if (!alive || !names)
         co_return;
     for (const QString &name : *names) {
-        if (!MprisPlayerSource::isPlayerName(name) || m_players.contains(name))
+        if (!Mpris::isPlayerName(name) || m_players.contains(name))
             continue;
         DBusTarget ownerOf = busDaemon;
         QString getNameOwner = u"GetNameOwner"_s;
@@ -162,7 +161,7 @@ void MprisPlayerBackend::storePlayerProperties(Player &player, const QVariantMap
 
 void MprisPlayerBackend::nameOwnerChanged(const QString &name, const QString &oldOwner, const QString &newOwner)
 {
-    if (!MprisPlayerSource::isPlayerName(name))
+    if (!Mpris::isPlayerName(name))
         return;
     const auto known = m_players.constFind(name);
     // Announcements can come late: one about an owner already gone, or already listed, says nothing new.

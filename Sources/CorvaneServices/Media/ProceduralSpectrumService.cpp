@@ -29,6 +29,7 @@ ProceduralSpectrumService::ProceduralSpectrumService(ProceduralSpectrum::UnitRan
 {
     m_timer.setInterval(stepInterval);
     connect(&m_timer, &QTimer::timeout, this, &ProceduralSpectrumService::stepNow);
+    connect(this, &SpectrumSource::watchedChanged, this, &ProceduralSpectrumService::followDemand);
 }
 
 ProceduralSpectrumService::~ProceduralSpectrumService() = default;
@@ -37,7 +38,29 @@ void ProceduralSpectrumService::setPlaying(bool playing)
 {
     m_state.playing = playing;
     m_published.playing = playing;
-    if (playing && m_state.enabled && !m_timer.isActive())
+    if (playing && stepsNow() && !m_timer.isActive())
+        resumeStepping();
+}
+
+void ProceduralSpectrumService::setRestsUnwatched(bool rests)
+{
+    m_restsUnwatched = rests;
+    followDemand();
+}
+
+bool ProceduralSpectrumService::stepsNow() const
+{
+    return m_state.enabled && (!m_restsUnwatched || isWatched());
+}
+
+void ProceduralSpectrumService::followDemand()
+{
+    // Nobody shows the levels: nothing to step for; they go on from where they stood.
+    if (!stepsNow()) {
+        m_timer.stop();
+        return;
+    }
+    if (m_state.playing && !m_timer.isActive())
         resumeStepping();
 }
 
@@ -47,7 +70,8 @@ void ProceduralSpectrumService::start()
         return;
     m_state.enabled = true;
     m_wasQuiet = false;
-    resumeStepping();
+    if (stepsNow())
+        resumeStepping();
 }
 
 void ProceduralSpectrumService::stop()

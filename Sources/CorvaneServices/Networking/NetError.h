@@ -6,7 +6,8 @@
 /// from the integration, which maps these kinds to its own errors.
 struct NetError {
     enum class Kind {
-        transport,   ///< no HTTP answer: connection, TLS or protocol failure, or a refused redirect
+        transport,   ///< no HTTP answer, or one cut off before its end: connection, TLS or protocol
+                     ///< failure, or a refused redirect
         timedOut,    ///< no answer, or no complete one, within the request's limits
         httpStatus,  ///< an answer whose status the request does not accept; see `status`
         undecodable, ///< a body that does not read as the expected value

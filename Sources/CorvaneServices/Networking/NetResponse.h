@@ -13,7 +13,8 @@ struct NetResponse {
         timedOut,   ///< no data for the request time-out, or not complete within the resource time-out
         tooLarge,   ///< the body grew past the request's cap and was cut off
         cancelled,  ///< the caller cancelled the request
-        network,    ///< connection, TLS or protocol failure; see errorText
+        network,    ///< connection, TLS or protocol failure, or a body cut off before its end, whatever
+                    ///< status came first; see errorText
     };
 
     Error error = Error::none;

@@ -91,6 +91,26 @@ private:
     CancellationRegistration m_cancellation;
 };
 
+/// Whether `error` is only how Qt reports an answer by its HTTP status: a redirect it did not
+/// follow (too many, or refused by the request's policy), or an error status (404 as
+/// ContentNotFoundError, 503 as ServiceUnavailableError…), which Qt gives for 4xx and 5xx
+/// only, from the content, server and invalid-operation ranges, and the proxy
+/// authentication error only for 407.
+bool isStatusError(QNetworkReply::NetworkError error, int status)
+{
+    if (status >= 300 && status < 400)
+        return error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError;
+    if (status < 400)
+        return false;
+    if (error == QNetworkReply::ProxyAuthenticationRequiredError)
+        return status == 407;
+    if (error == QNetworkReply::ContentReSendError)
+        return false;
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || error == QNetworkReply::ProtocolInvalidOperationError
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
 QString describe(NetResponse::Error error, const QNetworkReply &reply)
 {
     switch (error) {
@@ -174,8 +194,10 @@ QCoro::Task<NetResponse> send(QNetworkRequest request, QByteArray verb, QByteArr
             response.error = NetResponse::Error::timedOut;
             break;
         default:
-            // HTTP error statuses still carry a response; only failures without one are errors.
-            if (!response.isHttp)
+            // Qt reports an HTTP error status as an error too; that answer is whole and stays a
+            // response. Anything else (a connection closed mid-body, a broken chunk or
+            // encoding) failed the transfer, whatever status came before it.
+            if (!isStatusError(reply->error(), response.statusCode))
                 response.error = NetResponse::Error::network;
             break;
         }

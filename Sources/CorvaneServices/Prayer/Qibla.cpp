@@ -1,5 +1,7 @@
 #include "Qibla.h"
 
+#include "CorvanePlatform/Text/CFormat.h"
+
 #include <array>
 #include <cmath>
 
@@ -57,8 +59,8 @@ QString compassPoint(double bearing)
 
 QString display(double bearing)
 {
-    // asprintf ignores the user's locale: the decimal separator is always a full stop.
-    return QString::asprintf("%.1f° %s", bearing, qPrintable(compassPoint(bearing)));
+    // "%.1f° %@": a full stop whatever the user's locale, and a tie rounded as printf does.
+    return CFormat::fixed(bearing, 1) + QStringLiteral("° ") + compassPoint(bearing);
 }
 
 } // namespace Qibla

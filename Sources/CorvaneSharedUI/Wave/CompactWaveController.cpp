@@ -34,16 +34,18 @@ int milliseconds(double seconds)
 
 CompactWaveController::CompactWaveController(QQuickItem *parent) : QQuickItem(parent)
 {
-    m_timer.setInterval(tickInterval);
-    connect(&m_timer, &QTimer::timeout, this, &CompactWaveController::tickFromService);
+    m_firstReading.setInterval(tickInterval);
+    m_firstReading.setSingleShot(true);
+    connect(&m_firstReading, &QTimer::timeout, this, &CompactWaveController::tickFromService);
     watchWindow(window());
     m_shown = isVisible() && window() && window()->isVisible();
 }
 
 CompactWaveController::~CompactWaveController()
 {
-    // A discarded view must not leave its timer asking the source for levels.
-    m_timer.stop();
+    // A discarded view must not be left asking the source for levels, nor keep it stepping.
+    m_firstReading.stop();
+    watchSource(false);
 }
 
 QString CompactWaveController::style() const
@@ -190,9 +192,12 @@ void CompactWaveController::setService(QObject *object)
     if (source == m_service.data())
         return;
     disconnect(m_bandsConnection);
+    disconnect(m_sourceGoneConnection);
     m_service = source;
-    if (source)
+    if (source) {
         m_bandsConnection = connect(source, &SpectrumSource::bandsChanged, this, &CompactWaveController::onBands);
+        m_sourceGoneConnection = connect(source, &QObject::destroyed, this, &CompactWaveController::stopTimer);
+    }
     emit serviceChanged();
     configurationChanged();
 }
@@ -334,32 +339,56 @@ bool CompactWaveController::timerWanted() const
 void CompactWaveController::syncRenderTimer()
 {
     const bool wanted = timerWanted();
-    if (wanted && !m_timer.isActive())
+    watchSource(wanted);
+    if (wanted && !m_following)
         startTimer();
-    else if (!wanted && m_timer.isActive())
+    else if (!wanted && m_following)
         stopTimer();
+}
+
+void CompactWaveController::watchSource(bool watching)
+{
+    SpectrumSource *source = watching ? m_service.data() : nullptr;
+    if (source == m_watched.data())
+        return;
+    if (m_watched)
+        m_watched->watch(this, false);
+    m_watched = source;
+    if (source)
+        source->watch(this, true);
 }
 
 void CompactWaveController::startTimer()
 {
-    m_timer.start();
+    m_following = true;
+    // What the source holds now is read a tick later; after that each publication is read.
+    m_firstReading.start();
     emit levelTimerActiveChanged();
 }
 
 void CompactWaveController::stopTimer()
 {
-    if (!m_timer.isActive())
+    if (!m_following)
         return;
-    m_timer.stop();
+    m_following = false;
+    m_firstReading.stop();
     emit levelTimerActiveChanged();
 }
 
 void CompactWaveController::onBands(const QList<double> &bands)
 {
-    // The source sounds again after the timer stopped on silence (or before its first bands
-    // came): follow it again.
-    if (!bands.isEmpty() && !m_timer.isActive() && timerWanted())
+    if (m_following) {
+        m_firstReading.stop();
+        tickFromService();
+        return;
+    }
+    // The source sounds again after the bars stopped on silence (or before its first bands
+    // came): follow it again, from these bands on.
+    if (!bands.isEmpty() && timerWanted()) {
         startTimer();
+        m_firstReading.stop();
+        tickFromService();
+    }
 }
 
 void CompactWaveController::tickFromService()
@@ -368,7 +397,7 @@ void CompactWaveController::tickFromService()
         stopTimer();
         return;
     }
-    if (!m_timer.isActive())
+    if (!m_following)
         return;
     ++m_ticks;
     const SpectrumSnapshot snapshot = m_service->snapshot();

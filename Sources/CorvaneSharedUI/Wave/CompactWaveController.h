@@ -15,13 +15,16 @@
 
 /// The logic of `CompactWaveView`: it takes the host's values, decides when the drawn style
 /// must be built again (a change of size or of anything but the levels) and keeps the bars'
-/// scales, from the host's levels and, for the two bar styles, from the spectrum source 15
-/// times a second. It draws nothing itself: the view's style items bind to it. Decisions wait
-/// for the polish before the next frame, so values set together rebuild once.
+/// scales, from the host's levels and, for the two bar styles, from the spectrum source as it
+/// publishes them (15 times a second while it sounds). It draws nothing itself: the view's
+/// style items bind to it. Decisions wait for the polish before the next frame, so values set
+/// together rebuild once.
 ///
-/// Idle stays idle: the level timer runs only for a bar style, with a source, while the view
-/// shows; it stops at the first tick that finds nothing sounding and restarts when the source
-/// publishes bands again or the host changes what it shows.
+/// Idle stays idle, and following costs no wake of its own: the bars follow the source only
+/// for a bar style, with a source, while the view shows. They take one reading a tick after
+/// they start following, then one per publication, inside the source's own turn; the first
+/// reading that finds nothing sounding sets the idle pose and ends the following, which
+/// starts again when the source publishes bands or the host changes what it shows.
 class CompactWaveController : public QQuickItem
 {
     Q_OBJECT
@@ -61,7 +64,7 @@ class CompactWaveController : public QQuickItem
     Q_PROPERTY(bool levelTimerActive READ levelTimerActive NOTIFY levelTimerActiveChanged FINAL)
 
 public:
-    /// The level timer's period: 15 ticks a second.
+    /// The delay of the first reading once the bars follow a source (a tick at 15 a second).
     static constexpr std::chrono::milliseconds tickInterval{66};
 
     explicit CompactWaveController(QQuickItem *parent = nullptr);
@@ -98,20 +101,21 @@ public:
     [[nodiscard]] int generation() const { return m_generation; }
     [[nodiscard]] QList<double> barScales() const { return m_barScales; }
     [[nodiscard]] bool animating() const;
-    [[nodiscard]] bool levelTimerActive() const { return m_timer.isActive(); }
+    /// Whether the bars follow the source's levels.
+    [[nodiscard]] bool levelTimerActive() const { return m_following; }
 
     /// What the drawing shows: the host's values, a GIF style without a GIF as the equalizer.
     [[nodiscard]] const WaveConfiguration &configuration() const { return m_configuration; }
     /// The style drawn now; nothing while nothing is drawn.
     [[nodiscard]] std::optional<CompactWaveStyle> drawnStyle() const { return m_drawnStyle; }
-    /// Level-timer ticks since creation.
+    /// Readings of the source's levels since creation.
     [[nodiscard]] int ticks() const { return m_ticks; }
 
     /// The layout pass: rebuilds when the size or the structure changed, else only rescales
     /// the bars. Runs by itself before the next frame.
     void layout();
-    /// One level-timer tick: the source's bands onto the bars, or the idle pose and a stop
-    /// when nothing sounds.
+    /// One reading: the source's bands onto the bars, or the idle pose and a stop when
+    /// nothing sounds.
     void tickFromService();
 
     // Geometry and colours of the current drawing, for the style items.
@@ -159,6 +163,8 @@ private:
     /// After any change of what is shown: the timer follows, the layout waits for the polish.
     void configurationChanged();
     void syncRenderTimer();
+    /// Tells the source whether this view shows its levels, so it may rest while none does.
+    void watchSource(bool watching);
     [[nodiscard]] bool timerWanted() const;
     void startTimer();
     void stopTimer();
@@ -189,6 +195,11 @@ private:
     QList<double> m_barScales;
     bool m_animating = false;
 
-    QTimer m_timer;
+    /// Whether the bars follow the source; the timer only delays the first reading.
+    bool m_following = false;
+    QTimer m_firstReading;
+    QMetaObject::Connection m_sourceGoneConnection;
+    /// The source told that this view shows its levels; none while it shows none.
+    QPointer<SpectrumSource> m_watched;
     int m_ticks = 0;
 };

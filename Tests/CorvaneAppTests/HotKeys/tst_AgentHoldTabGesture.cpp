@@ -2,6 +2,8 @@
 
 #include "FakeKeyLayer.h"
 
+#include "CorvanePlatform/Concurrency/ManualClock.h"
+
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,13 @@ public:
     void setOnPresentationChange(Callback) override {}
     void setShortcutStatus(const QString &text) override { status = text; }
 };
+
+/// Moves `clock` on by whole milliseconds: half a nanosecond over, so that the clock's
+/// conversion to whole nanoseconds lands on the millisecond itself.
+void advanceMilliseconds(ManualClock &clock, int milliseconds)
+{
+    clock.advance(milliseconds / 1000.0 + 0.5e-9);
+}
 
 QString describe(const GlobalKeyEvent &event)
 {
@@ -82,7 +91,8 @@ private slots:
         QTest::addColumn<int>("opens");
 
         // Steps: T+ Tab down, T* its repeat, T- Tab up, a+ another key, S+ Shift, ST+ Shift-Tab,
-        // CT+ Tab with Caps Lock, hold (the threshold passes), lost (delivery interrupted), stop.
+        // CT+ Tab with Caps Lock, hold (the threshold passes on the gesture's clock), lost
+        // (delivery interrupted), stop.
         QTest::newRow("idle, Tab down: withheld") << u"T+"_s << false << false << true << false << Phase::pending
                                                   << QString() << 0;
         QTest::newRow("pending, threshold passes: composer opens")
@@ -151,7 +161,8 @@ private slots:
         layer.endsPress = endsPress;
         GestureAgent agent;
         agent.openShowsComposer = openShowsComposer;
-        AgentHoldTab gesture(agent, &layer, [&keyboardLocked] { return keyboardLocked; });
+        ManualClock clock;
+        AgentHoldTab gesture(agent, &layer, [&keyboardLocked] { return keyboardLocked; }, nullptr, clock);
         gesture.configure();
         QVERIFY(gesture.isInstalled());
         agent.composer = composer;
@@ -172,7 +183,7 @@ private slots:
             else if (step == "CT+"_L1)
                 layer.send(true, AgentHoldTab::tabKeycode, GlobalKeyLayer::lockMask);
             else if (step == "hold"_L1)
-                QTest::qWait(AgentHoldTab::holdThresholdMs + 150);
+                advanceMilliseconds(clock, AgentHoldTab::holdThresholdMs);
             else if (step == "lost"_L1)
                 layer.interrupt();
             else if (step == "stop"_L1)
@@ -183,6 +194,45 @@ private slots:
         QCOMPARE(gesture.phase(), phase);
         QCOMPARE(describe(layer.replays), replays);
         QCOMPARE(agent.opens, opens);
+    }
+
+    // The hold counts from the press, to the millisecond: a press 1 ms short of the threshold
+    // is still a tap.
+    void holdThreshold_data()
+    {
+        QTest::addColumn<int>("heldMs");
+        QTest::addColumn<bool>("released");
+        QTest::addColumn<Phase>("phase");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<QString>("replays");
+        QTest::newRow("released at 332 ms: a tap") << 332 << true << Phase::idle << 0 << u"+Tab -Tab"_s;
+        QTest::newRow("released at 349 ms: a tap") << 349 << true << Phase::idle << 0 << u"+Tab -Tab"_s;
+        QTest::newRow("released at 350 ms: a hold") << 350 << true << Phase::idle << 1 << QString();
+        QTest::newRow("still down at 350 ms: held") << 350 << false << Phase::held << 1 << QString();
+    }
+
+    void holdThreshold()
+    {
+        QFETCH(int, heldMs);
+        QFETCH(bool, released);
+        QFETCH(Phase, phase);
+        QFETCH(int, opens);
+        QFETCH(QString, replays);
+
+        FakeKeyLayer layer;
+        GestureAgent agent;
+        ManualClock clock;
+        AgentHoldTab gesture(agent, &layer, {}, nullptr, clock);
+        gesture.configure();
+        QVERIFY(gesture.isInstalled());
+
+        layer.send(true, AgentHoldTab::tabKeycode);
+        advanceMilliseconds(clock, heldMs);
+        if (released)
+            layer.send(false, AgentHoldTab::tabKeycode);
+        QCOMPARE(gesture.phase(), phase);
+        QCOMPARE(agent.opens, opens);
+        QCOMPARE(describe(layer.replays), replays);
     }
 
     void configureTwiceLeavesOneGrab()

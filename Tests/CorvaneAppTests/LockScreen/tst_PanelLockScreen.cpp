@@ -36,14 +36,26 @@ public:
         values.layoutCardRowsHeight = 346;
         values.cornerRadius = 12;
         values.ambientSpread = 10;
+        values.ambientLightEnabled = true;
         values.ambientInCompactView = true;
+        values.ambientBrightness = 0.42;
+        values.ambientPulseSpeed = 1;
+        values.selectedDisplay = -1;
+        values.expandOnHover = true;
+        values.collapseDelay = 0.65;
     }
     [[nodiscard]] NotchPanelSettings settings() const override { return values; }
     [[nodiscard]] bool isExpanded() const override { return expanded; }
     void layoutDidChange() override {}
     void setExpanded(bool value) override { expanded = value; }
+    void storeExpanded(bool value) override { expanded = value; }
+    void openDashboard() override {}
+    void setDictionaryFieldFocused(bool) override {}
+    void setDevToolsFieldFocused(bool) override {}
+    void dismissAgentComposer() override {}
     void publishWidgetSnapshot() override { ++snapshots; }
     void restoreLockWallpaper() override { ++wallpaperRestores; }
+    [[nodiscard]] NotchRootModel *rootModel() override { return nullptr; }
 
     NotchPanelSettings values;
     bool expanded = false;

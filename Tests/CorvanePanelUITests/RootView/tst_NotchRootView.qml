@@ -80,8 +80,9 @@ Item {
             return findChild(view, "contentLoader").item.toString()
         }
 
-        function levelEvent(kind, progress, title) {
-            return { levelKind: kind, progress: progress, title: title, symbol: "speaker.wave.2.fill" }
+        function levelEvent(kind, progress, title, muted) {
+            return { levelKind: kind, progress: progress, title: title, symbol: "speaker.wave.2.fill",
+                     muted: muted === true }
         }
 
         function test_contentPerState_data() {
@@ -186,9 +187,14 @@ Item {
                                               { event: levelEvent("brightness", 0.004, "Brightness") })
             compare(findChild(hud, "hudValue").text, "0%")
             compare(findChild(hud, "hudFill").width, 6)
-            hud.event = levelEvent("volume", 0.4, "Muted")
+            hud.event = levelEvent("volume", 0, "Muted", true)
             compare(findChild(hud, "hudValue").text, "Muted")
-            hud.event = levelEvent("keyboard", 0.4, "Muted")
+            // Muted is the event's mark, not its title, which a translation changes.
+            hud.event = levelEvent("volume", 0, "Stumm", true)
+            compare(findChild(hud, "hudValue").text, "Muted")
+            hud.event = levelEvent("volume", 0.4, "Muted", false)
+            compare(findChild(hud, "hudValue").text, "40%")
+            hud.event = levelEvent("keyboard", 0.4, "Muted", true)
             compare(findChild(hud, "hudValue").text, "40%")
         }
 

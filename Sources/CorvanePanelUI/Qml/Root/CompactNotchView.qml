@@ -67,18 +67,17 @@ Item {
                 Accessible.name: qsTr("Expand Corvane")
                 Accessible.onPressAction: view.expandRequested()
 
-                DeckPress {
+                CompactWaveButtonStyle {
                     anchors.centerIn: parent
-                    width: 42
-                    height: 32
                     pressed: artworkTap.pressed
 
                     TrackArtworkLink {
                         id: artwork
 
+                        objectName: "compactArtwork"
                         anchors.centerIn: parent
                         size: 28
-                        hasImage: view.model.hasArtwork
+                        image: view.model.artwork
                     }
 
                     AppIconBadge {
@@ -120,18 +119,16 @@ Item {
                 Accessible.name: view.model.mediaPlaying ? qsTr("Pause") : qsTr("Play")
                 Accessible.onPressAction: view.model.send("toggle")
 
-                DeckPress {
+                CompactWaveButtonStyle {
+                    objectName: "waveButton"
                     anchors.centerIn: parent
-                    width: 42
-                    height: 32
                     pressed: waveTap.pressed
-                    opacity: waveTap.pressed ? 0.65 : 1
 
                     CompactWaveHost {
                         anchors.centerIn: parent
                         width: 34
                         height: 26
-                        playing: view.model.mediaPlaying
+                        model: view.model
                     }
                 }
 

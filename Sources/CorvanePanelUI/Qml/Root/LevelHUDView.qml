@@ -11,7 +11,8 @@ Item {
     property bool calm: false
 
     readonly property color accent: Appearance.deckAccent(true)
-    readonly property bool muted: NotchViewLogic.hudMuted(event.levelKind, event.title)
+    // Marked where the event was made: the title is translated and no longer tells.
+    readonly property bool muted: NotchViewLogic.hudMuted(event.levelKind, event.muted)
     readonly property bool animates: !calm && !Motion.reduce
 
     Accessible.role: Accessible.StaticText

@@ -3,6 +3,7 @@
 
 #include "WeatherService.h"
 
+#include "CorvanePlatform/Text/CFormat.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
@@ -55,8 +56,8 @@ QDateTime startOfDay(const QDateTime &instant, const QTimeZone &zone)
 
 QString WeatherService::coordinateKey(double latitude, double longitude)
 {
-    // QString::asprintf formats like C's printf in the C locale.
-    return QString::asprintf("%.2f|%.2f", latitude, longitude);
+    // "%.2f|%.2f" as printf writes it: a full stop, and ties rounded to even.
+    return CFormat::fixed(latitude, 2) + u'|' + CFormat::fixed(longitude, 2);
 }
 
 QString WeatherService::cityKey(QStringView city, QStringView country)
@@ -72,8 +73,8 @@ QUrl WeatherService::forecastURL(const QUrl &base, double latitude, double longi
     if (!url.isValid())
         return {};
     QUrlQuery query;
-    query.addQueryItem(u"lat"_s, QString::number(latitude, 'f', 4));
-    query.addQueryItem(u"lon"_s, QString::number(longitude, 'f', 4));
+    query.addQueryItem(u"lat"_s, CFormat::fixed(latitude, 4));
+    query.addQueryItem(u"lon"_s, CFormat::fixed(longitude, 4));
     url.setQuery(query);
     return url;
 }

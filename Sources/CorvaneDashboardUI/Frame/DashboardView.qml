@@ -1,0 +1,97 @@
+import QtQuick
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The Dashboard's root view: the sidebar (search field, the five pages in three groups, the
+// media status) beside the detail column, which shows the search results while the query holds
+// more than blanks and the chosen page otherwise (the Overview when none is chosen).
+Rectangle {
+    id: view
+
+    required property DashboardNavigation navigation
+    property bool dark: Appearance.dashboardDark
+    readonly property alias sidebar: sidebar
+    readonly property alias results: results
+    readonly property alias page: page
+
+    // Ctrl+F.
+    function focusSearch() {
+        sidebar.searchField.forceActiveFocus()
+        sidebar.searchField.selectAll()
+    }
+
+    implicitWidth: 920
+    implicitHeight: 620
+    color: DashboardSurfaceStyle.windowColor(dark)
+
+    DashboardSidebar {
+        id: sidebar
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 220
+        navigation: view.navigation
+        dark: view.dark
+    }
+
+    Item {
+        id: detail
+
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        clip: true
+
+        // The pages are given the navigation from here, within the file's own scope.
+        readonly property DashboardNavigation navigation: view.navigation
+
+        DashboardSearchResults {
+            id: results
+
+            anchors.fill: parent
+            visible: view.navigation.searching
+            hits: view.navigation.hits
+            query: view.navigation.query.trim()
+            dark: view.dark
+            onOpen: row => view.navigation.openResult(row)
+        }
+
+        Loader {
+            id: page
+
+            anchors.fill: parent
+            visible: !view.navigation.searching
+            sourceComponent: {
+                switch (view.navigation.section) {
+                case "Studio": return studioPage
+                case "Extensions": return extensionsPage
+                case "Integrations": return integrationsPage
+                case "Settings": return settingsPage
+                default: return overviewPage
+                }
+            }
+        }
+    }
+
+    Component {
+        id: overviewPage
+        OverviewView { navigation: detail.navigation }
+    }
+    Component {
+        id: studioPage
+        WorkspaceView { navigation: detail.navigation }
+    }
+    Component {
+        id: extensionsPage
+        ExtensionsView { navigation: detail.navigation }
+    }
+    Component {
+        id: integrationsPage
+        IntegrationsView { }
+    }
+    Component {
+        id: settingsPage
+        SettingsView { }
+    }
+}

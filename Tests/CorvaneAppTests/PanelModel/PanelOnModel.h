@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Corvane/App/AppModelPanelModel.h"
+#include "Corvane/App/AppModelShell.h"
+#include "FakeAppModelFactory.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvanePanelUI/Controller/NotchPanelController.h"
+#include "CorvanePanelUI/Screens/PanelScreenSource.h"
+#include "CorvanePanelUI/State/NotchPanelState.h"
+#include "CorvanePanelUI/Windows/PanelWindowSystem.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtQml/QQmlEngine>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+/// One 1512 × 982 screen without a camera housing, the pointer where the test puts it (the
+/// panel's coordinates, y up).
+class LaptopScreenForModel final : public PanelScreenSource
+{
+public:
+    [[nodiscard]] QList<PanelScreen> screens() const override
+    {
+        PanelScreen screen;
+        screen.frame = QRectF(0, 0, 1512, 982);
+        screen.visibleFrame = QRectF(0, 0, 1512, 958);
+        return {screen};
+    }
+    [[nodiscard]] std::optional<int> mainScreenIndex() const override { return 0; }
+    [[nodiscard]] QPointF pointerLocation() const override { return pointer; }
+    [[nodiscard]] qreal primaryBottom() const override { return 982; }
+
+    /// Far from the panel unless a test moves it.
+    QPointF pointer{100, 100};
+};
+
+/// The panel as the application makes it: a model on fakes (its settings in memory, or in the
+/// file given), the application's shell and panel adapter over it, and one controller on the
+/// adapter. The application's own layout callback is stood in for by a counter.
+struct PanelOnModel {
+    explicit PanelOnModel(const QString &settingsFile = {},
+                          std::unique_ptr<PanelWindowSystem> windows = std::make_unique<PlainPanelWindowSystem>(true))
+        : factory(new FakeAppModelFactory(settingsFile.isEmpty() ? nullptr
+                                                                 : std::make_unique<SettingsStore>(settingsFile)))
+        , model(std::unique_ptr<FakeAppModelFactory>(factory))
+        , shell(model)
+        , adapter(model, shell)
+        , controller(adapter, screens, std::nullopt, factory->manualClock, std::move(windows), &engine)
+    {
+        model.onLayoutChange = [this] { ++layoutChanges; };
+    }
+
+    [[nodiscard]] bool expanded() const { return controller.panelState().isExpanded(); }
+
+    FakeAppModelFactory *factory;
+    AppModel model;
+    AppModelShell shell;
+    AppModelPanelModel adapter;
+    LaptopScreenForModel screens;
+    QQmlEngine engine;
+    NotchPanelController controller;
+    int layoutChanges = 0;
+};
+
+/// A change a test row makes to the model, and a step it takes on the panel.
+using ModelChange = std::function<void(AppModel &)>;
+using PanelStep = std::function<void(PanelOnModel &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ModelChange)
+Q_DECLARE_METATYPE(PanelStep)

@@ -1,0 +1,102 @@
+#include "PanelOnModel.h"
+
+#include "CorvaneModels/Modules/ModuleID.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Clicks `item` at its centre with `button`, in the window that shows it.
+void clickOnItem(QQuickItem *item, Qt::MouseButton button)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), button, {}, centre.toPoint());
+}
+
+/// The menu drawn as the panel's own: a dark plate behind the row, the row's title in red.
+void checkMenuLooksLikeThePanel(const QImage &shot, QQuickItem *row)
+{
+    const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        shot.save(folder + u"/card-menu.png"_s);
+    const qreal scale = shot.devicePixelRatio();
+    const QRectF area = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    const QRect pixels(qRound(area.x() * scale), qRound(area.y() * scale), qRound(area.width() * scale),
+                       qRound(area.height() * scale));
+    // The far end of the row holds no text: the plate shows there.
+    const QColor plate = shot.pixelColor(pixels.right() - qRound(8 * scale), pixels.center().y());
+    QVERIFY2(plate.lightnessF() < 0.2, qPrintable(u"the plate is "_s + plate.name()));
+    int red = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 120 && c.blue() < 120)
+                ++red;
+        }
+    }
+    QVERIFY2(red > 10, "the destructive row's title is drawn in red");
+}
+
+} // namespace
+
+/// "Remove from Notch" in a card's menu, as the user meets it in the expanded panel: the card
+/// leaves the deck, and the model's settings file no longer has it, so it stays away after a
+/// restart.
+class tst_CardMenuRemove : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void removedCardStaysRemovedAfterRestart();
+};
+
+void tst_CardMenuRemove::removedCardStaysRemovedAfterRestart()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString settings = folder.filePath(u"settings.json"_s);
+
+    ModuleID removed{};
+    {
+        PanelOnModel panel(settings);
+        const QList<ModuleID> cards = panel.model.visibleCardModules();
+        QVERIFY(!cards.isEmpty());
+        removed = cards.first();
+        panel.controller.setExpanded(true);
+        QQuickWindow &window = panel.controller.panel();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QQuickItem *cell = nullptr;
+        QTRY_VERIFY((cell = panel.controller.rootView()->findChild<QQuickItem *>(u"cell_"_s + toRaw(removed)))
+                    && cell->isVisible() && cell->width() > 0);
+        clickOnItem(cell, Qt::RightButton);
+
+        QQuickItem *remove = nullptr;
+        QTRY_VERIFY((remove = panel.controller.rootView()->findChild<QQuickItem *>(u"removeItem"_s))
+                    && remove->isVisible() && remove->window() && remove->width() > 0);
+        QObject *menu = panel.controller.rootView()->findChild<QObject *>(u"layoutMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool()); // past its fade-in
+        checkMenuLooksLikeThePanel(window.grabWindow(), remove);
+        clickOnItem(remove, Qt::LeftButton);
+
+        QTRY_VERIFY(!panel.model.enabledModules().contains(removed));
+        QVERIFY(!panel.model.visibleModules().contains(removed));
+        QVERIFY(!panel.model.notchLayout().orderedModules().contains(removed));
+    } // quitting: the model and its settings go
+
+    FakeAppModelFactory *factory = new FakeAppModelFactory(std::make_unique<SettingsStore>(settings));
+    const AppModel restarted{std::unique_ptr<FakeAppModelFactory>(factory)};
+    QVERIFY(!restarted.enabledModules().contains(removed));
+    QVERIFY(!restarted.visibleModules().contains(removed));
+    QVERIFY(!restarted.notchLayout().orderedModules().contains(removed));
+}
+
+QTEST_MAIN(tst_CardMenuRemove)
+#include "tst_CardMenuRemove.moc"

@@ -1,0 +1,81 @@
+#include "ModelUnderTest.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Dhuhr at 09:30, the fake clock's origin (UTC, as the tests run).
+PrayerSchedule adhanDhuhrSchedule()
+{
+    PrayerSchedule schedule;
+    schedule.date = u"2026-03-01"_s;
+    schedule.times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:45"_s},
+                      PrayerTime{.name = u"Dhuhr"_s, .value = u"09:30"_s},
+                      PrayerTime{.name = u"Asr"_s, .value = u"12:50"_s}};
+    return schedule;
+}
+
+} // namespace
+
+/// The adhan's own banner, as the system loop raises it at the prayer's minute and the notch
+/// shows it.
+class tst_AdhanBanner : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void systemLoopShowsThePrayerBanner_data();
+    void systemLoopShowsThePrayerBanner();
+};
+
+void tst_AdhanBanner::systemLoopShowsThePrayerBanner_data()
+{
+    QTest::addColumn<double>("secondsAfterDhuhr");
+    QTest::addColumn<bool>("twentyFourHour");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("at the prayer time, 12-hour clock") << 0.0 << false << u"Dhuhr · 9:30 AM"_s;
+    QTest::newRow("60 s after, 24-hour clock") << 60.0 << true << u"Dhuhr · 09:30"_s;
+}
+
+void tst_AdhanBanner::systemLoopShowsThePrayerBanner()
+{
+    QFETCH(double, secondsAfterDhuhr);
+    QFETCH(bool, twentyFourHour);
+    QFETCH(QString, detail);
+
+    ModelUnderTest test;
+    AppModel &model = *test.model;
+    model.setEnabledModules({ModuleID::prayer});
+    model.setAdhanEnabled(true);
+    model.setPrayerUses24Hour(twentyFourHour);
+    model.setPrayer(adhanDhuhrSchedule());
+    test.settleAndForget();
+    test.factory->manualClock.advance(secondsAfterDhuhr);
+
+    // The system loop's first pass runs the adhan check at the current time.
+    model.start();
+    AsyncTestSupport::settle();
+    QVERIFY2(model.adhanActivePrayer(), "the adhan did not start");
+    QVERIFY2(model.systemEvent(), "no banner on screen");
+    QCOMPARE(model.systemEvent()->title, u"Prayer time"_s);
+    QCOMPARE(model.systemEvent()->detail, detail);
+    QCOMPARE(model.systemEvent()->symbol, u"sun.max.fill"_s);
+    QCOMPARE(model.systemEvent()->levelKind, std::nullopt);
+    const QUuid shown = model.systemEvent()->id;
+
+    // While the adhan plays its banner stays past the ordinary 4 seconds, and other banners
+    // are turned away.
+    SystemEvent bluetooth;
+    bluetooth.title = u"Studio Headphones"_s;
+    bluetooth.detail = u"Connected"_s;
+    model.showSystemEvent(bluetooth);
+    test.factory->manualClock.advance(10);
+    AsyncTestSupport::settle();
+    QVERIFY(model.systemEvent());
+    QCOMPARE(model.systemEvent()->id, shown);
+}
+
+QTEST_MAIN(tst_AdhanBanner)
+#include "tst_AdhanBanner.moc"

@@ -1,0 +1,147 @@
+import QtQuick
+import QtTest
+import Corvane.DashboardUI
+
+// The Dashboard's frame offscreen: typing in "Search settings" filters across the pages,
+// Return and a click open hits, Escape clears, Ctrl+F-less focus through the view, and the
+// sidebar answers the keyboard.
+Item {
+    id: root
+
+    width: 1000
+    height: 680
+
+    Component {
+        id: navigationComponent
+        DashboardNavigation { installedModules: ["weather", "clock"] }
+    }
+
+    Component {
+        id: viewComponent
+        DashboardView { }
+    }
+
+    TestCase {
+        id: test
+
+        name: "DashboardFrame"
+        when: windowShown
+
+        property DashboardNavigation navigation
+        property DashboardView view
+
+        function init() {
+            navigation = navigationComponent.createObject(root)
+            view = viewComponent.createObject(root, { navigation: navigation, width: root.width, height: root.height })
+            view.focusSearch()
+            tryVerify(() => view.sidebar.searchField.activeFocus)
+        }
+
+        function cleanup() {
+            view.destroy()
+            navigation.destroy()
+        }
+
+        function type(text) {
+            for (const character of text)
+                keyClick(character)
+        }
+
+        function hitRow(title) {
+            const list = view.results.list
+            for (let i = 0; i < list.count; ++i) {
+                list.positionViewAtIndex(i, ListView.Contain)
+                const item = list.itemAtIndex(i)
+                if (item && item.title === title)
+                    return item
+            }
+            return null
+        }
+
+        function test_typingShowsResultsOverThePage() {
+            compare(navigation.section, "Overview")
+            verify(view.page.visible)
+            type("glow")
+            compare(navigation.query, "glow")
+            verify(navigation.searching)
+            verify(view.results.visible)
+            verify(!view.page.visible)
+            waitForRendering(view)
+            const first = view.results.list.itemAtIndex(0)
+            compare(first.title, "Ambient light")
+            compare(first.location, "Studio › Appearance")
+            keyClick(Qt.Key_Escape)
+            compare(navigation.query, "")
+            compare(view.sidebar.searchField.text, "")
+            verify(view.page.visible)
+        }
+
+        function test_returnOpensTheStudioHit() {
+            type("ambient")
+            keyClick(Qt.Key_Return)
+            compare(navigation.section, "Studio")
+            compare(navigation.studioSection, "appearance")
+            compare(navigation.query, "")
+            compare(view.sidebar.searchField.text, "")
+            verify(view.page.visible)
+            tryVerify(() => view.page.item && view.page.item.title === "Shape your notch.")
+            compare(view.page.item.subtitle, "Control notch motion, glow, and hover beam styling.")
+        }
+
+        function test_clickOpensAModuleHit() {
+            type("weather")
+            tryVerify(() => hitRow("Weather") !== null)
+            const row = hitRow("Weather")
+            compare(row.location, "Extensions")
+            mouseClick(row)
+            compare(navigation.section, "Extensions")
+            compare(navigation.pendingModuleEditor, "weather")
+            compare(navigation.query, "")
+            verify(view.page.visible)
+            tryVerify(() => view.page.item && view.page.item.title === "Extensions")
+        }
+
+        function test_noHitNamesTheQuery() {
+            type("xylophone")
+            verify(navigation.searching)
+            compare(navigation.hits.count, 0)
+            keyClick(Qt.Key_Return)
+            compare(navigation.section, "Overview", "Return without a hit opens nothing")
+            compare(navigation.query, "xylophone")
+        }
+
+        function test_blanksShowThePage() {
+            type("   ")
+            verify(!navigation.searching)
+            verify(view.page.visible)
+        }
+
+        function test_sidebarByKeyboard() {
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            compare(navigation.section, "Extensions")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Space)
+            compare(navigation.section, "Integrations")
+            tryVerify(() => view.page.item && view.page.item.title === "Integrations")
+        }
+
+        function test_choosingTheShownPageKeepsTheResults() {
+            type("glow")
+            navigation.section = "Overview"
+            verify(navigation.searching)
+            navigation.section = "Settings"
+            verify(!navigation.searching)
+            compare(view.sidebar.searchField.text, "")
+        }
+
+        function test_statusLineFollowsMedia() {
+            const title = findChild(view, "statusTitle")
+            compare(title.text, "Waiting for media")
+            navigation.mediaAvailable = true
+            compare(title.text, "Media connected")
+        }
+    }
+}

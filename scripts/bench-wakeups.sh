@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# How often the GUI thread of Corvane wakes, idle or while a player plays, side by side with a
+# bare Qt Quick window. Each program runs on an empty home under its own Xvfb with openbox and
+# xcompmgr and a private session bus; a library preloaded into it counts the event loop's
+# wake-ups and the timer events (by receiving class) after a warm-up, and the process's CPU time
+# over the same span is read from /proc.
+#
+#   scripts/bench-wakeups.sh [idle|playing] [seconds]      (default: idle 30)
+#
+# "playing" starts mpv with its MPRIS script (Debian's mpv and mpv-mpris) on a generated tone,
+# so Corvane shows a playing track in its compact panel. Needs a build with the tests
+# (build/Tests/Benchmarks/WakeCounter); CORVANE_BUILD_DIR names another build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode="${1:-idle}"
+seconds="${2:-30}"
+warmup=8
+build_dir="${CORVANE_BUILD_DIR:-build}"
+counter="$PWD/$build_dir/Tests/Benchmarks/WakeCounter/libcorvane-wakecounter.so"
+# CORVANE_BIN measures another corvane executable (an older build) with this build's helpers.
+corvane="${CORVANE_BIN:-$PWD/$build_dir/Sources/Corvane/App/corvane}"
+bare="$PWD/$build_dir/Tests/Benchmarks/WakeCounter/corvane-bare-quick-window"
+for file in "$counter" "$corvane" "$bare"; do
+    [[ -x "$file" || -f "$file" ]] || { echo "missing $file: build the corvane and corvane-wakecounter targets" >&2; exit 2; }
+done
+case "$mode" in idle|playing) ;; *) echo "usage: $0 [idle|playing] [seconds]" >&2; exit 2 ;; esac
+
+# CPU seconds (user + system) of a process so far.
+cpu_seconds() {
+    awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.3f", ($12 + $13) / hz }' "/proc/$1/stat"
+}
+
+# Runs one program ($1: label, rest: command) inside the prepared session and reports.
+measure() {
+    local label="$1"; shift
+    local log="$work/$label.log"
+    LD_PRELOAD="$counter" CORVANE_WAKE_WARMUP="$warmup" "$@" >"$log" 2>&1 &
+    local pid=$!
+    sleep "$warmup"
+    local start_cpu; start_cpu="$(cpu_seconds "$pid")"
+    sleep "$seconds"
+    local end_cpu; end_cpu="$(cpu_seconds "$pid")"
+    kill -TERM "$pid"
+    wait "$pid" || true
+    echo "== $label ($mode, ${seconds} s after ${warmup} s): CPU $(awk -v a="$start_cpu" -v b="$end_cpu" 'BEGIN { printf "%.0f ms", (b - a) * 1000 }')"
+    grep '^wake-counter:' "$log" | sed 's/^wake-counter: /   /'
+}
+
+session() {
+    work="$(mktemp -d)"
+    trap 'rm -rf "$work"' RETURN
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
+    export XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    local display
+    for display in $(seq 140 199); do
+        [[ -e "/tmp/.X$display-lock" || -e "/tmp/.X11-unix/X$display" ]] || break
+    done
+    Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    local xvfb=$!
+    for _ in $(seq 100); do
+        [[ -e "/tmp/.X11-unix/X$display" ]] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+    openbox >/dev/null 2>&1 &
+    local wm=$!
+    xcompmgr >/dev/null 2>&1 &
+    local compositor=$!
+    local player=""
+    if [[ "$mode" == playing ]]; then
+        mpv --no-config --script=/usr/lib/mpv-mpris/mpris.so --no-video --ao=null --loop=inf \
+            --title="Tone" 'av://lavfi:sine=frequency=440:duration=600' >"$work/mpv.log" 2>&1 &
+        player=$!
+        sleep 2
+    fi
+    measure corvane "$corvane"
+    measure bare-window "$bare"
+    [[ -n "$player" ]] && kill "$player" 2>/dev/null
+    kill "$compositor" "$wm" "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+
+export -f session measure cpu_seconds
+export counter corvane bare mode seconds warmup
+exec dbus-run-session -- bash -c session

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses of the parsers of outside input (Tests/Fuzz) with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz, and runs each for a while.
+#
+#   scripts/fuzz.sh [seconds per harness] [harness names…]
+#
+# Defaults: 180 seconds, every harness. Each harness starts from its seed corpus
+# (Tests/Fuzz/corpus/<Name>, only read) and keeps what it finds in build-fuzz/corpus/<Name>;
+# an input that crashes one is written to build-fuzz/crashes/<Name>/. Add such an input to the
+# seed corpus once the fault is fixed, so the replay test keeps it fixed.
+# Exits non-zero when a harness found a crash.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-180}"
+shift || true
+build_dir="${CORVANE_FUZZ_BUILD_DIR:-build-fuzz}"
+jobs="${CORVANE_JOBS:-$(nproc)}"
+
+harnesses=("$@")
+if [ ${#harnesses[@]} -eq 0 ]; then
+    for source in Tests/Fuzz/Fuzz*.cpp; do
+        name="$(basename "$source" .cpp)"
+        name="${name#Fuzz}"
+        case "$name" in Target|Replay) continue ;; esac
+        harnesses+=("$name")
+    done
+fi
+
+scripts/install-deps.sh
+cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON -DCORVANE_FUZZ=ON \
+    -DCORVANE_SANITIZE="address;undefined" >/dev/null
+targets=()
+for name in "${harnesses[@]}"; do
+    targets+=("fuzz_$name")
+done
+cmake --build "$build_dir" --parallel "$jobs" --target "${targets[@]}"
+
+# The symbolizer of the compiler's own release, for readable reports.
+symbolizer="$(command -v llvm-symbolizer-16 || true)"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1${symbolizer:+:external_symbolizer_path=$symbolizer}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp:print_suppressions=0"
+export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC
+
+failed=()
+for name in "${harnesses[@]}"; do
+    corpus="$build_dir/corpus/$name"
+    crashes="$build_dir/crashes/$name"
+    mkdir -p "$corpus" "$crashes"
+    echo "== $name: $seconds s"
+    # -rss_limit_mb: the sanitizers' own overhead on top of the parsers' caps.
+    if ! "$build_dir/Tests/Fuzz/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 \
+        -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "Tests/Fuzz/corpus/$name" \
+        >"$build_dir/fuzz-$name.log" 2>&1; then
+        failed+=("$name")
+        echo "   crashed; see $build_dir/fuzz-$name.log and $crashes/"
+    fi
+    grep -E '^stat::(number_of_executed_units|new_units_added):' "$build_dir/fuzz-$name.log" | sed 's/^/   /' || true
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "crashes in: ${failed[*]}"
+    exit 1
+fi
+echo "no crash in ${#harnesses[@]} harnesses"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds Corvane and its tests with AddressSanitizer (leak detection included) and
+# UndefinedBehaviorSanitizer in build-asan, and runs every test there.
+#
+#   scripts/sanitize.sh [ctest arguments…]     e.g. scripts/sanitize.sh -R CorvaneCoreTests
+#
+# The tests' environment (cmake/CorvaneTesting.cmake) turns leak detection on, symbolises the
+# reports with the compiler's own llvm-symbolizer and suppresses only the outside libraries'
+# leaks (cmake/lsan.supp). A sanitizer build shares nothing with the ordinary one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+# The symbolizer of the compiler's release (clang 16), which the ordinary set-up does not need.
+if ! dpkg-query -W -f='${Status}' llvm-16 2>/dev/null | grep -q "install ok installed"; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends llvm-16 >/dev/null
+fi
+
+build_dir="${CORVANE_SANITIZE_BUILD_DIR:-build-asan}"
+jobs="${CORVANE_JOBS:-$(nproc)}"
+cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON -DCORVANE_SANITIZE="address;undefined" >/dev/null
+cmake --build "$build_dir" --parallel "$jobs"
+cd "$build_dir"
+# The sanitizers make the tests several times slower, so fewer run at once than in test.sh
+# and each may take longer.
+ctest --output-on-failure --parallel "$jobs" --timeout 900 "$@"
