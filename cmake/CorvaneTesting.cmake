@@ -73,7 +73,10 @@ endfunction()
 # library that allocated it, which its stack shows only when unwound fully: the fast unwinder
 # follows frame pointers, which the system's libraries do not keep.
 set(corvane_sanitizer_options "")
+set(corvane_sanitizer_environment "")
 if(CORVANE_SANITIZE)
+    # Qt Test's own limit per test function, five minutes, scaled as the tests' limits are.
+    set(corvane_sanitizer_environment QTEST_FUNCTION_TIMEOUT=1500000)
     string(REGEX MATCH "^[0-9]+" corvane_clang_major "${CMAKE_CXX_COMPILER_VERSION}")
     find_program(CORVANE_LLVM_SYMBOLIZER llvm-symbolizer
         PATHS /usr/lib/llvm-${corvane_clang_major}/bin NO_DEFAULT_PATH)
@@ -97,7 +100,8 @@ set(CORVANE_TEST_ENVIRONMENT
     QT_LOGGING_RULES=com.corvane.native.*.debug=false
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0${corvane_sanitizer_options}
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1${corvane_sanitizer_options})
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1${corvane_sanitizer_options}
+    ${corvane_sanitizer_environment})
 
 # Under the sanitizers every test gets five times its time limit: AddressSanitizer and the full
 # unwinding its leak suppressions need make a test three to four times slower, more on a busy
