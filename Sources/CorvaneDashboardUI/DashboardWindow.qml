@@ -5,15 +5,14 @@ import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The Dashboard window: the menu bar of the application's commands above the Dashboard's root
-// view. Closing it only hides it. Its navigation follows the application's model unless it is
-// given one; Ctrl+F goes to the settings search.
+// view. Closing it only hides it. Ctrl+F goes to the settings search.
 ApplicationWindow {
     id: window
 
     /// The menus of the menu bar: [{title, items: [{kind, id, title, shortcut, enabled}]}].
     property var commandMenus: []
     /// The page shown, the Studio sub-page and the settings search.
-    property DashboardNavigation navigation
+    required property DashboardNavigation navigation
 
     /// A menu item was chosen.
     signal commandTriggered(string id)
@@ -30,12 +29,7 @@ ApplicationWindow {
     }
 
     onCommandMenusChanged: buildMenus()
-    Component.onCompleted: {
-        // The application's model is reached only when no navigation was handed in.
-        if (!navigation)
-            navigation = applicationNavigation.createObject(window) as DashboardNavigation
-        buildMenus()
-    }
+    Component.onCompleted: buildMenus()
 
     // Menus are rebuilt whole: they change only when the model's state they show changes.
     function buildMenus() {
@@ -95,14 +89,6 @@ ApplicationWindow {
                 shortcut: menuItem.shortcutText
                 onTriggered: menuItem.chosen()
             }
-        }
-    }
-
-    Component {
-        id: applicationNavigation
-
-        DashboardNavigation {
-            model: AppModel
         }
     }
 

@@ -28,7 +28,7 @@ struct DashboardUnderTest {
     FakeShellAgent agent{log};
     ShellMenuModel menus{model, agent};
     QQmlEngine engine;
-    std::unique_ptr<QmlDashboardWindow> dashboard = std::make_unique<QmlDashboardWindow>(engine, menus, settings);
+    std::unique_ptr<QmlDashboardWindow> dashboard = std::make_unique<QmlDashboardWindow>(engine, menus, settings, nullptr);
 
     [[nodiscard]] std::optional<QString> storedFrame() const { return settings.string(frameKey); }
 };

@@ -3,6 +3,7 @@
 #include "DashboardFrame.h"
 #include "ShellMenuModel.h"
 
+#include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -17,12 +18,14 @@ using namespace Qt::StringLiterals;
 CORVANE_LOGGING_CATEGORY(lcDashboard, "Dashboard")
 
 QmlDashboardWindow::QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus, SettingsStore &settings,
-                                       QObject *parent)
+                                       AppModel *model, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
     , m_menus(menus)
     , m_settings(settings)
+    , m_navigation(new DashboardNavigation(this))
 {
+    m_navigation->setModel(model);
 }
 
 QmlDashboardWindow::~QmlDashboardWindow()
@@ -41,6 +44,7 @@ void QmlDashboardWindow::create()
         return;
     QQmlComponent component(&m_engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s));
     QObject *object = component.createWithInitialProperties({{u"commandMenus"_s, m_menus.mainMenusForQml()},
+                                                            {u"navigation"_s, QVariant::fromValue(m_navigation)},
                                                             {u"visible"_s, false}});
     m_window = qobject_cast<QQuickWindow *>(object);
     if (!m_window) {

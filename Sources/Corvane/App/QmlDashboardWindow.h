@@ -6,6 +6,8 @@
 #include <QtCore/QPointer>
 #include <QtQuick/QQuickWindow>
 
+class AppModel;
+class DashboardNavigation;
 class QQmlEngine;
 class SettingsStore;
 class ShellMenuModel;
@@ -18,7 +20,10 @@ class QmlDashboardWindow : public QObject, public DashboardWindowHost
     Q_OBJECT
 
 public:
-    QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus, SettingsStore &settings, QObject *parent = nullptr);
+    /// The window's navigation follows `model`'s page and modules; without a model it keeps its
+    /// own, for a window shown on its own.
+    QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus, SettingsStore &settings, AppModel *model,
+                       QObject *parent = nullptr);
     ~QmlDashboardWindow() override;
 
     void create() override;
@@ -35,5 +40,6 @@ private:
     QQmlEngine &m_engine;
     ShellMenuModel &m_menus;
     SettingsStore &m_settings;
+    DashboardNavigation *m_navigation;
     QPointer<QQuickWindow> m_window;
 };
