@@ -165,8 +165,8 @@ public:
     }
 };
 
-struct Fixture {
-    explicit Fixture(QList<PlayerState> players = {})
+struct MediaFixture {
+    explicit MediaFixture(QList<PlayerState> players = {})
     {
         auto owned = std::make_unique<FakePlayerBackend>();
         backend = owned.get();
@@ -303,7 +303,7 @@ void tst_MediaService::decisions()
     QFETCH(MediaSnapshot, expected);
     QFETCH(bool, readsNowPlaying);
 
-    Fixture fixture(players);
+    MediaFixture fixture(players);
     const MediaSnapshot result = fixture.snapshot(previous);
     QVERIFY2(result == expected, qPrintable(describe(result) + u" instead of "_s + describe(expected)));
 
@@ -321,7 +321,7 @@ void tst_MediaService::decisions()
 
 void tst_MediaService::browserReadIsCachedForThreeSeconds()
 {
-    Fixture fixture({firefox(u"Playing"_s, 1)});
+    MediaFixture fixture({firefox(u"Playing"_s, 1)});
     QCOMPARE(fixture.snapshot(), browserSnapshot(true));
     QCOMPARE(fixture.backend->positionReads(firefoxBus), 1);
 
@@ -347,7 +347,7 @@ void tst_MediaService::browserReadIsCachedForThreeSeconds()
 
 void tst_MediaService::emptyBrowserReadIsCachedToo()
 {
-    Fixture fixture({PlayerState(firefox(u"Playing"_s, 1).metadata(videoTrack(u""_s)))});
+    MediaFixture fixture({PlayerState(firefox(u"Playing"_s, 1).metadata(videoTrack(u""_s)))});
     QCOMPARE(QCoro::waitFor(fixture.service->browserSnapshot()), std::nullopt);
     fixture.backend->present = {firefox(u"Playing"_s, 1)};
     fixture.clock.advance(1);
@@ -420,7 +420,7 @@ void tst_MediaService::commands()
     QFETCH(std::optional<PlayerSource>, source);
     QFETCH(QStringList, requests);
 
-    Fixture fixture(players);
+    MediaFixture fixture(players);
     QCoro::waitFor(fixture.service->send(command, source));
     QCOMPARE(fixture.backend->requests, requests);
 }
@@ -601,7 +601,7 @@ void tst_MediaService::parseBrowserNeedsATitle()
 
 void tst_MediaService::destroyedWhileReadingEndsEmpty()
 {
-    Fixture fixture({spotify(u"Playing"_s, 1), firefox(u"Paused"_s, 2)});
+    MediaFixture fixture({spotify(u"Playing"_s, 1), firefox(u"Paused"_s, 2)});
     const auto release = std::make_shared<OneShotEvent>();
     fixture.backend->hold = release;
     QCoro::Task<MediaSnapshot> pending = fixture.service->snapshot(std::nullopt);

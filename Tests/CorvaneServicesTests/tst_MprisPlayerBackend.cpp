@@ -22,7 +22,7 @@ const QString spotifyService = u"org.mpris.MediaPlayer2.spotify"_s;
 const QString firefoxService = u"org.mpris.MediaPlayer2.firefox.instance42"_s;
 const QString player = FakeMprisPlayer::playerInterface;
 
-QVariantMap track(const QString &title, const QString &path = u"/com/spotify/track/1"_s)
+QVariantMap mprisTrack(const QString &title, const QString &path = u"/com/spotify/track/1"_s)
 {
     return {{u"xesam:title"_s, title},
             {u"xesam:artist"_s, QStringList{u"Band"_s, u"Guest"_s}},
@@ -107,7 +107,7 @@ void tst_MprisPlayerBackend::snapshotsFollowThePlayers()
     // One player there before the service starts, one that comes later.
     FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
     spotify.setProperties(player, {{u"Position"_s, qlonglong(5'000'000)}}, false);
-    QVERIFY(startPlayer(spotify, u"Playing"_s, track(u"Song"_s)));
+    QVERIFY(startPlayer(spotify, u"Playing"_s, mprisTrack(u"Song"_s)));
 
     BackendFixture fixture;
     QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Song"_s));
@@ -119,7 +119,7 @@ void tst_MprisPlayerBackend::snapshotsFollowThePlayers()
     QCOMPARE(now.position, 5.0);
     QVERIFY(now.isPlaying);
 
-    spotify.setProperties(player, {{u"Metadata"_s, track(u"Other"_s, u"/com/spotify/track/2"_s)}});
+    spotify.setProperties(player, {{u"Metadata"_s, mprisTrack(u"Other"_s, u"/com/spotify/track/2"_s)}});
     QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Other"_s));
     QCOMPARE(fixture.snapshot().title, u"Other"_s);
 
@@ -152,7 +152,7 @@ void tst_MprisPlayerBackend::snapshotsFollowThePlayers()
 void tst_MprisPlayerBackend::oneChangePerBurst()
 {
     FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
-    QVERIFY(startPlayer(spotify, u"Playing"_s, track(u"Song"_s)));
+    QVERIFY(startPlayer(spotify, u"Playing"_s, mprisTrack(u"Song"_s)));
     BackendFixture fixture;
     QSignalSpy changes(fixture.service.get(), &MediaService::changed);
     QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Song"_s));
@@ -163,7 +163,7 @@ void tst_MprisPlayerBackend::oneChangePerBurst()
     spotify.seekTo(90'000'000);
     spotify.setProperties(player, {{u"PlaybackStatus"_s, u"Paused"_s}});
     spotify.setProperties(player, {{u"Rate"_s, 1.0}});
-    spotify.setProperties(player, {{u"Metadata"_s, track(u"Burst"_s)}});
+    spotify.setProperties(player, {{u"Metadata"_s, mprisTrack(u"Burst"_s)}});
     QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Burst"_s));
     QCOMPARE(changes.size(), 1);
     fixture.clock.advance(MprisPlayerBackend::gatherSeconds);
@@ -176,7 +176,7 @@ void tst_MprisPlayerBackend::oneChangePerBurst()
 
     // The same values announced again, as some players do every second while they play: the
     // announcement has arrived once a call made after it is answered, and it told nothing.
-    spotify.setProperties(player, {{u"Metadata"_s, track(u"Burst"_s)}, {u"PlaybackStatus"_s, u"Paused"_s}});
+    spotify.setProperties(player, {{u"Metadata"_s, mprisTrack(u"Burst"_s)}, {u"PlaybackStatus"_s, u"Paused"_s}});
     QDBusMessage read = QDBusMessage::createMethodCall(spotifyService, u"/org/mpris/MediaPlayer2"_s,
                                                       u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
     read << player << u"PlaybackStatus"_s;
@@ -189,7 +189,7 @@ void tst_MprisPlayerBackend::oneChangePerBurst()
 
     // A jump alone is worth telling: the position moved.
     spotify.seekTo(10'000'000);
-    spotify.setProperties(player, {{u"Metadata"_s, track(u"After"_s)}});
+    spotify.setProperties(player, {{u"Metadata"_s, mprisTrack(u"After"_s)}});
     QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"After"_s));
     fixture.clock.advance(MprisPlayerBackend::gatherSeconds);
     QCOMPARE(changes.size(), 3);
@@ -205,7 +205,7 @@ void tst_MprisPlayerBackend::commandsReachThePlayer()
 {
     FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
     spotify.setProperties(player, {{u"Position"_s, qlonglong(12'000'000)}}, false);
-    QVERIFY(startPlayer(spotify, u"Paused"_s, track(u"Song"_s)));
+    QVERIFY(startPlayer(spotify, u"Paused"_s, mprisTrack(u"Song"_s)));
     FakeMprisPlayer firefox(firefoxService, u"Mozilla Firefox"_s, u"firefox"_s);
     QVERIFY(startPlayer(firefox, u"Playing"_s, {{u"xesam:title"_s, u"A video"_s}}));
     BackendFixture fixture;
@@ -229,7 +229,7 @@ void tst_MprisPlayerBackend::commandsReachThePlayer()
     QCOMPARE(lastCall(spotify).arguments.at(1).toLongLong(), 0);
 
     // A track id that is no object path: move by the distance from 12 s.
-    QVariantMap unnamedTrack = track(u"Song"_s);
+    QVariantMap unnamedTrack = mprisTrack(u"Song"_s);
     unnamedTrack.insert(u"mpris:trackid"_s, u"spotify:track:1"_s);
     spotify.setProperties(player, {{u"Metadata"_s, unnamedTrack}});
     QTRY_COMPARE(fixture.mirrored(spotifyService, u"mpris:trackid"_s), QVariant(u"spotify:track:1"_s));
@@ -263,7 +263,7 @@ void tst_MprisPlayerBackend::commandsReachThePlayer()
 void tst_MprisPlayerBackend::playerQuittingMidReadGivesEmpty()
 {
     FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
-    QVERIFY(startPlayer(spotify, u"Playing"_s, track(u"Song"_s)));
+    QVERIFY(startPlayer(spotify, u"Playing"_s, mprisTrack(u"Song"_s)));
     BackendFixture fixture;
     QTRY_COMPARE(fixture.mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Song"_s));
 
@@ -277,7 +277,7 @@ void tst_MprisPlayerBackend::playerQuittingMidReadGivesEmpty()
 void tst_MprisPlayerBackend::destroyedDuringADelayedReply()
 {
     FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
-    QVERIFY(startPlayer(spotify, u"Playing"_s, track(u"Song"_s)));
+    QVERIFY(startPlayer(spotify, u"Playing"_s, mprisTrack(u"Song"_s)));
     auto fixture = std::make_unique<BackendFixture>();
     QTRY_COMPARE(fixture->mirrored(spotifyService, u"xesam:title"_s), QVariant(u"Song"_s));
 
@@ -295,7 +295,7 @@ void tst_MprisPlayerBackend::busMessagesPerSnapshot()
 {
     // Spotify paused and a browser playing: every snapshot consults both.
     FakeMprisPlayer spotify(spotifyService, u"Spotify"_s, u"spotify"_s);
-    QVERIFY(startPlayer(spotify, u"Paused"_s, track(u"Song"_s)));
+    QVERIFY(startPlayer(spotify, u"Paused"_s, mprisTrack(u"Song"_s)));
     FakeMprisPlayer firefox(firefoxService, u"Mozilla Firefox"_s, u"firefox"_s);
     QVERIFY(startPlayer(firefox, u"Playing"_s, {{u"xesam:title"_s, u"A video"_s}}));
     BackendFixture fixture;
