@@ -21,6 +21,16 @@ bool serverHasExtension(xcb_connection_t *connection, const char *name)
     return reply && reply->present;
 }
 
+// The X server's connection where windows go to X11; the offscreen platform answers the
+// interface with no connection.
+xcb_connection_t *x11Connection()
+{
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 bool softwareOpenGL(const Machine &machine)
@@ -34,10 +44,8 @@ Machine thisMachine()
     const QByteArray forced = qgetenv("LIBGL_ALWAYS_SOFTWARE");
     machine.softwareForced = !forced.isEmpty() && forced != "0" && forced.toLower() != "false";
     machine.renderNode = !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
-    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
-        xcb_connection_t *connection = x11->connection();
+    if (xcb_connection_t *connection = x11Connection())
         machine.serverDirectRendering = serverHasExtension(connection, "DRI3") || serverHasExtension(connection, "DRI2");
-    }
     return machine;
 }
 
@@ -45,7 +53,7 @@ void apply()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         return;
-    if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    if (!x11Connection())
         return;
     if (softwareOpenGL(thisMachine()))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
