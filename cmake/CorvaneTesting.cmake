@@ -55,6 +55,7 @@ endfunction()
 # corvane_add_tests links the tests' libraries and, under clang, reuses their shared
 # precompiled header.
 function(corvane_use_test_pch)
+    _corvane_scale_timeouts_at_end()
     if(CORVANE_SHARED_TEST_PCH)
         corvane_test_folder_pch(corvane_test_pch "" "")
     endif()
@@ -72,7 +73,10 @@ endfunction()
 # library that allocated it, which its stack shows only when unwound fully: the fast unwinder
 # follows frame pointers, which the system's libraries do not keep.
 set(corvane_sanitizer_options "")
+set(corvane_sanitizer_environment "")
 if(CORVANE_SANITIZE)
+    # Qt Test's own limit per test function, five minutes, scaled as the tests' limits are.
+    set(corvane_sanitizer_environment QTEST_FUNCTION_TIMEOUT=1500000)
     string(REGEX MATCH "^[0-9]+" corvane_clang_major "${CMAKE_CXX_COMPILER_VERSION}")
     find_program(CORVANE_LLVM_SYMBOLIZER llvm-symbolizer
         PATHS /usr/lib/llvm-${corvane_clang_major}/bin NO_DEFAULT_PATH)
@@ -96,7 +100,34 @@ set(CORVANE_TEST_ENVIRONMENT
     QT_LOGGING_RULES=com.corvane.native.*.debug=false
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0${corvane_sanitizer_options}
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1${corvane_sanitizer_options})
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1${corvane_sanitizer_options}
+    ${corvane_sanitizer_environment})
+
+# Under the sanitizers every test gets five times its time limit: AddressSanitizer and the full
+# unwinding its leak suppressions need make a test three to four times slower, more on a busy
+# machine. Applied once per test folder, at the end of it, to whatever limits the folder set.
+function(_corvane_scale_timeouts_at_end)
+    if(NOT CORVANE_SANITIZE)
+        return()
+    endif()
+    get_property(deferred DIRECTORY PROPERTY CORVANE_TIMEOUTS_SCALED SET)
+    if(NOT deferred)
+        set_property(DIRECTORY PROPERTY CORVANE_TIMEOUTS_SCALED TRUE)
+        cmake_language(DEFER CALL _corvane_scale_timeouts)
+    endif()
+endfunction()
+
+function(_corvane_scale_timeouts)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        get_test_property("${test}" TIMEOUT timeout)
+        if(NOT timeout)
+            set(timeout 1500) # ctest's own default
+        endif()
+        math(EXPR timeout "${timeout} * 5")
+        set_tests_properties("${test}" PROPERTIES TIMEOUT ${timeout})
+    endforeach()
+endfunction()
 
 # _corvane_test_includes(<source> <libraries-var> <area-var>)
 # The Corvane libraries a test includes ("CorvaneModels/…", "CorvaneServices/Desktop/…"), through
@@ -148,6 +179,7 @@ endfunction()
 # their file-local helpers' names apart.
 function(corvane_add_tests)
     cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;DBUS;PCH_HEADERS" ${ARGN})
+    _corvane_scale_timeouts_at_end()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -221,6 +253,7 @@ endfunction()
 # Runs every tst_*.qml in the calling folder with Qt Quick Test, rendered offscreen.
 function(corvane_add_qml_tests)
     cmake_parse_arguments(ARG "" "NAME" "IMPORT_PATHS;LIBS" ${ARGN})
+    _corvane_scale_timeouts_at_end()
     set(target "${ARG_NAME}")
     if(NOT TARGET corvane_quick_test_main)
         add_library(corvane_quick_test_main STATIC "${CMAKE_SOURCE_DIR}/cmake/QuickTestMain.cpp")
@@ -241,3 +274,4 @@ function(corvane_add_qml_tests)
         TIMEOUT 120
         LABELS "${folder}")
 endfunction()
+

@@ -7,7 +7,7 @@
 #
 #   scripts/bench-wakeups.sh [idle|playing] [seconds]      (default: idle 30)
 #
-# "playing" starts mpv with its MPRIS script (Debian's mpv and mpv-mpris) on a generated tone,
+# "playing" starts mpv with its MPRIS script (Debian's mpv and mpv-mpris) on a tone file,
 # so Corvane shows a playing track in its compact panel. Needs a build with the tests
 # (build/Tests/Benchmarks/WakeCounter); CORVANE_BUILD_DIR names another build folder.
 set -euo pipefail
@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 
 mode="${1:-idle}"
 seconds="${2:-30}"
-warmup=8
+# Seconds after launch before counting: past the first-launch welcome.
+warmup="${CORVANE_BENCH_WARMUP:-15}"
 build_dir="${CORVANE_BUILD_DIR:-build}"
 counter="$PWD/$build_dir/Tests/Benchmarks/WakeCounter/libcorvane-wakecounter.so"
 # CORVANE_BIN measures another corvane executable (an older build) with this build's helpers.
@@ -41,10 +42,16 @@ measure() {
     local start_cpu; start_cpu="$(cpu_seconds "$pid")"
     sleep "$seconds"
     local end_cpu; end_cpu="$(cpu_seconds "$pid")"
+    # The busiest threads over the whole run, by name.
+    local threads
+    threads="$(for task in /proc/"$pid"/task/*; do
+        printf '%s %s\n' "$(cpu_seconds "$pid/task/${task##*/}")" "$(cat "$task/comm")"
+    done | sort -rn | head -n 4 | awk '{ printf "%s%s %.0f ms", (NR > 1 ? ", " : ""), $2, $1 * 1000 }')"
     kill -TERM "$pid"
     wait "$pid" || true
     echo "== $label ($mode, ${seconds} s after ${warmup} s): CPU $(awk -v a="$start_cpu" -v b="$end_cpu" 'BEGIN { printf "%.0f ms", (b - a) * 1000 }')"
     grep '^wake-counter:' "$log" | sed 's/^wake-counter: /   /'
+    echo "   busiest threads since launch: $threads"
 }
 
 session() {
@@ -70,8 +77,14 @@ session() {
     local compositor=$!
     local player=""
     if [[ "$mode" == playing ]]; then
+        # A file of known length: a generated stream's length grows as it plays, which the
+        # player announces every second.
+        python3 -c 'import math, struct, sys, wave
+with wave.open(sys.argv[1], "wb") as out:
+    out.setnchannels(1); out.setsampwidth(2); out.setframerate(8000)
+    out.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(i * 2 * math.pi * 440 / 8000))) for i in range(8000 * 180)))' "$work/Tone.wav"
         mpv --no-config --script=/usr/lib/mpv-mpris/mpris.so --no-video --ao=null --loop=inf \
-            --title="Tone" 'av://lavfi:sine=frequency=440:duration=600' >"$work/mpv.log" 2>&1 &
+            "$work/Tone.wav" >"$work/mpv.log" 2>&1 &
         player=$!
         sleep 2
     fi

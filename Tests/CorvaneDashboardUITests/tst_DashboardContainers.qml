@@ -64,6 +64,63 @@ Item {
         SourceFooter { source: "Open-Meteo" }
     }
 
+    Component {
+        id: sampleComponent
+        Rectangle {
+            id: sample
+
+            property bool dark: false
+
+            width: 760
+            height: 640
+            color: DashboardSurfaceStyle.windowColor(dark)
+
+            DashboardPage {
+                anchors.fill: parent
+                dark: sample.dark
+                eyebrow: "CUSTOMIZE"
+                title: "Sample page"
+                subtitle: "Every container and building block of the Dashboard, as a page shows them."
+
+                Button { text: "Restore defaults" }
+
+                DeckSection {
+                    dark: sample.dark
+                    title: "Hardware fit"
+                    subtitle: "Fine-tune the live notch in points."
+                    Layout.fillWidth: true
+
+                    SettingsGroupLabel { title: "Lock screen"; dark: sample.dark }
+                    StatusMessage { message: "Weather unavailable"; symbol: "exclamationmark.triangle.fill"; dark: sample.dark; Layout.fillWidth: true }
+                    SourceFooter { source: "Open-Meteo"; updatedAt: new Date(Date.now() - 3 * 60 * 1000); dark: sample.dark }
+                }
+                RowLayout {
+                    spacing: 14
+                    Layout.fillWidth: true
+
+                    DashboardCard {
+                        dark: sample.dark
+                        title: "Calendar"
+                        symbol: "calendar"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Label { text: "Stand-up in 5 min" }
+                    }
+                    IntegrationCard {
+                        dark: sample.dark
+                        title: "GitHub"
+                        symbol: "link"
+                        status: "Connected"
+                        connected: true
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Label { text: "Token saved in the system keyring." }
+                    }
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "DashboardContainers"
         when: windowShown
@@ -72,6 +129,11 @@ Item {
             const item = createTemporaryObject(component, root, properties || {})
             verify(item)
             return item
+        }
+
+        function sameColour(a, b) {
+            return Math.abs(a.r - b.r) < 0.01 && Math.abs(a.g - b.g) < 0.01 && Math.abs(a.b - b.b) < 0.01
+                && Math.abs(a.a - b.a) < 0.01
         }
 
         function bottomOf(item) {
@@ -102,9 +164,14 @@ Item {
             compare(findChild(section, "headingTitle").Accessible.role, Accessible.Heading)
         }
 
-        function test_cardBodyTakesTheCalloutFont() {
-            const card = make(cardComponent)
+        function test_cardBodyTakesTheCalloutFont_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+
+        function test_cardBodyTakesTheCalloutFont(data) {
+            const card = make(cardComponent, { dark: data.dark })
             compare(findChild(card, "plain").font.pixelSize, DashboardFonts.callout.pixelSize)
+            verify(sameColour(findChild(card, "plain").color, DashboardSurfaceStyle.textColor(data.dark, 0)))
             compare(findChild(card, "own").font.pixelSize, 20)
             const header = findChild(card, "header")
             fuzzyCompare(topOf(findChild(card, "plain")) - bottomOf(header), 12, 0.5)
@@ -219,6 +286,30 @@ Item {
             compare(label.text, data.text)
             compare(label.topPadding, 4)
             verify(label.height > 4)
+        }
+
+        function test_samplePage_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+
+        // A page of every container drawn offscreen: neither blank nor black, at its size, the
+        // surfaces on the window colour. The picture is kept for a look.
+        function test_samplePage(data) {
+            const page = make(sampleComponent, { dark: data.dark })
+            waitForRendering(page)
+            const image = grabImage(page)
+            compare(image.width, page.width)
+            compare(image.height, page.height)
+            image.save("/tmp/corvane-dashboard-sample-" + data.tag + ".png")
+            const windowColour = DashboardSurfaceStyle.windowColor(data.dark)
+            verify(Qt.colorEqual(image.pixel(5, page.height - 5), windowColour), "the window colour at the foot")
+            const colours = {}
+            for (let y = 0; y < page.height; y += 9) {
+                for (let x = 0; x < page.width; x += 9)
+                    colours[image.pixel(x, y)] = true
+            }
+            verify(Object.keys(colours).length > 12, "more than a flat fill")
+            verify(!colours["#000000"] || data.dark, "no black holes in the light page")
         }
 
         function test_sourceFooter() {

@@ -14,15 +14,17 @@ private slots:
     void keystroke_data()
     {
         QTest::addColumn<QString>("query");
-        QTest::newRow("one letter, most rows match") << u"e"_s;
-        QTest::newRow("a word") << u"layout"_s;
-        QTest::newRow("two words, accented") << u"h\u00F4ver gl"_s;
-        QTest::newRow("no hit") << u"xylophone"_s;
+        QTest::addColumn<int>("minimumHits");
+        QTest::newRow("one letter, most rows match") << u"e"_s << 80;
+        QTest::newRow("a word") << u"layout"_s << 7;
+        QTest::newRow("two words, accented") << u"h\u00F4ver gl"_s << 1;
+        QTest::newRow("no hit") << u"xylophone"_s << 0;
     }
 
     void keystroke()
     {
         QFETCH(QString, query);
+        QFETCH(int, minimumHits);
         const QList<ModuleID> catalog = ModuleCatalog::catalog();
         // The index is built on first use, not per keystroke.
         QVERIFY(!DashboardSearchIndex::results(u"a", catalog).isEmpty());
@@ -30,7 +32,7 @@ private slots:
         QBENCHMARK {
             hits = DashboardSearchIndex::results(query, catalog).size();
         }
-        QVERIFY(hits >= 0);
+        QVERIFY2(hits >= minimumHits, qPrintable(QString::number(hits)));
     }
 };
 

@@ -168,6 +168,19 @@ private slots:
         QCOMPARE(triggered.at(0).at(0).toString(), u"app.quit"_s);
         QCOMPARE(triggered.at(1).at(0).toString(), u"notch.overview"_s);
 
+        // Ctrl+F goes to the settings search, wherever the keyboard was.
+        auto *field = window->findChild<QQuickItem *>(u"searchField"_s);
+        QVERIFY(field);
+        window->contentItem()->forceActiveFocus();
+        QVERIFY(!field->hasActiveFocus());
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const char key : {'g', 'l', 'o', 'w'})
+            QTest::keyClick(window.get(), key);
+        QCOMPARE(navigation.query(), u"glow"_s);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QCOMPARE(navigation.query(), QString());
+
         // New menus replace the old ones whole.
         window->setProperty("commandMenus", QVariantList{sampleMenus().first()});
         QCOMPARE(menuBar->property("count").toInt(), 1);

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ExpectedCase {
+struct AppearanceCase {
     const char *raw;
     const char *title;
     const char *detail = nullptr;
@@ -22,7 +22,7 @@ struct ExpectedCase {
 
 /// One row per case, in the order the Studio lists them; written out independently of the
 /// implementation's tables.
-void addCases(std::initializer_list<ExpectedCase> cases)
+void addCases(std::initializer_list<AppearanceCase> cases)
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("caseCount");
@@ -30,7 +30,7 @@ void addCases(std::initializer_list<ExpectedCase> cases)
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("detail");
     int index = 0;
-    for (const ExpectedCase &c : cases) {
+    for (const AppearanceCase &c : cases) {
         QTest::newRow(c.raw) << index++ << int(cases.size()) << QString::fromUtf8(c.raw)
                              << QString::fromUtf8(c.title) << QString::fromUtf8(c.detail);
     }

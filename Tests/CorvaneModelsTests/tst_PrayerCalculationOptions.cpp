@@ -15,14 +15,14 @@ using Kind = Json::DecodeError::Kind;
 
 namespace {
 
-struct ExpectedCase {
+struct CalculationCase {
     const char *name;
     int raw;
     const char *title;
 };
 
 // Written out independently of the implementation, in listing order.
-const ExpectedCase expectedMethods[] = {
+const CalculationCase expectedMethods[] = {
     {"automatic", -1, "Automatic · nearest authority"},
     {"jafari", 0, "Shia Ithna-Ashari · Qum"},
     {"karachi", 1, "University of Islamic Sciences · Karachi"},
@@ -49,19 +49,19 @@ const ExpectedCase expectedMethods[] = {
     {"jordan", 23, "Ministry of Awqaf · Jordan"},
 };
 
-const ExpectedCase expectedSchools[] = {
+const CalculationCase expectedSchools[] = {
     {"standard", 0, "Shafi\u2018i, Maliki, Hanbali"},
     {"hanafi", 1, "Hanafi"},
 };
 
-const ExpectedCase expectedHighLatitudes[] = {
+const CalculationCase expectedHighLatitudes[] = {
     {"middleOfNight", 1, "Middle of the night"},
     {"oneSeventh", 2, "One seventh of the night"},
     {"angleBased", 3, "Angle-based"},
 };
 
 template <std::size_t N>
-void addCaseRows(const ExpectedCase (&expected)[N])
+void addCaseRows(const CalculationCase (&expected)[N])
 {
     QTest::addColumn<int>("raw");
     QTest::addColumn<QString>("title");

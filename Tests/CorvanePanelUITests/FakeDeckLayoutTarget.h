@@ -14,6 +14,8 @@ class FakeDeckLayoutTarget : public DeckLayoutTarget
     Q_PROPERTY(int writes READ writes NOTIFY layoutChanged)
     Q_PROPERTY(int ticks READ ticks NOTIFY ticked)
     Q_PROPERTY(bool editing READ layoutEditing WRITE setLayoutEditing NOTIFY layoutEditingChanged)
+    /// The raw values of the modules the deck switched off, in order.
+    Q_PROPERTY(QStringList removed MEMBER m_removed NOTIFY removedChanged)
 
 public:
     using DeckLayoutTarget::DeckLayoutTarget;
@@ -57,6 +59,12 @@ public:
     {
         const std::optional<qsizetype> row = effectiveLayout().rowIndex(module);
         return row ? QStringLiteral("Row %1").arg(*row + 1) : QString();
+    }
+
+    void removeModule(const QString &module) override
+    {
+        m_removed.append(module);
+        emit removedChanged();
     }
 
     [[nodiscard]] int writes() const { return m_writes; }
@@ -114,9 +122,11 @@ public:
 
 signals:
     void ticked();
+    void removedChanged();
 
 private:
     bool m_editing = false;
     int m_writes = 0;
     int m_ticks = 0;
+    QStringList m_removed;
 };

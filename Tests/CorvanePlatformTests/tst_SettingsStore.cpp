@@ -900,6 +900,12 @@ void tst_SettingsStore::unkeepableEntriesAreLeftOut()
     }
     SettingsStore reloaded(settingsPath());
     QCOMPARE(reloaded.keys(), (QStringList{u"ok"_s, u"ok2"_s, u"touch"_s}));
+    // The write that dropped them kept the file as it was beside it, and said so.
+    const QStringList copies = QDir(m_folder->path()).entryList({u"settings.json.reset-*"_s}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(readBytes(m_folder->filePath(copies.first())), withDeep);
+    QVERIFY2(log.all().contains(copies.first()) && log.all().contains(u"go back to their defaults"_s),
+             qPrintable(log.all()));
 }
 
 void tst_SettingsStore::keyThatIsNotValidTextIsRefused()

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-MediaSnapshot track(QString artist, QString title, QString album = {}, std::optional<QUrl> artwork = {})
+MediaSnapshot artworkTrack(QString artist, QString title, QString album = {}, std::optional<QUrl> artwork = {})
 {
     MediaSnapshot media;
     media.source = PlayerSource::spotify;
@@ -138,15 +138,15 @@ void tst_ArtworkService::searchTerms_data()
     QTest::addColumn<MediaSnapshot>("media");
     QTest::addColumn<QStringList>("terms");
     QTest::newRow("artist and title, then artist and album")
-        << track(u"Lo"_s, u"Rain"_s, u"Sky"_s) << QStringList{u"Lo Rain"_s, u"Lo Sky"_s};
+        << artworkTrack(u"Lo"_s, u"Rain"_s, u"Sky"_s) << QStringList{u"Lo Rain"_s, u"Lo Sky"_s};
     QTest::newRow("album equal to the title ignoring case")
-        << track(u"Lo"_s, u"Rain"_s, u"RAIN"_s) << QStringList{u"Lo Rain"_s};
-    QTest::newRow("no album") << track(u"Lo"_s, u"Rain"_s) << QStringList{u"Lo Rain"_s};
+        << artworkTrack(u"Lo"_s, u"Rain"_s, u"RAIN"_s) << QStringList{u"Lo Rain"_s};
+    QTest::newRow("no album") << artworkTrack(u"Lo"_s, u"Rain"_s) << QStringList{u"Lo Rain"_s};
     QTest::newRow("trimmed of blanks and line breaks")
-        << track(u" Lo\n"_s, u"\tRain\u2028"_s, u"\u00A0Sky "_s) << QStringList{u"Lo Rain"_s, u"Lo Sky"_s};
-    QTest::newRow("no artist") << track(u" "_s, u"Rain"_s, u"Sky"_s) << QStringList{u"Rain"_s, u"Sky"_s};
-    QTest::newRow("no title") << track(u"Lo"_s, u"\n"_s, u"Sky"_s) << QStringList{u"Lo"_s, u"Lo Sky"_s};
-    QTest::newRow("blank artist and title") << track(u" \t"_s, u"\n "_s, u"Sky"_s) << QStringList{};
+        << artworkTrack(u" Lo\n"_s, u"\tRain\u2028"_s, u"\u00A0Sky "_s) << QStringList{u"Lo Rain"_s, u"Lo Sky"_s};
+    QTest::newRow("no artist") << artworkTrack(u" "_s, u"Rain"_s, u"Sky"_s) << QStringList{u"Rain"_s, u"Sky"_s};
+    QTest::newRow("no title") << artworkTrack(u"Lo"_s, u"\n"_s, u"Sky"_s) << QStringList{u"Lo"_s, u"Lo Sky"_s};
+    QTest::newRow("blank artist and title") << artworkTrack(u" \t"_s, u"\n "_s, u"Sky"_s) << QStringList{};
 }
 
 void tst_ArtworkService::searchTerms()
@@ -215,7 +215,7 @@ void tst_ArtworkService::playerArtwork()
 {
     QFETCH(std::optional<QUrl>, address);
     QFETCH(bool, used);
-    QCOMPARE(ArtworkService::playerArtwork(track(u"Lo"_s, u"Rain"_s, {}, address)).has_value(), used);
+    QCOMPARE(ArtworkService::playerArtwork(artworkTrack(u"Lo"_s, u"Rain"_s, {}, address)).has_value(), used);
 }
 
 void tst_ArtworkService::fullResolutionCandidates_data()
@@ -244,12 +244,12 @@ void tst_ArtworkService::fullResolutionCandidates()
     QFETCH(QList<QUrl>, found);
     QFETCH(std::optional<QUrl>, player);
     QFETCH(QList<QUrl>, candidates);
-    QCOMPARE(ArtworkService::fullResolutionCandidates(found, track(u"Lo"_s, u"Rain"_s, {}, player)), candidates);
+    QCOMPARE(ArtworkService::fullResolutionCandidates(found, artworkTrack(u"Lo"_s, u"Rain"_s, {}, player)), candidates);
 }
 
 void tst_ArtworkService::cacheKey()
 {
-    QCOMPARE(ArtworkService::cacheKey(QUrl(u"https://a.example/x y.jpg"_s), track(u"Lo"_s, u"Rain"_s, u"Sky"_s)),
+    QCOMPARE(ArtworkService::cacheKey(QUrl(u"https://a.example/x y.jpg"_s), artworkTrack(u"Lo"_s, u"Rain"_s, u"Sky"_s)),
              u"Lo::Rain::Sky::https://a.example/x%20y.jpg"_s);
 }
 
@@ -257,7 +257,7 @@ void tst_ArtworkService::searchThenLargeRendition()
 {
     routeSearch();
     m_server->route("GET", u"/art/600x600bb.png"_s, image(ArtworkImages::png(600, 600)));
-    const QImage artwork = QCoro::waitFor(m_service->artwork(track(u"Lo"_s, u"Rain"_s, u"Sky"_s)));
+    const QImage artwork = QCoro::waitFor(m_service->artwork(artworkTrack(u"Lo"_s, u"Rain"_s, u"Sky"_s)));
     QCOMPARE(artwork.size(), QSize(160, 160));
     QCOMPARE(paths(m_server->requests()), (QStringList{loRain, u"/art/600x600bb.png"_s}));
     for (const LoopbackRequest &request : m_server->requests())
@@ -268,7 +268,7 @@ void tst_ArtworkService::playerAddressFirstAfterTheSearch()
 {
     routeSearch();
     m_server->route("GET", u"/player.png"_s, image(ArtworkImages::png(120, 90)));
-    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s, {}, m_server->url(u"/player.png"));
+    const MediaSnapshot media = artworkTrack(u"Lo"_s, u"Rain"_s, {}, m_server->url(u"/player.png"));
     QCOMPARE(QCoro::waitFor(m_service->artwork(media)).size(), QSize(120, 90));
     QCOMPARE(paths(m_server->requests()), (QStringList{loRain, u"/player.png"_s}));
 }
@@ -278,13 +278,13 @@ void tst_ArtworkService::secondTermOnlyWhenTheFirstFindsNothing()
     m_server->route("GET", loRain, LoopbackResponse{.body = R"({"resultCount":0,"results":[]})"});
     routeSearch(loSky);
     m_server->route("GET", u"/art/600x600bb.png"_s, image(ArtworkImages::png(300, 200)));
-    QCOMPARE(QCoro::waitFor(m_service->artwork(track(u"Lo"_s, u"Rain"_s, u"Sky"_s))).size(), QSize(160, 107));
+    QCOMPARE(QCoro::waitFor(m_service->artwork(artworkTrack(u"Lo"_s, u"Rain"_s, u"Sky"_s))).size(), QSize(160, 107));
     QCOMPARE(paths(m_server->requests()), (QStringList{loRain, loSky, u"/art/600x600bb.png"_s}));
 
     // The first term's answer failing in any way also moves on.
     m_server->clearRequests();
     m_server->route("GET", loRain, LoopbackResponse{.status = 503, .body = "{}"});
-    QVERIFY(!QCoro::waitFor(m_service->artwork(track(u"Lo"_s, u"Rain"_s, u"Sky"_s))).isNull());
+    QVERIFY(!QCoro::waitFor(m_service->artwork(artworkTrack(u"Lo"_s, u"Rain"_s, u"Sky"_s))).isNull());
     QCOMPARE(paths(m_server->requests()).first(2), (QStringList{loRain, loSky}));
 }
 
@@ -305,7 +305,7 @@ void tst_ArtworkService::failedImagesAreSkipped()
     routeSearch();
     m_server->route("GET", u"/art/600x600bb.png"_s, large);
     m_server->route("GET", u"/art/100x100bb.png"_s, image(ArtworkImages::png(100, 100)));
-    QCOMPARE(QCoro::waitFor(m_service->artwork(track(u"Lo"_s, u"Rain"_s))).size(), QSize(100, 100));
+    QCOMPARE(QCoro::waitFor(m_service->artwork(artworkTrack(u"Lo"_s, u"Rain"_s))).size(), QSize(100, 100));
     QCOMPARE(paths(m_server->requests()), (QStringList{loRain, u"/art/600x600bb.png"_s, u"/art/100x100bb.png"_s}));
 }
 
@@ -313,7 +313,7 @@ void tst_ArtworkService::secondCallHitsTheCache()
 {
     routeSearch();
     m_server->route("GET", u"/art/600x600bb.png"_s, image(ArtworkImages::png(200, 200)));
-    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s);
+    const MediaSnapshot media = artworkTrack(u"Lo"_s, u"Rain"_s);
     const QImage first = QCoro::waitFor(m_service->artwork(media));
     QVERIFY(!first.isNull());
     m_server->clearRequests();
@@ -332,10 +332,10 @@ void tst_ArtworkService::secondCallHitsTheCache()
 void tst_ArtworkService::unavailableSnapshotSendsNothing_data()
 {
     QTest::addColumn<MediaSnapshot>("media");
-    MediaSnapshot noSource = track(u"Lo"_s, u"Rain"_s);
+    MediaSnapshot noSource = artworkTrack(u"Lo"_s, u"Rain"_s);
     noSource.source.reset();
     QTest::newRow("no source") << noSource;
-    QTest::newRow("empty title") << track(u"Lo"_s, QString());
+    QTest::newRow("empty title") << artworkTrack(u"Lo"_s, QString());
 }
 
 void tst_ArtworkService::unavailableSnapshotSendsNothing()
@@ -351,7 +351,7 @@ void tst_ArtworkService::unavailableSnapshotSendsNothing()
 void tst_ArtworkService::blankArtistAndTitleTryOnlyThePlayer()
 {
     m_server->route("GET", u"/player.png"_s, image(ArtworkImages::png(64, 64)));
-    const MediaSnapshot media = track(u" "_s, u"\u00A0"_s, u"Sky"_s, m_server->url(u"/player.png"));
+    const MediaSnapshot media = artworkTrack(u" "_s, u"\u00A0"_s, u"Sky"_s, m_server->url(u"/player.png"));
     QCOMPARE(QCoro::waitFor(m_service->artwork(media)).size(), QSize(64, 64));
     QCOMPARE(paths(m_server->requests()), QStringList{u"/player.png"_s});
 }
@@ -364,7 +364,7 @@ void tst_ArtworkService::httpsPlayerAddress()
     QUrl address = secure.url(u"/cover.png");
     address.setScheme(u"HTTPS"_s);
     m_server->route("GET", loRain, LoopbackResponse{.body = R"({"results":[]})"});
-    QCOMPARE(QCoro::waitFor(m_service->artwork(track(u"Lo"_s, u"Rain"_s, {}, address))).size(), QSize(40, 30));
+    QCOMPARE(QCoro::waitFor(m_service->artwork(artworkTrack(u"Lo"_s, u"Rain"_s, {}, address))).size(), QSize(40, 30));
     QCOMPARE(paths(secure.requests()), QStringList{u"/cover.png"_s});
     QCOMPARE(secure.requests().first().header("User-Agent"), QByteArrayLiteral("Corvane/1.0 (Linux)"));
 }
@@ -378,7 +378,7 @@ void tst_ArtworkService::playerFileFirstWithoutSearch()
     const QString path = artworkFileIn(folder, u"cover art.png"_s, cover);
     QVERIFY(!path.isEmpty());
     routeSearch();
-    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s, {}, QUrl::fromLocalFile(path));
+    const MediaSnapshot media = artworkTrack(u"Lo"_s, u"Rain"_s, {}, QUrl::fromLocalFile(path));
 
     QCOMPARE(QCoro::waitFor(m_service->artwork(media)).size(), QSize(160, 107));
     QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(media)), std::optional<QByteArray>(cover));
@@ -418,7 +418,7 @@ void tst_ArtworkService::unusablePlayerFileFallsBackToTheSearch()
     QVERIFY(!path.isEmpty());
     routeSearch();
     m_server->route("GET", u"/art/600x600bb.png"_s, image(ArtworkImages::png(600, 600)));
-    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s, {}, QUrl::fromLocalFile(path));
+    const MediaSnapshot media = artworkTrack(u"Lo"_s, u"Rain"_s, {}, QUrl::fromLocalFile(path));
 
     QCOMPARE(QCoro::waitFor(m_service->artwork(media)).size(), QSize(160, 160));
     QCOMPARE(paths(m_server->requests()), (QStringList{loRain, u"/art/600x600bb.png"_s}));
@@ -433,7 +433,7 @@ void tst_ArtworkService::searchAnswerFilesAreNeverRead()
     QVERIFY(!path.isEmpty());
     const QByteArray answer = R"({"results":[{"artworkUrl100":")" + QUrl::fromLocalFile(path).toEncoded() + R"("}]})";
     m_server->route("GET", loRain, LoopbackResponse{.body = answer});
-    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s);
+    const MediaSnapshot media = artworkTrack(u"Lo"_s, u"Rain"_s);
     QVERIFY(QCoro::waitFor(m_service->artwork(media)).isNull());
     QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(media)), std::nullopt);
     QCOMPARE(paths(m_server->requests()), (QStringList{loRain, loRain}));
@@ -447,7 +447,7 @@ void tst_ArtworkService::fullResolutionCandidateOrder()
     m_server->route("GET", u"/art/1200x1200bb.png"_s, image("not an image"));
     m_server->route("GET", u"/player.jpg"_s, image({}));
     m_server->route("GET", u"/art/600x600bb.png"_s, image(cover));
-    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s, u"Sky"_s, m_server->url(u"/player.jpg"));
+    const MediaSnapshot media = artworkTrack(u"Lo"_s, u"Rain"_s, u"Sky"_s, m_server->url(u"/player.jpg"));
     QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(media)), std::optional<QByteArray>(cover));
     QCOMPARE(paths(m_server->requests()),
              (QStringList{loRain, u"/art/3000x3000bb.png"_s, u"/art/1200x1200bb.png"_s, u"/player.jpg"_s,
@@ -464,7 +464,7 @@ void tst_ArtworkService::fullResolutionNothingReads()
 {
     m_server->route("GET", loRain, LoopbackResponse{.status = 404});
     m_server->route("GET", loSky, LoopbackResponse{.body = "not JSON"});
-    QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(track(u"Lo"_s, u"Rain"_s, u"Sky"_s))), std::nullopt);
+    QCOMPARE(QCoro::waitFor(m_service->fullResolutionData(artworkTrack(u"Lo"_s, u"Rain"_s, u"Sky"_s))), std::nullopt);
     QCOMPARE(paths(m_server->requests()), (QStringList{loRain, loSky}));
 }
 
@@ -473,7 +473,7 @@ void tst_ArtworkService::destroyedWhileARequestHangs()
     routeSearch();
     m_server->route("GET", u"/art/600x600bb.png"_s, FeedAnswers::hanging());
     m_server->route("GET", u"/art/3000x3000bb.png"_s, FeedAnswers::hanging());
-    const MediaSnapshot media = track(u"Lo"_s, u"Rain"_s);
+    const MediaSnapshot media = artworkTrack(u"Lo"_s, u"Rain"_s);
     QCoro::Task<QImage> small = m_service->artwork(media);
     QCoro::Task<std::optional<QByteArray>> large = m_service->fullResolutionData(media);
     QTRY_COMPARE(m_server->requests().size(), 4);

@@ -125,13 +125,13 @@ private:
 };
 
 /// A service over the fake, recording into a fresh folder below a temporary one.
-struct Fixture {
+struct RecorderFixture {
     QTemporaryDir root;
     QString folder = root.filePath(u"Music/Corvane Recordings"_s);
     FakeVoiceMemoBackend *backend = nullptr;
     std::unique_ptr<AudioRecorderService> service;
 
-    Fixture()
+    RecorderFixture()
     {
         auto made = std::make_unique<FakeVoiceMemoBackend>();
         backend = made.get();
@@ -360,7 +360,7 @@ private Q_SLOTS:
 
     void listing()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         fixture.put(u"notes.M4A"_s, memo(1000, 59'500));
         fixture.put(u"broken.m4a"_s, "not a movie");
         fixture.put(u"notes.wav"_s);
@@ -388,7 +388,7 @@ private Q_SLOTS:
 
     void listingBeforeTheFolderExists()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         QVERIFY(QCoro::waitFor(fixture.service->loadRecordings()).isEmpty());
         QVERIFY(!QFileInfo::exists(fixture.folder));
     }
@@ -410,7 +410,7 @@ private Q_SLOTS:
 
     void startAndStop()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         QSignalSpy finished(fixture.service.get(), &AudioRecorderService::finished);
         QCOMPARE(QCoro::waitFor(fixture.service->start()), std::nullopt);
         QVERIFY(fixture.service->isRecording());
@@ -435,7 +435,7 @@ private Q_SLOTS:
 
     void startWhileRecordingChangesNothing()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         QCOMPARE(QCoro::waitFor(fixture.service->start()), std::nullopt);
         QSignalSpy finished(fixture.service.get(), &AudioRecorderService::finished);
         const QStringList before = fixture.backend->calls;
@@ -448,7 +448,7 @@ private Q_SLOTS:
 
     void startWhilePlayingStopsPlaybackFirst()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         const QString path = fixture.put(u"old.m4a"_s, memo(1000, 1000));
         QVERIFY(fixture.service->play(AudioRecording{.url = QUrl::fromLocalFile(path), .name = u"old"_s}));
         QVERIFY(fixture.service->isPlaying());
@@ -469,7 +469,7 @@ private Q_SLOTS:
     void startFailures()
     {
         QFETCH(QString, situation);
-        Fixture fixture;
+        RecorderFixture fixture;
         if (situation == u"no input"_s)
             fixture.backend->input = false;
         else if (situation == u"refused"_s)
@@ -493,7 +493,7 @@ private Q_SLOTS:
 
     void meterTicksWhileRecording()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         fixture.backend->decibels = -27.5;
         fixture.backend->seconds = 1.25;
         QSignalSpy ticks(fixture.service.get(), &AudioRecorderService::tick);
@@ -509,7 +509,7 @@ private Q_SLOTS:
 
     void failureWhileRecordingEndsIt()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         QSignalSpy finished(fixture.service.get(), &AudioRecorderService::finished);
         QCOMPARE(QCoro::waitFor(fixture.service->start()), std::nullopt);
         fixture.backend->failWhileRecording();
@@ -521,7 +521,7 @@ private Q_SLOTS:
 
     void startEndsHarmlesslyWhenTheServiceGoes()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         fixture.backend->holdsStarts = true;
         QCoro::Task<std::optional<AudioRecorderError>> starting = fixture.service->start();
         AsyncTestSupport::settle();
@@ -536,7 +536,7 @@ private Q_SLOTS:
 
     void playback()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         const QString path = fixture.put(u"a.m4a"_s, memo(1000, 1000));
         QVERIFY(fixture.service->play(AudioRecording{.url = QUrl::fromLocalFile(path)}));
         QVERIFY(fixture.service->isPlaying());
@@ -552,7 +552,7 @@ private Q_SLOTS:
 
     void deletingMovesOnlyMemosToTheTrash()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         const QString memoPath = fixture.put(u"Memo 1.m4a"_s, memo(1000, 1000));
         const QString other = fixture.put(u"Memo 2.m4a"_s, memo(1000, 1000));
         const QString outside = fixture.root.filePath(u"Music/song.m4a"_s);
@@ -586,7 +586,7 @@ private Q_SLOTS:
     /// thread, however long the memos are.
     void listingBenchmark()
     {
-        Fixture fixture;
+        RecorderFixture fixture;
         constexpr int count = 500;
         for (int i = 0; i < count; ++i)
             fixture.put(u"Memo %1.m4a"_s.arg(i), fileType() + box("mdat", QByteArray(4096, 'a')) + box("moov", movieHeader0(1000, 1000 + i)));

@@ -8,6 +8,7 @@
 #include "FakeMprisPlayer.h"
 
 #include <QtDBus/QDBusObjectPath>
+#include <QtDBus/QDBusPendingCall>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -171,6 +172,19 @@ void tst_MprisPlayerBackend::oneChangePerBurst()
     // Idle: no announcement, no signal, however long.
     fixture.clock.advance(600);
     QCoreApplication::processEvents();
+    QCOMPARE(changes.size(), 2);
+
+    // The same values announced again, as some players do every second while they play: the
+    // announcement has arrived once a call made after it is answered, and it told nothing.
+    spotify.setProperties(player, {{u"Metadata"_s, track(u"Burst"_s)}, {u"PlaybackStatus"_s, u"Paused"_s}});
+    QDBusMessage read = QDBusMessage::createMethodCall(spotifyService, u"/org/mpris/MediaPlayer2"_s,
+                                                      u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    read << player << u"PlaybackStatus"_s;
+    const QDBusPendingCall answer = QDBusConnection::sessionBus().asyncCall(read);
+    QTRY_VERIFY(answer.isFinished());
+    QVERIFY(!answer.isError());
+    QCoreApplication::processEvents();
+    fixture.clock.advance(MprisPlayerBackend::gatherSeconds);
     QCOMPARE(changes.size(), 2);
 
     // A jump alone is worth telling: the position moved.

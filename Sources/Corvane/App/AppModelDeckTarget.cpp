@@ -77,3 +77,9 @@ QString AppModelDeckTarget::positionDescription(ModuleID module) const
 {
     return m_model.layoutPositionDescription(module).value_or(QString());
 }
+
+void AppModelDeckTarget::removeModule(const QString &module)
+{
+    if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module))
+        m_model.setModule(*id, false);
+}

@@ -1,5 +1,6 @@
 #include "CorvaneApp.h"
 
+#include "RendererChoice.h"
 #include "SingleInstance.h"
 
 #include "CorvaneCore/State/AppModel.h"
@@ -7,21 +8,34 @@
 #include "CorvaneServices/Events/LogindSessionSource.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
 #include <QtDBus/QDBusConnection>
 #include <QtQml/QQmlComponent>
 #include <QtQuick/QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Before the model and the engine: the renderer must be chosen before any window is made.
+AppModel &chooseRendererThenModel()
+{
+    RendererChoice::apply();
+    return AppModel::shared();
+}
+
+} // namespace
+
 CorvaneApp::CorvaneApp(SingleInstance &instance, QObject *parent)
     : QObject(parent)
-    , m_model(AppModel::shared())
+    , m_model(chooseRendererThenModel())
     , m_shell(m_model)
     , m_panels(m_model, m_shell, m_engine)
     , m_menus(m_shell, m_shell)
     , m_dashboard(m_engine, m_menus, m_model.defaults())
+    , m_deferredDashboard(m_dashboard)
     , m_session(std::make_unique<LogindSessionSource>(QDBusConnection::systemBus(), QDBusConnection::sessionBus()))
-    , m_delegate(m_shell, m_shell, m_panels, m_screens, m_dashboard, m_session.get())
+    , m_delegate(m_shell, m_shell, m_panels, m_screens, m_deferredDashboard, m_session.get())
     , m_tray(m_menus)
 {
     connect(&m_menus, &ShellMenuModel::quitRequested, this, &CorvaneApp::quit);
@@ -49,6 +63,22 @@ void CorvaneApp::launch(const QList<QUrl> &links, const QByteArray &startupId)
     m_tray.show();
     if (!links.isEmpty())
         m_delegate.openUrls(links, startupId);
+    m_deferredDashboard.releaseAfterFirstFrame(shownPanelWindows());
+}
+
+QList<QQuickWindow *> CorvaneApp::shownPanelWindows() const
+{
+    QList<QQuickWindow *> windows;
+    const auto &controllers = m_delegate.panelControllers();
+    if (controllers.empty())
+        return windows;
+    const QSet<qint64> numbers = controllers.front()->ownedWindowNumbers();
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        if (quick && quick->isVisible() && numbers.contains(qint64(quick->winId())))
+            windows.append(quick);
+    }
+    return windows;
 }
 
 void CorvaneApp::quit()

@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "AppModelShell.h"
+#include "DeferredDashboardWindow.h"
 #include "NotchPanelControllerFactory.h"
 #include "QmlDashboardWindow.h"
 #include "QtScreenList.h"
@@ -36,6 +37,9 @@ public:
     [[nodiscard]] AppDelegate &delegate() { return m_delegate; }
 
 private:
+    /// The windows of the first notch panel that are shown.
+    [[nodiscard]] QList<QQuickWindow *> shownPanelWindows() const;
+
     AppModel &m_model;
     AppModelShell m_shell;
     QQmlEngine m_engine;
@@ -43,6 +47,8 @@ private:
     QtScreenList m_screens;
     ShellMenuModel m_menus;
     QmlDashboardWindow m_dashboard;
+    /// What the launch sees of the Dashboard: made and shown once the notch is on screen.
+    DeferredDashboardWindow m_deferredDashboard;
     std::unique_ptr<SessionSource> m_session;
     AppDelegate m_delegate;
     ShellTray m_tray;

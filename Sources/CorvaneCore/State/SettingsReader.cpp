@@ -31,7 +31,7 @@ double clamped(double value, double low, double high)
 
 double SettingsReader::number(const QString &key, double fallback, double low, double high) const
 {
-    return clamped(storedNumber(m_store.value(key)).value_or(fallback), low, high);
+    return clamped(optionalNumber(key).value_or(fallback), low, high);
 }
 
 double SettingsReader::nonZeroNumber(const QString &key, double fallback, double low, double high) const
@@ -54,6 +54,7 @@ qint64 SettingsReader::wholeNumber(const QString &key, qint64 fallback) const
         if (value >= -9.2233720368547758e18 && value < 9.2233720368547758e18)
             return qint64(value);
     }
+    m_store.noteDiscarded(key);
     return fallback;
 }
 
@@ -71,6 +72,7 @@ bool SettingsReader::boolean(const QString &key, bool fallback) const
         return stored->toBool();
     if (const std::optional<double> number = storedNumber(stored); number && (*number == 0 || *number == 1))
         return *number == 1;
+    m_store.noteDiscarded(key);
     return fallback;
 }
 
@@ -87,8 +89,10 @@ QString SettingsReader::text(const QString &key, const QString &fallback) const
 QString SettingsReader::storedText(const QString &key, const QString &fallback) const
 {
     const std::optional<QVariant> stored = m_store.value(key);
-    if (!stored || stored->typeId() != QMetaType::QString)
+    if (!stored || stored->typeId() != QMetaType::QString) {
+        m_store.noteDiscarded(key);
         return fallback;
+    }
     return stored->toString();
 }
 
@@ -109,8 +113,10 @@ std::optional<QMap<QString, QString>> SettingsReader::textMap(const QString &key
         return std::nullopt;
     QMap<QString, QString> texts;
     for (auto it = stored->cbegin(); it != stored->cend(); ++it) {
-        if (it.value().typeId() != QMetaType::QString)
+        if (it.value().typeId() != QMetaType::QString) {
+            m_store.noteDiscarded(key);
             return std::nullopt;
+        }
         texts.insert(it.key(), it.value().toString());
     }
     return texts;
@@ -119,25 +125,30 @@ std::optional<QMap<QString, QString>> SettingsReader::textMap(const QString &key
 std::optional<QUuid> SettingsReader::identifier(const QString &key) const
 {
     const std::optional<QVariant> stored = m_store.value(key);
-    if (!stored || stored->typeId() != QMetaType::QString)
+    const QUuid id = stored && stored->typeId() == QMetaType::QString ? QUuid::fromString(stored->toString()) : QUuid();
+    if (id.isNull()) {
+        m_store.noteDiscarded(key);
         return std::nullopt;
-    const QUuid id = QUuid::fromString(stored->toString());
-    if (id.isNull())
-        return std::nullopt;
+    }
     return id;
 }
 
 std::optional<QUrl> SettingsReader::fileLocation(const QString &key) const
 {
     const std::optional<QVariant> stored = m_store.value(key);
-    if (!stored || stored->typeId() != QMetaType::QString)
+    if (!stored || stored->typeId() != QMetaType::QString) {
+        m_store.noteDiscarded(key);
         return std::nullopt;
+    }
     return existingFile(stored->toString());
 }
 
 std::optional<double> SettingsReader::optionalNumber(const QString &key) const
 {
-    return storedNumber(m_store.value(key));
+    const std::optional<double> number = storedNumber(m_store.value(key));
+    if (!number)
+        m_store.noteDiscarded(key);
+    return number;
 }
 
 std::optional<QDateTime> SettingsReader::date(const QString &key) const

@@ -17,8 +17,10 @@
 
 /// Reads settings the way model creation reads every key: one function per stored form. No
 /// read fails: an absent key, a value of another kind, a text naming no case or data that does
-/// not decode gives the caller's default, and the stored value is never touched. Ranges clamp
-/// the value read; the clamped value is not written back.
+/// not decode gives the caller's default, and the stored value is never touched. A present
+/// value given up is told to the store (SettingsStore::noteDiscarded), which keeps the file
+/// aside before a write resets it. Ranges clamp the value read; the clamped value is not
+/// written back.
 class SettingsReader
 {
 public:
@@ -84,9 +86,11 @@ template <TextEnum E>
 E SettingsReader::enumeration(const QString &key, E fallback) const
 {
     const std::optional<QVariant> stored = m_store.value(key);
-    if (!stored || stored->typeId() != QMetaType::QString)
-        return fallback;
-    return fromRaw<E>(stored->toString()).value_or(fallback);
+    const std::optional<E> value =
+        stored && stored->typeId() == QMetaType::QString ? fromRaw<E>(stored->toString()) : std::nullopt;
+    if (!value)
+        m_store.noteDiscarded(key);
+    return value.value_or(fallback);
 }
 
 template <TextEnum E>
@@ -110,8 +114,10 @@ std::optional<T> SettingsReader::decoded(const QString &key) const
     if (!data)
         return std::nullopt;
     Json::Result<T> value = Json::decodeBytes<T>(*data);
-    if (!value)
+    if (!value) {
+        m_store.noteDiscarded(key);
         return std::nullopt;
+    }
     return std::move(value).value();
 }
 

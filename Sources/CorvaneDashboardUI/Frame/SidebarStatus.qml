@@ -49,7 +49,7 @@ Rectangle {
                 font.family: "monospace"
                 color: DashboardSurfaceStyle.textColor(status.dark, 1)
                 Layout.fillWidth: true
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
     }

@@ -55,6 +55,7 @@ Item {
         CalloutContent {
             id: body
             objectName: "body"
+            dark: card.dark
             Layout.fillWidth: true
         }
     }

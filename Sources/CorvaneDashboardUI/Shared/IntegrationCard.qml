@@ -76,6 +76,7 @@ Item {
             CalloutContent {
                 id: body
                 objectName: "cardBody"
+                dark: card.dark
                 Layout.fillWidth: true
             }
         }

@@ -52,8 +52,8 @@ DeckInputItem {
 
     // Switches a module off once its cell has faded out.
     function removeModule(module) {
-        if (model && typeof model.setModule === "function")
-            model.setModule(module, false)
+        if (target)
+            target.removeModule(module)
     }
 
     onCardModulesChanged: {

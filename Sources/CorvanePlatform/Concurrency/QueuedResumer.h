@@ -11,7 +11,9 @@ class QObject;
 /// of finishing, and resuming there would run the waiter on the wrong thread or re-entrantly.
 ///
 /// Lives inside an awaiter, so inside the suspended coroutine's frame. A resume still queued
-/// when it is destroyed is dropped. The thread must run an event loop.
+/// when it is destroyed is dropped. The thread must run an event loop; on the application's
+/// thread, a resume still queued when the application object goes (after its event loop has
+/// ended) is delivered then, so a task cancelled on the way out still ends.
 class QueuedResumer
 {
 public:

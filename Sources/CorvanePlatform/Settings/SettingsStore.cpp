@@ -109,7 +109,10 @@ QStringList SettingsStore::keys() const
 
 double SettingsStore::doubleValue(const QString &key) const
 {
-    return numberIn(m_values.value(key)).value_or(0.0);
+    const std::optional<double> number = numberIn(m_values.value(key));
+    if (!number)
+        noteDiscarded(key);
+    return number.value_or(0.0);
 }
 
 qint64 SettingsStore::integer(const QString &key) const
@@ -130,6 +133,8 @@ qint64 SettingsStore::integer(const QString &key) const
         break;
     }
     const std::optional<double> number = numberIn(stored);
+    if (!number)
+        noteDiscarded(key);
     return number ? truncated(*number) : 0;
 }
 
@@ -149,6 +154,7 @@ bool SettingsStore::boolean(const QString &key) const
             || text.compare("yes"_L1, Qt::CaseInsensitive) == 0 || text == "1"_L1;
     }
     default:
+        noteDiscarded(key);
         return false;
     }
 }
@@ -164,6 +170,7 @@ std::optional<QString> SettingsStore::string(const QString &key) const
     case QMetaType::Double:
         return QString::number(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
     default:
+        noteDiscarded(key);
         return std::nullopt;
     }
 }
@@ -171,12 +178,16 @@ std::optional<QString> SettingsStore::string(const QString &key) const
 std::optional<QStringList> SettingsStore::stringList(const QString &key) const
 {
     const QVariant stored = m_values.value(key);
-    if (stored.typeId() != QMetaType::QVariantList)
+    if (stored.typeId() != QMetaType::QVariantList) {
+        noteDiscarded(key);
         return std::nullopt;
+    }
     QStringList texts;
     for (const QVariant &entry : stored.toList()) {
-        if (entry.typeId() != QMetaType::QString)
+        if (entry.typeId() != QMetaType::QString) {
+            noteDiscarded(key);
             return std::nullopt;
+        }
         texts.append(entry.toString());
     }
     return texts;
@@ -185,25 +196,39 @@ std::optional<QStringList> SettingsStore::stringList(const QString &key) const
 std::optional<QByteArray> SettingsStore::data(const QString &key) const
 {
     const QVariant stored = m_values.value(key);
-    if (stored.typeId() != QMetaType::QByteArray)
+    if (stored.typeId() != QMetaType::QByteArray) {
+        noteDiscarded(key);
         return std::nullopt;
+    }
     return stored.toByteArray();
 }
 
 std::optional<QDateTime> SettingsStore::dateValue(const QString &key) const
 {
     const QVariant stored = m_values.value(key);
-    if (stored.typeId() != QMetaType::QDateTime)
+    if (stored.typeId() != QMetaType::QDateTime) {
+        noteDiscarded(key);
         return std::nullopt;
+    }
     return stored.toDateTime();
 }
 
 std::optional<QVariantMap> SettingsStore::map(const QString &key) const
 {
     const QVariant stored = m_values.value(key);
-    if (stored.typeId() != QMetaType::QVariantMap)
+    if (stored.typeId() != QMetaType::QVariantMap) {
+        noteDiscarded(key);
         return std::nullopt;
+    }
     return stored.toMap();
+}
+
+void SettingsStore::noteDiscarded(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    if (it == m_values.cend() || m_discarded.contains(key))
+        return;
+    m_discarded.insert(key, *it);
 }
 
 bool SettingsStore::set(const QString &key, const QVariant &value)
@@ -291,27 +316,39 @@ void SettingsStore::load()
         return;
     }
     m_values = std::move(*values);
+    m_leftOut = dropped;
     if (!dropped.isEmpty()) {
         qCWarning(lcSettings, "Settings file %s has entries the store cannot keep; they were left out: %s",
                   qUtf8Printable(m_filePath), qUtf8Printable(dropped.join(", "_L1)));
     }
 }
 
-void SettingsStore::setAside(const QString &reason)
+QString SettingsStore::freeNameBeside(QLatin1StringView label) const
 {
-    const QString base = m_filePath + u".corrupt-"_s
+    const QString base = m_filePath + u'.' + label + u'-'
         + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
     for (int attempt = 1; attempt <= 100; ++attempt) {
-        const QString aside = attempt == 1 ? base : u"%1-%2"_s.arg(base).arg(attempt);
-        const QFileInfo asideInfo(aside);
-        if (asideInfo.exists() || asideInfo.isSymLink())
-            continue;
+        const QString name = attempt == 1 ? base : u"%1-%2"_s.arg(base).arg(attempt);
+        const QFileInfo info(name);
+        if (!info.exists() && !info.isSymLink())
+            return name;
+    }
+    return {};
+}
+
+void SettingsStore::setAside(const QString &reason)
+{
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString aside = freeNameBeside("corrupt"_L1);
+        if (aside.isEmpty())
+            break;
         // QFile::rename never replaces an existing file.
         if (QFile::rename(m_filePath, aside)) {
             qCWarning(lcSettings, "Settings file %s %s; it was moved aside to %s and the settings start empty",
                       qUtf8Printable(m_filePath), qUtf8Printable(reason), qUtf8Printable(aside));
             return;
         }
+        // Failed for another reason than the name being taken meanwhile.
         if (!QFileInfo::exists(aside))
             break;
     }
@@ -322,8 +359,65 @@ void SettingsStore::setAside(const QString &reason)
               qUtf8Printable(m_filePath), qUtf8Printable(reason));
 }
 
+bool SettingsStore::keepOriginalBeforeReset()
+{
+    QStringList reset;
+    for (const QString &key : std::as_const(m_leftOut)) {
+        if (!m_resetLogged.contains(key))
+            reset.append(key);
+    }
+    for (auto it = m_discarded.cbegin(); it != m_discarded.cend(); ++it) {
+        const auto now = m_values.constFind(it.key());
+        if (!m_resetLogged.contains(it.key()) && (now == m_values.cend() || !SettingsValue::isSame(*now, it.value())))
+            reset.append(it.key());
+    }
+    if (reset.isEmpty())
+        return true;
+    const QString keys = reset.join(", "_L1);
+    auto logged = [&] {
+        if (m_originalCopy->isEmpty()) {
+            qCWarning(lcSettings, "Settings in %s that could not be read go back to their defaults: %s",
+                      qUtf8Printable(m_filePath), qUtf8Printable(keys));
+        } else {
+            qCWarning(lcSettings,
+                      "Settings in %s that could not be read go back to their defaults: %s; the file as it was "
+                      "is kept as %s",
+                      qUtf8Printable(m_filePath), qUtf8Printable(keys), qUtf8Printable(*m_originalCopy));
+        }
+        for (const QString &key : std::as_const(reset))
+            m_resetLogged.insert(key);
+        return true;
+    };
+    if (m_originalCopy)
+        return logged();
+    if (!QFileInfo::exists(m_filePath)) {
+        m_originalCopy = QString();
+        return logged();
+    }
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString copy = freeNameBeside("reset"_L1);
+        if (copy.isEmpty())
+            break;
+        // QFile::copy never replaces an existing file.
+        if (QFile::copy(m_filePath, copy)) {
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            m_originalCopy = copy;
+            return logged();
+        }
+        if (!QFileInfo::exists(copy))
+            break;
+    }
+    qCWarning(lcSettings,
+              "Could not save settings to %s: it holds values that could not be read (%s) and could not be "
+              "copied aside before they go back to their defaults",
+              qUtf8Printable(m_filePath), qUtf8Printable(keys));
+    return false;
+}
+
 bool SettingsStore::writeFile()
 {
+    if (!keepOriginalBeforeReset())
+        return false;
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QFileInfo(folder).isDir()) {
         const bool made = QDir().mkpath(QFileInfo(folder).absolutePath())

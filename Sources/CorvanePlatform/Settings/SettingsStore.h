@@ -3,6 +3,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
@@ -26,6 +27,7 @@ public:
 
     /// Loads the file; a missing file is an empty store. A file that cannot be read or is not
     /// a settings file is moved aside (settings.json.corrupt-<time>) and the store starts empty.
+    /// Entries of the file the store cannot keep are left out; see noteDiscarded().
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
     /// A store that lives in memory only and never touches a file, for tests.
     [[nodiscard]] static std::unique_ptr<SettingsStore> inMemory();
@@ -60,6 +62,15 @@ public:
     [[nodiscard]] std::optional<QDateTime> dateValue(const QString &key) const;
     /// A stored map only.
     [[nodiscard]] std::optional<QVariantMap> map(const QString &key) const;
+    // The typed readings above give up a stored value of a kind they cannot read as if they
+    // had called noteDiscarded().
+
+    /// A reading of `key` could not use the value stored there (its kind or its contents) and
+    /// went on with a default. Before the first write that replaces or removes such a value,
+    /// or drops an entry left out at load, the file as it is is copied beside it once per run
+    /// (settings.json.reset-<time>, keys named in the log), as those values are not
+    /// written back. Nothing happens for an absent key.
+    void noteDiscarded(const QString &key) const;
 
     /// Stores value under key, normalised to its kept kind (see SettingsValue::normalised);
     /// an invalid QVariant removes the key. A value of a kind the store cannot keep is refused
@@ -86,6 +97,12 @@ private:
     void load();
     void setAside(const QString &reason);
     void changed();
+    /// A name beside the file, `label` and the time appended, that nothing has yet; empty when
+    /// there is none.
+    [[nodiscard]] QString freeNameBeside(QLatin1StringView label) const;
+    /// Before a write that resets values a reading gave up: the file copied aside, the first
+    /// time in this run, and the keys logged. False when that copy could not be made.
+    [[nodiscard]] bool keepOriginalBeforeReset();
     [[nodiscard]] bool writeFile();
 
     QString m_filePath;
@@ -94,4 +111,13 @@ private:
     bool m_pending = false;
     /// Set when a bad file could not be moved aside: it is not written over during this run.
     bool m_writeBlocked = false;
+    /// Values readings gave up, as they were then, by key.
+    mutable QVariantMap m_discarded;
+    /// Keys of the file's entries left out at load.
+    QStringList m_leftOut;
+    /// Keys whose reset was logged.
+    QSet<QString> m_resetLogged;
+    /// Where the file was copied before the first reset of this run; empty when there was no
+    /// file to copy.
+    std::optional<QString> m_originalCopy;
 };

@@ -1,9 +1,9 @@
 #include "CameraService.h"
 
-#include "MultimediaCameraDevices.h"
+#include "V4L2CameraDevices.h"
 
 CameraService::CameraService(std::unique_ptr<CameraDevices> devices)
-    : m_devices(devices ? std::move(devices) : std::make_unique<MultimediaCameraDevices>())
+    : m_devices(devices ? std::move(devices) : std::make_unique<V4L2CameraDevices>())
 {
 }
 

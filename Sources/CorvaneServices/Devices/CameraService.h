@@ -11,7 +11,7 @@
 class CameraService
 {
 public:
-    /// `devices` defaults to QtMultimedia's list of video inputs.
+    /// `devices` defaults to the kernel's list of video capture devices.
     explicit CameraService(std::unique_ptr<CameraDevices> devices = {});
     ~CameraService();
 

@@ -61,6 +61,10 @@ struct KnockDetectionService::Private {
 
     void enqueueStep(Step step, KnockSensitivity value = KnockSensitivity::medium)
     {
+        // Before the first start nothing monitors, so stops, sleeps and wakes have nothing to
+        // do; the sensitivity comes with the start.
+        if (!thread.joinable())
+            return;
         const std::lock_guard lock(queueLock);
         operations.push_back(Operation{step, value, samplesQueued});
         queueChanged.notify_all();
@@ -181,15 +185,16 @@ KnockDetectionService::KnockDetectionService(std::unique_ptr<KnockMotionProvidin
 {
     d->q = this;
     d->provider = provider ? std::move(provider) : std::make_unique<KnockHardwareProvider>();
-    d->thread = std::jthread([d = d.get()](std::stop_token stop) { d->run(stop); });
 }
 
 KnockDetectionService::~KnockDetectionService()
 {
     // The detection thread ends first, so nothing starts the provider again; then the provider
     // stops, so no sample arrives for a service that is gone.
-    d->thread.request_stop();
-    d->thread.join();
+    if (d->thread.joinable()) {
+        d->thread.request_stop();
+        d->thread.join();
+    }
     d->provider->stop();
 }
 
@@ -200,6 +205,10 @@ bool KnockDetectionService::isHardwareAvailable() const
 
 void KnockDetectionService::start(KnockSensitivity sensitivity)
 {
+    // The detection thread exists from the first start on: a computer whose knock detection
+    // is never switched on runs no thread for it.
+    if (!d->thread.joinable())
+        d->thread = std::jthread([d = d.get()](std::stop_token stop) { d->run(stop); });
     d->enqueueStep(Step::start, sensitivity);
 }
 

@@ -125,6 +125,9 @@ MicrophoneSpeechSource::~MicrophoneSpeechSource()
     if (m_thread) {
         m_thread->quit();
         m_thread->wait();
+        // Its own deleteLater needs another turn of the event loop, which never comes when
+        // the application is quitting.
+        delete m_thread.data();
     }
 }
 

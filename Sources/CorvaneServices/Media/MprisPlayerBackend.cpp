@@ -192,11 +192,13 @@ void MprisPlayerBackend::propertiesChanged(const QString &interface, const QVari
     for (auto it = m_players.begin(); it != m_players.end(); ++it) {
         if (it->owner != message.service())
             continue;
-        touched = true;
+        const PlayerState before = it->state;
         if (interface == Mpris::rootInterface)
             it->state.root.insert(properties);
         else
             storePlayerProperties(*it, properties);
+        // Some players repeat unchanged values every second while they play: nothing to tell.
+        touched = touched || it->state != before;
         // A property announced without its value is read again.
         if (!invalidated.isEmpty())
             readPlayer(it.key(), it->owner);

@@ -98,7 +98,6 @@ struct PocketSphinxRecognizer::Decoder {
 PocketSphinxRecognizer::PocketSphinxRecognizer(QString modelFolder, QObject *parent)
     : SpeechRecognizer(parent)
     , m_modelFolder(std::move(modelFolder))
-    , m_worker([this] { run(); })
 {
 }
 
@@ -109,7 +108,8 @@ PocketSphinxRecognizer::~PocketSphinxRecognizer()
         m_quit = true;
     }
     m_wake.notify_all();
-    m_worker.join();
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 QString PocketSphinxRecognizer::defaultModelFolder()
@@ -149,6 +149,9 @@ void PocketSphinxRecognizer::beginSegment(quint64 segment, const QString &locale
         m_model = model;
         ++m_generation;
     }
+    // The worker starts with the first segment, so a transcript never begun costs no thread.
+    if (!m_worker.joinable())
+        m_worker = std::thread([this] { run(); });
     m_wake.notify_all();
 }
 

@@ -6,6 +6,8 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
 
+#include <algorithm>
+
 BorderItem::BorderItem(int frameIntervalMs, QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
@@ -49,6 +51,16 @@ void BorderItem::setCornerRadius(double radius)
     update();
 }
 
+void BorderItem::setCorner(int corner, double radius)
+{
+    if (radius == m_corners[size_t(corner)])
+        return;
+    m_corners[size_t(corner)] = radius;
+    m_trimmerValid = false;
+    emit cornerRadiusChanged();
+    update();
+}
+
 void BorderItem::setBleed(double bleed)
 {
     if (qFuzzyCompare(bleed, m_bleed))
@@ -74,8 +86,30 @@ QPainterPath BorderItem::outline() const
     const QRectF rect = boundingRect().adjusted(m_bleed, m_bleed, -m_bleed, -m_bleed);
     if (rect.width() <= 0 || rect.height() <= 0)
         return path;
-    const double radius = std::clamp(m_cornerRadius, 0.0, std::min(rect.width(), rect.height()) / 2);
-    path.addRoundedRect(rect, radius, radius);
+    const double limit = std::min(rect.width(), rect.height()) / 2;
+    if (std::all_of(m_corners.begin(), m_corners.end(), [](double radius) { return radius < 0; })) {
+        const double radius = std::clamp(m_cornerRadius, 0.0, limit);
+        path.addRoundedRect(rect, radius, radius);
+        return path;
+    }
+    std::array<double, 4> r{};
+    for (size_t i = 0; i < r.size(); ++i)
+        r[i] = std::clamp(m_corners[i] < 0 ? m_cornerRadius : m_corners[i], 0.0, limit);
+    // A quarter turn clockwise on screen from `startDegrees`; QPainterPath counts the other way.
+    const auto corner = [&path](QPointF centre, double radius, double startDegrees) {
+        if (radius > 0)
+            path.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), -startDegrees, -90);
+    };
+    path.moveTo(rect.left() + r[0], rect.top());
+    path.lineTo(rect.right() - r[1], rect.top());
+    corner({rect.right() - r[1], rect.top() + r[1]}, r[1], -90);
+    path.lineTo(rect.right(), rect.bottom() - r[2]);
+    corner({rect.right() - r[2], rect.bottom() - r[2]}, r[2], 0);
+    path.lineTo(rect.left() + r[3], rect.bottom());
+    corner({rect.left() + r[3], rect.bottom() - r[3]}, r[3], 90);
+    path.lineTo(rect.left(), rect.top() + r[0]);
+    corner({rect.left() + r[0], rect.top() + r[0]}, r[0], 180);
+    path.closeSubpath();
     return path;
 }
 

@@ -2,6 +2,8 @@
 
 #include "PathTrimmer.h"
 
+#include <array>
+
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
@@ -17,8 +19,10 @@ class Motion;
 /// only: it takes no input, so clicks reach what lies beneath.
 ///
 /// The outline is a rounded rectangle of `cornerRadius` inside the item, `bleed` in from each
-/// edge so that strokes reaching outside the outline still show; a C++ host may give any
-/// outline instead, in item coordinates.
+/// edge so that strokes reaching outside the outline still show. A corner radius of its own
+/// (not negative) gives that corner another rounding, as the notch's outline has: the path then
+/// starts on the top edge after the top-left corner and runs clockwise, and no radius exceeds
+/// half the shorter side. A C++ host may give any outline instead, in item coordinates.
 class BorderItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -26,6 +30,11 @@ class BorderItem : public QQuickPaintedItem
     /// The colours, in order (anything QML takes as a colour).
     Q_PROPERTY(QVariantList colors READ colors WRITE setColors NOTIFY colorsChanged FINAL)
     Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged FINAL)
+    /// The four corners' own radii; negative (the default) takes `cornerRadius`.
+    Q_PROPERTY(double topLeftRadius READ topLeftRadius WRITE setTopLeftRadius NOTIFY cornerRadiusChanged FINAL)
+    Q_PROPERTY(double topRightRadius READ topRightRadius WRITE setTopRightRadius NOTIFY cornerRadiusChanged FINAL)
+    Q_PROPERTY(double bottomRightRadius READ bottomRightRadius WRITE setBottomRightRadius NOTIFY cornerRadiusChanged FINAL)
+    Q_PROPERTY(double bottomLeftRadius READ bottomLeftRadius WRITE setBottomLeftRadius NOTIFY cornerRadiusChanged FINAL)
     /// Points between the item's edge and the outline.
     Q_PROPERTY(double bleed READ bleed WRITE setBleed NOTIFY bleedChanged FINAL)
     /// The desktop asks for less motion; read from `Motion`, never set by callers.
@@ -39,6 +48,14 @@ public:
     [[nodiscard]] const QList<QColor> &colorList() const { return m_colors; }
     [[nodiscard]] double cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(double radius);
+    [[nodiscard]] double topLeftRadius() const { return m_corners[0]; }
+    void setTopLeftRadius(double radius) { setCorner(0, radius); }
+    [[nodiscard]] double topRightRadius() const { return m_corners[1]; }
+    void setTopRightRadius(double radius) { setCorner(1, radius); }
+    [[nodiscard]] double bottomRightRadius() const { return m_corners[2]; }
+    void setBottomRightRadius(double radius) { setCorner(2, radius); }
+    [[nodiscard]] double bottomLeftRadius() const { return m_corners[3]; }
+    void setBottomLeftRadius(double radius) { setCorner(3, radius); }
     [[nodiscard]] double bleed() const { return m_bleed; }
     void setBleed(double bleed);
     /// Replaces the rounded rectangle with `outline` (an empty path brings it back).
@@ -77,11 +94,14 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    void setCorner(int corner, double radius);
     void findMotion();
     [[nodiscard]] bool shouldAnimate() const;
 
     QList<QColor> m_colors;
     double m_cornerRadius = 0;
+    /// Top left, top right, bottom right, bottom left; negative: `m_cornerRadius`.
+    std::array<double, 4> m_corners{-1, -1, -1, -1};
     double m_bleed = 0;
     QPainterPath m_customOutline;
     PathTrimmer m_trimmer;

@@ -5,18 +5,32 @@
 //
 //   CORVANE_WAKE_WARMUP  seconds from the application's creation before counting (default 5)
 //
-// The counting itself adds no timer: the warm-up ends at the first wake after it.
+// The counting itself adds no timer: the warm-up ends at the first wake after it. SIGTERM ends
+// a program that does not handle it itself the way its own quit would, so the report is printed.
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QHash>
 #include <QtCore/QObject>
+#include <QtCore/QSocketNotifier>
+#include <QtCore/QTimer>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
+
+int quitPipe[2] = {-1, -1};
+
+void quitOnTerm(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(quitPipe[1], &byte, 1);
+}
 
 class WakeCounter final : public QObject
 {
@@ -31,13 +45,22 @@ public:
         if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
             connect(dispatcher, &QAbstractEventDispatcher::awake, this, &WakeCounter::awake, Qt::DirectConnection);
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &WakeCounter::report);
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitPipe) == 0) {
+            auto *notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, QCoreApplication::instance(), &QCoreApplication::quit);
+            struct sigaction action {};
+            action.sa_handler = quitOnTerm;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART;
+            sigaction(SIGTERM, &action, nullptr);
+        }
     }
 
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
         if (event->type() == QEvent::Timer && counting()) {
             ++m_timerEvents;
-            ++m_timersByClass[receiver ? receiver->metaObject()->className() : "?"];
+            ++m_timersByClass[receiver ? timerName(receiver) : QByteArray("?")];
         }
         return false;
     }
@@ -45,11 +68,23 @@ public:
 private:
     bool counting()
     {
-        if (!m_counting && m_sinceStart.elapsed() >= m_warmupMs) {
+        if (!m_counting && m_sinceStart.elapsed() >= m_warmupMs)
             m_counting = true;
-            m_span.start();
-        }
         return m_counting;
+    }
+
+    /// A QTimer by what it serves: its interval and its parent's class (or its name).
+    static QByteArray timerName(QObject *receiver)
+    {
+        QByteArray name = receiver->metaObject()->className();
+        if (auto *timer = qobject_cast<QTimer *>(receiver)) {
+            name += " " + QByteArray::number(timer->interval()) + " ms";
+            if (!timer->objectName().isEmpty())
+                name += " \"" + timer->objectName().toUtf8() + '"';
+        }
+        if (QObject *parent = receiver->parent())
+            name += QByteArray(" in ") + parent->metaObject()->className();
+        return name;
     }
 
     void awake()
@@ -60,11 +95,11 @@ private:
 
     void report()
     {
-        if (!m_counting) {
+        const double seconds = double(m_sinceStart.elapsed() - m_warmupMs) / 1000.0;
+        if (seconds <= 0) {
             std::fprintf(stderr, "wake-counter: ended within the warm-up; nothing counted\n");
             return;
         }
-        const double seconds = double(m_span.elapsed()) / 1000.0;
         std::fprintf(stderr, "wake-counter: %.1f s counted: %lld wake-ups (%.2f/s), %lld timer events (%.2f/s)\n",
                      seconds, m_wakes, m_wakes / seconds, m_timerEvents, m_timerEvents / seconds);
         QList<std::pair<qint64, QByteArray>> byCount;
@@ -77,7 +112,6 @@ private:
     }
 
     QElapsedTimer m_sinceStart;
-    QElapsedTimer m_span;
     qint64 m_warmupMs = 5000;
     bool m_counting = false;
     long long m_wakes = 0;

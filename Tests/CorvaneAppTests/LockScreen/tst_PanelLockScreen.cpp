@@ -38,6 +38,7 @@ public:
         values.ambientSpread = 10;
         values.ambientLightEnabled = true;
         values.ambientInCompactView = true;
+        values.ambientInExpandedView = true;
         values.ambientBrightness = 0.42;
         values.ambientPulseSpeed = 1;
         values.selectedDisplay = -1;

@@ -12,6 +12,7 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
 
 #include <functional>
 #include <memory>
@@ -42,11 +43,13 @@ public:
 /// file given), the application's shell and panel adapter over it, and one controller on the
 /// adapter. The application's own layout callback is stood in for by a counter.
 struct PanelOnModel {
+    /// `configure` prepares the factory (its services) before the model is made.
     explicit PanelOnModel(const QString &settingsFile = {},
-                          std::unique_ptr<PanelWindowSystem> windows = std::make_unique<PlainPanelWindowSystem>(true))
+                          std::unique_ptr<PanelWindowSystem> windows = std::make_unique<PlainPanelWindowSystem>(true),
+                          const std::function<void(FakeAppModelFactory &)> &configure = {})
         : factory(new FakeAppModelFactory(settingsFile.isEmpty() ? nullptr
                                                                  : std::make_unique<SettingsStore>(settingsFile)))
-        , model(std::unique_ptr<FakeAppModelFactory>(factory))
+        , model((configure ? configure(*factory) : void(), std::unique_ptr<FakeAppModelFactory>(factory)))
         , shell(model)
         , adapter(model, shell)
         , controller(adapter, screens, std::nullopt, factory->manualClock, std::move(windows), &engine)
@@ -65,6 +68,20 @@ struct PanelOnModel {
     NotchPanelController controller;
     int layoutChanges = 0;
 };
+
+/// The item named `name` in `root`'s visual tree: a repeater's delegates have no object
+/// parent, so findChild() misses them.
+inline QQuickItem *findItemNamed(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 /// A change a test row makes to the model, and a step it takes on the panel.
 using ModelChange = std::function<void(AppModel &)>;

@@ -62,20 +62,35 @@ void tst_CardMenuRemove::removedCardStaysRemovedAfterRestart()
     QVERIFY(folder.isValid());
     const QString settings = folder.filePath(u"settings.json"_s);
 
+    {
+        // Two cards in the deck.
+        SettingsStore store(settings);
+        store.set(u"moduleOrder"_s, QStringList{u"clock"_s, u"weather"_s});
+        store.set(u"enabledModules"_s, QStringList{u"clock"_s, u"weather"_s});
+        store.set(u"lyricsExtensionMigrated"_s, true);
+        QVERIFY(store.flush());
+    }
+
     ModuleID removed{};
     {
         PanelOnModel panel(settings);
         const QList<ModuleID> cards = panel.model.visibleCardModules();
         QVERIFY(!cards.isEmpty());
         removed = cards.first();
+        // The pointer rests on the open panel, where the user clicks.
+        panel.screens.pointer = QPointF(756, 950);
         panel.controller.setExpanded(true);
         QQuickWindow &window = panel.controller.panel();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QQuickItem *cell = nullptr;
-        QTRY_VERIFY((cell = panel.controller.rootView()->findChild<QQuickItem *>(u"cell_"_s + toRaw(removed)))
+        QTRY_VERIFY((cell = findItemNamed(panel.controller.rootView(), u"cell_"_s + toRaw(removed)))
                     && cell->isVisible() && cell->width() > 0);
-        clickOnItem(cell, Qt::RightButton);
+        // The pointer comes to the card, then the right button opens its menu.
+        const QPoint onCard = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+        QTest::mouseMove(&window, onCard);
+        QTRY_VERIFY(panel.controller.isHovering());
+        QTest::mouseClick(&window, Qt::RightButton, {}, onCard);
 
         QQuickItem *remove = nullptr;
         QTRY_VERIFY((remove = panel.controller.rootView()->findChild<QQuickItem *>(u"removeItem"_s))

@@ -1,7 +1,10 @@
 #include "PanelOnModel.h"
+#include "MediaFakes.h"
 
 #include "CorvaneServices/Media/AudioSpectrumService.h"
+#include "CorvanePanelUI/Root/NotchRootModel.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -24,23 +27,41 @@ private slots:
 
 void tst_CompactStripOnModel::theStripShowsTheTrackAndTheUsersWave()
 {
-    PanelOnModel panel;
-    QImage cover(64, 64, QImage::Format_RGB32);
-    cover.fill(Qt::red);
-    panel.model.setArtwork(cover);
-    MediaSnapshot media;
-    media.title = u"Song"_s;
-    media.isPlaying = true;
-    media.source = PlayerSource::spotify;
-    panel.model.setMedia(media);
+    // A track plays; its artwork arrives from the artwork service.
+    ScriptedMediaService *player = nullptr;
+    HeldArtworkService *covers = nullptr;
+    HeldLyricsService *lyrics = nullptr;
+    PanelOnModel panel({}, std::make_unique<PlainPanelWindowSystem>(true), [&](FakeAppModelFactory &factory) {
+        auto media = std::make_unique<ScriptedMediaService>();
+        player = media.get();
+        player->playing.source = PlayerSource::spotify;
+        player->playing.title = u"Song"_s;
+        player->playing.artist = u"Band"_s;
+        player->playing.isPlaying = true;
+        factory.media = std::move(media);
+        auto artwork = std::make_unique<HeldArtworkService>();
+        covers = artwork.get();
+        factory.artwork = std::move(artwork);
+        auto lines = std::make_unique<HeldLyricsService>();
+        lyrics = lines.get();
+        factory.lyrics = std::move(lines);
+    });
     QQuickWindow &window = panel.controller.panel();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QQuickItem *root = panel.controller.rootView();
-
     QQuickItem *artwork = nullptr;
     QTRY_VERIFY((artwork = root->findChild<QQuickItem *>(u"compactArtwork"_s)));
     auto *image = artwork->findChild<QQuickItem *>(u"artworkImage"_s);
     QVERIFY(image);
+
+    static_cast<void>(panel.model.refreshMedia());
+    QTRY_VERIFY(!covers->held.isEmpty());
+    QImage cover(64, 64, QImage::Format_RGB32);
+    cover.fill(Qt::red);
+    covers->release(0, cover);
+    QTRY_VERIFY(!lyrics->held.isEmpty());
+    lyrics->release(0, {});
+    QVERIFY(!panel.model.artwork().isNull());
     QTRY_VERIFY(image->property("loaded").toBool());
     QCOMPARE(qvariant_cast<QImage>(image->property("image")).pixelColor(10, 10), QColor(Qt::red));
 
@@ -50,15 +71,21 @@ void tst_CompactStripOnModel::theStripShowsTheTrackAndTheUsersWave()
     QTRY_VERIFY(wave->property("isPlaying").toBool());
     QVERIFY(!root->findChild<QQuickItem *>(u"compactWaveHost"_s));
 
-    // Pressed, the wing's face dims to 0.65.
-    auto *button = root->findChild<QQuickItem *>(u"waveButton"_s);
+    // Pressed, the wing's face dims to 0.65. The pointer reaching the strip must not open the
+    // panel meanwhile.
+    panel.model.setExpandOnHover(false);
+    const QPointer<QQuickItem> button = root->findChild<QQuickItem *>(u"waveButton"_s);
     QVERIFY(button);
     QTRY_VERIFY(button->isEnabled());
     const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
     QTest::mousePress(&window, Qt::LeftButton, {}, centre);
     QTRY_COMPARE(button->opacity(), 0.65);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, centre);
+    QVERIFY(button);
     QTRY_COMPARE(button->opacity(), 1.0);
+    // The tap went to the player, and the panel stayed compact.
+    QTRY_COMPARE(player->sent.size(), 1);
+    QVERIFY(!panel.expanded());
 }
 
 void tst_CompactStripOnModel::theWaveFollowsTheSettings_data()

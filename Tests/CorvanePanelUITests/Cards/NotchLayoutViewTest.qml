@@ -109,7 +109,7 @@ Item {
             findChild(deck, "removeItem").triggered()
             const face = findChild(battery, "face")
             tryVerify(() => face.opacity < 1)
-            tryCompare(deck.model, "calls", ["setModule:battery,false"])
+            tryCompare(deck.target, "removed", ["battery"])
             compare(face.opacity, 0)
         }
 

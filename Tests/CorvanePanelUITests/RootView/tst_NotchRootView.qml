@@ -267,6 +267,44 @@ Item {
             image.save("/tmp/corvane-root-view-" + data.tag.replace(/ /g, "-") + (Motion.reduce ? "-calm" : "") + ".png")
         }
 
+        // The welcome glow keeps to the chassis's rounded outline: outside a rounded corner the
+        // window shows through as it does beside the chassis, not a square of coloured light.
+        function test_welcomeGlowKeepsToTheRoundedCorners() {
+            if (Motion.reduce)
+                skip("the welcome glow is not drawn in calm mode")
+            model.expandedTopLeadingRadius = 0
+            model.expandedTopTrailingRadius = 0
+            model.expandedBottomLeadingRadius = 40
+            model.expandedBottomTrailingRadius = 40
+            panelState.isExpanded = true
+            panelState.welcomePresented = true
+            panelState.targetWidth = 680
+            panelState.targetHeight = 300
+            const glow = findChild(view, "welcomeGlow")
+            tryCompare(glow, "status", Loader.Ready)
+            waitForRendering(view)
+            const image = grabImage(view)
+            const left = (view.width - 680) / 2
+            const right = left + 680
+            const bottom = 300
+            const background = image.pixel(left - 4, bottom - 3)
+            for (const point of [[left + 2, bottom - 3], [left + 4, bottom - 2], [right - 3, bottom - 3],
+                                 [right - 5, bottom - 2]]) {
+                const c = image.pixel(point[0], point[1])
+                verify(Math.abs(c.r - background.r) + Math.abs(c.g - background.g) + Math.abs(c.b - background.b) < 0.06,
+                       "no glow outside the corner at " + point + ": " + c)
+            }
+            // Inside the outline along its bottom edge the glow shows.
+            let lit = 0
+            for (let x = left + 60; x < right - 60; x += 4) {
+                const c = image.pixel(x, bottom - 4)
+                if (Math.max(c.r, c.g, c.b) - Math.min(c.r, c.g, c.b) > 0.1)
+                    ++lit
+            }
+            verify(lit > 10, "glow inside the outline: " + lit)
+            image.save("/tmp/corvane-root-view-welcome-glow.png")
+        }
+
         function test_focusDialReplacesTheStrip() {
             model.focusDuration = 1500
             model.focusEnd = new Date(Date.now() + 4200)

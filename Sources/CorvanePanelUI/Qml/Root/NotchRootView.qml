@@ -216,7 +216,14 @@ Item {
             objectName: "welcomeGlow"
             anchors.fill: parent
             active: NotchViewLogic.showsWelcomeGlow(root.panelState.welcomePresented, root.calmUI)
-            sourceComponent: PulsingBorder { colors: root.welcomeColors }
+            // Around the chassis's own rounded outline, so no glow shows outside its corners.
+            sourceComponent: PulsingBorder {
+                colors: root.welcomeColors
+                topLeftRadius: fill.topLeading
+                topRightRadius: fill.topTrailing
+                bottomRightRadius: fill.bottomTrailing
+                bottomLeftRadius: fill.bottomLeading
+            }
         }
 
         Loader {
@@ -226,6 +233,10 @@ Item {
                                                   root.model.hoverBeamInExpanded, root.panelState.isExpanded,
                                                   root.isHovering, root.calmUI)
             sourceComponent: AnimatedPerimeterBorder {
+                topLeftRadius: fill.topLeading
+                topRightRadius: fill.topTrailing
+                bottomRightRadius: fill.bottomTrailing
+                bottomLeftRadius: fill.bottomLeading
                 colors: Appearance.hoverBeamColors(root.model.hoverBeamGradient, true)
                 mode: Appearance.animatedBorderMode(root.model.hoverBeamAnimation)
                 lineWidth: root.model.hoverBeamWidth

@@ -1,0 +1,59 @@
+#include "DeferredDashboardWindow.h"
+
+#include <QtQuick/QQuickWindow>
+
+DeferredDashboardWindow::DeferredDashboardWindow(DashboardWindowHost &window, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+{
+    m_longestWait.setSingleShot(true);
+    m_longestWait.setInterval(longestWait);
+    connect(&m_longestWait, &QTimer::timeout, this, &DeferredDashboardWindow::release);
+}
+
+void DeferredDashboardWindow::create()
+{
+    if (m_released)
+        m_window.create();
+    else
+        m_createAsked = true;
+}
+
+void DeferredDashboardWindow::bringToFront(const QByteArray &startupId)
+{
+    if (m_released)
+        m_window.bringToFront(startupId);
+    else
+        m_frontAsked = startupId;
+}
+
+void DeferredDashboardWindow::releaseAfterFirstFrame(const QList<QQuickWindow *> &windows)
+{
+    if (m_released)
+        return;
+    if (windows.isEmpty()) {
+        release();
+        return;
+    }
+    // Frames are swapped on the render thread; the release runs on ours, after the frame.
+    for (QQuickWindow *window : windows)
+        m_frames.append(connect(window, &QQuickWindow::frameSwapped, this, &DeferredDashboardWindow::release,
+                                Qt::QueuedConnection));
+    m_longestWait.start();
+}
+
+void DeferredDashboardWindow::release()
+{
+    if (m_released)
+        return;
+    m_released = true;
+    m_longestWait.stop();
+    for (const QMetaObject::Connection &frame : std::as_const(m_frames))
+        disconnect(frame);
+    m_frames.clear();
+    if (m_createAsked)
+        m_window.create();
+    if (m_frontAsked)
+        m_window.bringToFront(*m_frontAsked);
+    m_frontAsked.reset();
+}

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# What Corvane costs beside a bare Qt Quick window, measured in one run on a private X server
+# with a compositing manager and Mesa's software OpenGL:
+#   - start: from exec to the first drawing in the notch panel (the bare window's first drawing),
+#     on a first launch (a new home) and on a later launch (the same home again);
+#   - idle: processor time and wake-ups of the GUI thread over a stretch with nothing playing
+#     and the pointer away;
+#   - hover: processor time while the pointer rests on the notch, which expands the panel and
+#     runs the hover beam (Corvane only);
+#   - resident memory and threads after the idle stretch.
+# Each figure is given per run, as a median, and as the median of the run-by-run ratios to the
+# bare window, so a machine that drifts in speed still compares like with like.
+#
+# Usage: scripts/bench-cost.sh [--no-build]
+# Settings (environment): BENCH_RUNS (3), BENCH_IDLE_SECONDS (30), BENCH_HOVER_SECONDS (30),
+# BENCH_SETTLE_SECONDS (6, after the start, before the idle stretch), CORVANE_BUILD_DIR (build),
+# BENCH_CORVANE (another corvane executable to measure, e.g. a copy of an earlier build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir="${CORVANE_BUILD_DIR:-build}"
+runs="${BENCH_RUNS:-3}"
+idle_seconds="${BENCH_IDLE_SECONDS:-30}"
+hover_seconds="${BENCH_HOVER_SECONDS:-30}"
+settle_seconds="${BENCH_SETTLE_SECONDS:-6}"
+
+# A session bus of its own, so nothing of the desktop the script is started from answers.
+if [[ -z "${BENCH_COST_INNER:-}" ]]; then
+    if [[ "${1:-}" != "--no-build" ]]; then
+        cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON >/dev/null
+        cmake --build "$build_dir" --parallel 3 --target corvane corvane-bare-quick-window corvane-launch-watch
+    fi
+    BENCH_COST_INNER=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+corvane="${BENCH_CORVANE:-$build_dir/Sources/Corvane/App/corvane}"
+bare="$build_dir/Tests/Benchmarks/WakeCounter/corvane-bare-quick-window"
+watch="$build_dir/Tests/Benchmarks/corvane-launch-watch"
+for program in "$corvane" "$bare" "$watch"; do
+    [[ -x "$program" ]] || { echo "bench-cost: $program is not built" >&2; exit 2; }
+done
+
+work="$(mktemp -d)"
+# Every process started here, one pid a line, ended on the way out.
+touch "$work/pids"
+cleanup() {
+    while read -r child; do
+        kill "$child" 2>/dev/null || true
+    done <"$work/pids"
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=90
+while [[ -e "/tmp/.X11-unix/X$display" || -e "/tmp/.X$display-lock" ]]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp +extension GLX +extension Composite >/dev/null 2>&1 &
+echo $! >>"$work/pids"
+for _ in $(seq 100); do
+    [[ -e "/tmp/.X11-unix/X$display" ]] && break
+    sleep 0.1
+done
+export DISPLAY=":$display"
+xcompmgr >/dev/null 2>&1 &
+echo $! >>"$work/pids"
+export LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+ticks="$(getconf CLK_TCK)"
+
+# Processor ticks of the whole process, all threads, living and ended.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Context switches of the GUI (first) thread: each wake-up ends in one.
+wakeups() { awk '/ctxt_switches/ { n += $2 } END { print n }' "/proc/$1/task/$1/status"; }
+status_field() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+
+stop() {
+    kill -TERM "$1" 2>/dev/null || return 0
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+}
+
+# launch NAME HOME [--dock] PROGRAM: starts the program in HOME, prints "<pid> <ms to first drawing>".
+launch() {
+    local name="$1" home="$2" kind="$3" program="$4" line
+    mkdir -p "$home"
+    xdotool mousemove 960 800
+    line="$(HOME="$home" "$watch" $kind --timeout 60 -- "$program" 2>>"$work/$name.log" | tail -n 1)"
+    local pid="${line#pid=}"
+    pid="${pid%% *}"
+    local ms="${line##*frame_ms=}"
+    echo "$pid" >>"$work/pids"
+    echo "$pid $ms"
+}
+
+# steady PID NAME HOVER: idle and (when HOVER is 1) hover figures of a running program.
+steady() {
+    local pid="$1" name="$2" hover="$3"
+    sleep "$settle_seconds"
+    local cpu0 wake0 cpu1 wake1
+    cpu0="$(cpu_ticks "$pid")"; wake0="$(wakeups "$pid")"
+    sleep "$idle_seconds"
+    cpu1="$(cpu_ticks "$pid")"; wake1="$(wakeups "$pid")"
+    echo "$name idle_cpu_ms $(( (cpu1 - cpu0) * 1000 / ticks ))" >>"$work/figures"
+    echo "$name idle_wakeups $(( wake1 - wake0 ))" >>"$work/figures"
+    echo "$name rss_mb $(( $(status_field "$pid" VmRSS) / 1024 ))" >>"$work/figures"
+    echo "$name threads $(status_field "$pid" Threads)" >>"$work/figures"
+    if [[ "$hover" == 1 ]]; then
+        xdotool mousemove 960 4
+        sleep 2
+        eval "$(xdotool getmouselocation --shell)"
+        local size
+        size="$(xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')"
+        echo "  $name: the window under the pointer is $size" >&2
+        cpu0="$(cpu_ticks "$pid")"
+        sleep "$hover_seconds"
+        cpu1="$(cpu_ticks "$pid")"
+        echo "$name hover_cpu_ms $(( (cpu1 - cpu0) * 1000 / ticks ))" >>"$work/figures"
+        echo "$name hover_core_percent $(( (cpu1 - cpu0) * 1000 / ticks / hover_seconds / 10 ))" >>"$work/figures"
+        xdotool mousemove 960 800
+    fi
+}
+
+touch "$work/figures"
+for run in $(seq "$runs"); do
+    echo "run $run of $runs" >&2
+    for who in corvane bare; do
+        if [[ "$who" == corvane ]]; then program="$corvane" kind="--dock"; else program="$bare" kind=""; fi
+        home="$work/home-$who-$run"
+        read -r pid ms < <(launch "$who" "$home" "$kind" "$program")
+        echo "$who first_start_ms $ms" >>"$work/figures"
+        # The first launch's background work (caches written, registries built) ends before it quits.
+        sleep "$settle_seconds"
+        stop "$pid"
+        read -r pid ms < <(launch "$who" "$home" "$kind" "$program")
+        echo "$who later_start_ms $ms" >>"$work/figures"
+        steady "$pid" "$who" "$([[ "$who" == corvane ]] && echo 1 || echo 0)"
+        stop "$pid"
+    done
+done
+
+echo
+echo "Corvane beside a bare Qt Quick window: $runs runs, idle ${idle_seconds} s, hover ${hover_seconds} s;"
+echo "per-run values, median, and the median of the run-by-run ratios Corvane / bare window"
+awk '
+    { values[$1 " " $2] = values[$1 " " $2] " " $3; keys[$2] = 1 }
+    function median(list,    n, a, i, j, t) {
+        n = split(list, a, " ")
+        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
+        if (n == 0) return "-"
+        return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    END {
+        split("first_start_ms later_start_ms idle_cpu_ms idle_wakeups rss_mb threads hover_cpu_ms hover_core_percent", order, " ")
+        printf "%-20s %-28s %-22s %s\n", "figure", "corvane (median)", "bare (median)", "ratio (median)"
+        for (k = 1; k <= 8; k++) {
+            key = order[k]
+            if (!(key in keys)) continue
+            c = values["corvane " key]; b = values["bare " key]
+            nc = split(c, cv, " "); nb = split(b, bv, " ")
+            ratios = ""
+            for (i = 1; i <= nc && i <= nb; i++) if (bv[i] + 0 > 0) ratios = ratios " " sprintf("%.2f", cv[i] / bv[i])
+            printf "%-20s %-28s %-22s %s\n", key, c " (" median(c) ")", (nb ? b " (" median(b) ")" : "-"), (ratios == "" ? "-" : ratios " (" median(ratios) ")")
+        }
+    }' "$work/figures"
