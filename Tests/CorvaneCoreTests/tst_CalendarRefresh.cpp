@@ -56,7 +56,7 @@ public:
     QList<std::shared_ptr<Read>> reads;
 };
 
-CalendarStoreEvent meeting(const QString &title, const QDateTime &start, qint64 minutes = 30)
+CalendarStoreEvent calendarMeeting(const QString &title, const QDateTime &start, qint64 minutes = 30)
 {
     return {.title = title, .startDate = start, .endDate = start.addSecs(minutes * 60), .calendarTitle = u"Work"_s};
 }
@@ -140,7 +140,7 @@ void tst_CalendarRefresh::meetingAlert()
 
     CalendarFixture fixture;
     for (qsizetype i = 0; i < startsIn.size(); ++i)
-        fixture.store->stored.append(meeting(u"M"_s + QString::number(i), fixture.now().addSecs(startsIn.at(i))));
+        fixture.store->stored.append(calendarMeeting(u"M"_s + QString::number(i), fixture.now().addSecs(startsIn.at(i))));
 
     fixture.refresh();
     QCOMPARE(fixture.meetingBanners, first);
@@ -164,7 +164,7 @@ void tst_CalendarRefresh::refusedAccessRequest()
     CalendarFixture fixture;
     fixture.store->status = CalendarAuthorization::notDetermined;
     fixture.store->answer = CalendarAccess::refused;
-    fixture.store->stored.append(meeting(u"Hidden"_s, fixture.now().addSecs(100)));
+    fixture.store->stored.append(calendarMeeting(u"Hidden"_s, fixture.now().addSecs(100)));
     int began = 0;
     int ended = 0;
     fixture.model().onPermissionRequestWillBegin = [&began] { ++began; };
@@ -190,7 +190,7 @@ void tst_CalendarRefresh::bigCalendarOnlyWhenEnabled()
 {
     for (const bool enabled : {false, true}) {
         CalendarFixture fixture(enabled ? QStringList{u"calendar"_s, u"bigCalendar"_s} : QStringList{u"calendar"_s});
-        fixture.store->stored.append(meeting(u"Review"_s, fixture.now().addDays(3)));
+        fixture.store->stored.append(calendarMeeting(u"Review"_s, fixture.now().addDays(3)));
         fixture.refresh();
         QCOMPARE(fixture.model().bigCalendarEvents().size(), enabled ? 1 : 0);
     }
@@ -217,8 +217,8 @@ void tst_CalendarRefresh::bigCalendarGrid()
     CalendarFixture fixture;
     const QDateTime lastDay = QDateTime(firstDay.addDays(41), QTime(0, 0), Qt::UTC);
     // Late on the last grid day, and just after it.
-    fixture.store->stored = {meeting(u"Late"_s, lastDay.addSecs(23 * 3600 + 1800), 20),
-                             meeting(u"After"_s, lastDay.addDays(1), 20)};
+    fixture.store->stored = {calendarMeeting(u"Late"_s, lastDay.addSecs(23 * 3600 + 1800), 20),
+                             calendarMeeting(u"After"_s, lastDay.addDays(1), 20)};
     fixture.model().setBigCalendarMonth(month);
     Async::detach(fixture.model().refreshBigCalendar());
     AsyncTestSupport::settle();
@@ -271,8 +271,8 @@ void tst_CalendarRefresh::monthSwitchDuringSlowRead()
     CalendarFixture fixture;
     fixture.store->hold = true;
     const QDateTime now = fixture.now();
-    fixture.store->stored = {meeting(u"This month"_s, now.addSecs(3600)),
-                             meeting(u"Next month"_s, now.addMonths(1).addSecs(3600))};
+    fixture.store->stored = {calendarMeeting(u"This month"_s, now.addSecs(3600)),
+                             calendarMeeting(u"Next month"_s, now.addMonths(1).addSecs(3600))};
 
     Async::detach(fixture.model().refreshBigCalendar());
     AsyncTestSupport::settle();

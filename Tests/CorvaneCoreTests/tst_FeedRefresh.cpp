@@ -120,7 +120,7 @@ public:
     HeldRequests<std::optional<FeedSnapshot>, QUrl> held;
 };
 
-StockQuote stock(const QString &symbol, double price)
+StockQuote feedStock(const QString &symbol, double price)
 {
     StockQuote quote;
     quote.symbol = symbol;
@@ -128,7 +128,7 @@ StockQuote stock(const QString &symbol, double price)
     return quote;
 }
 
-CryptoQuote coin(const QString &id, double price)
+CryptoQuote feedCoin(const QString &id, double price)
 {
     CryptoQuote quote;
     quote.coinID = id;
@@ -138,7 +138,7 @@ CryptoQuote coin(const QString &id, double price)
     return quote;
 }
 
-LeagueRow club(const QString &team)
+LeagueRow feedClub(const QString &team)
 {
     LeagueRow row;
     row.position = 1;
@@ -147,7 +147,7 @@ LeagueRow club(const QString &team)
     return row;
 }
 
-WeatherSnapshot forecast(double tempC)
+WeatherSnapshot feedForecast(double tempC)
 {
     WeatherSnapshot snapshot;
     snapshot.tempC = tempC;
@@ -165,7 +165,7 @@ FeedSnapshot feedOf(const QString &title, qsizetype items)
 }
 
 /// The stored keys the feeds write.
-const QStringList cacheKeys{u"weatherCache"_s,  u"weatherCacheFetchedAt"_s,  u"footballCache"_s,
+const QStringList feedCacheKeys{u"weatherCache"_s,  u"weatherCacheFetchedAt"_s,  u"footballCache"_s,
                             u"footballCacheFetchedAt"_s, u"stockCache"_s, u"stockCacheFetchedAt"_s,
                             u"cryptoCache"_s, u"cryptoCacheFetchedAt"_s};
 
@@ -212,7 +212,7 @@ struct FeedFixture {
     [[nodiscard]] QVariantMap caches() const
     {
         QVariantMap found;
-        for (const QString &key : cacheKeys) {
+        for (const QString &key : feedCacheKeys) {
             if (const std::optional<QVariant> value = stored().value(key))
                 found.insert(key, *value);
         }
@@ -263,8 +263,8 @@ void tst_FeedRefresh::staleReplyIsDropped()
         fixture.football->held.hold = true;
         model.refreshFootball();
         model.setFootballLeague(FootballLeague::laLiga);
-        fixture.football->held.release(1, {.table = {club(u"Real"_s)}});
-        fixture.football->held.release(0, {.table = {club(u"Arsenal"_s)}});
+        fixture.football->held.release(1, {.table = {feedClub(u"Real"_s)}});
+        fixture.football->held.release(0, {.table = {feedClub(u"Arsenal"_s)}});
         QCOMPARE(model.leagueTable().size(), 1);
         QCOMPARE(model.leagueTable().first().team, u"Real"_s);
     } else if (feed == u"stocks"_s) {
@@ -272,16 +272,16 @@ void tst_FeedRefresh::staleReplyIsDropped()
         model.refreshStocks();
         model.setStockSymbols({u"AAPL"_s, u"MSFT"_s});
         model.refreshStocks();
-        fixture.stocks->held.release(1, {stock(u"AAPL"_s, 2), stock(u"MSFT"_s, 3)});
-        fixture.stocks->held.release(0, {stock(u"AAPL"_s, 1)});
+        fixture.stocks->held.release(1, {feedStock(u"AAPL"_s, 2), feedStock(u"MSFT"_s, 3)});
+        fixture.stocks->held.release(0, {feedStock(u"AAPL"_s, 1)});
         QCOMPARE(model.stockQuotes().size(), 2);
     } else {
         fixture.coins->held.hold = true;
         model.refreshCrypto();
         model.setCryptoIDs({u"ethereum"_s});
         model.refreshCrypto();
-        fixture.coins->held.release(1, {coin(u"ethereum"_s, 2)});
-        fixture.coins->held.release(0, {coin(u"bitcoin"_s, 1)});
+        fixture.coins->held.release(1, {feedCoin(u"ethereum"_s, 2)});
+        fixture.coins->held.release(0, {feedCoin(u"bitcoin"_s, 1)});
         QCOMPARE(model.cryptoQuotes().size(), 1);
         QCOMPARE(model.cryptoQuotes().first().coinID, u"ethereum"_s);
     }
@@ -326,9 +326,9 @@ void tst_FeedRefresh::emptyAnswer()
     QVERIFY(fixture.caches().isEmpty());
 
     // A good answer clears it.
-    fixture.football->held.answer = {.table = {club(u"Arsenal"_s)}};
-    fixture.stocks->held.answer = {stock(u"AAPL"_s, 1)};
-    fixture.coins->held.answer = {coin(u"bitcoin"_s, 1)};
+    fixture.football->held.answer = {.table = {feedClub(u"Arsenal"_s)}};
+    fixture.stocks->held.answer = {feedStock(u"AAPL"_s, 1)};
+    fixture.coins->held.answer = {feedCoin(u"bitcoin"_s, 1)};
     refresh();
     QCOMPARE(error(), std::nullopt);
     const std::optional<QDateTime> accepted = updatedAt();
@@ -353,11 +353,11 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
     match.home = u"Arsenal"_s;
     match.away = u"Chelsea"_s;
     match.date = first.test->factory->now().addSecs(3600);
-    first.football->held.answer = {.table = {club(u"Arsenal"_s)},
+    first.football->held.answer = {.table = {feedClub(u"Arsenal"_s)},
                                    .upcoming = {.fixtures = {match}, .leagueLogo = QUrl(u"https://logo.example/pl.png"_s)}};
-    first.stocks->held.answer = {stock(u"AAPL"_s, 190.5)};
-    first.coins->held.answer = {coin(u"bitcoin"_s, 60000)};
-    first.weather->held.answer = forecast(31);
+    first.stocks->held.answer = {feedStock(u"AAPL"_s, 190.5)};
+    first.coins->held.answer = {feedCoin(u"bitcoin"_s, 60000)};
+    first.weather->held.answer = feedForecast(31);
     model.refreshFootball();
     model.refreshStocks();
     model.refreshCrypto();
@@ -365,7 +365,7 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
     AsyncTestSupport::settle();
 
     const QVariantMap caches = first.caches();
-    QCOMPARE(caches.size(), cacheKeys.size());
+    QCOMPARE(caches.size(), feedCacheKeys.size());
     const double written = double(first.test->factory->now().toMSecsSinceEpoch()) / 1000.0;
     QCOMPARE(caches.value(u"stockCacheFetchedAt"_s).toDouble(), written);
     const QJsonObject football = QJsonDocument::fromJson(caches.value(u"footballCache"_s).toByteArray()).object();
@@ -378,7 +378,7 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
     // The next launch shows every feed before any fetch.
     FeedFixture next(caches);
     AppModel &relaunched = next.model();
-    QCOMPARE(relaunched.weather(), std::optional<WeatherSnapshot>(forecast(31)));
+    QCOMPARE(relaunched.weather(), std::optional<WeatherSnapshot>(feedForecast(31)));
     QCOMPARE(relaunched.leagueTable(), model.leagueTable());
     QCOMPARE(relaunched.fixtures(), model.fixtures());
     QCOMPARE(relaunched.footballLeagueLogo(), model.footballLeagueLogo());
@@ -394,7 +394,7 @@ void tst_FeedRefresh::unchangedForecastIsCachedOnce()
 {
     FeedFixture fixture;
     AppModel &model = fixture.model();
-    fixture.weather->held.answer = forecast(28);
+    fixture.weather->held.answer = feedForecast(28);
     QSignalSpy assigned(&model, &AppModel::weatherChanged);
 
     model.refreshWeather();
@@ -419,7 +419,7 @@ void tst_FeedRefresh::weatherForAnOldCityIsDropped()
     model.refreshWeather();
     fixture.weather->held.release(1, std::nullopt);
     QCOMPARE(model.weatherError(), std::optional<QString>(u"Weather unavailable"_s));
-    fixture.weather->held.release(0, forecast(30));
+    fixture.weather->held.release(0, feedForecast(30));
     QCOMPARE(model.weather(), std::nullopt);
 }
 
@@ -427,7 +427,7 @@ void tst_FeedRefresh::leagueSwitch()
 {
     FeedFixture fixture;
     AppModel &model = fixture.model();
-    fixture.football->held.answer = {.table = {club(u"Arsenal"_s)}};
+    fixture.football->held.answer = {.table = {feedClub(u"Arsenal"_s)}};
     model.refreshFootball();
     AsyncTestSupport::settle();
     QCOMPARE(fixture.football->held.requests.size(), 1);
