@@ -116,6 +116,8 @@ std::unique_ptr<KeepAwakeService> FakeAppModelFactory::makeKeepAwakeService()
 
 std::unique_ptr<CalendarService> FakeAppModelFactory::makeCalendarService()
 {
+    if (calendarStore)
+        return std::make_unique<CalendarService>(calendarStore);
     return std::make_unique<CalendarService>(std::make_shared<NoCalendars>());
 }
 
@@ -273,6 +275,16 @@ std::unique_ptr<LinkPreviewService> FakeAppModelFactory::makeLinkPreviewService(
 }
 
 // Panel actions.
+
+std::unique_ptr<FootballService> FakeAppModelFactory::makeFootballService()
+{
+    return football ? std::move(football) : AppModelFactory::makeFootballService();
+}
+
+std::unique_ptr<RSSService> FakeAppModelFactory::makeRSSService()
+{
+    return feeds ? std::move(feeds) : AppModelFactory::makeRSSService();
+}
 
 std::unique_ptr<StockService> FakeAppModelFactory::makeStockService()
 {

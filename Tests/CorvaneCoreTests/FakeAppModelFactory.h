@@ -22,6 +22,8 @@
 #include "CorvaneServices/Media/StreamPlayer.h"
 #include "CorvaneServices/Identity/UpdateNoticeSource.h"
 #include "CorvaneServices/Information/WeatherService.h"
+#include "CorvaneServices/Information/Feeds/RSSService.h"
+#include "CorvaneServices/Information/Football/FootballService.h"
 #include "CorvaneServices/Information/Previews/LinkPreviewService.h"
 #include "CorvaneServices/Input/KeyboardGrab.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
@@ -44,6 +46,7 @@
 #include <memory>
 #include <optional>
 
+class CalendarStore;
 class FrontmostAppTracker;
 
 /// Counts what the model asks of the spectrum.
@@ -223,6 +226,10 @@ public:
     // Update checks, links and weather: given to the model in place of the real ones when set.
     std::unique_ptr<UpdateNoticeSource> updateNotices;
     std::unique_ptr<WeatherService> weather;
+    // Feeds and calendars: given to the model in place of the empty ones when set.
+    std::unique_ptr<FootballService> football;
+    std::unique_ptr<RSSService> feeds;
+    std::shared_ptr<CalendarStore> calendarStore;
 
     /// The desktop's file actions, once the model has made them.
     FakeDesktopFiles *fileActions = nullptr;
@@ -295,6 +302,8 @@ protected:
                                                                RemoteFeatureFlagService &flags) override;
     std::unique_ptr<WeatherService> makeWeatherService() override;
     std::unique_ptr<LinkOpener> makeLinkOpener() override;
+    std::unique_ptr<FootballService> makeFootballService() override;
+    std::unique_ptr<RSSService> makeRSSService() override;
     // The user's actions.
     std::unique_ptr<LinkPreviewService> makeLinkPreviewService() override;
 

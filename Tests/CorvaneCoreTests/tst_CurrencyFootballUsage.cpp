@@ -63,6 +63,18 @@ public:
     QList<QList<AIUsageSnapshot>> answers;
 };
 
+/// A league whose table has one club and no matches.
+class OneClubLeague final : public FootballService
+{
+public:
+    QCoro::Task<QList<LeagueRow>> table(FootballLeague) override
+    {
+        QList<LeagueRow> rows{LeagueRow{.position = 1, .team = u"Arsenal"_s}};
+        co_return rows;
+    }
+    QCoro::Task<Upcoming> upcoming(FootballLeague, qsizetype) override { co_return Upcoming(); }
+};
+
 AIUsageSnapshot meter(const QString &provider, std::optional<double> remaining)
 {
     AIUsageSnapshot snapshot;
@@ -249,13 +261,15 @@ void tst_CurrencyFootballUsage::replyForOldSymbolsIsDropped()
 
 void tst_CurrencyFootballUsage::footballClearsItsErrorAndFetchesTheSelectedLeague()
 {
-    ModelUnderTest test;
+    ModelUnderTest test([](FakeAppModelFactory &factory) { factory.football = std::make_unique<OneClubLeague>(); });
     test.settleAndForget();
     test.model->setFootballError(u"League data unavailable"_s);
 
     test.model->refreshFootball();
+    AsyncTestSupport::settle();
 
     QVERIFY(!test.model->footballError());
+    QCOMPARE(test.model->leagueTable().size(), 1);
     QCOMPARE(test.operations, (QStringList{u"refreshFootball"_s, u"fetchFootball"_s}));
 }
 

@@ -1,38 +1,200 @@
-// Feeds: weather, markets, football, currency, AI usage, the news feed, link previews and
-// analytics.
+// Feeds: weather, markets, football, the news feed and analytics. Each fetch is checked on
+// its return against the setting it was made for; only a good answer is shown and cached.
 #include "AppModel.h"
+
+#include "AppModelFactory.h"
+
+#include "CorvaneModels/Information/CachedFootball.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Information/Feeds/RSSService.h"
+#include "CorvaneServices/Information/Football/FootballService.h"
+#include "CorvaneServices/Information/Markets/CryptoService.h"
+#include "CorvaneServices/Information/Markets/StockService.h"
 
 using namespace Qt::StringLiterals;
 
-void AppModel::applyWeather(const WeatherSnapshot &)
+namespace {
+
+/// Seconds since 1970, the form of the caches' fetch times.
+double feedCacheSeconds(const QDateTime &date)
 {
-    trace("applyWeather"_L1);
+    return double(date.toMSecsSinceEpoch()) / 1000.0;
 }
 
-void AppModel::persistWeather(const WeatherSnapshot &)
+} // namespace
+
+void AppModel::writeFeedCache(const QString &feed, const QByteArray &encoded)
+{
+    // An encoding that failed leaves the last good cache in place.
+    if (encoded.isEmpty())
+        return;
+    defaults().set(feed + "Cache"_L1, encoded);
+    defaults().set(feed + "CacheFetchedAt"_L1, feedCacheSeconds(now()));
+}
+
+void AppModel::applyWeather(const WeatherSnapshot &forecast)
+{
+    trace("applyWeather"_L1);
+    setWeatherError(std::nullopt);
+    // Confirmed now, also when nothing changed.
+    setWeatherUpdatedAt(now());
+    if (weather() == forecast)
+        return;
+    setWeather(forecast);
+    persistWeather(forecast);
+}
+
+void AppModel::persistWeather(const WeatherSnapshot &forecast)
 {
     trace("persistWeather"_L1);
+    writeFeedCache(u"weather"_s, Json::encodeBytes(forecast));
 }
 
 void AppModel::refreshStocks()
 {
     trace("refreshStocks"_L1);
+    setStockError(std::nullopt);
+    Async::detach(fetchStocks(stockSymbols()));
+}
+
+QCoro::Task<void> AppModel::fetchStocks(QList<QString> symbols)
+{
+    const LivenessToken alive = m_liveness.token();
+    const QList<StockQuote> quotes = co_await stockService().quotes(symbols);
+    // Quotes of a list the user has changed since would stand in for the new one.
+    if (!alive || stockSymbols() != symbols)
+        co_return;
+    if (quotes.isEmpty()) {
+        if (stockQuotes().isEmpty())
+            setStockError(u"Stock data unavailable"_s);
+        co_return;
+    }
+    setStockQuotes(quotes);
+    setStockError(std::nullopt);
+    setStockUpdatedAt(now());
+    writeFeedCache(u"stock"_s, Json::encodeBytes(quotes));
 }
 
 void AppModel::refreshCrypto()
 {
     trace("refreshCrypto"_L1);
+    setCryptoError(std::nullopt);
+    Async::detach(fetchCrypto(cryptoIDs()));
 }
 
-QCoro::Task<void> AppModel::fetchFootball(FootballLeague)
+QCoro::Task<void> AppModel::fetchCrypto(QList<QString> ids)
+{
+    const LivenessToken alive = m_liveness.token();
+    const QList<CryptoQuote> quotes = co_await cryptoService().quotes(ids);
+    if (!alive || cryptoIDs() != ids)
+        co_return;
+    if (quotes.isEmpty()) {
+        if (cryptoQuotes().isEmpty())
+            setCryptoError(u"Crypto data unavailable"_s);
+        co_return;
+    }
+    setCryptoQuotes(quotes);
+    setCryptoError(std::nullopt);
+    setCryptoUpdatedAt(now());
+    writeFeedCache(u"crypto"_s, Json::encodeBytes(quotes));
+}
+
+QCoro::Task<void> AppModel::fetchFootball(FootballLeague league)
 {
     trace("fetchFootball"_L1);
-    co_return;
+    const LivenessToken alive = m_liveness.token();
+    // Both requests run at once.
+    QCoro::Task<QList<LeagueRow>> tableRequest = footballService().table(league);
+    QCoro::Task<FootballService::Upcoming> upcomingRequest =
+        footballService().upcoming(league, FootballService::defaultLimit);
+    const QList<LeagueRow> table = co_await std::move(tableRequest);
+    const FootballService::Upcoming upcoming = co_await std::move(upcomingRequest);
+    // A reply for a league left meanwhile would fill the new league's cards.
+    if (!alive || footballLeague() != league)
+        co_return;
+    if (table.isEmpty() && upcoming.fixtures.isEmpty()) {
+        if (leagueTable().isEmpty() && fixtures().isEmpty())
+            setFootballError(u"League data unavailable"_s);
+        co_return;
+    }
+    setLeagueTable(table);
+    setFixtures(upcoming.fixtures);
+    setFootballLeagueLogo(upcoming.leagueLogo);
+    setFootballError(std::nullopt);
+    setFootballUpdatedAt(now());
+    const CachedFootball cached{
+        .table = table, .fixtures = upcoming.fixtures, .leagueLogo = upcoming.leagueLogo, .league = league};
+    writeFeedCache(u"football"_s, Json::encodeBytes(cached));
+}
+
+void AppModel::setFootballLeague(FootballLeague league)
+{
+    trace("setFootballLeague"_L1);
+    if (league == footballLeague())
+        return;
+    AppModelState::setFootballLeague(league);
+    defaults().set(u"footballLeague"_s, toRaw(league));
+    setLeagueTable({});
+    setFixtures({});
+    setFootballLeagueLogo(std::nullopt);
+    setFootballUpdatedAt(std::nullopt);
+    setFootballError(std::nullopt);
+    Async::detach(fetchFootball(league));
+}
+
+void AppModel::setRSSFeed(const QString &text)
+{
+    trace("setRSSFeed"_L1);
+    QString address = text.trimmed();
+    if (!address.startsWith("http"_L1))
+        address.prepend("https://"_L1);
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) {
+        setRssStatus(u"That doesn't look like a feed URL."_s);
+        return;
+    }
+    setRssFeedURL(address);
+    defaults().set(u"rssFeedURL"_s, address);
+    refreshRSS();
 }
 
 void AppModel::refreshRSS()
 {
     trace("refreshRSS"_L1);
+    RSSService &feeds = m_factory->rssService();
+    const bool useDefault = rssFeedURL().isEmpty();
+    const QString address = useDefault ? feeds.defaultFeed().toString() : rssFeedURL();
+    const QUrl url(address);
+    if (!url.isValid() || address.isEmpty())
+        return;
+    if (useDefault) {
+        // The default feed becomes the user's visible setting.
+        setRssFeedURL(address);
+        defaults().set(u"rssFeedURL"_s, address);
+    }
+    setRssBusy(true);
+    setRssStatus(u"Loading "_s + (url.host().isEmpty() ? u"feed"_s : url.host()) + u"…"_s);
+    Async::detach(fetchRSS(url, ++rssLoadGeneration));
+}
+
+QCoro::Task<void> AppModel::fetchRSS(QUrl url, quint64 generation)
+{
+    const LivenessToken alive = m_liveness.token();
+    const std::optional<FeedSnapshot> feed = co_await m_factory->rssService().fetch(url);
+    // Only the newest load speaks: an older feed's items must not replace a newer one's, and
+    // the band stays busy until the newest ends.
+    if (!alive || generation != rssLoadGeneration)
+        co_return;
+    setRssBusy(false);
+    if (!feed) {
+        setRssStatus(u"Couldn't load that feed."_s);
+        co_return;
+    }
+    setRssFeedTitle(feed->title);
+    setRssItems(feed->items);
+    setRssStatus(QString::number(feed->items.size()) + u" items · "_s + url.host());
 }
 
 QCoro::Task<void> AppModel::refreshGoogleAnalytics()

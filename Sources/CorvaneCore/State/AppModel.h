@@ -237,6 +237,7 @@ public:
     std::optional<QByteArray> lastWidgetPayload;
     QString lastWidgetArtworkIdentity;
     std::optional<QString> lastMeetingAlertKey;
+    quint64 rssLoadGeneration = 0;         ///< a feed load overtaken by a newer one is dropped
     std::optional<BatterySnapshot> previousBattery;
     qint64 lastPasteboardChange = 0;
     bool remoteCommandsConfigured = false;
@@ -438,6 +439,17 @@ public:
     // Calendar, prayer and adhan (AppModel+Calendar.cpp, AppModel+Prayer.cpp).
     QCoro::Task<void> refreshCalendar(bool requestAccess = false);
     Q_INVOKABLE void openCalendarApp();
+    /// Raises "MEETING SOON" for the first event of `timeline` about to start at `at`, once per
+    /// meeting key.
+    void announceMeeting(const QList<CalendarEvent> &timeline, const QDateTime &at);
+    /// The event's title, "|" and its start in seconds since 1970 ("Standup|1700000000.0").
+    [[nodiscard]] static QString meetingAlertKey(const CalendarEvent &event);
+    // Big calendar band (AppModel+BigCalendar.cpp).
+    /// Loads the events of the 42 days shown; a read for a month left meanwhile is dropped.
+    QCoro::Task<void> refreshBigCalendar();
+    Q_INVOKABLE void shiftBigCalendarMonth(int months);
+    Q_INVOKABLE void showBigCalendarToday();
+    Q_INVOKABLE void selectBigCalendarDay(const QDateTime &day);
     Q_INVOKABLE void refreshPrayer();
     [[nodiscard]] QString prayerRequestKey() const;
     void playAdhan();
@@ -455,6 +467,17 @@ public:
     /// Fetches the table and fixtures of `league`; a reply for another league than the one
     /// selected by then is dropped.
     QCoro::Task<void> fetchFootball(FootballLeague league);
+    /// Switches the football cards to `league`: stored, the old league's data cleared and the
+    /// new one fetched; the league already followed changes nothing.
+    Q_INVOKABLE void setFootballLeague(FootballLeague league);
+    /// Takes a typed feed address ("https://" put in front when it lacks "http"), stores and
+    /// loads it; one without a host is refused with a sentence in rssStatus.
+    Q_INVOKABLE void setRSSFeed(const QString &text);
+    // Quick launch (AppModel+QuickLaunch.cpp); identifiers are desktop-entry identifiers.
+    Q_INVOKABLE bool quickLaunchInstalled(const QuickLaunchApp &app) const;
+    /// Starts the application, or says in workspaceMessage that it is no longer installed.
+    Q_INVOKABLE void launchQuickLaunch(const QString &bundleID);
+    void persistQuickLaunch();
     // Currency, football and AI usage (AppModel+CurrencyFootballUsage.cpp).
     /// Clears the football error and starts a fetch for the selected league; returns at once.
     Q_INVOKABLE void refreshFootball();
@@ -802,6 +825,12 @@ private:
 
     /// Passes the operation's name to the trace, when one is set.
     void trace(QLatin1StringView operation) const;
+    // Feeds' fetches and cache (AppModel+Feeds.cpp).
+    /// Writes F+"Cache" then F+"CacheFetchedAt" (now); nothing for an empty encoding.
+    void writeFeedCache(const QString &feed, const QByteArray &encoded);
+    QCoro::Task<void> fetchStocks(QList<QString> symbols);
+    QCoro::Task<void> fetchCrypto(QList<QString> ids);
+    QCoro::Task<void> fetchRSS(QUrl url, quint64 generation);
     // The user's actions (AppModel+HotKeys.cpp, AppModel+Actions.cpp).
     /// Stores the combination's JSON under `key`; nothing when it cannot be encoded.
     void persistKeyCombo(const KeyCombo &combo, const QString &key);

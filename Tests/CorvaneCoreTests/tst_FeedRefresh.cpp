@@ -1,0 +1,579 @@
+#include "CorvaneServices/Information/Feeds/RSSService.h"
+#include "CorvaneServices/Information/Football/FootballService.h"
+#include "CorvaneServices/Information/Markets/CryptoService.h"
+#include "CorvaneServices/Information/Markets/StockService.h"
+#include "CorvaneServices/Information/WeatherService.h"
+
+#include "ModelUnderTest.h"
+
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// One request per call, answered with `answer` at once or, while `hold` is on, with what the
+/// test releases it with.
+template <typename Answer, typename Input>
+struct HeldRequests {
+    struct Request {
+        Input input;
+        OneShotEvent released;
+        Answer answer{};
+    };
+
+    QCoro::Task<Answer> ask(Input input)
+    {
+        auto request = std::make_shared<Request>();
+        request->input = input;
+        requests.append(request);
+        // Copied: the task takes what it returns.
+        if (!hold) {
+            Answer copy = answer;
+            co_return copy;
+        }
+        co_await request->released.wait();
+        Answer released = request->answer;
+        co_return released;
+    }
+
+    void release(qsizetype index, const Answer &value)
+    {
+        requests.at(index)->answer = value;
+        requests.at(index)->released.set();
+        AsyncTestSupport::settle();
+    }
+
+    bool hold = false;
+    Answer answer{};
+    QList<std::shared_ptr<Request>> requests;
+};
+
+class FeedStocks final : public StockService
+{
+public:
+    QCoro::Task<QList<StockQuote>> quotes(QList<QString> symbols) override { return held.ask(symbols); }
+    HeldRequests<QList<StockQuote>, QList<QString>> held;
+};
+
+class FeedCoins final : public CryptoService
+{
+public:
+    QCoro::Task<QList<CryptoQuote>> quotes(QList<QString> ids) override { return held.ask(ids); }
+    HeldRequests<QList<CryptoQuote>, QList<QString>> held;
+};
+
+/// The table and the fixtures of one request come back together.
+class FeedFootball final : public FootballService
+{
+public:
+    struct Answer {
+        QList<LeagueRow> table;
+        Upcoming upcoming;
+    };
+    QCoro::Task<QList<LeagueRow>> table(FootballLeague league) override
+    {
+        const Answer answer = co_await held.ask(league);
+        co_return answer.table;
+    }
+    QCoro::Task<Upcoming> upcoming(FootballLeague league, qsizetype) override
+    {
+        // Waits for the table's request, made just before, so one release answers both.
+        const std::shared_ptr<HeldRequests<Answer, FootballLeague>::Request> request = held.requests.last();
+        if (held.hold)
+            co_await request->released.wait();
+        Upcoming found = held.hold ? request->answer.upcoming : held.answer.upcoming;
+        co_return found;
+    }
+    HeldRequests<Answer, FootballLeague> held;
+};
+
+class FeedWeather final : public WeatherService
+{
+public:
+    QCoro::Task<std::optional<WeatherSnapshot>> snapshot(double, double, QString) override { co_return answer; }
+    QCoro::Task<std::optional<WeatherSnapshot>> snapshot(QString city, QString) override
+    {
+        return held.ask(city);
+    }
+    std::optional<WeatherSnapshot> answer;
+    HeldRequests<std::optional<WeatherSnapshot>, QString> held;
+};
+
+class FeedReader final : public RSSService
+{
+public:
+    FeedReader() : RSSService(RSSServiceOptions{.defaultFeed = QUrl(u"https://news.example/world.xml"_s)}) { }
+    QCoro::Task<std::optional<FeedSnapshot>> fetch(QUrl url) override { return held.ask(url); }
+    HeldRequests<std::optional<FeedSnapshot>, QUrl> held;
+};
+
+StockQuote feedStock(const QString &symbol, double price)
+{
+    StockQuote quote;
+    quote.symbol = symbol;
+    quote.price = price;
+    return quote;
+}
+
+CryptoQuote feedCoin(const QString &id, double price)
+{
+    CryptoQuote quote;
+    quote.coinID = id;
+    quote.name = id;
+    quote.symbol = id.left(3).toUpper();
+    quote.priceUSD = price;
+    return quote;
+}
+
+LeagueRow feedClub(const QString &team)
+{
+    LeagueRow row;
+    row.position = 1;
+    row.team = team;
+    row.abbr = team.left(3).toUpper();
+    return row;
+}
+
+WeatherSnapshot feedForecast(double tempC)
+{
+    WeatherSnapshot snapshot;
+    snapshot.tempC = tempC;
+    snapshot.city = u"Ipoh"_s;
+    return snapshot;
+}
+
+FeedSnapshot feedOf(const QString &title, qsizetype items)
+{
+    FeedSnapshot feed;
+    feed.title = title;
+    for (qsizetype i = 0; i < items; ++i)
+        feed.items.append(FeedItem{.id = title + QString::number(i), .title = title + QString::number(i)});
+    return feed;
+}
+
+/// The stored keys the feeds write.
+const QStringList feedCacheKeys{u"weatherCache"_s,  u"weatherCacheFetchedAt"_s,  u"footballCache"_s,
+                            u"footballCacheFetchedAt"_s, u"stockCache"_s, u"stockCacheFetchedAt"_s,
+                            u"cryptoCache"_s, u"cryptoCacheFetchedAt"_s};
+
+struct FeedFixture {
+    FeedStocks *stocks = nullptr;
+    FeedCoins *coins = nullptr;
+    FeedFootball *football = nullptr;
+    FeedWeather *weather = nullptr;
+    FeedReader *reader = nullptr;
+    std::unique_ptr<ModelUnderTest> test;
+
+    /// `stored`: settings present before creation (a previous run's caches).
+    explicit FeedFixture(const QVariantMap &stored = {})
+    {
+        test = std::make_unique<ModelUnderTest>([this, &stored](FakeAppModelFactory &factory) {
+            SettingsStore &defaults = factory.defaults();
+            defaults.set(u"stockSymbols"_s, QStringList{u"AAPL"_s});
+            defaults.set(u"cryptoIDs"_s, QStringList{u"bitcoin"_s});
+            defaults.set(u"weatherCity"_s, u"Ipoh"_s);
+            for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+                defaults.set(it.key(), it.value());
+            auto madeStocks = std::make_unique<FeedStocks>();
+            stocks = madeStocks.get();
+            factory.stocks = std::move(madeStocks);
+            auto madeCoins = std::make_unique<FeedCoins>();
+            coins = madeCoins.get();
+            factory.coins = std::move(madeCoins);
+            auto madeFootball = std::make_unique<FeedFootball>();
+            football = madeFootball.get();
+            factory.football = std::move(madeFootball);
+            auto madeWeather = std::make_unique<FeedWeather>();
+            weather = madeWeather.get();
+            factory.weather = std::move(madeWeather);
+            auto madeReader = std::make_unique<FeedReader>();
+            reader = madeReader.get();
+            factory.feeds = std::move(madeReader);
+        });
+        test->settleAndForget();
+    }
+
+    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] SettingsStore &stored() const { return test->factory->defaults(); }
+
+    [[nodiscard]] QVariantMap caches() const
+    {
+        QVariantMap found;
+        for (const QString &key : feedCacheKeys) {
+            if (const std::optional<QVariant> value = stored().value(key))
+                found.insert(key, *value);
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+class tst_FeedRefresh : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void staleReplyIsDropped_data();
+    void staleReplyIsDropped();
+    void emptyAnswer_data();
+    void emptyAnswer();
+    void cacheRoundTripAndRelaunch();
+    void unchangedForecastIsCachedOnce();
+    void weatherForAnOldCityIsDropped();
+
+    void leagueSwitch();
+    void chooseFeed_data();
+    void chooseFeed();
+    void firstRunLoadsTheDefaultFeed();
+    void olderFeedLoadIsDropped();
+    void quickLaunch_data();
+    void quickLaunch();
+};
+
+void tst_FeedRefresh::staleReplyIsDropped_data()
+{
+    QTest::addColumn<QString>("feed");
+    QTest::newRow("league") << u"football"_s;
+    QTest::newRow("symbol list") << u"stocks"_s;
+    QTest::newRow("coin list") << u"crypto"_s;
+}
+
+void tst_FeedRefresh::staleReplyIsDropped()
+{
+    QFETCH(QString, feed);
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    // Each step: start a refresh, change the setting (which starts the next), answer.
+    std::function<QStringList()> shown;
+    if (feed == u"football"_s) {
+        fixture.football->held.hold = true;
+        model.refreshFootball();
+        model.setFootballLeague(FootballLeague::laLiga);
+        fixture.football->held.release(1, {.table = {feedClub(u"Real"_s)}});
+        fixture.football->held.release(0, {.table = {feedClub(u"Arsenal"_s)}});
+        QCOMPARE(model.leagueTable().size(), 1);
+        QCOMPARE(model.leagueTable().first().team, u"Real"_s);
+    } else if (feed == u"stocks"_s) {
+        fixture.stocks->held.hold = true;
+        model.refreshStocks();
+        model.setStockSymbols({u"AAPL"_s, u"MSFT"_s});
+        model.refreshStocks();
+        fixture.stocks->held.release(1, {feedStock(u"AAPL"_s, 2), feedStock(u"MSFT"_s, 3)});
+        fixture.stocks->held.release(0, {feedStock(u"AAPL"_s, 1)});
+        QCOMPARE(model.stockQuotes().size(), 2);
+    } else {
+        fixture.coins->held.hold = true;
+        model.refreshCrypto();
+        model.setCryptoIDs({u"ethereum"_s});
+        model.refreshCrypto();
+        fixture.coins->held.release(1, {feedCoin(u"ethereum"_s, 2)});
+        fixture.coins->held.release(0, {feedCoin(u"bitcoin"_s, 1)});
+        QCOMPARE(model.cryptoQuotes().size(), 1);
+        QCOMPARE(model.cryptoQuotes().first().coinID, u"ethereum"_s);
+    }
+}
+
+void tst_FeedRefresh::emptyAnswer_data()
+{
+    QTest::addColumn<QString>("feed");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("football") << u"football"_s << u"League data unavailable"_s;
+    QTest::newRow("stocks") << u"stocks"_s << u"Stock data unavailable"_s;
+    QTest::newRow("crypto") << u"crypto"_s << u"Crypto data unavailable"_s;
+}
+
+void tst_FeedRefresh::emptyAnswer()
+{
+    QFETCH(QString, feed);
+    QFETCH(QString, sentence);
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    const auto refresh = [&] {
+        if (feed == u"football"_s)
+            model.refreshFootball();
+        else if (feed == u"stocks"_s)
+            model.refreshStocks();
+        else
+            model.refreshCrypto();
+        AsyncTestSupport::settle();
+    };
+    const auto error = [&] {
+        return feed == u"football"_s ? model.footballError()
+                                     : (feed == u"stocks"_s ? model.stockError() : model.cryptoError());
+    };
+    const auto updatedAt = [&] {
+        return feed == u"football"_s ? model.footballUpdatedAt()
+                                     : (feed == u"stocks"_s ? model.stockUpdatedAt() : model.cryptoUpdatedAt());
+    };
+
+    // Nothing shown: the sentence, and no cache.
+    refresh();
+    QCOMPARE(error(), std::optional<QString>(sentence));
+    QVERIFY(fixture.caches().isEmpty());
+
+    // A good answer clears it.
+    fixture.football->held.answer = {.table = {feedClub(u"Arsenal"_s)}};
+    fixture.stocks->held.answer = {feedStock(u"AAPL"_s, 1)};
+    fixture.coins->held.answer = {feedCoin(u"bitcoin"_s, 1)};
+    refresh();
+    QCOMPARE(error(), std::nullopt);
+    const std::optional<QDateTime> accepted = updatedAt();
+    QVERIFY(accepted);
+
+    // Empty again while data is shown: data and time stay, no sentence.
+    fixture.football->held.answer = {};
+    fixture.stocks->held.answer = {};
+    fixture.coins->held.answer = {};
+    fixture.test->factory->manualClock.advance(60);
+    refresh();
+    QCOMPARE(error(), std::nullopt);
+    QCOMPARE(updatedAt(), accepted);
+    QCOMPARE(model.leagueTable().size() + model.stockQuotes().size() + model.cryptoQuotes().size(), 1);
+}
+
+void tst_FeedRefresh::cacheRoundTripAndRelaunch()
+{
+    FeedFixture first;
+    AppModel &model = first.model();
+    Fixture match;
+    match.home = u"Arsenal"_s;
+    match.away = u"Chelsea"_s;
+    match.date = first.test->factory->now().addSecs(3600);
+    first.football->held.answer = {.table = {feedClub(u"Arsenal"_s)},
+                                   .upcoming = {.fixtures = {match}, .leagueLogo = QUrl(u"https://logo.example/pl.png"_s)}};
+    first.stocks->held.answer = {feedStock(u"AAPL"_s, 190.5)};
+    first.coins->held.answer = {feedCoin(u"bitcoin"_s, 60000)};
+    first.weather->held.answer = feedForecast(31);
+    model.refreshFootball();
+    model.refreshStocks();
+    model.refreshCrypto();
+    model.refreshWeather();
+    AsyncTestSupport::settle();
+
+    const QVariantMap caches = first.caches();
+    QCOMPARE(caches.size(), feedCacheKeys.size());
+    const double written = double(first.test->factory->now().toMSecsSinceEpoch()) / 1000.0;
+    QCOMPARE(caches.value(u"stockCacheFetchedAt"_s).toDouble(), written);
+    const QJsonObject football = QJsonDocument::fromJson(caches.value(u"footballCache"_s).toByteArray()).object();
+    QCOMPARE(football.value(u"league"_s).toString(), u"eng.1"_s);
+    QCOMPARE(football.value(u"leagueLogo"_s).toString(), u"https://logo.example/pl.png"_s);
+    const QJsonArray stocks = QJsonDocument::fromJson(caches.value(u"stockCache"_s).toByteArray()).array();
+    QCOMPARE(stocks.size(), 1);
+    QCOMPARE(stocks.first().toObject().value(u"symbol"_s).toString(), u"AAPL"_s);
+
+    // The next launch shows every feed before any fetch.
+    FeedFixture next(caches);
+    AppModel &relaunched = next.model();
+    QCOMPARE(relaunched.weather(), std::optional<WeatherSnapshot>(feedForecast(31)));
+    QCOMPARE(relaunched.leagueTable(), model.leagueTable());
+    QCOMPARE(relaunched.fixtures(), model.fixtures());
+    QCOMPARE(relaunched.footballLeagueLogo(), model.footballLeagueLogo());
+    QCOMPARE(relaunched.stockQuotes(), model.stockQuotes());
+    QCOMPARE(relaunched.cryptoQuotes(), model.cryptoQuotes());
+    QCOMPARE(relaunched.stockUpdatedAt(), model.stockUpdatedAt());
+    QVERIFY(next.stocks->held.requests.isEmpty());
+    QVERIFY(next.football->held.requests.isEmpty());
+    QVERIFY(next.weather->held.requests.isEmpty());
+}
+
+void tst_FeedRefresh::unchangedForecastIsCachedOnce()
+{
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    fixture.weather->held.answer = feedForecast(28);
+    QSignalSpy assigned(&model, &AppModel::weatherChanged);
+
+    model.refreshWeather();
+    AsyncTestSupport::settle();
+    const QVariant firstWrite = *fixture.stored().value(u"weatherCacheFetchedAt"_s);
+    fixture.test->factory->manualClock.advance(600);
+    model.refreshWeather();
+    AsyncTestSupport::settle();
+
+    QCOMPARE(assigned.size(), 1);
+    QCOMPARE(*fixture.stored().value(u"weatherCacheFetchedAt"_s), firstWrite);
+    QCOMPARE(model.weatherUpdatedAt(), std::optional<QDateTime>(fixture.test->factory->now()));
+}
+
+void tst_FeedRefresh::weatherForAnOldCityIsDropped()
+{
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    fixture.weather->held.hold = true;
+    model.refreshWeather();
+    model.setWeatherCity(u"Penang"_s);
+    model.refreshWeather();
+    fixture.weather->held.release(1, std::nullopt);
+    QCOMPARE(model.weatherError(), std::optional<QString>(u"Weather unavailable"_s));
+    fixture.weather->held.release(0, feedForecast(30));
+    QCOMPARE(model.weather(), std::nullopt);
+}
+
+void tst_FeedRefresh::leagueSwitch()
+{
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    fixture.football->held.answer = {.table = {feedClub(u"Arsenal"_s)}};
+    model.refreshFootball();
+    AsyncTestSupport::settle();
+    QCOMPARE(fixture.football->held.requests.size(), 1);
+
+    // The league already shown: nothing happens.
+    model.setFootballLeague(FootballLeague::premierLeague);
+    QCOMPARE(fixture.football->held.requests.size(), 1);
+    QCOMPARE(model.leagueTable().size(), 1);
+
+    // Another: stored, emptied at once, then filled by its own fetch; a failed one says so.
+    fixture.football->held.hold = true;
+    model.setFootballLeague(FootballLeague::laLiga);
+    QCOMPARE(fixture.stored().string(u"footballLeague"_s), std::optional<QString>(u"esp.1"_s));
+    QVERIFY(model.leagueTable().isEmpty());
+    QCOMPARE(model.footballUpdatedAt(), std::nullopt);
+    QCOMPARE(fixture.football->held.requests.last()->input, FootballLeague::laLiga);
+    fixture.football->held.release(1, {});
+    QCOMPARE(model.footballError(), std::optional<QString>(u"League data unavailable"_s));
+}
+
+void tst_FeedRefresh::chooseFeed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("address"); // empty: refused
+    QTest::newRow("bare host with path") << u"  blog.example/feed.xml\n"_s << u"https://blog.example/feed.xml"_s;
+    QTest::newRow("with scheme") << u"http://old.example/rss"_s << u"http://old.example/rss"_s;
+    QTest::newRow("empty field") << u""_s << QString();
+    QTest::newRow("no host") << u"https://"_s << QString();
+}
+
+void tst_FeedRefresh::chooseFeed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, address);
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    model.setRssFeedURL(u"https://kept.example/rss"_s);
+    fixture.reader->held.answer = feedOf(u"Blog"_s, 1);
+
+    model.setRSSFeed(typed);
+    AsyncTestSupport::settle();
+    if (address.isEmpty()) {
+        QCOMPARE(model.rssStatus(), u"That doesn't look like a feed URL."_s);
+        QCOMPARE(model.rssFeedURL(), u"https://kept.example/rss"_s);
+        QVERIFY(fixture.reader->held.requests.isEmpty());
+        return;
+    }
+    QCOMPARE(model.rssFeedURL(), address);
+    QCOMPARE(fixture.stored().string(u"rssFeedURL"_s), std::optional<QString>(address));
+    QCOMPARE(fixture.reader->held.requests.size(), 1);
+    QCOMPARE(fixture.reader->held.requests.first()->input, QUrl(address));
+    // One item is still "items".
+    QCOMPARE(model.rssStatus(), u"1 items · "_s + QUrl(address).host());
+    QCOMPARE(model.rssFeedTitle(), u"Blog"_s);
+    QCOMPARE(model.rssBusy(), false);
+}
+
+void tst_FeedRefresh::firstRunLoadsTheDefaultFeed()
+{
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    fixture.reader->held.hold = true;
+    model.refreshRSS();
+    QCOMPARE(model.rssFeedURL(), u"https://news.example/world.xml"_s);
+    QCOMPARE(fixture.stored().string(u"rssFeedURL"_s), std::optional<QString>(u"https://news.example/world.xml"_s));
+    QCOMPARE(model.rssStatus(), u"Loading news.example…"_s);
+    QVERIFY(model.rssBusy());
+    fixture.reader->held.release(0, std::nullopt);
+    QCOMPARE(model.rssStatus(), u"Couldn't load that feed."_s);
+    QVERIFY(!model.rssBusy());
+}
+
+void tst_FeedRefresh::olderFeedLoadIsDropped()
+{
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    fixture.reader->held.hold = true;
+    model.setRSSFeed(u"https://old.example/rss"_s);
+    model.setRSSFeed(u"https://new.example/rss"_s);
+
+    fixture.reader->held.release(1, feedOf(u"New"_s, 3));
+    fixture.reader->held.release(0, feedOf(u"Old"_s, 5));
+    QCOMPARE(model.rssFeedTitle(), u"New"_s);
+    QCOMPARE(model.rssItems().size(), 3);
+    QCOMPARE(model.rssStatus(), u"3 items · new.example"_s);
+    QVERIFY(!model.rssBusy());
+
+    // The band stays busy until the newest load ends.
+    model.refreshRSS();
+    model.refreshRSS();
+    fixture.reader->held.release(2, feedOf(u"New"_s, 1));
+    QVERIFY(model.rssBusy());
+    fixture.reader->held.release(3, feedOf(u"New"_s, 2));
+    QVERIFY(!model.rssBusy());
+    QCOMPARE(model.rssItems().size(), 2);
+}
+
+void tst_FeedRefresh::quickLaunch_data()
+{
+    QTest::addColumn<QString>("bundleID");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("installed") << u"org.example.Editor"_s << true;
+    QTest::newRow("removed") << u"org.example.Gone"_s << false;
+    QTest::newRow("not a desktop id") << u"org.example.Editor;reboot"_s << false;
+    QTest::newRow("path") << u"../applications/org.example.Editor"_s << false;
+}
+
+void tst_FeedRefresh::quickLaunch()
+{
+    QFETCH(QString, bundleID);
+    QFETCH(bool, installed);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QVERIFY(QDir(data.path()).mkpath(u"applications"_s));
+    const QString entry = data.path() + u"/applications/org.example.Editor.desktop"_s;
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %F\n");
+    file.close();
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qputenv("XDG_DATA_DIRS", data.path().toUtf8());
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", savedHome);
+        qputenv("XDG_DATA_DIRS", savedDirs);
+    });
+
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    QCOMPARE(model.quickLaunchInstalled(QuickLaunchApp{.name = u"Editor"_s, .bundleID = bundleID}), installed);
+    model.launchQuickLaunch(bundleID);
+    if (installed) {
+        QCOMPARE(fixture.test->factory->launches, (QList<QStringList>{{u"gio"_s, u"launch"_s, entry}}));
+        QCOMPARE(model.workspaceMessage(), std::nullopt);
+    } else {
+        QVERIFY(fixture.test->factory->launches.isEmpty());
+        QCOMPARE(model.workspaceMessage(), std::optional<QString>(u"That app is no longer installed."_s));
+    }
+
+    model.setQuickLaunchApps({QuickLaunchApp{.name = u"Editor"_s, .bundleID = bundleID}});
+    model.persistQuickLaunch();
+    const QJsonArray pins = QJsonDocument::fromJson(*fixture.stored().data(u"quickLaunchApps"_s)).array();
+    QCOMPARE(pins.size(), 1);
+    QCOMPARE(pins.first().toObject().value(u"bundleID"_s).toString(), bundleID);
+}
+
+QTEST_MAIN(tst_FeedRefresh)
+#include "tst_FeedRefresh.moc"
