@@ -9,7 +9,7 @@ MenuItem {
 
     property bool destructive: false
 
-    implicitWidth: Math.max(160, label.implicitWidth + leftPadding + rightPadding)
+    implicitWidth: Math.max(160, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 24
     leftPadding: 10
     rightPadding: 10
@@ -17,7 +17,6 @@ MenuItem {
     bottomPadding: 0
 
     contentItem: Text {
-        id: label
         text: item.text
         textFormat: Text.PlainText
         font.family: "monospace"
