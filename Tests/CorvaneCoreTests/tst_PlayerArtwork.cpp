@@ -72,12 +72,15 @@ void tst_PlayerArtwork::localPlayerCoverShows()
     QTRY_COMPARE(backend->players().size(), 1);
     test.settleAndForget();
 
-    // The system loop reads the player by its second pass at the latest (a now-playing read
-    // made before the player was known stands for 3 seconds) and asks for the track's artwork.
+    // The system loop's first pass reads the player; if the player's own properties arrive
+    // after it, the backend announces them once its short gathering time has passed on the
+    // model's clock, which only moves when the test moves it.
     model.start();
     AsyncTestSupport::settle();
-    test.factory->manualClock.advance(8);
-    QTRY_VERIFY(model.media().isAvailable());
+    QTRY_VERIFY([&] {
+        test.factory->manualClock.advance(0.1);
+        return model.media().isAvailable();
+    }());
     QCOMPARE(model.media().title, u"Rain"_s);
     QCOMPARE(model.media().artworkURL, std::optional(QUrl::fromLocalFile(coverPath)));
     QTRY_VERIFY(!model.artwork().isNull());
