@@ -225,8 +225,8 @@ struct MediaFixture {
             };
         });
         test->settleAndForget();
-        model().onLayoutChange = [this] { ++layoutChanges; };
-        model().onLyricsPresentationChange = [this] { ++presentationChanges; };
+        QObject::connect(&model(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
+        QObject::connect(&model(), &AppModel::lyricsPresentationChanged, [this] { ++presentationChanges; });
     }
 
     MediaFixture(const MediaFixture &) = delete;

@@ -26,7 +26,7 @@ struct ModelUnderTest {
         if (configure)
             configure(*made);
         model = std::make_unique<AppModel>(std::move(made));
-        model->operationTrace = [this](QLatin1StringView name) { operations.append(QString(name)); };
+        model->setOperationTrace([this](QLatin1StringView name) { operations.append(QString(name)); });
     }
 
     /// Lets the credentials load and whatever else is queued finish, then forgets the trace.

@@ -95,7 +95,7 @@ void tst_AdhanDownload::init()
     QVERIFY(m_server->listenTls(m_authority));
     m_test = std::make_unique<ModelUnderTest>();
     m_test->settleAndForget();
-    m_test->model->prepareAdhanRequest = [this](QNetworkRequest &request) { m_authority.configure(request); };
+    m_test->model->setAdhanRequestPreparation([this](QNetworkRequest &request) { m_authority.configure(request); });
 }
 
 void tst_AdhanDownload::cleanup()

@@ -34,8 +34,8 @@ struct ModelFixture {
         if (seed)
             seed(made->defaults());
         model = std::make_unique<AppModel>(std::move(made));
-        model->onLayoutChange = [this] { ++layoutChanges; };
-        model->operationTrace = [this](QLatin1StringView name) { operations.append(name); };
+        QObject::connect(model.get(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
+        model->setOperationTrace([this](QLatin1StringView name) { operations.append(name); });
     }
 };
 
@@ -116,13 +116,12 @@ void tst_AppModel::ownedObjectsAreMadeInCreationOrder()
     QVERIFY(fixture.model->stateA());
     QVERIFY(fixture.model->stateB());
     QVERIFY(fixture.model->audioMeter());
-    // Creation starts nothing: no loop, no feed, no window callback of its own.
+    // Creation starts nothing: no loop, no feed (expandWithoutCallbackChangesTheStateItself shows
+    // it connects no window handler of its own).
     QVERIFY(!fixture.model->pollTask);
     QVERIFY(!fixture.model->calendarTask);
     QVERIFY(!fixture.model->aiUsageTask);
     QVERIFY(!fixture.model->updateCheckTask);
-    QVERIFY(!fixture.model->onHotKeyChange);
-    QVERIFY(!fixture.model->onExpandCommandRequested);
 }
 
 void tst_AppModel::initialValues_data()
@@ -419,7 +418,7 @@ void tst_AppModel::lockScreenPreferencesAreStoredThenLaidOut()
     SettingsStore &store = fixture.model->defaults();
     QVERIFY(!store.contains(u"lockScreenShowsMedia"_s));
     bool storedBeforeLayout = false;
-    fixture.model->onLayoutChange = [&] { storedBeforeLayout = store.contains(u"lockScreenShowsLyrics"_s); };
+    QObject::connect(fixture.model.get(), &AppModel::layoutChanged, [&] { storedBeforeLayout = store.contains(u"lockScreenShowsLyrics"_s); });
     QSignalSpy spy(fixture.model.get(), &AppModel::lockScreenPreferencesChanged);
 
     LockScreenSections::Preferences preferences = LockScreenSections::Preferences::defaults();
@@ -643,7 +642,7 @@ void tst_AppModel::expandWithoutCallbackChangesTheStateItself()
     QVERIFY(model.isExpanded());
 
     QList<std::optional<bool>> asked;
-    model.onExpandCommandRequested = [&](std::optional<bool> expand) { asked.append(expand); };
+    QObject::connect(&model, &AppModel::expandCommandRequested, [&](std::optional<bool> expand) { asked.append(expand); });
     model.requestExpand(false);
     QCOMPARE(asked, (QList<std::optional<bool>>{false}));
     QVERIFY2(model.isExpanded(), "the panel controller decides");

@@ -167,8 +167,8 @@ void tst_CalendarRefresh::refusedAccessRequest()
     fixture.store->stored.append(calendarMeeting(u"Hidden"_s, fixture.now().addSecs(100)));
     int began = 0;
     int ended = 0;
-    fixture.model().onPermissionRequestWillBegin = [&began] { ++began; };
-    fixture.model().onPermissionRequestDidEnd = [&ended] { ++ended; };
+    QObject::connect(&fixture.model(), &AppModel::permissionRequestWillBegin, [&began] { ++began; });
+    QObject::connect(&fixture.model(), &AppModel::permissionRequestDidEnd, [&ended] { ++ended; });
     QSignalSpy connecting(&fixture.model(), &AppModel::calendarConnectingChanged);
 
     fixture.refresh(true);

@@ -40,7 +40,7 @@ struct LayoutFixture {
         if (seed)
             seed(store);
         model = std::make_unique<AppModel>(std::move(made));
-        model->onLayoutChange = [this] { ++layoutChanges; };
+        QObject::connect(model.get(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
     }
 
     [[nodiscard]] SettingsStore &store() const { return model->defaults(); }

@@ -28,7 +28,7 @@ struct FullDeck {
         store.set(u"lyricsExtensionMigrated"_s, true);
         store.set(u"cameraOverlayReverted"_s, true);
         model = std::make_unique<AppModel>(std::move(made));
-        model->onLayoutChange = [this] { ++layoutChanges; };
+        QObject::connect(model.get(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
     }
 };
 

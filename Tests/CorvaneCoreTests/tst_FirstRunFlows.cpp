@@ -69,7 +69,7 @@ void tst_FirstRunFlows::expandWithoutController()
     model.setIsExpanded(expanded);
     model.setCameraPreviewExpanded(preview);
     int layouts = 0;
-    model.onLayoutChange = [&layouts] { ++layouts; };
+    QObject::connect(&model, &AppModel::layoutChanged, [&layouts] { ++layouts; });
 
     model.requestExpand(request);
 
@@ -83,7 +83,7 @@ void tst_FirstRunFlows::expandWithControllerOnlyAsksIt()
 {
     ModelUnderTest test;
     QList<std::optional<bool>> asked;
-    test.model->onExpandCommandRequested = [&asked](std::optional<bool> expand) { asked.append(expand); };
+    QObject::connect(test.model.get(), &AppModel::expandCommandRequested, [&asked](std::optional<bool> expand) { asked.append(expand); });
 
     test.model->requestExpand(std::nullopt);
     test.model->requestExpand(true);
@@ -113,7 +113,7 @@ void tst_FirstRunFlows::setExpanded()
     test.model->setIsExpanded(from);
     test.model->setCameraPreviewExpanded(true);
     int layouts = 0;
-    test.model->onLayoutChange = [&layouts] { ++layouts; };
+    QObject::connect(test.model.get(), &AppModel::layoutChanged, [&layouts] { ++layouts; });
 
     test.model->setExpanded(to);
 

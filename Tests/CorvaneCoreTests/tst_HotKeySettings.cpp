@@ -22,7 +22,7 @@ struct HotKeyFixture {
     explicit HotKeyFixture(bool callback = true)
     {
         if (callback)
-            model.onHotKeyChange = [this] { ++hotKeyChanges; };
+            QObject::connect(&model, &AppModel::hotKeysChanged, [this] { ++hotKeyChanges; });
     }
 
     [[nodiscard]] std::optional<KeyCombo> stored(const QString &key) const

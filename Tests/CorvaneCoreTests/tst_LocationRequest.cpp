@@ -169,7 +169,8 @@ void tst_LocationRequest::openDashboardAlwaysShowsTheWindow()
 {
     ModelUnderTest test;
     int shown = 0;
-    test.model->onOpenDashboard = [&shown] { ++shown; };
+    const QMetaObject::Connection window =
+        QObject::connect(test.model.get(), &AppModel::dashboardRequested, [&shown] { ++shown; });
     test.model->setDashboardSection(DashboardSection::settings);
 
     test.model->openDashboard(DashboardSection::settings);
@@ -178,8 +179,8 @@ void tst_LocationRequest::openDashboardAlwaysShowsTheWindow()
     QCOMPARE(shown, 2);
     QCOMPARE(test.model->dashboardSection(), std::optional(DashboardSection::integrations));
 
-    // Without a window callback only the section changes.
-    test.model->onOpenDashboard = nullptr;
+    // Without a window connected only the section changes.
+    QObject::disconnect(window);
     test.model->openDashboard(DashboardSection::overview);
     QCOMPARE(test.model->dashboardSection(), std::optional(DashboardSection::overview));
 }

@@ -44,7 +44,8 @@ private Q_SLOTS:
         AppModel &model = fixture.model();
         model.setDashboardSection(shown);
         int opened = 0;
-        model.onOpenDashboard = [&opened] { ++opened; };
+        const QMetaObject::Connection window =
+            QObject::connect(&model, &AppModel::dashboardRequested, [&opened] { ++opened; });
         model.openModuleSettings(u"m3uPlayer"_s);
         QCOMPARE(model.pendingModuleEditor(), std::optional<ModuleID>(ModuleID::m3uPlayer));
         QCOMPARE(model.dashboardSection(), DashboardSection::extensions);
@@ -55,7 +56,7 @@ private Q_SLOTS:
         model.openModuleSettings(u"noSuchModule"_s);
         QCOMPARE(model.pendingModuleEditor(), std::optional<ModuleID>());
         QCOMPARE(opened, 1);
-        model.onOpenDashboard = nullptr;
+        QObject::disconnect(window);
     }
 };
 

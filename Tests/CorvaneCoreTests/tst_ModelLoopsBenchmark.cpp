@@ -24,7 +24,7 @@ private Q_SLOTS:
         model.setPrayer(schedule);
         model.pendingMediaCommands = 1;
         test.settleAndForget();
-        model.operationTrace = nullptr;
+        model.setOperationTrace(nullptr);
         model.start();
         AsyncTestSupport::settle();
         // Only the system loop runs on.

@@ -290,11 +290,11 @@ void tst_ModelStartUp::finishedRecordingStopsTheMeterBeforeTheListReloads()
     test.operations.clear();
 
     bool stoppedFirst = false;
-    test.model->operationTrace = [&](QLatin1StringView name) {
+    test.model->setOperationTrace([&](QLatin1StringView name) {
         if (name == "refreshAudioRecordings"_L1)
             stoppedFirst = !test.model->isRecordingAudio() && test.model->audioMeter()->level() == 0;
         test.operations.append(QString(name));
-    };
+    });
     Q_EMIT test.model->audioRecorder().finished();
 
     QCOMPARE(test.operations, QStringList{u"refreshAudioRecordings"_s});

@@ -31,7 +31,7 @@ void tst_ModelStartUpBenchmark::refreshSystem()
         factory.samplerSeed.memory = 80'000'000;
     });
     test.settleAndForget();
-    test.model->operationTrace = nullptr;
+    test.model->setOperationTrace(nullptr);
 
     // Each pass reads what the background looks last found; none waits for them.
     QBENCHMARK {
@@ -43,7 +43,7 @@ void tst_ModelStartUpBenchmark::startReturnsAtOnce()
 {
     ModelUnderTest test;
     test.settleAndForget();
-    test.model->operationTrace = nullptr;
+    test.model->setOperationTrace(nullptr);
 
     QBENCHMARK_ONCE {
         test.model->start();

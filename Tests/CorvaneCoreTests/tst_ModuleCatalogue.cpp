@@ -48,11 +48,11 @@ struct CatalogueFixture {
         store.set(u"cameraOverlayReverted"_s, true);
         model = std::make_unique<AppModel>(std::move(made));
         model->setWorkspaceMessage(u"Earlier."_s);
-        model->onLayoutChange = [this] { ++layoutChanges; };
-        model->operationTrace = [this](QLatin1StringView name) {
+        QObject::connect(model.get(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
+        model->setOperationTrace([this](QLatin1StringView name) {
             if (delegated.contains(QString(name)))
                 operations.append(name);
-        };
+        });
     }
 
     [[nodiscard]] SettingsStore &store() const { return model->defaults(); }

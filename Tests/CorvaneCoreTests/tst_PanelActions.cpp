@@ -50,16 +50,16 @@ struct ActionsFixture {
           })
     {
         test.settleAndForget();
-        model.onExpandCommandRequested = [this](std::optional<bool> expand) { expands.append(expand); };
-        model.onSearchOpen = [this] { calls.append(u"searchOpen"_s); };
-        model.onSearchClose = [this] { calls.append(u"searchClose"_s); };
-        model.onPermissionRequestWillBegin = [this] { calls.append(u"willBegin"_s); };
-        model.onPermissionRequestDidEnd = [this] { calls.append(u"didEnd"_s); };
-        model.operationTrace = [this](QLatin1StringView name) {
+        QObject::connect(&model, &AppModel::expandCommandRequested, [this](std::optional<bool> expand) { expands.append(expand); });
+        QObject::connect(&model, &AppModel::searchOpened, [this] { calls.append(u"searchOpen"_s); });
+        QObject::connect(&model, &AppModel::searchClosed, [this] { calls.append(u"searchClose"_s); });
+        QObject::connect(&model, &AppModel::permissionRequestWillBegin, [this] { calls.append(u"willBegin"_s); });
+        QObject::connect(&model, &AppModel::permissionRequestDidEnd, [this] { calls.append(u"didEnd"_s); });
+        model.setOperationTrace([this](QLatin1StringView name) {
             if (name == "refreshSystem"_L1)
                 calls.append(u"refreshSystem"_s);
             test.operations.append(QString(name));
-        };
+        });
     }
 };
 

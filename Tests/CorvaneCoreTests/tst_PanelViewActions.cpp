@@ -309,8 +309,8 @@ void tst_PanelViewActions::airDropSaysItIsUnavailableAndKeepsTheQueue()
     AppModel &model = *test.model;
     int hides = 0;
     int shows = 0;
-    model.onPermissionRequestWillBegin = [&hides] { ++hides; };
-    model.onPermissionRequestDidEnd = [&shows] { ++shows; };
+    QObject::connect(&model, &AppModel::permissionRequestWillBegin, [&hides] { ++hides; });
+    QObject::connect(&model, &AppModel::permissionRequestDidEnd, [&shows] { ++shows; });
     const QString idle = model.airDropStatus();
 
     model.sendAirDropPending();
@@ -570,7 +570,7 @@ void tst_PanelViewActions::outsideLinksOnlyWebAndMail()
     AppModel &model = *test.model;
     int dashboards = 0;
     model.setDashboardSection(DashboardSection::settings);
-    model.onOpenDashboard = [&dashboards] { ++dashboards; };
+    QObject::connect(&model, &AppModel::dashboardRequested, [&dashboards] { ++dashboards; });
     const QList<QUrl> expected = opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{};
 
     model.setCalendar(CalendarState{CalendarState::Event{panelEvent(u"Sync"_s, model.now(), model.now().addSecs(60), link)}});

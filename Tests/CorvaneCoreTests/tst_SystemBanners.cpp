@@ -33,7 +33,7 @@ struct BannerScript {
     BannerScript()
     {
         test.settleAndForget();
-        test.model->onLayoutChange = [this] { ++layoutCalls; };
+        QObject::connect(test.model.get(), &AppModel::layoutChanged, [this] { ++layoutCalls; });
     }
 
     void advanceTo(double seconds)

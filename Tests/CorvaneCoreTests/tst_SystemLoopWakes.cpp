@@ -182,11 +182,11 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue()
     IdleModel idle(setup);
     QList<double> seen;
     double clock = 0;
-    idle.test.model->operationTrace = [&](QLatin1StringView name) {
+    idle.test.model->setOperationTrace([&](QLatin1StringView name) {
         if (name == step)
             seen.append(clock);
         idle.test.operations.append(QString(name));
-    };
+    });
     for (; clock < span; clock += 1)
         idle.advance(1);
     // The step ran in the second that ends at each time.

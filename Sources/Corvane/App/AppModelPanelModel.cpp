@@ -256,8 +256,7 @@ bool AppModelPanelModel::isExpanded() const
 
 void AppModelPanelModel::layoutDidChange()
 {
-    if (m_model.onLayoutChange)
-        m_model.onLayoutChange();
+    Q_EMIT m_model.layoutChanged();
 }
 
 void AppModelPanelModel::setExpanded(bool expanded)
@@ -278,8 +277,7 @@ void AppModelPanelModel::restoreLockWallpaper()
 
 void AppModelPanelModel::openDashboard()
 {
-    if (m_model.onOpenDashboard)
-        m_model.onOpenDashboard();
+    Q_EMIT m_model.dashboardRequested();
 }
 
 void AppModelPanelModel::setDictionaryFieldFocused(bool focused)

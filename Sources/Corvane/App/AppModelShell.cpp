@@ -28,7 +28,7 @@ AppModelShell::AppModelShell(AppModel &model, QObject *parent)
     connect(&model, &AppModel::mediaChanged, this, &ShellModel::observedStateChanged);
 }
 
-void AppModelShell::run(const Callback &callback)
+void AppModelShell::run(const ShellAgent::Callback &callback)
 {
     if (callback)
         callback();
@@ -67,7 +67,7 @@ void AppModelShell::openDashboard(DashboardSection section)
 {
     if (m_model.dashboardSection() != section)
         m_model.setDashboardSection(section);
-    run(m_model.onOpenDashboard);
+    Q_EMIT m_model.dashboardRequested();
 }
 
 void AppModelShell::toggleKeyboardLock()
@@ -107,10 +107,10 @@ void AppModelShell::toggleSearch()
 {
     if (m_model.searchPresented()) {
         m_model.setSearchPresented(false);
-        run(m_model.onSearchClose);
+        Q_EMIT m_model.searchClosed();
     } else {
         m_model.setSearchPresented(true);
-        run(m_model.onSearchOpen);
+        Q_EMIT m_model.searchOpened();
     }
 }
 
@@ -119,7 +119,7 @@ void AppModelShell::closeSearch()
     if (!m_model.searchPresented())
         return;
     m_model.setSearchPresented(false);
-    run(m_model.onSearchClose);
+    Q_EMIT m_model.searchClosed();
 }
 
 void AppModelShell::presentWhatsNewIfNeeded()
@@ -127,15 +127,66 @@ void AppModelShell::presentWhatsNewIfNeeded()
     notYetAvailable("presentWhatsNewIfNeeded");
 }
 
-void AppModelShell::setOnOpenDashboard(Callback callback) { m_model.onOpenDashboard = std::move(callback); }
-void AppModelShell::setOnLayoutChange(Callback callback) { m_model.onLayoutChange = std::move(callback); }
-void AppModelShell::setOnHoverBeamChange(Callback callback) { m_model.onHoverBeamChange = std::move(callback); }
-void AppModelShell::setOnPermissionRequestWillBegin(Callback callback) { m_model.onPermissionRequestWillBegin = std::move(callback); }
-void AppModelShell::setOnPermissionRequestDidEnd(Callback callback) { m_model.onPermissionRequestDidEnd = std::move(callback); }
-void AppModelShell::setOnHotKeyChange(Callback callback) { m_model.onHotKeyChange = std::move(callback); }
-void AppModelShell::setOnSearchOpen(Callback callback) { m_model.onSearchOpen = std::move(callback); }
-void AppModelShell::setOnSearchClose(Callback callback) { m_model.onSearchClose = std::move(callback); }
-void AppModelShell::setOnExpandCommandRequested(ExpandCallback callback) { m_model.onExpandCommandRequested = std::move(callback); }
+namespace {
+
+/// Puts `callback` in place of the handler `connection` held for the model's `signal`; an empty
+/// one leaves the signal unconnected.
+template<typename Signal, typename Handler>
+void rewire(QMetaObject::Connection &connection, const AppModel &model, Signal signal, QObject *context,
+            Handler callback)
+{
+    QObject::disconnect(connection);
+    connection = {};
+    if (callback)
+        connection = QObject::connect(&model, signal, context, std::move(callback));
+}
+
+} // namespace
+
+void AppModelShell::setOnOpenDashboard(Callback callback)
+{
+    rewire(m_onOpenDashboard, m_model, &AppModel::dashboardRequested, this, std::move(callback));
+}
+
+void AppModelShell::setOnLayoutChange(Callback callback)
+{
+    rewire(m_onLayoutChange, m_model, &AppModel::layoutChanged, this, std::move(callback));
+}
+
+void AppModelShell::setOnHoverBeamChange(Callback callback)
+{
+    rewire(m_onHoverBeamChange, m_model, &AppModel::hoverBeamChanged, this, std::move(callback));
+}
+
+void AppModelShell::setOnPermissionRequestWillBegin(Callback callback)
+{
+    rewire(m_onPermissionRequestWillBegin, m_model, &AppModel::permissionRequestWillBegin, this, std::move(callback));
+}
+
+void AppModelShell::setOnPermissionRequestDidEnd(Callback callback)
+{
+    rewire(m_onPermissionRequestDidEnd, m_model, &AppModel::permissionRequestDidEnd, this, std::move(callback));
+}
+
+void AppModelShell::setOnHotKeyChange(Callback callback)
+{
+    rewire(m_onHotKeyChange, m_model, &AppModel::hotKeysChanged, this, std::move(callback));
+}
+
+void AppModelShell::setOnSearchOpen(Callback callback)
+{
+    rewire(m_onSearchOpen, m_model, &AppModel::searchOpened, this, std::move(callback));
+}
+
+void AppModelShell::setOnSearchClose(Callback callback)
+{
+    rewire(m_onSearchClose, m_model, &AppModel::searchClosed, this, std::move(callback));
+}
+
+void AppModelShell::setOnExpandCommandRequested(ExpandCallback callback)
+{
+    rewire(m_onExpandCommandRequested, m_model, &AppModel::expandCommandRequested, this, std::move(callback));
+}
 
 bool AppModelShell::isEnabled() const
 {

@@ -75,10 +75,20 @@ public:
     void setOnPresentationChange(ShellAgent::Callback callback) override;
 
 private:
-    static void run(const Callback &callback);
+    static void run(const ShellAgent::Callback &callback);
     void notYetAvailable(const char *operation);
 
     AppModel &m_model;
+    // The handlers the shell put on the model's signals, each replaced when set again.
+    QMetaObject::Connection m_onOpenDashboard;
+    QMetaObject::Connection m_onLayoutChange;
+    QMetaObject::Connection m_onHoverBeamChange;
+    QMetaObject::Connection m_onPermissionRequestWillBegin;
+    QMetaObject::Connection m_onPermissionRequestDidEnd;
+    QMetaObject::Connection m_onHotKeyChange;
+    QMetaObject::Connection m_onSearchOpen;
+    QMetaObject::Connection m_onSearchClose;
+    QMetaObject::Connection m_onExpandCommandRequested;
     ShellAgent::Callback m_onAgentOpen;
     ShellAgent::Callback m_onAgentClose;
     ShellAgent::Callback m_onAgentConfigurationChange;

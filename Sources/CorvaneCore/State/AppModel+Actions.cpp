@@ -32,7 +32,7 @@ void AppModel::openSearch()
     if (searchPresented())
         return;
     setSearchPresented(true);
-    run(onSearchOpen);
+    Q_EMIT searchOpened();
 }
 
 void AppModel::closeSearch()
@@ -40,7 +40,7 @@ void AppModel::closeSearch()
     if (!searchPresented())
         return;
     setSearchPresented(false);
-    run(onSearchClose);
+    Q_EMIT searchClosed();
 }
 
 void AppModel::toggleSearch()
@@ -55,7 +55,7 @@ void AppModel::requestCameraAccess()
 {
     trace("requestCameraAccess"_L1);
     // Bringing the windows forward is the shell's part of the callback.
-    run(onPermissionRequestWillBegin);
+    Q_EMIT permissionRequestWillBegin();
     m_cameraRequestTask = TaskHandle::start([this](CancellationToken) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         // Not cancellable: the windows are always told the question is over.
@@ -65,7 +65,7 @@ void AppModel::requestCameraAccess()
         // The answer shows in the camera reading the refresh takes.
         static_cast<void>(CameraService().requestAccess());
         refreshSystem();
-        run(onPermissionRequestDidEnd);
+        Q_EMIT permissionRequestDidEnd();
     });
 }
 

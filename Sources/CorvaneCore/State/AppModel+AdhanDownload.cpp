@@ -75,8 +75,8 @@ void AppModel::downloadAdhan()
     QNetworkRequest request(url);
     // Qt's default policy: redirects, never from https to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (prepareAdhanRequest)
-        prepareAdhanRequest(request);
+    if (m_prepareAdhanRequest)
+        m_prepareAdhanRequest(request);
     QNetworkReply *reply = adhanDownloadSession().get(request);
     reply->setProperty(AdhanDownloadDelegate::descriptionProperty, QString::number(adhanDownloadGeneration));
     adhanDownloadTask = reply;

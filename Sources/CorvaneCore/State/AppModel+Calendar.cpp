@@ -34,7 +34,7 @@ QCoro::Task<void> AppModel::refreshCalendar(bool requestAccess)
     if (requestAccess) {
         setCalendarConnecting(true);
         // The shell brings the application forward and moves the panels aside.
-        run(onPermissionRequestWillBegin);
+        Q_EMIT permissionRequestWillBegin();
         static_cast<void>(co_await Async::sleep(calendarPromptDelay, {}, m_clock));
         if (!alive)
             co_return;
@@ -60,7 +60,7 @@ QCoro::Task<void> AppModel::refreshCalendar(bool requestAccess)
 
     if (requestAccess) {
         setCalendarConnecting(false);
-        run(onPermissionRequestDidEnd);
+        Q_EMIT permissionRequestDidEnd();
     }
 }
 
@@ -89,5 +89,5 @@ void AppModel::openCalendarApp()
     // No calendar application is known here: the Dashboard's Overview shows the calendar.
     if (dashboardSection() != DashboardSection::overview)
         setDashboardSection(DashboardSection::overview);
-    run(onOpenDashboard);
+    Q_EMIT dashboardRequested();
 }

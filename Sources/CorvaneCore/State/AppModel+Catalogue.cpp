@@ -110,7 +110,7 @@ void AppModel::setModule(ModuleID module, bool enabled)
     storeModules(u"enabledModules"_s, QList<ModuleID>(enabledModules().cbegin(), enabledModules().cend()));
     reconcileLayout();
     syncAgentEnabled();
-    run(onLayoutChange);
+    Q_EMIT layoutChanged();
 }
 
 void AppModel::installModule(ModuleID module)
@@ -124,7 +124,7 @@ void AppModel::installModule(ModuleID module)
     persistModules();
     refreshSystem();
     syncAgentEnabled();
-    run(onLayoutChange);
+    Q_EMIT layoutChanged();
 }
 
 void AppModel::uninstallModule(ModuleID module)
@@ -139,5 +139,5 @@ void AppModel::uninstallModule(ModuleID module)
                             .arg(ModuleCatalog::title(module)));
     persistModules();
     syncAgentEnabled();
-    run(onLayoutChange);
+    Q_EMIT layoutChanged();
 }

@@ -23,7 +23,7 @@ void AppModel::setNotchToggleShortcut(const KeyCombo &combo)
     persistKeyCombo(combo, u"notchToggleShortcut"_s);
     setSettingsMessage(std::nullopt);
     // The shell registers both hot keys again from the model's two shortcuts.
-    run(onHotKeyChange);
+    Q_EMIT hotKeysChanged();
 }
 
 void AppModel::setSearchShortcut(const KeyCombo &combo)
@@ -36,7 +36,7 @@ void AppModel::setSearchShortcut(const KeyCombo &combo)
     AppModelState::setSearchShortcut(combo);
     persistKeyCombo(combo, u"searchShortcut"_s);
     setSettingsMessage(std::nullopt);
-    run(onHotKeyChange);
+    Q_EMIT hotKeysChanged();
 }
 
 void AppModel::resetNotchToggleShortcut()

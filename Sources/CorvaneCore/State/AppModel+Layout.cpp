@@ -89,7 +89,7 @@ void AppModel::updateLayout(const LayoutTransform &transform)
         storeModules(u"moduleOrder"_s, order);
     }
     saveLayout();
-    run(onLayoutChange);
+    Q_EMIT layoutChanged();
 }
 
 void AppModel::updateLayout(const NotchLayout &layout)
@@ -145,7 +145,7 @@ void AppModel::setLayoutEditing(bool editing)
     if (editing)
         setCameraPreviewExpanded(false);
     AppModelState::setLayoutEditing(editing);
-    run(onLayoutChange);
+    Q_EMIT layoutChanged();
 }
 
 std::optional<QString> AppModel::layoutPositionDescription(ModuleID module) const

@@ -93,7 +93,7 @@ void AppModel::openDashboard(DashboardSection section)
     if (dashboardSection() != section)
         setDashboardSection(section);
     // The window is brought up even when the section was already chosen.
-    run(onOpenDashboard);
+    Q_EMIT dashboardRequested();
 }
 
 bool AppModel::openPrivacySettings(const QString &anchor)

@@ -52,7 +52,7 @@ void AppModel::storeLyricsSwitch(bool current, bool on, const QString &key, void
         return;
     (this->*write)(on);
     defaults().set(key, on);
-    run(onLyricsPresentationChange);
+    Q_EMIT lyricsPresentationChanged();
 }
 
 void AppModel::setFloatingLyricsEnabled(bool on)
@@ -86,7 +86,7 @@ void AppModel::updateLyricsOffset(double seconds)
         return;
     AppModelState::setLyricsOffset(clamped);
     defaults().set(u"lyricsOffset"_s, clamped);
-    run(onLyricsPresentationChange);
+    Q_EMIT lyricsPresentationChanged();
 }
 
 void AppModel::nudgeLyricsOffset(double delta)

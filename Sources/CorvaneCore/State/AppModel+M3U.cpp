@@ -228,7 +228,7 @@ void AppModel::openModuleSettings(ModuleID module)
     setPendingModuleEditor(module);
     if (dashboardSection() != DashboardSection::extensions)
         setDashboardSection(DashboardSection::extensions);
-    run(onOpenDashboard);
+    Q_EMIT dashboardRequested();
 }
 
 void AppModel::openModuleSettings(const QString &module)

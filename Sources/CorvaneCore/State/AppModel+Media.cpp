@@ -142,7 +142,7 @@ QCoro::Task<void> AppModel::refreshMedia(bool forceAssets)
     if (!next.isAvailable()) {
         if (showsTrackDetails()) {
             setShowsTrackDetails(false);
-            run(onLayoutChange);
+            Q_EMIT layoutChanged();
         }
         co_return;
     }

@@ -11,14 +11,16 @@
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Location/LocationService.h"
 
+#include <QtCore/QMetaMethod>
+
 using namespace Qt::StringLiterals;
 
 void AppModel::requestExpand(std::optional<bool> expand)
 {
     trace("requestExpand"_L1);
     // The panel controller animates and reports the result through setExpanded().
-    if (onExpandCommandRequested) {
-        onExpandCommandRequested(expand);
+    if (isSignalConnected(QMetaMethod::fromSignal(&AppModel::expandCommandRequested))) {
+        Q_EMIT expandCommandRequested(expand);
         return;
     }
     setExpanded(expand.value_or(!isExpanded()));

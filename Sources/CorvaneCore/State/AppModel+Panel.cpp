@@ -295,7 +295,7 @@ void AppModel::refreshStockHistory(const QString &symbol)
 void AppModel::toggleLyricsFocus()
 {
     setShowsLyricsFocus(!showsLyricsFocus());
-    run(onLayoutChange);
+    Q_EMIT layoutChanged();
 }
 
 void AppModel::toggleTrackDetails()
@@ -303,7 +303,7 @@ void AppModel::toggleTrackDetails()
     if (!media().isAvailable())
         return;
     setShowsTrackDetails(!showsTrackDetails());
-    run(onLayoutChange);
+    Q_EMIT layoutChanged();
 }
 
 void AppModel::seek(const LyricLine &line)

@@ -199,14 +199,8 @@ DesktopFiles &AppModel::desktopFiles()
 
 void AppModel::trace(QLatin1StringView operation) const
 {
-    if (operationTrace)
-        operationTrace(operation);
-}
-
-void AppModel::run(const Callback &callback)
-{
-    if (callback)
-        callback();
+    if (m_operationTrace)
+        m_operationTrace(operation);
 }
 
 void AppModel::storeSetting(const QString &key, const QVariant &value)
@@ -216,7 +210,7 @@ void AppModel::storeSetting(const QString &key, const QVariant &value)
 
 void AppModel::layoutDidChange()
 {
-    run(onLayoutChange);
+    Q_EMIT layoutChanged();
 }
 
 void AppModel::mediaStored(const MediaSnapshot &previous)

@@ -109,7 +109,6 @@ class AppModel : public AppModelState
     Q_PROPERTY(QVariant activeTodoList READ qmlActiveTodoList NOTIFY activeTodoListChanged FINAL)
 
 public:
-    using Callback = std::function<void()>;
     /// Told the name of each dispatched operation and loop step, for sequence tests.
     using OperationTrace = std::function<void(QLatin1StringView)>;
 
@@ -177,21 +176,9 @@ public:
     [[nodiscard]] MenuBarWallpaperService &menuBarWallpaperService();
     [[nodiscard]] LocationService &locationService();
 
-    // Window callbacks, set by the application shell after creation; an empty one is skipped.
-    Callback onLayoutChange;
-    Callback onHotKeyChange;
-    Callback onHoverBeamChange;
-    Callback onOpenDashboard;
-    Callback onLyricsPresentationChange;
-    Callback onSearchOpen;
-    Callback onSearchClose;
-    /// true expands, false collapses, none toggles; when empty the model changes isExpanded.
-    std::function<void(std::optional<bool>)> onExpandCommandRequested;
-    Callback onPermissionRequestWillBegin;
-    Callback onPermissionRequestDidEnd;
-
-    /// Unset in the application.
-    OperationTrace operationTrace;
+    /// Test hook: told the name of each dispatched operation and loop step. Unset in the
+    /// application.
+    void setOperationTrace(OperationTrace trace) { m_operationTrace = std::move(trace); }
 
     // Task handles; each holds the task its operation started.
     TaskHandle pollTask;         ///< the system loop; set once the model has started
@@ -721,8 +708,12 @@ public:
     /// A download fails after this long without data, and after this long in all.
     std::chrono::milliseconds adhanTransferTimeout{std::chrono::seconds(30)};
     std::chrono::milliseconds adhanTotalTimeout{std::chrono::seconds(180)};
-    /// Applied to each adhan request before it goes out (tests trust their own authority).
-    std::function<void(QNetworkRequest &)> prepareAdhanRequest;
+    /// Test hook: applied to each adhan request before it goes out, so tests can trust their own
+    /// authority. Unset in the application.
+    void setAdhanRequestPreparation(std::function<void(QNetworkRequest &)> prepare)
+    {
+        m_prepareAdhanRequest = std::move(prepare);
+    }
     /// The folder of the files the model makes itself: "Corvane" in the user's data folder.
     [[nodiscard]] static QString supportFolder();
 
@@ -818,7 +809,28 @@ Q_SIGNALS:
     void layoutCardRowsHeightChanged();
     void activeTodoListChanged();
 
+    // The windows' notices; the application shell connects to them after creation.
+    /// The panels' layout must change.
+    void layoutChanged();
+    /// A global shortcut changed; the key grabs follow.
+    void hotKeysChanged();
+    void hoverBeamChanged();
+    /// The Dashboard window should come forward.
+    void dashboardRequested();
+    /// A lyrics switch or the offset changed.
+    void lyricsPresentationChanged();
+    void searchOpened();
+    void searchClosed();
+    /// true expands, false collapses, none toggles. With nothing connected requestExpand()
+    /// changes isExpanded itself.
+    void expandCommandRequested(std::optional<bool> expand);
+    /// A system permission question is about to cover the panel, and is answered.
+    void permissionRequestWillBegin();
+    void permissionRequestDidEnd();
+
 private:
+    OperationTrace m_operationTrace;
+    std::function<void(QNetworkRequest &)> m_prepareAdhanRequest;
     // Live transcript: the transcriber's reports.
     void transcriberUpdated(const QString &committed, const QString &partial);
     void transcriberFailed(TranscriberError error);
@@ -835,7 +847,6 @@ private:
     /// Stores the combination's JSON under `key`; nothing when it cannot be encoded.
     void persistKeyCombo(const KeyCombo &combo, const QString &key);
     TaskHandle m_cameraRequestTask; ///< the camera request's wait and question
-    static void run(const Callback &callback);
 
     // The derived values' signals follow their inputs (AppModel+Catalogue.cpp).
     void connectDerivedValues();

@@ -12,7 +12,7 @@
 # with these flags, separated by spaces, run after every store in this order:
 #   key=<settings key>  the stored value is written under the key
 #   hook                the protected virtual <name>Stored(previous) runs
-#   layout              layoutDidChange() runs (the window callback onLayoutChange)
+#   layout              layoutDidChange() runs (the windows' signal layoutChanged)
 # and two that change the test or the exposure:
 #   always              the type has no equality: every write notifies
 #   cpp-only            no Q_PROPERTY (credentials): C++ accessors and a change signal only

@@ -54,7 +54,7 @@ struct PanelOnModel {
         , adapter(model, shell)
         , controller(adapter, screens, std::nullopt, factory->manualClock, std::move(windows), &engine)
     {
-        model.onLayoutChange = [this] { ++layoutChanges; };
+        QObject::connect(&model, &AppModel::layoutChanged, [this] { ++layoutChanges; });
     }
 
     [[nodiscard]] bool expanded() const { return controller.panelState().isExpanded(); }

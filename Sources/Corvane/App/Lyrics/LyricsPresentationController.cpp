@@ -64,12 +64,8 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
         &AppModel::floatingLyricsHideUntilHoverChanged, &AppModel::visibleModulesChanged};
     for (const Notify signal : watched)
         connect(&m_model, signal, this, &LyricsPresentationController::refreshPresentation);
-    // The model's own notice after a switch or the offset changed; any earlier one is replaced.
-    const QPointer<LyricsPresentationController> self(this);
-    m_model.onLyricsPresentationChange = [self] {
-        if (self)
-            self->refreshPresentation();
-    };
+    // The model's own notice after a switch or the offset changed.
+    connect(&m_model, &AppModel::lyricsPresentationChanged, this, &LyricsPresentationController::refreshPresentation);
 
     m_poll.setInterval(pollInterval);
     connect(&m_poll, &QTimer::timeout, this, &LyricsPresentationController::refreshPresentation);
@@ -78,7 +74,6 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
 
 LyricsPresentationController::~LyricsPresentationController()
 {
-    m_model.onLyricsPresentationChange = {};
     // The icon lets go of its menu before the menu goes.
     m_tray.reset();
 }
