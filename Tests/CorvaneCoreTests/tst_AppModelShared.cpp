@@ -1,9 +1,12 @@
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AudioMeterState.h"
+#include "CorvaneCore/State/PlatformAppModelFactory.h"
 
 #include "CorvaneServices/Agent/ComputerAgentSession.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "TestEnvironment.h"
 
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 
 class tst_AppModelShared : public QObject
@@ -12,20 +15,24 @@ class tst_AppModelShared : public QObject
 
 private Q_SLOTS:
     void initTestCase() { TestEnvironment::isolateUserFolders(); }
-    void sharedIsMadeOnceFromTheDesktopServices();
+    void madeAndReleasedByItsOwnerOnTheDesktopServices();
 };
 
-void tst_AppModelShared::sharedIsMadeOnceFromTheDesktopServices()
+void tst_AppModelShared::madeAndReleasedByItsOwnerOnTheDesktopServices()
 {
-    AppModel &first = AppModel::shared();
-    AppModel &second = AppModel::shared();
-    QCOMPARE(&first, &second);
-    QCOMPARE(AppModel::create(nullptr, nullptr), &first);
+    auto owned = std::make_unique<AppModel>(std::make_unique<PlatformAppModelFactory>());
     // Built on the real services and the placeholders, and started nowhere.
-    QVERIFY(first.stateA() && first.stateB());
-    QVERIFY(!first.pollTask);
-    QVERIFY(!first.agent().isEnabled());
-    QCOMPARE(first.notchLayout().orderedModules(), first.visibleModules());
+    QVERIFY(owned->stateA() && owned->stateB());
+    QVERIFY(!owned->pollTask);
+    QVERIFY(!owned->agent().isEnabled());
+    QCOMPARE(owned->notchLayout().orderedModules(), owned->visibleModules());
+
+    // Its owner releases it with everything it made; a second one is its own.
+    const QPointer<AudioMeterState> meter(owned->audioMeter());
+    AppModel second(std::make_unique<PlatformAppModelFactory>());
+    QVERIFY(second.audioMeter() != meter.data());
+    owned.reset();
+    QVERIFY(!meter);
 }
 
 QTEST_MAIN(tst_AppModelShared)

@@ -88,8 +88,8 @@ void AppDelegate::applicationDidFinishLaunching()
 
     // The floating lyrics window and the tray's lyric, made once over the application's own
     // model (a shell under test has none to show).
-    if (!m_lyricsController && dynamic_cast<AppModelShell *>(&m_model))
-        m_lyricsController = std::make_unique<LyricsPresentationController>(AppModel::shared());
+    if (auto *shell = dynamic_cast<AppModelShell *>(&m_model); !m_lyricsController && shell)
+        m_lyricsController = std::make_unique<LyricsPresentationController>(shell->model());
     log(u"lyricsController"_s);
 
     registerHotKeys();

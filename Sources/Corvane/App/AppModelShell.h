@@ -20,6 +20,9 @@ public:
 
     explicit AppModelShell(AppModel &model, QObject *parent = nullptr);
 
+    /// The application's model behind the shell.
+    [[nodiscard]] AppModel &model() const { return m_model; }
+
     [[nodiscard]] bool isExpanded() const override;
     [[nodiscard]] MediaSnapshot media() const override;
     [[nodiscard]] std::optional<QDateTime> focusEnd() const override;

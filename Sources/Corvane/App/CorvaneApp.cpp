@@ -4,6 +4,7 @@
 #include "SingleInstance.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/PlatformAppModelFactory.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Events/LogindSessionSource.h"
 
@@ -18,10 +19,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Before the model and the engine: the renderer must be chosen before any window is made.
-AppModel &chooseRendererThenModel()
+std::unique_ptr<AppModel> chooseRendererThenModel()
 {
     RendererChoice::apply();
-    return AppModel::shared();
+    return std::make_unique<AppModel>(std::make_unique<PlatformAppModelFactory>());
 }
 
 } // namespace
@@ -29,10 +30,10 @@ AppModel &chooseRendererThenModel()
 CorvaneApp::CorvaneApp(SingleInstance &instance, QObject *parent)
     : QObject(parent)
     , m_model(chooseRendererThenModel())
-    , m_shell(m_model)
-    , m_panels(m_model, m_shell, m_engine)
+    , m_shell(*m_model)
+    , m_panels(*m_model, m_shell, m_engine)
     , m_menus(m_shell, m_shell)
-    , m_dashboard(m_engine, m_menus, m_model.defaults(), &m_model)
+    , m_dashboard(m_engine, m_menus, m_model->defaults(), m_model.get())
     , m_deferredDashboard(m_dashboard)
     , m_session(std::make_unique<LogindSessionSource>(QDBusConnection::systemBus(), QDBusConnection::sessionBus()))
     , m_delegate(m_shell, m_shell, m_panels, m_screens, m_deferredDashboard, m_session.get())
@@ -88,6 +89,6 @@ void CorvaneApp::quit()
     m_quitting = true;
     m_delegate.applicationWillTerminate();
     m_dashboard.saveFrame();
-    m_model.defaults().flush();
+    m_model->defaults().flush();
     QCoreApplication::quit();
 }

@@ -40,7 +40,8 @@ private:
     /// The windows of the first notch panel that are shown.
     [[nodiscard]] QList<QQuickWindow *> shownPanelWindows() const;
 
-    AppModel &m_model;
+    /// The application's one model, made on the desktop's services; it outlives every window.
+    std::unique_ptr<AppModel> m_model;
     AppModelShell m_shell;
     QQmlEngine m_engine;
     NotchPanelControllerFactory m_panels;

@@ -6,7 +6,6 @@
 #include "MediaKeySource.h"
 #include "SystemSampler.h"
 #include "WidgetReloader.h"
-#include "PlatformAppModelFactory.h"
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -50,24 +49,6 @@
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtQml/QQmlEngine>
-
-AppModel &AppModel::shared()
-{
-    // Made once, on the GUI thread, and never released: windows and loops hold it for the
-    // whole run, and quitting ends the process.
-    static AppModel *const instance = [] {
-        Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
-        return new AppModel(std::make_unique<PlatformAppModelFactory>());
-    }();
-    return *instance;
-}
-
-AppModel *AppModel::create(QQmlEngine *, QJSEngine *)
-{
-    AppModel *model = &shared();
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-    return model;
-}
 
 AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
     : AppModelState(parent)

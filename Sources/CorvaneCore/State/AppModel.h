@@ -96,7 +96,7 @@ class AppModel : public AppModelState
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    QML_UNCREATABLE("The application makes and owns the model.")
     Q_PROPERTY(AudioMeterState *audioMeter READ audioMeter CONSTANT FINAL)
     // Derived from the module lists, the layout and the panel flags on every read; each
     // signal fires once per change of an input, so views re-read once.
@@ -116,12 +116,6 @@ public:
     static constexpr QLatin1StringView adhanSourceURLKey{"adhanDownloadedSourceURL"};
     /// The identifier of the reminder's notification.
     static constexpr QLatin1StringView reminderNotificationID{"corvane.reminder"};
-
-    /// The application's model, made on the first call from the desktop's services; kept
-    /// until the process ends. GUI thread.
-    [[nodiscard]] static AppModel &shared();
-    /// For QML: the shared model, which C++ owns.
-    static AppModel *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     /// A model of the factory's objects, which it keeps (tests give fakes). Runs creation.
     explicit AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent = nullptr);
