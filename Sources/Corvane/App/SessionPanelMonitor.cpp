@@ -1,12 +1,11 @@
 #include "SessionPanelMonitor.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneServices/Bus/DBusCall.h"
+#include "CorvaneServices/Bus/Logind.h"
 #include "CorvaneServices/Events/SessionSource.h"
 
-#include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusObjectPath>
-#include <QtDBus/QDBusPendingCallWatcher>
-#include <QtDBus/QDBusPendingReply>
-#include <QtDBus/QDBusVariant>
 
 using namespace Qt::StringLiterals;
 
@@ -25,47 +24,28 @@ SessionPanelMonitor::SessionPanelMonitor(SessionSource &source, const QDBusConne
 
 void SessionPanelMonitor::readScreenLocked(QObject *context, LockAnswer answer)
 {
-    if (!m_sessionPath.isEmpty()) {
-        readLockedHint(m_sessionPath, context, std::move(answer));
-        return;
-    }
-    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s,
-                                                       u"org.freedesktop.login1.Manager"_s, u"GetSession"_s);
-    call << m_sessionID;
-    auto *watcher = new QDBusPendingCallWatcher(m_systemBus.asyncCall(call), this);
-    const QPointer<QObject> guard(context);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, guard, answer = std::move(answer)] {
-        watcher->deleteLater();
-        const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-        if (!guard)
-            return;
-        if (reply.isError()) {
-            answer(std::nullopt);
-            return;
-        }
-        m_sessionPath = reply.value().path();
-        readLockedHint(m_sessionPath, guard, answer);
-    });
+    Async::detach(readLocked(QPointer<QObject>(context), std::move(answer)));
 }
 
-void SessionPanelMonitor::readLockedHint(const QString &path, QObject *context, LockAnswer answer)
+QCoro::Task<void> SessionPanelMonitor::readLocked(QPointer<QObject> context, LockAnswer answer)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, path,
-                                                       u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
-    call << u"org.freedesktop.login1.Session"_s << u"LockedHint"_s;
-    auto *watcher = new QDBusPendingCallWatcher(m_systemBus.asyncCall(call), this);
-    const QPointer<QObject> guard(context);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, guard, answer = std::move(answer)] {
-        watcher->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *watcher;
-        if (!guard)
-            return;
-        const QVariant value = reply.isError() ? QVariant() : reply.value().variant();
-        // Only a real Boolean tells the state; anything else leaves it as it was.
-        if (value.typeId() != QMetaType::Bool) {
+    const LivenessToken alive = m_liveness.token();
+    if (m_sessionPath.isEmpty()) {
+        QVariantList arguments{m_sessionID};
+        const DBusResult<QDBusObjectPath> path =
+            co_await DBusCall::call<QDBusObjectPath>(m_systemBus, Logind::manager, Logind::getSession, arguments);
+        if (!alive || !context)
+            co_return;
+        if (!path) {
             answer(std::nullopt);
-            return;
+            co_return;
         }
-        answer(value.toBool());
-    });
+        m_sessionPath = path->path();
+    }
+    const DBusTarget session = Logind::session.at(m_sessionPath);
+    // Only a real Boolean tells the state; anything else leaves it as it was.
+    const DBusResult<bool> locked = co_await DBusCall::get(m_systemBus, session, Logind::lockedHint);
+    if (!alive || !context)
+        co_return;
+    answer(locked ? std::optional<bool>(*locked) : std::nullopt);
 }

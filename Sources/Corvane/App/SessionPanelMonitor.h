@@ -1,9 +1,12 @@
 #pragma once
 
 #include "CorvanePanelUI/Controller/PanelSessionMonitor.h"
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
 
 #include <QtCore/QPointer>
 #include <QtDBus/QDBusConnection>
+
+#include <QCoro/QCoroTask>
 
 class SessionSource;
 
@@ -22,10 +25,11 @@ public:
     void readScreenLocked(QObject *context, LockAnswer answer) override;
 
 private:
-    void readLockedHint(const QString &path, QObject *context, LockAnswer answer);
+    QCoro::Task<void> readLocked(QPointer<QObject> context, LockAnswer answer);
 
     QDBusConnection m_systemBus;
     QString m_sessionID;
     /// The session's object path once known.
     QString m_sessionPath;
+    LivenessGuard m_liveness; // last: the first member gone
 };

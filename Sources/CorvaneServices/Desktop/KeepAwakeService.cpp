@@ -1,13 +1,10 @@
 #include "KeepAwakeService.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Logging/Logging.h"
-
-#include <QtDBus/QDBusMessage>
-#include <QtDBus/QDBusPendingCall>
-#include <QtDBus/QDBusPendingReply>
-
-#include <QCoro/QCoroDBusPendingReply>
+#include "CorvaneServices/Bus/DBusCall.h"
+#include "CorvaneServices/Bus/ScreenSaver.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,9 +12,14 @@ CORVANE_LOGGING_CATEGORY(lcKeepAwake, "KeepAwake")
 
 namespace {
 
-const QString service = u"org.freedesktop.ScreenSaver"_s;
-const QString path = u"/org/freedesktop/ScreenSaver"_s;
-const QString interface = u"org.freedesktop.ScreenSaver"_s;
+QCoro::Task<void> uninhibit(QDBusConnection bus, uint cookie)
+{
+    QVariantList arguments{cookie};
+    const DBusResult<DBusDone> done = co_await DBusCall::call<DBusDone>(std::move(bus), ScreenSaver::target,
+                                                                        u"UnInhibit"_s, std::move(arguments));
+    if (!done)
+        qCInfo(lcKeepAwake) << "screen saver did not take back the inhibition:" << done.error().message;
+}
 
 } // namespace
 
@@ -55,16 +57,15 @@ QCoro::Task<bool> KeepAwakeService::start()
     const auto pending = std::make_shared<PendingStart>();
     m_pending = pending;
     m_stopRequested = false;
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, u"Inhibit"_s);
-    call << u"Corvane"_s << u"Corvane Keep Awake"_s;
     const QDBusConnection bus = m_bus; // the answer may find the service gone
-    const QDBusPendingReply<uint> reply = co_await QDBusPendingReply<uint>(bus.asyncCall(call));
+    QVariantList arguments{u"Corvane"_s, u"Corvane Keep Awake"_s};
+    const DBusResult<uint> reply = co_await DBusCall::call<uint>(bus, ScreenSaver::target, u"Inhibit"_s, arguments);
 
     uint cookie = 0;
-    if (reply.isError())
-        qCInfo(lcKeepAwake) << "screen saver refused to stay awake:" << reply.error().message();
+    if (!reply)
+        qCInfo(lcKeepAwake) << "screen saver refused to stay awake:" << reply.error().message;
     else
-        cookie = reply.value();
+        cookie = *reply;
 
     if (!alive) {
         // Nobody is left to stop it: the computer would stay awake until Corvane quits.
@@ -101,7 +102,6 @@ bool KeepAwakeService::isActive() const
 
 void KeepAwakeService::release(const QDBusConnection &bus, uint cookie)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, u"UnInhibit"_s);
-    call << cookie;
-    bus.asyncCall(call);
+    // Nothing waits for the answer: the service may be gone when it comes.
+    Async::detach(uninhibit(bus, cookie));
 }

@@ -1,17 +1,15 @@
 #include "BluezConnectionSource.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneServices/Bus/DBusCall.h"
 #include "CorvaneServices/Devices/BluezObjects.h"
-
-#include <QtCore/QPointer>
-#include <QtDBus/QDBusPendingCallWatcher>
-#include <QtDBus/QDBusPendingReply>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString bluez = u"org.bluez"_s;
-const QString deviceInterface = u"org.bluez.Device1"_s;
+/// BlueZ's device interface; at(path) names one device.
+const DBusTarget device{u"org.bluez"_s, u"/"_s, u"org.bluez.Device1"_s};
 
 BluetoothPeer peerOf(const PairedDevice &device)
 {
@@ -28,31 +26,35 @@ BluezConnectionSource::BluezConnectionSource(const QDBusConnection &bus, QObject
 
 void BluezConnectionSource::start()
 {
-    m_bus.connect(bluez, QString(), u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s,
-                  {deviceInterface}, QString(), this,
+    m_bus.connect(device.service, QString(), u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s,
+                  {device.interface}, QString(), this,
                   SLOT(propertiesChanged(QString, QVariantMap, QStringList, QDBusMessage)));
-    const QDBusMessage call = QDBusMessage::createMethodCall(bluez, u"/"_s, u"org.freedesktop.DBus.ObjectManager"_s,
-                                                             u"GetManagedObjects"_s);
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        for (const PairedDevice &device : BluezObjects::pairedDevices(watcher->reply())) {
-            m_known.insert(device.path, peerOf(device));
-            // A change reported before this answer is newer: keep it.
-            if (m_connected.contains(device.path))
-                continue;
-            m_connected.insert(device.path, device.isConnected);
-            if (device.isConnected)
-                Q_EMIT connectedAtStart(peerOf(device));
-        }
-    });
+    Async::detach(readPairedDevices());
+}
+
+QCoro::Task<void> BluezConnectionSource::readPairedDevices()
+{
+    const LivenessToken alive = m_liveness.token();
+    const DBusResult<QDBusMessage> reply =
+        co_await DBusCall::message(m_bus, BluezObjects::objectManager, BluezObjects::getManagedObjects);
+    if (!alive || !reply)
+        co_return;
+    for (const PairedDevice &paired : BluezObjects::pairedDevices(*reply)) {
+        m_known.insert(paired.path, peerOf(paired));
+        // A change reported before this answer is newer: keep it.
+        if (m_connected.contains(paired.path))
+            continue;
+        m_connected.insert(paired.path, paired.isConnected);
+        if (paired.isConnected)
+            Q_EMIT connectedAtStart(peerOf(paired));
+    }
 }
 
 void BluezConnectionSource::propertiesChanged(const QString &interface, const QVariantMap &changed,
                                               const QStringList &invalidated, const QDBusMessage &message)
 {
     Q_UNUSED(invalidated);
-    if (interface != deviceInterface)
+    if (interface != device.interface)
         return;
     const QString path = message.path();
     if (m_known.contains(path)) {
@@ -71,17 +73,18 @@ void BluezConnectionSource::propertiesChanged(const QString &interface, const QV
         return;
     }
     // A device not seen before: learn its address and name first.
-    QDBusMessage call = QDBusMessage::createMethodCall(bluez, path, u"org.freedesktop.DBus.Properties"_s, u"GetAll"_s);
-    call << deviceInterface;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, path, connected] {
-        watcher->deleteLater();
-        const QDBusPendingReply<QVariantMap> reply = *watcher;
-        if (reply.isError())
-            return;
-        m_known.insert(path, peerOf(BluezObjects::device(path, reply.value())));
-        report(path, connected);
-    });
+    Async::detach(learnAndReport(path, connected));
+}
+
+QCoro::Task<void> BluezConnectionSource::learnAndReport(QString path, bool connected)
+{
+    const LivenessToken alive = m_liveness.token();
+    const DBusTarget target = device.at(path);
+    const DBusResult<QVariantMap> properties = co_await DBusCall::getAll(m_bus, target);
+    if (!alive || !properties)
+        co_return;
+    m_known.insert(path, peerOf(BluezObjects::device(path, *properties)));
+    report(path, connected);
 }
 
 void BluezConnectionSource::report(const QString &path, bool connected)

@@ -1,19 +1,18 @@
 #include "LinuxBacklightSource.h"
 
 #include "UdevMonitor.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneServices/Bus/DBusCall.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtDBus/QDBusPendingCallWatcher>
-#include <QtDBus/QDBusPendingReply>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString upowerService = u"org.freedesktop.UPower"_s;
-const QString keyboardPath = u"/org/freedesktop/UPower/KbdBacklight"_s;
-const QString keyboardInterface = u"org.freedesktop.UPower.KbdBacklight"_s;
+const DBusTarget keyboard{u"org.freedesktop.UPower"_s, u"/org/freedesktop/UPower/KbdBacklight"_s,
+                         u"org.freedesktop.UPower.KbdBacklight"_s};
 
 std::optional<qint64> readNumber(const QString &path)
 {
@@ -55,17 +54,17 @@ void LinuxBacklightSource::start()
         connect(m_udev, &UdevMonitor::deviceChanged, this, &LinuxBacklightSource::refreshDisplay);
     }
 
-    m_systemBus.connect(upowerService, keyboardPath, keyboardInterface, u"BrightnessChanged"_s, this,
+    m_systemBus.connect(keyboard.service, keyboard.path, keyboard.interface, u"BrightnessChanged"_s, this,
                         SLOT(keyboardBrightnessChangedTo(int)));
-    const QDBusMessage call = QDBusMessage::createMethodCall(upowerService, keyboardPath, keyboardInterface,
-                                                             u"GetMaxBrightness"_s);
-    auto *watcher = new QDBusPendingCallWatcher(m_systemBus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        const QDBusPendingReply<int> reply = *watcher;
-        if (!reply.isError() && reply.value() > 0)
-            m_keyboardMax = reply.value();
-    });
+    Async::detach(readKeyboardMaximum());
+}
+
+QCoro::Task<void> LinuxBacklightSource::readKeyboardMaximum()
+{
+    const LivenessToken alive = m_liveness.token();
+    const DBusResult<int> maximum = co_await DBusCall::call<int>(m_systemBus, keyboard, u"GetMaxBrightness"_s);
+    if (alive && maximum && *maximum > 0)
+        m_keyboardMax = *maximum;
 }
 
 QString LinuxBacklightSource::backlightFolder() const

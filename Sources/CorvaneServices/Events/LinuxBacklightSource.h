@@ -1,8 +1,11 @@
 #pragma once
 
 #include "BacklightSource.h"
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
 
 #include <QtDBus/QDBusConnection>
+
+#include <QCoro/QCoroTask>
 
 #include <optional>
 
@@ -33,6 +36,7 @@ private Q_SLOTS:
 
 private:
     [[nodiscard]] std::optional<float> readDisplay() const;
+    QCoro::Task<void> readKeyboardMaximum();
 
     QDBusConnection m_systemBus;
     QString m_sysfsRoot;
@@ -41,4 +45,5 @@ private:
     std::optional<float> m_lastDisplay;
     std::optional<int> m_keyboardMax;
     std::optional<int> m_lastKeyboard;
+    LivenessGuard m_liveness; // last: the first member gone
 };

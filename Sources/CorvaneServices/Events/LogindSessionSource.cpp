@@ -1,17 +1,13 @@
 #include "LogindSessionSource.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneServices/Bus/DBusCall.h"
+#include "CorvaneServices/Bus/Logind.h"
+#include "CorvaneServices/Bus/ScreenSaver.h"
+
 #include <QtDBus/QDBusObjectPath>
-#include <QtDBus/QDBusPendingCallWatcher>
-#include <QtDBus/QDBusPendingReply>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString login1 = u"org.freedesktop.login1"_s;
-const QString sessionInterface = u"org.freedesktop.login1.Session"_s;
-
-} // namespace
 
 LogindSessionSource::LogindSessionSource(const QDBusConnection &systemBus, const QDBusConnection &sessionBus,
                                          const QString &sessionID, QObject *parent)
@@ -30,62 +26,47 @@ QString LogindSessionSource::defaultSessionID()
 
 void LogindSessionSource::start()
 {
-    m_systemBus.connect(login1, u"/org/freedesktop/login1"_s, u"org.freedesktop.login1.Manager"_s,
+    m_systemBus.connect(Logind::manager.service, Logind::manager.path, Logind::manager.interface,
                         u"PrepareForSleep"_s, this, SLOT(prepareForSleep(bool)));
-    m_sessionBus.connect(u"org.freedesktop.ScreenSaver"_s, u"/org/freedesktop/ScreenSaver"_s,
-                         u"org.freedesktop.ScreenSaver"_s, u"ActiveChanged"_s, this,
-                         SLOT(screenSaverActiveChanged(bool)));
-
-    QDBusMessage call = QDBusMessage::createMethodCall(login1, u"/org/freedesktop/login1"_s,
-                                                       u"org.freedesktop.login1.Manager"_s, u"GetSession"_s);
-    call << m_sessionID;
-    auto *watcher = new QDBusPendingCallWatcher(m_systemBus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-        if (reply.isError())
-            return; // no logind session: sleep and wake still come through
-        watchSession(reply.value().path());
-    });
-
-    // A screen saver already running at start counts from the start.
-    const QDBusMessage getActive = QDBusMessage::createMethodCall(
-        u"org.freedesktop.ScreenSaver"_s, u"/org/freedesktop/ScreenSaver"_s, u"org.freedesktop.ScreenSaver"_s,
-        u"GetActive"_s);
-    auto *active = new QDBusPendingCallWatcher(m_sessionBus.asyncCall(getActive), this);
-    connect(active, &QDBusPendingCallWatcher::finished, this, [this, active] {
-        active->deleteLater();
-        const QDBusPendingReply<bool> reply = *active;
-        if (reply.isError() || m_screenSaverActive)
-            return; // a change that arrived meanwhile is newer
-        m_screenSaverActive = reply.value();
-        updateUserAway();
-    });
+    m_sessionBus.connect(ScreenSaver::target.service, ScreenSaver::target.path, ScreenSaver::target.interface,
+                         u"ActiveChanged"_s, this, SLOT(screenSaverActiveChanged(bool)));
+    Async::detach(readSession());
+    Async::detach(readScreenSaver());
 }
 
-void LogindSessionSource::watchSession(const QString &path)
+QCoro::Task<void> LogindSessionSource::readSession()
 {
-    m_systemBus.connect(login1, path, u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s, this,
-                        SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
+    const LivenessToken alive = m_liveness.token();
+    QVariantList arguments{m_sessionID};
+    const DBusResult<QDBusObjectPath> path =
+        co_await DBusCall::call<QDBusObjectPath>(m_systemBus, Logind::manager, Logind::getSession, arguments);
+    if (!alive || !path)
+        co_return; // no logind session: sleep and wake still come through
+    const DBusTarget session = Logind::session.at(path->path());
+    m_systemBus.connect(session.service, session.path, u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s,
+                        this, SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
     // The state at start; a change that arrives meanwhile is newer and wins.
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(login1, path, u"org.freedesktop.DBus.Properties"_s, u"GetAll"_s);
-    call << sessionInterface;
-    auto *watcher = new QDBusPendingCallWatcher(m_systemBus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        const QDBusPendingReply<QVariantMap> reply = *watcher;
-        if (reply.isError())
-            return;
-        const QVariantMap properties = reply.value();
-        if (!m_active)
-            m_active = properties.value(u"Active"_s).toBool();
-        if (!m_locked)
-            m_locked = properties.value(u"LockedHint"_s).toBool();
-        if (!m_idle)
-            m_idle = properties.value(u"IdleHint"_s).toBool();
-        updateUserAway();
-    });
+    const DBusResult<QVariantMap> properties = co_await DBusCall::getAll(m_systemBus, session);
+    if (!alive || !properties)
+        co_return;
+    if (!m_active)
+        m_active = Logind::active.from(*properties).valueOr(false);
+    if (!m_locked)
+        m_locked = Logind::lockedHint.from(*properties).valueOr(false);
+    if (!m_idle)
+        m_idle = Logind::idleHint.from(*properties).valueOr(false);
+    updateUserAway();
+}
+
+QCoro::Task<void> LogindSessionSource::readScreenSaver()
+{
+    // A screen saver already running at start counts from the start.
+    const LivenessToken alive = m_liveness.token();
+    const DBusResult<bool> active = co_await DBusCall::call<bool>(m_sessionBus, ScreenSaver::target, u"GetActive"_s);
+    if (!alive || !active || m_screenSaverActive)
+        co_return; // a change that arrived meanwhile is newer
+    m_screenSaverActive = *active;
+    updateUserAway();
 }
 
 void LogindSessionSource::updateUserAway()
@@ -105,23 +86,23 @@ void LogindSessionSource::sessionPropertiesChanged(const QString &interface, con
                                                    const QStringList &invalidated)
 {
     Q_UNUSED(invalidated);
-    if (interface != sessionInterface)
+    if (interface != Logind::session.interface)
         return;
     bool returned = false;
     // The user came back: switched to this session again, or unlocked it.
-    if (const QVariant active = changed.value(u"Active"_s); active.isValid()) {
+    if (const QVariant active = changed.value(Logind::active.name); active.isValid()) {
         returned = returned || (active.toBool() && m_active != true);
         m_active = active.toBool();
     }
     std::optional<bool> lockChange;
-    if (const QVariant locked = changed.value(u"LockedHint"_s); locked.isValid()) {
+    if (const QVariant locked = changed.value(Logind::lockedHint.name); locked.isValid()) {
         returned = returned || (!locked.toBool() && m_locked == true);
         // A change of the lock, not a repeat of the state already known.
         if (m_locked.value_or(false) != locked.toBool())
             lockChange = locked.toBool();
         m_locked = locked.toBool();
     }
-    if (const QVariant idle = changed.value(u"IdleHint"_s); idle.isValid())
+    if (const QVariant idle = changed.value(Logind::idleHint.name); idle.isValid())
         m_idle = idle.toBool();
     updateUserAway();
     if (lockChange == true)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "SessionSource.h"
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
 
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusMessage>
+
+#include <QCoro/QCoroTask>
 
 #include <optional>
 
@@ -33,7 +36,8 @@ private Q_SLOTS:
     void screenSaverActiveChanged(bool active);
 
 private:
-    void watchSession(const QString &path);
+    QCoro::Task<void> readSession();
+    QCoro::Task<void> readScreenSaver();
     void updateUserAway();
 
     QDBusConnection m_systemBus;
@@ -43,4 +47,5 @@ private:
     std::optional<bool> m_locked;
     std::optional<bool> m_idle;
     std::optional<bool> m_screenSaverActive;
+    LivenessGuard m_liveness; // last: the first member gone
 };

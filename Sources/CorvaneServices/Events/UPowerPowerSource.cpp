@@ -1,21 +1,12 @@
 #include "UPowerPowerSource.h"
 
 #include "UdevMonitor.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneServices/Bus/DBusCall.h"
+#include "CorvaneServices/Bus/UPower.h"
 #include "CorvaneServices/Monitor/SystemService.h"
 
-#include <QtDBus/QDBusPendingCallWatcher>
-#include <QtDBus/QDBusPendingReply>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString upower = u"org.freedesktop.UPower"_s;
-const QString daemonPath = u"/org/freedesktop/UPower"_s;
-const QString displayPath = u"/org/freedesktop/UPower/devices/DisplayDevice"_s;
-const QString propertiesInterface = u"org.freedesktop.DBus.Properties"_s;
-
-} // namespace
 
 UPowerPowerSource::UPowerPowerSource(const QDBusConnection &bus, const QString &sysfsRoot, QObject *parent)
     : PowerSource(parent)
@@ -31,8 +22,9 @@ bool UPowerPowerSource::start()
     if (m_started)
         return true;
     m_started = true;
-    for (const QString &path : {daemonPath, displayPath})
-        m_bus.connect(upower, path, propertiesInterface, u"PropertiesChanged"_s, this, SLOT(propertiesChanged()));
+    for (const DBusTarget &target : {UPower::daemon, UPower::displayDevice})
+        m_bus.connect(target.service, target.path, u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s,
+                      this, SLOT(propertiesChanged()));
     refresh();
     return true;
 }
@@ -44,41 +36,35 @@ void UPowerPowerSource::propertiesChanged()
 
 void UPowerPowerSource::refresh()
 {
-    const quint64 generation = ++m_generation;
-    const auto properties = [this](const QString &path, const QString &interface) {
-        QDBusMessage call = QDBusMessage::createMethodCall(upower, path, propertiesInterface, u"GetAll"_s);
-        call << interface;
-        return new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    };
-    const auto fallBack = [this] {
-        // No UPower: follow the kernel's power-supply folder instead.
-        if (!m_udev) {
-            m_udev = new UdevMonitor("power_supply", this);
-            connect(m_udev, &UdevMonitor::deviceChanged, this, &UPowerPowerSource::refreshFromSysfs);
-        }
-        refreshFromSysfs();
-    };
+    Async::detach(read(++m_generation));
+}
+
+QCoro::Task<void> UPowerPowerSource::read(quint64 generation)
+{
+    const LivenessToken alive = m_liveness.token();
     if (!m_bus.isConnected())
-        return fallBack();
-    auto *daemonWatcher = properties(daemonPath, upower);
-    connect(daemonWatcher, &QDBusPendingCallWatcher::finished, this, [=, this] {
-        daemonWatcher->deleteLater();
-        const QDBusPendingReply<QVariantMap> daemon = *daemonWatcher;
-        if (generation != m_generation)
-            return; // a newer reading is on its way
-        if (daemon.isError())
-            return fallBack();
-        auto *displayWatcher = properties(displayPath, u"org.freedesktop.UPower.Device"_s);
-        connect(displayWatcher, &QDBusPendingCallWatcher::finished, this, [=, this] {
-            displayWatcher->deleteLater();
-            const QDBusPendingReply<QVariantMap> display = *displayWatcher;
-            if (generation != m_generation)
-                return;
-            if (display.isError())
-                return fallBack();
-            publish(SystemService::batteryFrom(SystemService::upowerSourcesFrom(daemon.value(), display.value())));
-        });
-    });
+        co_return fallBack();
+    const DBusResult<QVariantMap> daemon = co_await DBusCall::getAll(m_bus, UPower::daemon);
+    if (!alive || generation != m_generation)
+        co_return; // a newer reading is on its way
+    if (!daemon)
+        co_return fallBack();
+    const DBusResult<QVariantMap> display = co_await DBusCall::getAll(m_bus, UPower::displayDevice);
+    if (!alive || generation != m_generation)
+        co_return;
+    if (!display)
+        co_return fallBack();
+    publish(SystemService::batteryFrom(SystemService::upowerSourcesFrom(*daemon, *display)));
+}
+
+void UPowerPowerSource::fallBack()
+{
+    // No UPower: follow the kernel's power-supply folder instead.
+    if (!m_udev) {
+        m_udev = new UdevMonitor("power_supply", this);
+        connect(m_udev, &UdevMonitor::deviceChanged, this, &UPowerPowerSource::refreshFromSysfs);
+    }
+    refreshFromSysfs();
 }
 
 void UPowerPowerSource::refreshFromSysfs()

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "PowerSource.h"
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
 
 #include <QtCore/QPointer>
 #include <QtDBus/QDBusConnection>
+
+#include <QCoro/QCoroTask>
 
 class UdevMonitor;
 
@@ -30,6 +33,8 @@ private Q_SLOTS:
 
 private:
     void refresh();
+    QCoro::Task<void> read(quint64 generation);
+    void fallBack();
     void publish(std::optional<BatterySnapshot> battery);
 
     QDBusConnection m_bus;
@@ -39,4 +44,5 @@ private:
     quint64 m_generation = 0;
     bool m_started = false;
     bool m_announced = false;
+    LivenessGuard m_liveness; // last: the first member gone
 };

@@ -1,12 +1,13 @@
 #include "QtPositionProvider.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
+#include "CorvaneServices/Bus/DBusCall.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QIODevice>
 #include <QtCore/QThread>
 #include <QtDBus/QDBusConnection>
-#include <QtDBus/QDBusMessage>
-#include <QtDBus/QDBusPendingCallWatcher>
-#include <QtDBus/QDBusPendingReply>
 #include <QtPositioning/QGeoPositionInfoSource>
 #include <QtPositioning/QNmeaPositionInfoSource>
 
@@ -16,6 +17,8 @@ namespace {
 
 const QString geoclueSourceName = u"geoclue2"_s;
 const QString geoclueServiceName = u"org.freedesktop.GeoClue2"_s;
+/// The bus itself, which knows the names running and the ones it can start.
+const DBusTarget busRegistry{u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s};
 
 /// GeoClue knows applications by their desktop entry; without one it refuses the client.
 QVariantMap geoclueParameters()
@@ -71,7 +74,7 @@ private:
             if (error != QGeoPositionInfoSource::AccessError)
                 Q_EMIT m_provider.failed(100 + static_cast<int>(error));
             else if (m_isGeoclue)
-                reportAccessError();
+                Async::detach(reportAccessError());
             else
                 Q_EMIT m_provider.failed(unavailableErrorCode);
         });
@@ -80,23 +83,21 @@ private:
 
     /// GeoClue gives the same error for a refusal and for a service that is not installed or
     /// not running; only the first is the user's answer.
-    void reportAccessError() { askRegistry(u"ListActivatableNames"_s, u"ListNames"_s); }
-
-    void askRegistry(const QString &method, const QString &then)
+    QCoro::Task<void> reportAccessError()
     {
-        const QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
-                                                                 u"org.freedesktop.DBus"_s, method);
-        auto *watcher = new QDBusPendingCallWatcher(m_registryBus.asyncCall(call), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, then](QDBusPendingCallWatcher *finished) {
-            finished->deleteLater();
-            const QDBusPendingReply<QStringList> names = *finished;
-            if (!names.isError() && names.value().contains(geoclueServiceName))
+        const LivenessToken alive = m_liveness.token();
+        const QStringList methods{u"ListActivatableNames"_s, u"ListNames"_s};
+        for (const QString &method : methods) {
+            const DBusResult<QStringList> names = co_await DBusCall::call<QStringList>(m_registryBus, busRegistry,
+                                                                                       method);
+            if (!alive)
+                co_return;
+            if (names && names->contains(geoclueServiceName)) {
                 Q_EMIT m_provider.failed(deniedErrorCode);
-            else if (!then.isEmpty())
-                askRegistry(then, {});
-            else
-                Q_EMIT m_provider.failed(unavailableErrorCode);
-        });
+                co_return;
+            }
+        }
+        Q_EMIT m_provider.failed(unavailableErrorCode);
     }
 
     QtPositionProvider &m_provider;
@@ -104,6 +105,7 @@ private:
     bool m_isGeoclue;
     QDBusConnection m_registryBus;
     QGeoPositionInfoSource *m_source = nullptr;
+    LivenessGuard m_liveness; // last: the first member gone
 };
 
 QtPositionProvider::QtPositionProvider(QObject *parent)

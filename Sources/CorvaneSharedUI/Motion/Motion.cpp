@@ -1,18 +1,20 @@
 #include "Motion.h"
 
 #include "CorvanePlatform/Logging/Logging.h"
+#include "CorvaneServices/Bus/DBusCall.h"
 
 #include <QtDBus/QDBusArgument>
-#include <QtDBus/QDBusMessage>
-#include <QtDBus/QDBusPendingCall>
 #include <QtDBus/QDBusVariant>
-#include <QCoro/QCoroDBusPendingCall>
 
 CORVANE_LOGGING_CATEGORY(lcMotion, "Motion")
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// The desktop portal's settings.
+const DBusTarget portalSettings{QString::fromLatin1(Motion::portalService), QString::fromLatin1(Motion::portalPath),
+                                QString::fromLatin1(Motion::settingsInterface)};
 
 // The portal wraps the value in one variant (ReadOne, and Read on newer portals) or two
 // (Read on older ones); unwrap them all.
@@ -43,8 +45,7 @@ Motion::Motion(const QDBusConnection &bus, std::optional<bool> forced, QObject *
     }
     if (!m_bus.isConnected())
         return;
-    m_bus.connect(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
-                  QString::fromLatin1(settingsInterface), u"SettingChanged"_s, this,
+    m_bus.connect(portalSettings.service, portalSettings.path, portalSettings.interface, u"SettingChanged"_s, this,
                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     read(Source::gnome);
     read(Source::kde);
@@ -75,24 +76,20 @@ std::optional<bool> Motion::overrideFromEnvironment()
 QCoro::Task<> Motion::read(Source source)
 {
     const bool gnome = source == Source::gnome;
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
-        QString::fromLatin1(settingsInterface), u"Read"_s);
-    message << QString::fromLatin1(gnome ? gnomeNamespace : kdeNamespace)
-            << QString::fromLatin1(gnome ? gnomeKey : kdeKey);
-    const QDBusPendingCall call = m_bus.asyncCall(message);
+    QVariantList arguments{QString::fromLatin1(gnome ? gnomeNamespace : kdeNamespace),
+                           QString::fromLatin1(gnome ? gnomeKey : kdeKey)};
     const LivenessToken alive = m_liveness.token();
-    const QDBusMessage reply = co_await call;
+    const DBusResult<QVariant> value = co_await DBusCall::call<QVariant>(m_bus, portalSettings, u"Read"_s, arguments);
     if (!alive)
         co_return;
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+    if (!value) {
         // No portal, or a desktop without this key: that source asks for nothing.
-        qCDebug(lcMotion) << "portal setting unavailable:" << reply.errorMessage();
+        qCDebug(lcMotion) << "portal setting unavailable:" << value.error().message;
         co_return;
     }
     if (gnome ? m_gnomeChanged : m_kdeChanged)
         co_return;
-    apply(source, unwrapped(reply.arguments().constFirst()));
+    apply(source, unwrapped(*value));
 }
 
 void Motion::onSettingChanged(const QString &settingNamespace, const QString &key, const QDBusVariant &value)

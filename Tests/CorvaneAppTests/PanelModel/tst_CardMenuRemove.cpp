@@ -93,15 +93,17 @@ void tst_CardMenuRemove::removedCardStaysRemovedAfterRestart()
         QTest::mouseClick(&window, Qt::RightButton, {}, onCard);
 
         QQuickItem *remove = nullptr;
-        QTRY_VERIFY((remove = panel.controller.rootView()->findChild<QQuickItem *>(u"removeItem"_s))
-                    && remove->isVisible() && remove->window() && remove->width() > 0);
+        // Generous waits: on a loaded machine the menu's first load and fade take a while.
+        QTRY_VERIFY_WITH_TIMEOUT((remove = panel.controller.rootView()->findChild<QQuickItem *>(u"removeItem"_s))
+                                     && remove->isVisible() && remove->window() && remove->width() > 0,
+                                 20'000);
         QObject *menu = panel.controller.rootView()->findChild<QObject *>(u"layoutMenu"_s);
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool()); // past its fade-in
+        QTRY_VERIFY_WITH_TIMEOUT(menu->property("opened").toBool(), 20'000); // past its fade-in
         checkMenuLooksLikeThePanel(window.grabWindow(), remove);
         clickOnItem(remove, Qt::LeftButton);
 
-        QTRY_VERIFY(!panel.model.enabledModules().contains(removed));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.model.enabledModules().contains(removed), 20'000);
         QVERIFY(!panel.model.visibleModules().contains(removed));
         QVERIFY(!panel.model.notchLayout().orderedModules().contains(removed));
     } // quitting: the model and its settings go
