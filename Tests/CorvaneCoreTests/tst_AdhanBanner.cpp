@@ -1,23 +1,11 @@
+#include "DhuhrSchedule.h"
 #include "ModelUnderTest.h"
 
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-/// Dhuhr at 09:30, the fake clock's origin (UTC, as the tests run).
-PrayerSchedule adhanDhuhrSchedule()
-{
-    PrayerSchedule schedule;
-    schedule.date = u"2026-03-01"_s;
-    schedule.times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:45"_s},
-                      PrayerTime{.name = u"Dhuhr"_s, .value = u"09:30"_s},
-                      PrayerTime{.name = u"Asr"_s, .value = u"12:50"_s}};
-    return schedule;
-}
-
-} // namespace
+// Dhuhr at 09:30 is the fake clock's origin (UTC, as the tests run).
 
 /// The adhan's own banner, as the system loop raises it at the prayer's minute and the notch
 /// shows it.
@@ -50,7 +38,7 @@ void tst_AdhanBanner::systemLoopShowsThePrayerBanner()
     model.setEnabledModules({ModuleID::prayer});
     model.setAdhanEnabled(true);
     model.setPrayerUses24Hour(twentyFourHour);
-    model.setPrayer(adhanDhuhrSchedule());
+    model.setPrayer(dhuhrAtHalfPastNine());
     test.settleAndForget();
     test.factory->manualClock.advance(secondsAfterDhuhr);
 

@@ -1,4 +1,5 @@
 #include "MediaFakes.h"
+#include "DhuhrSchedule.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneModels/Clipboard/KeepAwake.h"
@@ -97,16 +98,6 @@ public:
     }
     QStringList requests;
 };
-
-PrayerSchedule dhuhrAtHalfPastNine()
-{
-    PrayerSchedule schedule;
-    schedule.date = u"2026-03-01"_s;
-    schedule.times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:45"_s},
-                      PrayerTime{.name = u"Dhuhr"_s, .value = u"09:30"_s},
-                      PrayerTime{.name = u"Asr"_s, .value = u"12:50"_s}};
-    return schedule;
-}
 
 } // namespace
 
