@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
@@ -168,6 +169,23 @@ private slots:
             NetShared::send(QNetworkRequest(m_server.url(u"/hang")), "GET", {}, NetShared::Limits{}, token));
         QCOMPARE(response.error, Error::cancelled);
         QVERIFY(elapsed.elapsed() < 5000);
+    }
+
+    // The session of the main thread goes with the application, taking unfinished replies
+    // with it: the request ends then, instead of waiting for ever on a reply that is gone.
+    void sessionGoingMidRequestEndsTheRequest()
+    {
+        m_server.clearRequests();
+        m_server.route("GET", u"/hang"_qs, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
+        QPointer<QNetworkAccessManager> session = &NetShared::session();
+        auto task = NetShared::send(QNetworkRequest(m_server.url(u"/hang")));
+        QTRY_COMPARE(m_server.requests().size(), 1);
+        QVERIFY(!task.isReady());
+        delete session.data();
+        QTRY_VERIFY(task.isReady());
+        const NetResponse response = QCoro::waitFor(task);
+        QCOMPARE(response.error, Error::cancelled);
+        QVERIFY(!NetShared::ok(response));
     }
 
     void withTimeoutBoundsARequestThatHonoursCancellation()

@@ -8,7 +8,8 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 
-#include <QCoro/QCoroNetworkReply>
+#include <coroutine>
+#include <utility>
 
 CORVANE_LOGGING_CATEGORY(lcNetwork, "Network")
 
@@ -16,8 +17,65 @@ namespace NetShared {
 
 namespace {
 
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
+/// Owns a reply for the request's coroutine: deleted (later, as it may be inside one of its own
+/// signals) when the coroutine ends, unless its session deleted it first.
+class OwnedReply
+{
+public:
+    explicit OwnedReply(QNetworkReply *reply) : m_reply(reply) { }
+    ~OwnedReply()
+    {
+        if (m_reply)
+            m_reply->deleteLater();
+    }
+    OwnedReply(const OwnedReply &) = delete;
+    OwnedReply &operator=(const OwnedReply &) = delete;
+
+    [[nodiscard]] QNetworkReply *get() const { return m_reply; }
+    QNetworkReply *operator->() const { return m_reply; }
+    explicit operator bool() const { return !m_reply.isNull(); }
+
+private:
+    QPointer<QNetworkReply> m_reply;
+};
+
+/// Awaits the end of a reply: its finishing, or its deletion unfinished when its session goes
+/// first (as the session of the main thread does when the application quits). Resumes inside
+/// that signal, so no waiting coroutine is left behind once the reply is gone.
+class ReplyEnd
+{
+public:
+    explicit ReplyEnd(QNetworkReply *reply) : m_reply(reply) { }
+    ~ReplyEnd() { disconnect(); }
+    ReplyEnd(const ReplyEnd &) = delete;
+    ReplyEnd &operator=(const ReplyEnd &) = delete;
+
+    [[nodiscard]] bool await_ready() const { return !m_reply || m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        m_handle = handle;
+        m_finished = QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] { resume(); });
+        m_destroyed = QObject::connect(m_reply, &QObject::destroyed, [this] { resume(); });
+    }
+    void await_resume() const { }
+
+private:
+    void disconnect()
+    {
+        QObject::disconnect(m_finished);
+        QObject::disconnect(m_destroyed);
+    }
+    void resume()
+    {
+        disconnect();
+        // The coroutine may end inside resume() and take this awaiter with it.
+        std::exchange(m_handle, {}).resume();
+    }
+
+    QNetworkReply *m_reply;
+    std::coroutine_handle<> m_handle;
+    QMetaObject::Connection m_finished;
+    QMetaObject::Connection m_destroyed;
 };
 
 /// Collects the body while it arrives and stops the reply when a limit is crossed.
@@ -172,10 +230,16 @@ QCoro::Task<NetResponse> send(QNetworkRequest request, QByteArray verb, QByteArr
     }
 
     request.setTransferTimeout(int(limits.request.count()));
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
+    const OwnedReply reply(
         body.isEmpty() && verb == "GET" ? session().get(request) : session().sendCustomRequest(request, verb, body));
     ReplyWatch watch(reply.get(), limits, token);
-    co_await qCoro(reply.get()).waitForFinished();
+    ReplyEnd end(reply.get());
+    co_await end;
+    if (!reply) {
+        response.error = NetResponse::Error::cancelled;
+        response.errorText = QStringLiteral("The request was cancelled.");
+        co_return response;
+    }
 
     response.body = watch.takeBody();
     response.url = reply->url();
@@ -203,7 +267,7 @@ QCoro::Task<NetResponse> send(QNetworkRequest request, QByteArray verb, QByteArr
         }
     }
     if (response.error != NetResponse::Error::none) {
-        response.errorText = describe(response.error, *reply);
+        response.errorText = describe(response.error, *reply.get());
         response.body.clear();
         qCDebug(lcNetwork) << "request failed:" << response.url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
                            << response.errorText;
