@@ -86,19 +86,29 @@ void tst_CardMenuRemove::removedCardStaysRemovedAfterRestart()
         QQuickItem *cell = nullptr;
         QTRY_VERIFY((cell = findItemNamed(panel.controller.rootView(), u"cell_"_s + toRaw(removed)))
                     && cell->isVisible() && cell->width() > 0);
-        // The pointer comes to the card, then the right button opens its menu.
-        const QPoint onCard = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
-        QTest::mouseMove(&window, onCard);
+        // The pointer comes to the card, then the right button opens its menu. The deck may still
+        // be sliding into place as the panel opens, so the click goes where the card is now until
+        // the menu is up.
+        const auto cardCentre = [cell] {
+            return cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+        };
+        QTest::mouseMove(&window, cardCentre());
         QTRY_VERIFY(panel.controller.isHovering());
-        QTest::mouseClick(&window, Qt::RightButton, {}, onCard);
+        QObject *menu = panel.controller.rootView()->findChild<QObject *>(u"layoutMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            if (menu->property("visible").toBool())
+                return true;
+            QTest::mouseMove(&window, cardCentre());
+            QTest::mouseClick(&window, Qt::RightButton, {}, cardCentre());
+            return menu->property("visible").toBool();
+        }(), 20'000);
 
         QQuickItem *remove = nullptr;
         // Generous waits: on a loaded machine the menu's first load and fade take a while.
         QTRY_VERIFY_WITH_TIMEOUT((remove = panel.controller.rootView()->findChild<QQuickItem *>(u"removeItem"_s))
                                      && remove->isVisible() && remove->window() && remove->width() > 0,
                                  20'000);
-        QObject *menu = panel.controller.rootView()->findChild<QObject *>(u"layoutMenu"_s);
-        QVERIFY(menu);
         QTRY_VERIFY_WITH_TIMEOUT(menu->property("opened").toBool(), 20'000); // past its fade-in
         checkMenuLooksLikeThePanel(window.grabWindow(), remove);
         clickOnItem(remove, Qt::LeftButton);
