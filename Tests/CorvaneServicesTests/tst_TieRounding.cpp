@@ -38,7 +38,7 @@ QString tieSiteText(TieSite site, double value, int decimals)
 
 } // namespace
 
-/// Numbers the specification formats with printf ("%.1f", "%.2f", "%.4f"…): written as C writes
+/// Numbers the product writes with printf ("%.1f", "%.2f", "%.4f"…): written as C writes
 /// them in its own locale, so an exact binary tie goes to the even digit, where Qt's own
 /// formatting would round it away from zero.
 class tst_TieRounding : public QObject
