@@ -10,14 +10,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// `text` percent-encoded as one path segment; "." and ".." too, so an identifier can never
-/// step to another resource.
-QString pathSegment(const QString &text)
+/// `text` percent-encoded as one path segment; none for "." and "..", which would step to
+/// another resource whatever their encoding (addresses are sent with such segments resolved).
+std::optional<QString> pathSegment(const QString &text)
 {
-    QString segment = WebClient::pathSegment(text);
-    if (segment == "."_L1 || segment == ".."_L1)
-        segment.replace(u"."_s, u"%2E"_s);
-    return segment;
+    if (text == "."_L1 || text == ".."_L1)
+        return std::nullopt;
+    return WebClient::pathSegment(text);
 }
 
 /// `text` percent-encoded as a query value.
@@ -41,6 +40,11 @@ QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, QString jwt)
     if (!response)
         co_return std::nullopt;
     co_return response->body;
+}
+
+QCoro::Task<std::optional<QByteArray>> nothing()
+{
+    co_return std::nullopt;
 }
 
 template<typename Parse>
@@ -83,8 +87,10 @@ QCoro::Task<std::optional<QByteArray>> ASCService::authorizedGET(const QString &
                                    .toString(QUrl::FullyEncoded);
         url = QUrl(origin + path);
     }
-    if (!url.isValid() || url.isRelative())
-        return []() -> QCoro::Task<std::optional<QByteArray>> { co_return std::nullopt; }();
+    // Dot segments are resolved before sending: the resolved path has to stay in the API too.
+    if (!url.isValid() || url.isRelative()
+        || !url.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyEncoded).startsWith("/v1/"_L1))
+        return nothing();
     return fetch(std::move(url), jwt);
 }
 
@@ -102,12 +108,15 @@ QCoro::Task<std::optional<ASCBuild>> ASCService::latestBuild(const QString &appI
 
 QCoro::Task<std::optional<ASCAppVersion>> ASCService::latestVersion(const QString &appID, const QString &jwt) const
 {
-    const QString path = u"/v1/apps/"_s + pathSegment(appID) + u"/appStoreVersions?limit=1"_s;
+    // A refused identifier leaves no path, and nothing is sent.
+    const std::optional<QString> app = pathSegment(appID);
+    const QString path = app ? u"/v1/apps/"_s + *app + u"/appStoreVersions?limit=1"_s : QString();
     return parsed(authorizedGET(path, jwt), [](QByteArrayView body) { return parseLatestVersion(body); });
 }
 
 QCoro::Task<std::optional<ASCReviewsSummary>> ASCService::reviewsSummary(const QString &appID, const QString &jwt) const
 {
-    const QString path = u"/v1/apps/"_s + pathSegment(appID) + u"/customerReviews?limit=20&sort=-createdDate"_s;
+    const std::optional<QString> app = pathSegment(appID);
+    const QString path = app ? u"/v1/apps/"_s + *app + u"/customerReviews?limit=20&sort=-createdDate"_s : QString();
     return parsed(authorizedGET(path, jwt), [](QByteArrayView body) { return parseReviewsSummary(body); });
 }

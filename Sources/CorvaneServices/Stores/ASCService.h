@@ -49,15 +49,16 @@ public:
 
     /// GETs `path` (beginning "/v1/", with its query, already encoded) with the bearer token
     /// and gives the body of whatever answer came, whatever its status: an error document
-    /// reads as no list in the parsers. None for another path, an address that may not carry
-    /// the token, or no complete answer.
+    /// reads as no list in the parsers. None for another path (dot segments resolved), an
+    /// address that may not carry the token, or no complete answer.
     [[nodiscard]] QCoro::Task<std::optional<QByteArray>> authorizedGET(const QString &path, const QString &jwt) const;
 
     /// The team's apps, at most 50, in the service's order.
     [[nodiscard]] QCoro::Task<std::optional<QList<ASCApp>>> apps(const QString &jwt) const;
     /// The app's most recently uploaded build.
     [[nodiscard]] QCoro::Task<std::optional<ASCBuild>> latestBuild(const QString &appID, const QString &jwt) const;
-    /// The first App Store version the service lists for the app.
+    /// The first App Store version the service lists for the app. An app identifier of "." or
+    /// ".." gives none here and in reviewsSummary(), without a request.
     [[nodiscard]] QCoro::Task<std::optional<ASCAppVersion>> latestVersion(const QString &appID,
                                                                            const QString &jwt) const;
     /// A summary of the app's 20 newest customer reviews; none when it has none.
