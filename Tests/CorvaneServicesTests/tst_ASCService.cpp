@@ -220,6 +220,19 @@ private slots:
         QVERIFY(!m_server.requests().isEmpty());
     }
 
+    // The token goes to the configured host only: a redirect elsewhere is not followed.
+    void redirectToAnotherHostIsNotFollowed()
+    {
+        QUrl elsewhere = m_server.url(u"/v1/elsewhere"_s);
+        elsewhere.setHost(u"localhost"_s);
+        m_server.route("GET", u"/v1/apps"_s,
+                       LoopbackResponse{.status = 302, .headers = {{"Location", elsewhere.toEncoded()}}});
+        m_server.route("GET", u"/v1/elsewhere"_s, LoopbackResponse::json(ascList({})));
+        QCOMPARE(QCoro::waitFor(service().apps(ascToken)), std::nullopt);
+        QCOMPARE(m_server.requests().size(), 1);
+        QCOMPARE(m_server.requests().constFirst().path, u"/v1/apps?limit=50&fields[apps]=name,bundleId"_s);
+    }
+
     // The card's four reads through the server, each one request, and a call that outlives
     // the service value it came from.
     void readsTheCardsValues()

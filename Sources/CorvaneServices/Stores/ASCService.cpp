@@ -2,6 +2,8 @@
 
 #include "CorvaneServices/Networking/WebClient.h"
 
+#include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtNetwork/QHostAddress>
 
 #include <utility>
@@ -47,14 +49,17 @@ QCoro::Task<std::optional<QByteArray>> nothing()
     co_return std::nullopt;
 }
 
+/// The document `get` gives, read by `parse` on a worker thread; the caller resumes where it was.
 template<typename Parse>
 auto parsed(QCoro::Task<std::optional<QByteArray>> get, Parse parse)
     -> QCoro::Task<decltype(parse(QByteArrayView()))>
 {
-    const std::optional<QByteArray> body = co_await std::move(get);
+    std::optional<QByteArray> body = co_await std::move(get);
     if (!body)
         co_return std::nullopt;
-    co_return parse(*body);
+    QFuture<decltype(parse(QByteArrayView()))> reading =
+        QtConcurrent::run([parse, bytes = std::move(*body)] { return parse(bytes); });
+    co_return co_await reading;
 }
 
 } // namespace
