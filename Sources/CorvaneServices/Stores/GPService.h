@@ -2,6 +2,9 @@
 
 #include "PlayEditQueue.h"
 
+#include "CorvaneModels/Stores/GPRelease.h"
+#include "CorvaneModels/Stores/GPReviewsSummary.h"
+
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -23,6 +26,14 @@ public:
     struct Answer {
         int status = -1; ///< -1 when the answer was not an HTTP answer
         QByteArray body;
+    };
+
+    /// What one details read found; either may be missing once the edit opened.
+    struct AppDetails {
+        std::optional<QString> title; ///< the first store listing's title, whatever its language
+        std::optional<GPRelease> release;
+
+        friend bool operator==(const AppDetails &, const AppDetails &) = default;
     };
 
     static constexpr std::chrono::seconds requestTimeout{60};
@@ -60,6 +71,22 @@ public:
         co_await editing(packageName, token, std::move(job));
         co_return std::move(*value);
     }
+
+    /// The listing title and the release the deck shows, read in one edit (queued). None only
+    /// when the edit does not open.
+    [[nodiscard]] QCoro::Task<std::optional<AppDetails>> appDetails(const QString &packageName,
+                                                                    const QString &token) const;
+    /// The mean star rating of the 20 newest reviews, from each review's first comment when it
+    /// is the user's; none when the read fails or no rating was found. Not queued.
+    [[nodiscard]] QCoro::Task<std::optional<GPReviewsSummary>> reviewsSummary(const QString &packageName,
+                                                                              const QString &token) const;
+
+    /// The title of the first listing of a listings answer.
+    [[nodiscard]] static std::optional<QString> parseTitle(QByteArrayView body);
+    /// The release of a track answer: its first release, when that has version codes.
+    [[nodiscard]] static std::optional<GPRelease> parseTrackRelease(QByteArrayView body, const QString &track);
+    /// Count and mean of the user ratings of a reviews answer; none when there is none.
+    [[nodiscard]] static std::optional<GPReviewsSummary> parseReviewsSummary(QByteArrayView body);
 
 private:
     /// The edit lifecycle around `job`, queued; true when the edit opened and `job` ran.
