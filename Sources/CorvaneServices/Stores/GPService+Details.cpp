@@ -1,9 +1,8 @@
 #include "GPService.h"
 
-#include "CorvanePlatform/Json/Json.h"
+#include "OffThreadParse.h"
 
-#include <QCoro/QCoroFuture>
-#include <QtConcurrent/QtConcurrentRun>
+#include "CorvanePlatform/Json/Json.h"
 
 #include <array>
 #include <utility>
@@ -63,28 +62,26 @@ constexpr std::array<QLatin1StringView, 4> releaseTracks{"production"_L1, "beta"
 /// The body of a 200 answer to a GET of `path`, read by `parse` on a worker thread; none for
 /// any other outcome. Everything is taken by value: a call may outlive the service value.
 template<typename Parse>
-auto readOK(GPService service, QString path, QString token, Parse parse)
+auto gpReadOK(GPService service, QString path, QString token, Parse parse)
     -> QCoro::Task<decltype(parse(QByteArrayView()))>
 {
     const std::optional<GPService::Answer> answer =
         co_await service.request(path, QByteArrayLiteral("GET"), std::nullopt, token);
     if (!answer || answer->status != 200)
         co_return std::nullopt;
-    QFuture<decltype(parse(QByteArrayView()))> reading =
-        QtConcurrent::run([parse, bytes = answer->body] { return parse(bytes); });
-    co_return co_await reading;
+    co_return co_await parsedOffThread(answer->body, parse);
 }
 
-QCoro::Task<std::optional<GPService::AppDetails>> detailsInEdit(GPService service, QString package, QString edit,
+QCoro::Task<std::optional<GPService::AppDetails>> gpDetailsInEdit(GPService service, QString package, QString edit,
                                                                 QString token)
 {
     const QString editPath = u"/"_s + package + u"/edits/"_s + *GPService::packageSegment(edit);
     GPService::AppDetails details;
-    details.title = co_await readOK(service, editPath + u"/listings"_s, token,
+    details.title = co_await gpReadOK(service, editPath + u"/listings"_s, token,
                                     [](QByteArrayView body) { return GPService::parseTitle(body); });
     for (const QLatin1StringView track : releaseTracks) {
         const QString name = track;
-        details.release = co_await readOK(service, editPath + u"/tracks/"_s + name, token,
+        details.release = co_await gpReadOK(service, editPath + u"/tracks/"_s + name, token,
                                           [name](QByteArrayView body) { return GPService::parseTrackRelease(body, name); });
         if (details.release)
             break;
@@ -93,7 +90,7 @@ QCoro::Task<std::optional<GPService::AppDetails>> detailsInEdit(GPService servic
 }
 
 template<typename T>
-QCoro::Task<std::optional<T>> none()
+QCoro::Task<std::optional<T>> gpNone()
 {
     co_return std::nullopt;
 }
@@ -105,13 +102,13 @@ QCoro::Task<std::optional<GPService::AppDetails>> GPService::appDetails(const QS
 {
     const std::optional<QString> package = packageSegment(packageName);
     if (!package)
-        return none<AppDetails>();
+        return gpNone<AppDetails>();
     // An edit id that would not stay one path segment leaves the edit unread; it is dropped still.
     std::function<QCoro::Task<std::optional<AppDetails>>(QString)> body =
         [service = *this, package = *package, token](QString edit) -> QCoro::Task<std::optional<AppDetails>> {
         if (!packageSegment(edit))
-            return none<AppDetails>();
-        return detailsInEdit(service, package, std::move(edit), token);
+            return gpNone<AppDetails>();
+        return gpDetailsInEdit(service, package, std::move(edit), token);
     };
     return withEdit<AppDetails>(packageName, token, std::move(body));
 }
@@ -121,8 +118,8 @@ QCoro::Task<std::optional<GPReviewsSummary>> GPService::reviewsSummary(const QSt
 {
     const std::optional<QString> package = packageSegment(packageName);
     if (!package)
-        return none<GPReviewsSummary>();
-    return readOK(*this, u"/"_s + *package + u"/reviews?maxResults=20"_s, token,
+        return gpNone<GPReviewsSummary>();
+    return gpReadOK(*this, u"/"_s + *package + u"/reviews?maxResults=20"_s, token,
                   [](QByteArrayView body) { return parseReviewsSummary(body); });
 }
 

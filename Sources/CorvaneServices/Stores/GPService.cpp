@@ -13,15 +13,15 @@ namespace {
 
 const QString applicationsPath = u"/androidpublisher/v3/applications"_s;
 
-struct EditResponse {
+struct GPEditResponse {
     QString id;
 
-    static constexpr auto jsonFields() { return std::tuple{Json::field("id", &EditResponse::id)}; }
+    static constexpr auto jsonFields() { return std::tuple{Json::field("id", &GPEditResponse::id)}; }
 };
 
 /// The address of `path` under the applications; invalid when it cannot carry the token or
 /// leaves the applications once its dot segments are resolved (as they are before sending).
-QUrl applicationsURL(const QUrl &host, const QString &path)
+QUrl gpApplicationsURL(const QUrl &host, const QString &path)
 {
     if (!path.startsWith(u'/') || !TokenAddress::isAcceptable(host))
         return {};
@@ -36,7 +36,7 @@ QUrl applicationsURL(const QUrl &host, const QString &path)
 }
 
 // Free coroutines take everything by value, so a call outlives the service value it came from.
-QCoro::Task<std::optional<GPService::Answer>> send(QUrl url, QByteArray method, std::optional<QByteArray> body,
+QCoro::Task<std::optional<GPService::Answer>> gpSend(QUrl url, QByteArray method, std::optional<QByteArray> body,
                                                    QString token)
 {
     if (!url.isValid())
@@ -57,14 +57,14 @@ QCoro::Task<std::optional<GPService::Answer>> send(QUrl url, QByteArray method, 
     co_return GPService::Answer{response->isHttp ? response->statusCode : -1, response->body};
 }
 
-QCoro::Task<bool> openRunDelete(QUrl host, QString package, QString token, std::function<QCoro::Task<>(QString)> job)
+QCoro::Task<bool> gpOpenRunDelete(QUrl host, QString package, QString token, std::function<QCoro::Task<>(QString)> job)
 {
     const QString edits = u"/"_s + package + u"/edits"_s;
     const std::optional<GPService::Answer> opened =
-        co_await send(applicationsURL(host, edits), QByteArrayLiteral("POST"), std::nullopt, token);
+        co_await gpSend(gpApplicationsURL(host, edits), QByteArrayLiteral("POST"), std::nullopt, token);
     if (!opened || opened->status != 200)
         co_return false;
-    Json::Result<EditResponse> edit = Json::decodeBytes<EditResponse>(opened->body);
+    Json::Result<GPEditResponse> edit = Json::decodeBytes<GPEditResponse>(opened->body);
     if (!edit)
         co_return false;
     const QString id = edit->id;
@@ -72,12 +72,12 @@ QCoro::Task<bool> openRunDelete(QUrl host, QString package, QString token, std::
     // The edit only read: it is dropped, never committed. Its outcome changes nothing.
     const std::optional<QString> segment = GPService::packageSegment(id);
     if (segment)
-        co_await send(applicationsURL(host, edits + u'/' + *segment), QByteArrayLiteral("DELETE"), std::nullopt,
+        co_await gpSend(gpApplicationsURL(host, edits + u'/' + *segment), QByteArrayLiteral("DELETE"), std::nullopt,
                       token);
     co_return true;
 }
 
-QCoro::Task<bool> refused()
+QCoro::Task<bool> gpRefused()
 {
     co_return false;
 }
@@ -105,7 +105,7 @@ QCoro::Task<std::optional<GPService::Answer>> GPService::request(const QString &
                                                                  const std::optional<QByteArray> &body,
                                                                  const QString &token) const
 {
-    return send(applicationsURL(m_host, path), method, body, token);
+    return gpSend(gpApplicationsURL(m_host, path), method, body, token);
 }
 
 QCoro::Task<bool> GPService::editing(const QString &packageName, const QString &token,
@@ -113,10 +113,10 @@ QCoro::Task<bool> GPService::editing(const QString &packageName, const QString &
 {
     const std::optional<QString> package = packageSegment(packageName);
     if (!package)
-        return refused();
+        return gpRefused();
     std::function<QCoro::Task<bool>()> operation = [host = m_host, package = *package, token,
                                                     job = std::move(job)]() -> QCoro::Task<bool> {
-        return openRunDelete(host, package, token, job);
+        return gpOpenRunDelete(host, package, token, job);
     };
     return PlayEditQueue::shared().run(std::move(operation));
 }

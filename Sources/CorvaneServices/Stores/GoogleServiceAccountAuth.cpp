@@ -17,13 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TokenResponse {
+struct GSATokenResponse {
     QString accessToken;
 
-    static constexpr auto jsonFields() { return std::tuple{Json::field("access_token", &TokenResponse::accessToken)}; }
+    static constexpr auto jsonFields() { return std::tuple{Json::field("access_token", &GSATokenResponse::accessToken)}; }
 };
 
-QByteArray base64URL(const QByteArray &bytes)
+QByteArray gsaBase64URL(const QByteArray &bytes)
 {
     return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
@@ -31,7 +31,7 @@ QByteArray base64URL(const QByteArray &bytes)
 /// Compact JSON with keys in ascending order (a QJsonObject keeps them so) and every "/" written
 /// "\/", as the token endpoint has always been sent it. In compact JSON a "/" can only stand
 /// inside a string, so escaping every one escapes exactly those.
-QByteArray canonical(const QJsonObject &object)
+QByteArray gsaCanonical(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).replace("/", "\\/");
 }
@@ -56,7 +56,7 @@ std::optional<RSAPrivateKey> rsaPrivateKey(QStringView pem)
     return RSAPrivateKey::fromPKCS1(*pkcs1);
 }
 
-QCoro::Task<std::optional<QString>> exchange(QUrl endpoint, QByteArray assertion)
+QCoro::Task<std::optional<QString>> gsaExchange(QUrl endpoint, QByteArray assertion)
 {
     WebRequest request;
     request.url = std::move(endpoint);
@@ -76,7 +76,7 @@ QCoro::Task<std::optional<QString>> exchange(QUrl endpoint, QByteArray assertion
     co_return GoogleServiceAccountAuth::parseAccessToken(response->body);
 }
 
-QCoro::Task<std::optional<QString>> noToken()
+QCoro::Task<std::optional<QString>> gsaNoToken()
 {
     co_return std::nullopt;
 }
@@ -119,27 +119,27 @@ std::optional<QString> GoogleServiceAccountAuth::signedAssertion(const ServiceAc
                              {u"aud"_s, m_tokenEndpoint.toString(QUrl::FullyEncoded)},
                              {u"iat"_s, issuedAt},
                              {u"exp"_s, issuedAt + assertionLifetimeSeconds}};
-    const QByteArray signingInput = base64URL(canonical(header)) + '.' + base64URL(canonical(claims));
+    const QByteArray signingInput = gsaBase64URL(gsaCanonical(header)) + '.' + gsaBase64URL(gsaCanonical(claims));
     const std::optional<QByteArray> signature = key->sign(signingInput);
     if (!signature)
         return std::nullopt;
-    return QString::fromLatin1(signingInput + '.' + base64URL(*signature));
+    return QString::fromLatin1(signingInput + '.' + gsaBase64URL(*signature));
 }
 
 QCoro::Task<std::optional<QString>> GoogleServiceAccountAuth::accessToken(const ServiceAccount &account,
                                                                           const QString &scope) const
 {
     if (!TokenAddress::isAcceptable(m_tokenEndpoint))
-        return noToken();
+        return gsaNoToken();
     const std::optional<QString> assertion = signedAssertion(account, scope);
     if (!assertion)
-        return noToken();
-    return exchange(m_tokenEndpoint, assertion->toLatin1());
+        return gsaNoToken();
+    return gsaExchange(m_tokenEndpoint, assertion->toLatin1());
 }
 
 std::optional<QString> GoogleServiceAccountAuth::parseAccessToken(QByteArrayView body)
 {
-    Json::Result<TokenResponse> decoded = Json::decodeBytes<TokenResponse>(body);
+    Json::Result<GSATokenResponse> decoded = Json::decodeBytes<GSATokenResponse>(body);
     if (!decoded)
         return std::nullopt;
     return std::move(decoded).value().accessToken;
