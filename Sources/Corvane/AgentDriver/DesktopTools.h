@@ -1,0 +1,40 @@
+#pragma once
+
+#include "X11Desktop.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QString>
+
+#include <memory>
+
+/// The driver's tools: their declarations, and each call carried out on the desktop. A call's
+/// answer is an MCP tool result: "content" items, "structuredContent" and "isError".
+class DesktopTools
+{
+public:
+    /// Without a desktop every tool answers that it is unavailable, saying `unavailableReason`.
+    DesktopTools(std::unique_ptr<X11Desktop> desktop, QString unavailableReason);
+
+    [[nodiscard]] QJsonArray declarations() const;
+    [[nodiscard]] QJsonObject call(const QString &name, const QJsonObject &arguments);
+
+private:
+    [[nodiscard]] QJsonObject checkPermissions() const;
+    [[nodiscard]] QJsonObject listWindows();
+    [[nodiscard]] QJsonObject listApps();
+    [[nodiscard]] QJsonObject windowState(const QJsonObject &arguments);
+    [[nodiscard]] QJsonObject pointer(const QString &name, const QJsonObject &arguments);
+    [[nodiscard]] QJsonObject keyboard(const QString &name, const QJsonObject &arguments);
+    [[nodiscard]] QJsonObject launch(const QJsonObject &arguments);
+    /// The window the arguments name, when it exists and belongs to their pid; else `failure` is set.
+    [[nodiscard]] std::optional<X11Desktop::Window> target(const QJsonObject &arguments, QJsonObject *failure);
+    /// The screen point of a picture point of `window`.
+    [[nodiscard]] std::optional<QPoint> screenPoint(const X11Desktop::Window &window, double x, double y) const;
+
+    std::unique_ptr<X11Desktop> m_desktop;
+    QString m_unavailableReason;
+    /// Picture pixels per screen pixel of each window's last observation.
+    QHash<quint32, double> m_scales;
+};

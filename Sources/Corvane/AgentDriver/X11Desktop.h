@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QImage>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+struct xcb_connection_t;
+
+/// The X11 desktop as the driver sees and operates it: top-level windows through EWMH (or the
+/// root's mapped children where no window manager keeps a list), pictures of the screen
+/// through GetImage, pointer and keyboard input through XTEST.
+class X11Desktop
+{
+public:
+    struct Window {
+        quint32 id = 0;
+        qint64 pid = 0;      ///< 0 when the window does not tell
+        QString title;
+        QString appName;     ///< the class of WM_CLASS
+        QString appId;       ///< the instance of WM_CLASS
+        QRect bounds;        ///< in screen pixels
+    };
+
+    ~X11Desktop();
+
+    /// The desktop of $DISPLAY; none, with the reason in `why`, without an X display.
+    [[nodiscard]] static std::unique_ptr<X11Desktop> open(QString *why);
+
+    [[nodiscard]] bool canSendInput() const { return m_hasXTest; }
+
+    [[nodiscard]] QList<Window> windows();
+    [[nodiscard]] std::optional<Window> window(quint32 id);
+
+    /// What the screen shows inside `bounds` (clipped to the screen); null when unreadable.
+    [[nodiscard]] QImage capture(const QRect &bounds);
+
+    /// Gives `window` the keyboard focus and raises it.
+    void activate(quint32 window);
+    void moveTo(QPoint point);
+    void button(int button, bool press);
+    /// Types `text` key by key; false when a character has no key and none could be lent to it.
+    bool type(const QString &text);
+    /// Presses the named keys in order and releases them in reverse ("ctrl", "shift", "a", "Return").
+    /// False when a name is unknown; nothing is pressed then.
+    bool chord(const QStringList &names);
+    /// Waits until the server has handled everything sent so far.
+    void sync();
+
+private:
+    X11Desktop(xcb_connection_t *connection, int screen);
+    quint32 atom(const char *name);
+    QByteArray property(quint32 window, quint32 property, quint32 type);
+    void loadKeyboard();
+    /// The key and whether Shift is needed for `keysym`; a spare key is lent to it when no key has it.
+    std::optional<std::pair<quint8, bool>> keyFor(quint32 keysym, bool lendSpare);
+    void key(quint8 keycode, bool press);
+
+    xcb_connection_t *m_connection;
+    quint32 m_root = 0;
+    QSize m_screenSize;
+    bool m_hasXTest = false;
+    quint8 m_minKeycode = 8;
+    quint8 m_maxKeycode = 255;
+    int m_keysymsPerKeycode = 0;
+    QList<quint32> m_keysyms;
+    quint8 m_spareKeycode = 0;
+};

@@ -1,0 +1,201 @@
+#include "CorvaneServices/Agent/CuaMCPClient.h"
+
+#include "PrivateXServer.h"
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QProcess>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QRasterWindow>
+#include <QtTest/QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString agentDriverPath = QStringLiteral(CORVANE_AGENT_DRIVER);
+const QColor driverTestColour(0x33, 0x66, 0xcc);
+
+/// A plain window of one colour that remembers the clicks and keys it gets.
+class DriverTestWindow : public QRasterWindow
+{
+public:
+    QList<QPoint> presses;
+    QList<Qt::MouseButton> buttons;
+    QString typed;
+    QList<int> keys;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), driverTestColour); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        presses.append(event->position().toPoint());
+        buttons.append(event->button());
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        typed += event->text();
+        keys.append(event->key());
+    }
+};
+
+AgentJSON structured(const CuaMCPClient::Result &result)
+{
+    if (!result || result->operator[](u"isError"_s).boolean() != false)
+        qWarning() << (result ? QString::fromUtf8(result->text()) : result.error().message);
+    return result ? (*result)[u"structuredContent"_s] : AgentJSON();
+}
+
+} // namespace
+
+class tst_CorvaneAgentDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { startPrivateXServer("1024x768x24"); }
+
+private slots:
+    void initTestCase();
+    void permissionsAreGranted();
+    void windowsAreListed();
+    void screenshotOfAKnownWindow();
+    void clickReachesTheWindow();
+    void typingReachesTheWindow();
+    void wrongProcessIsRefused();
+    void withoutDisplayEverythingIsUnavailable();
+
+private:
+    CuaMCPClient::Result call(const QString &name, const AgentJSON &arguments)
+    {
+        return QCoro::waitFor(m_client.call(name, arguments));
+    }
+    [[nodiscard]] AgentJSON target() const { return AgentJSON{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, m_windowId}}; }
+    [[nodiscard]] AgentJSON withTarget(const AgentJSON::Object &more) const
+    {
+        AgentJSON::Object arguments = *target().object();
+        arguments.insert(more);
+        return arguments;
+    }
+
+    DriverTestWindow m_window;
+    CuaMCPClient m_client;
+    qint64 m_windowId = 0;
+};
+
+void tst_CorvaneAgentDriver::initTestCase()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+        QSKIP("Xvfb is not installed");
+    m_window.setTitle(u"Corvane driver test"_s);
+    m_window.setGeometry(100, 80, 320, 240);
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+    const std::optional<AgentError> failure = QCoro::waitFor(m_client.connect(agentDriverPath));
+    QVERIFY2(!failure, qPrintable(failure ? failure->message : QString()));
+    QCOMPARE(m_client.tools().size(), 15);
+
+    // The window as xdotool finds it by its name.
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"search"_s, u"--name"_s, u"Corvane driver test"_s});
+    QVERIFY(xdotool.waitForFinished());
+    m_windowId = xdotool.readAllStandardOutput().trimmed().toLongLong();
+    QVERIFY(m_windowId > 0);
+}
+
+void tst_CorvaneAgentDriver::permissionsAreGranted()
+{
+    const AgentJSON permissions = structured(call(u"check_permissions"_s, AgentJSON{{u"prompt"_s, false}}));
+    QCOMPARE(permissions[u"accessibility"_s].boolean(), true);
+    QCOMPARE(permissions[u"screen_recording"_s].boolean(), true);
+    QVERIFY(!QCoro::waitFor(CuaMCPClient::grantPermissions(agentDriverPath)));
+}
+
+void tst_CorvaneAgentDriver::windowsAreListed()
+{
+    const AgentJSON windows = structured(call(u"list_windows"_s, AgentJSON::Object()))[u"windows"_s];
+    const auto found = std::find_if(windows.array().cbegin(), windows.array().cend(), [this](const AgentJSON &window) {
+        return window[u"window_id"_s].integer() == m_windowId;
+    });
+    QVERIFY(found != windows.array().cend());
+    QCOMPARE((*found)[u"title"_s].string(), u"Corvane driver test"_s);
+    QCOMPARE((*found)[u"pid"_s].integer(), qint64(::getpid()));
+    QCOMPARE((*found)[u"bounds"_s].text(), R"({"height":240,"width":320,"x":100,"y":80})"_ba);
+}
+
+void tst_CorvaneAgentDriver::screenshotOfAKnownWindow()
+{
+    const CuaMCPClient::Result result = call(u"get_window_state"_s, withTarget({{u"max_dimension"_s, 160}}));
+    const AgentJSON state = structured(result);
+    QCOMPARE(state[u"window_title"_s].string(), u"Corvane driver test"_s);
+    QCOMPARE(state[u"screenshot_width"_s].integer(), 160);
+    QCOMPARE(state[u"screenshot_height"_s].integer(), 120);
+    QCOMPARE(state[u"screenshot_scale"_s].number(), 0.5);
+    QVERIFY(state[u"snapshot_id"_s].string());
+    const AgentJSON image = (*result)[u"content"_s].array().constLast();
+    QCOMPARE(image[u"mimeType"_s].string(), u"image/png"_s);
+    const QImage picture = QImage::fromData(QByteArray::fromBase64(image[u"data"_s].string()->toLatin1()), "PNG");
+    QCOMPARE(picture.size(), QSize(160, 120));
+    QCOMPARE(picture.pixelColor(5, 5), driverTestColour);
+    QCOMPARE(picture.pixelColor(154, 114), driverTestColour);
+}
+
+void tst_CorvaneAgentDriver::clickReachesTheWindow()
+{
+    // The last observation was half size: its point (20, 25) is the window's (40, 50).
+    QVERIFY(structured(call(u"click"_s, withTarget({{u"x"_s, 20}, {u"y"_s, 25}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.presses, QList<QPoint>{QPoint(40, 50)});
+    QVERIFY(structured(call(u"right_click"_s, withTarget({{u"x"_s, 100}, {u"y"_s, 50}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.presses.size(), 2);
+    QCOMPARE(m_window.presses.at(1), QPoint(200, 100));
+    QCOMPARE(m_window.buttons.at(1), Qt::RightButton);
+
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"getmouselocation"_s});
+    QVERIFY(xdotool.waitForFinished());
+    QVERIFY(xdotool.readAllStandardOutput().startsWith("x:300 y:180 "));
+
+    const CuaMCPClient::Result outside = call(u"click"_s, withTarget({{u"x"_s, 170}, {u"y"_s, 10}}));
+    QCOMPARE((*outside)[u"isError"_s].boolean(), true);
+}
+
+void tst_CorvaneAgentDriver::typingReachesTheWindow()
+{
+    QVERIFY(structured(call(u"type_text"_s, withTarget({{u"text"_s, u"Hello, World! 3+4=7 é"_s}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.typed, u"Hello, World! 3+4=7 é"_s);
+    QVERIFY(structured(call(u"press_key"_s, withTarget({{u"key"_s, u"Return"_s}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_Return));
+    QVERIFY(structured(call(u"hotkey"_s, withTarget({{u"keys"_s, AgentJSON::Array{u"ctrl"_s, u"a"_s}}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_A));
+}
+
+void tst_CorvaneAgentDriver::wrongProcessIsRefused()
+{
+    const CuaMCPClient::Result result =
+        call(u"get_window_state"_s, AgentJSON{{u"pid"_s, qint64(::getpid()) + 1}, {u"window_id"_s, m_windowId}});
+    QCOMPARE((*result)[u"isError"_s].boolean(), true);
+    QVERIFY(m_window.presses.size() <= 2);
+}
+
+void tst_CorvaneAgentDriver::withoutDisplayEverythingIsUnavailable()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    CuaMCPClient client;
+    const std::optional<AgentError> failure = QCoro::waitFor(client.connect(agentDriverPath));
+    const std::optional<AgentError> grant = QCoro::waitFor(CuaMCPClient::grantPermissions(agentDriverPath));
+    qputenv("DISPLAY", display);
+    QVERIFY(!failure);
+    const CuaMCPClient::Result permissions = QCoro::waitFor(client.call(u"check_permissions"_s, AgentJSON{{u"prompt"_s, false}}));
+    QCOMPARE((*permissions)[u"structuredContent"_s][u"screen_recording"_s].boolean(), false);
+    const CuaMCPClient::Result windows = QCoro::waitFor(client.call(u"list_windows"_s));
+    QCOMPARE((*windows)[u"isError"_s].boolean(), true);
+    QVERIFY(grant);
+    QVERIFY(grant->message.startsWith(u"No X11 display is available"_s));
+}
+
+QTEST_MAIN(tst_CorvaneAgentDriver)
+#include "tst_CorvaneAgentDriver.moc"
