@@ -107,6 +107,8 @@ private slots:
     void driverExitFailsWaitingRequests_data();
     void driverExitFailsWaitingRequests();
     void stubbornDriverIsKilledAfterTheGrace();
+    void failedWriteKeepsTheConnection();
+    void destroyedClientEndsItsDriver();
     void refusedPaths_data();
     void refusedPaths();
     void callWhileDisconnected();
@@ -405,6 +407,33 @@ void tst_CuaMCPClient::stubbornDriverIsKilledAfterTheGrace()
     QVERIFY(processExists(pid));
     clock.advance(0.1);
     QTRY_VERIFY(!processExists(pid));
+}
+
+void tst_CuaMCPClient::failedWriteKeepsTheConnection()
+{
+    FakeDriverEnvironment fake;
+    ManualClock clock;
+    CuaMCPClient client(clock);
+    QVERIFY(!connectFake(client));
+    QCoro::Task<CuaMCPClient::Result> unanswered = client.call(u"script"_s, AgentJSON{{u"closeInput"_s, true}});
+    QTRY_COMPARE(fake.input().size(), 4);
+    const CuaMCPClient::Result result = QCoro::waitFor(client.call(u"click"_s));
+    QVERIFY(!result);
+    QCOMPARE(result.error().message, u"Could not write to Cua Driver."_s);
+    QVERIFY(client.isConnected());
+    QVERIFY(processExists(fake.pid()));
+}
+
+void tst_CuaMCPClient::destroyedClientEndsItsDriver()
+{
+    FakeDriverEnvironment fake({{"FAKE_CUA_IGNORE_TERM", "1"}});
+    auto client = std::make_unique<CuaMCPClient>();
+    QVERIFY(!connectFake(*client));
+    QCoro::Task<CuaMCPClient::Result> pending = client->call(u"script"_s, silent);
+    client.reset();
+    const CuaMCPClient::Result result = QCoro::waitFor(pending);
+    QVERIFY(!result && result.error().isCancelled());
+    QVERIFY(!processExists(fake.pid())); // killed and reaped on the way out
 }
 
 void tst_CuaMCPClient::refusedPaths_data()

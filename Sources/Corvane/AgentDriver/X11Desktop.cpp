@@ -33,12 +33,7 @@ X11Desktop::X11Desktop(xcb_connection_t *connection, int screenNumber) : m_conne
 
 X11Desktop::~X11Desktop()
 {
-    if (m_spareKeycode != 0) {
-        // Give the lent key back its emptiness.
-        const QList<quint32> none(m_keysymsPerKeycode, 0);
-        xcb_change_keyboard_mapping(m_connection, 1, m_spareKeycode, quint8(m_keysymsPerKeycode), none.constData());
-        xcb_flush(m_connection);
-    }
+    releaseSpare();
     xcb_disconnect(m_connection);
 }
 
@@ -250,8 +245,10 @@ bool X11Desktop::type(const QString &text)
         else
             keysym = 0x01000000 | character;
         const std::optional<std::pair<quint8, bool>> found = keyFor(keysym, true);
-        if (!found || (found->second && !shift))
+        if (!found || (found->second && !shift)) {
+            releaseSpare();
             return false;
+        }
         if (found->second)
             key(shift->first, true);
         key(found->first, true);
@@ -261,7 +258,18 @@ bool X11Desktop::type(const QString &text)
         // A lent key is mapped anew for the next character: let this one arrive first.
         sync();
     }
+    releaseSpare();
     return true;
+}
+
+void X11Desktop::releaseSpare()
+{
+    if (m_spareKeycode == 0)
+        return;
+    // Give the lent key back its emptiness; clients read the change after the keys typed on it.
+    const QList<quint32> none(m_keysymsPerKeycode, 0);
+    xcb_change_keyboard_mapping(m_connection, 1, m_spareKeycode, quint8(m_keysymsPerKeycode), none.constData());
+    sync();
 }
 
 bool X11Desktop::chord(const QStringList &names)

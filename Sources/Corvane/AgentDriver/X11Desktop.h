@@ -61,6 +61,8 @@ private:
     /// The key and whether Shift is needed for `keysym`; a spare key is lent to it when no key has it.
     std::optional<std::pair<quint8, bool>> keyFor(quint32 keysym, bool lendSpare);
     void key(quint8 keycode, bool press);
+    /// Empties the key lent to a character the keyboard lacks, if one was.
+    void releaseSpare();
 
     xcb_connection_t *m_connection;
     quint32 m_root = 0;

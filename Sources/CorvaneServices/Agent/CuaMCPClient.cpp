@@ -128,7 +128,8 @@ QCoro::Task<std::optional<AgentError>> CuaMCPClient::connect(QString path, Cance
 
     const LivenessToken alive = m_liveness.token();
     std::optional<AgentError> failure = co_await handshake(std::move(token));
-    if (failure && alive)
+    // A connect made meanwhile has ended this one already, and its own must stay.
+    if (failure && alive && m_generation == generation)
         disconnect();
     co_return failure;
 }
