@@ -164,8 +164,8 @@ void tst_CorvaneAgentDriver::clickReachesTheWindow()
 
 void tst_CorvaneAgentDriver::typingReachesTheWindow()
 {
-    QVERIFY(structured(call(u"type_text"_s, withTarget({{u"text"_s, u"Hello, World! 3+4=7 é"_s}})))[u"done"_s].boolean());
-    QTRY_COMPARE(m_window.typed, u"Hello, World! 3+4=7 é"_s);
+    QVERIFY(structured(call(u"type_text"_s, withTarget({{u"text"_s, u"Hello, World! 3+4=7 éü€"_s}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.typed, u"Hello, World! 3+4=7 éü€"_s);
     QVERIFY(structured(call(u"press_key"_s, withTarget({{u"key"_s, u"Return"_s}})))[u"done"_s].boolean());
     QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_Return));
     QVERIFY(structured(call(u"hotkey"_s, withTarget({{u"keys"_s, AgentJSON::Array{u"ctrl"_s, u"a"_s}}})))[u"done"_s].boolean());

@@ -4,6 +4,7 @@
 #include <xcb/xtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +34,7 @@ X11Desktop::X11Desktop(xcb_connection_t *connection, int screenNumber) : m_conne
 
 X11Desktop::~X11Desktop()
 {
-    releaseSpare();
+    releaseSpares();
     xcb_disconnect(m_connection);
 }
 
@@ -191,49 +192,79 @@ void X11Desktop::loadKeyboard()
     m_keysymsPerKeycode = mapping->keysyms_per_keycode;
     const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.reply);
     m_keysyms = QList<quint32>(keysyms, keysyms + xcb_get_keyboard_mapping_keysyms_length(mapping.reply));
+    // Keys that carry nothing are lent to characters the keyboard lacks, the highest first.
+    for (int code = m_maxKeycode; code >= m_minKeycode && m_spares.size() < 16; --code) {
+        const qsizetype base = qsizetype(code - m_minKeycode) * m_keysymsPerKeycode;
+        bool empty = base + m_keysymsPerKeycode <= m_keysyms.size();
+        for (int column = 0; empty && column < m_keysymsPerKeycode; ++column)
+            empty = m_keysyms.at(base + column) == 0;
+        if (empty)
+            m_spares.append(quint8(code));
+    }
 }
 
-std::optional<std::pair<quint8, bool>> X11Desktop::keyFor(quint32 keysym, bool lendSpare)
+std::optional<std::pair<quint8, bool>> X11Desktop::keyFor(quint32 keysym) const
 {
     const int per = m_keysymsPerKeycode;
-    if (per == 0)
-        return std::nullopt;
-    for (int code = m_minKeycode; code <= m_maxKeycode; ++code) {
+    for (int code = m_minKeycode; per > 0 && code <= m_maxKeycode; ++code) {
         const qsizetype base = qsizetype(code - m_minKeycode) * per;
-        if (code == m_spareKeycode || base + 1 >= m_keysyms.size())
-            continue;
+        if (base + 1 >= m_keysyms.size())
+            break;
         if (m_keysyms.at(base) == keysym)
             return std::pair{quint8(code), false};
         if (m_keysyms.at(base + 1) == keysym)
             return std::pair{quint8(code), true};
     }
-    if (!lendSpare)
-        return std::nullopt;
-    if (m_spareKeycode == 0) {
-        // The highest key that carries nothing is lent to characters the keyboard lacks.
-        for (int code = m_maxKeycode; code >= m_minKeycode && m_spareKeycode == 0; --code) {
-            const qsizetype base = qsizetype(code - m_minKeycode) * per;
-            bool empty = base + per <= m_keysyms.size();
-            for (int column = 0; empty && column < per; ++column)
-                empty = m_keysyms.at(base + column) == 0;
-            if (empty)
-                m_spareKeycode = quint8(code);
-        }
-        if (m_spareKeycode == 0)
-            return std::nullopt;
+    return std::nullopt;
+}
+
+std::optional<quint8> X11Desktop::lend(quint32 keysym, QSet<quint8> &typedSinceSettled)
+{
+    if (const auto lent = m_lent.constFind(keysym); lent != m_lent.constEnd()) {
+        typedSinceSettled.insert(*lent);
+        return *lent;
     }
-    QList<quint32> keysyms(per, 0);
+    if (m_spares.isEmpty())
+        return std::nullopt;
+    // A key typed since the last pause may not have been translated yet by the program that
+    // gets it: mapping it anew now could turn that key into the new character. When every
+    // spare key is such a key, the keys typed so far are given time to arrive first.
+    const auto pick = [&] {
+        for (const quint8 code : m_spares)
+            if (!typedSinceSettled.contains(code))
+                return code;
+        return quint8(0);
+    };
+    quint8 code = pick();
+    if (code == 0) {
+        sync();
+        ::usleep(100'000);
+        typedSinceSettled.clear();
+        code = pick();
+    }
+    // The spare used longest ago goes to the new character.
+    m_spares.removeOne(code);
+    m_spares.append(code);
+    for (auto it = m_lent.begin(); it != m_lent.end(); ++it)
+        if (*it == code) {
+            m_lent.erase(it);
+            break;
+        }
+    QList<quint32> keysyms(m_keysymsPerKeycode, 0);
     keysyms[0] = keysym;
-    if (per > 1)
+    if (m_keysymsPerKeycode > 1)
         keysyms[1] = keysym;
-    xcb_change_keyboard_mapping(m_connection, 1, m_spareKeycode, quint8(per), keysyms.constData());
+    xcb_change_keyboard_mapping(m_connection, 1, code, quint8(m_keysymsPerKeycode), keysyms.constData());
     sync();
-    return std::pair{m_spareKeycode, false};
+    m_lent.insert(keysym, code);
+    typedSinceSettled.insert(code);
+    return code;
 }
 
 bool X11Desktop::type(const QString &text)
 {
-    const std::optional<std::pair<quint8, bool>> shift = keyFor(shiftKeysym, false);
+    const std::optional<std::pair<quint8, bool>> shift = keyFor(shiftKeysym);
+    QSet<quint8> typedSinceSettled;
     for (const char32_t character : text.toUcs4()) {
         quint32 keysym = 0;
         if (character == U'\n')
@@ -244,31 +275,31 @@ bool X11Desktop::type(const QString &text)
             keysym = character;
         else
             keysym = 0x01000000 | character;
-        const std::optional<std::pair<quint8, bool>> found = keyFor(keysym, true);
-        if (!found || (found->second && !shift)) {
-            releaseSpare();
-            return false;
+        std::optional<std::pair<quint8, bool>> found = keyFor(keysym);
+        if (!found) {
+            if (const std::optional<quint8> lent = lend(keysym, typedSinceSettled))
+                found = std::pair{*lent, false};
         }
+        if (!found || (found->second && !shift))
+            return false;
         if (found->second)
             key(shift->first, true);
         key(found->first, true);
         key(found->first, false);
         if (found->second)
             key(shift->first, false);
-        // A lent key is mapped anew for the next character: let this one arrive first.
-        sync();
     }
-    releaseSpare();
+    sync();
     return true;
 }
 
-void X11Desktop::releaseSpare()
+void X11Desktop::releaseSpares()
 {
-    if (m_spareKeycode == 0)
-        return;
-    // Give the lent key back its emptiness; clients read the change after the keys typed on it.
+    // Give the lent keys back their emptiness.
     const QList<quint32> none(m_keysymsPerKeycode, 0);
-    xcb_change_keyboard_mapping(m_connection, 1, m_spareKeycode, quint8(m_keysymsPerKeycode), none.constData());
+    for (const quint8 code : std::as_const(m_lent))
+        xcb_change_keyboard_mapping(m_connection, 1, code, quint8(m_keysymsPerKeycode), none.constData());
+    m_lent.clear();
     sync();
 }
 
@@ -294,7 +325,7 @@ bool X11Desktop::chord(const QStringList &names)
             keysym = 0xffbe + quint32(lower.mid(1).toInt() - 1); // F1 onwards
         else if (name.size() == 1 && name.at(0).unicode() >= 0x20 && name.at(0).unicode() <= 0x7e)
             keysym = name.at(0).toLower().unicode();
-        const std::optional<std::pair<quint8, bool>> found = keysym ? keyFor(keysym, false) : std::nullopt;
+        const std::optional<std::pair<quint8, bool>> found = keysym ? keyFor(keysym) : std::nullopt;
         if (!found)
             return false;
         keys.append(*found);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -58,11 +60,14 @@ private:
     quint32 atom(const char *name);
     QByteArray property(quint32 window, quint32 property, quint32 type);
     void loadKeyboard();
-    /// The key and whether Shift is needed for `keysym`; a spare key is lent to it when no key has it.
-    std::optional<std::pair<quint8, bool>> keyFor(quint32 keysym, bool lendSpare);
+    /// The key of the keyboard's own map that gives `keysym`, and whether with Shift.
+    [[nodiscard]] std::optional<std::pair<quint8, bool>> keyFor(quint32 keysym) const;
+    /// A spare key that gives `keysym`, mapped now when it is not lent yet; `typedSinceSettled`
+    /// holds the spare keys typed that their program may not have translated yet.
+    std::optional<quint8> lend(quint32 keysym, QSet<quint8> &typedSinceSettled);
     void key(quint8 keycode, bool press);
-    /// Empties the key lent to a character the keyboard lacks, if one was.
-    void releaseSpare();
+    /// Empties the keys lent to characters the keyboard lacks.
+    void releaseSpares();
 
     xcb_connection_t *m_connection;
     quint32 m_root = 0;
@@ -72,5 +77,6 @@ private:
     quint8 m_maxKeycode = 255;
     int m_keysymsPerKeycode = 0;
     QList<quint32> m_keysyms;
-    quint8 m_spareKeycode = 0;
+    QList<quint8> m_spares;          ///< empty keys, the one used longest ago first
+    QHash<quint32, quint8> m_lent;   ///< characters (keysyms) on spare keys
 };
