@@ -9,6 +9,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUuid>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -94,8 +95,17 @@ QJsonArray DesktopTools::declarations() const
     const QJsonObject windowId = property(u"integer"_s, u"The window, as list_windows gives it."_s);
     const QJsonObject x = property(u"number"_s, u"Horizontal position in the window's last screenshot, in its pixels."_s);
     const QJsonObject y = property(u"number"_s, u"Vertical position in the window's last screenshot, in its pixels."_s);
-    const QJsonObject point{{u"pid"_s, pid}, {u"window_id"_s, windowId}, {u"x"_s, x}, {u"y"_s, y}};
-    const QStringList pointRequired{u"pid"_s, u"window_id"_s, u"x"_s, u"y"_s};
+    const QJsonObject elementIndex = property(u"integer"_s, u"An element of the window's last observation, by its element_index."_s);
+    const QJsonObject elementToken = property(u"string"_s, u"An element, by its element_token."_s);
+    const QJsonObject snapshot = property(u"string"_s, u"The observation whose element_index is meant."_s);
+    const QJsonObject point{{u"pid"_s, pid},
+                            {u"window_id"_s, windowId},
+                            {u"x"_s, x},
+                            {u"y"_s, y},
+                            {u"element_index"_s, elementIndex},
+                            {u"element_token"_s, elementToken},
+                            {u"snapshot_id"_s, snapshot}};
+    const QStringList pointRequired{u"pid"_s, u"window_id"_s};
     const QJsonObject text = property(u"string"_s, u"The text to type."_s);
     return QJsonArray{
         tool(u"check_permissions"_s, u"Tells whether the desktop can be seen and operated."_s,
@@ -111,9 +121,9 @@ QJsonArray DesktopTools::declarations() const
         tool(u"launch_app"_s, u"Starts an application by its desktop entry identifier."_s,
              {{u"bundle_id"_s, property(u"string"_s, u"The desktop entry's identifier, such as org.gnome.TextEditor."_s)}},
              {u"bundle_id"_s}),
-        tool(u"click"_s, u"Clicks the left button at a point of a window."_s, point, pointRequired),
-        tool(u"double_click"_s, u"Double-clicks the left button at a point of a window."_s, point, pointRequired),
-        tool(u"right_click"_s, u"Clicks the right button at a point of a window."_s, point, pointRequired),
+        tool(u"click"_s, u"Clicks the left button at a point of a window (x and y) or on an element."_s, point, pointRequired),
+        tool(u"double_click"_s, u"Double-clicks the left button at a point of a window (x and y) or on an element."_s, point, pointRequired),
+        tool(u"right_click"_s, u"Clicks the right button at a point of a window (x and y) or on an element."_s, point, pointRequired),
         tool(u"drag"_s, u"Drags with the left button from one point of a window to another."_s,
              {{u"pid"_s, pid}, {u"window_id"_s, windowId}, {u"from_x"_s, x}, {u"from_y"_s, y}, {u"to_x"_s, x}, {u"to_y"_s, y}},
              {u"pid"_s, u"window_id"_s, u"from_x"_s, u"from_y"_s, u"to_x"_s, u"to_y"_s}),
@@ -129,9 +139,10 @@ QJsonArray DesktopTools::declarations() const
               {u"keys"_s, QJsonObject{{u"type"_s, u"array"_s}, {u"items"_s, QJsonObject{{u"type"_s, u"string"_s}}}}}},
              {u"pid"_s, u"window_id"_s, u"keys"_s}),
         tool(u"set_value"_s, u"Sets the value of an accessibility element."_s,
-             {{u"pid"_s, pid}, {u"window_id"_s, windowId}, {u"element_index"_s, property(u"integer"_s, u"The element."_s)},
-              {u"value"_s, property(u"string"_s, u"The new value."_s)}},
-             {u"pid"_s, u"window_id"_s, u"element_index"_s, u"value"_s}),
+             {{u"pid"_s, pid}, {u"window_id"_s, windowId}, {u"element_index"_s, elementIndex},
+              {u"element_token"_s, elementToken}, {u"snapshot_id"_s, snapshot},
+              {u"value"_s, property(u"string"_s, u"The new text, or number."_s)}},
+             {u"pid"_s, u"window_id"_s, u"value"_s}),
         tool(u"scroll"_s, u"Scrolls at a point of a window."_s,
              {{u"pid"_s, pid}, {u"window_id"_s, windowId}, {u"x"_s, x}, {u"y"_s, y},
               {u"direction"_s, property(u"string"_s, u"up, down, left or right."_s)},
@@ -155,7 +166,7 @@ QJsonObject DesktopTools::call(const QString &name, const QJsonObject &arguments
     if (name == u"launch_app"_s)
         return launch(arguments);
     if (name == u"set_value"_s)
-        return failure(u"Setting values needs the accessibility tree, which this driver does not read."_s);
+        return setValue(arguments);
     static const QSet<QString> pointerTools{u"click"_s, u"double_click"_s, u"right_click"_s, u"drag"_s, u"scroll"_s};
     static const QSet<QString> keyboardTools{u"type_text"_s, u"type_text_chars"_s, u"press_key"_s, u"hotkey"_s};
     if (!m_desktop->canSendInput() && (pointerTools.contains(name) || keyboardTools.contains(name)))
@@ -173,7 +184,7 @@ QJsonObject DesktopTools::checkPermissions() const
     // when XTEST is there. The accessibility tree is not read by this driver.
     return result(QJsonObject{{u"accessibility"_s, m_desktop && m_desktop->canSendInput()},
                               {u"screen_recording"_s, m_desktop != nullptr},
-                              {u"accessibility_tree"_s, false}});
+                              {u"accessibility_tree"_s, m_desktop && const_cast<DesktopTools *>(this)->tree() != nullptr}});
 }
 
 QJsonObject DesktopTools::listWindows()
@@ -240,6 +251,32 @@ QJsonObject DesktopTools::windowState(const QJsonObject &arguments)
         scale = double(picture.width()) / window->bounds.width();
     }
     m_scales.insert(window->id, scale);
+
+    const QString snapshotId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QList<AccessibilityTree::Element> found;
+    if (AccessibilityTree *accessibility = tree())
+        found = accessibility->elements(window->pid, window->title, window->bounds,
+                                        std::clamp(arguments.value(u"max_elements"_s).toInt(300), 0, 2000));
+    QJsonArray elements;
+    for (qsizetype index = 0; index < found.size(); ++index) {
+        const AccessibilityTree::Element &element = found.at(index);
+        const QRect inPicture((element.bounds.x() - window->bounds.x()) * scale, (element.bounds.y() - window->bounds.y()) * scale,
+                              element.bounds.width() * scale, element.bounds.height() * scale);
+        QJsonObject item{{u"element_index"_s, index},
+                         {u"element_token"_s, AccessibilityTree::token(element)},
+                         {u"role"_s, element.role},
+                         {u"name"_s, element.name},
+                         {u"bounds"_s, bounds(inPicture)},
+                         {u"states"_s, QJsonArray::fromStringList(element.states)}};
+        if (!element.text.isEmpty())
+            item.insert(u"text"_s, element.text);
+        elements.append(item);
+    }
+    m_snapshots.append({snapshotId, found});
+    if (m_snapshots.size() > 16)
+        m_snapshots.removeFirst();
+    m_lastSnapshot.insert(window->id, snapshotId);
+
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -251,9 +288,9 @@ QJsonObject DesktopTools::windowState(const QJsonObject &arguments)
                                  {u"screenshot_width"_s, picture.width()},
                                  {u"screenshot_height"_s, picture.height()},
                                  {u"screenshot_scale"_s, scale},
-                                 {u"snapshot_id"_s, QUuid::createUuid().toString(QUuid::WithoutBraces)},
-                                 {u"elements"_s, QJsonArray()},
-                                 {u"accessibility_tree"_s, u"unavailable"_s}};
+                                 {u"snapshot_id"_s, snapshotId},
+                                 {u"elements"_s, elements},
+                                 {u"accessibility_tree"_s, tree() ? u"available"_s : u"unavailable"_s}};
     QJsonObject answer = result(structured);
     QJsonArray content = answer.value(u"content"_s).toArray();
     content.append(QJsonObject{{u"type"_s, u"image"_s}, {u"mimeType"_s, u"image/png"_s},
@@ -269,8 +306,17 @@ QJsonObject DesktopTools::pointer(const QString &name, const QJsonObject &argume
     if (!window)
         return failed;
     const bool isDrag = name == u"drag"_s;
-    const std::optional<QPoint> start = screenPoint(*window, arguments.value(isDrag ? u"from_x"_s : u"x"_s).toDouble(-1),
-                                                    arguments.value(isDrag ? u"from_y"_s : u"y"_s).toDouble(-1));
+    std::optional<QPoint> start;
+    if (!isDrag && (arguments.contains(u"element_token"_s) || arguments.contains(u"element_index"_s))) {
+        const std::optional<AccessibilityTree::Element> target = element(*window, arguments, &failed);
+        if (!target)
+            return failed;
+        if (window->bounds.contains(target->bounds.center()))
+            start = target->bounds.center();
+    } else {
+        start = screenPoint(*window, arguments.value(isDrag ? u"from_x"_s : u"x"_s).toDouble(-1),
+                            arguments.value(isDrag ? u"from_y"_s : u"y"_s).toDouble(-1));
+    }
     const std::optional<QPoint> end = isDrag ? screenPoint(*window, arguments.value(u"to_x"_s).toDouble(-1),
                                                            arguments.value(u"to_y"_s).toDouble(-1))
                                              : start;
@@ -342,4 +388,49 @@ QJsonObject DesktopTools::launch(const QJsonObject &arguments)
     if (command.isEmpty() || !QProcess::startDetached(command.constFirst(), command.mid(1), QDir::homePath(), &pid))
         return failure(u"The application could not be started."_s);
     return result(QJsonObject{{u"launched"_s, true}, {u"pid"_s, pid}});
+}
+
+AccessibilityTree *DesktopTools::tree()
+{
+    if (!m_treeOpened) {
+        m_treeOpened = true;
+        m_tree = AccessibilityTree::open();
+    }
+    return m_tree.get();
+}
+
+std::optional<AccessibilityTree::Element> DesktopTools::element(const X11Desktop::Window &window,
+                                                                const QJsonObject &arguments, QJsonObject *failed)
+{
+    AccessibilityTree *accessibility = tree();
+    if (!accessibility) {
+        *failed = failure(u"The accessibility tree is not available on this desktop: use x and y."_s);
+        return std::nullopt;
+    }
+    QString token = arguments.value(u"element_token"_s).toString();
+    if (token.isEmpty()) {
+        const QString snapshotId = arguments.value(u"snapshot_id"_s).toString(m_lastSnapshot.value(window.id));
+        const qint64 index = arguments.value(u"element_index"_s).toInteger(-1);
+        for (const auto &[id, elements] : std::as_const(m_snapshots))
+            if (id == snapshotId && index >= 0 && index < elements.size())
+                token = AccessibilityTree::token(elements.at(index));
+    }
+    std::optional<AccessibilityTree::Element> found = token.isEmpty() ? std::nullopt : accessibility->element(token);
+    if (!found)
+        *failed = failure(u"The element is gone. Observe the window again."_s);
+    return found;
+}
+
+QJsonObject DesktopTools::setValue(const QJsonObject &arguments)
+{
+    QJsonObject failed;
+    const std::optional<X11Desktop::Window> window = target(arguments, &failed);
+    if (!window)
+        return failed;
+    const std::optional<AccessibilityTree::Element> found = element(*window, arguments, &failed);
+    if (!found)
+        return failed;
+    if (!tree()->setValue(*found, arguments.value(u"value"_s).toString()))
+        return failure(u"The element takes no value of that kind."_s);
+    return result(QJsonObject{{u"done"_s, true}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibilityTree.h"
 #include "X11Desktop.h"
 
 #include <QtCore/QHash>
@@ -30,6 +31,12 @@ private:
     [[nodiscard]] QJsonObject launch(const QJsonObject &arguments);
     /// The window the arguments name, when it exists and belongs to their pid; else `failure` is set.
     [[nodiscard]] std::optional<X11Desktop::Window> target(const QJsonObject &arguments, QJsonObject *failure);
+    /// The element the arguments name by "element_token", or by "element_index" in the
+    /// observation "snapshot_id" (the window's last one when not given); else `failure` is set.
+    [[nodiscard]] std::optional<AccessibilityTree::Element> element(const X11Desktop::Window &window,
+                                                                    const QJsonObject &arguments, QJsonObject *failure);
+    [[nodiscard]] AccessibilityTree *tree();
+    [[nodiscard]] QJsonObject setValue(const QJsonObject &arguments);
     /// The screen point of a picture point of `window`.
     [[nodiscard]] std::optional<QPoint> screenPoint(const X11Desktop::Window &window, double x, double y) const;
 
@@ -37,4 +44,9 @@ private:
     QString m_unavailableReason;
     /// Picture pixels per screen pixel of each window's last observation.
     QHash<quint32, double> m_scales;
+    std::unique_ptr<AccessibilityTree> m_tree;
+    bool m_treeOpened = false;
+    /// The elements of the latest observations by their snapshot identifier, the oldest first.
+    QList<std::pair<QString, QList<AccessibilityTree::Element>>> m_snapshots;
+    QHash<quint32, QString> m_lastSnapshot;
 };
