@@ -18,7 +18,8 @@
 // Arguments of "script": "raw" (text written as it stands, "$ID" replaced by the request id),
 // "split" (writes raw in two parts 50 ms apart), "bytes" (answers with a line of exactly that
 // many bytes, line feed included), "silent" (no answer), "exit" (leaves with that status after
-// writing), "closeInput" (closes its standard input and waits, answering nothing more).
+// writing), "closeInput" (closes its standard input and waits, answering nothing more),
+// "closeOutput" (closes its standard output and reads on).
 #include <QtCore/QByteArray>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -134,6 +135,8 @@ void runScript(const QJsonValue &id, const QJsonObject &arguments)
     }
     if (arguments.contains("exit"))
         ::_exit(arguments.value("exit").toInt());
+    if (arguments.value("closeOutput").toBool())
+        ::close(STDOUT_FILENO);
     if (arguments.value("closeInput").toBool()) {
         ::close(STDIN_FILENO);
         for (;;)

@@ -374,6 +374,7 @@ void tst_CuaMCPClient::driverExitFailsWaitingRequests_data()
     QTest::addColumn<AgentJSON>("arguments");
     QTest::newRow("exit") << AgentJSON{{u"exit"_s, 3}};
     QTest::newRow("exit after a partial line") << AgentJSON{{u"raw"_s, u"{\"jsonrpc\""_s}, {u"exit"_s, 0}};
+    QTest::newRow("output closed, driver running") << AgentJSON{{u"closeOutput"_s, true}};
 }
 
 void tst_CuaMCPClient::driverExitFailsWaitingRequests()

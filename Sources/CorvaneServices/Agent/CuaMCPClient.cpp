@@ -1,5 +1,6 @@
 #include "CuaMCPClient.h"
 
+#include "CuaDriverOutput.h"
 #include "CuaDriverReaper.h"
 
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
@@ -93,16 +94,23 @@ QCoro::Task<std::optional<AgentError>> CuaMCPClient::connect(QString path, Cance
         co_return AgentError::failure(notInstalledText);
 
     const QUuid generation = m_generation;
+    m_output = std::make_unique<CuaDriverOutput>();
+    if (!m_output->isOpen()) {
+        m_output.reset();
+        co_return AgentError::other(u"No pipe could be made for the driver's output."_s);
+    }
     m_process = std::make_unique<QProcess>();
     QProcess *process = m_process.get();
     process->setProgram(path);
     process->setArguments({u"mcp"_s});
     // Read and thrown away by the system, so the driver never blocks on a full pipe.
     process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::readyReadStandardOutput, this, [this, process, generation] {
-        receive(process->readAllStandardOutput(), generation);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setChildProcessModifier(m_output->childSetup());
+    QObject::connect(m_output.get(), &CuaDriverOutput::received, this, [this, generation](const QByteArray &chunk) {
+        receive(chunk, generation);
     });
-    QObject::connect(process, &QProcess::readChannelFinished, this, [this, generation] {
+    QObject::connect(m_output.get(), &CuaDriverOutput::ended, this, [this, generation] {
         receive(QByteArray(), generation);
     });
     QObject::connect(process, &QProcess::finished, this, [this, generation] {
@@ -119,7 +127,8 @@ QCoro::Task<std::optional<AgentError>> CuaMCPClient::connect(QString path, Cance
             // still waiting may be unsent. The connection stays, as its end is told apart.
             failAllWaiting(AgentError::failure(writeFailedText));
     });
-    process->start(QIODevice::ReadWrite);
+    process->start(QIODevice::WriteOnly);
+    m_output->start();
     if (process->state() == QProcess::NotRunning) {
         const QString reason = process->errorString();
         disconnect();
@@ -321,6 +330,7 @@ void CuaMCPClient::failAllWaiting(const AgentError &error)
 void CuaMCPClient::disconnect(const AgentError &error)
 {
     m_generation = QUuid::createUuid();
+    m_output.reset();
     if (m_process) {
         QObject::disconnect(m_process.get(), nullptr, this, nullptr);
         new CuaDriverReaper(std::move(m_process), m_clock, m_timing.terminateGraceSeconds, this);

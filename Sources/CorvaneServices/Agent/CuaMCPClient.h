@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class CuaDriverOutput;
 class QProcess;
 
 /// The agent's client of the desktop driver: starts the driver's executable with "mcp" as a
@@ -96,6 +97,7 @@ private:
     SleepClock &m_clock;
     CuaDriverTiming m_timing;
     std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<CuaDriverOutput> m_output;
     QByteArray m_buffer;        ///< output not yet taken as lines
     qsizetype m_scanned = 0;    ///< the buffer's first bytes known to hold no line feed
     qint64 m_sequence = 0;      ///< the last request id; never reset, so ids stay unique
