@@ -3,7 +3,10 @@
 #include "PrivateXServer.h"
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -66,6 +69,7 @@ private slots:
     void clickReachesTheWindow();
     void typingReachesTheWindow();
     void wrongProcessIsRefused();
+    void launchAppStartsItsDesktopEntry();
     void withoutDisplayEverythingIsUnavailable();
 
 private:
@@ -124,6 +128,8 @@ void tst_CorvaneAgentDriver::windowsAreListed()
     QCOMPARE((*found)[u"title"_s].string(), u"Corvane driver test"_s);
     QCOMPARE((*found)[u"pid"_s].integer(), qint64(::getpid()));
     QCOMPARE((*found)[u"bounds"_s].text(), R"({"height":240,"width":320,"x":100,"y":80})"_ba);
+    const AgentJSON others = structured(call(u"list_windows"_s, AgentJSON{{u"pid"_s, qint64(::getpid()) + 1}}))[u"windows"_s];
+    QVERIFY(others.array().isEmpty());
 }
 
 void tst_CorvaneAgentDriver::screenshotOfAKnownWindow()
@@ -178,6 +184,30 @@ void tst_CorvaneAgentDriver::wrongProcessIsRefused()
         call(u"get_window_state"_s, AgentJSON{{u"pid"_s, qint64(::getpid()) + 1}, {u"window_id"_s, m_windowId}});
     QCOMPARE((*result)[u"isError"_s].boolean(), true);
     QVERIFY(m_window.presses.size() <= 2);
+}
+
+void tst_CorvaneAgentDriver::launchAppStartsItsDesktopEntry()
+{
+    QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkpath(u"applications"_s));
+    QFile entry(data.filePath(u"applications/org.corvane.DriverTestApp.desktop"_s));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Driver test\nExec=/bin/sh -c \"echo started > '"
+                + data.filePath(u"started"_s).toUtf8() + "'\" %U\n[Desktop Action Other]\nExec=/bin/false\n");
+    entry.close();
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    CuaMCPClient client;
+    const std::optional<AgentError> failure = QCoro::waitFor(client.connect(agentDriverPath));
+    qputenv("XDG_DATA_HOME", previous);
+    QVERIFY(!failure);
+    const CuaMCPClient::Result launched =
+        QCoro::waitFor(client.call(u"launch_app"_s, AgentJSON{{u"bundle_id"_s, u"org.corvane.DriverTestApp"_s}}));
+    QCOMPARE(structured(launched)[u"launched"_s].boolean(), true);
+    QTRY_VERIFY(QFile::exists(data.filePath(u"started"_s)));
+    const CuaMCPClient::Result unknown =
+        QCoro::waitFor(client.call(u"launch_app"_s, AgentJSON{{u"bundle_id"_s, u"org.corvane.Missing"_s}}));
+    QCOMPARE((*unknown)[u"isError"_s].boolean(), true);
 }
 
 void tst_CorvaneAgentDriver::withoutDisplayEverythingIsUnavailable()

@@ -158,7 +158,7 @@ QJsonObject DesktopTools::call(const QString &name, const QJsonObject &arguments
     if (!m_desktop)
         return failure(m_unavailableReason);
     if (name == u"list_windows"_s)
-        return listWindows();
+        return listWindows(arguments.value(u"pid"_s).toInteger(0));
     if (name == u"list_apps"_s)
         return listApps();
     if (name == u"get_window_state"_s)
@@ -187,11 +187,12 @@ QJsonObject DesktopTools::checkPermissions() const
                               {u"accessibility_tree"_s, m_desktop && const_cast<DesktopTools *>(this)->tree() != nullptr}});
 }
 
-QJsonObject DesktopTools::listWindows()
+QJsonObject DesktopTools::listWindows(qint64 pid)
 {
     QJsonArray windows;
     for (const X11Desktop::Window &window : m_desktop->windows())
-        windows.append(windowJson(window));
+        if (pid <= 0 || window.pid == pid)
+            windows.append(windowJson(window));
     return result(QJsonObject{{u"windows"_s, windows}});
 }
 

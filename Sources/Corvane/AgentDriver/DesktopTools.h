@@ -23,7 +23,8 @@ public:
 
 private:
     [[nodiscard]] QJsonObject checkPermissions() const;
-    [[nodiscard]] QJsonObject listWindows();
+    /// The windows of process `pid`, or of every process for 0.
+    [[nodiscard]] QJsonObject listWindows(qint64 pid);
     [[nodiscard]] QJsonObject listApps();
     [[nodiscard]] QJsonObject windowState(const QJsonObject &arguments);
     [[nodiscard]] QJsonObject pointer(const QString &name, const QJsonObject &arguments);

@@ -330,7 +330,11 @@ void CuaMCPClient::failAllWaiting(const AgentError &error)
 void CuaMCPClient::disconnect(const AgentError &error)
 {
     m_generation = QUuid::createUuid();
-    m_output.reset();
+    if (m_output) {
+        // This may run inside the pipe's own signal: it goes once that has returned.
+        QObject::disconnect(m_output.get(), nullptr, this, nullptr);
+        m_output.release()->deleteLater();
+    }
     if (m_process) {
         QObject::disconnect(m_process.get(), nullptr, this, nullptr);
         new CuaDriverReaper(std::move(m_process), m_clock, m_timing.terminateGraceSeconds, this);
