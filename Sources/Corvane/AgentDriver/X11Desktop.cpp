@@ -58,7 +58,7 @@ quint32 X11Desktop::atom(const char *name)
 {
     const ReplyPtr<xcb_intern_atom_reply_t> reply{
         xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, quint16(qstrlen(name)), name), nullptr)};
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : quint32(XCB_ATOM_NONE);
 }
 
 QByteArray X11Desktop::property(quint32 window, quint32 property, quint32 type)
