@@ -68,6 +68,7 @@ private slots:
     void screenshotOfAKnownWindow();
     void clickReachesTheWindow();
     void typingReachesTheWindow();
+    void windowPartlyOffTheScreen();
     void wrongProcessIsRefused();
     void launchAppStartsItsDesktopEntry();
     void withoutDisplayEverythingIsUnavailable();
@@ -176,6 +177,24 @@ void tst_CorvaneAgentDriver::typingReachesTheWindow()
     QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_Return));
     QVERIFY(structured(call(u"hotkey"_s, withTarget({{u"keys"_s, AgentJSON::Array{u"ctrl"_s, u"a"_s}}})))[u"done"_s].boolean());
     QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_A));
+}
+
+void tst_CorvaneAgentDriver::windowPartlyOffTheScreen()
+{
+    DriverTestWindow window;
+    window.setTitle(u"Corvane driver test, partly hidden"_s);
+    window.setGeometry(-100, 400, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const AgentJSON arguments{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, qint64(window.winId())}};
+    const AgentJSON state = structured(call(u"get_window_state"_s, arguments));
+    QCOMPARE(state[u"screenshot_width"_s].integer(), 100); // only what the screen shows
+    QCOMPARE(state[u"screenshot_height"_s].integer(), 100);
+    AgentJSON::Object click = *arguments.object();
+    click.insert(u"x"_s, 10);
+    click.insert(u"y"_s, 20);
+    QVERIFY(structured(call(u"click"_s, click))[u"done"_s].boolean());
+    QTRY_COMPARE(window.presses, QList<QPoint>{QPoint(110, 20)});
 }
 
 void tst_CorvaneAgentDriver::wrongProcessIsRefused()

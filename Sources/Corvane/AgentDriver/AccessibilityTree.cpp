@@ -59,6 +59,10 @@ AccessibilityTree::~AccessibilityTree()
 
 std::unique_ptr<AccessibilityTree> AccessibilityTree::open()
 {
+    // Without a session there is no tree to read, and asking for the session bus could start
+    // a stray one of its own.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return nullptr;
     const QDBusConnection session = QDBusConnection::sessionBus();
     if (!session.isConnected())
         return nullptr;

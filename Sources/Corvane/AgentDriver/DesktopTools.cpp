@@ -227,13 +227,14 @@ std::optional<X11Desktop::Window> DesktopTools::target(const QJsonObject &argume
 
 std::optional<QPoint> DesktopTools::screenPoint(const X11Desktop::Window &window, double x, double y) const
 {
-    const double scale = m_scales.value(window.id, 1.0);
+    // Before any observation the picture is the window's visible part at full size.
+    const Picture picture = m_pictures.value(window.id, Picture{window.bounds.intersected(m_desktop->screen()), 1.0});
     if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0)
         return std::nullopt;
-    const QPoint inside(int(std::floor(x / scale)), int(std::floor(y / scale)));
-    if (inside.x() >= window.bounds.width() || inside.y() >= window.bounds.height())
+    const QPoint point = picture.area.topLeft() + QPoint(int(std::floor(x / picture.scale)), int(std::floor(y / picture.scale)));
+    if (!picture.area.contains(point) || !window.bounds.contains(point))
         return std::nullopt;
-    return window.bounds.topLeft() + inside;
+    return point;
 }
 
 QJsonObject DesktopTools::windowState(const QJsonObject &arguments)
@@ -242,16 +243,18 @@ QJsonObject DesktopTools::windowState(const QJsonObject &arguments)
     const std::optional<X11Desktop::Window> window = target(arguments, &failed);
     if (!window)
         return failed;
-    QImage picture = m_desktop->capture(window->bounds);
+    // Only the part of the window on the screen can be seen.
+    const QRect area = window->bounds.intersected(m_desktop->screen());
+    QImage picture = m_desktop->capture(area);
     if (picture.isNull())
         return failure(u"The window's picture could not be read."_s);
     const int maxDimension = arguments.value(u"max_dimension"_s).toInt(1280);
     double scale = 1.0;
     if (maxDimension > 0 && std::max(picture.width(), picture.height()) > maxDimension) {
         picture = picture.scaled(maxDimension, maxDimension, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        scale = double(picture.width()) / window->bounds.width();
+        scale = double(picture.width()) / area.width();
     }
-    m_scales.insert(window->id, scale);
+    m_pictures.insert(window->id, Picture{area, scale});
 
     const QString snapshotId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QList<AccessibilityTree::Element> found;
@@ -261,8 +264,8 @@ QJsonObject DesktopTools::windowState(const QJsonObject &arguments)
     QJsonArray elements;
     for (qsizetype index = 0; index < found.size(); ++index) {
         const AccessibilityTree::Element &element = found.at(index);
-        const QRect inPicture((element.bounds.x() - window->bounds.x()) * scale, (element.bounds.y() - window->bounds.y()) * scale,
-                              element.bounds.width() * scale, element.bounds.height() * scale);
+        const QRect inPicture(int((element.bounds.x() - area.x()) * scale), int((element.bounds.y() - area.y()) * scale),
+                              int(element.bounds.width() * scale), int(element.bounds.height() * scale));
         QJsonObject item{{u"element_index"_s, index},
                          {u"element_token"_s, AccessibilityTree::token(element)},
                          {u"role"_s, element.role},

@@ -43,8 +43,12 @@ private:
 
     std::unique_ptr<X11Desktop> m_desktop;
     QString m_unavailableReason;
-    /// Picture pixels per screen pixel of each window's last observation.
-    QHash<quint32, double> m_scales;
+    /// Where each window's last screenshot was taken, and its picture pixels per screen pixel.
+    struct Picture {
+        QRect area;
+        double scale = 1.0;
+    };
+    QHash<quint32, Picture> m_pictures;
     std::unique_ptr<AccessibilityTree> m_tree;
     bool m_treeOpened = false;
     /// The elements of the latest observations by their snapshot identifier, the oldest first.

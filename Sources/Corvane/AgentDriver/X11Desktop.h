@@ -36,6 +36,8 @@ public:
     [[nodiscard]] static std::unique_ptr<X11Desktop> open(QString *why);
 
     [[nodiscard]] bool canSendInput() const { return m_hasXTest; }
+    /// The screen's area, in its pixels.
+    [[nodiscard]] QRect screen() const { return QRect(QPoint(0, 0), m_screenSize); }
 
     [[nodiscard]] QList<Window> windows();
     [[nodiscard]] std::optional<Window> window(quint32 id);
