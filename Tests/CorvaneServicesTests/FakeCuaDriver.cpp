@@ -18,7 +18,8 @@
 // Arguments of "script": "raw" (text written as it stands, "$ID" replaced by the request id),
 // "split" (writes raw in two parts 50 ms apart), "bytes" (answers with a line of exactly that
 // many bytes, line feed included), "silent" (no answer), "exit" (leaves with that status after
-// writing), "closeInput" (closes its standard input and waits, answering nothing more),
+// writing), "closeInput" (closes its standard input, tells so in $FAKE_CUA_DIR/input-closed
+// and waits, answering nothing more),
 // "closeOutput" (closes its standard output and reads on).
 #include <QtCore/QByteArray>
 #include <QtCore/QJsonArray>
@@ -139,6 +140,7 @@ void runScript(const QJsonValue &id, const QJsonObject &arguments)
         ::close(STDOUT_FILENO);
     if (arguments.value("closeInput").toBool()) {
         ::close(STDIN_FILENO);
+        record("input-closed", QByteArray(), O_TRUNC);
         for (;;)
             ::pause();
     }

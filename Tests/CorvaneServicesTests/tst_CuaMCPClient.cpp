@@ -417,7 +417,7 @@ void tst_CuaMCPClient::failedWriteKeepsTheConnection()
     CuaMCPClient client(clock);
     QVERIFY(!connectFake(client));
     QCoro::Task<CuaMCPClient::Result> unanswered = client.call(u"script"_s, AgentJSON{{u"closeInput"_s, true}});
-    QTRY_COMPARE(fake.input().size(), 4);
+    QTRY_VERIFY(QFile::exists(fake.path(u"input-closed"_s)));
     const CuaMCPClient::Result result = QCoro::waitFor(client.call(u"click"_s));
     QVERIFY(!result);
     QCOMPARE(result.error().message, u"Could not write to Cua Driver."_s);
