@@ -5,6 +5,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QString>
 
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -29,8 +30,12 @@ public:
     AgentJSON(std::nullptr_t) { }
     AgentJSON(bool value) : m_value(value) { }
     AgentJSON(double value) : m_value(value) { }
-    AgentJSON(int value) : m_value(double(value)) { }
-    AgentJSON(qint64 value) : m_value(double(value)) { }
+    /// Any whole number, as the double it becomes.
+    template<std::integral Integer>
+        requires(!std::same_as<Integer, bool>)
+    AgentJSON(Integer value) : m_value(double(value))
+    {
+    }
     AgentJSON(QString value) : m_value(std::move(value)) { }
     AgentJSON(const char *utf8) : m_value(QString::fromUtf8(utf8)) { }
     AgentJSON(Object value) : m_value(std::move(value)) { }
