@@ -37,6 +37,8 @@ public:
     static void initMain()
     {
         startPrivateXServer("1024x768x24");
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("XDG_SESSION_TYPE");
         // This test's own window publishes its accessibility tree whatever the desktop says.
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     }

@@ -59,7 +59,13 @@ class tst_CorvaneAgentDriver : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { startPrivateXServer("1024x768x24"); }
+    static void initMain()
+    {
+        startPrivateXServer("1024x768x24");
+        // Run from a Wayland desktop's terminal, the driver would take it for its desktop.
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("XDG_SESSION_TYPE");
+    }
 
 private slots:
     void initTestCase();
@@ -71,6 +77,7 @@ private slots:
     void windowPartlyOffTheScreen();
     void wrongProcessIsRefused();
     void launchAppStartsItsDesktopEntry();
+    void withoutDisplayEverythingIsUnavailable_data();
     void withoutDisplayEverythingIsUnavailable();
 
 private:
@@ -229,21 +236,43 @@ void tst_CorvaneAgentDriver::launchAppStartsItsDesktopEntry()
     QCOMPARE((*unknown)[u"isError"_s].boolean(), true);
 }
 
+void tst_CorvaneAgentDriver::withoutDisplayEverythingIsUnavailable_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value"); // empty: the variable is removed
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no display") << "DISPLAY"_ba << QByteArray() << u"No X11 display is available"_s;
+    QTest::newRow("Wayland display") << "WAYLAND_DISPLAY"_ba << "wayland-0"_ba << u"This desktop runs Wayland"_s;
+    QTest::newRow("Wayland session") << "XDG_SESSION_TYPE"_ba << "wayland"_ba << u"This desktop runs Wayland"_s;
+}
+
 void tst_CorvaneAgentDriver::withoutDisplayEverythingIsUnavailable()
 {
-    const QByteArray display = qgetenv("DISPLAY");
-    qunsetenv("DISPLAY");
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, reason);
+    const QByteArray previous = qgetenv(variable.constData());
+    const bool wasSet = qEnvironmentVariableIsSet(variable.constData());
+    if (value.isEmpty())
+        qunsetenv(variable.constData());
+    else
+        qputenv(variable.constData(), value);
     CuaMCPClient client;
     const std::optional<AgentError> failure = QCoro::waitFor(client.connect(agentDriverPath));
     const std::optional<AgentError> grant = QCoro::waitFor(CuaMCPClient::grantPermissions(agentDriverPath));
-    qputenv("DISPLAY", display);
+    if (wasSet)
+        qputenv(variable.constData(), previous);
+    else
+        qunsetenv(variable.constData());
     QVERIFY(!failure);
     const CuaMCPClient::Result permissions = QCoro::waitFor(client.call(u"check_permissions"_s, AgentJSON{{u"prompt"_s, false}}));
     QCOMPARE((*permissions)[u"structuredContent"_s][u"screen_recording"_s].boolean(), false);
+    QCOMPARE((*permissions)[u"structuredContent"_s][u"accessibility"_s].boolean(), false);
     const CuaMCPClient::Result windows = QCoro::waitFor(client.call(u"list_windows"_s));
     QCOMPARE((*windows)[u"isError"_s].boolean(), true);
+    QVERIFY((*windows)[u"structuredContent"_s][u"error"_s].string()->startsWith(reason));
     QVERIFY(grant);
-    QVERIFY(grant->message.startsWith(u"No X11 display is available"_s));
+    QVERIFY2(grant->message.startsWith(reason), qPrintable(grant->message));
 }
 
 QTEST_MAIN(tst_CorvaneAgentDriver)

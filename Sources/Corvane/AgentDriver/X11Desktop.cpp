@@ -40,6 +40,12 @@ X11Desktop::~X11Desktop()
 
 std::unique_ptr<X11Desktop> X11Desktop::open(QString *why)
 {
+    // Under Wayland the X display is XWayland's: it neither shows nor takes input for the
+    // desktop's own windows, so acting through it would act blind.
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland") {
+        *why = QStringLiteral("This desktop runs Wayland: the agent can see and operate X11 desktops only.");
+        return nullptr;
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         *why = QStringLiteral("No X11 display is available: the desktop cannot be seen or operated from here.");
         return nullptr;
