@@ -77,6 +77,7 @@ private slots:
     void windowPartlyOffTheScreen();
     void wrongProcessIsRefused();
     void launchAppStartsItsDesktopEntry();
+    void protocolMistakesAreAnswered();
     void withoutDisplayEverythingIsUnavailable_data();
     void withoutDisplayEverythingIsUnavailable();
 
@@ -234,6 +235,36 @@ void tst_CorvaneAgentDriver::launchAppStartsItsDesktopEntry()
     const CuaMCPClient::Result unknown =
         QCoro::waitFor(client.call(u"launch_app"_s, AgentJSON{{u"bundle_id"_s, u"org.corvane.Missing"_s}}));
     QCOMPARE((*unknown)[u"isError"_s].boolean(), true);
+}
+
+void tst_CorvaneAgentDriver::protocolMistakesAreAnswered()
+{
+    QProcess driver;
+    driver.start(agentDriverPath, {u"mcp"_s});
+    QVERIFY(driver.waitForStarted());
+    driver.write("not JSON\n"
+                 R"({"jsonrpc":"2.0","id":3,"method":"resources/list"})" "\n"
+                 R"({"jsonrpc":"2.0","method":"notifications/initialized"})" "\n"
+                 R"({"jsonrpc":"2.0","id":4,"method":"ping"})" "\n"
+                 + QByteArray(5 * 1024 * 1024, 'x') + "\n" // too long to be read: skipped
+                 R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"no_such_tool","arguments":{}}})" "\n");
+    driver.closeWriteChannel();
+    QVERIFY(driver.waitForFinished(60'000));
+    QCOMPARE(driver.exitCode(), 0);
+    const QList<QByteArray> lines = driver.readAllStandardOutput().split('\n');
+    QCOMPARE(lines.size(), 5); // four answers and the end
+    const AgentJSON parseError = AgentJSON::parse(lines.at(0)).value_or(AgentJSON());
+    QVERIFY(parseError[u"id"_s].isNull());
+    QCOMPARE(parseError[u"error"_s][u"code"_s].number(), -32700);
+    const AgentJSON unsupported = AgentJSON::parse(lines.at(1)).value_or(AgentJSON());
+    QCOMPARE(unsupported[u"id"_s].integer(), 3);
+    QCOMPARE(unsupported[u"error"_s][u"code"_s].number(), -32601);
+    QCOMPARE(unsupported[u"error"_s][u"message"_s].string(), u"Unsupported: resources/list"_s);
+    QCOMPARE(AgentJSON::parse(lines.at(2)).value_or(AgentJSON()).text(), R"({"id":4,"jsonrpc":"2.0","result":{}})"_ba);
+    const AgentJSON unknownTool = AgentJSON::parse(lines.at(3)).value_or(AgentJSON());
+    QCOMPARE(unknownTool[u"id"_s].integer(), 5);
+    QCOMPARE(unknownTool[u"result"_s][u"isError"_s].boolean(), true);
+    QVERIFY(lines.at(4).isEmpty());
 }
 
 void tst_CorvaneAgentDriver::withoutDisplayEverythingIsUnavailable_data()
