@@ -112,6 +112,7 @@ private slots:
     void refusedPaths_data();
     void refusedPaths();
     void callWhileDisconnected();
+    void launchFailure();
     void installedPath();
     void grantPermissions_data();
     void grantPermissions();
@@ -461,6 +462,26 @@ void tst_CuaMCPClient::refusedPaths()
     QCOMPARE(connectFake(client, path)->message, sentence);
     QCOMPARE(QCoro::waitFor(CuaMCPClient::grantPermissions(path))->message, sentence);
     QVERIFY(fake.file(u"pid"_s).isEmpty());
+}
+
+void tst_CuaMCPClient::launchFailure()
+{
+    FakeDriverEnvironment fake;
+    const QString path = fake.path(u"not-a-program"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("neither a program nor a script\n");
+    file.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ManualClock clock;
+    CuaMCPClient client(clock);
+    const std::optional<AgentError> failure = connectFake(client, path);
+    QVERIFY(failure);
+    QCOMPARE(failure->kind, AgentError::Kind::Other);
+    QVERIFY(!client.isConnected());
+    QVERIFY(client.tools().isEmpty());
+    QCOMPARE(clock.pendingWakes(), 0);
+    QCOMPARE(QCoro::waitFor(CuaMCPClient::grantPermissions(path))->message, u"Could not run CuaDriver's permission flow."_s);
 }
 
 void tst_CuaMCPClient::callWhileDisconnected()

@@ -128,6 +128,8 @@ QCoro::Task<std::optional<AgentError>> CuaMCPClient::connect(QString path, Cance
             failAllWaiting(AgentError::failure(writeFailedText));
     });
     process->start(QIODevice::WriteOnly);
+    if (m_generation != generation) // it failed at once and ended the connection already
+        co_return AgentError::other(process->errorString());
     m_output->start();
     if (process->state() == QProcess::NotRunning) {
         const QString reason = process->errorString();
