@@ -2,6 +2,8 @@
 #include "CorvaneServices/Agent/AgentJSON.h"
 #include "CorvaneServices/Agent/AgentTool.h"
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtTest/QTest>
 
 #include <limits>
@@ -126,9 +128,11 @@ void tst_AgentJSON::encoding()
     QCOMPARE(AgentJSON(8192).text(), "8192"_ba);
     QCOMPARE(AgentJSON(std::numeric_limits<double>::infinity()).text(), "null"_ba);
     QVERIFY(!AgentJSON(AgentJSON::Array{1, std::numeric_limits<double>::quiet_NaN()}).data());
-    const AgentJSON value = parsed(R"({"k":["é\n\"",2.5,-3,null,{}]})");
-    QCOMPARE(value.text(), R"({"k":["é\n\"",2.5,-3,null,{}]})"_ba);
+    const AgentJSON value = parsed(R"({"k":["é\n\"\\/\u0001\t",2.5,-3,null,{},0.1,1e+300,1e+20,-0,[]],"a":true})");
+    QCOMPARE(value.text(), R"({"a":true,"k":["é\n\"\\/\u0001\t",2.5,-3,null,{},0.1,1e+300,1e+20,0,[]]})"_ba);
     QCOMPARE(AgentJSON::parse(value.text()), value);
+    // The same bytes as the platform's own encoder writes.
+    QCOMPARE(value.text(), QJsonDocument(value.toJsonValue().toObject()).toJson(QJsonDocument::Compact));
 }
 
 void tst_AgentJSON::message()

@@ -5,7 +5,10 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
 
+#include <QtCore/QLocale>
+
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -92,9 +95,88 @@ std::optional<QByteArray> AgentJSON::data() const
 {
     if (!isFinite())
         return std::nullopt;
-    // QJsonDocument holds only arrays and objects: a one-element array, its brackets cut off.
-    QByteArray encoded = QJsonDocument(QJsonArray{toJsonValue()}).toJson(QJsonDocument::Compact);
-    return encoded.sliced(1, encoded.size() - 2);
+    // Written straight into one buffer: a screenshot of many megabytes in the conversation is
+    // copied once, into the request, and not first into an intermediate document.
+    QByteArray encoded;
+    encode(encoded);
+    return encoded;
+}
+
+void AgentJSON::encode(QByteArray &out) const
+{
+    switch (kind()) {
+    case Kind::Object: {
+        out.append('{');
+        const Object &members = std::get<Object>(m_value);
+        for (auto it = members.constBegin(); it != members.constEnd(); ++it) {
+            if (it != members.constBegin())
+                out.append(',');
+            encodeString(it.key(), out);
+            out.append(':');
+            it.value().encode(out);
+        }
+        out.append('}');
+        return;
+    }
+    case Kind::Array: {
+        out.append('[');
+        bool first = true;
+        for (const AgentJSON &element : std::get<Array>(m_value)) {
+            if (!std::exchange(first, false))
+                out.append(',');
+            element.encode(out);
+        }
+        out.append(']');
+        return;
+    }
+    case Kind::String:
+        encodeString(std::get<QString>(m_value), out);
+        return;
+    case Kind::Number: {
+        const double number = std::get<double>(m_value);
+        // Whole numbers within a double's exact range without a fraction or exponent (8192, not 8192.0).
+        if (std::trunc(number) == number && std::abs(number) < 9007199254740992.0)
+            out.append(QByteArray::number(qint64(number)));
+        else
+            out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+        return;
+    }
+    case Kind::Bool:
+        out.append(std::get<bool>(m_value) ? "true" : "false");
+        return;
+    case Kind::Null:
+        out.append("null");
+        return;
+    }
+}
+
+void AgentJSON::encodeString(const QString &text, QByteArray &out)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    out.reserve(out.size() + utf8.size() + 2);
+    out.append('"');
+    qsizetype plainFrom = 0;
+    for (qsizetype index = 0; index < utf8.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(utf8.at(index));
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(utf8.constData() + plainFrom, index - plainFrom);
+        plainFrom = index + 1;
+        switch (byte) {
+        case '"': out.append("\\\""); break;
+        case '\\': out.append("\\\\"); break;
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        case '\t': out.append("\\t"); break;
+        case '\b': out.append("\\b"); break;
+        case '\f': out.append("\\f"); break;
+        default:
+            out.append("\\u00").append(hex[byte >> 4]).append(hex[byte & 0xf]);
+        }
+    }
+    out.append(utf8.constData() + plainFrom, utf8.size() - plainFrom);
+    out.append('"');
 }
 
 QByteArray AgentJSON::text() const

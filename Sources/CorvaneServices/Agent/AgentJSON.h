@@ -78,6 +78,8 @@ public:
 private:
     [[nodiscard]] int kindIndex() const;
     [[nodiscard]] bool isFinite() const;
+    void encode(QByteArray &out) const;
+    static void encodeString(const QString &text, QByteArray &out);
 
     std::variant<Object, Array, QString, double, bool, std::monostate> m_value{std::monostate{}};
 };
