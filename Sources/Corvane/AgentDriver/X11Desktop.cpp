@@ -1,9 +1,11 @@
 #include "X11Desktop.h"
 
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
 #include <cstdlib>
+#include <sys/shm.h>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +31,8 @@ X11Desktop::X11Desktop(xcb_connection_t *connection, int screenNumber) : m_conne
     m_screenSize = QSize(screens.data->width_in_pixels, screens.data->height_in_pixels);
     const xcb_query_extension_reply_t *xtest = xcb_get_extension_data(connection, &xcb_test_id);
     m_hasXTest = xtest && xtest->present;
+    const xcb_query_extension_reply_t *shm = xcb_get_extension_data(connection, &xcb_shm_id);
+    m_hasShm = shm && shm->present;
     loadKeyboard();
 }
 
@@ -135,6 +139,12 @@ QImage X11Desktop::capture(const QRect &bounds)
     const QRect area = bounds.intersected(QRect(QPoint(0, 0), m_screenSize));
     if (area.isEmpty())
         return {};
+    if (m_hasShm) {
+        QImage picture = captureShared(area);
+        if (!picture.isNull())
+            return picture;
+        m_hasShm = false; // a server that cannot reach our memory (another host, another namespace)
+    }
     const ReplyPtr<xcb_get_image_reply_t> reply{xcb_get_image_reply(
         m_connection,
         xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(area.x()), qint16(area.y()),
@@ -146,6 +156,37 @@ QImage X11Desktop::capture(const QRect &bounds)
         return {};
     const QImage view(xcb_get_image_data(reply.reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32);
     return view.copy();
+}
+
+QImage X11Desktop::captureShared(const QRect &area)
+{
+    const size_t size = size_t(area.width()) * size_t(area.height()) * 4;
+    const int id = ::shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+    if (id < 0)
+        return {};
+    void *memory = ::shmat(id, nullptr, 0);
+    // Marked for removal at once: it goes when both sides have let go, however the driver ends.
+    ::shmctl(id, IPC_RMID, nullptr);
+    if (memory == reinterpret_cast<void *>(-1))
+        return {};
+    QImage picture;
+    const xcb_shm_seg_t segment = xcb_generate_id(m_connection);
+    xcb_generic_error_t *error = xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, segment, quint32(id), 0));
+    if (!error) {
+        const ReplyPtr<xcb_shm_get_image_reply_t> reply{xcb_shm_get_image_reply(
+            m_connection,
+            xcb_shm_get_image(m_connection, m_root, qint16(area.x()), qint16(area.y()), quint16(area.width()),
+                              quint16(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
+            nullptr)};
+        if (reply && reply->depth >= 24 && reply->size == size)
+            picture = QImage(static_cast<const uchar *>(memory), area.width(), area.height(), area.width() * 4,
+                             QImage::Format_RGB32).copy();
+        xcb_shm_detach(m_connection, segment);
+        sync();
+    }
+    std::free(error);
+    ::shmdt(memory);
+    return picture;
 }
 
 void X11Desktop::activate(quint32 window)

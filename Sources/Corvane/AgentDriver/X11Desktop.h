@@ -17,7 +17,8 @@ struct xcb_connection_t;
 
 /// The X11 desktop as the driver sees and operates it: top-level windows through EWMH (or the
 /// root's mapped children where no window manager keeps a list), pictures of the screen
-/// through GetImage, pointer and keyboard input through XTEST.
+/// through shared memory where the server can reach ours (else GetImage), pointer and keyboard
+/// input through XTEST.
 class X11Desktop
 {
 public:
@@ -62,6 +63,8 @@ private:
     quint32 atom(const char *name);
     QByteArray property(quint32 window, quint32 property, quint32 type);
     void loadKeyboard();
+    /// The picture through shared memory (MIT-SHM); null when the server cannot use ours.
+    [[nodiscard]] QImage captureShared(const QRect &area);
     /// The key of the keyboard's own map that gives `keysym`, and whether with Shift.
     [[nodiscard]] std::optional<std::pair<quint8, bool>> keyFor(quint32 keysym) const;
     /// A spare key that gives `keysym`, mapped now when it is not lent yet; `typedSinceSettled`
@@ -75,6 +78,7 @@ private:
     quint32 m_root = 0;
     QSize m_screenSize;
     bool m_hasXTest = false;
+    bool m_hasShm = false;
     quint8 m_minKeycode = 8;
     quint8 m_maxKeycode = 255;
     int m_keysymsPerKeycode = 0;
