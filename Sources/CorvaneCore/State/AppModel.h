@@ -214,7 +214,6 @@ public:
     QHash<qint64, QHash<qint64, qint64>> quranGlobalAyahCache;
     std::optional<std::pair<qint64, qint64>> quranAudioAyah; ///< (surah, ayah) being recited
     bool hasObservedMedia = false;         ///< a media refresh has completed once
-    QDateTime mediaAnchor;                 ///< when media.position was sampled
     qint64 mediaCommandGeneration = 0;
     qint64 pendingMediaCommands = 0;       ///< player commands sent and not settled
     std::optional<QDateTime> lastUserPauseAt;
