@@ -253,6 +253,22 @@ private slots:
         QVERIFY(!QFile::exists(f.file(u"surah-3"_s)));
     }
 
+    void repeatedAyahNumbers()
+    {
+        ReaderFixture f(m_server, [](SettingsStore &s) { s.set(u"quranSurahNumber"_s, 4); });
+        QuranSurahDetail repeated = readerSurah(4);
+        repeated.ayahs[1].numberInSurah = 1;
+        repeated.ayahs[1].page.reset();
+        repeated.ayahs[1].number.reset();
+        m_server.route("GET", u"/v1/surah/4/quran-uthmani"_s, readerReply(Json::encodeBytes(repeated)));
+        f.loadText();
+        // The first of the two ayahs numbered 1 is the one shown; the page lists both as sent.
+        QCOMPARE(f.model().quranArabic(), readerArabic(4, 1));
+        QCOMPARE(f.model().quranMushafPage(), std::optional<qint64>(104));
+        QCOMPARE(f.model().quranPage().size(), repeated.ayahs.size());
+        QVERIFY(f.open(4, 3));
+    }
+
     void surahList_data()
     {
         QTest::addColumn<qsizetype>("stored");  // entries in the offline list; 0 for none

@@ -148,23 +148,22 @@ void AppModel::startQuranAyahLoad()
 
 void AppModel::applyQuranSurah(const QuranSurahDetail &surah, qint64 number)
 {
-    // An ayah number given twice keeps its last text, page and global number in the maps;
-    // the page lists the ayahs as they came.
+    // An ayah number given twice keeps its first ayah's text, page and global number, as the
+    // page's look-ups (Mushaf page, page steps, recitation) take the first entry too; the page
+    // lists the ayahs as they came.
     QHash<qint64, QString> arabic;
     QHash<qint64, qint64> pages;
     QHash<qint64, qint64> globals;
     QList<QuranPageAyah> page;
     page.reserve(surah.ayahs.size());
     for (const QuranAyah &ayah : surah.ayahs) {
-        arabic.insert(ayah.numberInSurah, ayah.text);
-        if (ayah.page)
-            pages.insert(ayah.numberInSurah, *ayah.page);
-        else
-            pages.remove(ayah.numberInSurah);
-        if (ayah.number)
-            globals.insert(ayah.numberInSurah, *ayah.number);
-        else
-            globals.remove(ayah.numberInSurah);
+        if (!arabic.contains(ayah.numberInSurah)) {
+            arabic.insert(ayah.numberInSurah, ayah.text);
+            if (ayah.page)
+                pages.insert(ayah.numberInSurah, *ayah.page);
+            if (ayah.number)
+                globals.insert(ayah.numberInSurah, *ayah.number);
+        }
         page.append(QuranPageAyah{.number = ayah.numberInSurah, .text = ayah.text, .page = ayah.page,
                                   .globalNumber = ayah.number});
     }
