@@ -239,6 +239,7 @@ private slots:
         // What arrived is kept under the entries' own names, readable again.
         QTRY_COMPARE(disk.read<QuranSurahDetail>(u"surah-2"), std::optional(readerSurah(2)));
         QTRY_COMPARE(disk.read<QuranTranslationText>(u"en.asad-2"), std::optional(readerTranslations(2)));
+        QCOMPARE(QDir(f.cache.path()).entryList(QDir::Files), (QStringList{u"en.asad-2.json"_s, u"surah-2.json"_s}));
     }
 
     void offlineFailure()
