@@ -34,7 +34,8 @@ void storeLongestSurah(const QuranCache &cache)
                            .numberOfAyahs = ayahs, .ayahs = {}};
     QuranTranslationText translation;
     const QString words = u"وَإِذْ قَالَ رَبُّكَ لِلْمَلَـٰٓئِكَةِ إِنِّى جَاعِلٌ فِى ٱلْأَرْضِ خَلِيفَةً "_s.repeated(5);
-    const QString english = u"And when your Lord said to the angels, I will make upon the earth a successor. "_s.repeated(3);
+    const QString english
+        = u"And when your Lord said to the angels, I will make upon the earth a successor. "_s.repeated(3);
     for (qint64 ayah = 1; ayah <= ayahs; ++ayah) {
         surah.ayahs.append(QuranAyah{.number = 7 + ayah, .numberInSurah = ayah, .text = words, .page = 2 + ayah / 7});
         translation.texts.insert(ayah, english);

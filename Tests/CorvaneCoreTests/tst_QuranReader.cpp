@@ -349,12 +349,16 @@ private slots:
 
         for (const bool list : {true, false}) {
             const char *with = list ? "with the list" : "without the list";
-            QTest::addRow("page forward within the surah, %s", with) << list << 2LL << 2LL << u"page"_s << 1LL << 2LL << 5LL;
-            QTest::addRow("page back within the surah, %s", with) << list << 2LL << 6LL << u"page"_s << -1LL << 2LL << 1LL;
+            QTest::addRow("page forward within the surah, %s", with)
+                << list << 2LL << 2LL << u"page"_s << 1LL << 2LL << 5LL;
+            QTest::addRow("page back within the surah, %s", with)
+                << list << 2LL << 6LL << u"page"_s << -1LL << 2LL << 1LL;
             QTest::addRow("page back from surah 2 to the last ayah of 1, %s", with)
                 << list << 2LL << 3LL << u"page"_s << -1LL << 1LL << 7LL;
-            QTest::addRow("page forward from surah 1 to 2, %s", with) << list << 1LL << 7LL << u"page"_s << 1LL << 2LL << 1LL;
-            QTest::addRow("page back before surah 1, %s", with) << list << 1LL << 4LL << u"page"_s << -1LL << 1LL << 4LL;
+            QTest::addRow("page forward from surah 1 to 2, %s", with)
+                << list << 1LL << 7LL << u"page"_s << 1LL << 2LL << 1LL;
+            QTest::addRow("page back before surah 1, %s", with)
+                << list << 1LL << 4LL << u"page"_s << -1LL << 1LL << 4LL;
             QTest::addRow("page forward past surah 114, %s", with)
                 << list << 114LL << 6LL << u"page"_s << 1LL << 114LL << 6LL;
             QTest::addRow("page step of 0, %s", with) << list << 2LL << 6LL << u"page"_s << 0LL << 2LL << 5LL;

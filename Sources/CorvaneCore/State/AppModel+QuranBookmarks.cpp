@@ -16,10 +16,11 @@ namespace {
 /// (an optional sign, then digits); usable only when exactly two of them do.
 std::optional<std::pair<qint64, qint64>> bookmarkPosition(QStringView key)
 {
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     QList<qint64> numbers;
     for (const QStringView piece : key.tokenize(u':', Qt::SkipEmptyParts)) {
         const QStringView digits = piece.startsWith(u'+') || piece.startsWith(u'-') ? piece.sliced(1) : piece;
-        if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
             continue;
         bool ok = false;
         const qint64 number = piece.startsWith(u'+') ? digits.toLongLong(&ok) : piece.toLongLong(&ok);
