@@ -1,5 +1,8 @@
 #include "CorvaneServices/Secrets/GPKeychain.h"
 
+#include "CorvaneServices/Secrets/FBKeychain.h"
+#include "CorvaneServices/Secrets/HWKeychain.h"
+
 #include "CorvaneModels/Stores/GooglePlayAccount.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
@@ -9,6 +12,19 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// One store's three operations, so each is checked the same way.
+struct StoreKeychainOps {
+    QCoro::Task<std::optional<QString>> (*read)(QUuid, SecretBackend &, SecretCache &);
+    QCoro::Task<bool> (*write)(QUuid, QString, SecretBackend &, SecretCache &);
+    QCoro::Task<bool> (*remove)(QUuid, SecretBackend &, SecretCache &);
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(StoreKeychainOps)
 
 class tst_GPAccount : public QObject
 {
@@ -52,19 +68,31 @@ private slots:
             QCOMPARE(*decoded, *account);
     }
 
+    void keyStoredReadAndDeleted_data()
+    {
+        QTest::addColumn<StoreKeychainOps>("ops");
+        QTest::newRow("Google Play") << StoreKeychainOps{GPKeychain::read, GPKeychain::write, GPKeychain::remove};
+        QTest::newRow("Firebase") << StoreKeychainOps{FBKeychain::read, FBKeychain::write, FBKeychain::remove};
+        QTest::newRow("AppGallery") << StoreKeychainOps{HWKeychain::read, HWKeychain::write, HWKeychain::remove};
+    }
+
     void keyStoredReadAndDeleted()
     {
+        QFETCH(StoreKeychainOps, ops);
         InMemorySecretBackend backend;
         SecretCache cache;
         const QUuid id = QUuid::createUuid();
         const QString key = uR"({"client_email":"a@b","private_key":"k"})"_s;
-        QVERIFY(QCoro::waitFor(GPKeychain::write(id, key, backend, cache)));
-        QCOMPARE(QCoro::waitFor(GPKeychain::read(id, backend, cache)), key);
+        QVERIFY(QCoro::waitFor(ops.write(id, key, backend, cache)));
+        QCOMPARE(QCoro::waitFor(ops.read(id, backend, cache)), key);
 
-        QVERIFY(QCoro::waitFor(GPKeychain::write(id, QString(), backend, cache)));
-        QCOMPARE(QCoro::waitFor(GPKeychain::read(id, backend, cache)), std::nullopt);
-        QVERIFY(QCoro::waitFor(GPKeychain::remove(id, backend, cache))); // nothing there: no error
-        QCOMPARE(QCoro::waitFor(GPKeychain::read(QUuid::createUuid(), backend, cache)), std::nullopt);
+        QVERIFY(QCoro::waitFor(ops.write(id, QString(), backend, cache)));
+        QCOMPARE(QCoro::waitFor(ops.read(id, backend, cache)), std::nullopt);
+        QVERIFY(QCoro::waitFor(ops.remove(id, backend, cache))); // nothing there: no error
+        QCOMPARE(QCoro::waitFor(ops.read(QUuid::createUuid(), backend, cache)), std::nullopt);
+        QVERIFY(QCoro::waitFor(ops.write(id, u"again"_s, backend, cache)));
+        QVERIFY(QCoro::waitFor(ops.remove(id, backend, cache)));
+        QCOMPARE(QCoro::waitFor(ops.read(id, backend, cache)), std::nullopt);
     }
 };
 
