@@ -190,7 +190,7 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(gpReleaseStatus(raw), status);
         if (status)
-            QCOMPARE(label(*status), shown);
+            QCOMPARE(gpReleaseStatusLabel(*status), shown);
     }
 
     void summaryKeepsOnlyWhatItHas()

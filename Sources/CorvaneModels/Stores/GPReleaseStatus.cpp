@@ -8,13 +8,13 @@ std::optional<GPReleaseStatus> gpReleaseStatus(QStringView rawValue)
 {
     for (const GPReleaseStatus status :
          {GPReleaseStatus::draft, GPReleaseStatus::inProgress, GPReleaseStatus::halted, GPReleaseStatus::completed}) {
-        if (rawValue == ::rawValue(status))
+        if (rawValue == gpReleaseStatusRawValue(status))
             return status;
     }
     return std::nullopt;
 }
 
-QString rawValue(GPReleaseStatus status)
+QString gpReleaseStatusRawValue(GPReleaseStatus status)
 {
     switch (status) {
     case GPReleaseStatus::draft:
@@ -29,7 +29,7 @@ QString rawValue(GPReleaseStatus status)
     return u"draft"_s;
 }
 
-QString label(GPReleaseStatus status)
+QString gpReleaseStatusLabel(GPReleaseStatus status)
 {
     switch (status) {
     case GPReleaseStatus::draft:

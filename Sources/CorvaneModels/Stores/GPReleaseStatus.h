@@ -16,6 +16,6 @@ enum class GPReleaseStatus {
 /// The status whose raw value is exactly `rawValue`; none for any other text.
 [[nodiscard]] std::optional<GPReleaseStatus> gpReleaseStatus(QStringView rawValue);
 /// The API's status string: "draft", "inProgress", "halted" or "completed".
-[[nodiscard]] QString rawValue(GPReleaseStatus status);
+[[nodiscard]] QString gpReleaseStatusRawValue(GPReleaseStatus status);
 /// The status as shown, translated at each call: "Draft", "Rolling out", "Halted", "Live".
-[[nodiscard]] QString label(GPReleaseStatus status);
+[[nodiscard]] QString gpReleaseStatusLabel(GPReleaseStatus status);
