@@ -4,6 +4,7 @@
 #include "DeliveryReplies.h"
 
 #include <QtCore/QCollator>
+#include <QtCore/QLocale>
 
 #include <algorithm>
 
@@ -17,10 +18,14 @@ constexpr int maxProjectPages = 20;
 using Query = QList<std::pair<QString, QString>>;
 
 /// By full name as people read it: letter case ignored, numbers by value ("Team 9" before
-/// "Team 10"); equal names keep the order the server gave.
+/// "Team 10"); equal names keep the order the server gave. The C locale compares code points
+/// only, so it sorts as English does.
 void sortProjects(QList<GitLabProject> &projects)
 {
-    QCollator collator;
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(projects.begin(), projects.end(), [&collator](const GitLabProject &a, const GitLabProject &b) {
