@@ -149,7 +149,7 @@ void tst_DeliveryCounts::oneFailedGitHubRequestLosesAllThree_data()
     QTest::newRow("not JSON") << notifications << LoopbackResponse{.body = "<html>Unicorn</html>"};
     QTest::newRow("object for a list") << notifications << LoopbackResponse::json(R"({"items":[]})");
     QTest::newRow("connection closed")
-        << search << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close};
+        << notifications << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close};
 }
 
 void tst_DeliveryCounts::oneFailedGitHubRequestLosesAllThree()
