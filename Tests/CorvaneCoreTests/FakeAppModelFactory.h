@@ -8,6 +8,7 @@
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
@@ -270,6 +271,9 @@ public:
     // Live transcript: given to the model in place of the one without models when set.
     std::unique_ptr<LiveTranscriber> transcriber;
 
+    // Delivery: given to the model in place of the client that sends nothing when set.
+    std::unique_ptr<DeliveryService> delivery;
+
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
 
@@ -317,6 +321,12 @@ protected:
     std::unique_ptr<LiveTranscriber> makeLiveTranscriber() override
     {
         return transcriber ? std::move(transcriber) : AppModelFactory::makeLiveTranscriber();
+    }
+
+    // Delivery.
+    std::unique_ptr<DeliveryService> makeDeliveryService() override
+    {
+        return delivery ? std::move(delivery) : AppModelFactory::makeDeliveryService();
     }
 
 public:
