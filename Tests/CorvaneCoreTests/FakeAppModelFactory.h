@@ -21,6 +21,7 @@
 #include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
+#include "CorvaneServices/Quran/QuranService.h"
 #include "CorvaneServices/Identity/UpdateNoticeSource.h"
 #include "CorvaneServices/Information/WeatherService.h"
 #include "CorvaneServices/Information/Feeds/RSSService.h"
@@ -274,6 +275,11 @@ public:
     // Delivery: given to the model in place of the client that sends nothing when set.
     std::unique_ptr<DeliveryService> delivery;
 
+    // Quran reader: given to the model in place of a client without addresses (every request
+    // fails at once) when set; the offline copy goes nowhere writable unless a folder is set.
+    std::unique_ptr<QuranService> quran;
+    QString quranFolder = QStringLiteral("/nonexistent-corvane-root/quran");
+
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
 
@@ -322,6 +328,10 @@ protected:
     {
         return transcriber ? std::move(transcriber) : AppModelFactory::makeLiveTranscriber();
     }
+    std::unique_ptr<QuranService> makeQuranService() override
+    {
+        return quran ? std::move(quran) : std::make_unique<QuranService>(QUrl(), QUrl());
+    }
 
     // Delivery.
     std::unique_ptr<DeliveryService> makeDeliveryService() override
@@ -331,6 +341,7 @@ protected:
 
 public:
     [[nodiscard]] QString widgetDirectory() override { return widgetFolder; }
+    [[nodiscard]] QString quranCacheDirectory() override { return quranFolder; }
     [[nodiscard]] std::optional<WhatsNewRelease> whatsNewRelease() override
     {
         return noWhatsNewNotes ? std::nullopt : AppModelFactory::whatsNewRelease();
