@@ -109,12 +109,22 @@ set(CORVANE_TEST_ENVIRONMENT
 # Mesa's software OpenGL unwind by frame pointers when allocating under AddressSanitizer. Mesa
 # compiles each shader and registers its unwind tables; libgcc's unwinder then allocates while
 # it holds the lock that a full unwind inside the allocator takes again, and the process hangs
-# on its first frames. Leaks in these processes are still reported.
+# on its first frames. Leaks in these processes are still reported; Mesa's driver is loaded from
+# the start so that it stays until the leak check: unloaded as the X connection closes, it would
+# take along the globals that hold its own allocations, which then look leaked.
+if("address" IN_LIST CORVANE_SANITIZE)
+    find_file(CORVANE_MESA_SOFTWARE_DRIVER swrast_dri.so
+        PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib/dri NO_DEFAULT_PATH)
+endif()
+
 function(corvane_tests_draw_through_mesa)
     if(NOT "address" IN_LIST CORVANE_SANITIZE)
         return()
     endif()
     set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=${corvane_asan_options}:fast_unwind_on_malloc=1")
+    if(CORVANE_MESA_SOFTWARE_DRIVER)
+        set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${CORVANE_MESA_SOFTWARE_DRIVER}")
+    endif()
 endfunction()
 
 # Under the sanitizers every test gets five times its time limit: AddressSanitizer and the full
