@@ -66,6 +66,7 @@ AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
     restoreAndCorrect();
     // Phase 4: hand-over; nothing else runs until start().
     handOver();
+    m_features = new FeatureStates(*this, this);
 }
 
 AppModel::~AppModel()
@@ -130,7 +131,7 @@ void AppModel::takeInitialValues()
     const QDateTime created = now();
     setCamera(m_factory->cameraSnapshot());
     lastPasteboardChange = m_factory->pasteboardChangeCount();
-    mediaAnchor = created;
+    setMediaAnchor(created);
     setBigCalendarMonth(created);
     setBigCalendarSelectedDay(created);
     prayerRequestID = QUuid::createUuid();
