@@ -1,6 +1,7 @@
 #include "ModelUnderTest.h"
 
 #include "CorvaneCore/State/AdhanDownloadDelegate.h"
+#include "CorvaneModels/Prayer/AdhanRecording.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include "LoopbackHttpServer.h"
@@ -34,6 +35,12 @@ QByteArray chunked(const QByteArray &body, qsizetype chunkSize)
         framed += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
     }
     return framed + "0\r\n\r\n";
+}
+
+/// The first built-in recording, chosen.
+const AdhanRecording &chosenRecording()
+{
+    return AdhanRecording::prayTimes().constFirst();
 }
 
 QStringList stagedFiles()
@@ -73,6 +80,9 @@ private Q_SLOTS:
     void theSameAddressTwiceStartsOnce();
     void alreadyInstalledFromThatAddress();
     void staleInstallOnlyDeletes();
+    void aWaitingAdhanPlaysTheChosenRecording_data();
+    void aWaitingAdhanPlaysTheChosenRecording();
+    void stopWhileTheAudioDownloads();
 
     void extensions_data();
     void extensions();
@@ -671,6 +681,79 @@ void tst_AdhanDownload::removal()
     QVERIFY(!settings.contains(u"adhanSoundURL"_s));
     QVERIFY(!settings.contains(AppModel::adhanSourceURLKey));
     QCOMPARE(model.adhanVoiceStatus(), (AdhanVoiceStatus{u"Not downloaded"_s, {}}));
+}
+
+void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("installed: it plays at once") << 200;
+    QTest::newRow("refused: the adhan ends at the next check") << 404;
+}
+
+void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording()
+{
+    QFETCH(int, status);
+
+    // The recording's own address stands for the loopback server, which answers in its place.
+    m_server->route("GET", u"/recording.mp3"_s, audio("ID3 recording", status));
+    m_test->model->setAdhanRequestPreparation([this](QNetworkRequest &request) {
+        request.setUrl(m_server->url(u"/recording.mp3"_s));
+        m_authority.configure(request);
+    });
+    AppModel &model = *m_test->model;
+    model.setSelectedAdhanRecordingID(chosenRecording().id);
+    model.setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
+
+    // No audio yet: playing fetches the chosen recording, and the adhan waits for it.
+    model.playAdhan();
+    QVERIFY(model.adhanDownloading());
+    QCOMPARE(model.adhanRemoteURL(), chosenRecording().url.toString());
+    QVERIFY(!model.adhanSound);
+    model.retireFinishedAdhan();
+    QVERIFY(model.adhanActivePrayer());
+
+    waitForTheEnd();
+    QCOMPARE(m_server->requests().size(), 1);
+    if (status != 200) {
+        QVERIFY(model.adhanDownloadFailed());
+        QVERIFY(model.adhanActivePrayer());
+        m_test->factory->manualClock.advance(AppModel::idlePollPause);
+        AsyncTestSupport::settle();
+        QCOMPARE(model.adhanActivePrayer(), std::nullopt);
+        QVERIFY(!model.adhanSound);
+        return;
+    }
+    const QUrl installed = QUrl::fromLocalFile(QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s));
+    QCOMPARE(model.adhanSoundURL(), std::optional(installed));
+    QCOMPARE(model.defaults().string(AppModel::adhanSourceURLKey), std::optional(chosenRecording().url.toString()));
+    QVERIFY(model.adhanSound && model.adhanSound->isPlaying());
+    QVERIFY(model.adhanActivePrayer());
+
+    // Chosen again: already in place, nothing is fetched.
+    model.downloadSelectedAdhan();
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Adhan audio is ready for offline playback."_s));
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void tst_AdhanDownload::stopWhileTheAudioDownloads()
+{
+    m_server->route("GET", u"/hang.mp3"_s, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
+    AppModel &model = *m_test->model;
+    model.setAdhanActivePrayer(PrayerTime{.name = u"Isha"_s, .value = u"20:15"_s});
+    startDownload(u"/hang.mp3"_s);
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    const qint64 generation = model.adhanDownloadGeneration;
+
+    model.stopAdhan();
+    AsyncTestSupport::settle();
+    QCOMPARE(model.adhanDownloadGeneration, generation + 1);
+    QVERIFY(!model.adhanDownloading());
+    QVERIFY(!model.adhanDownloadTask);
+    QCOMPARE(model.adhanActivePrayer(), std::nullopt);
+    // The download's last sentence stays; nothing of it comes later.
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
+    QVERIFY(!model.adhanDownloadFailed());
+    QCOMPARE(stagedFiles(), QStringList());
 }
 
 QTEST_MAIN(tst_AdhanDownload)

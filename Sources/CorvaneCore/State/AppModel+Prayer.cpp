@@ -9,6 +9,7 @@
 
 #include "CorvaneModels/Prayer/CoordinateText.h"
 #include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Localization/Localization.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -255,14 +256,9 @@ void AppModel::retireAdhanSoon()
     // At the pace of the adhan check, so the prayer banner of an adhan with nothing to play
     // still shows for a moment.
     const double pause = media().isPlaying ? playingPollPause : idlePollPause;
-    m_adhanRetireTask.cancel();
-    m_adhanRetireTask = TaskHandle::start([this, pause](CancellationToken token) -> QCoro::Task<void> {
-        const LivenessToken alive = m_liveness.token();
-        const bool elapsed = co_await Async::sleep(pause, token, m_clock);
-        if (!elapsed || !alive || token.isCancelled())
-            co_return;
-        retireFinishedAdhan();
-    });
+    // Replaces the check set before; goes with the model.
+    m_adhanRetireWake = m_clock.wakeAt(SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(pause)),
+                                       [this] { retireFinishedAdhan(); });
 }
 
 void AppModel::setQuranDarkPage(bool dark)

@@ -20,6 +20,7 @@
 #include "CorvaneModels/System/SystemEvent.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvaneServices/Media/M3ULoader.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
 
@@ -73,7 +74,6 @@ class QQmlEngine;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
 class SettingsStore;
-class SleepClock;
 class StockService;
 class SystemEventService;
 class SystemMonitorService;
@@ -1029,7 +1029,7 @@ private:
     /// ended or failed, or it waits for audio no download brings (the system loop no longer
     /// wakes at a fixed pace to notice).
     void retireAdhanSoon();
-    TaskHandle m_adhanRetireTask;            ///< that later check
+    std::unique_ptr<SleepClock::Wake> m_adhanRetireWake; ///< that later check
     bool m_followsAdhanDownload = false;     ///< the end of every adhan download is watched
     QString m_widgetDirectory;               ///< resolved on the first publication
 
