@@ -133,6 +133,7 @@ private Q_SLOTS:
     void nothingToAskFor();
     void overtakenRepliesAreDropped_data();
     void overtakenRepliesAreDropped();
+    void aReplyForAPlaceLeftMeanwhile();
     void calculation_data();
     void calculation();
 };
@@ -303,6 +304,19 @@ void tst_PrayerRefresh::overtakenRepliesAreDropped()
     failing.prayer.answer(0, std::nullopt);
     QCOMPARE(failing.model().prayer(), std::optional(dayFrom(u"newer"_s)));
     QCOMPARE(failing.model().prayerError(), std::nullopt);
+}
+
+void tst_PrayerRefresh::aReplyForAPlaceLeftMeanwhile()
+{
+    // The place changed, and no refresh has asked for the new one yet.
+    PrayerRefreshFixture fixture;
+    AppModel &model = fixture.model();
+    model.refreshPrayer();
+    model.setCountry(u"MY"_s);
+    fixture.prayer.answer(0, dayFrom(u"Malaysia"_s));
+    QCOMPARE(model.prayer(), std::nullopt);
+    QCOMPARE(model.prayerError(), std::nullopt);
+    QVERIFY(!fixture.settings().contains(u"prayerCache"_s));
 }
 
 void tst_PrayerRefresh::calculation_data()
