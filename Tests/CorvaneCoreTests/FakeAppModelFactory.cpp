@@ -260,6 +260,11 @@ std::unique_ptr<WeatherService> FakeAppModelFactory::makeWeatherService()
     return weather ? std::move(weather) : AppModelFactory::makeWeatherService();
 }
 
+std::unique_ptr<PrayerService> FakeAppModelFactory::makePrayerService()
+{
+    return prayers ? std::move(prayers) : AppModelFactory::makePrayerService();
+}
+
 std::unique_ptr<LinkOpener> FakeAppModelFactory::makeLinkOpener()
 {
     return std::make_unique<LinkOpener>([this](const QUrl &url) {

@@ -21,6 +21,7 @@
 #include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
+#include "CorvaneServices/Prayer/PrayerService.h"
 #include "CorvaneServices/Quran/QuranService.h"
 #include "CorvaneServices/Identity/UpdateNoticeSource.h"
 #include "CorvaneServices/Information/WeatherService.h"
@@ -232,6 +233,8 @@ public:
     std::unique_ptr<FootballService> football;
     std::unique_ptr<RSSService> feeds;
     std::shared_ptr<CalendarStore> calendarStore;
+    /// Prayer times: given to the model in place of the one that finds nothing when set.
+    std::unique_ptr<PrayerService> prayers;
 
     /// The desktop's file actions, once the model has made them.
     FakeDesktopFiles *fileActions = nullptr;
@@ -305,6 +308,7 @@ protected:
     std::unique_ptr<LyricsService> makeLyricsService() override;
     std::unique_ptr<ArtworkService> makeArtworkService() override;
     std::unique_ptr<StreamPlayer> makeStreamPlayer() override;
+    std::unique_ptr<PrayerService> makePrayerService() override;
     std::unique_ptr<DesktopNotifications> makeNotifications() override;
     std::unique_ptr<AlertSound> makeAlertSound() override;
     std::unique_ptr<WidgetReloader> makeWidgetReloader() override;

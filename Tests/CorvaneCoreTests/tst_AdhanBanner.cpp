@@ -1,6 +1,7 @@
 #include "DhuhrSchedule.h"
 #include "ModelUnderTest.h"
 
+#include <QtCore/QTemporaryFile>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -38,8 +39,15 @@ void tst_AdhanBanner::systemLoopShowsThePrayerBanner()
     model.setEnabledModules({ModuleID::prayer});
     model.setAdhanEnabled(true);
     model.setPrayerUses24Hour(twentyFourHour);
-    model.setPrayer(dhuhrAtHalfPastNine());
+    // Installed audio, which plays on (the models' tests sound nothing).
+    QTemporaryFile audio;
+    QVERIFY(audio.open());
+    audio.write("RIFF");
+    audio.close();
+    model.setAdhanSoundURL(QUrl::fromLocalFile(audio.fileName()));
     test.settleAndForget();
+    // After the start-up refreshes, which take down a schedule no cache holds.
+    model.setPrayer(dhuhrAtHalfPastNine());
     test.factory->manualClock.advance(secondsAfterDhuhr);
 
     // The system loop's first pass runs the adhan check at the current time.

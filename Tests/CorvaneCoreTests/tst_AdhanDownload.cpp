@@ -1,6 +1,7 @@
 #include "ModelUnderTest.h"
 
 #include "CorvaneCore/State/AdhanDownloadDelegate.h"
+#include "CorvaneModels/Prayer/AdhanRecording.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include "LoopbackHttpServer.h"
@@ -10,6 +11,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkRequest>
 #include <QtTest/QTest>
 
@@ -33,6 +35,12 @@ QByteArray chunked(const QByteArray &body, qsizetype chunkSize)
         framed += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
     }
     return framed + "0\r\n\r\n";
+}
+
+/// The first built-in recording, chosen.
+const AdhanRecording &chosenRecording()
+{
+    return AdhanRecording::prayTimes().constFirst();
 }
 
 QStringList stagedFiles()
@@ -72,6 +80,16 @@ private Q_SLOTS:
     void theSameAddressTwiceStartsOnce();
     void alreadyInstalledFromThatAddress();
     void staleInstallOnlyDeletes();
+    void aWaitingAdhanPlaysTheChosenRecording_data();
+    void aWaitingAdhanPlaysTheChosenRecording();
+    void stopWhileTheAudioDownloads();
+
+    void extensions_data();
+    void extensions();
+    void voiceStatus_data();
+    void voiceStatus();
+    void removal_data();
+    void removal();
 
 private:
     void startDownload(const QString &path);
@@ -283,6 +301,10 @@ void tst_AdhanDownload::successInstallsTheFile_data()
     QTest::newRow("m4a keeps its extension") << u"/audio/adhan.m4a"_s << QByteArray(3000, 'a') << u"adhan-audio.m4a"_s;
     QTest::newRow("no extension gives mp3") << u"/audio/makkah"_s << QByteArray("ID3 tiny") << u"adhan-audio.mp3"_s;
     QTest::newRow("exactly 20 MB is accepted") << u"/big.mp3"_s << QByteArray(cap, 'b') << u"adhan-audio.mp3"_s;
+    QTest::newRow("an over-long extension gives mp3")
+        << u"/audio/adhan.soundtrack"_s << QByteArray("ID3 long") << u"adhan-audio.mp3"_s;
+    QTest::newRow("an extension of odd characters gives mp3")
+        << u"/audio/adhan.mp3-full"_s << QByteArray("ID3 odd") << u"adhan-audio.mp3"_s;
 }
 
 void tst_AdhanDownload::successInstallsTheFile()
@@ -317,6 +339,9 @@ void tst_AdhanDownload::successInstallsTheFile()
     QCOMPARE(settings.string(u"adhanRemoteURL"_s), std::optional(address));
     QCOMPARE(stagedFiles(), QStringList());
     QVERIFY(!model.adhanDownloadTask);
+    QCOMPARE(QDir(AppModel::supportFolder()).entryList(QDir::Files), QStringList{installedName});
+    QCOMPARE(model.adhanVoiceStatus(),
+             (AdhanVoiceStatus{u"Saved for offline playback"_s, AdhanDownloadDelegate::byteCount(body.size())}));
 }
 
 void tst_AdhanDownload::progressWhileTheBodyArrives()
@@ -336,9 +361,13 @@ void tst_AdhanDownload::progressWhileTheBodyArrives()
     struct Seen {
         std::optional<double> progress;
         std::optional<QString> detail;
+        AdhanVoiceStatus status;
     };
     QList<Seen> seen;
-    const auto record = [&] { seen.append({m_test->model->adhanDownloadProgress(), m_test->model->adhanDownloadDetail()}); };
+    const auto record = [&] {
+        seen.append({m_test->model->adhanDownloadProgress(), m_test->model->adhanDownloadDetail(),
+                     m_test->model->adhanVoiceStatus()});
+    };
     connect(m_test->model.get(), &AppModel::adhanDownloadDetailChanged, this, record);
     connect(m_test->model.get(), &AppModel::adhanDownloadProgressChanged, this, record);
 
@@ -350,6 +379,9 @@ void tst_AdhanDownload::progressWhileTheBodyArrives()
             && step.detail->endsWith(u" of 300.0 kB"_s) && !step.detail->startsWith(u"300.0 kB"_s);
     });
     QVERIFY(partway != seen.cend());
+    // The settings' status line reads the same.
+    QCOMPARE(partway->status.title, u"Downloading… %1%"_s.arg(qRound(*partway->progress * 100)));
+    QCOMPARE(partway->status.detail, partway->detail);
     QCOMPARE(seen.last().progress, std::nullopt);
 
     // Without a length the line shows no fraction until the end (Qt tells the total then).
@@ -358,8 +390,11 @@ void tst_AdhanDownload::progressWhileTheBodyArrives()
     waitForTheEnd();
     QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
     QVERIFY(!seen.isEmpty());
-    for (const Seen &step : std::as_const(seen))
+    for (const Seen &step : std::as_const(seen)) {
         QVERIFY(!step.progress || *step.progress == 1.0);
+        if (!step.progress && m_test->model->adhanDownloading())
+            QCOMPARE(step.status.title, u"Downloading…"_s);
+    }
 }
 
 void tst_AdhanDownload::failures_data()
@@ -417,6 +452,7 @@ void tst_AdhanDownload::failures()
     QCOMPARE(m_test->model->adhanSoundURL(), std::optional(QUrl::fromLocalFile(earlier)));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old adhan"));
+    QCOMPARE(m_test->model->adhanVoiceStatus(), (AdhanVoiceStatus{u"Saved for offline playback"_s, u"9 bytes"_s}));
 }
 
 void tst_AdhanDownload::refusedPort()
@@ -516,6 +552,208 @@ void tst_AdhanDownload::staleInstallOnlyDeletes()
     user.close();
     m_test->model->installAdhanDownload(foreign, std::nullopt, 4);
     QVERIFY(QFile::exists(foreign));
+}
+
+
+void tst_AdhanDownload::extensions_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("m4a") << u"https://a.example/adhan.m4a"_s << u"m4a"_s;
+    QTest::newRow("capitals kept") << u"https://a.example/ADHAN.MP3"_s << u"MP3"_s;
+    QTest::newRow("five characters") << u"https://a.example/adhan.aiff2"_s << u"aiff2"_s;
+    QTest::newRow("six characters") << u"https://a.example/adhan.aiffc2"_s << u"mp3"_s;
+    QTest::newRow("none") << u"https://a.example/makkah"_s << u"mp3"_s;
+    QTest::newRow("a dot in a folder only") << u"https://a.example/v1.2/makkah"_s << u"mp3"_s;
+    QTest::newRow("the query is no extension") << u"https://a.example/get?file=a.wav"_s << u"mp3"_s;
+    QTest::newRow("an encoded blank") << u"https://a.example/adhan.mp%203"_s << u"mp3"_s;
+    QTest::newRow("an encoded slash") << u"https://a.example/adhan.x%2F..%2Fy"_s << u"mp3"_s;
+}
+
+void tst_AdhanDownload::extensions()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, extension);
+    QCOMPARE(AdhanDownloadDelegate::extensionOf(QUrl(address)), extension);
+}
+
+void tst_AdhanDownload::voiceStatus_data()
+{
+    using Step = std::function<void(AppModel &, const QString &)>;
+    QTest::addColumn<Step>("setup");
+    QTest::addColumn<AdhanVoiceStatus>("status");
+
+    const auto file = [](const QString &path, qint64 size) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile audio(path);
+        if (audio.open(QIODevice::WriteOnly))
+            audio.write(QByteArray(size, 'a'));
+    };
+    const auto downloading = [](std::optional<double> progress) {
+        return Step([progress](AppModel &model, const QString &) {
+            model.setAdhanDownloading(true);
+            model.setAdhanDownloadProgress(progress);
+            model.setAdhanDownloadDetail(progress ? std::optional(u"420 bytes of 1.0 kB"_s) : std::nullopt);
+        });
+    };
+    QTest::newRow("downloading, size not told") << downloading(std::nullopt) << AdhanVoiceStatus{u"Downloading…"_s, {}};
+    QTest::newRow("downloading, a half rounds away from zero")
+        << downloading(0.125) << AdhanVoiceStatus{u"Downloading… 13%"_s, u"420 bytes of 1.0 kB"_s};
+    QTest::newRow("downloading, nearly all") << downloading(0.996)
+                                             << AdhanVoiceStatus{u"Downloading… 100%"_s, u"420 bytes of 1.0 kB"_s};
+    QTest::newRow("installed") << Step([file](AppModel &model, const QString &) {
+        const QString path = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
+        file(path, 1200000);
+        model.setAdhanSoundURL(QUrl::fromLocalFile(path));
+    }) << AdhanVoiceStatus{u"Saved for offline playback"_s, u"1.2 MB"_s};
+    QTest::newRow("installed, empty: no size") << Step([file](AppModel &model, const QString &) {
+        const QString path = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
+        file(path, 0);
+        model.setAdhanSoundURL(QUrl::fromLocalFile(path));
+    }) << AdhanVoiceStatus{u"Saved for offline playback"_s, {}};
+    QTest::newRow("the user's own file") << Step([file](AppModel &model, const QString &home) {
+        file(home + u"/Music/call.ogg"_s, 2500);
+        model.setAdhanSoundURL(QUrl::fromLocalFile(home + u"/Music/call.ogg"_s));
+    }) << AdhanVoiceStatus{u"Saved for offline playback"_s, u"2.5 kB"_s};
+    QTest::newRow("the file is gone") << Step([](AppModel &model, const QString &home) {
+        model.setAdhanSoundURL(QUrl::fromLocalFile(home + u"/Music/gone.ogg"_s));
+    }) << AdhanVoiceStatus{u"Not downloaded"_s, {}};
+    QTest::newRow("failed") << Step([](AppModel &model, const QString &) {
+        model.setAdhanDownloadFailed(true);
+        model.setAdhanDownloadMessage(u"Server returned HTTP 404. Try again."_s);
+    }) << AdhanVoiceStatus{u"Not downloaded"_s, {}};
+}
+
+void tst_AdhanDownload::voiceStatus()
+{
+    QFETCH(std::function<void(AppModel &, const QString &)>, setup);
+    QFETCH(AdhanVoiceStatus, status);
+    QTemporaryDir home;
+    setup(*m_test->model, home.path());
+    QCOMPARE(m_test->model->adhanVoiceStatus(), status);
+}
+
+void tst_AdhanDownload::removal_data()
+{
+    QTest::addColumn<bool>("ownFolder");
+    QTest::addColumn<bool>("sourceKnown");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("the downloaded copy") << true << true << true;
+    QTest::newRow("a file the user chose") << false << false << false;
+    QTest::newRow("a file the user chose, a source address left by an older download") << false << true << false;
+    QTest::newRow("a file the user chose from the model's folder") << true << false << false;
+}
+
+void tst_AdhanDownload::removal()
+{
+    QFETCH(bool, ownFolder);
+    QFETCH(bool, sourceKnown);
+    QFETCH(bool, deleted);
+
+    QTemporaryDir music;
+    const QString folder = ownFolder ? AppModel::supportFolder() : music.path();
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(u"adhan-audio.mp3"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("adhan");
+    file.close();
+
+    AppModel &model = *m_test->model;
+    SettingsStore &settings = model.defaults();
+    model.setAdhanSoundURL(QUrl::fromLocalFile(path));
+    settings.set(u"adhanSoundURL"_s, QUrl::fromLocalFile(path).toString());
+    if (sourceKnown)
+        settings.set(AppModel::adhanSourceURLKey, u"https://a.example/adhan.mp3"_s);
+    model.setAdhanDownloadFailed(true);
+    // Playing when removed: the sound stops.
+    model.setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
+    model.playAdhan();
+    QVERIFY(model.adhanSound && model.adhanSound->isPlaying());
+
+    model.deleteAdhanAudio();
+
+    QCOMPARE(QFile::exists(path), !deleted);
+    QVERIFY(!model.adhanSound);
+    QCOMPARE(model.adhanSoundURL(), std::nullopt);
+    QVERIFY(!model.adhanDownloadFailed());
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Downloaded audio removed."_s));
+    QVERIFY(!settings.contains(u"adhanSoundURL"_s));
+    QVERIFY(!settings.contains(AppModel::adhanSourceURLKey));
+    QCOMPARE(model.adhanVoiceStatus(), (AdhanVoiceStatus{u"Not downloaded"_s, {}}));
+}
+
+void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("installed: it plays at once") << 200;
+    QTest::newRow("refused: the adhan ends at the next check") << 404;
+}
+
+void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording()
+{
+    QFETCH(int, status);
+
+    // The recording's own address stands for the loopback server, which answers in its place.
+    m_server->route("GET", u"/recording.mp3"_s, audio("ID3 recording", status));
+    m_test->model->setAdhanRequestPreparation([this](QNetworkRequest &request) {
+        request.setUrl(m_server->url(u"/recording.mp3"_s));
+        m_authority.configure(request);
+    });
+    AppModel &model = *m_test->model;
+    model.setSelectedAdhanRecordingID(chosenRecording().id);
+    model.setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
+
+    // No audio yet: playing fetches the chosen recording, and the adhan waits for it.
+    model.playAdhan();
+    QVERIFY(model.adhanDownloading());
+    QCOMPARE(model.adhanRemoteURL(), chosenRecording().url.toString());
+    QVERIFY(!model.adhanSound);
+    model.retireFinishedAdhan();
+    QVERIFY(model.adhanActivePrayer());
+
+    waitForTheEnd();
+    QCOMPARE(m_server->requests().size(), 1);
+    if (status != 200) {
+        QVERIFY(model.adhanDownloadFailed());
+        QVERIFY(model.adhanActivePrayer());
+        m_test->factory->manualClock.advance(AppModel::idlePollPause);
+        AsyncTestSupport::settle();
+        QCOMPARE(model.adhanActivePrayer(), std::nullopt);
+        QVERIFY(!model.adhanSound);
+        return;
+    }
+    const QUrl installed = QUrl::fromLocalFile(QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s));
+    QCOMPARE(model.adhanSoundURL(), std::optional(installed));
+    QCOMPARE(model.defaults().string(AppModel::adhanSourceURLKey), std::optional(chosenRecording().url.toString()));
+    QVERIFY(model.adhanSound && model.adhanSound->isPlaying());
+    QVERIFY(model.adhanActivePrayer());
+
+    // Chosen again: already in place, nothing is fetched.
+    model.downloadSelectedAdhan();
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Adhan audio is ready for offline playback."_s));
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void tst_AdhanDownload::stopWhileTheAudioDownloads()
+{
+    m_server->route("GET", u"/hang.mp3"_s, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
+    AppModel &model = *m_test->model;
+    model.setAdhanActivePrayer(PrayerTime{.name = u"Isha"_s, .value = u"20:15"_s});
+    startDownload(u"/hang.mp3"_s);
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    const qint64 generation = model.adhanDownloadGeneration;
+
+    model.stopAdhan();
+    AsyncTestSupport::settle();
+    QCOMPARE(model.adhanDownloadGeneration, generation + 1);
+    QVERIFY(!model.adhanDownloading());
+    QVERIFY(!model.adhanDownloadTask);
+    QCOMPARE(model.adhanActivePrayer(), std::nullopt);
+    // The download's last sentence stays; nothing of it comes later.
+    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
+    QVERIFY(!model.adhanDownloadFailed());
+    QCOMPARE(stagedFiles(), QStringList());
 }
 
 QTEST_MAIN(tst_AdhanDownload)

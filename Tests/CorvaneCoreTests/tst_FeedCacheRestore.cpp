@@ -249,6 +249,33 @@ void tst_FeedCacheRestore::prayerRequestKey_data()
         << u"v2|gps|3.139|101.6869|-1|0|3"_s;
     QTest::newRow("coordinates missing")
         << CacheSeed([](SettingsStore &s) { s.set(u"useCurrentLocation"_s, true); }) << u"v2|gps|||-1|0|3"_s;
+    QTest::newRow("a whole latitude keeps its .0")
+        << CacheSeed([](SettingsStore &s) {
+               s.set(u"useCurrentLocation"_s, true);
+               s.set(u"currentLatitude"_s, 21.0);
+               s.set(u"currentLongitude"_s, 39.8262);
+           })
+        << u"v2|gps|21.0|39.8262|-1|0|3"_s;
+    QTest::newRow("a latitude without a longitude")
+        << CacheSeed([](SettingsStore &s) {
+               s.set(u"useCurrentLocation"_s, true);
+               s.set(u"currentLatitude"_s, 21.4225);
+           })
+        << u"v2|gps|21.4225||-1|0|3"_s;
+    QTest::newRow("a trailing blank is kept")
+        << CacheSeed([](SettingsStore &s) {
+               s.set(u"city"_s, u"Makkah "_s);
+               s.set(u"country"_s, u"SA"_s);
+           })
+        << u"v2|city|makkah |sa|-1|0|3"_s;
+    QTest::newRow("the stored calculation")
+        << CacheSeed([](SettingsStore &s) {
+               s.set(u"useCurrentLocation"_s, true);
+               s.set(u"currentLatitude"_s, 21.4225);
+               s.set(u"currentLongitude"_s, 39.8262);
+               s.set(u"prayerCalculation"_s, QByteArray(R"({"method":-1,"school":0,"highLatitude":1})"));
+           })
+        << u"v2|gps|21.4225|39.8262|-1|0|1"_s;
 }
 
 void tst_FeedCacheRestore::prayerRequestKey()

@@ -450,7 +450,9 @@ void tst_ModelLoops::adhan_data()
     QTest::addColumn<bool>("pruned");
 
     const Setup none;
-    const QStringList starts{u"retireFinishedAdhan"_s, u"playAdhan"_s, u"showSystemEvent"_s};
+    // With no audio installed, playing fetches the chosen recording (none is chosen here).
+    const QStringList starts{u"retireFinishedAdhan"_s, u"playAdhan"_s, u"downloadSelectedAdhan"_s,
+                             u"showSystemEvent"_s};
     QTest::newRow("due at the prayer time") << 0.0 << none << starts << true;
     QTest::newRow("due 60 s after") << 60.0 << none << starts << true;
     QTest::newRow("not 61 s after") << 61.0 << none << QStringList{u"retireFinishedAdhan"_s} << true;
@@ -464,7 +466,9 @@ void tst_ModelLoops::adhan_data()
                media.isPlaying = true;
                model.setMedia(media);
            })
-        << QStringList{u"retireFinishedAdhan"_s, u"send"_s, u"playAdhan"_s, u"showSystemEvent"_s} << true;
+        << QStringList{u"retireFinishedAdhan"_s, u"send"_s, u"playAdhan"_s, u"downloadSelectedAdhan"_s,
+                       u"showSystemEvent"_s}
+        << true;
     QTest::newRow("adhan off: nothing, no pruning")
         << 0.0 << Setup([](AppModel &model) { model.setAdhanEnabled(false); })
         << QStringList{u"retireFinishedAdhan"_s} << false;
@@ -487,9 +491,10 @@ void tst_ModelLoops::adhan()
     AppModel &model = *test.model;
     model.setEnabledModules({ModuleID::prayer});
     model.setAdhanEnabled(true);
-    model.setPrayer(dhuhrAtHalfPastNine());
     model.playedPrayerKeys = {u"1772236800.0-Fajr"_s}; // yesterday's
     test.settleAndForget();
+    // After the start-up refreshes, which take down a schedule no cache holds.
+    model.setPrayer(dhuhrAtHalfPastNine());
     // After the start-up refreshes, which read the player's own state.
     if (setup)
         setup(model);
@@ -515,8 +520,8 @@ void tst_ModelLoops::adhanOncePerPrayerAndDay()
     AppModel &model = *test.model;
     model.setEnabledModules({ModuleID::prayer});
     model.setAdhanEnabled(true);
-    model.setPrayer(dhuhrAtHalfPastNine());
     test.settleAndForget();
+    model.setPrayer(dhuhrAtHalfPastNine());
 
     const QDateTime dhuhr = FakeAppModelFactory::origin();
     model.checkAdhan(dhuhr.addSecs(5));

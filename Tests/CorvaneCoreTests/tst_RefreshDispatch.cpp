@@ -158,7 +158,9 @@ void tst_RefreshDispatch::refreshAll_data()
         << ModuleCatalog::allCases() << u"pk_1"_s
         << QStringList{u"refreshAll"_s, u"refreshMedia"_s, u"publishWidgetSnapshot"_s, u"refreshCalendar"_s,
                        // The band is on, so the calendar refresh loads its month too.
-                       u"refreshBigCalendar"_s, u"refreshPrayer"_s, u"requestCurrentLocation"_s,
+                       u"refreshBigCalendar"_s,
+                       // Prayer times and the Qibla wait for a position too.
+                       u"refreshPrayer"_s, u"requestCurrentLocation"_s, u"requestCurrentLocation"_s,
                        u"refreshWeather"_s,
                        // The weather waits for the position too; the request already under way stays.
                        u"requestCurrentLocation"_s, u"refreshFootball"_s, u"fetchFootball"_s,

@@ -6,6 +6,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QMetaObject>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
@@ -42,18 +43,19 @@ int statusOf(const QNetworkReply *reply)
     return status.isValid() ? status.toInt() : 0;
 }
 
-QString extensionOf(const std::optional<QUrl> &source)
+} // namespace
+
+QString AdhanDownloadDelegate::extensionOf(const std::optional<QUrl> &source)
 {
-    const QString suffix = source ? QFileInfo(source->path()).suffix() : QString();
-    return suffix.isEmpty() ? u"mp3"_s : suffix;
+    static const QRegularExpression plain(u"^[A-Za-z0-9]{1,5}$"_s);
+    const QString suffix = source ? QFileInfo(source->path(QUrl::FullyDecoded)).suffix() : QString();
+    return plain.match(suffix).hasMatch() ? suffix : u"mp3"_s;
 }
 
-QString byteCount(qint64 bytes)
+QString AdhanDownloadDelegate::byteCount(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
-
-} // namespace
 
 AdhanDownloadDelegate::AdhanDownloadDelegate(AppModel &model, LivenessToken alive)
     : QObject(&model)

@@ -71,6 +71,11 @@ public:
     [[nodiscard]] static std::unique_ptr<QFile> stage(const std::optional<QUrl> &sourceURL);
     /// Deletes `path` when it lies in the model's folder; nothing else is ever deleted.
     static void removeOwnFile(const QString &path);
+    /// The extension of the files made from `source`: the address's own when it is one to five
+    /// letters or digits, "mp3" otherwise (none, or something odd for a file name).
+    [[nodiscard]] static QString extensionOf(const std::optional<QUrl> &source);
+    /// A byte count as the download line and the saved size show it ("1.2 MB").
+    [[nodiscard]] static QString byteCount(qint64 bytes);
 
     // The steps on the model, each a no-op for a stale generation or a gone model.
 

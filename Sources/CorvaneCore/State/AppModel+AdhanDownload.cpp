@@ -1,9 +1,10 @@
 // The adhan download: fetching a recording over https into the model's own folder, cancelling
-// it, and taking the finished file into place.
+// it, taking the finished file into place, removing it, and the status line of all that.
 #include "AppModel.h"
 
 #include "AdhanDownloadDelegate.h"
 
+#include "CorvaneModels/Prayer/AdhanRecording.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtCore/QDir>
@@ -13,6 +14,9 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -114,8 +118,7 @@ void AppModel::installAdhanDownload(const QString &stagedFile, const std::option
     }
 
     const QString folder = supportFolder();
-    const QString suffix = sourceURL ? QFileInfo(sourceURL->path()).suffix() : QString();
-    const QString target = QDir(folder).filePath(u"adhan-audio."_s + (suffix.isEmpty() ? u"mp3"_s : suffix));
+    const QString target = QDir(folder).filePath(u"adhan-audio."_s + AdhanDownloadDelegate::extensionOf(sourceURL));
     const bool placed = !folder.isEmpty() && QDir().mkpath(folder)
         && (!QFile::exists(target) || QFile::remove(target)) && QFile::rename(stagedFile, target);
     if (!placed) {
@@ -134,4 +137,63 @@ void AppModel::installAdhanDownload(const QString &stagedFile, const std::option
         defaults().remove(adhanSourceURLKey);
     if (adhanActivePrayer())
         playAdhan();
+}
+
+void AppModel::downloadSelectedAdhan()
+{
+    trace("downloadSelectedAdhan"_L1);
+    const std::optional<QString> chosen = selectedAdhanRecordingID();
+    if (!chosen)
+        return;
+    const QList<AdhanRecording> &offered = AdhanRecording::prayTimes();
+    const auto recording = std::find_if(offered.cbegin(), offered.cend(),
+                                        [&chosen](const AdhanRecording &entry) { return entry.id == *chosen; });
+    if (recording == offered.cend())
+        return;
+    // Stored by the download once it starts.
+    setAdhanRemoteURL(recording->url.toString());
+    downloadAdhan();
+}
+
+void AppModel::deleteAdhanAudio()
+{
+    trace("deleteAdhanAudio"_L1);
+    if (adhanSound) {
+        dropAdhanSound();
+        retireAdhanSoon();
+    }
+    // Only a file the model downloaded into its own folder is deleted: a sound the user chose
+    // has no source address and lies wherever the user keeps it.
+    if (const std::optional<QUrl> file = adhanSoundURL(); file && defaults().string(adhanSourceURLKey))
+        AdhanDownloadDelegate::removeOwnFile(file->toLocalFile());
+    setAdhanSoundURL(std::nullopt);
+    setAdhanDownloadFailed(false);
+    setAdhanDownloadMessage(u"Downloaded audio removed."_s);
+    defaults().remove(u"adhanSoundURL"_s);
+    defaults().remove(adhanSourceURLKey);
+}
+
+AdhanVoiceStatus AppModel::adhanVoiceStatus() const
+{
+    if (adhanDownloading()) {
+        const std::optional<double> progress = adhanDownloadProgress();
+        if (!progress)
+            return {u"Downloading…"_s, adhanDownloadDetail()};
+        // The nearest whole percent, halves away from zero.
+        return {u"Downloading… %1%"_s.arg(std::lround(*progress * 100)), adhanDownloadDetail()};
+    }
+    if (const std::optional<QUrl> file = adhanSoundURL(); file && QFileInfo(file->toLocalFile()).isFile())
+        return {u"Saved for offline playback"_s, adhanSavedSizeText()};
+    return {u"Not downloaded"_s, std::nullopt};
+}
+
+std::optional<QString> AppModel::adhanSavedSizeText() const
+{
+    const std::optional<QUrl> file = adhanSoundURL();
+    if (!file)
+        return std::nullopt;
+    const QFileInfo info(file->toLocalFile());
+    if (!info.isFile() || info.size() <= 0)
+        return std::nullopt;
+    return AdhanDownloadDelegate::byteCount(info.size());
 }

@@ -2,6 +2,7 @@
 
 #include "CorvaneCore/State/AppModelState.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "AdhanVoiceStatus.h"
 #include "AudioMeterState.h"
 #include "ExpandedCorner.h"
 #include "LyricPair.h"
@@ -20,6 +21,7 @@
 #include "CorvaneModels/System/SystemEvent.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvaneServices/Media/M3ULoader.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
 
@@ -73,7 +75,6 @@ class QQmlEngine;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
 class SettingsStore;
-class SleepClock;
 class StockService;
 class SystemEventService;
 class SystemMonitorService;
@@ -435,10 +436,22 @@ public:
     Q_INVOKABLE void shiftBigCalendarMonth(int months);
     Q_INVOKABLE void showBigCalendarToday();
     Q_INVOKABLE void selectBigCalendarDay(const QDateTime &day);
+    /// Asks the prayer service for today's schedule of the place and calculation in force; a
+    /// reply that a newer refresh, place or calculation has overtaken is dropped.
     Q_INVOKABLE void refreshPrayer();
+    /// "v2|", the place ("gps|<lat>|<lon>" or "city|<city>|<country>", lower case, untrimmed)
+    /// and the calculation's key; binds the cached schedule to what it was fetched for.
     [[nodiscard]] QString prayerRequestKey() const;
-    void playAdhan();
+    /// Stores the calculation under "prayerCalculation" and refreshes; the same one does nothing.
+    Q_INVOKABLE void setPrayerCalculation(const PrayerCalculationOptions &options);
+    /// Switches the adhan of one prayer on or off and stores the whole set of names.
+    Q_INVOKABLE void setAdhanPrayerEnabled(const QString &name, bool enabled);
+    /// Plays the installed adhan audio; with none installed, downloads the chosen recording,
+    /// whose installation plays it while the adhan is still active. A playing adhan goes on.
+    Q_INVOKABLE void playAdhan();
+    /// Ends the adhan when its sound is over, or when it waits for audio no download brings.
     void retireFinishedAdhan();
+    /// Stops the sound and any download, ends the adhan and takes its banner down.
     Q_INVOKABLE void stopAdhan();
     /// Stores the theme under "quranTheme" ("dark" or "parchment") when it changes.
     void setQuranDarkPage(bool dark);
@@ -782,6 +795,16 @@ public:
     /// Takes a finished download's staged file into place when `generation` is still current;
     /// otherwise only deletes it.
     void installAdhanDownload(const QString &stagedFile, const std::optional<QUrl> &sourceURL, qint64 generation);
+    /// Downloads the built-in recording chosen under selectedAdhanRecordingID; none chosen, or
+    /// one no longer offered, does nothing.
+    Q_INVOKABLE void downloadSelectedAdhan();
+    /// Stops the sound and forgets the adhan audio. Only Corvane's own downloaded copy is
+    /// deleted; a file the user chose stays where it is.
+    Q_INVOKABLE void deleteAdhanAudio();
+    /// The download line of the prayer settings: downloading (with its percentage), saved, or not.
+    [[nodiscard]] AdhanVoiceStatus adhanVoiceStatus() const;
+    /// The installed file's size ("1.2 MB"); none when it cannot be read or is empty.
+    [[nodiscard]] std::optional<QString> adhanSavedSizeText() const;
     /// The one delegate of adhan downloads, made on first use; a child of the model.
     [[nodiscard]] AdhanDownloadDelegate &adhanDownloadDelegate();
     /// A download fails after this long without data, and after this long in all.
@@ -1088,6 +1111,14 @@ private:
     };
     std::optional<ReminderNotice> m_pendingReminderNotice;
     std::optional<QUuid> m_prayerBannerID;   ///< the latest prayer banner
+    /// Stops and lets go of the adhan's sound (deleted on the next turn: it may be reporting).
+    void dropAdhanSound();
+    /// Checks once more, a pass of the adhan check later, whether the adhan is over: its sound
+    /// ended or failed, or it waits for audio no download brings (the system loop no longer
+    /// wakes at a fixed pace to notice).
+    void retireAdhanSoon();
+    std::unique_ptr<SleepClock::Wake> m_adhanRetireWake; ///< that later check
+    bool m_followsAdhanDownload = false;     ///< the end of every adhan download is watched
     QString m_widgetDirectory;               ///< resolved on the first publication
 
     AdhanDownloadDelegate *m_adhanDownloadDelegate = nullptr; ///< adhan download; a child

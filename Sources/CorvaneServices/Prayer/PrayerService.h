@@ -48,11 +48,11 @@ public:
     ~PrayerService() override;
 
     /// Today's schedule for a city and country as typed; none when either is blank.
-    QCoro::Task<std::optional<PrayerSchedule>> schedule(QString city, QString country,
-                                                        PrayerCalculationOptions options = {});
+    virtual QCoro::Task<std::optional<PrayerSchedule>> schedule(QString city, QString country,
+                                                                PrayerCalculationOptions options = {});
     /// Today's schedule at coordinates in degrees; none when they are out of range.
-    QCoro::Task<std::optional<PrayerSchedule>> schedule(double latitude, double longitude,
-                                                        PrayerCalculationOptions options);
+    virtual QCoro::Task<std::optional<PrayerSchedule>> schedule(double latitude, double longitude,
+                                                                PrayerCalculationOptions options);
 
     /// "my", "mys" or "malaysia", ignoring case and surrounding white space.
     [[nodiscard]] static bool isMalaysia(QStringView country);
