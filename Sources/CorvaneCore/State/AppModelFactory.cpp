@@ -47,6 +47,9 @@
 #include "CorvaneServices/Media/NullLyricsService.h"
 #include "CorvaneServices/Media/NullMediaService.h"
 #include "CorvaneServices/Media/NullStreamPlayer.h"
+#include "CorvaneServices/Quran/QuranCache.h"
+#include "CorvaneServices/Quran/QuranOfflineStore.h"
+#include "CorvaneServices/Quran/QuranService.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/NullPrayerService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
@@ -355,6 +358,29 @@ NDT7Service &AppModelFactory::speedTestService()
     return *m_speedTest;
 }
 
+QuranService &AppModelFactory::quranService()
+{
+    if (!m_quran) {
+        made("quranService");
+        m_quran = makeQuranService();
+    }
+    return *m_quran;
+}
+
+QuranOfflineStore &AppModelFactory::quranOfflineStore()
+{
+    if (!m_quranOfflineStore) {
+        made("quranOfflineStore");
+        m_quranOfflineStore = std::make_unique<QuranOfflineStore>(quranCacheDirectory());
+    }
+    return *m_quranOfflineStore;
+}
+
+QString AppModelFactory::quranCacheDirectory()
+{
+    return QuranCache::defaultDirectory();
+}
+
 std::unique_ptr<ComputerAgentSession> AppModelFactory::makeAgent(SettingsStore &)
 {
     return std::make_unique<NullComputerAgentSession>();
@@ -463,6 +489,11 @@ std::unique_ptr<TranslationService> AppModelFactory::makeTranslationService()
 std::unique_ptr<NDT7Service> AppModelFactory::makeSpeedTestService()
 {
     return std::make_unique<NullNDT7Service>();
+}
+
+std::unique_ptr<QuranService> AppModelFactory::makeQuranService()
+{
+    return std::make_unique<QuranService>();
 }
 
 std::unique_ptr<BookService> AppModelFactory::makeBookService()

@@ -48,6 +48,8 @@ class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
 class PrayerService;
+class QuranOfflineStore;
+class QuranService;
 class RSSService;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
@@ -141,6 +143,12 @@ public:
     TranslationService &translationService();
     /// The speed test; the factory keeps it.
     NDT7Service &speedTestService();
+    /// The Quran text and recitation client; the factory keeps it.
+    QuranService &quranService();
+    /// The offline copy of the downloaded Quran text, in quranCacheDirectory(); the factory keeps it.
+    QuranOfflineStore &quranOfflineStore();
+    /// The folder of the offline Quran text; by default in the user's cache folder.
+    [[nodiscard]] virtual QString quranCacheDirectory();
     /// Opens and shows the user's files through the desktop.
     std::unique_ptr<DesktopFiles> desktopFiles();
 
@@ -231,6 +239,8 @@ protected:
     virtual std::unique_ptr<RSSService> makeRSSService();
     virtual std::unique_ptr<TranslationService> makeTranslationService();
     virtual std::unique_ptr<NDT7Service> makeSpeedTestService();
+    /// By default the real text and audio services.
+    virtual std::unique_ptr<QuranService> makeQuranService();
     /// By default the freedesktop file manager and the desktop's handlers.
     virtual std::unique_ptr<DesktopFiles> makeDesktopFiles();
     /// By default the notification server on the session bus, the resource beep and a
@@ -267,5 +277,7 @@ private:
     std::unique_ptr<UpdateNoticeSource> m_updateNotices;
     std::unique_ptr<LinkOpener> m_linkOpener;
     std::unique_ptr<NDT7Service> m_speedTest;
+    std::unique_ptr<QuranService> m_quran;
+    std::unique_ptr<QuranOfflineStore> m_quranOfflineStore;
     std::unique_ptr<ClipboardChangeCounter> m_clipboardCounter;
 };
