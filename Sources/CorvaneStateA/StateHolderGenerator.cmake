@@ -14,7 +14,10 @@
 # writes dir/Name.h and dir/Name.cpp, touching them only when their text changes. Optional:
 # HEADER_PATH, how the source includes its header (default Name/Name.h); UNCREATABLE, the
 # reason QML may not create one (empty: QML may); ACTIONS, a list of `name(parameters)` signatures, each made a
-# Q_INVOKABLE that emits `<name>Requested(...)` with its arguments, for the owner to carry out.
+# Q_INVOKABLE that emits `<name>Requested(...)` with its arguments, for the owner to carry out;
+# QUERIES, a list of `type name(parameters)` signatures, each declared a const Q_INVOKABLE that
+# the class named QUERY_ANSWERER defines, asking the QUERY_OWNER it points the class at (see
+# FeatureStateGenerator.cmake).
 #
 # Table syntax, one entry per line; blank lines and lines starting with '#' are skipped:
 #   @doc <text>          the class's documentation line (may repeat)
@@ -85,6 +88,18 @@ foreach(action IN LISTS ACTIONS)
         "    Q_INVOKABLE void ${action_name}(${parameters}) { Q_EMIT ${action_name}Requested(${arguments}); }\n")
     string(APPEND action_signals "    void ${action_name}Requested(${parameters});\n")
 endforeach()
+set(query_decls "")
+set(query_members "")
+foreach(query IN LISTS QUERIES)
+    string(APPEND query_decls "    Q_INVOKABLE ${query} const;\n")
+endforeach()
+if(NOT query_decls STREQUAL "")
+    set(query_decls "    // Queries: answered by the owner when there is one, else from the stored values.\n${query_decls}\n")
+    set(query_members "    friend class ${QUERY_ANSWERER};\n    const ${QUERY_OWNER} *m_owner = nullptr;\n")
+    set(query_forward "class ${QUERY_OWNER};\n\n")
+else()
+    set(query_forward "")
+endif()
 set(uncreatable_line "")
 if(NOT UNCREATABLE STREQUAL "")
     set(uncreatable_line "    QML_UNCREATABLE(\"${UNCREATABLE}\")\n")
@@ -196,6 +211,7 @@ string(APPEND header
     "#include \"CorvaneStateA/StateEquality.h\"\n"
     "${includes}\n"
     "#include <utility>\n\n"
+    "${query_forward}"
     "${class_docs}"
     "///\n"
     "/// Each property notifies through its own signal, and only when a write changes its value\n"
@@ -211,12 +227,14 @@ string(APPEND header
     "public:\n"
     "    explicit ${CLASS_NAME}(QObject *parent = nullptr);\n\n"
     "${action_decls}"
+    "${query_decls}"
     "${accessors}"
     "Q_SIGNALS:\n"
     "${signal_decls}"
     "${action_signals}\n"
     "private:\n"
     "${private_decls}\n"
+    "${query_members}"
     "${members}"
     "};\n")
 

@@ -60,6 +60,7 @@ public:
     void dismissAgentComposer() override {}
     void publishWidgetSnapshot() override {}
     [[nodiscard]] NotchRootModel *rootModel() override { return &root; }
+    [[nodiscard]] FeatureStates *features() override { return nullptr; }
 
     /// Shows `event` in the strip, or none.
     void show(const std::optional<SystemEvent> &event)

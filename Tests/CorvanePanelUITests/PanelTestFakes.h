@@ -67,6 +67,7 @@ public:
     void dismissAgentComposer() override { ++agentDismissals; }
     void publishWidgetSnapshot() override {}
     [[nodiscard]] NotchRootModel *rootModel() override { return nullptr; }
+    [[nodiscard]] FeatureStates *features() override { return nullptr; }
 
     NotchPanelSettings values;
     bool hoverExpands = true;

@@ -74,6 +74,11 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
 }
 
+FeatureStates *AppModelPanelModel::features()
+{
+    return m_model.features();
+}
+
 AppModelPanelModel::~AppModelPanelModel()
 {
     DeckServices::provide(nullptr, nullptr);

@@ -34,6 +34,7 @@ public:
     void dismissAgentComposer() override;
     void publishWidgetSnapshot() override;
     [[nodiscard]] NotchRootModel *rootModel() override { return m_rootModel.get(); }
+    [[nodiscard]] FeatureStates *features() override;
     /// The power-saver profile, which stills the panels' animations; panels listen to it.
     [[nodiscard]] PowerProfileMonitor &powerProfiles() const { return *m_powerProfiles; }
 

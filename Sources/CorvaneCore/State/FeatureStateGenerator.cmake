@@ -12,6 +12,11 @@
 #   @include <header>        a header an action's parameter types need
 #   @action name(parameters) a model operation the views call: the feature's invokable emits
 #                            <name>Requested and FeatureStates calls the model's <name>
+#   @query type name(parameters) = answer
+#                            a model function whose result the views read (the playing position
+#                            now): the feature's const invokable returns the model's answer, or,
+#                            for a feature bound to no model, the C++ expression `answer` over the
+#                            feature's own getters
 #   <name>                   a property of the model's or a holder's table
 # The feature is a state holder of its own (StateHolderGenerator.cmake): it stores its values,
 # so a test can make one without the model (in C++ or QML) and hand it to a view, and watch
@@ -45,7 +50,9 @@ endforeach()
 
 # Generates one feature's class in the function's own scope, so the holder generator's
 # variables do not leak into the next feature.
-function(generate_feature CLASS_NAME TABLE ACTIONS)
+function(generate_feature CLASS_NAME TABLE ACTIONS QUERIES)
+    set(QUERY_ANSWERER FeatureStates)
+    set(QUERY_OWNER AppModel)
     set(HEADER_PATH "CorvaneCore/State/Features/${CLASS_NAME}.h")
     # Views never make one (they are handed the model's); tests make their own, in QML too.
     set(UNCREATABLE "")
@@ -58,6 +65,7 @@ set(aggregate_properties "")
 set(aggregate_accessors "")
 set(aggregate_members "")
 set(aggregate_bindings "")
+set(aggregate_queries "")
 
 foreach(feature_file IN LISTS FEATURES)
     get_filename_component(class_name "${feature_file}" NAME_WE)
@@ -70,18 +78,26 @@ foreach(feature_file IN LISTS FEATURES)
     if(accessor MATCHES "^(Focus|State|Data|Parent|Layer|Anchors|Visible|Enabled|Children)$")
         message(FATAL_ERROR "${feature_file}: ${class_name} would be handed over as an Item's own property; choose another name")
     endif()
-    string(SUBSTRING "${accessor}" 0 1 accessor_first)
-    string(TOLOWER "${accessor_first}" accessor_first)
-    string(SUBSTRING "${accessor}" 1 -1 accessor_rest)
+    # A leading run of capitals is lowered as one word: M3UPlayer gives m3uPlayer.
+    if(accessor MATCHES "^([A-Z0-9]+)([A-Z][a-z].*)$")
+        string(TOLOWER "${CMAKE_MATCH_1}" accessor_first)
+        set(accessor_rest "${CMAKE_MATCH_2}")
+    else()
+        string(SUBSTRING "${accessor}" 0 1 accessor_first)
+        string(TOLOWER "${accessor_first}" accessor_first)
+        string(SUBSTRING "${accessor}" 1 -1 accessor_rest)
+    endif()
     set(accessor "${accessor_first}${accessor_rest}")
     set(feature_member "m_${accessor}")
 
     file(STRINGS "${feature_file}" lines)
     set(docs "")
     set(actions "")
+    set(queries "")
     set(entries "")
     set(used_sources "")
     set(binding "    {\n        ${class_name} *feature = ${feature_member};\n")
+    set(has_queries FALSE)
     set(line_number 0)
     foreach(line IN LISTS lines)
         math(EXPR line_number "${line_number} + 1")
@@ -114,6 +130,32 @@ foreach(feature_file IN LISTS FEATURES)
             string(APPEND binding
                 "        connect(feature, &${class_name}::${action_name}Requested, &model,\n"
                 "                [&model](${parameters}) { model.${action_name}(${arguments}); });\n")
+            continue()
+        endif()
+        if(line MATCHES "^@query[ \t]+(.+[^A-Za-z0-9_])([a-z][A-Za-z0-9]*)\\((.*)\\)[ \t]*=[ \t]*(.+)$")
+            string(STRIP "${CMAKE_MATCH_1}" query_type)
+            set(query_name "${CMAKE_MATCH_2}")
+            set(parameters "${CMAKE_MATCH_3}")
+            set(answer "${CMAKE_MATCH_4}")
+            list(APPEND queries "${query_type} ${query_name}(${parameters})")
+            set(arguments "")
+            if(NOT parameters STREQUAL "")
+                string(REPLACE "," ";" parameter_list "${parameters}")
+                foreach(parameter IN LISTS parameter_list)
+                    string(STRIP "${parameter}" parameter)
+                    string(REGEX MATCH "[A-Za-z_][A-Za-z0-9_]*$" argument "${parameter}")
+                    list(APPEND arguments "${argument}")
+                endforeach()
+            endif()
+            list(JOIN arguments ", " arguments)
+            string(APPEND aggregate_queries
+                "${query_type} ${class_name}::${query_name}(${parameters}) const\n"
+                "{\n"
+                "    if (m_owner)\n"
+                "        return m_owner->${query_name}(${arguments});\n"
+                "    return ${answer};\n"
+                "}\n\n")
+            set(has_queries TRUE)
             continue()
         endif()
         if(NOT line MATCHES "^[a-z][A-Za-z0-9]*$")
@@ -189,7 +231,10 @@ foreach(feature_file IN LISTS FEATURES)
     file(WRITE "${derived_table}.new" "${table_text}")
     file(COPY_FILE "${derived_table}.new" "${derived_table}" ONLY_IF_DIFFERENT)
     file(REMOVE "${derived_table}.new")
-    generate_feature("${class_name}" "${derived_table}" "${actions}")
+    generate_feature("${class_name}" "${derived_table}" "${actions}" "${queries}")
+    if(has_queries)
+        string(APPEND binding "        feature->m_owner = &model;\n")
+    endif()
 
     string(APPEND binding "    }\n")
     string(APPEND aggregate_includes "#include \"CorvaneCore/State/Features/${class_name}.h\"\n")
@@ -243,6 +288,10 @@ string(CONCAT source
     "{\n"
     "${aggregate_bindings}"
     "}\n")
+if(NOT aggregate_queries STREQUAL "")
+    string(REGEX REPLACE "\n\n$" "\n" aggregate_queries "${aggregate_queries}")
+    string(APPEND source "\n${aggregate_queries}")
+endif()
 
 foreach(kind h cpp)
     if(kind STREQUAL "h")

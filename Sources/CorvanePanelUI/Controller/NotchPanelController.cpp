@@ -1,5 +1,6 @@
 #include "NotchPanelController.h"
 
+#include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneModels/Geometry/NotchMotionPolicy.h"
 #include "CorvaneModels/LockScreen/LockScreenPresentationPolicy.h"
 #include "CorvanePanelUI/Controller/GlobalClickMonitor.h"
@@ -196,10 +197,16 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
         m_ownRootModel = std::make_unique<NotchRootModel>();
         rootModel = m_ownRootModel.get();
     }
+    FeatureStates *features = m_model.features();
+    if (!features) {
+        m_ownFeatures = std::make_unique<FeatureStates>();
+        features = m_ownFeatures.get();
+    }
     QQmlComponent component(&engine);
     component.setData("import Corvane.PanelUI\nNotchRootView {}", QUrl());
     QObject *created = component.createWithInitialProperties(
-        {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}, {u"model"_s, QVariant::fromValue(rootModel)}},
+        {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}, {u"model"_s, QVariant::fromValue(rootModel)},
+         {u"features"_s, QVariant::fromValue(features)}},
         engine.rootContext());
     m_rootView = qobject_cast<QQuickItem *>(created);
     if (m_rootView) {

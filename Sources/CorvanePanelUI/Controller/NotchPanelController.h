@@ -27,6 +27,7 @@ class NotchShoulderPanel;
 class NotchShoulderView;
 class QQmlEngine;
 class QQuickItem;
+class FeatureStates;
 class QQuickWindow;
 class QWindow;
 class TopPinnedContainer;
@@ -242,6 +243,7 @@ private:
 
     std::unique_ptr<QQmlEngine> m_ownEngine;
     std::unique_ptr<NotchRootModel> m_ownRootModel;
+    std::unique_ptr<FeatureStates> m_ownFeatures;
     std::unique_ptr<NotchPanelState> m_panelState;
     std::unique_ptr<NotchPanel> m_panel;
     std::unique_ptr<NotchGlowPanel> m_glowPanel;

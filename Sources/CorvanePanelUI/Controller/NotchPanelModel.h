@@ -2,6 +2,7 @@
 
 #include "NotchPanelSettings.h"
 
+class FeatureStates;
 class NotchRootModel;
 
 /// What a panel controller needs of the central model: one snapshot of everything it reads
@@ -37,6 +38,9 @@ public:
     /// What the panel's root view reads of the model and the operations it calls; none gives
     /// each panel an empty one of its own.
     [[nodiscard]] virtual NotchRootModel *rootModel() = 0;
+    /// The model's feature states, which the root view hands on to the views that read them;
+    /// none gives each panel free-standing ones of its own.
+    [[nodiscard]] virtual FeatureStates *features() = 0;
 
 protected:
     NotchPanelModel() = default;

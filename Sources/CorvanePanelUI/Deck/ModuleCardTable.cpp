@@ -77,7 +77,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::cloudflare, chrome, "CloudflareCard", "", A::none, {}},
     {M::metaAds, chrome, "MetaAdsCard", "", A::none, {}},
     {M::liveTranscript, chrome, "TranscriptCard", "", A::none, {}},
-    {M::m3uPlayer, chrome, "M3UPlayerCard", "", A::none, {}},
+    {M::m3uPlayer, chrome, "M3UPlayerCard", "", A::none, {}, "m3uPlayer"},
     {M::github, chrome, "DeliveryProviderCard", "github", A::none, {}},
     {M::gitlab, chrome, "DeliveryProviderCard", "gitlab", A::none, {}},
     {M::jira, chrome, "DeliveryProviderCard", "jira", A::none, {}},

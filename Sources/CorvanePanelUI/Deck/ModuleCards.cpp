@@ -66,6 +66,38 @@ QString ModuleCards::actionSection(const QString &module)
     return toRaw(*ModuleCardTable::row(*id).section);
 }
 
+bool ModuleCards::runAction(const QString &module, DeckState *deck)
+{
+    const auto id = moduleCardsModule(module);
+    if (!id || !deck)
+        return false;
+    const ModuleCardRow &row = ModuleCardTable::row(*id);
+    switch (row.action) {
+    case CardAction::none:
+        return false;
+    case CardAction::openBatterySettings:
+        deck->openBatterySettings();
+        return true;
+    case CardAction::openStorage:
+        deck->openStorage();
+        return true;
+    case CardAction::toggleKeyboardLock:
+        deck->toggleKeyboardLock();
+        return true;
+    case CardAction::refreshRSS:
+        deck->refreshRSS();
+        return true;
+    case CardAction::openDashboard:
+        deck->openDashboardPage(toRaw(row.section.value_or(DashboardSection::overview)));
+        return true;
+    case CardAction::toggleAudioRecording:
+    case CardAction::openAirDropPicker:
+        break;
+    }
+    qCWarning(moduleCardsLog) << "the model has no" << ModuleCardTable::actionMethod(row.action) << "for" << module;
+    return false;
+}
+
 QString ModuleCards::symbol(const QString &module)
 {
     const auto id = moduleCardsModule(module);

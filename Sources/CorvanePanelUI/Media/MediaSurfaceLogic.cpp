@@ -19,6 +19,11 @@ std::optional<double> previewFraction(const QVariant &value)
 
 } // namespace
 
+QVariant MediaSurfaceLogic::snapshot(const QVariant &fields)
+{
+    return QVariant::fromValue(MediaSurfaceTexts::snapshotOf(fields));
+}
+
 QVariantMap MediaSurfaceLogic::media(const QVariant &media)
 {
     const MediaSnapshot snapshot = MediaSurfaceTexts::snapshotOf(media);

@@ -23,6 +23,9 @@ public:
     /// title, artist, album, duration, position, source (raw text, empty for none),
     /// sourceLabel and bundleID (empty for none).
     Q_INVOKABLE [[nodiscard]] static QVariantMap media(const QVariant &media);
+    /// The MediaSnapshot of an object of its fields, as a NowPlayingState made without the
+    /// model (in a test) is given its track.
+    Q_INVOKABLE [[nodiscard]] static QVariant snapshot(const QVariant &fields);
     Q_INVOKABLE [[nodiscard]] static QString headerTitle(const QVariant &media);
     Q_INVOKABLE [[nodiscard]] static QString headerDetail(const QVariant &media);
     Q_INVOKABLE [[nodiscard]] static QString badgeBundleID(const QVariant &media, bool showPlatformIcon);

@@ -57,6 +57,7 @@ public:
     void publishWidgetSnapshot() override { ++snapshots; }
     void restoreLockWallpaper() override { ++wallpaperRestores; }
     [[nodiscard]] NotchRootModel *rootModel() override { return nullptr; }
+    [[nodiscard]] FeatureStates *features() override { return nullptr; }
 
     NotchPanelSettings values;
     bool expanded = false;

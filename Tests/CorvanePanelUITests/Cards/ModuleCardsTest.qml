@@ -42,6 +42,13 @@ Item {
         function makeCard(module) {
             const model = createTemporaryObject(modelComponent, root)
             const features = featuresComponent.createObject(root)
+            // The deck's card actions, recorded with the model's calls.
+            const deck = features.deck
+            deck.openBatterySettingsRequested.connect(() => model.record("openBatterySettings", []))
+            deck.openStorageRequested.connect(() => model.record("openStorage", []))
+            deck.toggleKeyboardLockRequested.connect(() => model.record("toggleKeyboardLock", []))
+            deck.refreshRSSRequested.connect(() => model.record("refreshRSS", []))
+            deck.openDashboardPageRequested.connect(section => model.record("openDashboard", [section]))
             const card = createTemporaryObject(cardComponent, root, { module: module, model: model, features: features })
             verify(card)
             waitForRendering(card)

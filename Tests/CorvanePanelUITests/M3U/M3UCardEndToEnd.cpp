@@ -6,6 +6,7 @@
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneServices/Media/MultimediaStreamPlayer.h"
 #include "CorvaneServices/Media/VideoFrameFanOut.h"
 
@@ -101,10 +102,10 @@ private Q_SLOTS:
         QCOMPARE(model.m3u().currentID, std::optional<QString>(clip));
 
         QQuickView view;
-        view.engine()->rootContext()->setContextProperty(u"testModel"_s, &model);
+        view.setInitialProperties({{u"m3uPlayer"_s, QVariant::fromValue(model.features()->m3uPlayer())}});
         view.setColor(QColor(0x1c, 0x1c, 0x1e));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl(u"data:text/plain,import Corvane.PanelUI\nM3UPlayerCard { model: testModel; "
+        view.setSource(QUrl(u"data:text/plain,import Corvane.PanelUI\nM3UPlayerCard { "
                             "width: 300; height: 190; accent: \"#ff9f0a\" }"_s));
         QCOMPARE(view.status(), QQuickView::Ready);
         view.resize(300, 190);

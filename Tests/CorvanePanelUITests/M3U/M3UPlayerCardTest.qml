@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Corvane.PanelUI
+import Corvane.Core
 
-// The M3U card and its channel list over a fake model: the card's states, the spinner, the
+// The M3U card and its channel list over a state of its own: the card's states, the spinner, the
 // transport calls, the rows' marks, Return in the search field, and the badge's letter.
 Item {
     id: root
@@ -18,16 +19,15 @@ Item {
 
     Component {
         id: fakeModelComponent
-        QtObject {
-            property var m3u: m3uFixtures.state({})
+        // The card's state, recording the actions the card asks for.
+        M3UPlayerState {
             property var calls: []
             function record(call) { calls = calls.concat([call]) }
-            function startSavedM3ULoad() { record("load") }
-            function openModuleSettings(module) { record("settings " + module) }
-            function toggleM3U() { record("toggle") }
-            function stepM3U(delta) { record("step " + delta) }
-            function playM3U(channel) { record("play " + channel.name) }
-            function m3uVideoSource() { return null }
+            onStartSavedM3ULoadRequested: record("load")
+            onOpenModuleSettingsRequested: module => record("settings " + module)
+            onToggleM3URequested: record("toggle")
+            onStepM3URequested: delta => record("step " + delta)
+            onPlayM3URequested: channel => record("play " + channel.name)
         }
     }
     Component {
@@ -63,7 +63,7 @@ Item {
 
         function makeCard(fields) {
             const model = createTemporaryObject(fakeModelComponent, root, { m3u: m3uFixtures.state(fields) })
-            const card = createTemporaryObject(cardComponent, root, { model: model })
+            const card = createTemporaryObject(cardComponent, root, { m3uPlayer: model })
             verify(card)
             waitForRendering(card)
             return card
@@ -88,7 +88,7 @@ Item {
             verify(!shown(card, "channelsButton"))
             verify(!shown(card, "m3uControls"))
             mouseClick(findChild(card, "promptButton"))
-            compare(card.model.calls, ["load", "settings m3uPlayer"])
+            compare(card.m3uPlayer.calls, ["load", "settings m3uPlayer"])
         }
 
         function test_failedLoadShowsTheErrorAndSettings() {
@@ -151,7 +151,7 @@ Item {
             mouseClick(play)
             mouseClick(findChild(card, "previousButton"))
             mouseClick(findChild(card, "nextButton"))
-            compare(card.model.calls, ["load", "toggle", "step -1", "step 1"])
+            compare(card.m3uPlayer.calls, ["load", "toggle", "step -1", "step 1"])
         }
 
         function test_spinner_data() {
@@ -187,7 +187,7 @@ Item {
             compare(popup.width, 340)
             compare(popup.height, 420)
             // Leaving the playlist empty takes the list with its button.
-            card.model.m3u = m3uFixtures.state({})
+            card.m3uPlayer.m3u = m3uFixtures.state({})
             verify(!card.showsChannels)
             tryVerify(() => !popup.visible)
         }
@@ -226,7 +226,7 @@ Item {
             root.Window.window.requestActivate()
             tryVerify(() => root.Window.window.active)
             const model = createTemporaryObject(fakeModelComponent, root, { m3u: m3uFixtures.state(fields) })
-            const list = createTemporaryObject(listComponent, root, { model: model })
+            const list = createTemporaryObject(listComponent, root, { m3uPlayer: model })
             verify(list)
             waitForRendering(list)
             return list
@@ -310,7 +310,7 @@ Item {
             verify(!findChild(row, "currentMark").visible)
             compare(row.help, "This channel uses http://, which Corvane doesn't play.")
             mouseClick(row)
-            compare(list.model.calls, [])
+            compare(list.m3uPlayer.calls, [])
         }
 
         function test_rowClickPlaysAndCloses() {
@@ -318,7 +318,7 @@ Item {
             let closed = 0
             list.close.connect(() => ++closed)
             mouseClick(rowNamed(list, "Film"))
-            compare(list.model.calls, ["play Film"])
+            compare(list.m3uPlayer.calls, ["play Film"])
             compare(closed, 1)
         }
 
@@ -342,7 +342,7 @@ Item {
             keyClick("r")
             keyClick("a")
             keyClick(Qt.Key_Return)
-            compare(list.model.calls, data.calls)
+            compare(list.m3uPlayer.calls, data.calls)
             compare(closed, data.closed)
         }
 
@@ -360,7 +360,7 @@ Item {
             verify(findChild(list, "noResults").visible)
             compare(findChild(list, "noResultsTitle").text, "No Results for \u201Czzz \u201D")
             keyClick(Qt.Key_Return)
-            compare(list.model.calls, [])
+            compare(list.m3uPlayer.calls, [])
             list.query = ""
             list.group = "News"
             compare(list.matchCount, 1)

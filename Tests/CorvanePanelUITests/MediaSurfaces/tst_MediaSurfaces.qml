@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.SharedUI
+import Corvane.Core
 
 // The media header, the top bar, the track details band with its scrubber, the playback
 // controls and the card faces over a fake model with the central model's names. Runs once with
@@ -14,29 +15,16 @@ Item {
 
     Component {
         id: modelComponent
-        QtObject {
-            property var media: ({})
-            property var artwork: undefined
-            property bool showMediaPlatformIcon: false
-            property bool showsTrackDetails: false
-            property bool layoutEditing: false
-            property string compactWaveStyle: "equalizer"
-            property string compactWaveTint: "lime"
-            // What the views asked of the model.
+        // The views' now-playing state, as the model keeps it, recording what the views ask.
+        NowPlayingState {
+            id: nowPlaying
             property var sent: []
             property int layoutChanges: 0
-            // The position the model reports, capped at the duration as the model caps it.
-            property real reportedPosition: 0
-
-            function send(command, seconds) {
-                sent = sent.concat([seconds === undefined ? command : command + " " + seconds])
+            readonly property DeckState deck: DeckState {}
+            onSendRequested: (command, seconds) => {
+                sent = sent.concat([command === "seek" ? command + " " + seconds : command])
             }
-            function notifyLayoutChange() { layoutChanges += 1 }
-            function currentPosition(date) {
-                const d = media.duration || 0
-                return d > 0 ? Math.min(reportedPosition, d) : reportedPosition
-            }
-            function setLayoutEditing(on) { layoutEditing = on }
+            onNotifyLayoutChangeRequested: layoutChanges += 1
         }
     }
 
@@ -100,16 +88,17 @@ Item {
         id: sceneComponent
         Rectangle {
             id: scene
-            property var model
+            required property NowPlayingState nowPlaying
+            required property DeckState deck
             width: 680
             height: column.height
             color: "black"
             Column {
                 id: column
                 width: parent.width
-                NotchTopBar { width: parent.width; height: 32; notchWidth: 180; model: scene.model }
-                MediaHeader { width: parent.width; height: 78; model: scene.model; showsDashboardButton: true }
-                TrackDetailsBand { width: parent.width; height: 146; model: scene.model }
+                NotchTopBar { width: parent.width; height: 32; notchWidth: 180; deck: scene.deck }
+                MediaHeader { width: parent.width; height: 78; nowPlaying: scene.nowPlaying; showsDashboardButton: true }
+                TrackDetailsBand { width: parent.width; height: 146; nowPlaying: scene.nowPlaying }
                 AudioMeterView {
                     x: 14
                     width: parent.width - 28
@@ -136,9 +125,10 @@ Item {
         name: "MediaSurfaces"
         when: windowShown
 
-        function makeModel(media) {
+        // The snapshot's position is where the views find the track (0 unless given).
+        function makeModel(media, position) {
             const model = createTemporaryObject(modelComponent, root)
-            model.media = media
+            model.media = MediaSurfaceLogic.snapshot(Object.assign({}, media, { position: position ?? 0 }))
             return model
         }
 
@@ -155,7 +145,7 @@ Item {
 
         function test_headerStates(data) {
             const model = makeModel(data.media)
-            const header = createTemporaryObject(headerComponent, root, { model: model })
+            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model })
             compare(findChild(header, "headerTitle").text, data.title)
             compare(findChild(header, "headerDetail").text, data.detail)
             compare(findChild(header, "headerArtwork").enabled, data.enabled)
@@ -171,11 +161,11 @@ Item {
 
         function test_badgeOnlyWithTheSetting() {
             const model = makeModel(root.track("Spotify", true))
-            const header = createTemporaryObject(headerComponent, root, { model: model })
+            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model })
             compare(header.artwork.badgeBundleID, "")
             model.showMediaPlatformIcon = true
             compare(header.artwork.badgeBundleID, "com.spotify.Client")
-            model.media = {}
+            model.media = MediaSurfaceLogic.snapshot({})
             compare(header.artwork.badgeBundleID, "")
         }
 
@@ -188,7 +178,7 @@ Item {
 
         function test_artworkClickFlipsTheDetailsOnce(data) {
             const model = makeModel(data.media)
-            const header = createTemporaryObject(headerComponent, root, { model: model })
+            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model })
             const artwork = findChild(header, "headerArtwork")
             compare(artwork.Accessible.name, "Show track details")
             mouseClick(artwork)
@@ -205,7 +195,7 @@ Item {
 
         function test_dashboardButtonWhereNoTopBarCarriesIt() {
             const model = makeModel({})
-            const header = createTemporaryObject(headerComponent, root, { model: model })
+            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model })
             const spy = createTemporaryObject(spyComponent, root, { target: header, signalName: "openDashboard" })
             const button = findChild(header, "dashboardButton")
             verify(button.visible)
@@ -228,9 +218,8 @@ Item {
         }
 
         function test_detailsTexts(data) {
-            const model = makeModel(data.media)
-            model.reportedPosition = data.position
-            const band = createTemporaryObject(bandComponent, root, { model: model })
+            const model = makeModel(data.media, data.position)
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
             compare(findChild(band, "elapsedText").text, data.elapsed)
             compare(findChild(band, "totalText").text, data.total)
             compare(findChild(band, "bandDetail").text, data.detail)
@@ -239,9 +228,8 @@ Item {
         }
 
         function test_previewShowsTheDraggedTime() {
-            const model = makeModel(root.track("Spotify", true, { duration: 200 }))
-            model.reportedPosition = 10
-            const band = createTemporaryObject(bandComponent, root, { model: model })
+            const model = makeModel(root.track("Spotify", true, { duration: 200 }), 10)
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
             const slider = findChild(band, "scrubberSlider")
             const elapsed = findChild(band, "elapsedText")
             compare(elapsed.text, "0:10")
@@ -268,7 +256,7 @@ Item {
 
         function test_oneSeekAtRelease(data) {
             const model = makeModel(root.track("Spotify", true))
-            const band = createTemporaryObject(bandComponent, root, { model: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
             const slider = findChild(band, "scrubberSlider")
             mousePress(slider, slider.width * data.from, 7)
             mouseMove(slider, slider.width * (data.from + data.to) / 2, 7)
@@ -287,7 +275,7 @@ Item {
 
         function test_noSeekWithoutALengthOrFromABrowser(data) {
             const model = makeModel(data.media)
-            const band = createTemporaryObject(bandComponent, root, { model: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
             const scrubber = findChild(band, "trackScrubber")
             verify(!findChild(band, "scrubberSlider").visible)
             verify(findChild(band, "scrubberBar").visible)
@@ -297,9 +285,8 @@ Item {
         }
 
         function test_accessibilityIncrementSeeks() {
-            const model = makeModel(root.track("Spotify", false, { duration: 200 }))
-            model.reportedPosition = 194 // 0.97 of the track
-            const band = createTemporaryObject(bandComponent, root, { model: model })
+            const model = makeModel(root.track("Spotify", false, { duration: 200 }), 194) // 0.97 of the track
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
             const slider = findChild(band, "scrubberSlider")
             compare(slider.Accessible.description, "97 percent")
             slider.adjust(0.05)
@@ -308,7 +295,7 @@ Item {
 
         function test_transportButtons() {
             const model = makeModel(root.track("Spotify", true))
-            const band = createTemporaryObject(bandComponent, root, { model: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
             mouseClick(findChild(band, "previousButton"))
             mouseClick(findChild(band, "bandPlay"))
             mouseClick(findChild(band, "nextButton"))
@@ -318,10 +305,10 @@ Item {
 
         function test_tickRunsOnlyWhilePlaying() {
             const model = makeModel(root.track("Spotify", false))
-            const band = createTemporaryObject(bandComponent, root, { model: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
             const tick = findChild(band, "positionTick")
             verify(!tick.running)
-            model.media = root.track("Spotify", true)
+            model.media = MediaSurfaceLogic.snapshot(Object.assign(root.track("Spotify", true), { position: 0 }))
             verify(tick.running)
             compare(tick.interval, 500)
             band.visible = false
@@ -358,13 +345,13 @@ Item {
 
         function test_topBarButtons() {
             const model = makeModel({})
-            const bar = createTemporaryObject(topBarComponent, root, { model: model })
+            const bar = createTemporaryObject(topBarComponent, root, { deck: model.deck })
             const layout = findChild(bar, "layoutButton")
             compare(layout.title, "Edit layout")
             compare(layout.symbol, "square.grid.2x2")
             verify(!layout.isActive)
             mouseClick(layout)
-            verify(model.layoutEditing)
+            verify(model.deck.layoutEditing)
             compare(layout.title, "Done editing layout")
             compare(layout.symbol, "checkmark")
             verify(layout.isActive)
@@ -402,11 +389,10 @@ Item {
         }
 
         function test_screenshot() {
-            const model = makeModel(root.track("Spotify", true, { title: "A title long enough to be cut at the end of its one line, as the header cuts it" }))
-            model.reportedPosition = 83
+            const model = makeModel(root.track("Spotify", true, { title: "A title long enough to be cut at the end of its one line, as the header cuts it" }), 83)
             model.showMediaPlatformIcon = true
             model.showsTrackDetails = true
-            const scene = createTemporaryObject(sceneComponent, root, { model: model })
+            const scene = createTemporaryObject(sceneComponent, root, { nowPlaying: model, deck: model.deck })
             waitForRendering(scene)
             const image = grabImage(scene)
             compare(image.width, 680)

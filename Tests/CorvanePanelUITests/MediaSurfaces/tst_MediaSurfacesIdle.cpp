@@ -1,3 +1,5 @@
+#include "CorvaneCore/State/Features/NowPlayingState.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtQml/QQmlComponent>
@@ -12,30 +14,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The media header over the track details band, on a fake model whose track is paused or
-// playing.
+// The media header over the track details band, on a now-playing state whose track is paused
+// or playing.
 constexpr auto idleScene = R"(
 import QtQuick
 import Corvane.PanelUI
+import Corvane.Core
 
 Window {
     width: 680
     height: 224
     visible: true
     color: "black"
-    property alias model: fake
-    QtObject {
+    property alias nowPlaying: fake
+    NowPlayingState {
         id: fake
-        property var media: ({ source: "Spotify", title: "Song", artist: "Artist", album: "Album",
-                               duration: 240, position: 30, isPlaying: false })
-        property bool showsTrackDetails: true
-        function send(command, seconds) { }
-        function notifyLayoutChange() { }
-        function currentPosition(date) { return media.position }
+        media: MediaSurfaceLogic.snapshot({ source: "Spotify", title: "Song", artist: "Artist",
+                                            album: "Album", duration: 240, position: 30, isPlaying: false })
+        showsTrackDetails: true
     }
     Column {
-        MediaHeader { objectName: "header"; width: 680; height: 78; model: fake }
-        TrackDetailsBand { objectName: "band"; width: 680; height: 146; model: fake }
+        MediaHeader { objectName: "header"; width: 680; height: 78; nowPlaying: fake }
+        TrackDetailsBand { objectName: "band"; width: 680; height: 146; nowPlaying: fake }
     }
 }
 )";
@@ -89,11 +89,11 @@ void tst_MediaSurfacesIdle::playingTicksKeepTheBandsItems()
 {
     Scene scene;
     load(scene);
-    QObject *model = scene.window->property("model").value<QObject *>();
-    QVERIFY(model);
-    QVariantMap media = model->property("media").toMap();
-    media[u"isPlaying"_s] = true;
-    model->setProperty("media", media);
+    auto *nowPlaying = scene.window->property("nowPlaying").value<NowPlayingState *>();
+    QVERIFY(nowPlaying);
+    MediaSnapshot media = nowPlaying->media();
+    media.isPlaying = true;
+    nowPlaying->setMedia(media);
 
     auto *band = scene.window->findChild<QQuickItem *>(u"band"_s);
     QVERIFY(band);

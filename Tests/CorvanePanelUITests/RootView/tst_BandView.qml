@@ -77,7 +77,8 @@ Item {
             compare(band.view.objectName, data.view)
             compare(band.view.width, 680)
             compare(band.view.height, data.height)
-            if (data.view !== "PDFQuickEditBand")
+            // The stand-in bands take nothing; the lyrics band reads the model.
+            if (data.view === "LyricsBand")
                 compare(band.view.model, band.model)
         }
 

@@ -1,8 +1,9 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
+import Corvane.Core
 
-// The expanded panel's stack over a fake model: which rows show at which heights, where the
+// The expanded panel's stack over feature states of its own: which rows show at which heights, where the
 // Dashboard button goes, and the Quran reader over a deck that keeps its place.
 Item {
     id: root
@@ -12,7 +13,7 @@ Item {
 
     Component {
         id: modelComponent
-        NotchRootModel { }
+        FeatureStates { }
     }
 
     Component {
@@ -31,7 +32,7 @@ Item {
 
         function makeView(notchHeight) {
             const model = createTemporaryObject(modelComponent, root)
-            const view = createTemporaryObject(viewComponent, root, { model: model, notchHeight: notchHeight,
+            const view = createTemporaryObject(viewComponent, root, { features: model, notchHeight: notchHeight,
                                                                        notchWidth: notchHeight > 0 ? 180 : 0 })
             verify(view)
             waitForRendering(view) // the stack positions its rows when it is polished
@@ -65,12 +66,12 @@ Item {
             const band = findChild(view, "trackDetails")
             const deck = findChild(view, "deck")
             verify(!band.visible)
-            view.model.showsTrackDetails = true
+            view.features.nowPlaying.showsTrackDetails = true
             tryCompare(deck, "y", 146)
             tryVerify(() => !header.visible)
             verify(band.visible)
             tryCompare(band, "y", 0)
-            view.model.showsTrackDetails = false
+            view.features.nowPlaying.showsTrackDetails = false
             tryCompare(deck, "y", 78)
             tryVerify(() => !band.visible)
             compare(band.y, -12)
@@ -84,7 +85,7 @@ Item {
             const card = findChild(view, "quranCard")
             const deckY = deck.mapToItem(view, 0, 0).y
             verify(!card.visible)
-            view.model.quranExpanded = true
+            view.features.deck.quranExpanded = true
             tryCompare(scroller, "opacity", 0)
             verify(!scroller.enabled)
             verify(scroller.Accessible.ignored)
@@ -92,7 +93,7 @@ Item {
             compare(card.opacity, 1)
             compare(card.topInset, 32)
             compare(deck.mapToItem(view, 0, 0).y, deckY)
-            view.model.quranExpanded = false
+            view.features.deck.quranExpanded = false
             tryCompare(scroller, "opacity", 1)
             verify(scroller.enabled)
             tryVerify(() => !card.visible)
@@ -115,7 +116,7 @@ Item {
         function test_screenshot() {
             const model = createTemporaryObject(modelComponent, root)
             const chassis = createTemporaryObject(chassisComponent, root)
-            const view = createTemporaryObject(viewComponent, chassis, { model: model, notchHeight: 32, notchWidth: 180 })
+            const view = createTemporaryObject(viewComponent, chassis, { features: model, notchHeight: 32, notchWidth: 180 })
             waitForRendering(chassis)
             const image = grabImage(chassis)
             compare(image.width, 680)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.SharedUI
+import Corvane.Core
 
 // The root view over a fake panel state and model: which content shows, what the chassis
 // draws around it, and where taps go. It runs twice: on its own, and with the drawings' test
@@ -60,12 +61,13 @@ Item {
 
         property QtObject panelState
         property NotchRootModel model
+        readonly property FeatureStates features: FeatureStates {}
         property NotchRootView view
 
         function init() {
             panelState = stateComponent.createObject(root)
             model = modelComponent.createObject(root)
-            view = viewComponent.createObject(root, { panelState: panelState, model: model,
+            view = viewComponent.createObject(root, { panelState: panelState, model: model, features: features,
                                                       width: root.width, height: root.height })
             verify(view)
         }

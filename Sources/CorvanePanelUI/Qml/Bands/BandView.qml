@@ -34,22 +34,22 @@ Item {
 
     // Qt 6.4's Loader creates no bound components, so the band views reach `band` unqualified.
     // qmllint disable unqualified
-    Component { id: shortcutsBand; ShortcutsBand { model: band.model } }
-    Component { id: aIBalanceBand; AIBalanceBand { model: band.model } }
-    Component { id: deliveryBand; DeliveryBand { model: band.model } }
-    Component { id: clickUpBand; ClickUpBand { model: band.model } }
-    Component { id: dictionaryBand; DictionaryBand { model: band.model } }
-    Component { id: devToolsBand; DevToolsBand { model: band.model } }
-    Component { id: oCRBand; OCRBand { model: band.model } }
-    Component { id: speedTestBand; SpeedTestBand { model: band.model } }
-    Component { id: translateBand; TranslateBand { model: band.model } }
-    Component { id: imageConverterBand; ImageConverterBand { model: band.model } }
-    Component { id: recorderBand; RecorderBand { model: band.model } }
-    Component { id: airDropBand; AirDropBand { model: band.model } }
-    Component { id: rSSBand; RSSBand { model: band.model } }
-    Component { id: bigCalendarBand; BigCalendarBand { model: band.model } }
-    Component { id: googleAnalyticsBand; GoogleAnalyticsBand { model: band.model } }
-    Component { id: smartHomeBand; SmartHomeBand { model: band.model } }
+    Component { id: shortcutsBand; ShortcutsBand {} }
+    Component { id: aIBalanceBand; AIBalanceBand {} }
+    Component { id: deliveryBand; DeliveryBand {} }
+    Component { id: clickUpBand; ClickUpBand {} }
+    Component { id: dictionaryBand; DictionaryBand {} }
+    Component { id: devToolsBand; DevToolsBand {} }
+    Component { id: oCRBand; OCRBand {} }
+    Component { id: speedTestBand; SpeedTestBand {} }
+    Component { id: translateBand; TranslateBand {} }
+    Component { id: imageConverterBand; ImageConverterBand {} }
+    Component { id: recorderBand; RecorderBand {} }
+    Component { id: airDropBand; AirDropBand {} }
+    Component { id: rSSBand; RSSBand {} }
+    Component { id: bigCalendarBand; BigCalendarBand {} }
+    Component { id: googleAnalyticsBand; GoogleAnalyticsBand {} }
+    Component { id: smartHomeBand; SmartHomeBand {} }
     Component {
         id: lyricsBand
         LyricsBand {

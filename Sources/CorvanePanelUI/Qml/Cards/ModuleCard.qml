@@ -36,20 +36,10 @@ Item {
     // True while the tap card's pulse shows.
     property bool pulsing: false
 
-    // A click on the whole card: what the module's row asks of the model.
+    // A click on the whole card: what the module's row asks of the model, through the deck's state.
     function action() {
-        const method = ModuleCards.actionMethod(module)
-        if (method === "" || !model)
-            return
-        if (typeof model[method] !== "function") {
-            console.warn("ModuleCard:", module, "- the model has no", method)
-            return
-        }
-        const section = ModuleCards.actionSection(module)
-        if (section !== "")
-            model[method](section)
-        else
-            model[method]()
+        if (features)
+            ModuleCards.runAction(module, features.deck)
     }
 
     function tapWithPulse() {

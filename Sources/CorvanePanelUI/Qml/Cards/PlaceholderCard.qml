@@ -8,7 +8,6 @@ Item {
     id: card
 
     property string module
-    property var model
     property color accent: "gray"
     property bool bare: false
 

@@ -2,20 +2,21 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The channel picker of the M3U card: a search field, a group filter when the playlist has
 // groups, and the matching channels; a chosen channel plays and the list closes.
 FocusScope {
     id: list
 
-    property var model
+    required property M3UPlayerState m3uPlayer
     signal close()
 
     // View-local state: every opening starts afresh.
     property string query: ""
     property var group: undefined
 
-    readonly property var m3u: model ? model.m3u : null
+    readonly property var m3u: m3uPlayer.m3u
     readonly property var channels: m3u ? m3u.channels : []
     readonly property var groups: m3u ? m3u.groups : []
     readonly property var currentID: m3u ? m3u.currentID : undefined
@@ -28,7 +29,7 @@ FocusScope {
     implicitHeight: 420
 
     function play(channel) {
-        list.model.playM3U(channel)
+        list.m3uPlayer.playM3U(channel)
         list.close()
     }
     // Return: the first playable match plays; with none, the list stays open.

@@ -3,27 +3,28 @@ import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The deck card of the M3U player: the current channel's picture (or its badge), a transport
 // row, the channel list in a popup and a pop-out window for the picture. Playback is the
-// model's: the card reads `model.m3u` and calls the model's M3U actions.
+// model's: the card reads its M3UPlayerState and calls its actions.
 Item {
     id: card
 
     objectName: "m3uPlayerCard"
-    property var model
+    required property M3UPlayerState m3uPlayer
     property color accent: Appearance.deckAccent(true)
     // True while the channel list is open.
     property bool showsChannels: false
 
-    readonly property var m3u: model ? model.m3u : null
+    readonly property var m3u: m3uPlayer.m3u
     readonly property bool hasChannels: !!m3u && m3u.channels.length > 0
     readonly property bool loading: !!m3u && m3u.loading
     readonly property bool hasError: !!m3u && m3u.error !== undefined && m3u.error !== null
     readonly property var current: m3u && m3u.current !== undefined ? m3u.current : null
     readonly property bool playing: !!m3u && m3u.playing
     // The model's player, asked again whenever the state changes; it exists from the first play.
-    readonly property var player: m3u && m3u.hasVideo && model ? model.m3uVideoSource() : null
+    readonly property var player: m3u && m3u.hasVideo ? m3uPlayer.m3uVideoSource() : null
     readonly property bool showsPicture: !!m3u && m3u.hasVideo && player !== null
     readonly property string state_: !hasChannels ? (loading ? "loading" : "prompt") : "player"
 
@@ -35,8 +36,8 @@ Item {
     // Loads the saved playlist whenever the card comes on screen; the load belongs to the
     // model, so leaving the card does not stop it.
     function loadSaved() {
-        if (card.model && card.visible)
-            card.model.startSavedM3ULoad()
+        if (card.visible)
+            card.m3uPlayer.startSavedM3ULoad()
     }
     Component.onCompleted: loadSaved()
     onVisibleChanged: if (visible) loadSaved()
@@ -96,7 +97,7 @@ Item {
             message: card.hasError ? card.m3u.error : qsTr("Add an M3U playlist to start watching.")
             button: card.m3u && card.m3u.source !== "" ? qsTr("Settings") : qsTr("Add playlist")
             tint: card.accent
-            onAction: card.model.openModuleSettings("m3uPlayer")
+            onAction: card.m3uPlayer.openModuleSettings("m3uPlayer")
         }
 
         // The picture, taking the height the controls leave.
@@ -194,7 +195,7 @@ Item {
                 accent: card.accent
                 symbol: card.playing ? "pause.fill" : "play.fill"
                 label: card.playing ? qsTr("Pause") : qsTr("Play")
-                onClicked: card.model.toggleM3U()
+                onClicked: card.m3uPlayer.toggleM3U()
             }
             M3UControlButton {
                 objectName: "previousButton"
@@ -202,7 +203,7 @@ Item {
                 accent: card.accent
                 symbol: "backward.end.fill"
                 label: qsTr("Previous channel")
-                onClicked: card.model.stepM3U(-1)
+                onClicked: card.m3uPlayer.stepM3U(-1)
             }
             M3UControlButton {
                 objectName: "nextButton"
@@ -210,7 +211,7 @@ Item {
                 accent: card.accent
                 symbol: "forward.end.fill"
                 label: qsTr("Next channel")
-                onClicked: card.model.stepM3U(1)
+                onClicked: card.m3uPlayer.stepM3U(1)
             }
             M3UChannelButton {
                 id: channelButton
@@ -247,7 +248,7 @@ Item {
             focus: true
             sourceComponent: M3UChannelList {
                 objectName: "channelList"
-                model: card.model
+                m3uPlayer: card.m3uPlayer
                 onClose: card.showsChannels = false
             }
         }

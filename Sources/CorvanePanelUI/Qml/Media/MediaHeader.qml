@@ -1,23 +1,23 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
+import Corvane.Core
 
 // The now-playing row of the expanded panel: the artwork (a click opens the track details),
 // "MEDIA SESSION" over the title and "artist · player", the wave, the play/pause button and,
 // where no top bar carries it, the Dashboard button. Without media it invites the user to play
 // something and its buttons are disabled.
 //
-// `model` is the central model: media, artwork, showMediaPlatformIcon, showsTrackDetails and
-// the compact wave settings; send("toggle") and notifyLayoutChange().
+// Reads the playing track and the wave's look from its NowPlayingState.
 Item {
     id: view
 
     objectName: "mediaHeader"
-    property var model
+    required property NowPlayingState nowPlaying
     property bool showsDashboardButton: true
     signal openDashboard()
 
-    readonly property var media: MediaSurfaceLogic.media(model ? model.media : undefined)
+    readonly property var media: MediaSurfaceLogic.media(nowPlaying.media)
     readonly property alias artwork: artworkButton.artwork
 
     implicitHeight: NotchViewLogic.mediaHeaderHeight
@@ -40,9 +40,9 @@ Item {
             id: artworkButton
             objectName: "headerArtwork"
             anchors.verticalCenter: parent.verticalCenter
-            model: view.model
+            nowPlaying: view.nowPlaying
             size: 51
-            isSource: !(view.model && view.model.showsTrackDetails)
+            isSource: !view.nowPlaying.showsTrackDetails
         }
 
         Column {
@@ -65,7 +65,7 @@ Item {
             Text {
                 objectName: "headerTitle"
                 width: parent.width
-                text: MediaSurfaceLogic.headerTitle(view.model ? view.model.media : undefined)
+                text: MediaSurfaceLogic.headerTitle(view.nowPlaying.media)
                 textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 14
@@ -76,7 +76,7 @@ Item {
             Text {
                 objectName: "headerDetail"
                 width: parent.width
-                text: MediaSurfaceLogic.headerDetail(view.model ? view.model.media : undefined)
+                text: MediaSurfaceLogic.headerDetail(view.nowPlaying.media)
                 textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.family: "monospace"
@@ -98,16 +98,15 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 34
             height: 26
-            style: view.model && view.model.compactWaveStyle ? view.model.compactWaveStyle : "equalizer"
-            tint: view.model && view.model.compactWaveTint ? view.model.compactWaveTint : "lime"
-            albumColors: view.model && view.model.artworkWaveColors ? view.model.artworkWaveColors : []
-            albumAverage: view.model ? view.model.artworkWaveAverage : undefined
-            speed: view.model && view.model.compactWaveSpeed !== undefined ? view.model.compactWaveSpeed : 1
-            intensity: view.model && view.model.compactWaveIntensity !== undefined ? view.model.compactWaveIntensity : 0.8
+            style: view.nowPlaying.compactWaveStyle
+            tint: view.nowPlaying.compactWaveTint
+            albumColors: view.nowPlaying.artworkWaveColors
+            albumAverage: view.nowPlaying.artworkWaveAverage
+            speed: view.nowPlaying.compactWaveSpeed
+            intensity: view.nowPlaying.compactWaveIntensity
             spectrum: []
             isPlaying: view.media.playing
-            gifURL: view.model && view.model.customWaveGIFURL ? view.model.customWaveGIFURL : ""
-            service: view.model && view.model.spectrumService ? view.model.spectrumService : null
+            gifURL: view.nowPlaying.customWaveGIFURL ?? ""
         }
 
         PlaybackButton {
@@ -116,7 +115,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             isPlaying: view.media.playing
             isEnabled: view.media.available
-            onClicked: view.model.send("toggle")
+            onClicked: view.nowPlaying.send("toggle", 0)
         }
 
         Item {

@@ -1,22 +1,23 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
+import Corvane.Core
 
 // The bar beside the camera housing: the time and date on the left, a clear gap as wide as the
 // housing plus 16 points, and the layout and Dashboard buttons on the right. The clock redraws
 // at the start of each minute, only while the bar is shown.
 //
-// `model` is the central model: layoutEditing and setLayoutEditing().
+// Reads and switches the layout editing of its DeckState.
 Item {
     id: bar
 
     objectName: "notchTopBar"
-    property var model
+    required property DeckState deck
     property real notchWidth: 0
     signal openDashboard()
 
     property date now: new Date()
-    readonly property bool editing: !!model && !!model.layoutEditing
+    readonly property bool editing: deck.layoutEditing
 
     // The locale's short time (hour and minute, with its AM/PM marker where it uses one) and
     // the abbreviated weekday with the day of the month.
@@ -90,7 +91,7 @@ Item {
             title: bar.editing ? qsTr("Done editing layout") : qsTr("Edit layout")
             symbol: bar.editing ? "checkmark" : "square.grid.2x2"
             isActive: bar.editing
-            onClicked: bar.model.setLayoutEditing(!bar.editing)
+            onClicked: bar.deck.layoutEditing = !bar.editing
         }
         TopBarButton {
             objectName: "topBarDashboardButton"

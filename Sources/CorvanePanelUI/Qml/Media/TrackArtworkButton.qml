@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
+import Corvane.Core
 
 // The artwork of the media header and of the track details band as a button: with a track, a
 // click opens or closes the track details and asks the panel to fit its new height once;
@@ -8,21 +9,20 @@ import Corvane.SharedUI
 Item {
     id: button
 
-    property var model
+    required property NowPlayingState nowPlaying
     property real size: 51
     property bool isSource: true
     property bool showsBorder: true
 
-    readonly property var media: MediaSurfaceLogic.media(model ? model.media : undefined)
-    readonly property bool showsDetails: !!model && !!model.showsTrackDetails
+    readonly property var media: MediaSurfaceLogic.media(nowPlaying.media)
+    readonly property bool showsDetails: nowPlaying.showsTrackDetails
     readonly property alias artwork: link
 
     function toggleDetails() {
-        if (!button.model || !MediaSurfaceLogic.media(button.model.media).available)
+        if (!MediaSurfaceLogic.media(button.nowPlaying.media).available)
             return
-        button.model.showsTrackDetails = !button.model.showsTrackDetails
-        if (typeof button.model.notifyLayoutChange === "function")
-            button.model.notifyLayoutChange()
+        button.nowPlaying.showsTrackDetails = !button.nowPlaying.showsTrackDetails
+        button.nowPlaying.notifyLayoutChange()
     }
 
     implicitWidth: size
@@ -41,9 +41,9 @@ Item {
             id: link
             size: button.size
             isSource: button.isSource
-            image: button.model ? button.model.artwork : undefined
-            badgeBundleID: MediaSurfaceLogic.badgeBundleID(button.model ? button.model.media : undefined,
-                                                           !!button.model && !!button.model.showMediaPlatformIcon)
+            image: button.nowPlaying.artwork
+            badgeBundleID: MediaSurfaceLogic.badgeBundleID(button.nowPlaying.media,
+                                                           button.nowPlaying.showMediaPlatformIcon)
             showsBorder: button.showsBorder
         }
     }

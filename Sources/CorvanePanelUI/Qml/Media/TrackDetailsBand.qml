@@ -1,38 +1,36 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
+import Corvane.Core
 
 // The track details that replace the media header: the large artwork (a click closes them),
 // the title, "artist · album", the scrubber over the elapsed and total time, and previous,
 // play/pause and next. While playing it ticks twice a second, and only the elapsed time and
 // the bar change; paused, nothing ticks and the model's changes re-render it.
 //
-// `model` is the central model: media, artwork, showMediaPlatformIcon, showsTrackDetails,
-// currentPosition(); send("previous" | "toggle" | "next" | "seek", seconds) and
-// notifyLayoutChange().
+// Reads the track, its position and the commands from its NowPlayingState.
 Item {
     id: band
 
     objectName: "trackDetails"
-    property var model
+    required property NowPlayingState nowPlaying
     /// The dragged fraction of the track while the scrubber is held; undefined otherwise.
     property var seekPreview: undefined
 
-    readonly property var media: MediaSurfaceLogic.media(model ? model.media : undefined)
+    readonly property var media: MediaSurfaceLogic.media(nowPlaying.media)
     readonly property alias artwork: artworkButton.artwork
     // The moment the texts are computed for; the tick moves it.
     property date now: new Date()
     // The model's position at its own clock; reading the tick's moment and the snapshot makes
     // each tick and each new snapshot recompute it.
     readonly property real position: {
-        const m = band.model
         void band.now
         void band.media
-        return m && typeof m.currentPosition === "function" ? m.currentPosition() : band.media.position
+        return band.nowPlaying.currentPosition()
     }
     readonly property real duration: media.duration
     readonly property real progress: MediaSurfaceLogic.progress(position, duration)
-    readonly property bool shown: !!model && !!model.showsTrackDetails
+    readonly property bool shown: nowPlaying.showsTrackDetails
 
     implicitHeight: NotchViewLogic.trackDetailsBandHeight
 
@@ -59,7 +57,7 @@ Item {
             id: artworkButton
             objectName: "bandArtwork"
             anchors.verticalCenter: parent.verticalCenter
-            model: band.model
+            nowPlaying: band.nowPlaying
             size: 120
             isSource: true
             showsBorder: false
@@ -87,7 +85,7 @@ Item {
                 Text {
                     objectName: "bandDetail"
                     width: parent.width
-                    text: MediaSurfaceLogic.detailLine(band.model ? band.model.media : undefined)
+                    text: MediaSurfaceLogic.detailLine(band.nowPlaying.media)
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.6)
                     font.pixelSize: 11
@@ -106,7 +104,7 @@ Item {
                         id: scrubber
                         objectName: "trackScrubber"
                         width: parent.width
-                        model: band.model
+                        nowPlaying: band.nowPlaying
                         progress: band.progress
                         duration: band.duration
                         onPreviewRequested: fraction => band.seekPreview = fraction
@@ -150,19 +148,19 @@ Item {
                             objectName: "previousButton"
                             name: qsTr("Previous track")
                             symbol: "backward.fill"
-                            onClicked: band.model.send("previous")
+                            onClicked: band.nowPlaying.send("previous", 0)
                         }
                         PlaybackButton {
                             objectName: "bandPlay"
                             isPlaying: band.media.playing
                             isEnabled: band.media.available
-                            onClicked: band.model.send("toggle")
+                            onClicked: band.nowPlaying.send("toggle", 0)
                         }
                         IconButton {
                             objectName: "nextButton"
                             name: qsTr("Next track")
                             symbol: "forward.fill"
-                            onClicked: band.model.send("next")
+                            onClicked: band.nowPlaying.send("next", 0)
                         }
                     }
                     Text {

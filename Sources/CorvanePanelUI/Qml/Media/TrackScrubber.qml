@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
+import Corvane.Core
 
 // The playback position under the track's title. When the player can seek and the track has a
 // length, a slider: dragging previews the time (previewRequested) and the release sends one
@@ -8,7 +9,7 @@ import Corvane.SharedUI
 Item {
     id: scrubber
 
-    property var model
+    required property NowPlayingState nowPlaying
     /// The played fraction, 0…1, at the band's latest tick.
     property real progress: 0
     /// Seconds; 0 for a stream without a length.
@@ -16,7 +17,7 @@ Item {
     /// The fraction being dragged, or undefined; drawn by the caller as the elapsed time.
     signal previewRequested(var fraction)
 
-    readonly property bool canSeek: MediaSurfaceLogic.canSeek(model ? model.media : undefined, duration)
+    readonly property bool canSeek: MediaSurfaceLogic.canSeek(nowPlaying.media, duration)
 
     implicitHeight: canSeek ? 14 : 4
     height: implicitHeight
@@ -33,7 +34,7 @@ Item {
         tint: Appearance.deckAccent(true)
         onChange: fraction => scrubber.previewRequested(fraction)
         onCommit: fraction => {
-            scrubber.model.send("seek", fraction * scrubber.duration)
+            scrubber.nowPlaying.send("seek", fraction * scrubber.duration)
             scrubber.previewRequested(undefined)
         }
     }

@@ -10,11 +10,11 @@ import Corvane.PanelUI
 Rectangle {
     id: view
 
-    property var model
+    required property NotchRootModel model
     signal dismiss()
 
     // The raw values of the modules switched on.
-    readonly property var enabledModules: view.model && view.model.enabledModules ? view.model.enabledModules : []
+    readonly property var enabledModules: view.model.enabledModules
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color tertiary: Qt.rgba(1, 1, 1, 0.3)
     readonly property color divider: Qt.rgba(1, 1, 1, 0.08)

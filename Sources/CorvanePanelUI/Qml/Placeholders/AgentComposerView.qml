@@ -1,12 +1,10 @@
 import QtQuick
 import Corvane.SharedUI
 
-// The computer agent's composer. Stands in until the real view lands, with the name and the arguments the
-// panel passes.
+// The computer agent's composer. Stands in, showing its name, until the real view lands.
 Item {
     id: view
 
-    property var model
     signal openSettings()
 
     Text {

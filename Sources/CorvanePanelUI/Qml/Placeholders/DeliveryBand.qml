@@ -1,10 +1,8 @@
 import QtQuick
 
-// A band of the deck. Stands in until the real view lands, with the name and the arguments the
-// band view passes.
+// A band of the deck. Stands in, showing its name, until the real view lands.
 Item {
     objectName: "DeliveryBand"
-    property var model
 
     Text {
         anchors.centerIn: parent

@@ -1,11 +1,9 @@
 import QtQuick
 import Corvane.SharedUI
 
-// The expanded panel's content while the screen is locked. Stands in until the real view lands, with the name and the arguments the
-// panel passes.
+// The expanded panel's content while the screen is locked. Stands in, empty, until the real view lands.
 Item {
     id: view
 
-    property var model
     property real topInset: 0
 }

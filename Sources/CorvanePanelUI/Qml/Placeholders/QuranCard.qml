@@ -1,11 +1,10 @@
 import QtQuick
 
-// The expanded Quran reader. Stands in until the real view lands, with the name and the arguments the panel passes.
+// The expanded Quran reader. Stands in until the real view lands, with its name.
 Item {
     id: view
 
     objectName: "quranCard"
-    property var model
     property color accent: "#30b0c7"
     property real topInset: 0
 

@@ -1,22 +1,22 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The expanded panel: the top bar beside a camera housing, the media header or the track
 // details, and the deck, in one vertical scroll view; the Quran reader lies over it when open.
 Item {
     id: view
 
-    property var model
+    // The model's feature states: the media views', the top bar's and the deck's.
+    required property FeatureStates features
     property real notchWidth: 0
     property real notchHeight: 0
     signal openDashboard()
     signal pdfDocumentOpened()
 
-    readonly property bool quranOpen: !!model && model.quranExpanded
-    readonly property bool trackDetails: !!mediaModel && !!mediaModel.showsTrackDetails
-    // The media views read the central model itself when the panel's model carries it.
-    readonly property var mediaModel: model && model.appModel ? model.appModel : model
+    readonly property bool quranOpen: features.deck.quranExpanded
+    readonly property bool trackDetails: features.nowPlaying.showsTrackDetails
     // Chassis motion, or a short ease-out when the desktop asks for less.
     readonly property int motionDuration: Motion.reduce ? 200 : 380
     readonly property int motionEasing: Motion.reduce ? Easing.OutQuad : Easing.OutCubic
@@ -51,7 +51,7 @@ Item {
                 visible: view.notchHeight > 1
                 width: parent.width
                 height: visible ? NotchViewLogic.expandedTopInset(view.notchHeight) : 0
-                model: view.mediaModel
+                deck: view.features.deck
                 notchWidth: view.notchWidth
                 onOpenDashboard: view.openDashboard()
             }
@@ -71,7 +71,7 @@ Item {
                     height: NotchViewLogic.mediaHeaderHeight
                     visible: opacity > 0
                     opacity: view.trackDetails ? 0 : 1
-                    model: view.mediaModel
+                    nowPlaying: view.features.nowPlaying
                     showsDashboardButton: view.notchHeight <= 1
                     onOpenDashboard: view.openDashboard()
                     Behavior on opacity { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
@@ -82,7 +82,7 @@ Item {
                     height: NotchViewLogic.trackDetailsBandHeight
                     visible: opacity > 0
                     opacity: view.trackDetails ? 1 : 0
-                    model: view.mediaModel
+                    nowPlaying: view.features.nowPlaying
 
                     ParallelAnimation {
                         id: bandIn
@@ -119,7 +119,7 @@ Item {
                 width: parent.width
                 // A column skips an item of no height: an empty deck still keeps its place.
                 height: Math.max(implicitHeight, 0.01)
-                model: DeckServices.model ?? view.model
+                model: DeckServices.model
                 target: DeckServices.target
                 onOpenDashboard: view.openDashboard()
                 onPdfDocumentOpened: view.pdfDocumentOpened()
@@ -131,7 +131,6 @@ Item {
         anchors.fill: parent
         visible: opacity > 0
         opacity: view.quranOpen ? 1 : 0
-        model: view.model
         topInset: view.notchHeight
         Behavior on opacity { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
     }

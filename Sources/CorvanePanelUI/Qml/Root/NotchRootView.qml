@@ -3,6 +3,7 @@ import QtQuick.Shapes
 import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The root of every notch panel: the black chassis hanging from the top centre, morphing
 // between the compact notch and the expanded panel, with the one content that applies and a
@@ -15,6 +16,8 @@ Item {
     // The controller's NotchPanelState (any object with its properties).
     required property var panelState
     required property NotchRootModel model
+    // The model's feature states, handed on to the views that read them.
+    required property FeatureStates features
 
     // The controller's callbacks.
     signal expandRequested()
@@ -352,7 +355,6 @@ Item {
     Component {
         id: agentComponent
         AgentComposerView {
-            model: root.model
             onOpenSettings: root.model.openAgentSettings()
         }
     }
@@ -377,14 +379,13 @@ Item {
     Component {
         id: lockScreenComponent
         LockScreenNotchView {
-            model: root.model
             topInset: root.panelState.lockScreenTopInset
         }
     }
     Component {
         id: expandedComponent
         ExpandedNotchView {
-            model: root.model
+            features: root.features
             notchWidth: root.panelState.hardwareNotchWidth
             notchHeight: root.panelState.hardwareNotchHeight
             onOpenDashboard: root.openDashboardRequested()

@@ -11,15 +11,15 @@ import Corvane.PanelUI
 Item {
     id: view
 
-    property var model
+    required property NotchRootModel model
     property bool calm: false
     property bool appeared: false
 
     readonly property bool still: calm || Motion.reduce
     readonly property color accent: Appearance.deckAccent(true)
-    readonly property bool prayerShown: !!model && !!model.enabledModules && model.enabledModules.indexOf("prayer") >= 0
+    readonly property bool prayerShown: model.enabledModules.indexOf("prayer") >= 0
     readonly property var nextPrayer: prayerShown && model.nextPrayer ? model.nextPrayer : null
-    readonly property var calendarEvent: !!model && model.calendarEvent ? model.calendarEvent : null
+    readonly property var calendarEvent: model.calendarEvent ? model.calendarEvent : null
     // Read at each evaluation: the greeting follows the hour of the moment.
     readonly property string greeting: WelcomeTexts.greetingAt(prayerShown, new Date())
 

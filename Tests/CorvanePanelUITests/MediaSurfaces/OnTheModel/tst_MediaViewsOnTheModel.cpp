@@ -1,5 +1,7 @@
 #include "MediaFakes.h"
 
+#include "CorvaneCore/State/Features/FeatureStates.h"
+
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
@@ -14,12 +16,14 @@ namespace {
 constexpr auto mediaViews = R"(
 import QtQuick
 import Corvane.PanelUI
+import Corvane.Core
 
 Column {
-    property var model
+    id: column
+    required property NowPlayingState nowPlaying
     width: 680
-    MediaHeader { objectName: "header"; width: 680; height: 78; model: parent.model }
-    TrackDetailsBand { objectName: "band"; width: 680; height: 146; model: parent.model }
+    MediaHeader { objectName: "header"; width: 680; height: 78; nowPlaying: column.nowPlaying }
+    TrackDetailsBand { objectName: "band"; width: 680; height: 146; nowPlaying: column.nowPlaying }
 }
 )";
 
@@ -31,7 +35,7 @@ QString textOf(QObject *root, const QString &name)
 
 } // namespace
 
-/// The header and the track details over the central model: the track it shows, the
+/// The header and the track details over the central model's now-playing state: the track it shows, the
 /// artwork it holds, and the commands and the panel height the views ask of it.
 class tst_MediaViewsOnTheModel : public QObject
 {
@@ -50,7 +54,7 @@ void tst_MediaViewsOnTheModel::theViewsShowTheModelsTrackAndDriveIt()
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(mediaViews, QUrl(u"qrc:/onmodel/Views.qml"_s));
-    std::unique_ptr<QObject> root(component.createWithInitialProperties({{u"model"_s, QVariant::fromValue<QObject *>(&model)}}));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties({{u"nowPlaying"_s, QVariant::fromValue(model.features()->nowPlaying())}}));
     QVERIFY2(root, qPrintable(component.errorString()));
 
     QCOMPARE(textOf(root.get(), u"headerTitle"_s), u"Song"_s);
