@@ -13,7 +13,8 @@
 #
 # writes dir/Name.h and dir/Name.cpp, touching them only when their text changes. Optional:
 # HEADER_PATH, how the source includes its header (default Name/Name.h); UNCREATABLE, the
-# reason QML may not create one (empty: QML may); ACTIONS, a list of `name(parameters)` signatures, each made a
+# reason QML may not create one (empty: QML may); OPAQUE_TYPES, types QML's tools do not know,
+# shown to QML as a variant holding the value; ACTIONS, a list of `name(parameters)` signatures, each made a
 # Q_INVOKABLE that emits `<name>Requested(...)` with its arguments, for the owner to carry out;
 # QUERIES, a list of `type name(parameters)` signatures, each declared a const Q_INVOKABLE that
 # the class named QUERY_ANSWERER defines, asking the QUERY_OWNER it points the class at (see
@@ -127,7 +128,28 @@ foreach(entry IN LISTS table_entries)
 
     state_qml_type("${type}" "${enums}")
 
-    if(exposed AND qml_type STREQUAL type)
+    if(exposed AND type IN_LIST OPAQUE_TYPES)
+        # A type QML's tools do not know travels as a variant holding the value itself.
+        set(qml_reader "qml${first}${rest}")
+        set(qml_writer "setQml${first}${rest}")
+        string(APPEND property_decls
+            "    Q_PROPERTY(QVariant ${name} READ ${qml_reader} WRITE ${qml_writer} NOTIFY ${signal} FINAL)\n")
+        string(APPEND private_decls
+            "    [[nodiscard]] QVariant ${qml_reader}() const;\n"
+            "    void ${qml_writer}(const QVariant &value);\n")
+        string(APPEND qml_functions
+            "QVariant ${CLASS_NAME}::${qml_reader}() const\n"
+            "{\n"
+            "    return QVariant::fromValue(${member});\n"
+            "}\n\n"
+            "void ${CLASS_NAME}::${qml_writer}(const QVariant &value)\n"
+            "{\n"
+            "    if (value.canConvert<${type}>())\n"
+            "        ${setter}(value.value<${type}>());\n"
+            "    else\n"
+            "        StateQmlWrite::refuse(\"${name}\", value);\n"
+            "}\n\n")
+    elseif(exposed AND qml_type STREQUAL type)
         string(APPEND property_decls
             "    Q_PROPERTY(${type} ${name} READ ${name} WRITE ${setter} NOTIFY ${signal} FINAL)\n")
         string(APPEND qml_functions

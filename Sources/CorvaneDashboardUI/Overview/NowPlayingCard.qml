@@ -154,10 +154,11 @@ Item {
                     Image {
                         objectName: "sourceIcon"
                         source: AppIcons.source(card.figures.sourceBundleID)
-                        sourceSize: Qt.size(40, 40)
+                        sourceSize.width: 40
+                        sourceSize.height: 40
                         Layout.preferredWidth: 20
                         Layout.preferredHeight: 20
-                        visible: source.toString() !== ""
+                        visible: status === Image.Ready
                     }
                     Text {
                         objectName: "sourceLabel"

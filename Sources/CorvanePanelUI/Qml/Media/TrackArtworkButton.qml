@@ -19,7 +19,7 @@ Item {
     readonly property alias artwork: link
 
     function toggleDetails() {
-        if (!MediaSurfaceLogic.media(button.nowPlaying.media).available)
+        if (!button.media.available)
             return
         button.nowPlaying.showsTrackDetails = !button.nowPlaying.showsTrackDetails
         button.nowPlaying.notifyLayoutChange()

@@ -17,7 +17,9 @@ Item {
 
     readonly property bool still: calm || Motion.reduce
     readonly property color accent: Appearance.deckAccent(true)
-    readonly property bool prayerShown: model.enabledModules.indexOf("prayer") >= 0
+    // As a script array: the list type offers QML's tools no array methods.
+    readonly property var enabledModules: model.enabledModules
+    readonly property bool prayerShown: enabledModules.indexOf("prayer") >= 0
     readonly property var nextPrayer: prayerShown && model.nextPrayer ? model.nextPrayer : null
     readonly property var calendarEvent: model.calendarEvent ? model.calendarEvent : null
     // Read at each evaluation: the greeting follows the hour of the moment.
