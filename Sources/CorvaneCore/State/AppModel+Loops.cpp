@@ -20,7 +20,6 @@
 #include "CorvaneModels/Prayer/PrayerClock.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
-#include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Events/FocusAuthorization.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Information/WeatherService.h"
@@ -109,11 +108,8 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
         if (readsClipboard())
             pollClipboard();
         // Whatever the modules: a timed keep-awake must end even when its card is gone.
-        if (const std::optional<QDateTime> until = keepAwakeUntil(); until && KeepAwake::isExpired(*until, now())) {
-            trace("stopKeepAwake"_L1);
-            keepAwakeService().stop();
-            setKeepAwakeUntil(std::nullopt);
-        }
+        if (const std::optional<QDateTime> until = keepAwakeUntil(); until && KeepAwake::isExpired(*until, now()))
+            stopKeepAwake();
         if (on(ModuleID::systemMonitor))
             sampleSystem();
         if (on(ModuleID::screenTime)) {

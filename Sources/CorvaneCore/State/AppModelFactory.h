@@ -48,6 +48,7 @@ class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
 class PrayerService;
+class QuickToggleService;
 class RSSService;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
@@ -141,6 +142,8 @@ public:
     TranslationService &translationService();
     /// The speed test; the factory keeps it.
     NDT7Service &speedTestService();
+    /// The quick toggles' switches; the factory keeps it.
+    QuickToggleService &quickToggleService();
     /// Opens and shows the user's files through the desktop.
     std::unique_ptr<DesktopFiles> desktopFiles();
 
@@ -231,6 +234,8 @@ protected:
     virtual std::unique_ptr<RSSService> makeRSSService();
     virtual std::unique_ptr<TranslationService> makeTranslationService();
     virtual std::unique_ptr<NDT7Service> makeSpeedTestService();
+    /// By default switches that reach no desktop and no microphone.
+    virtual std::unique_ptr<QuickToggleService> makeQuickToggleService();
     /// By default the freedesktop file manager and the desktop's handlers.
     virtual std::unique_ptr<DesktopFiles> makeDesktopFiles();
     /// By default the notification server on the session bus, the resource beep and a
@@ -267,5 +272,6 @@ private:
     std::unique_ptr<UpdateNoticeSource> m_updateNotices;
     std::unique_ptr<LinkOpener> m_linkOpener;
     std::unique_ptr<NDT7Service> m_speedTest;
+    std::unique_ptr<QuickToggleService> m_quickToggles;
     std::unique_ptr<ClipboardChangeCounter> m_clipboardCounter;
 };
