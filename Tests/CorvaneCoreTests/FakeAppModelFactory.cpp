@@ -110,8 +110,8 @@ std::unique_ptr<SystemMonitorService> FakeAppModelFactory::makeSystemMonitorServ
 
 std::unique_ptr<KeepAwakeService> FakeAppModelFactory::makeKeepAwakeService()
 {
-    // A bus nobody connected: the service never reaches a screen saver.
-    return std::make_unique<KeepAwakeService>(QDBusConnection(u"corvane-no-bus"_s));
+    // By default a bus nobody connected: the service never reaches a screen saver.
+    return std::make_unique<KeepAwakeService>(screenSaverBus);
 }
 
 std::unique_ptr<CalendarService> FakeAppModelFactory::makeCalendarService()

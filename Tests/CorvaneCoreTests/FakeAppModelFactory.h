@@ -9,6 +9,7 @@
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
+#include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 #include "CorvaneServices/Information/CurrencyService.h"
@@ -204,6 +205,10 @@ public:
     InMemorySecretBackend secrets;
     /// Where the clipboard history is read from; nowhere by default.
     QString clipboardHistoryFile = QStringLiteral("/nonexistent-corvane-root/clipboard-history.json");
+    /// Where keep-awake looks for the screen saver; a bus that is not there by default.
+    QDBusConnection screenSaverBus{QStringLiteral("corvane-no-bus")};
+    /// Given to the model in place of the switches that reach nothing when set before first use.
+    std::unique_ptr<QuickToggleService> quickToggles;
     /// The programs started, each with its arguments.
     QList<QStringList> launches;
     bool launchSucceeds = true;
@@ -290,6 +295,10 @@ protected:
     std::unique_ptr<CurrencyService> makeCurrencyService() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
     std::unique_ptr<NDT7Service> makeSpeedTestService() override;
+    std::unique_ptr<QuickToggleService> makeQuickToggleService() override
+    {
+        return quickToggles ? std::move(quickToggles) : AppModelFactory::makeQuickToggleService();
+    }
     std::unique_ptr<MediaKeySource> makeMediaKeySource() override;
     std::unique_ptr<MediaService> makeMediaService() override;
     std::unique_ptr<LyricsService> makeLyricsService() override;
