@@ -40,8 +40,15 @@ void AppModel::loadDictionaryIfNeeded()
     if (dictionaryInfo())
         return;
     const std::optional<QUrl> folder = dictionaryFolder();
-    if (!folder)
+    if (!folder) {
+        // Reading the settings drops a remembered folder that is gone; the band still owes
+        // the user the reason, once.
+        if (const std::optional<QString> stored = defaults().string(folderKey); stored && !stored->isEmpty()) {
+            defaults().remove(folderKey);
+            setDictionaryMessage(u"Dictionary moved. Re-add it."_s);
+        }
         return;
+    }
     Async::detach(activateDictionary(*folder, false));
 }
 
@@ -89,6 +96,7 @@ void AppModel::lookUp(const QString &query)
     }
     if (!dictionaryFolder()) {
         setDictionaryMessage(u"Add a StarDict folder."_s);
+        loadDictionaryIfNeeded();
         return;
     }
     if (!dictionaryInfo()) {
