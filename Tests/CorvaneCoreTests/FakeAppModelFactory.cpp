@@ -104,8 +104,8 @@ std::unique_ptr<AudioSpectrumService> FakeAppModelFactory::makeAudioSpectrumServ
 
 std::unique_ptr<SystemMonitorService> FakeAppModelFactory::makeSystemMonitorService()
 {
-    // A root without /proc: every reading is none.
-    return std::make_unique<SystemMonitorService>(u"/nonexistent-corvane-root"_s);
+    // By default a root without /proc: every reading is none.
+    return std::make_unique<SystemMonitorService>(monitorRoot);
 }
 
 std::unique_ptr<KeepAwakeService> FakeAppModelFactory::makeKeepAwakeService()

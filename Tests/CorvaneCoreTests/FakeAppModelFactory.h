@@ -205,6 +205,8 @@ public:
     InMemorySecretBackend secrets;
     /// Where the clipboard history is read from; nowhere by default.
     QString clipboardHistoryFile = QStringLiteral("/nonexistent-corvane-root/clipboard-history.json");
+    /// The folder the system monitor reads proc/ and sys/ under; one without them by default.
+    QString monitorRoot = QStringLiteral("/nonexistent-corvane-root");
     /// Where keep-awake looks for the screen saver; a bus that is not there by default.
     QDBusConnection screenSaverBus{QStringLiteral("corvane-no-bus")};
     /// Given to the model in place of the switches that reach nothing when set before first use.
