@@ -11,7 +11,10 @@
 #
 #   cmake -DCLASS_NAME=Name -DTABLE=Name.properties -DOUTPUT_DIR=dir -P StateHolderGenerator.cmake
 #
-# writes dir/Name.h and dir/Name.cpp, touching them only when their text changes.
+# writes dir/Name.h and dir/Name.cpp, touching them only when their text changes. Optional:
+# HEADER_PATH, how the source includes its header (default Name/Name.h); UNCREATABLE, the
+# reason QML may not create one (empty: QML may); ACTIONS, a list of `name(parameters)` signatures, each made a
+# Q_INVOKABLE that emits `<name>Requested(...)` with its arguments, for the owner to carry out.
 #
 # Table syntax, one entry per line; blank lines and lines starting with '#' are skipped:
 #   @doc <text>          the class's documentation line (may repeat)
@@ -51,6 +54,44 @@ set(members "")
 set(initialisers "")
 set(setters "")
 set(line_number 0)
+if(NOT DEFINED HEADER_PATH)
+    set(HEADER_PATH "${CLASS_NAME}/${CLASS_NAME}.h")
+endif()
+if(NOT DEFINED UNCREATABLE)
+    set(UNCREATABLE "The model owns its state holders.")
+endif()
+
+set(action_decls "")
+set(action_signals "")
+foreach(action IN LISTS ACTIONS)
+    if(NOT action MATCHES "^([a-z][A-Za-z0-9]*)\\((.*)\\)$")
+        message(FATAL_ERROR "${CLASS_NAME}: '${action}' is not an action signature")
+    endif()
+    set(action_name "${CMAKE_MATCH_1}")
+    set(parameters "${CMAKE_MATCH_2}")
+    set(arguments "")
+    if(NOT parameters STREQUAL "")
+        string(REPLACE "," ";" parameter_list "${parameters}")
+        foreach(parameter IN LISTS parameter_list)
+            string(STRIP "${parameter}" parameter)
+            if(NOT parameter MATCHES "([A-Za-z_][A-Za-z0-9_]*)$")
+                message(FATAL_ERROR "${CLASS_NAME}: '${action}' has a parameter without a name")
+            endif()
+            list(APPEND arguments "${CMAKE_MATCH_1}")
+        endforeach()
+    endif()
+    list(JOIN arguments ", " arguments)
+    string(APPEND action_decls
+        "    Q_INVOKABLE void ${action_name}(${parameters}) { Q_EMIT ${action_name}Requested(${arguments}); }\n")
+    string(APPEND action_signals "    void ${action_name}Requested(${parameters});\n")
+endforeach()
+set(uncreatable_line "")
+if(NOT UNCREATABLE STREQUAL "")
+    set(uncreatable_line "    QML_UNCREATABLE(\"${UNCREATABLE}\")\n")
+endif()
+if(NOT action_decls STREQUAL "")
+    set(action_decls "    // Actions: the owner carries each out on its request signal.\n${action_decls}\n")
+endif()
 
 foreach(entry IN LISTS table_entries)
     split_state_entry("${entry}")
@@ -165,13 +206,15 @@ string(APPEND header
     "{\n"
     "    Q_OBJECT\n"
     "    QML_ELEMENT\n"
-    "    QML_UNCREATABLE(\"The model owns its state holders.\")\n"
+    "${uncreatable_line}"
     "${property_decls}\n"
     "public:\n"
     "    explicit ${CLASS_NAME}(QObject *parent = nullptr);\n\n"
+    "${action_decls}"
     "${accessors}"
     "Q_SIGNALS:\n"
-    "${signal_decls}\n"
+    "${signal_decls}"
+    "${action_signals}\n"
     "private:\n"
     "${private_decls}\n"
     "${members}"
@@ -179,7 +222,7 @@ string(APPEND header
 
 string(APPEND source
     "${banner}"
-    "#include \"${CLASS_NAME}/${CLASS_NAME}.h\"\n\n"
+    "#include \"${HEADER_PATH}\"\n\n"
     "#include \"CorvaneStateA/Qml/StateQmlWrite.h\"\n\n"
     "#include <type_traits>\n\n"
     "using namespace Qt::StringLiterals;\n\n"

@@ -242,6 +242,8 @@ private Q_SLOTS:
     void olderFeedLoadIsDropped();
     void quickLaunch_data();
     void quickLaunch();
+    void openCalendarApp_data();
+    void openCalendarApp();
 };
 
 void tst_FeedRefresh::staleReplyIsDropped_data()
@@ -573,6 +575,81 @@ void tst_FeedRefresh::quickLaunch()
     const QJsonArray pins = QJsonDocument::fromJson(*fixture.stored().data(u"quickLaunchApps"_s)).array();
     QCOMPARE(pins.size(), 1);
     QCOMPARE(pins.first().toObject().value(u"bundleID"_s).toString(), bundleID);
+}
+
+void tst_FeedRefresh::openCalendarApp_data()
+{
+    // Where the desktop names its calendar application; empty: nowhere.
+    QTest::addColumn<QString>("userList");
+    QTest::addColumn<QString>("systemList");
+    QTest::addColumn<QString>("cache");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("the user's default") << u"[Default Applications]\ntext/calendar=org.example.Agenda.desktop;\n"_s
+                                        << u"[Default Applications]\ntext/calendar=org.example.Planner.desktop\n"_s
+                                        << QString() << u"org.example.Agenda"_s;
+    QTest::newRow("the system's default") << QString() << u"[Default Applications]\ntext/calendar=org.example.Planner.desktop\n"_s
+                                          << QString() << u"org.example.Planner"_s;
+    QTest::newRow("a removed default is passed over")
+        << u"[Default Applications]\ntext/calendar=org.example.Gone.desktop;org.example.Planner.desktop;\n"_s
+        << QString() << QString() << u"org.example.Planner"_s;
+    QTest::newRow("another group does not count")
+        << u"[Added Associations]\ntext/calendar=org.example.Agenda.desktop;\n"_s << QString() << QString() << QString();
+    QTest::newRow("an application that handles calendars")
+        << QString() << QString() << u"[MIME Cache]\ntext/plain=org.example.Agenda.desktop;\ntext/calendar=org.example.Planner.desktop;\n"_s
+        << u"org.example.Planner"_s;
+    QTest::newRow("none: the Overview") << QString() << QString() << QString() << QString();
+}
+
+void tst_FeedRefresh::openCalendarApp()
+{
+    QFETCH(QString, userList);
+    QFETCH(QString, systemList);
+    QFETCH(QString, cache);
+    QFETCH(QString, opened);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    for (const char *folder : {"config", "xdg", "data/applications"})
+        QVERIFY(dir.mkpath(QString::fromLatin1(folder)));
+    const auto write = [&](const QString &relative, const QString &text) {
+        if (text.isEmpty())
+            return;
+        QFile file(dir.filePath(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    for (const QString &app : {u"org.example.Agenda"_s, u"org.example.Planner"_s})
+        write(u"data/applications/"_s + app + u".desktop"_s, u"[Desktop Entry]\nType=Application\nName=App\nExec=app\n"_s);
+    write(u"config/mimeapps.list"_s, userList);
+    write(u"xdg/mimeapps.list"_s, systemList);
+    write(u"data/applications/mimeinfo.cache"_s, cache);
+    const QList<QByteArray> names{"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"};
+    QList<QByteArray> saved;
+    for (const QByteArray &name : names)
+        saved.append(qgetenv(name.constData()));
+    qputenv("XDG_CONFIG_HOME", dir.filePath(u"config"_s).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", dir.filePath(u"xdg"_s).toUtf8());
+    qputenv("XDG_DATA_HOME", dir.filePath(u"data"_s).toUtf8());
+    qputenv("XDG_DATA_DIRS", dir.filePath(u"data"_s).toUtf8());
+    const auto restore = qScopeGuard([&] {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            qputenv(names[i].constData(), saved[i]);
+    });
+
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    model.setDashboardSection(DashboardSection::settings);
+    QSignalSpy dashboard(&model, &AppModel::dashboardRequested);
+    model.openCalendarApp();
+    if (opened.isEmpty()) {
+        QVERIFY(fixture.test->factory->launches.isEmpty());
+        QCOMPARE(model.dashboardSection(), DashboardSection::overview);
+        QCOMPARE(dashboard.count(), 1);
+    } else {
+        const QString entry = dir.filePath(u"data/applications/"_s + opened + u".desktop"_s);
+        QCOMPARE(fixture.test->factory->launches, (QList<QStringList>{{u"gio"_s, u"launch"_s, entry}}));
+        QCOMPARE(dashboard.count(), 0);
+    }
 }
 
 QTEST_MAIN(tst_FeedRefresh)

@@ -3,7 +3,10 @@
 
 #include "CorvaneModels/Calendar/ContextRuleEngine.h"
 #include "CorvanePlatform/Concurrency/Async.h"
+#include "AppModelFactory.h"
+
 #include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Desktop/DefaultApplication.h"
 #include "CorvaneServices/Events/ContextRuleService.h"
 
 using namespace Qt::StringLiterals;
@@ -86,7 +89,11 @@ void AppModel::announceMeeting(const QList<CalendarEvent> &timeline, const QDate
 void AppModel::openCalendarApp()
 {
     trace("openCalendarApp"_L1);
-    // No calendar application is known here: the Dashboard's Overview shows the calendar.
+    // The desktop's calendar application; the entry file is one argument of the launcher.
+    if (const std::optional<QString> entry = DefaultApplication::entryFor(u"text/calendar"_s))
+        if (m_factory->launchProgram(u"gio"_s, {u"launch"_s, *entry}))
+            return;
+    // Without one, the Dashboard's Overview shows the calendar.
     if (dashboardSection() != DashboardSection::overview)
         setDashboardSection(DashboardSection::overview);
     Q_EMIT dashboardRequested();

@@ -96,6 +96,14 @@ void AppModel::openDashboard(DashboardSection section)
     Q_EMIT dashboardRequested();
 }
 
+void AppModel::openDashboardPage(const QString &section)
+{
+    if (const std::optional<DashboardSection> page = fromRaw<DashboardSection>(section))
+        openDashboard(*page);
+    else
+        qWarning("No Dashboard page is called %s", qUtf8Printable(section));
+}
+
 bool AppModel::openPrivacySettings(const QString &anchor)
 {
     trace("openPrivacySettings"_L1);

@@ -66,6 +66,7 @@ AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
     restoreAndCorrect();
     // Phase 4: hand-over; nothing else runs until start().
     handOver();
+    m_features = new FeatureStates(*this, this);
 }
 
 AppModel::~AppModel()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/AppModelState.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
 #include "AudioMeterState.h"
 #include "ExpandedCorner.h"
 #include "LyricPair.h"
@@ -101,6 +102,8 @@ class AppModel : public AppModelState
     QML_ELEMENT
     QML_UNCREATABLE("The application makes and owns the model.")
     Q_PROPERTY(AudioMeterState *audioMeter READ audioMeter CONSTANT FINAL)
+    /// The typed feature states handed to the views.
+    Q_PROPERTY(FeatureStates *features READ features CONSTANT FINAL)
     // Derived from the module lists, the layout and the panel flags on every read; each
     // signal fires once per change of an input, so views re-read once.
     Q_PROPERTY(QStringList installedModules READ qmlInstalledModules NOTIFY installedModulesChanged FINAL)
@@ -135,6 +138,7 @@ public:
     [[nodiscard]] DeliveryService &deliveryService() const { return *m_deliveryService; }
     [[nodiscard]] ClickUpService &clickUpService() const { return *m_clickUpService; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
+    [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
     [[nodiscard]] MediaService &mediaService() const { return *m_mediaService; }
@@ -589,6 +593,9 @@ public:
     Q_INVOKABLE void requestCurrentLocation();
     Q_INVOKABLE void openLocationSettings();
     Q_INVOKABLE void openDashboard(DashboardSection section = DashboardSection::overview);
+    /// openDashboard by the page's raw value ("Settings"), as views name it; an unknown one
+    /// opens nothing.
+    Q_INVOKABLE void openDashboardPage(const QString &section);
     /// Opens the desktop's settings panel that matches a privacy anchor ("Privacy_Camera",
     /// …); false for an anchor without a counterpart here, or when no panel could be opened.
     Q_INVOKABLE bool openPrivacySettings(const QString &anchor);
@@ -898,6 +905,8 @@ Q_SIGNALS:
     void colorPicked(const QString &code);
 
 private:
+    // Made last in construction, so each feature starts from the model's values.
+    FeatureStates *m_features = nullptr;
     OperationTrace m_operationTrace;
     std::function<void(QNetworkRequest &)> m_prepareAdhanRequest;
     // Live transcript: the transcriber's reports.

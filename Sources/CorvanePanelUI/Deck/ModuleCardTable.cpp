@@ -17,7 +17,7 @@ consteval ModuleCardRows makeModuleCardRows()
     using M = ModuleID;
     return {{
     {M::calendar, chrome, "CalendarCard", "", A::none, {}},
-    {M::focus, chrome, "FocusCard", "", A::none, {}},
+    {M::focus, chrome, "FocusCard", "", A::none, {}, "focusTimer"},
     {M::reminder, chrome, "ReminderCard", "", A::none, {}},
     {M::shortcuts, face, "", "", A::openDashboard, S::workspace},
     {M::notes, chrome, "NotesCard", "", A::none, {}},

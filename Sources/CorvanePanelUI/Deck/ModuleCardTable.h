@@ -42,6 +42,9 @@ struct ModuleCardRow {
     CardAction action;
     /// The Dashboard page a card action opens.
     std::optional<DashboardSection> section;
+    /// The feature states the card view reads, by their names in FeatureStates, separated by
+    /// commas; each is handed to the view's required property of the same name.
+    const char *states = "";
 };
 
 /// The fixed table behind every deck cell, one row per module, and the cards' accent colours.

@@ -4,6 +4,7 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QVariantMap>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 
@@ -86,6 +87,24 @@ bool ModuleCards::isBand(const QString &module)
 {
     const auto id = moduleCardsModule(module);
     return id && ModuleCatalog::isBand(*id);
+}
+
+QVariant ModuleCards::initialProperties(const QString &module, QObject *features)
+{
+    const auto id = moduleCardsModule(module);
+    if (!id)
+        return {};
+    QVariantMap properties;
+    const QString states = QString::fromLatin1(ModuleCardTable::row(*id).states);
+    for (const QString &name : states.split(u',', Qt::SkipEmptyParts)) {
+        const QVariant state = features ? features->property(name.toLatin1().constData()) : QVariant();
+        if (!state.isValid() || !state.value<QObject *>()) {
+            qCDebug(moduleCardsLog) << "no feature state" << name << "for" << module;
+            return {};
+        }
+        properties.insert(name, state);
+    }
+    return properties;
 }
 
 QQmlComponent *ModuleCards::cardComponent(const QString &name)

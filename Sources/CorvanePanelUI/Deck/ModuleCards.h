@@ -2,6 +2,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
+#include <QtCore/QVariantMap>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
@@ -36,6 +37,11 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &module);
     Q_INVOKABLE [[nodiscard]] static QString upperTitle(const QString &module);
     Q_INVOKABLE [[nodiscard]] static bool isBand(const QString &module);
+
+    /// The initial properties of the module's card view: each feature state its row names,
+    /// taken from `features` (the model's FeatureStates) under its own name; null when one is
+    /// missing, as the view cannot be made without it.
+    Q_INVOKABLE [[nodiscard]] static QVariant initialProperties(const QString &module, QObject *features);
 
     /// The component of the card view named `name` in Corvane.PanelUI, made once per name;
     /// null when the module has no such type.

@@ -33,25 +33,6 @@ QString plainIdentifier(const QString &bundleID)
     return id;
 }
 
-/// The XDG data folders in order of precedence: the data home first.
-QStringList dataDirectories()
-{
-    QStringList folders;
-    QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(home))
-        home = QDir::homePath() + u"/.local/share"_s;
-    folders.append(home);
-    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (dirs.isEmpty())
-        dirs = u"/usr/local/share/:/usr/share/"_s;
-    for (const QString &dir : dirs.split(u':', Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir))
-            folders.append(QDir::cleanPath(dir));
-    }
-    folders.removeDuplicates();
-    return folders;
-}
-
 /// Relative file names the identifier may have below an applications folder.
 void addSpellings(const QString &id, const QString &prefix, QStringList &out)
 {
@@ -66,7 +47,7 @@ std::optional<QString> findEntryFile(const QString &id)
 {
     QStringList spellings;
     addSpellings(id, QString(), spellings);
-    for (const QString &folder : dataDirectories()) {
+    for (const QString &folder : AppIconProvider::dataDirectories()) {
         const QString applications = folder + u"/applications/"_s;
         for (const QString &spelling : std::as_const(spellings)) {
             const QString path = applications + spelling;
@@ -102,7 +83,7 @@ std::optional<QIcon> resolveIcon(const QString &name)
     const QIcon themed = QIcon::fromTheme(themeName);
     if (!themed.isNull())
         return themed;
-    for (const QString &folder : dataDirectories()) {
+    for (const QString &folder : AppIconProvider::dataDirectories()) {
         for (const QString &extension : {u".png"_s, u".svg"_s, u".xpm"_s}) {
             const QString path = folder + u"/pixmaps/"_s + themeName + extension;
             if (QFileInfo(path).isFile()) {
@@ -118,6 +99,24 @@ std::optional<QIcon> resolveIcon(const QString &name)
 } // namespace
 
 namespace AppIconProvider {
+
+QStringList dataDirectories()
+{
+    QStringList folders;
+    QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(home))
+        home = QDir::homePath() + u"/.local/share"_s;
+    folders.append(home);
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty())
+        dirs = u"/usr/local/share/:/usr/share/"_s;
+    for (const QString &dir : dirs.split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(dir))
+            folders.append(QDir::cleanPath(dir));
+    }
+    folders.removeDuplicates();
+    return folders;
+}
 
 std::optional<QString> desktopEntryPath(const QString &bundleID)
 {

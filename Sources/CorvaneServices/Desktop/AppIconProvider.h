@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtGui/QIcon>
 
 #include <optional>
@@ -23,5 +24,7 @@ namespace AppIconProvider {
 /// "vendor-app" may also be "vendor/app.desktop". None when there is none, when the identifier
 /// is not a plain name, or when the entry found is marked Hidden (deleted by the user).
 [[nodiscard]] std::optional<QString> desktopEntryPath(const QString &bundleID);
+/// The XDG data folders in order of precedence: $XDG_DATA_HOME first, then $XDG_DATA_DIRS.
+[[nodiscard]] QStringList dataDirectories();
 
 } // namespace AppIconProvider

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
+import Corvane.Core
 
 // The focus card: its controls' limits, the header's length or end time, the dial at the
 // start and after the end, and the dial's clock that runs only while it shows a period.
@@ -10,9 +11,18 @@ Item {
     width: 300
     height: 200
 
+    // The card's actions, as "name" or "name:argument", in the order it asked for them.
+    property var calls: []
+
     Component {
-        id: modelComponent
-        FakeCardModel {}
+        id: stateComponent
+        FocusTimerState {
+            onToggleFocusRequested: root.calls.push("toggleFocus")
+            onAdjustFocusRequested: minutes => root.calls.push("adjustFocus:" + minutes)
+            onStartFocusRequested: minutes => root.calls.push("startFocus:" + minutes)
+            onOpenDashboardPageRequested: section => root.calls.push("openDashboardPage:" + section)
+            onFocusEndsAtPrayerChanged: root.calls.push("focusEndsAtPrayer:" + focusEndsAtPrayer)
+        }
     }
     Component {
         id: cardComponent
@@ -28,8 +38,10 @@ Item {
         when: windowShown
 
         function makeCard(values) {
-            const model = createTemporaryObject(modelComponent, root, values)
-            const card = createTemporaryObject(cardComponent, root, { model: model })
+            // Not temporary: the state outlives the card, as the model's does.
+            const state = stateComponent.createObject(root, values)
+            const card = createTemporaryObject(cardComponent, root, { focusTimer: state })
+            root.calls = []
             verify(card)
             waitForRendering(card)
             return card
@@ -52,7 +64,7 @@ Item {
             // A disabled control calls nothing.
             mouseClick(findChild(card, "focusShorten"))
             mouseClick(findChild(card, "focusExtend"))
-            compare(card.model.calls, [].concat(data.shorten ? ["adjustFocus:-5"] : [], data.extend ? ["adjustFocus:5"] : []))
+            compare(root.calls, [].concat(data.shorten ? ["adjustFocus:-5"] : [], data.extend ? ["adjustFocus:5"] : []))
         }
 
         function test_runningShowsTheEndTime() {
@@ -79,7 +91,7 @@ Item {
             compare(dial.progress, 1)
             compare(findChild(card, "focusToggle").name, "Stop focus")
             mouseClick(findChild(card, "focusToggle"))
-            compare(card.model.calls, ["toggleFocus"])
+            compare(root.calls, ["toggleFocus"])
         }
 
         function test_idle() {
@@ -101,9 +113,11 @@ Item {
             compare(menu.itemAt(0).text, "Start 1 minutes")
             compare(menu.itemAt(5).text, "Start 25 minutes")
             menu.itemAt(5).triggered()
+            // The prayer switch as a click works it: checked, then triggered.
+            menu.itemAt(9).toggle()
             menu.itemAt(9).triggered()
             menu.itemAt(10).triggered()
-            compare(card.model.calls, ["startFocus:25", "setFocusEndsAtPrayer:false", "openDashboard:Settings"])
+            compare(root.calls, ["startFocus:25", "focusEndsAtPrayer:true", "openDashboardPage:Settings"])
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The card cell: the chrome and its hover, the placeholder and the face, and which clicks run
 // the card action.
@@ -21,6 +22,10 @@ Item {
         FakeCardModel {}
     }
     Component {
+        id: featuresComponent
+        FeatureStates {}
+    }
+    Component {
         id: cardComponent
         ModuleCard {
             x: 20
@@ -36,7 +41,8 @@ Item {
 
         function makeCard(module) {
             const model = createTemporaryObject(modelComponent, root)
-            const card = createTemporaryObject(cardComponent, root, { module: module, model: model })
+            const features = featuresComponent.createObject(root)
+            const card = createTemporaryObject(cardComponent, root, { module: module, model: model, features: features })
             verify(card)
             waitForRendering(card)
             return card

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The focus timer on its card: the set length or the end time in the header, the dial, and
 // shorten, start or stop, extend and a presets menu. Everything comes from the model's focus
@@ -11,21 +12,14 @@ import Corvane.PanelUI
 Item {
     id: card
 
-    property var model
+    required property FocusTimerState focusTimer
     property color accent: "orange"
 
-    readonly property var focusEnd: model ? model.focusEnd : undefined
-    readonly property real focusDuration: model ? model.focusDuration : 1500
+    readonly property var focusEnd: focusTimer.focusEnd
+    readonly property real focusDuration: focusTimer.focusDuration
     readonly property bool isRunning: FocusCardLogic.isRunning(focusEnd)
     // The dial's clock: ticks every second only while the card shows and a period runs.
     property date now: new Date()
-
-    function call(method, ...args) {
-        if (model && typeof model[method] === "function")
-            model[method](...args)
-        else
-            console.warn("FocusCard: the model has no", method)
-    }
 
     onIsRunningChanged: now = new Date()
     onVisibleChanged: now = new Date()
@@ -101,21 +95,21 @@ Item {
                 name: qsTr("Shorten focus by 5 minutes")
                 symbol: "minus"
                 enabled: FocusCardLogic.canShorten(card.focusDuration)
-                onClicked: card.call("adjustFocus", -5)
+                onClicked: card.focusTimer.adjustFocus(-5)
             }
             Chip {
                 objectName: "focusToggle"
                 name: card.isRunning ? qsTr("Stop focus") : qsTr("Start focus")
                 symbol: card.isRunning ? "stop.fill" : "play.fill"
                 isProminent: true
-                onClicked: card.call("toggleFocus")
+                onClicked: card.focusTimer.toggleFocus()
             }
             Chip {
                 objectName: "focusExtend"
                 name: qsTr("Extend focus by 5 minutes")
                 symbol: "plus"
                 enabled: FocusCardLogic.canExtend(card.focusDuration)
-                onClicked: card.call("adjustFocus", 5)
+                onClicked: card.focusTimer.adjustFocus(5)
             }
 
             // The presets: the resting look of a chip, without press feedback.
@@ -149,7 +143,7 @@ Item {
                 component PresetItem: MenuItem {
                     property int minutes
                     text: qsTr("Start %1 minutes").arg(minutes)
-                    onTriggered: card.call("startFocus", minutes)
+                    onTriggered: card.focusTimer.startFocus(minutes)
                 }
 
                 Menu {
@@ -169,12 +163,12 @@ Item {
                         objectName: "focusEndsAtPrayer"
                         text: qsTr("End before the next prayer")
                         checkable: true
-                        checked: !!card.model && !!card.model.focusEndsAtPrayer
-                        onTriggered: card.call("setFocusEndsAtPrayer", checked)
+                        checked: card.focusTimer.focusEndsAtPrayer
+                        onTriggered: card.focusTimer.focusEndsAtPrayer = checked
                     }
                     MenuItem {
                         text: qsTr("Focus settings")
-                        onTriggered: card.call("openDashboard", "Settings")
+                        onTriggered: card.focusTimer.openDashboardPage("Settings")
                     }
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // One card cell of the deck: the module's card view, found by name, dressed the way the
 // module's row of the card table says: in the chrome, as one button, tapped with a pulse,
@@ -12,6 +13,8 @@ Item {
     // The module's raw value.
     property string module
     property var model
+    // The model's feature states; each card view is handed those its module's row names.
+    property FeatureStates features: model ? model.features ?? null : null
     // The panel's namespace for the camera's and the Quran's expansion; passed through.
     property var namespace
     // The deck's way to open the Dashboard; the card holds it and card actions go through the
@@ -67,18 +70,34 @@ Item {
     Component {
         id: viewComponent
 
-        Loader {
-            id: loader
+        Item {
+            id: host
 
             readonly property var found: card.way === "face" ? null : ModuleCards.cardComponent(ModuleCards.componentName(card.module))
-            sourceComponent: card.way === "face" ? faceComponent : (found ?? placeholderComponent)
 
-            onLoaded: {
-                const view = item
+            // Made here rather than by a Loader: a card view's feature states are required
+            // properties, which only initial properties can set.
+            Component.onCompleted: {
+                let view = null
+                if (card.way === "face")
+                    view = faceComponent.createObject(host)
+                else if (found) {
+                    const states = ModuleCards.initialProperties(card.module, card.features)
+                    if (states)
+                        view = found.createObject(host, states)
+                }
+                if (!view)
+                    view = placeholderComponent.createObject(host)
+                view.anchors.fill = host
+                setUp(view)
+            }
+
+            function setUp(view) {
                 card.cardView = view
                 if (card.way === "face")
                     return
-                view.model = Qt.binding(() => card.model)
+                if ("model" in view)
+                    view.model = Qt.binding(() => card.model)
                 if ("accent" in view)
                     view.accent = Qt.binding(() => card.accent)
                 if ("module" in view)
