@@ -14,6 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// Loads, look-ups, decoding and recognition run on workers, slow on a loaded machine.
+constexpr int workerTimeout = 60000;
+
 /// A Malay–English dictionary of three words in a folder of its own, and a model that may
 /// remember it.
 struct DictionaryFixture {
@@ -58,7 +61,7 @@ private Q_SLOTS:
         DictionaryFixture f(u"own"_s);
         QCOMPARE(f.model().dictionaryDirectionLabel(), u"→"_s);
         f.model().lookUp(u" rumah "_s);
-        QTRY_COMPARE(f.words(), QStringList{u"rumah"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(f.words(), QStringList{u"rumah"_s}, workerTimeout);
         QCOMPARE(f.model().dictionaryQuery(), u" rumah "_s);
         QCOMPARE(f.model().dictionaryInfo()->bookName, u"Kamus"_s);
         QCOMPARE(f.model().dictionaryDirectionLabel(), u"MS→EN"_s);
@@ -83,7 +86,8 @@ private Q_SLOTS:
         DictionaryFixture f(gone);
         QVERIFY(QDir(gone).removeRecursively());
         f.model().loadDictionaryIfNeeded();
-        QTRY_COMPARE(f.model().dictionaryMessage(), std::optional(u"Dictionary moved. Re-add it."_s));
+        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionaryMessage(), std::optional(u"Dictionary moved. Re-add it."_s),
+                                  workerTimeout);
         QCOMPARE(f.model().dictionaryFolder(), std::nullopt);
         QVERIFY(!f.test->factory->defaults().contains(u"dictionaryFolder"_s));
         f.model().lookUp(u"rumah"_s);
@@ -96,7 +100,7 @@ private Q_SLOTS:
         QCoro::waitFor(f.model().activateDictionary(QUrl::fromLocalFile(f.folder), true));
         QCOMPARE(f.test->factory->defaults().string(u"dictionaryFolder"_s), std::optional(f.folder));
         f.model().lookUp(u"kedai"_s);
-        QTRY_COMPARE(f.words(), QStringList{u"kedai"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(f.words(), QStringList{u"kedai"_s}, workerTimeout);
         f.model().lookUp(u"rumah"_s);
         f.model().lookUp(u"   "_s);
         QVERIFY(f.words().isEmpty());
@@ -120,24 +124,24 @@ private Q_SLOTS:
         QVERIFY(f.model().dictionaryBuilding());
         QCOMPARE(f.test->factory->defaults().value(u"dictionaryReversed"_s), std::optional(QVariant(true)));
         QCOMPARE(f.model().dictionaryDirectionLabel(), u"EN→MS"_s);
-        QTRY_COMPARE(f.words(), (QStringList{u"rumah"_s, u"teratak"_s}));
-        QTRY_VERIFY(!f.model().dictionaryBuilding());
+        QTRY_COMPARE_WITH_TIMEOUT(f.words(), (QStringList{u"rumah"_s, u"teratak"_s}), workerTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.model().dictionaryBuilding(), workerTimeout);
         QCOMPARE(building.size(), 2);
 
         // Once built, a reversed look-up does not show the building state.
         f.model().lookUp(u"shop"_s);
-        QTRY_COMPARE(f.words(), QStringList{u"kedai"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(f.words(), QStringList{u"kedai"_s}, workerTimeout);
         QCOMPARE(building.size(), 2);
 
         // Back and forth restores the direction and looks up each time.
         f.model().changeDictionaryDirection(false);
-        QTRY_VERIFY(f.words().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(f.words().isEmpty(), workerTimeout);
         f.model().changeDictionaryDirection(true);
-        QTRY_COMPARE(f.words(), QStringList{u"kedai"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(f.words(), QStringList{u"kedai"_s}, workerTimeout);
 
         // Another import builds again.
         QCoro::waitFor(f.model().activateDictionary(QUrl::fromLocalFile(f.folder), true));
-        QTRY_COMPARE(building.size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(building.size(), 4, workerTimeout);
     }
 };
 

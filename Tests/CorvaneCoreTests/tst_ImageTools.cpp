@@ -17,6 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// Loads, look-ups, decoding and recognition run on workers, slow on a loaded machine.
+constexpr int workerTimeout = 60000;
+
 /// `lines` in large DejaVu Sans, black on white, one below the other.
 QImage imageToolsLines(const QStringList &lines)
 {
@@ -77,11 +80,11 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setMimeData(data);
 
         model.runOCRFromClipboard();
-        QTRY_VERIFY(model.ocrBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(model.ocrBusy(), workerTimeout);
         QCOMPARE(model.ocrStatus(), u"Reading text…"_s);
         // A second press while reading changes nothing.
         model.runOCRFromClipboard();
-        QTRY_VERIFY_WITH_TIMEOUT(!model.ocrBusy(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.ocrBusy(), workerTimeout);
         QCOMPARE(test.count(u"recognize"_s), 1);
         QCOMPARE(model.ocrText(), u"HELLO\nWORLD"_s);
         QCOMPARE(model.ocrStatus(), u"2 lines · 10 characters"_s);
@@ -94,12 +97,13 @@ private Q_SLOTS:
         blank->setData(u"image/png"_s, imageToolsPng(white));
         QGuiApplication::clipboard()->setMimeData(blank);
         model.runOCRFromClipboard();
-        QTRY_COMPARE_WITH_TIMEOUT(model.ocrStatus(), u"No text found in the image."_s, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.ocrStatus(), u"No text found in the image."_s, workerTimeout);
         QCOMPARE(model.ocrText(), u"HELLO\nWORLD"_s);
 
         QGuiApplication::clipboard()->setText(u"only text"_s);
         model.runOCRFromClipboard();
-        QTRY_COMPARE(model.ocrStatus(), u"No image on the clipboard — screenshot with Ctrl+Shift+Print first."_s);
+        QTRY_COMPARE_WITH_TIMEOUT(model.ocrStatus(),
+                                  u"No image on the clipboard — screenshot with Ctrl+Shift+Print first."_s, workerTimeout);
         model.clearOCR();
         QCOMPARE(model.ocrText(), QString());
         QVERIFY(model.ocrPreview().isNull());
@@ -130,7 +134,7 @@ private Q_SLOTS:
         AppModel &model = *test.model;
         model.loadImageForConversion(QUrl::fromLocalFile(sourcePath));
         QCOMPARE(model.imageConverterStatus(), u"Loading…"_s);
-        QTRY_COMPARE(model.imageConverterStatus(), u"64×48 · ready to convert"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(model.imageConverterStatus(), u"64×48 · ready to convert"_s, workerTimeout);
         QVERIFY(!model.imageConverterPreview().isNull());
 
         model.setImageConverterFormat(format);
@@ -139,7 +143,8 @@ private Q_SLOTS:
             QCOMPARE(model.imageConverterStatus(), ImageConverterService::notSupportedMessage(format));
             return;
         }
-        QTRY_COMPARE(model.imageConverterStatus(), u"Saved to Desktop/photo."_s + fileExtension(format));
+        QTRY_COMPARE_WITH_TIMEOUT(model.imageConverterStatus(), u"Saved to Desktop/photo."_s + fileExtension(format),
+                                  workerTimeout);
         QCOMPARE(panels.shown.constLast().suggestedName, u"Converted."_s + fileExtension(format));
         QCOMPARE(model.imageConverterSavedURL(), std::optional(QUrl::fromLocalFile(target)));
         // Read back with the converter's own decoders (HEIC has no Qt image plugin).
@@ -169,13 +174,13 @@ private Q_SLOTS:
         test.settleAndForget();
         AppModel &model = *test.model;
         model.loadImageForConversion(QUrl::fromLocalFile(sourcePath));
-        QTRY_VERIFY(!model.imageConverterBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!model.imageConverterBusy(), workerTimeout);
         model.runImageConversion();
-        QTRY_COMPARE(model.imageConverterStatus(), u"Save cancelled."_s);
+        QTRY_COMPARE_WITH_TIMEOUT(model.imageConverterStatus(), u"Save cancelled."_s, workerTimeout);
         QCOMPARE(model.imageConverterSource().size(), QSize(30, 20));
 
         model.loadImageForConversion(QUrl::fromLocalFile(junk));
-        QTRY_COMPARE(model.imageConverterStatus(), u"Couldn't read that image."_s);
+        QTRY_COMPARE_WITH_TIMEOUT(model.imageConverterStatus(), u"Couldn't read that image."_s, workerTimeout);
         QCOMPARE(model.imageConverterSource().size(), QSize(30, 20));
         model.clearImageConversion();
         QVERIFY(model.imageConverterSource().isNull());
