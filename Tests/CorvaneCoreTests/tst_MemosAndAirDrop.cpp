@@ -3,6 +3,7 @@
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
 #include "CorvaneServices/Media/VoiceMemoBackend.h"
+#include "CorvaneServices/Tools/ImageConverterService.h"
 
 #include "TestEnvironment.h"
 
@@ -230,6 +231,30 @@ private Q_SLOTS:
         test.model->clearAirDropPending();
         QVERIFY(test.model->airDropPending().isEmpty());
         QCOMPARE(test.model->airDropStatus(), u"Drop files here to AirDrop them."_s);
+    }
+
+    void thePickerStagesWhatWasChosen()
+    {
+        std::optional<QUrl> answer;
+        QList<FilePanel> shown;
+        ImageConverterService::setPanelRunner([&](const FilePanel &panel) -> QCoro::Task<std::optional<QUrl>> {
+            shown.append(panel);
+            co_return answer;
+        });
+        ModelUnderTest test;
+        test.settleAndForget();
+        test.model->openAirDropPicker();
+        AsyncTestSupport::settle();
+        QVERIFY(test.model->airDropPending().isEmpty());
+        QCOMPARE(test.model->airDropStatus(), u"Drop files here to AirDrop them."_s);
+
+        answer = QUrl::fromLocalFile(u"/tmp/chosen"_s);
+        test.model->openAirDropPicker();
+        QTRY_COMPARE(test.model->airDropPending(), QList<QUrl>{*answer});
+        QCOMPARE(test.model->airDropStatus(), u"1 item ready to send."_s);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.constFirst().kind, FilePanel::Kind::open);
+        ImageConverterService::setPanelRunner({});
     }
 };
 
