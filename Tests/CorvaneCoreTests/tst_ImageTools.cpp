@@ -56,7 +56,9 @@ struct ScriptedPanels {
     {
         ImageConverterService::setPanelRunner([this](const FilePanel &panel) -> QCoro::Task<std::optional<QUrl>> {
             shown.append(panel);
-            co_return answer;
+            // A copy: the task takes its value by moving it.
+            std::optional<QUrl> chosen = answer;
+            co_return chosen;
         });
     }
     ~ScriptedPanels() { ImageConverterService::setPanelRunner({}); }

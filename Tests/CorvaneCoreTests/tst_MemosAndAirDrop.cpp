@@ -239,7 +239,9 @@ private Q_SLOTS:
         QList<FilePanel> shown;
         ImageConverterService::setPanelRunner([&](const FilePanel &panel) -> QCoro::Task<std::optional<QUrl>> {
             shown.append(panel);
-            co_return answer;
+            // A copy: the task takes its value by moving it.
+            std::optional<QUrl> chosen = answer;
+            co_return chosen;
         });
         ModelUnderTest test;
         test.settleAndForget();
