@@ -188,6 +188,32 @@ private Q_SLOTS:
         QVERIFY(model.imageConverterSource().isNull());
         QCOMPARE(model.imageConverterStatus(), u"Drop an image, or choose a file — nothing converted yet."_s);
     }
+
+    void filesChosenInThePanelsAreUsed()
+    {
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(u"words.png"_s);
+        QVERIFY(imageToolsLines({u"HELLO"_s}).save(picture, "PNG"));
+        ScriptedPanels panels;
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+
+        // Cancelled: no sentence, nothing read.
+        model.runOCRFromFile();
+        model.runImageConverterFromFile();
+        AsyncTestSupport::settle();
+        QCOMPARE(model.ocrStatus(), u"Clipboard or an image file — nothing scanned yet."_s);
+        QCOMPARE(model.imageConverterStatus(), u"Drop an image, or choose a file — nothing converted yet."_s);
+
+        panels.answer = QUrl::fromLocalFile(picture);
+        model.runOCRFromFile();
+        QTRY_COMPARE_WITH_TIMEOUT(model.ocrStatus(), u"1 line · 5 characters"_s, workerTimeout);
+        QCOMPARE(model.ocrText(), u"HELLO"_s);
+        panels.answer = QUrl::fromLocalFile(picture);
+        model.runImageConverterFromFile();
+        QTRY_VERIFY_WITH_TIMEOUT(model.imageConverterStatus().endsWith(u" · ready to convert"_s), workerTimeout);
+    }
 };
 
 QTEST_MAIN(tst_ImageTools)
