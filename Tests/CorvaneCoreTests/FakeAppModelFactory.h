@@ -21,6 +21,7 @@
 #include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
+#include "CorvaneServices/Quran/QuranService.h"
 #include "CorvaneServices/Identity/UpdateNoticeSource.h"
 #include "CorvaneServices/Information/WeatherService.h"
 #include "CorvaneServices/Information/Feeds/RSSService.h"
@@ -277,6 +278,11 @@ public:
     // Live transcript: given to the model in place of the one without models when set.
     std::unique_ptr<LiveTranscriber> transcriber;
 
+    // Quran reader: given to the model in place of a client without addresses (every request
+    // fails at once) when set; the offline copy goes nowhere writable unless a folder is set.
+    std::unique_ptr<QuranService> quran;
+    QString quranFolder = QStringLiteral("/nonexistent-corvane-root/quran");
+
 protected:
     void made(const char *name) override { log.append(QString::fromLatin1(name)); }
 
@@ -329,9 +335,14 @@ protected:
     {
         return transcriber ? std::move(transcriber) : AppModelFactory::makeLiveTranscriber();
     }
+    std::unique_ptr<QuranService> makeQuranService() override
+    {
+        return quran ? std::move(quran) : std::make_unique<QuranService>(QUrl(), QUrl());
+    }
 
 public:
     [[nodiscard]] QString widgetDirectory() override { return widgetFolder; }
+    [[nodiscard]] QString quranCacheDirectory() override { return quranFolder; }
     [[nodiscard]] std::optional<WhatsNewRelease> whatsNewRelease() override
     {
         return noWhatsNewNotes ? std::nullopt : AppModelFactory::whatsNewRelease();

@@ -77,7 +77,7 @@ void tst_LyricTiming::lyricAt()
     MediaFixture fixture;
     AppModel &model = fixture.model();
     model.setMedia(shown);
-    model.mediaAnchor = model.now();
+    model.setMediaAnchor(model.now());
     model.setLyrics(lines);
     model.AppModelState::setLyricsOffset(offset);
     // Playing media is asked 6 s after its sample.

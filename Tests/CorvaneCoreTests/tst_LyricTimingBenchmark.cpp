@@ -88,7 +88,7 @@ void tst_LyricTimingBenchmark::lyricAt5000Lines()
     MediaFixture fixture;
     AppModel &model = fixture.model();
     model.setMedia(track(u"Long"_s, true, 0, PlayerSource::spotify, 20000));
-    model.mediaAnchor = model.now();
+    model.setMediaAnchor(model.now());
     model.setLyrics(song(5000, 13));
     QDateTime at = model.now();
     qsizetype length = 0;

@@ -142,7 +142,7 @@ void tst_MediaRefresh::currentPosition()
     MediaFixture fixture;
     AppModel &model = fixture.model();
     model.setMedia(shown);
-    model.mediaAnchor = model.now();
+    model.setMediaAnchor(model.now());
     QCOMPARE(model.currentPosition(model.now().addMSecs(qint64(secondsAfterAnchor * 1000))), expected);
 }
 
@@ -235,7 +235,7 @@ void tst_MediaRefresh::pass()
     fixture.clock().advance(1);
     fixture.layoutChanges = 0;
     fixture.test->operations.clear();
-    const QDateTime anchor = model.mediaAnchor;
+    const QDateTime anchor = model.mediaAnchor();
     const qsizetype fetchedBefore = fixture.artwork->asked.size();
     const bool loadsAssets = forceAssets || model.media().identity() != next.identity();
     QSignalSpy mediaSpy(&model, &AppModel::mediaChanged);
@@ -251,7 +251,7 @@ void tst_MediaRefresh::pass()
     QCOMPARE(mediaSpy.count(), mediaSignals);
     if (mediaSignals > 0)
         QCOMPARE(model.media(), next);
-    QCOMPARE(model.mediaAnchor != anchor, anchorMoves);
+    QCOMPARE(model.mediaAnchor() != anchor, anchorMoves);
     QCOMPARE(model.hasObservedMedia, true);
     // The widget is told on every pass.
     QCOMPARE(fixture.test->count(u"publishWidgetSnapshot"_s), 1);

@@ -641,7 +641,7 @@ void tst_ModelLoops::wake()
     for (int wake = 0; wake < 2; ++wake) {
         // Each wake report refreshes everything again, however short the sleep.
         Q_EMIT test->model->systemEventService().wake();
-        QCOMPARE(test->model->mediaAnchor, test->model->now());
+        QCOMPARE(test->model->mediaAnchor(), test->model->now());
         QCOMPARE(test->operations.mid(0, operations.size()), operations);
         test->operations.clear();
         AsyncTestSupport::settle();

@@ -70,14 +70,14 @@ void tst_PlayerCommands::optimisticUpdate()
     fixture.show(shown);
     model.lastUserPauseAt = model.now().addSecs(-100);
     fixture.clock().advance(4);
-    const QDateTime anchor = model.mediaAnchor;
+    const QDateTime anchor = model.mediaAnchor();
     fixture.test->operations.clear();
 
     model.send(command);
 
     QCOMPARE(model.media().position, position);
     QCOMPARE(model.media().isPlaying, playing);
-    QCOMPARE(model.mediaAnchor != anchor, anchorMoves);
+    QCOMPARE(model.mediaAnchor() != anchor, anchorMoves);
     QCOMPARE(model.lastUserPauseAt == model.now(), pausedByUser);
     if (std::holds_alternative<PlayerCommand::Toggle>(command.action) && !shown.isPlaying)
         QVERIFY(!model.lastUserPauseAt);

@@ -260,7 +260,7 @@ void AppModel::handleWake()
 {
     trace("handleWake"_L1);
     // The position estimate counts on from the wake, not across the sleep.
-    mediaAnchor = now();
+    setMediaAnchor(now());
     if (useCurrentLocation())
         requestCurrentLocation();
     refreshAll();

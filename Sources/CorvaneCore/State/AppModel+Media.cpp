@@ -73,7 +73,7 @@ double AppModel::currentPosition(const QDateTime &date) const
     const MediaSnapshot &shown = media();
     if (!shown.isPlaying)
         return shown.position;
-    const double elapsed = secondsBetween(mediaAnchor, date);
+    const double elapsed = secondsBetween(mediaAnchor(), date);
     const double position = shown.position + elapsed;
     if (!(shown.duration > 0))
         return position;
@@ -118,7 +118,7 @@ QCoro::Task<void> AppModel::refreshMedia(bool forceAssets)
 
     // An unchanged sample keeps the old anchor, so the extrapolated position keeps running.
     if (next != media()) {
-        mediaAnchor = now();
+        setMediaAnchor(now());
         setMedia(next);
     }
     hasObservedMedia = true;
@@ -179,7 +179,7 @@ void AppModel::send(const PlayerCommand &asked)
         // A browser's position is not moved ahead of it: its re-read tells where it went.
         if (*source != PlayerSource::browser) {
             const double position = std::max(seek->seconds, 0.0);
-            mediaAnchor = at;
+            setMediaAnchor(at);
             editMedia([position](MediaSnapshot &shown) { shown.position = position; });
         }
     } else if (std::holds_alternative<PlayerCommand::Toggle>(command.action)) {
@@ -192,7 +192,7 @@ void AppModel::send(const PlayerCommand &asked)
             });
             lastUserPauseAt = at;
         } else {
-            mediaAnchor = at;
+            setMediaAnchor(at);
             editMedia([](MediaSnapshot &shown) { shown.isPlaying = true; });
             lastUserPauseAt.reset();
         }

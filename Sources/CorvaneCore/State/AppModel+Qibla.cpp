@@ -9,12 +9,7 @@ using namespace Qt::StringLiterals;
 
 bool AppModel::locationAccessDenied() const
 {
-    const std::optional<QString> &status = locationStatus();
-    if (!status)
-        return false;
-    // The sentence is translated; the English word is not in every language.
-    return *status == LocationService::statusSentence(LocationError::denied)
-        || status->contains("denied"_L1, Qt::CaseSensitive);
+    return LocationService::isDenial(locationStatus());
 }
 
 std::optional<double> AppModel::qiblaBearing() const

@@ -131,7 +131,7 @@ void AppModel::takeInitialValues()
     const QDateTime created = now();
     setCamera(m_factory->cameraSnapshot());
     lastPasteboardChange = m_factory->pasteboardChangeCount();
-    mediaAnchor = created;
+    setMediaAnchor(created);
     setBigCalendarMonth(created);
     setBigCalendarSelectedDay(created);
     prayerRequestID = QUuid::createUuid();

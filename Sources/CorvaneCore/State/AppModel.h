@@ -85,6 +85,7 @@ class WeatherService;
 class WidgetReloader;
 struct DecodedImage;
 enum class CalendarAuthorization;
+struct QuranSurahDetail;
 enum class FocusAuthorization;
 enum class LocationAuthorization;
 
@@ -217,7 +218,6 @@ public:
     QHash<qint64, QHash<qint64, qint64>> quranGlobalAyahCache;
     std::optional<std::pair<qint64, qint64>> quranAudioAyah; ///< (surah, ayah) being recited
     bool hasObservedMedia = false;         ///< a media refresh has completed once
-    QDateTime mediaAnchor;                 ///< when media.position was sampled
     qint64 mediaCommandGeneration = 0;
     qint64 pendingMediaCommands = 0;       ///< player commands sent and not settled
     std::optional<QDateTime> lastUserPauseAt;
@@ -445,6 +445,75 @@ public:
     Q_INVOKABLE void stopAdhan();
     /// Stores the theme under "quranTheme" ("dark" or "parchment") when it changes.
     void setQuranDarkPage(bool dark);
+
+    // Quran reader: text loading and caches (AppModel+QuranText.cpp), recitation
+    // (AppModel+QuranRecitation.cpp), navigation and reading settings
+    // (AppModel+QuranNavigation.cpp), bookmarks and copying (AppModel+QuranBookmarks.cpp).
+    /// Makes sure the surah list is there: the offline copy at once when there is one, then
+    /// the service's. One load at a time.
+    QCoro::Task<void> loadQuranSurahList();
+    /// loadQuranSurahList() for the views, which do not wait for it.
+    Q_INVOKABLE void loadQuranSurahs();
+    /// Loads the selected surah's text and translation from memory, the offline copy or the
+    /// service, and shows the selected ayah; ends once the load has ended, however it went.
+    QCoro::Task<void> loadQuranAyah();
+    /// loadQuranAyah() for the views, which do not wait for it.
+    Q_INVOKABLE void startQuranAyahLoad();
+    /// Takes surah `number`'s text into the caches, and onto the page when it is the one selected.
+    void applyQuranSurah(const QuranSurahDetail &surah, qint64 number);
+    /// Derives the shown texts, captions and page from the position, the caches and the list.
+    void updateQuranText();
+    /// The selected surah's number of ayahs: from the list, else from its loaded page.
+    [[nodiscard]] std::optional<qint64> currentSurahAyahCount() const;
+    [[nodiscard]] std::optional<qint64> quranAyahCount(qint64 surah) const;
+    /// Changes the translation edition: stored, the old edition's texts dropped, the new loaded.
+    void setQuranTranslationEdition(QuranTranslation edition);
+
+    /// Starts, resumes or pauses the recitation of the selected ayah.
+    Q_INVOKABLE void toggleQuranRecitation();
+    /// Recites ayah `number` of the selected surah, selecting it.
+    void playQuranAyah(qint64 number);
+    /// Pauses the recitation; with `discard`, also drops the item, so play starts afresh.
+    Q_INVOKABLE void stopQuranRecitation(bool discard = false);
+    /// Changes the reciter: stored, and the ayah playing restarts in the new voice.
+    void setQuranReciter(QuranReciter reciter);
+    /// Follows the end (next ayah, or the end of the surah) and the failure of `item`, which
+    /// recites `ayah` of `surah`; replaces the previous item's observations.
+    void observeQuranRecitationEnd(StreamPlayer::Item item, qint64 surah, qint64 ayah);
+
+    /// Selects a surah (1 to 114) and an ayah in it (1 for anything below).
+    Q_INVOKABLE void selectQuranSurah(qint64 surah, qint64 ayah = 1);
+    /// Selects an ayah of the selected surah; one beyond a known count is ignored.
+    Q_INVOKABLE void selectQuranAyah(qint64 ayah);
+    /// Turns `delta` Mushaf pages, into the neighbouring surah past either end of this one.
+    Q_INVOKABLE void stepQuranPage(qint64 delta);
+    /// Today's verse as (surah, ayah).
+    [[nodiscard]] std::pair<qint64, qint64> quranVerseOfDay() const;
+    Q_INVOKABLE void goToQuranVerseOfDay();
+    /// How far through the whole Quran the selected ayah lies, in percent; none before its
+    /// surah has loaded.
+    [[nodiscard]] std::optional<double> quranPosition() const;
+    /// Opens or closes the full reader.
+    Q_INVOKABLE void toggleQuranExpanded();
+    /// Stores the reader's text size, kept within 18 to 46 points.
+    Q_INVOKABLE void updateQuranFontSize(double size);
+
+    /// "surah:ayah" of the selected ayah.
+    [[nodiscard]] Q_INVOKABLE QString quranCurrentKey() const;
+    [[nodiscard]] Q_INVOKABLE bool isQuranAyahBookmarked() const;
+    /// Adds the selected ayah's bookmark in front, or removes every copy of it.
+    Q_INVOKABLE void toggleQuranBookmark();
+    /// Selects the bookmark's ayah; a key that does not read as "surah:ayah" does nothing.
+    Q_INVOKABLE void openQuranBookmark(const QString &key);
+    /// "<surah name> <surah>:<ayah>", or the key itself when it does not read as one.
+    [[nodiscard]] Q_INVOKABLE QString quranBookmarkTitle(const QString &key) const;
+    /// Puts the selected ayah on the clipboard as plain text: Arabic, translation, reference.
+    Q_INVOKABLE void copyQuranAyah();
+
+    // Quran reader: its player and bookkeeping.
+    bool quranSurahsLoading = false;                  ///< a surah-list load is running
+    StreamPlayer::Item quranAudioItem = 0;            ///< the item the recitation reports must be about
+    QMetaObject::Connection quranAudioFailureObserver; ///< the failure of the recited item
 
     // Feeds (AppModel+Feeds.cpp).
     Q_INVOKABLE void refreshWeather();
@@ -874,6 +943,7 @@ protected:
     void artworkStored(const QImage &previous) override;
     void fullBlackMenuBarStored(bool previous) override;
     void lockScreenPreferencesStored(const LockScreenSections::Preferences &previous) override;
+    void quranExpandedStored(bool previous) override;
 
 Q_SIGNALS:
     void installedModulesChanged();

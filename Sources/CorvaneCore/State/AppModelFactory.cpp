@@ -48,6 +48,9 @@
 #include "CorvaneServices/Media/NullLyricsService.h"
 #include "CorvaneServices/Media/NullMediaService.h"
 #include "CorvaneServices/Media/NullStreamPlayer.h"
+#include "CorvaneServices/Quran/QuranCache.h"
+#include "CorvaneServices/Quran/QuranOfflineStore.h"
+#include "CorvaneServices/Quran/QuranService.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/NullPrayerService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
@@ -365,6 +368,29 @@ QuickToggleService &AppModelFactory::quickToggleService()
     return *m_quickToggles;
 }
 
+QuranService &AppModelFactory::quranService()
+{
+    if (!m_quran) {
+        made("quranService");
+        m_quran = makeQuranService();
+    }
+    return *m_quran;
+}
+
+QuranOfflineStore &AppModelFactory::quranOfflineStore()
+{
+    if (!m_quranOfflineStore) {
+        made("quranOfflineStore");
+        m_quranOfflineStore = std::make_unique<QuranOfflineStore>(quranCacheDirectory());
+    }
+    return *m_quranOfflineStore;
+}
+
+QString AppModelFactory::quranCacheDirectory()
+{
+    return QuranCache::defaultDirectory();
+}
+
 std::unique_ptr<ComputerAgentSession> AppModelFactory::makeAgent(SettingsStore &)
 {
     return std::make_unique<NullComputerAgentSession>();
@@ -491,6 +517,11 @@ std::unique_ptr<QuickToggleService> AppModelFactory::makeQuickToggleService()
 {
     return std::make_unique<QuickToggleService>(std::make_unique<NoMicrophone>(),
                                                 QDBusConnection(QStringLiteral("corvane-no-bus")));
+}
+
+std::unique_ptr<QuranService> AppModelFactory::makeQuranService()
+{
+    return std::make_unique<QuranService>();
 }
 
 std::unique_ptr<BookService> AppModelFactory::makeBookService()

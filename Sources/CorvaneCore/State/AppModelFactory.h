@@ -49,6 +49,8 @@ class MediaService;
 class MenuBarWallpaperService;
 class PrayerService;
 class QuickToggleService;
+class QuranOfflineStore;
+class QuranService;
 class RSSService;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
@@ -144,6 +146,12 @@ public:
     NDT7Service &speedTestService();
     /// The quick toggles' switches; the factory keeps it.
     QuickToggleService &quickToggleService();
+    /// The Quran text and recitation client; the factory keeps it.
+    QuranService &quranService();
+    /// The offline copy of the downloaded Quran text, in quranCacheDirectory(); the factory keeps it.
+    QuranOfflineStore &quranOfflineStore();
+    /// The folder of the offline Quran text; by default in the user's cache folder.
+    [[nodiscard]] virtual QString quranCacheDirectory();
     /// Opens and shows the user's files through the desktop.
     std::unique_ptr<DesktopFiles> desktopFiles();
 
@@ -236,6 +244,8 @@ protected:
     virtual std::unique_ptr<NDT7Service> makeSpeedTestService();
     /// By default switches that reach no desktop and no microphone.
     virtual std::unique_ptr<QuickToggleService> makeQuickToggleService();
+    /// By default the real text and audio services.
+    virtual std::unique_ptr<QuranService> makeQuranService();
     /// By default the freedesktop file manager and the desktop's handlers.
     virtual std::unique_ptr<DesktopFiles> makeDesktopFiles();
     /// By default the notification server on the session bus, the resource beep and a
@@ -273,5 +283,7 @@ private:
     std::unique_ptr<LinkOpener> m_linkOpener;
     std::unique_ptr<NDT7Service> m_speedTest;
     std::unique_ptr<QuickToggleService> m_quickToggles;
+    std::unique_ptr<QuranService> m_quran;
+    std::unique_ptr<QuranOfflineStore> m_quranOfflineStore;
     std::unique_ptr<ClipboardChangeCounter> m_clipboardCounter;
 };

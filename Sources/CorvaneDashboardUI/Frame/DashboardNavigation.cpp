@@ -31,6 +31,11 @@ DashboardNavigation::DashboardNavigation(QObject *parent)
 
 DashboardNavigation::~DashboardNavigation() = default;
 
+FeatureStates *DashboardNavigation::features() const
+{
+    return m_model ? m_model->features() : nullptr;
+}
+
 void DashboardNavigation::setModel(AppModel *model)
 {
     if (m_model == model)

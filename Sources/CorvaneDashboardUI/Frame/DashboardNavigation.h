@@ -10,7 +10,9 @@
 
 class AppModel;
 class DashboardSearchHits;
+class FeatureStates;
 Q_MOC_INCLUDE("CorvaneCore/State/AppModel.h")
+Q_MOC_INCLUDE("CorvaneCore/State/Features/FeatureStates.h")
 Q_MOC_INCLUDE("CorvaneDashboardUI/Search/DashboardSearchHits.h")
 
 /// What the Dashboard window's frame reads and changes: the page shown, the remembered Studio
@@ -23,6 +25,8 @@ class DashboardNavigation : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AppModel *model READ model WRITE setModel NOTIFY modelChanged FINAL)
+    /// The model's feature states, which the pages read; null without a model.
+    Q_PROPERTY(FeatureStates *features READ features NOTIFY modelChanged FINAL)
     /// The page shown, by its raw value ("Overview", "Studio", ...); empty when none is chosen,
     /// which shows the Overview with no sidebar row highlighted.
     Q_PROPERTY(QString section READ section WRITE setSection NOTIFY sectionChanged FINAL)
@@ -45,6 +49,7 @@ public:
     ~DashboardNavigation() override;
 
     [[nodiscard]] AppModel *model() const { return m_model; }
+    [[nodiscard]] FeatureStates *features() const;
     void setModel(AppModel *model);
 
     [[nodiscard]] std::optional<DashboardSection> currentSection() const;

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.SharedUI
+import Corvane.Core
 import Corvane.DashboardUI
 
 // The Dashboard's root view: the sidebar (search field, the five pages in three groups, the
@@ -45,6 +46,12 @@ Rectangle {
 
         // The pages are given the navigation from here, within the file's own scope.
         readonly property DashboardNavigation navigation: view.navigation
+        // The model's feature states; views shown without a model get free-standing ones.
+        readonly property FeatureStates features: view.navigation.features ?? ownFeatures
+
+        FeatureStates {
+            id: ownFeatures
+        }
 
         DashboardSearchResults {
             id: results
@@ -76,7 +83,10 @@ Rectangle {
 
     Component {
         id: overviewPage
-        OverviewView { navigation: detail.navigation }
+        OverviewView {
+            navigation: detail.navigation
+            overview: detail.features.overview
+        }
     }
     Component {
         id: studioPage

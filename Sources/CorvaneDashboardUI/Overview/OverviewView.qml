@@ -1,26 +1,106 @@
 import QtQuick
 import QtQuick.Layouts
+import Corvane.SharedUI
+import Corvane.Core
 import Corvane.DashboardUI
 
-// The Overview page: its header, which follows whether something plays.
+// The Overview page: the header with Refresh and Customize notch, the status strip, what plays
+// beside the calendar and weather (stacked when the page is too narrow), and the prayer times.
+// Everything comes from the model's OverviewState; the page keeps nothing.
 DashboardPage {
-    id: overview
+    id: page
 
     required property DashboardNavigation navigation
+    required property OverviewState overview
+
+    readonly property OverviewFigures figures: OverviewFigures { state: page.overview }
+    // The now-playing card beside a 290-pixel column, when both fit.
+    readonly property bool wide: width - 56 >= 420 + 14 + 290
 
     eyebrow: "CONTROL CENTER"
     title: qsTr("Overview")
-    subtitle: navigation.mediaAvailable ? qsTr("Playback, up next, and daily essentials around your notch.")
-                                        : qsTr("Your notch is ready. Start playback or check what's next.")
+    subtitle: figures.subtitle
 
-    DeckSection {
-        title: qsTr("Today")
+    actions: [
+        DashboardButton {
+            objectName: "refreshButton"
+            text: qsTr("Refresh")
+            symbol: "arrow.clockwise"
+            tip: qsTr("Refresh all sources")
+            dark: page.dark
+            onClicked: page.overview.refreshAll()
+        },
+        DashboardButton {
+            objectName: "customizeButton"
+            text: qsTr("Customize notch")
+            symbol: "slider.horizontal.3"
+            prominent: true
+            tip: qsTr("Open studio settings")
+            dark: page.dark
+            onClicked: page.overview.openDashboardPage("Studio")
+        }
+    ]
+
+    OverviewStatusStrip {
+        objectName: "statusStrip"
+        figures: page.figures
+        dark: page.dark
+        Layout.fillWidth: true
+    }
+    OverviewSectionLabel {
+        title: qsTr("Now playing")
+        subtitle: qsTr("Playback and up next")
+        dark: page.dark
+        Layout.fillWidth: true
+    }
+    GridLayout {
+        objectName: "mediaGroup"
+        columns: page.wide ? 2 : 1
+        columnSpacing: 14
+        rowSpacing: 14
         Layout.fillWidth: true
 
-        StatusMessage {
-            message: qsTr("Playback, calendar and prayer times show here.")
-            symbol: "info.circle"
+        NowPlayingCard {
+            objectName: "nowPlayingCard"
+            overview: page.overview
+            figures: page.figures
+            dark: page.dark
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
         }
+        ColumnLayout {
+            spacing: 14
+            Layout.preferredWidth: page.wide ? 290 : -1
+            Layout.fillWidth: !page.wide
+            Layout.alignment: Qt.AlignTop
+
+            CalendarDashboardCard {
+                objectName: "calendarCard"
+                overview: page.overview
+                figures: page.figures
+                dark: page.dark
+                Layout.fillWidth: true
+            }
+            WeatherDashboardCard {
+                objectName: "weatherCard"
+                overview: page.overview
+                figures: page.figures
+                dark: page.dark
+                Layout.fillWidth: true
+            }
+        }
+    }
+    OverviewSectionLabel {
+        title: qsTr("Daily")
+        subtitle: qsTr("Prayer schedule")
+        dark: page.dark
+        Layout.fillWidth: true
+    }
+    PrayerDashboardCard {
+        objectName: "prayerCard"
+        overview: page.overview
+        figures: page.figures
+        dark: page.dark
+        Layout.fillWidth: true
     }
 }

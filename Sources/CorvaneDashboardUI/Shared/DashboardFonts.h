@@ -16,6 +16,8 @@ class DashboardFonts : public QObject
     Q_PROPERTY(QFont callout READ callout CONSTANT FINAL)
     Q_PROPERTY(QFont caption READ caption CONSTANT FINAL)
     Q_PROPERTY(QFont caption2 READ caption2 CONSTANT FINAL)
+    Q_PROPERTY(QFont subheadline READ subheadline CONSTANT FINAL)
+    Q_PROPERTY(QFont title3 READ title3 CONSTANT FINAL)
 
 public:
     using QObject::QObject;
@@ -25,12 +27,16 @@ public:
     static constexpr int calloutSize = 12;
     static constexpr int captionSize = 10;
     static constexpr int caption2Size = 10;
+    static constexpr int subheadlineSize = 11;
+    static constexpr int title3Size = 15;
 
     [[nodiscard]] static QFont body() { return sized(bodySize); }
     [[nodiscard]] static QFont headline() { return sized(headlineSize, QFont::Bold); }
     [[nodiscard]] static QFont callout() { return sized(calloutSize); }
     [[nodiscard]] static QFont caption() { return sized(captionSize); }
     [[nodiscard]] static QFont caption2() { return sized(caption2Size); }
+    [[nodiscard]] static QFont subheadline() { return sized(subheadlineSize); }
+    [[nodiscard]] static QFont title3() { return sized(title3Size); }
 
 private:
     [[nodiscard]] static QFont sized(int pixels, QFont::Weight weight = QFont::Normal)

@@ -1,7 +1,12 @@
 #pragma once
 
-/// An app of the selected App Store Connect account, as the store card holds it.
-/// Its members come with the feature that fills it; until then it carries none.
+#include <QtCore/QString>
+
+/// An app of an App Store Connect account.
 struct ASCApp {
+    QString id; ///< the app's App Store Connect resource identifier
+    QString name;
+    QString bundleID;
+
     friend bool operator==(const ASCApp &, const ASCApp &) = default;
 };

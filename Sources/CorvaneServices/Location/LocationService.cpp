@@ -37,6 +37,14 @@ LocationService::~LocationService()
     endWait(m_locationWait, LocationError::unavailable);
 }
 
+bool LocationService::isDenial(const std::optional<QString> &status)
+{
+    if (!status)
+        return false;
+    // The sentence is translated; the English word is not in every language.
+    return *status == statusSentence(LocationError::denied) || status->contains(QLatin1StringView("denied"));
+}
+
 QString LocationService::statusSentence(LocationError error)
 {
     switch (error) {

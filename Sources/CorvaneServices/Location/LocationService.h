@@ -45,6 +45,8 @@ public:
     /// The status sentence for an error: "Location denied — allow in Settings." or
     /// "Location unavailable.".
     [[nodiscard]] static QString statusSentence(LocationError error);
+    /// Whether a status sentence says that the user refused location access.
+    [[nodiscard]] static bool isDenial(const std::optional<QString> &status);
     /// The name of a place that could not be named.
     [[nodiscard]] static QString fallbackName();
 

@@ -1,0 +1,451 @@
+#include "OverviewFigures.h"
+
+#include "CorvaneModels/Markets/ClockText.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
+#include "CorvaneServices/Location/LocationService.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QMetaMethod>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString temperatureText(double celsius, bool fahrenheit)
+{
+    return QString::number(WeatherService::displayTemp(celsius, fahrenheit)) + u'°';
+}
+
+/// Hour and minute in the user's locale: "3:42 PM" where it uses a twelve-hour clock.
+QString clockTimeText(const QDateTime &date)
+{
+    const QLocale locale;
+    const bool twelveHour = locale.timeFormat(QLocale::ShortFormat).contains(u'a', Qt::CaseInsensitive);
+    return locale.toString(date.toLocalTime().time(), twelveHour ? u"h:mm AP"_s : u"H:mm"_s);
+}
+
+QString hourText(const QDateTime &date)
+{
+    const QLocale locale;
+    const bool twelveHour = locale.timeFormat(QLocale::ShortFormat).contains(u'a', Qt::CaseInsensitive);
+    return locale.toString(date.toLocalTime().time(), twelveHour ? u"h AP"_s : u"H"_s);
+}
+
+} // namespace
+
+OverviewFigures::OverviewFigures(QObject *parent)
+    : QObject(parent)
+    , m_now(QDateTime::currentDateTimeUtc())
+{
+}
+
+void OverviewFigures::setState(OverviewState *state)
+{
+    if (m_state == state)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_state = state;
+    if (state) {
+        // Every value of the state feeds some figure: any change recomputes them all.
+        const QMetaObject *meta = state->metaObject();
+        const QMetaMethod touched = metaObject()->method(metaObject()->indexOfMethod("stateTouched()"));
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.hasNotifySignal())
+                m_connections.append(connect(state, property.notifySignal(), this, touched));
+        }
+        m_connections.append(connect(state, &QObject::destroyed, this, [this] { setState(nullptr); }));
+    }
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT stateChanged();
+    Q_EMIT changed();
+}
+
+void OverviewFigures::stateTouched()
+{
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT changed();
+}
+
+void OverviewFigures::setNow(const QDateTime &now)
+{
+    if (m_now == now)
+        return;
+    m_now = now;
+    Q_EMIT changed();
+}
+
+// The page and its status strip.
+
+QString OverviewFigures::subtitle() const
+{
+    return mediaActive() ? tr("Playback, up next, and daily essentials around your notch.")
+                         : tr("Your notch is ready. Start playback or check what's next.");
+}
+
+bool OverviewFigures::mediaActive() const
+{
+    return m_state && m_state->media().isAvailable();
+}
+
+QString OverviewFigures::mediaStatus() const
+{
+    return mediaActive() ? m_state->media().sourceLabel() : tr("Idle");
+}
+
+bool OverviewFigures::calendarActive() const
+{
+    if (!m_state)
+        return false;
+    const auto &value = m_state->calendar().value;
+    return std::holds_alternative<CalendarState::Event>(value) || std::holds_alternative<CalendarState::Clear>(value);
+}
+
+QString OverviewFigures::calendarStatus() const
+{
+    if (!m_state)
+        return tr("Not connected");
+    const auto &value = m_state->calendar().value;
+    if (const auto *event = std::get_if<CalendarState::Event>(&value))
+        return event->event.countdown(m_now);
+    if (std::holds_alternative<CalendarState::Checking>(value))
+        return tr("Checking…");
+    if (std::holds_alternative<CalendarState::Denied>(value))
+        return tr("Access needed");
+    if (std::holds_alternative<CalendarState::Clear>(value))
+        return tr("Clear today");
+    return tr("Not connected");
+}
+
+bool OverviewFigures::prayerActive() const
+{
+    return m_state && m_state->prayer().has_value();
+}
+
+QString OverviewFigures::prayerStatus() const
+{
+    if (!m_state)
+        return tr("Set location");
+    const std::optional<PrayerSchedule> &schedule = m_state->prayer();
+    if (!schedule)
+        return m_state->city().isEmpty() ? tr("Set location") : tr("Loading…");
+    const std::optional<UpcomingPrayer> next = schedule->nextPrayer(m_now);
+    if (!next)
+        return m_state->city();
+    return next->prayer.name + u' ' + next->prayer.displayValue(m_state->prayerUses24Hour());
+}
+
+bool OverviewFigures::batteryActive() const
+{
+    return m_state && m_state->battery().has_value();
+}
+
+QString OverviewFigures::batteryStatus() const
+{
+    if (!batteryActive())
+        return tr("Unavailable");
+    const BatterySnapshot &battery = *m_state->battery();
+    return QString::number(battery.level) + (battery.isCharging ? u"% · "_s + tr("Charging") : u"%"_s);
+}
+
+QString OverviewFigures::batterySymbol() const
+{
+    return batterySymbol(m_state ? m_state->battery() : std::nullopt);
+}
+
+QString OverviewFigures::batterySymbol(const std::optional<BatterySnapshot> &battery)
+{
+    if (!battery)
+        return u"battery.0"_s;
+    if (battery->isCharging)
+        return u"battery.100.bolt"_s;
+    if (battery->level < 40)
+        return u"battery.25percent"_s;
+    if (battery->level < 75)
+        return u"battery.50percent"_s;
+    return u"battery.75percent"_s;
+}
+
+// The now-playing card.
+
+QString OverviewFigures::trackTitle() const
+{
+    return mediaActive() ? m_state->media().title : tr("No active media session");
+}
+
+QString OverviewFigures::trackDetail() const
+{
+    if (!mediaActive())
+        return tr("Start playback in Spotify or Apple Music");
+    return m_state->media().artist + u" · "_s + m_state->media().album;
+}
+
+bool OverviewFigures::playing() const
+{
+    return m_state && m_state->media().isPlaying;
+}
+
+QString OverviewFigures::sourceLabel() const
+{
+    return m_state ? m_state->media().sourceLabel() : MediaSnapshot().sourceLabel();
+}
+
+QString OverviewFigures::sourceBundleID() const
+{
+    return m_state ? m_state->media().effectiveBundleID().value_or(QString()) : QString();
+}
+
+double OverviewFigures::position() const
+{
+    if (!m_state)
+        return 0;
+    // The player reported its position at the anchor; a playing track has moved on since.
+    const MediaSnapshot &media = m_state->media();
+    if (!media.isPlaying || !m_state->mediaAnchor().isValid())
+        return media.position;
+    const double moved = media.position + std::max<qint64>(0, m_state->mediaAnchor().msecsTo(m_now)) / 1000.0;
+    return media.duration > 0 ? std::min(moved, media.duration) : moved;
+}
+
+double OverviewFigures::progressTotal() const
+{
+    return std::max(m_state ? m_state->media().duration : 0.0, 1.0);
+}
+
+QString OverviewFigures::elapsedText() const
+{
+    return clockText(position());
+}
+
+QString OverviewFigures::remainingText() const
+{
+    const double duration = m_state ? m_state->media().duration : 0.0;
+    return u"-"_s + clockText(std::max(0.0, duration - position())) + tr(" remaining");
+}
+
+QString OverviewFigures::progressAccessibleValue() const
+{
+    return clockText(position()) + tr(" of ") + clockText(m_state ? m_state->media().duration : 0.0);
+}
+
+QString OverviewFigures::nowPlayingAccessibleName() const
+{
+    if (!mediaActive())
+        return tr("No active media session");
+    return tr("Now playing: ") + m_state->media().title + tr(" by ") + m_state->media().artist;
+}
+
+// The calendar card.
+
+QVariantMap OverviewFigures::calendarRow(const CalendarEvent &event, const QDateTime &now)
+{
+    const bool ended = event.hasEnded(now);
+    const bool live = !ended && event.startDate <= now;
+    QString tone = u"later"_s;
+    QString chip = event.countdown(now);
+    if (ended) {
+        tone = u"ended"_s;
+        chip = tr("Ended");
+    } else if (live) {
+        tone = u"live"_s;
+        chip = tr("Live");
+    } else if (event.isImminent(now)) {
+        tone = u"soon"_s;
+    }
+    return {{u"event"_s, QVariant::fromValue(event)},
+            {u"time"_s, clockTimeText(event.startDate)},
+            {u"title"_s, event.title},
+            {u"calendar"_s, event.calendar},
+            {u"chip"_s, chip},
+            {u"tone"_s, tone}};
+}
+
+QVariantList OverviewFigures::calendarRows() const
+{
+    QVariantList rows;
+    if (!m_state)
+        return rows;
+    for (const CalendarEvent &event : m_state->calendarTimeline())
+        rows.append(calendarRow(event, m_now));
+    if (rows.isEmpty()) {
+        if (const auto *single = std::get_if<CalendarState::Event>(&m_state->calendar().value))
+            rows.append(calendarRow(single->event, m_now));
+    }
+    return rows;
+}
+
+bool OverviewFigures::calendarTicks() const
+{
+    return m_state && !m_state->calendarTimeline().isEmpty();
+}
+
+QString OverviewFigures::calendarMessage() const
+{
+    if (!m_state || !m_state->calendarTimeline().isEmpty())
+        return {};
+    const auto &value = m_state->calendar().value;
+    if (std::holds_alternative<CalendarState::NotDetermined>(value))
+        return tr("Connect Calendar in Integrations.");
+    if (std::holds_alternative<CalendarState::Denied>(value))
+        return tr("Allow Calendar access in System Settings.");
+    if (std::holds_alternative<CalendarState::Clear>(value))
+        return tr("No events today.");
+    return {};
+}
+
+bool OverviewFigures::calendarChecking() const
+{
+    return m_state && m_state->calendarTimeline().isEmpty()
+        && std::holds_alternative<CalendarState::Checking>(m_state->calendar().value);
+}
+
+// The prayer card.
+
+bool OverviewFigures::locationDenied() const
+{
+    return m_state && LocationService::isDenial(m_state->locationStatus());
+}
+
+QString OverviewFigures::locationLabel() const
+{
+    if (!m_state)
+        return tr("Location not set");
+    if (m_state->useCurrentLocation()) {
+        if (!m_state->locationPlaceName().isEmpty())
+            return m_state->locationPlaceName();
+        return m_state->locationStatus().value_or(tr("Current location"));
+    }
+    QStringList parts;
+    for (const QString &part : {m_state->city(), m_state->country()}) {
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts.isEmpty() ? tr("Location not set") : parts.join(u", "_s);
+}
+
+QString OverviewFigures::prayerDate() const
+{
+    return m_state && m_state->prayer() ? m_state->prayer()->date : QString();
+}
+
+QString OverviewFigures::prayerMessage() const
+{
+    if (!m_state)
+        return tr("Loading prayer times…");
+    if (m_state->useCurrentLocation() && m_state->locationStatus())
+        return *m_state->locationStatus();
+    if (!m_state->useCurrentLocation() && m_state->city().isEmpty())
+        return tr("Set a prayer location in Settings.");
+    if (m_state->prayerError())
+        return *m_state->prayerError();
+    return tr("Loading prayer times…");
+}
+
+QString OverviewFigures::prayerMessageSymbol() const
+{
+    if (!m_state)
+        return u"arrow.triangle.2.circlepath"_s;
+    if (m_state->useCurrentLocation() && locationDenied())
+        return u"location.slash"_s;
+    if (m_state->useCurrentLocation() && m_state->locationStatus())
+        return u"exclamationmark.triangle"_s;
+    if (!m_state->useCurrentLocation() && m_state->city().isEmpty())
+        return u"location"_s;
+    if (m_state->prayerError())
+        return u"exclamationmark.triangle"_s;
+    return u"arrow.triangle.2.circlepath"_s;
+}
+
+QString OverviewFigures::prayerSource() const
+{
+    if (m_state && m_state->prayer() && m_state->prayer()->source)
+        return *m_state->prayer()->source;
+    return tr("Prayer times");
+}
+
+QVariantList OverviewFigures::prayerCells() const
+{
+    QVariantList cells;
+    if (!m_state || !m_state->prayer())
+        return cells;
+    const PrayerSchedule &schedule = *m_state->prayer();
+    const std::optional<UpcomingPrayer> next = schedule.nextPrayer(m_now);
+    const bool use24Hour = m_state->prayerUses24Hour();
+    for (const PrayerTime &time : schedule.times) {
+        const bool isNext = next && next->prayer.name == time.name;
+        const QString value = time.displayValue(use24Hour);
+        cells.append(QVariantMap{
+            {u"name"_s, time.name},
+            {u"symbol"_s, time.symbol()},
+            {u"time"_s, value},
+            {u"next"_s, isNext},
+            {u"accessibleName"_s, time.name + (isNext ? tr(", next prayer") : QString()) + u", "_s + value}});
+    }
+    return cells;
+}
+
+// The weather card.
+
+bool OverviewFigures::hasWeather() const
+{
+    return m_state && m_state->weather().has_value();
+}
+
+QString OverviewFigures::weatherSymbol() const
+{
+    return hasWeather() ? WeatherService::symbol(m_state->weather()->code) : u"cloud"_s;
+}
+
+QString OverviewFigures::weatherMessage() const
+{
+    if (!m_state)
+        return tr("Set a weather location in extension settings.");
+    if (m_state->weatherError())
+        return *m_state->weatherError();
+    if (!m_state->weatherCity().isEmpty() || !m_state->city().isEmpty())
+        return tr("Loading weather…");
+    return tr("Set a weather location in extension settings.");
+}
+
+QString OverviewFigures::weatherMessageSymbol() const
+{
+    return m_state && m_state->weatherError() ? u"exclamationmark.triangle"_s : u"arrow.triangle.2.circlepath"_s;
+}
+
+QString OverviewFigures::temperature() const
+{
+    return hasWeather() ? temperatureText(m_state->weather()->tempC, m_state->weatherUsesFahrenheit()) : QString();
+}
+
+QString OverviewFigures::weatherCity() const
+{
+    return hasWeather() ? m_state->weather()->city : QString();
+}
+
+QString OverviewFigures::conditionLine() const
+{
+    if (!hasWeather())
+        return {};
+    const WeatherSnapshot &weather = *m_state->weather();
+    const bool fahrenheit = m_state->weatherUsesFahrenheit();
+    return WeatherService::condition(weather.code) + u" · H:"_s + temperatureText(weather.highC, fahrenheit)
+        + u"  L:"_s + temperatureText(weather.lowC, fahrenheit);
+}
+
+QVariantList OverviewFigures::weatherHours() const
+{
+    QVariantList hours;
+    if (!hasWeather())
+        return hours;
+    const bool fahrenheit = m_state->weatherUsesFahrenheit();
+    for (const HourPoint &point : m_state->weather()->hourly) {
+        hours.append(QVariantMap{{u"hour"_s, hourText(point.time)},
+                                 {u"symbol"_s, WeatherService::symbol(point.code)},
+                                 {u"temperature"_s, temperatureText(point.tempC, fahrenheit)}});
+    }
+    return hours;
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.SharedUI
+import Corvane.Core
+import Corvane.DashboardUI
+
+// The Overview's prayer card: the place and the schedule's date, one cell per prayer with the
+// next one highlighted and the schedule's source, or why there is no schedule yet.
+DashboardCard {
+    id: card
+
+    required property OverviewState overview
+    required property OverviewFigures figures
+
+    title: qsTr("Prayer time")
+    symbol: "moon.stars"
+
+    RowLayout {
+        spacing: 8
+        Layout.fillWidth: true
+
+        Symbol {
+            name: "location"
+            size: DashboardFonts.caption.pixelSize
+            color: DashboardSurfaceStyle.textColor(card.dark, 1)
+        }
+        Text {
+            objectName: "locationLabel"
+            text: card.figures.locationLabel
+            textFormat: Text.PlainText
+            font: DashboardFonts.caption
+            color: DashboardSurfaceStyle.textColor(card.dark, 1)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Layout.fillWidth: true
+        }
+        Text {
+            objectName: "prayerDate"
+            visible: text !== ""
+            text: card.figures.prayerDate
+            textFormat: Text.PlainText
+            font: DashboardFonts.caption
+            color: DashboardSurfaceStyle.textColor(card.dark, 1)
+            Layout.leftMargin: 8
+        }
+    }
+    StatusMessage {
+        objectName: "prayerStatus"
+        visible: card.overview.prayer === undefined
+        message: card.figures.prayerMessage
+        symbol: card.figures.prayerMessageSymbol
+        dark: card.dark
+        Layout.fillWidth: true
+    }
+    RowLayout {
+        objectName: "prayerCells"
+        visible: card.overview.prayer !== undefined
+        spacing: 8
+        Layout.fillWidth: true
+
+        Repeater {
+            model: card.figures.prayerCells
+
+            PrayerCell {
+                required property var modelData
+                entry: modelData
+                dark: card.dark
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+        }
+    }
+    SourceFooter {
+        visible: card.overview.prayer !== undefined
+        source: card.figures.prayerSource
+        updatedAt: card.overview.prayerUpdatedAt ?? new Date(NaN)
+        dark: card.dark
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+
+// The Overview page offscreen on a free-standing OverviewState: the idle texts of the strip and
+// cards, the actions reaching the state's requests, the wide and narrow arrangements, and a
+// picture of the page that is neither blank nor black.
+Rectangle {
+    id: root
+
+    width: 1000
+    height: 900
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: navigationComponent
+        DashboardNavigation { }
+    }
+    Component {
+        id: stateComponent
+        OverviewState {
+            onRefreshAllRequested: root.requests.push("refreshAll")
+            onOpenDashboardPageRequested: section => root.requests.push("open:" + section)
+            onSendRequested: (command, seconds) => root.requests.push("send:" + command)
+        }
+    }
+    Component {
+        id: pageComponent
+        OverviewView { }
+    }
+
+    TestCase {
+        name: "OverviewPage"
+        when: windowShown
+
+        function makePage(values, width) {
+            root.requests = []
+            const state = stateComponent.createObject(root, values)
+            const navigation = navigationComponent.createObject(root)
+            const page = createTemporaryObject(pageComponent, root,
+                                               { navigation: navigation, overview: state, width: width, height: root.height })
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function test_idleTexts() {
+            const page = makePage({}, root.width)
+            compare(page.header.subtitle, "Your notch is ready. Start playback or check what's next.")
+            compare(findChild(findChild(page, "mediaTile"), "tileValue").text, "Idle")
+            compare(findChild(findChild(page, "calendarTile"), "tileValue").text, "Not connected")
+            compare(findChild(findChild(page, "prayerTile"), "tileValue").text, "Set location")
+            compare(findChild(findChild(page, "batteryTile"), "tileValue").text, "Unavailable")
+            compare(findChild(page, "trackTitle").text, "No active media session")
+            compare(findChild(page, "sourceLabel").text, "OFFLINE")
+            compare(findChild(page, "elapsedText").text, "0:00")
+            compare(findChild(page, "remainingText").text, "-0:00 remaining")
+            verify(!findChild(page, "playPauseButton").enabled)
+            compare(findChild(page, "calendarMessage").text, "Connect Calendar in Integrations.")
+            compare(findChild(findChild(page, "prayerStatus"), "statusText").text, "Set a prayer location in Settings.")
+            compare(findChild(findChild(page, "weatherStatus"), "statusText").text,
+                    "Set a weather location in extension settings.")
+            // Nothing plays and nothing is listed: no timer runs.
+            verify(!findChild(page, "progressTick").running)
+            verify(!findChild(page, "calendarTick").running)
+        }
+
+        function test_actions() {
+            const page = makePage({}, root.width)
+            mouseClick(findChild(page, "refreshButton"))
+            mouseClick(findChild(page, "customizeButton"))
+            compare(root.requests, ["refreshAll", "open:Studio"])
+        }
+
+        function test_arrangement_data() {
+            return [
+                { tag: "wide", width: 1000, beside: true },
+                { tag: "narrow", width: 640, beside: false },
+            ]
+        }
+        function test_arrangement(data) {
+            const page = makePage({}, data.width)
+            const nowPlaying = findChild(page, "nowPlayingCard")
+            const calendar = findChild(page, "calendarCard")
+            const weather = findChild(page, "weatherCard")
+            const playing = nowPlaying.mapToItem(page, 0, 0)
+            const cal = calendar.mapToItem(page, 0, 0)
+            const wea = weather.mapToItem(page, 0, 0)
+            if (data.beside) {
+                verify(cal.x > playing.x + nowPlaying.width - 1, "the calendar beside the now-playing card")
+                fuzzyCompare(calendar.width, 290, 1)
+            } else {
+                verify(cal.y >= playing.y + nowPlaying.height - 1, "the calendar under the now-playing card")
+                fuzzyCompare(calendar.width, nowPlaying.width, 1)
+            }
+            verify(wea.y >= cal.y + calendar.height - 1, "the weather under the calendar")
+        }
+
+        function test_picture() {
+            const page = makePage({ city: "Ipoh" }, root.width)
+            const image = grabImage(root)
+            compare(image.width, root.width)
+            compare(image.height, root.height)
+            image.save("/tmp/corvane-overview.png")
+            const colours = {}
+            for (let y = 0; y < root.height; y += 7) {
+                for (let x = 0; x < root.width; x += 7)
+                    colours[image.pixel(x, y)] = true
+            }
+            verify(Object.keys(colours).length > 12, "more than a flat fill")
+            verify(!colours["#000000"], "no black holes in the light page")
+        }
+    }
+}
