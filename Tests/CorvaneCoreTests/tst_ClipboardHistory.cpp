@@ -36,6 +36,8 @@ struct ClipboardFixture {
             enableModules(factory.defaults(), {u"clipboardHistory"_s});
         });
         test->settleAndForget();
+        // Copies count once the credentials load has read the stored history on its worker.
+        QTRY_VERIFY(test->model->secretsLoaded);
         test->model->start();
         AsyncTestSupport::settle();
     }

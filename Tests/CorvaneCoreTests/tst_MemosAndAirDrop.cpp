@@ -106,7 +106,12 @@ class tst_MemosAndAirDrop : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { TestEnvironment::isolateUserFolders(); }
+    void initTestCase()
+    {
+        // Deleted memos go to the trash, which the test mode of the standard paths leaves in
+        // the working folder: that is the isolated home here.
+        QVERIFY(QDir::setCurrent(TestEnvironment::isolateUserFolders()));
+    }
 
     void theListIsTheFolderNewestFirst()
     {
