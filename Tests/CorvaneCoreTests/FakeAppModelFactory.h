@@ -8,6 +8,7 @@
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
@@ -278,6 +279,9 @@ public:
     // Live transcript: given to the model in place of the one without models when set.
     std::unique_ptr<LiveTranscriber> transcriber;
 
+    // Delivery: given to the model in place of the client that sends nothing when set.
+    std::unique_ptr<DeliveryService> delivery;
+
     // Quran reader: given to the model in place of a client without addresses (every request
     // fails at once) when set; the offline copy goes nowhere writable unless a folder is set.
     std::unique_ptr<QuranService> quran;
@@ -338,6 +342,12 @@ protected:
     std::unique_ptr<QuranService> makeQuranService() override
     {
         return quran ? std::move(quran) : std::make_unique<QuranService>(QUrl(), QUrl());
+    }
+
+    // Delivery.
+    std::unique_ptr<DeliveryService> makeDeliveryService() override
+    {
+        return delivery ? std::move(delivery) : AppModelFactory::makeDeliveryService();
     }
 
 public:

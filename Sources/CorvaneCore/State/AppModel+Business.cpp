@@ -1,21 +1,7 @@
-// Delivery, ClickUp and the business cards.
+// ClickUp and the business cards (delivery: AppModel+Delivery.cpp).
 #include "AppModel.h"
 
 using namespace Qt::StringLiterals;
-
-bool AppModel::isDeliveryVisible() const
-{
-    const QSet<ModuleID> &enabled = enabledModules();
-    if (enabled.contains(ModuleID::workflows))
-        return true;
-    const QList<ModuleID> delivery = ModuleCatalog::deliveryModules();
-    return std::any_of(delivery.cbegin(), delivery.cend(), [&](ModuleID module) { return enabled.contains(module); });
-}
-
-void AppModel::refreshDelivery()
-{
-    trace("refreshDelivery"_L1);
-}
 
 void AppModel::refreshClickUp()
 {

@@ -230,7 +230,7 @@ void AppModel::readQuickLaunchName()
 void AppModel::readIntegrationsAndStores()
 {
     const SettingsReader read(defaults());
-    setJiraWorkspaceURL(read.text(u"jiraWorkspaceURL"_s));
+    AppModelState::setJiraWorkspaceURL(read.text(u"jiraWorkspaceURL"_s));
     setDeliveryGitHubRepository(read.text(u"deliveryGitHubRepository"_s));
     setDeliveryGitLabHost(read.text(u"deliveryGitLabHost"_s, u"https://gitlab.com"_s));
     setDeliveryGitLabProjectID(defaults().integer(u"deliveryGitLabProjectID"_s));

@@ -762,9 +762,18 @@ public:
     Q_INVOKABLE void setShelfLimit(qint64 limit);
     void updateExpandedCornerRadius(double radius, ExpandedCorner corner);
 
-    // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp).
+    // Delivery (AppModel+Delivery.cpp).
+    /// Whether the combined workflows module or a provider's delivery module is enabled.
     [[nodiscard]] bool isDeliveryVisible() const;
+    /// Fetches every connected provider's counts and the GitLab details at once, in place of a
+    /// running refresh, whose answers are then dropped. Returns at once.
     Q_INVOKABLE void refreshDelivery();
+    /// Stores the Jira site address trimmed (also when empty) and refreshes.
+    Q_INVOKABLE void setJiraWorkspaceURL(const QString &text);
+    /// The address Jira opens: the site, or the Atlassian account site when none is set.
+    [[nodiscard]] Q_INVOKABLE QString deliveryJiraURL() const;
+
+    // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp).
     Q_INVOKABLE void refreshClickUp();
     QCoro::Task<void> refreshAppStoreConnect();
     QCoro::Task<void> refreshGooglePlay();

@@ -4,6 +4,7 @@
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Calendar/IcsCalendarStore.h"
@@ -240,6 +241,11 @@ std::unique_ptr<CryptoService> PlatformAppModelFactory::makeCryptoService()
 std::unique_ptr<CurrencyService> PlatformAppModelFactory::makeCurrencyService()
 {
     return std::make_unique<CurrencyService>();
+}
+
+std::unique_ptr<DeliveryService> PlatformAppModelFactory::makeDeliveryService()
+{
+    return std::make_unique<DeliveryService>();
 }
 
 std::unique_ptr<WeatherService> PlatformAppModelFactory::makeWeatherService()

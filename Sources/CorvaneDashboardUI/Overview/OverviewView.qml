@@ -15,8 +15,9 @@ DashboardPage {
 
     readonly property OverviewFigures figures: OverviewFigures { state: page.overview }
     // The now-playing card beside a 290-pixel column, when both fit.
-    readonly property bool wide: width - 56 >= 420 + 14 + 290
+    readonly property bool wide: Math.min(width - 56, maximumContentWidth) >= 420 + 14 + 290
 
+    maximumContentWidth: 1000
     eyebrow: "CONTROL CENTER"
     title: qsTr("Overview")
     subtitle: figures.subtitle

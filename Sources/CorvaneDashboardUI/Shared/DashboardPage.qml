@@ -14,6 +14,8 @@ Flickable {
     readonly property alias header: header
     default property alias sections: column.data
     property alias actions: header.actions
+    // The widest the column grows; wider pages centre it.
+    property real maximumContentWidth: Infinity
 
     contentWidth: width
     contentHeight: column.implicitHeight + 56
@@ -23,9 +25,9 @@ Flickable {
     ColumnLayout {
         id: column
 
-        x: 28
+        x: (page.width - width) / 2
         y: 28
-        width: page.width - 56
+        width: Math.min(page.width - 56, page.maximumContentWidth)
         spacing: 18
 
         PageHeader {

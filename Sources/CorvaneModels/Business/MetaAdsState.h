@@ -1,16 +1,23 @@
 #pragma once
 
-#include <QtCore/QString>
+#include <QtCore/QDateTime>
 #include <QtCore/QList>
+#include <QtCore/QString>
 #include "MetaAdAccount.h"
+#include "MetaAdsSnapshot.h"
 
 #include <optional>
 
-/// The state of the Meta ads card.
+/// The state of the Meta ads card; empty, idle and never updated until it is connected.
 struct MetaAdsState {
-    bool connected = false; ///< its access token exists
+    std::optional<MetaAdsSnapshot> snapshot;
     QList<MetaAdAccount> accounts;
     QString accountID;
+    QString status;
+    bool busy = false;
+    bool connected = false; ///< its access token exists
+    std::optional<QDateTime> updatedAt;
+    bool stale = false;     ///< the figures shown are from before a failed refresh
 
     friend bool operator==(const MetaAdsState &, const MetaAdsState &) = default;
 };

@@ -1,6 +1,7 @@
 #include "AppIconProvider.h"
 
 #include "DesktopEntryReader.h"
+#include "XdgDirectories.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -102,20 +103,7 @@ namespace AppIconProvider {
 
 QStringList dataDirectories()
 {
-    QStringList folders;
-    QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(home))
-        home = QDir::homePath() + u"/.local/share"_s;
-    folders.append(home);
-    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (dirs.isEmpty())
-        dirs = u"/usr/local/share/:/usr/share/"_s;
-    for (const QString &dir : dirs.split(u':', Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir))
-            folders.append(QDir::cleanPath(dir));
-    }
-    folders.removeDuplicates();
-    return folders;
+    return xdgDirectories("XDG_DATA_HOME", u".local/share"_s, "XDG_DATA_DIRS", u"/usr/local/share/:/usr/share/"_s);
 }
 
 std::optional<QString> desktopEntryPath(const QString &bundleID)

@@ -1,6 +1,7 @@
 #include "DefaultApplication.h"
 
 #include "AppIconProvider.h"
+#include "XdgDirectories.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -12,24 +13,6 @@ namespace {
 
 /// These files are a few kilobytes; anything larger is not one.
 constexpr qint64 maxListSize = 1024 * 1024;
-
-/// The XDG configuration folders in order of precedence: $XDG_CONFIG_HOME first.
-QStringList configDirectories()
-{
-    QStringList folders;
-    QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(home))
-        home = QDir::homePath() + u"/.config"_s;
-    folders.append(home);
-    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
-    if (dirs.isEmpty())
-        dirs = u"/etc/xdg"_s;
-    for (const QString &dir : dirs.split(u':', Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir))
-            folders.append(QDir::cleanPath(dir));
-    }
-    return folders;
-}
 
 /// The desktop identifiers `group` lists for `mimeType` in the file at `path`, in order.
 QStringList listed(const QString &path, QStringView group, const QString &mimeType)
@@ -66,7 +49,7 @@ namespace DefaultApplication {
 std::optional<QString> entryFor(const QString &mimeType)
 {
     QStringList lists;
-    for (const QString &folder : configDirectories())
+    for (const QString &folder : xdgDirectories("XDG_CONFIG_HOME", u".config"_s, "XDG_CONFIG_DIRS", u"/etc/xdg"_s))
         lists.append(folder + u"/mimeapps.list"_s);
     const QStringList dataFolders = AppIconProvider::dataDirectories();
     for (const QString &folder : dataFolders)

@@ -29,4 +29,12 @@ inline constexpr QStringView clickUp = u"clickup";
 /// read. `backend` and `cache` must outlive the call.
 [[nodiscard]] QCoro::Task<std::optional<QString>> read(QStringView account, SecretBackend &backend, SecretCache &cache);
 
+/// Stores `value` exactly as given under `account` (an empty text is an empty item), replacing
+/// the item in one step. True once the store accepted it, and the cache then holds `value`;
+/// false otherwise, and the stored item and the cache keep what they had.
+QCoro::Task<bool> write(QStringView account, QString value, SecretBackend &backend, SecretCache &cache);
+/// Deletes the item of `account`; a missing item counts as deleted. True once it is gone, and
+/// the cache then remembers it as absent; false otherwise, and nothing changes.
+QCoro::Task<bool> remove(QStringView account, SecretBackend &backend, SecretCache &cache);
+
 } // namespace DeliveryTokenStore

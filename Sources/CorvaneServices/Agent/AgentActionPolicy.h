@@ -1,0 +1,58 @@
+#pragma once
+
+#include "AgentCall.h"
+#include "AgentError.h"
+#include "AgentFailure.h"
+#include "AgentJSON.h"
+#include "AgentTool.h"
+
+#include "CorvanePlatform/Core/Expected.h"
+
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+/// The rule book between the model and the desktop driver: which tools the model may use,
+/// which arguments are acceptable, which classified actions wait for the user, and whether the
+/// window about to be acted on is still the one the model saw. Pure functions; any thread.
+namespace AgentActionPolicy {
+
+/// The tools that only look.
+[[nodiscard]] const QSet<QString> &observations();
+/// The tools that change the desktop.
+[[nodiscard]] const QSet<QString> &mutations();
+/// Every tool the model may see and call.
+[[nodiscard]] const QSet<QString> &allowed();
+
+/// Words that make even a routine action wait for the user, in the order they are checked:
+/// the general list, then the names of this system's terminals and authentication tools.
+[[nodiscard]] const QStringList &approvalWords();
+
+/// Arguments longer than this, as compact JSON, are refused.
+inline constexpr qsizetype maxArgumentBytes = 32'768;
+
+/// Whether `call` may be sent to the driver; `tool` is the driver's tool of that name and
+/// `ownPID` this application's process. None when accepted, else why not.
+[[nodiscard]] std::optional<AgentError> validate(const AgentCall &call, const AgentTool &tool, qint64 ownPID);
+
+/// Whether the user must approve an action that the risk answer `classification`
+/// ({"risk", "summary"}) judged, aimed at the target named `targetName`.
+[[nodiscard]] bool needsApproval(const AgentJSON &classification, const AgentCall &call, const QString &targetName);
+
+/// What two observations of an unchanged window share: the window's structured content without
+/// its handles and capture times, and with `includeImage` its screenshots.
+[[nodiscard]] AgentJSON fingerprint(const AgentJSON &result, bool includeImage);
+
+/// `value` without the members whose key changes between two readings of the same window, at
+/// every depth.
+[[nodiscard]] AgentJSON clean(const AgentJSON &value);
+
+/// The call to send after a fresh observation `current` of the window whose observation
+/// `previous` the model acted on: its element reference renewed, or why the window or the
+/// element can no longer be trusted.
+[[nodiscard]] Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const AgentJSON &previous,
+                                                         const AgentJSON &current);
+
+} // namespace AgentActionPolicy

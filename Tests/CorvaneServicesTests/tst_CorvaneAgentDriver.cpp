@@ -1,0 +1,310 @@
+#include "CorvaneServices/Agent/CuaMCPClient.h"
+
+#include "PrivateXServer.h"
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QRasterWindow>
+#include <QtTest/QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString agentDriverPath = QStringLiteral(CORVANE_AGENT_DRIVER);
+const QColor driverTestColour(0x33, 0x66, 0xcc);
+
+/// A plain window of one colour that remembers the clicks and keys it gets.
+class DriverTestWindow : public QRasterWindow
+{
+public:
+    QList<QPoint> presses;
+    QList<Qt::MouseButton> buttons;
+    QString typed;
+    QList<int> keys;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), driverTestColour); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        presses.append(event->position().toPoint());
+        buttons.append(event->button());
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        typed += event->text();
+        keys.append(event->key());
+    }
+};
+
+AgentJSON structured(const CuaMCPClient::Result &result)
+{
+    if (!result || result->operator[](u"isError"_s).boolean() != false)
+        qWarning() << (result ? QString::fromUtf8(result->text()) : result.error().message);
+    return result ? (*result)[u"structuredContent"_s] : AgentJSON();
+}
+
+} // namespace
+
+class tst_CorvaneAgentDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        startPrivateXServer("1024x768x24");
+        // Run from a Wayland desktop's terminal, the driver would take it for its desktop.
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("XDG_SESSION_TYPE");
+    }
+
+private slots:
+    void initTestCase();
+    void permissionsAreGranted();
+    void windowsAreListed();
+    void screenshotOfAKnownWindow();
+    void clickReachesTheWindow();
+    void typingReachesTheWindow();
+    void windowPartlyOffTheScreen();
+    void wrongProcessIsRefused();
+    void launchAppStartsItsDesktopEntry();
+    void protocolMistakesAreAnswered();
+    void withoutDisplayEverythingIsUnavailable_data();
+    void withoutDisplayEverythingIsUnavailable();
+
+private:
+    CuaMCPClient::Result call(const QString &name, const AgentJSON &arguments)
+    {
+        return QCoro::waitFor(m_client.call(name, arguments));
+    }
+    [[nodiscard]] AgentJSON target() const { return AgentJSON{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, m_windowId}}; }
+    [[nodiscard]] AgentJSON withTarget(const AgentJSON::Object &more) const
+    {
+        AgentJSON::Object arguments = *target().object();
+        arguments.insert(more);
+        return arguments;
+    }
+
+    DriverTestWindow m_window;
+    CuaMCPClient m_client;
+    qint64 m_windowId = 0;
+};
+
+void tst_CorvaneAgentDriver::initTestCase()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+        QSKIP("Xvfb is not installed");
+    m_window.setTitle(u"Corvane driver test"_s);
+    m_window.setGeometry(100, 80, 320, 240);
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+    const std::optional<AgentError> failure = QCoro::waitFor(m_client.connect(agentDriverPath));
+    QVERIFY2(!failure, qPrintable(failure ? failure->message : QString()));
+    QCOMPARE(m_client.tools().size(), 15);
+
+    // The window as xdotool finds it by its name.
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"search"_s, u"--name"_s, u"Corvane driver test"_s});
+    QVERIFY(xdotool.waitForFinished());
+    m_windowId = xdotool.readAllStandardOutput().trimmed().toLongLong();
+    QVERIFY(m_windowId > 0);
+}
+
+void tst_CorvaneAgentDriver::permissionsAreGranted()
+{
+    const AgentJSON permissions = structured(call(u"check_permissions"_s, AgentJSON{{u"prompt"_s, false}}));
+    QCOMPARE(permissions[u"accessibility"_s].boolean(), true);
+    QCOMPARE(permissions[u"screen_recording"_s].boolean(), true);
+    QVERIFY(!QCoro::waitFor(CuaMCPClient::grantPermissions(agentDriverPath)));
+}
+
+void tst_CorvaneAgentDriver::windowsAreListed()
+{
+    const AgentJSON windows = structured(call(u"list_windows"_s, AgentJSON::Object()))[u"windows"_s];
+    const auto found = std::find_if(windows.array().cbegin(), windows.array().cend(), [this](const AgentJSON &window) {
+        return window[u"window_id"_s].integer() == m_windowId;
+    });
+    QVERIFY(found != windows.array().cend());
+    QCOMPARE((*found)[u"title"_s].string(), u"Corvane driver test"_s);
+    QCOMPARE((*found)[u"pid"_s].integer(), qint64(::getpid()));
+    QCOMPARE((*found)[u"bounds"_s].text(), R"({"height":240,"width":320,"x":100,"y":80})"_ba);
+    const AgentJSON others = structured(call(u"list_windows"_s, AgentJSON{{u"pid"_s, qint64(::getpid()) + 1}}))[u"windows"_s];
+    QVERIFY(others.array().isEmpty());
+}
+
+void tst_CorvaneAgentDriver::screenshotOfAKnownWindow()
+{
+    const CuaMCPClient::Result result = call(u"get_window_state"_s, withTarget({{u"max_dimension"_s, 160}}));
+    const AgentJSON state = structured(result);
+    QCOMPARE(state[u"window_title"_s].string(), u"Corvane driver test"_s);
+    QCOMPARE(state[u"screenshot_width"_s].integer(), 160);
+    QCOMPARE(state[u"screenshot_height"_s].integer(), 120);
+    QCOMPARE(state[u"screenshot_scale"_s].number(), 0.5);
+    QVERIFY(state[u"snapshot_id"_s].string());
+    const AgentJSON image = (*result)[u"content"_s].array().constLast();
+    QCOMPARE(image[u"mimeType"_s].string(), u"image/png"_s);
+    const QImage picture = QImage::fromData(QByteArray::fromBase64(image[u"data"_s].string()->toLatin1()), "PNG");
+    QCOMPARE(picture.size(), QSize(160, 120));
+    QCOMPARE(picture.pixelColor(5, 5), driverTestColour);
+    QCOMPARE(picture.pixelColor(154, 114), driverTestColour);
+}
+
+void tst_CorvaneAgentDriver::clickReachesTheWindow()
+{
+    // The last observation was half size: its point (20, 25) is the window's (40, 50).
+    QVERIFY(structured(call(u"click"_s, withTarget({{u"x"_s, 20}, {u"y"_s, 25}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.presses, QList<QPoint>{QPoint(40, 50)});
+    QVERIFY(structured(call(u"right_click"_s, withTarget({{u"x"_s, 100}, {u"y"_s, 50}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.presses.size(), 2);
+    QCOMPARE(m_window.presses.at(1), QPoint(200, 100));
+    QCOMPARE(m_window.buttons.at(1), Qt::RightButton);
+
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"getmouselocation"_s});
+    QVERIFY(xdotool.waitForFinished());
+    QVERIFY(xdotool.readAllStandardOutput().startsWith("x:300 y:180 "));
+
+    const CuaMCPClient::Result outside = call(u"click"_s, withTarget({{u"x"_s, 170}, {u"y"_s, 10}}));
+    QCOMPARE((*outside)[u"isError"_s].boolean(), true);
+}
+
+void tst_CorvaneAgentDriver::typingReachesTheWindow()
+{
+    QVERIFY(structured(call(u"type_text"_s, withTarget({{u"text"_s, u"Hello, World! 3+4=7 éü€"_s}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.typed, u"Hello, World! 3+4=7 éü€"_s);
+    QVERIFY(structured(call(u"press_key"_s, withTarget({{u"key"_s, u"Return"_s}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_Return));
+    QVERIFY(structured(call(u"hotkey"_s, withTarget({{u"keys"_s, AgentJSON::Array{u"ctrl"_s, u"a"_s}}})))[u"done"_s].boolean());
+    QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_A));
+}
+
+void tst_CorvaneAgentDriver::windowPartlyOffTheScreen()
+{
+    DriverTestWindow window;
+    window.setTitle(u"Corvane driver test, partly hidden"_s);
+    window.setGeometry(-100, 400, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const AgentJSON arguments{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, qint64(window.winId())}};
+    const AgentJSON state = structured(call(u"get_window_state"_s, arguments));
+    QCOMPARE(state[u"screenshot_width"_s].integer(), 100); // only what the screen shows
+    QCOMPARE(state[u"screenshot_height"_s].integer(), 100);
+    AgentJSON::Object click = *arguments.object();
+    click.insert(u"x"_s, 10);
+    click.insert(u"y"_s, 20);
+    QVERIFY(structured(call(u"click"_s, click))[u"done"_s].boolean());
+    QTRY_COMPARE(window.presses, QList<QPoint>{QPoint(110, 20)});
+}
+
+void tst_CorvaneAgentDriver::wrongProcessIsRefused()
+{
+    const CuaMCPClient::Result result =
+        call(u"get_window_state"_s, AgentJSON{{u"pid"_s, qint64(::getpid()) + 1}, {u"window_id"_s, m_windowId}});
+    QCOMPARE((*result)[u"isError"_s].boolean(), true);
+    QVERIFY(m_window.presses.size() <= 2);
+}
+
+void tst_CorvaneAgentDriver::launchAppStartsItsDesktopEntry()
+{
+    QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkpath(u"applications"_s));
+    QFile entry(data.filePath(u"applications/org.corvane.DriverTestApp.desktop"_s));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Driver test\nExec=/bin/sh -c \"echo started > '"
+                + data.filePath(u"started"_s).toUtf8() + "'\" %U\n[Desktop Action Other]\nExec=/bin/false\n");
+    entry.close();
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    CuaMCPClient client;
+    const std::optional<AgentError> failure = QCoro::waitFor(client.connect(agentDriverPath));
+    qputenv("XDG_DATA_HOME", previous);
+    QVERIFY(!failure);
+    const CuaMCPClient::Result launched =
+        QCoro::waitFor(client.call(u"launch_app"_s, AgentJSON{{u"bundle_id"_s, u"org.corvane.DriverTestApp"_s}}));
+    QCOMPARE(structured(launched)[u"launched"_s].boolean(), true);
+    QTRY_VERIFY(QFile::exists(data.filePath(u"started"_s)));
+    const CuaMCPClient::Result unknown =
+        QCoro::waitFor(client.call(u"launch_app"_s, AgentJSON{{u"bundle_id"_s, u"org.corvane.Missing"_s}}));
+    QCOMPARE((*unknown)[u"isError"_s].boolean(), true);
+}
+
+void tst_CorvaneAgentDriver::protocolMistakesAreAnswered()
+{
+    QProcess driver;
+    driver.start(agentDriverPath, {u"mcp"_s});
+    QVERIFY(driver.waitForStarted());
+    driver.write("not JSON\n"
+                 R"({"jsonrpc":"2.0","id":3,"method":"resources/list"})" "\n"
+                 R"({"jsonrpc":"2.0","method":"notifications/initialized"})" "\n"
+                 R"({"jsonrpc":"2.0","id":4,"method":"ping"})" "\n"
+                 + QByteArray(5 * 1024 * 1024, 'x') + "\n" // too long to be read: skipped
+                 R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"no_such_tool","arguments":{}}})" "\n");
+    driver.closeWriteChannel();
+    QVERIFY(driver.waitForFinished(60'000));
+    QCOMPARE(driver.exitCode(), 0);
+    const QList<QByteArray> lines = driver.readAllStandardOutput().split('\n');
+    QCOMPARE(lines.size(), 5); // four answers and the end
+    const AgentJSON parseError = AgentJSON::parse(lines.at(0)).value_or(AgentJSON());
+    QVERIFY(parseError[u"id"_s].isNull());
+    QCOMPARE(parseError[u"error"_s][u"code"_s].number(), -32700);
+    const AgentJSON unsupported = AgentJSON::parse(lines.at(1)).value_or(AgentJSON());
+    QCOMPARE(unsupported[u"id"_s].integer(), 3);
+    QCOMPARE(unsupported[u"error"_s][u"code"_s].number(), -32601);
+    QCOMPARE(unsupported[u"error"_s][u"message"_s].string(), u"Unsupported: resources/list"_s);
+    QCOMPARE(AgentJSON::parse(lines.at(2)).value_or(AgentJSON()).text(), R"({"id":4,"jsonrpc":"2.0","result":{}})"_ba);
+    const AgentJSON unknownTool = AgentJSON::parse(lines.at(3)).value_or(AgentJSON());
+    QCOMPARE(unknownTool[u"id"_s].integer(), 5);
+    QCOMPARE(unknownTool[u"result"_s][u"isError"_s].boolean(), true);
+    QVERIFY(lines.at(4).isEmpty());
+}
+
+void tst_CorvaneAgentDriver::withoutDisplayEverythingIsUnavailable_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value"); // empty: the variable is removed
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no display") << "DISPLAY"_ba << QByteArray() << u"No X11 display is available"_s;
+    QTest::newRow("Wayland display") << "WAYLAND_DISPLAY"_ba << "wayland-0"_ba << u"This desktop runs Wayland"_s;
+    QTest::newRow("Wayland session") << "XDG_SESSION_TYPE"_ba << "wayland"_ba << u"This desktop runs Wayland"_s;
+}
+
+void tst_CorvaneAgentDriver::withoutDisplayEverythingIsUnavailable()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, reason);
+    const QByteArray previous = qgetenv(variable.constData());
+    const bool wasSet = qEnvironmentVariableIsSet(variable.constData());
+    if (value.isEmpty())
+        qunsetenv(variable.constData());
+    else
+        qputenv(variable.constData(), value);
+    CuaMCPClient client;
+    const std::optional<AgentError> failure = QCoro::waitFor(client.connect(agentDriverPath));
+    const std::optional<AgentError> grant = QCoro::waitFor(CuaMCPClient::grantPermissions(agentDriverPath));
+    if (wasSet)
+        qputenv(variable.constData(), previous);
+    else
+        qunsetenv(variable.constData());
+    QVERIFY(!failure);
+    const CuaMCPClient::Result permissions = QCoro::waitFor(client.call(u"check_permissions"_s, AgentJSON{{u"prompt"_s, false}}));
+    QCOMPARE((*permissions)[u"structuredContent"_s][u"screen_recording"_s].boolean(), false);
+    QCOMPARE((*permissions)[u"structuredContent"_s][u"accessibility"_s].boolean(), false);
+    const CuaMCPClient::Result windows = QCoro::waitFor(client.call(u"list_windows"_s));
+    QCOMPARE((*windows)[u"isError"_s].boolean(), true);
+    QVERIFY((*windows)[u"structuredContent"_s][u"error"_s].string()->startsWith(reason));
+    QVERIFY(grant);
+    QVERIFY2(grant->message.startsWith(reason), qPrintable(grant->message));
+}
+
+QTEST_MAIN(tst_CorvaneAgentDriver)
+#include "tst_CorvaneAgentDriver.moc"
