@@ -89,6 +89,8 @@ if(CORVANE_SANITIZE)
     endif()
 endif()
 
+set(corvane_asan_options detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0${corvane_sanitizer_options})
+
 # The test programs and the servers they start gain from huge pages as the compilers do
 # (see CorvaneCompiler.cmake).
 set(CORVANE_TEST_ENVIRONMENT
@@ -98,10 +100,32 @@ set(CORVANE_TEST_ENVIRONMENT
     TZ=UTC
     QT_FORCE_STDERR_LOGGING=1
     QT_LOGGING_RULES=com.corvane.native.*.debug=false
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0${corvane_sanitizer_options}
+    ASAN_OPTIONS=${corvane_asan_options}
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1${corvane_sanitizer_options}
     ${corvane_sanitizer_environment})
+
+# corvane_tests_draw_through_mesa(<test>...): tests whose processes draw on an X server through
+# Mesa's software OpenGL unwind by frame pointers when allocating under AddressSanitizer. Mesa
+# compiles each shader and registers its unwind tables; libgcc's unwinder then allocates while
+# it holds the lock that a full unwind inside the allocator takes again, and the process hangs
+# on its first frames. Leaks in these processes are still reported; Mesa's driver is loaded from
+# the start so that it stays until the leak check: unloaded as the X connection closes, it would
+# take along the globals that hold its own allocations, which then look leaked.
+if("address" IN_LIST CORVANE_SANITIZE)
+    find_file(CORVANE_MESA_SOFTWARE_DRIVER swrast_dri.so
+        PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib/dri NO_DEFAULT_PATH)
+endif()
+
+function(corvane_tests_draw_through_mesa)
+    if(NOT "address" IN_LIST CORVANE_SANITIZE)
+        return()
+    endif()
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=${corvane_asan_options}:fast_unwind_on_malloc=1")
+    if(CORVANE_MESA_SOFTWARE_DRIVER)
+        set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${CORVANE_MESA_SOFTWARE_DRIVER}")
+    endif()
+endfunction()
 
 # Under the sanitizers every test gets five times its time limit: AddressSanitizer and the full
 # unwinding its leak suppressions need make a test three to four times slower, more on a busy

@@ -76,6 +76,8 @@ void tst_NotchDecorationsX11::initTestCase()
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.insert(u"CORVANE_REDUCE_MOTION"_s, u"0"_s);
     m_harness.setProcessEnvironment(environment);
+    // What the harness reports on failure (a QML error, a sanitizer's report) shows in this log.
+    m_harness.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_harness.start(QStringLiteral(CORVANE_PANEL_HARNESS), {u"--shoulders"_s, u"--palette"_s, u"ember"_s});
     QVERIFY(m_harness.waitForStarted());
     for (bool ready = false; !ready;) {

@@ -98,12 +98,12 @@ private:
         }
         if (!script.text.isEmpty() && script.textAfter >= script.messages)
             socket->sendTextMessage(script.text);
-        // Once everything left: a close queued behind unsent data may cut it off.
+        // Once the client has read everything, which its answer to a ping sent behind the data
+        // shows. Closing sooner can find the client's own ping still unread, and a connection
+        // closed with unread data is reset, which throws away what the client had not yet read.
         if (script.closeAfter) {
-            connect(socket, &QWebSocket::bytesWritten, socket, [socket] {
-                if (socket->bytesToWrite() == 0)
-                    socket->close();
-            });
+            connect(socket, &QWebSocket::pong, socket, [socket] { socket->close(); });
+            socket->ping();
         }
     }
 

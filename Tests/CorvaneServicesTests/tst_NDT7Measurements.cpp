@@ -158,13 +158,14 @@ void tst_NDT7Measurements::upload()
     FakeNDT7Server server(tls ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode);
     QVERIFY(server.listen(tls ? &m_authority : nullptr));
     SpeedTestTiming timing = shortTiming();
-    // On a busy machine no encrypted message may finish leaving within the short window,
-    // which rightly reads as a failed upload: over TLS the window is the real one, and the
-    // limit leaves room for a machine busy enough to slow the encryption severalfold.
-    if (tls) {
-        timing.tick = 500ms;
-        timing.limit = 60s;
-    }
+    // On a busy machine no message may finish leaving within the short window, which rightly
+    // reads as a failed upload: the window is the real one, and the limit leaves room for a
+    // machine busy enough to slow the sending (and over TLS the encryption) severalfold. The
+    // window's 24 queued messages then get as long as they need to leave before the end text
+    // and the close: the end text must reach the server.
+    timing.tick = 500ms;
+    timing.limit = 60s;
+    timing.closeGrace = 30s;
     NDT7Service service(NDT7ServiceOptions{.timing = timing}, SleepClock::system());
     QSignalSpy progress(&service, &NDT7Service::progress);
 

@@ -1,7 +1,12 @@
 #pragma once
 
-/// An app of the selected Firebase project.
-/// Its members come with the feature that fills it; until then it carries none.
+#include <QtCore/QString>
+
+/// An app of the selected Firebase project, as the project lists it.
 struct FBApp {
+    QString id; ///< the Firebase app ID; its second ":" field is the project number
+    QString name;
+    QString platform; ///< "Android" or "iOS"
+
     friend bool operator==(const FBApp &, const FBApp &) = default;
 };

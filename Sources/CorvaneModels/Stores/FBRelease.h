@@ -1,7 +1,13 @@
 #pragma once
 
-/// The latest distributed release of the selected Firebase app.
-/// Its members come with the feature that fills it; until then it carries none.
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+
+/// The newest distributed release of the selected Firebase app.
 struct FBRelease {
+    QString displayVersion; ///< the version name testers see
+    QString buildVersion;
+    QDateTime createTime;
+
     friend bool operator==(const FBRelease &, const FBRelease &) = default;
 };

@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 
 #include "CorvanePlatform/Json/Field.h"
+#include <QtCore/QList>
 #include <QtCore/QUuid>
 
 #include <optional>
@@ -14,6 +15,28 @@ struct FirebaseAccount {
     QUuid id;
     QString name;
     QString projectID;
+
+    /// A new project entry: name and project ID without white space or line breaks at either end.
+    [[nodiscard]] static FirebaseAccount make(const QString &name, const QString &projectID,
+                                              QUuid id = QUuid::createUuid())
+    {
+        return {id, name.trimmed(), projectID.trimmed()};
+    }
+
+    [[nodiscard]] bool isValid() const { return !projectID.isEmpty(); }
+
+    /// Whether the entry may join `listed`: it is valid and no other listed entry has its
+    /// project ID (a second entry would only show the same project twice).
+    [[nodiscard]] bool mayJoin(const QList<FirebaseAccount> &listed) const
+    {
+        if (!isValid())
+            return false;
+        for (const FirebaseAccount &other : listed) {
+            if (other.id != id && other.projectID == projectID)
+                return false;
+        }
+        return true;
+    }
 
     static constexpr auto jsonFields()
     {

@@ -8,6 +8,7 @@
 #include <QtCore/QUuid>
 
 #include <optional>
+#include <utility>
 #include <tuple>
 
 /// A Google Play developer account; the list is stored under "gpAccounts".
@@ -15,6 +16,14 @@ struct GooglePlayAccount {
     QUuid id;
     QString name;
     QList<QString> packageNames;
+
+    /// A new account; the name as typed, without white space or line breaks at either end.
+    /// Package names are kept as given.
+    [[nodiscard]] static GooglePlayAccount make(const QString &name, QList<QString> packageNames = {},
+                                                QUuid id = QUuid::createUuid())
+    {
+        return {id, name.trimmed(), std::move(packageNames)};
+    }
 
     static constexpr auto jsonFields()
     {

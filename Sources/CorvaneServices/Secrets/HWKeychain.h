@@ -14,4 +14,17 @@ inline constexpr QStringView service = u"com.corvane.native.huawei";
     return IntegrationSecretKeychain(service.toString(), backend, cache).read(identifier);
 }
 
+/// Stores the client secret of the account `identifier`; an empty text deletes its item. False
+/// when the store refused. `backend` and `cache` must outlive the call.
+[[nodiscard]] inline QCoro::Task<bool> write(QUuid identifier, QString text, SecretBackend &backend, SecretCache &cache)
+{
+    return IntegrationSecretKeychain(service.toString(), backend, cache).write(identifier, std::move(text));
+}
+
+/// Deletes the item of the account `identifier`; a missing item counts as deleted.
+[[nodiscard]] inline QCoro::Task<bool> remove(QUuid identifier, SecretBackend &backend, SecretCache &cache)
+{
+    return IntegrationSecretKeychain(service.toString(), backend, cache).remove(identifier);
+}
+
 } // namespace HWKeychain

@@ -312,7 +312,10 @@ Item {
             const focus = findChild(compact, "focusContent")
             verify(focus.active)
             verify(!findChild(compact, "nowPlayingStrip").visible)
-            tryCompare(findChild(focus.item, "dialText"), "text", "0:05")
+            // 4.2 s left by the dial's own clock, read before that clock ticks again: a slow
+            // first frame must not have used up the seconds the text is checked against.
+            model.focusEnd = new Date(focus.item.now.getTime() + 4200)
+            compare(findChild(focus.item, "dialText").text, "0:05")
             const toggles = signalSpy.createObject(test, { target: model, signalName: "toggleFocus" })
             mouseClick(findChild(focus.item, "stopFocus"))
             compare(toggles.count, 1)
