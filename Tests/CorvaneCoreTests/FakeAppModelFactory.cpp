@@ -104,14 +104,14 @@ std::unique_ptr<AudioSpectrumService> FakeAppModelFactory::makeAudioSpectrumServ
 
 std::unique_ptr<SystemMonitorService> FakeAppModelFactory::makeSystemMonitorService()
 {
-    // A root without /proc: every reading is none.
-    return std::make_unique<SystemMonitorService>(u"/nonexistent-corvane-root"_s);
+    // By default a root without /proc: every reading is none.
+    return std::make_unique<SystemMonitorService>(monitorRoot);
 }
 
 std::unique_ptr<KeepAwakeService> FakeAppModelFactory::makeKeepAwakeService()
 {
-    // A bus nobody connected: the service never reaches a screen saver.
-    return std::make_unique<KeepAwakeService>(QDBusConnection(u"corvane-no-bus"_s));
+    // By default a bus nobody connected: the service never reaches a screen saver.
+    return std::make_unique<KeepAwakeService>(screenSaverBus);
 }
 
 std::unique_ptr<CalendarService> FakeAppModelFactory::makeCalendarService()

@@ -10,6 +10,7 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
+#include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 #include "CorvaneServices/Information/CurrencyService.h"
@@ -207,6 +208,12 @@ public:
     InMemorySecretBackend secrets;
     /// Where the clipboard history is read from; nowhere by default.
     QString clipboardHistoryFile = QStringLiteral("/nonexistent-corvane-root/clipboard-history.json");
+    /// The folder the system monitor reads proc/ and sys/ under; one without them by default.
+    QString monitorRoot = QStringLiteral("/nonexistent-corvane-root");
+    /// Where keep-awake looks for the screen saver; a bus that is not there by default.
+    QDBusConnection screenSaverBus{QStringLiteral("corvane-no-bus")};
+    /// Given to the model in place of the switches that reach nothing when set before first use.
+    std::unique_ptr<QuickToggleService> quickToggles;
     /// The programs started, each with its arguments.
     QList<QStringList> launches;
     bool launchSucceeds = true;
@@ -303,6 +310,10 @@ protected:
     std::unique_ptr<CurrencyService> makeCurrencyService() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
     std::unique_ptr<NDT7Service> makeSpeedTestService() override;
+    std::unique_ptr<QuickToggleService> makeQuickToggleService() override
+    {
+        return quickToggles ? std::move(quickToggles) : AppModelFactory::makeQuickToggleService();
+    }
     std::unique_ptr<MediaKeySource> makeMediaKeySource() override;
     std::unique_ptr<MediaService> makeMediaService() override;
     std::unique_ptr<LyricsService> makeLyricsService() override;

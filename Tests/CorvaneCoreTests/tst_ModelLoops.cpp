@@ -152,9 +152,12 @@ void tst_ModelLoops::systemPass_data()
         << QStringList{u"pollClipboard"_s, u"recordClipboardChange"_s, u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("history alone reads the clipboard") << QList<ModuleID>{ModuleID::clipboardHistory} << none
         << QStringList{u"pollClipboard"_s, u"recordClipboardChange"_s, u"refreshMedia"_s, u"checkAdhan"_s};
-    QTest::newRow("monitor and screen time")
-        << QList<ModuleID>{ModuleID::systemMonitor, ModuleID::screenTime} << none
+    const Setup open([](AppModel &model) { model.setExpanded(true); });
+    QTest::newRow("monitor and screen time, the deck open")
+        << QList<ModuleID>{ModuleID::systemMonitor, ModuleID::screenTime} << open
         << QStringList{u"sampleSystem"_s, u"sampleScreenTime"_s, u"refreshMedia"_s, u"checkAdhan"_s};
+    QTest::newRow("the monitor is not read while the deck is closed")
+        << QList<ModuleID>{ModuleID::systemMonitor} << none << QStringList{u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a keep-awake past its end stops, its module off")
         << QList<ModuleID>() << Setup([](AppModel &model) { model.setKeepAwakeUntil(model.now().addSecs(-1)); })
         << QStringList{u"stopKeepAwake"_s, u"refreshMedia"_s, u"checkAdhan"_s};
@@ -319,7 +322,9 @@ void tst_ModelLoops::pauses()
     QFETCH(double, pause);
 
     // The first pass reads the player, so the player itself says whether music plays.
-    const auto test = startedModel(modules, {}, false, [playing](FakeAppModelFactory &factory) {
+    // The deck is open, so the monitor's card can be seen.
+    const Setup open([](AppModel &model) { model.setExpanded(true); });
+    const auto test = startedModel(modules, open, false, [playing](FakeAppModelFactory &factory) {
         auto media = std::make_unique<ScriptedMediaService>();
         media->playing.isPlaying = playing;
         factory.media = std::move(media);
@@ -336,7 +341,7 @@ void tst_ModelLoops::pauses()
 
 void tst_ModelLoops::aLongSleepStartsEachLoopAtOnce()
 {
-    const auto test = startedModel({ModuleID::systemMonitor});
+    const auto test = startedModel({ModuleID::systemMonitor}, [](AppModel &model) { model.setExpanded(true); });
     // A lid closed for an hour: each overdue pass runs once, right after resume.
     advance(*test, 3600);
     QCOMPARE(test->count(u"sampleSystem"_s), 1);

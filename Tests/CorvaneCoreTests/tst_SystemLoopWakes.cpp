@@ -167,9 +167,15 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue_data()
                model.setPrayer(asrAtTen());
            })
         << 3600.0 << u"checkAdhan"_s << QList<double>();
-    QTest::newRow("the system monitor is sampled every 8 s")
+    QTest::newRow("the system monitor is sampled every 8 s while the deck is open")
+        << Setup([](AppModel &model) {
+               model.setEnabledModules({ModuleID::systemMonitor});
+               model.setExpanded(true);
+           })
+        << 24.0 << u"sampleSystem"_s << QList<double>{8, 16, 24};
+    QTest::newRow("the system monitor with the deck closed: no wake")
         << Setup([](AppModel &model) { model.setEnabledModules({ModuleID::systemMonitor}); }) << 24.0
-        << u"sampleSystem"_s << QList<double>{8, 16, 24};
+        << u"sampleSystem"_s << QList<double>();
 }
 
 void tst_SystemLoopWakes::dutiesWakeWhenDue()

@@ -20,7 +20,6 @@
 #include "CorvaneModels/Prayer/PrayerClock.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
-#include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Events/FocusAuthorization.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Information/WeatherService.h"
@@ -69,6 +68,13 @@ std::optional<QDateTime> nextAdhanMoment(const PrayerSchedule &schedule, const Q
     return next;
 }
 
+/// The machine's load is read only while its card can be seen: the monitor is on and the
+/// deck is open.
+bool showsSystemSamples(const AppModel &model)
+{
+    return model.isExpanded() && model.enabledModules().contains(ModuleID::systemMonitor);
+}
+
 } // namespace
 
 // The loops.
@@ -80,7 +86,8 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
     // What the next wake depends on: a change of any of it works the wait out again.
     for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::keepAwakeUntilChanged,
                        &AppModelState::prayerChanged, &AppModelState::adhanEnabledChanged,
-                       &AppModelState::adhanPrayerNamesChanged, &AppModelState::mediaChanged})
+                       &AppModelState::adhanPrayerNamesChanged, &AppModelState::mediaChanged,
+                       &AppModelState::isExpandedChanged})
         connect(this, input, this, &AppModel::rescheduleSystemLoop);
     // A new time zone or a clock set anew moves the prayer times on the wall clock.
     connect(&systemEventService(), &SystemEventService::calendarChange, this, &AppModel::rescheduleSystemLoop);
@@ -109,12 +116,9 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
         if (readsClipboard())
             pollClipboard();
         // Whatever the modules: a timed keep-awake must end even when its card is gone.
-        if (const std::optional<QDateTime> until = keepAwakeUntil(); until && KeepAwake::isExpired(*until, now())) {
-            trace("stopKeepAwake"_L1);
-            keepAwakeService().stop();
-            setKeepAwakeUntil(std::nullopt);
-        }
-        if (on(ModuleID::systemMonitor))
+        if (const std::optional<QDateTime> until = keepAwakeUntil(); until && KeepAwake::isExpired(*until, now()))
+            stopKeepAwake();
+        if (showsSystemSamples(*this))
             sampleSystem();
         if (on(ModuleID::screenTime)) {
             trace("sampleScreenTime"_L1);
@@ -147,7 +151,7 @@ double AppModel::systemLoopPause(std::chrono::nanoseconds passEnd)
     const QDateTime current = now();
     double pause = std::numeric_limits<double>::infinity();
     // Readings that change by themselves and tell nobody are taken at the loop's pace.
-    const bool samples = on(ModuleID::systemMonitor) || on(ModuleID::screenTime)
+    const bool samples = showsSystemSamples(*this) || on(ModuleID::screenTime)
         || (on(ModuleID::focus) && systemEventService().focusAuthorization() == FocusAuthorization::authorized);
     if (samples) {
         const double pace = media().isPlaying ? playingPollPause : idlePollPause;

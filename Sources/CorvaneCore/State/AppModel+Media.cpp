@@ -255,11 +255,6 @@ void AppModel::mediaKeyPressed(MediaKey key)
         Qt::QueuedConnection);
 }
 
-void AppModel::refreshAudioRecordings()
-{
-    trace("refreshAudioRecordings"_L1);
-}
-
 void AppModel::artworkStored(const QImage &previous)
 {
     // The wave's colours are taken once per artwork here, not on every read of them.

@@ -25,16 +25,6 @@ const std::array<std::pair<QLatin1StringView, Flag>, 7> lockScreenKeys{{
 
 } // namespace
 
-void AppModel::recordClipboardChange()
-{
-    trace("recordClipboardChange"_L1);
-}
-
-void AppModel::sampleSystem()
-{
-    trace("sampleSystem"_L1);
-}
-
 QCoro::Task<void> AppModel::refreshSmartHome(bool)
 {
     trace("refreshSmartHome"_L1);

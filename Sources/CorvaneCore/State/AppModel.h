@@ -67,11 +67,13 @@ class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
 class PrayerService;
+class QColor;
 class QJSEngine;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
 class QQmlEngine;
+class QThreadPool;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
 class SettingsStore;
@@ -82,6 +84,7 @@ class SystemSampler;
 class UpdateNoticeSource;
 class WeatherService;
 class WidgetReloader;
+struct DecodedImage;
 enum class CalendarAuthorization;
 struct QuranSurahDetail;
 enum class FocusAuthorization;
@@ -574,6 +577,76 @@ public:
     [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
     void persistLockScreenPreferences();
 
+    // System tools: clipboard history and colour picker (AppModel+Clipboard.cpp), keep awake,
+    // system samples and quick toggles (AppModel+KeepAwake.cpp), voice memos and AirDrop
+    // staging (AppModel+Recordings.cpp), the dictionary (AppModel+Dictionary.cpp), text
+    // recognition and image conversion (AppModel+OCR.cpp). recordClipboardChange() and
+    // sampleSystem() are declared with the tools above; refreshAudioRecordings() with media.
+    static constexpr qsizetype clipboardHistoryLimit = 20;
+    static constexpr qsizetype pickedColorLimit = 8;
+    static constexpr qsizetype systemSampleLimit = 40;
+    /// Reads the saved history once per run.
+    Q_INVOKABLE void loadClipboardHistoryIfNeeded();
+    /// Puts the clip's text on the clipboard; the next poll moves it to the top.
+    Q_INVOKABLE void copyClip(const ClipboardClip &clip);
+    /// Removes every clip with the clip's id and saves the list.
+    Q_INVOKABLE void deleteClip(const ClipboardClip &clip);
+    Q_INVOKABLE void clearClipboardHistory();
+    /// Asks the desktop's colour picker for a colour; a pick is kept, copied and told through
+    /// colorPicked(). Says in workspaceMessage when the desktop has no picker.
+    Q_INVOKABLE void pickColor();
+    /// Puts `code` first in the picked colours (at most 8, each once), stores and copies it.
+    void applyPickedColor(const QString &code);
+    /// Reads "pickedColors" while the list is empty.
+    Q_INVOKABLE void loadPickedColorsIfNeeded();
+    Q_INVOKABLE void copyColor(const QString &code);
+    Q_INVOKABLE void clearPickedColors();
+    /// "#RRGGBB" of the colour's sRGB components, each held to 0...1 and rounded half away
+    /// from zero; none for an invalid colour.
+    [[nodiscard]] static std::optional<QString> hex(const QColor &color);
+    /// Keeps the display awake for `seconds`, or until turned off when it is not a number;
+    /// again while on only moves the end.
+    Q_INVOKABLE void startKeepAwake(const QVariant &seconds = QVariant());
+    Q_INVOKABLE void stopKeepAwake();
+    /// Reads the four switches; assigns quickToggles only when they differ.
+    Q_INVOKABLE void refreshQuickToggles();
+    Q_INVOKABLE void toggleDarkMode();
+    Q_INVOKABLE void toggleDesktopIcons();
+    Q_INVOKABLE void toggleMicrophoneMute();
+    /// Stops the recording running, or starts one.
+    Q_INVOKABLE void toggleAudioRecording();
+    /// Stages the files not yet staged and counts them in airDropStatus.
+    Q_INVOKABLE void addAirDropPending(const QList<QUrl> &urls);
+    Q_INVOKABLE void clearAirDropPending();
+    /// Lets the user choose a file or folder to stage.
+    Q_INVOKABLE void openAirDropPicker();
+    /// Loads the remembered dictionary folder when none is loaded.
+    Q_INVOKABLE void loadDictionaryIfNeeded();
+    /// Loads `folder` and makes it the active dictionary; `persist` remembers it.
+    QCoro::Task<void> activateDictionary(QUrl folder, bool persist);
+    /// Remembers the query as typed and looks it up in the current direction; an answer to an
+    /// older query is dropped.
+    Q_INVOKABLE void lookUp(const QString &query);
+    /// Sets and stores the direction and looks the query up again; the same direction does
+    /// nothing. (The plain property setter stays for reading the settings.)
+    Q_INVOKABLE void changeDictionaryDirection(bool reversed);
+    /// "→"/"←" without a dictionary, else its language codes joined by an arrow.
+    Q_INVOKABLE QString dictionaryDirectionLabel() const;
+    Q_INVOKABLE void runOCRFromClipboard();
+    Q_INVOKABLE void runOCRFromFile();
+    Q_INVOKABLE void clearOCR();
+    /// Shows the image and reads its text on a worker.
+    void recognize(const QImage &image);
+    Q_INVOKABLE void runImageConverterFromFile();
+    Q_INVOKABLE void loadImageForConversion(const QUrl &url);
+    /// Asks where to save, then writes the source in the chosen format on a worker.
+    Q_INVOKABLE void runImageConversion();
+    Q_INVOKABLE void clearImageConversion();
+    Q_INVOKABLE void revealSavedImage();
+    /// Installs a decoded file as the source; the plain setter stays for the full image alone.
+    void setImageConverterSource(const DecodedImage &image);
+    using AppModelState::setImageConverterSource;
+
     // Speed test (AppModel+SpeedTest.cpp); runSpeedTest() above starts a run.
     /// Cancels the run in progress and returns to idle at once; nothing without a run.
     Q_INVOKABLE void stopSpeedTest();
@@ -930,6 +1003,8 @@ Q_SIGNALS:
     /// A system permission question is about to cover the panel, and is answered.
     void permissionRequestWillBegin();
     void permissionRequestDidEnd();
+    /// A colour was picked and copied, as "#RRGGBB".
+    void colorPicked(const QString &code);
 
 private:
     // Made last in construction, so each feature starts from the model's values.
@@ -1122,6 +1197,14 @@ private:
     QString m_widgetDirectory;               ///< resolved on the first publication
 
     AdhanDownloadDelegate *m_adhanDownloadDelegate = nullptr; ///< adhan download; a child
+
+    // System tools.
+    /// Saves or deletes the history file; one thread, so the writes land in the order made.
+    void writeClipboardHistory(std::optional<QList<ClipboardClip>> clips);
+    QThreadPool *m_clipboardWriter = nullptr; ///< made on the first write; a child
+    quint64 m_keepAwakeGeneration = 0;  ///< a start overtaken by a stop or a newer start is dropped
+    bool m_recordingStarting = false;   ///< a recording is being started
+    quint64 m_dictionaryGeneration = 0; ///< an answer for an older query or dictionary is dropped
     LivenessGuard m_liveness; ///< last: ends first
 };
 

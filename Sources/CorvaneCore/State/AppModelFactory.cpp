@@ -18,6 +18,7 @@
 #include "CorvaneModels/Widget/WidgetSnapshotStore.h"
 #include "CorvaneServices/Desktop/DesktopNotifications.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Desktop/SoundEffectAlertSound.h"
 #include "CorvaneServices/Events/SystemEventService.h"
@@ -358,6 +359,15 @@ NDT7Service &AppModelFactory::speedTestService()
     return *m_speedTest;
 }
 
+QuickToggleService &AppModelFactory::quickToggleService()
+{
+    if (!m_quickToggles) {
+        made("quickToggleService");
+        m_quickToggles = makeQuickToggleService();
+    }
+    return *m_quickToggles;
+}
+
 QuranService &AppModelFactory::quranService()
 {
     if (!m_quran) {
@@ -489,6 +499,24 @@ std::unique_ptr<TranslationService> AppModelFactory::makeTranslationService()
 std::unique_ptr<NDT7Service> AppModelFactory::makeSpeedTestService()
 {
     return std::make_unique<NullNDT7Service>();
+}
+
+namespace {
+
+/// A computer without an input device to mute.
+class NoMicrophone final : public MicrophoneControl
+{
+public:
+    QCoro::Task<std::optional<bool>> isMuted() override { co_return std::nullopt; }
+    QCoro::Task<bool> setMuted(bool) override { co_return false; }
+};
+
+} // namespace
+
+std::unique_ptr<QuickToggleService> AppModelFactory::makeQuickToggleService()
+{
+    return std::make_unique<QuickToggleService>(std::make_unique<NoMicrophone>(),
+                                                QDBusConnection(QStringLiteral("corvane-no-bus")));
 }
 
 std::unique_ptr<QuranService> AppModelFactory::makeQuranService()

@@ -48,6 +48,7 @@ class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
 class PrayerService;
+class QuickToggleService;
 class QuranOfflineStore;
 class QuranService;
 class RSSService;
@@ -143,6 +144,8 @@ public:
     TranslationService &translationService();
     /// The speed test; the factory keeps it.
     NDT7Service &speedTestService();
+    /// The quick toggles' switches; the factory keeps it.
+    QuickToggleService &quickToggleService();
     /// The Quran text and recitation client; the factory keeps it.
     QuranService &quranService();
     /// The offline copy of the downloaded Quran text, in quranCacheDirectory(); the factory keeps it.
@@ -239,6 +242,8 @@ protected:
     virtual std::unique_ptr<RSSService> makeRSSService();
     virtual std::unique_ptr<TranslationService> makeTranslationService();
     virtual std::unique_ptr<NDT7Service> makeSpeedTestService();
+    /// By default switches that reach no desktop and no microphone.
+    virtual std::unique_ptr<QuickToggleService> makeQuickToggleService();
     /// By default the real text and audio services.
     virtual std::unique_ptr<QuranService> makeQuranService();
     /// By default the freedesktop file manager and the desktop's handlers.
@@ -277,6 +282,7 @@ private:
     std::unique_ptr<UpdateNoticeSource> m_updateNotices;
     std::unique_ptr<LinkOpener> m_linkOpener;
     std::unique_ptr<NDT7Service> m_speedTest;
+    std::unique_ptr<QuickToggleService> m_quickToggles;
     std::unique_ptr<QuranService> m_quran;
     std::unique_ptr<QuranOfflineStore> m_quranOfflineStore;
     std::unique_ptr<ClipboardChangeCounter> m_clipboardCounter;

@@ -8,7 +8,10 @@
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Calendar/IcsCalendarStore.h"
+#include "CorvaneServices/Audio/PulseConnection.h"
+#include "CorvaneServices/Audio/PulseMicrophoneControl.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Devices/CameraService.h"
 #include "CorvaneServices/Events/ClockChangeSource.h"
 #include "CorvaneServices/Events/SystemEventService.h"
@@ -294,4 +297,10 @@ std::unique_ptr<AudioSpectrumService> PlatformAppModelFactory::makeAudioSpectrum
     auto spectrum = std::make_unique<ProceduralSpectrumService>();
     spectrum->setRestsUnwatched(true);
     return spectrum;
+}
+
+std::unique_ptr<QuickToggleService> PlatformAppModelFactory::makeQuickToggleService()
+{
+    return std::make_unique<QuickToggleService>(
+        std::make_unique<PulseMicrophoneControl>(std::make_shared<PulseConnection>()), QDBusConnection::systemBus());
 }

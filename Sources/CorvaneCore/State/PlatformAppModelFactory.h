@@ -63,6 +63,7 @@ protected:
     std::unique_ptr<RSSService> makeRSSService() override;
     std::unique_ptr<TranslationService> makeTranslationService() override;
     std::unique_ptr<NDT7Service> makeSpeedTestService() override;
+    std::unique_ptr<QuickToggleService> makeQuickToggleService() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
     std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService() override;
 

@@ -1,5 +1,6 @@
 #include "ClipboardChangeCounter.h"
 
+#include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 
@@ -32,4 +33,11 @@ QString ClipboardChangeCounter::text() const
 {
     const QClipboard *board = clipboard();
     return board ? board->text(QClipboard::Clipboard) : QString();
+}
+
+QStringList ClipboardChangeCounter::formats() const
+{
+    const QClipboard *board = clipboard();
+    const QMimeData *data = board ? board->mimeData(QClipboard::Clipboard) : nullptr;
+    return data ? data->formats() : QStringList();
 }

@@ -2,6 +2,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 /// The clipboard's change count: raised by one each time the clipboard (not the selection)
 /// changes, from the counter's creation on, so a poll compares numbers before it reads any
@@ -22,6 +23,8 @@ public:
     [[nodiscard]] qint64 changeCount() const { return m_changes; }
     /// The clipboard's plain text now; empty when it holds none.
     [[nodiscard]] QString text() const;
+    /// The formats (MIME types) the clipboard offers now; empty when it holds nothing.
+    [[nodiscard]] QStringList formats() const;
 
 Q_SIGNALS:
     /// The count went up: something new was copied.

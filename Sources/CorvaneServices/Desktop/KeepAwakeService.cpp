@@ -48,6 +48,8 @@ QCoro::Task<bool> KeepAwakeService::start()
     if (m_cookie != 0)
         co_return true;
     if (m_pending) {
+        // A start after a stop wants the inhibition after all: keep what arrives.
+        m_stopRequested = false;
         const std::shared_ptr<PendingStart> pending = m_pending;
         co_await pending->answered.wait();
         co_return pending->held;

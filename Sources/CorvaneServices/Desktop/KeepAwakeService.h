@@ -23,7 +23,8 @@ public:
     ~KeepAwakeService() override;
 
     /// True when the inhibition is held afterwards (also when it already was); false when the
-    /// screen saver refused it or none answers. A start still under way is joined, not repeated.
+    /// screen saver refused it or none answers. A start still under way is joined, not repeated;
+    /// joining it withdraws a stop asked for meanwhile.
     QCoro::Task<bool> start();
     /// Releases the inhibition when one is held; a start under way releases it on arrival.
     void stop();

@@ -18,7 +18,17 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.read(readLimit);
+    // In small steps: /proc files report no size, and a buffer of the whole limit per read
+    // costs more than the reading itself.
+    QByteArray bytes;
+    char chunk[4096];
+    while (bytes.size() < readLimit) {
+        const qint64 read = file.read(chunk, std::min<qint64>(qint64(sizeof chunk), readLimit - bytes.size()));
+        if (read <= 0)
+            break;
+        bytes.append(chunk, read);
+    }
+    return bytes;
 }
 
 std::optional<quint64> toCount(QByteArrayView text)

@@ -1,0 +1,112 @@
+// Keep awake, the system monitor's samples and the quick toggles. The system loop ends a timed
+// keep-awake and takes the samples (AppModel+Loops.cpp).
+#include "AppModel.h"
+
+#include "AppModelFactory.h"
+
+#include "CorvaneModels/Clipboard/KeepAwake.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Desktop/QuickToggleService.h"
+#include "CorvaneServices/Monitor/SystemMonitorService.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<void> beginKeepAwake(AppModel *model, LivenessToken alive, quint64 generation,
+                                 std::optional<double> seconds, const quint64 *current)
+{
+    const bool held = co_await model->keepAwakeService().start();
+    // A stop or a newer start since then decides instead.
+    if (!alive || *current != generation)
+        co_return;
+    if (!held) {
+        model->setWorkspaceMessage(u"The desktop refused the keep-awake request."_s);
+        co_return;
+    }
+    const QDateTime until = seconds ? model->now().addMSecs(qint64(*seconds * 1000)) : KeepAwake::distantFuture();
+    model->setKeepAwakeUntil(until);
+}
+
+QCoro::Task<void> readToggles(AppModel *model, LivenessToken alive, QuickToggleService *service)
+{
+    const QuickToggleState state = co_await service->current();
+    if (!alive)
+        co_return;
+    // Equal readings leave the property, and the views, alone.
+    model->setQuickToggles(state);
+}
+
+QCoro::Task<void> flipMicrophone(AppModel *model, LivenessToken alive, QuickToggleService *service, bool muted)
+{
+    const bool done = co_await service->setMicrophoneMuted(muted);
+    if (!alive)
+        co_return;
+    if (!done)
+        model->setWorkspaceMessage(u"This microphone has no mute control."_s);
+    model->refreshQuickToggles();
+}
+
+} // namespace
+
+void AppModel::startKeepAwake(const QVariant &seconds)
+{
+    trace("startKeepAwake"_L1);
+    std::optional<double> duration;
+    bool isNumber = false;
+    if (const double value = seconds.toDouble(&isNumber); seconds.isValid() && !seconds.isNull() && isNumber)
+        duration = value;
+    Async::detach(beginKeepAwake(this, m_liveness.token(), ++m_keepAwakeGeneration, duration,
+                                 &m_keepAwakeGeneration));
+}
+
+void AppModel::stopKeepAwake()
+{
+    trace("stopKeepAwake"_L1);
+    ++m_keepAwakeGeneration;
+    keepAwakeService().stop();
+    setKeepAwakeUntil(std::nullopt);
+}
+
+void AppModel::sampleSystem()
+{
+    trace("sampleSystem"_L1);
+    const std::optional<SystemSample> sample = systemMonitorService().sample(now());
+    if (!sample)
+        return;
+    QList<SystemSample> samples = systemSamples();
+    samples.append(*sample);
+    if (samples.size() > systemSampleLimit)
+        samples.remove(0, samples.size() - systemSampleLimit);
+    setSystemSamples(samples);
+}
+
+void AppModel::refreshQuickToggles()
+{
+    trace("refreshQuickToggles"_L1);
+    Async::detach(readToggles(this, m_liveness.token(), &m_factory->quickToggleService()));
+}
+
+void AppModel::toggleDarkMode()
+{
+    trace("toggleDarkMode"_L1);
+    if (!m_factory->quickToggleService().setDarkMode(!quickToggles().darkMode))
+        setWorkspaceMessage(u"Couldn't switch Dark Mode: the desktop did not take the new colour scheme."_s);
+    refreshQuickToggles();
+}
+
+void AppModel::toggleDesktopIcons()
+{
+    trace("toggleDesktopIcons"_L1);
+    if (!m_factory->quickToggleService().setDesktopIconsHidden(!quickToggles().desktopIconsHidden))
+        setWorkspaceMessage(QuickToggleService::desktopIconsUnavailableMessage());
+    refreshQuickToggles();
+}
+
+void AppModel::toggleMicrophoneMute()
+{
+    trace("toggleMicrophoneMute"_L1);
+    Async::detach(flipMicrophone(this, m_liveness.token(), &m_factory->quickToggleService(),
+                                 !quickToggles().microphoneMuted));
+}

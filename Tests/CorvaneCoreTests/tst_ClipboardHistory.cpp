@@ -1,0 +1,222 @@
+#include "ModelUnderTest.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
+
+#include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QColor>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// One copy made in another program: its text, and a password manager's mark when `secret`.
+struct ClipboardCopy {
+    QString text;
+    bool secret = false;
+};
+
+/// A started model with the clipboard history on, its history file in a folder of its own.
+struct ClipboardFixture {
+    QTemporaryDir folder;
+    std::unique_ptr<ModelUnderTest> test;
+
+    ClipboardFixture()
+    {
+        // Whatever an earlier test copied would count as the first copy seen.
+        QGuiApplication::clipboard()->clear();
+        const QString file = folder.filePath(u"clipboard-history.json"_s);
+        test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
+            factory.clipboardHistoryFile = file;
+            enableModules(factory.defaults(), {u"clipboardHistory"_s});
+        });
+        test->settleAndForget();
+        // Copies count once the credentials load has read the stored history on its worker.
+        QTRY_VERIFY(test->model->secretsLoaded);
+        test->model->start();
+        AsyncTestSupport::settle();
+    }
+
+    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] QString file() const { return folder.filePath(u"clipboard-history.json"_s); }
+
+    /// What the history shows, newest first.
+    [[nodiscard]] QStringList texts() const
+    {
+        QStringList shown;
+        for (const ClipboardClip &clip : model().clipboardClips())
+            shown.append(clip.text);
+        return shown;
+    }
+    [[nodiscard]] QStringList storedTexts() const
+    {
+        QStringList stored;
+        for (const ClipboardClip &clip : ClipboardHistoryStore::load(file()))
+            stored.append(clip.text);
+        return stored;
+    }
+
+    /// Copies as another program would, and waits until the model has looked at it.
+    void copy(const ClipboardCopy &copy) const
+    {
+        const qsizetype looks = test->count(u"recordClipboardChange"_s);
+        auto *data = new QMimeData;
+        data->setText(copy.text);
+        if (copy.secret)
+            data->setData(u"x-kde-passwordManagerHint"_s, "secret");
+        QGuiApplication::clipboard()->setMimeData(data);
+        QTRY_COMPARE(test->count(u"recordClipboardChange"_s), looks + 1);
+    }
+};
+
+QList<ClipboardCopy> distinctCopies(int count)
+{
+    QList<ClipboardCopy> copies;
+    for (int i = 1; i <= count; ++i)
+        copies.append({u"copy %1"_s.arg(i)});
+    return copies;
+}
+
+} // namespace
+
+/// The clipboard history as copies in other programs fill it, and the picked colours.
+class tst_ClipboardHistory : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void copiesFillTheHistory_data()
+    {
+        QTest::addColumn<QList<ClipboardCopy>>("copies");
+        QTest::addColumn<QStringList>("history");
+        const QString long5000(5000, u'x');
+        const QString cut4000(4000, u'x');
+        QTest::newRow("a 5000-character copy keeps its first 4000")
+            << QList<ClipboardCopy>{{long5000}} << QStringList{cut4000};
+        QTest::newRow("the same long copy again replaces its clip")
+            << QList<ClipboardCopy>{{long5000}, {u"other"_s}, {long5000}} << QStringList{cut4000, u"other"_s};
+        QTest::newRow("a copy made again moves to the top")
+            << QList<ClipboardCopy>{{u"one"_s}, {u"two"_s}, {u"one"_s}} << QStringList{u"one"_s, u"two"_s};
+        QStringList newest20;
+        for (int i = 21; i >= 2; --i)
+            newest20.append(u"copy %1"_s.arg(i));
+        QTest::newRow("the 21st copy pushes out the oldest") << distinctCopies(21) << newest20;
+        QTest::newRow("a password manager's copy is skipped")
+            << QList<ClipboardCopy>{{u"kept"_s}, {u"hunter2"_s, true}} << QStringList{u"kept"_s};
+        QTest::newRow("white space only is skipped")
+            << QList<ClipboardCopy>{{u"kept"_s}, {u" \n\t "_s}} << QStringList{u"kept"_s};
+    }
+
+    void copiesFillTheHistory()
+    {
+        QFETCH(QList<ClipboardCopy>, copies);
+        QFETCH(QStringList, history);
+        ClipboardFixture f;
+        for (const ClipboardCopy &copy : std::as_const(copies))
+            f.copy(copy);
+        QCOMPARE(f.texts(), history);
+        // The file follows, off the GUI thread.
+        QTRY_COMPARE(f.storedTexts(), history);
+        QCOMPARE(QFile(f.file()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    void aRepeatedCopyGetsANewIdentity()
+    {
+        ClipboardFixture f;
+        f.copy({u"again"_s});
+        const ClipboardClip first = f.model().clipboardClips().constFirst();
+        f.test->factory->manualClock.advance(5);
+        f.copy({u"again"_s});
+        QCOMPARE(f.model().clipboardClips().size(), 1);
+        QVERIFY(f.model().clipboardClips().constFirst().id != first.id);
+        QCOMPARE(f.model().clipboardClips().constFirst().copiedAt, first.copiedAt.addSecs(5));
+    }
+
+    void copyingAClipBackBringsItToTheTop()
+    {
+        ClipboardFixture f;
+        f.copy({u"older"_s});
+        f.copy({u"newer"_s});
+        const ClipboardClip older = f.model().clipboardClips().constLast();
+        f.model().copyClip(older);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"older"_s);
+        QTRY_COMPARE(f.texts(), (QStringList{u"older"_s, u"newer"_s}));
+    }
+
+    void deleteAndClearReachTheFile()
+    {
+        ClipboardFixture f;
+        f.copy({u"a"_s});
+        f.copy({u"b"_s});
+        f.model().deleteClip(f.model().clipboardClips().constFirst());
+        QCOMPARE(f.texts(), QStringList{u"a"_s});
+        QTRY_COMPARE(f.storedTexts(), QStringList{u"a"_s});
+        f.model().clearClipboardHistory();
+        QVERIFY(f.texts().isEmpty());
+        QTRY_VERIFY(!QFile::exists(f.file()));
+    }
+
+    void deletingBeforeTheHistoryIsReadKeepsTheRest()
+    {
+        // The history module is off at launch, so nothing reads the stored history until the
+        // card asks to delete a row.
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"clipboard-history.json"_s);
+        ClipboardClip keep;
+        keep.text = u"keep"_s;
+        ClipboardClip drop;
+        drop.text = u"drop"_s;
+        ClipboardHistoryStore::save({drop, keep}, file);
+        ModelUnderTest test([&](FakeAppModelFactory &factory) { factory.clipboardHistoryFile = file; });
+        test.settleAndForget();
+        test.model->deleteClip(drop);
+        QCOMPARE(test.model->clipboardClips(), QList<ClipboardClip>{keep});
+        QTRY_COMPARE(ClipboardHistoryStore::load(file), QList<ClipboardClip>{keep});
+    }
+
+    void hex_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("white") << QColor::fromRgbF(1, 1, 1) << u"#FFFFFF"_s;
+        QTest::newRow("half rounds up") << QColor::fromRgbF(0.5f, 0, 1) << u"#8000FF"_s;
+        QTest::newRow("above one counts as one") << QColor::fromRgbF(1.4f, 0.2f, -0.3f) << u"#FF3300"_s;
+    }
+
+    void hex()
+    {
+        QFETCH(QColor, color);
+        QFETCH(QString, code);
+        QCOMPARE(AppModel::hex(color), std::optional(code));
+    }
+
+    void pickedColoursMoveToTheFrontAndKeepEight()
+    {
+        ModelUnderTest test;
+        test.factory->defaults().set(u"pickedColors"_s, QStringList{u"#111111"_s, u"#222222"_s});
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        QSignalSpy picked(&model, &AppModel::colorPicked);
+        model.loadPickedColorsIfNeeded();
+        model.applyPickedColor(u"#222222"_s);
+        QCOMPARE(model.pickedColors(), (QList<QString>{u"#222222"_s, u"#111111"_s}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"#222222"_s);
+        QCOMPARE(picked.size(), 1);
+        for (int i = 3; i <= 9; ++i)
+            model.applyPickedColor(u"#%1%1%1"_s.arg(i * 11));
+        QCOMPARE(model.pickedColors().size(), AppModel::pickedColorLimit);
+        QCOMPARE(model.pickedColors().constFirst(), u"#999999"_s);
+        QVERIFY(!model.pickedColors().contains(u"#111111"_s));
+        QCOMPARE(test.factory->defaults().stringList(u"pickedColors"_s), QStringList(model.pickedColors()));
+        model.clearPickedColors();
+        QVERIFY(!test.factory->defaults().contains(u"pickedColors"_s));
+    }
+};
+
+QTEST_MAIN(tst_ClipboardHistory)
+#include "tst_ClipboardHistory.moc"

@@ -1,0 +1,106 @@
+#include "ModelUnderTest.h"
+
+#include "CorvaneServices/Audio/MicrophoneControl.h"
+#include "CorvaneServices/Desktop/QuickToggleService.h"
+
+#include "TestEnvironment.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A default input in memory; `present` false has none.
+class ToggleCardMicrophone final : public MicrophoneControl
+{
+public:
+    bool present = true;
+    bool muted = false;
+
+    QCoro::Task<std::optional<bool>> isMuted() override
+    {
+        co_return present ? std::optional(muted) : std::nullopt;
+    }
+    QCoro::Task<bool> setMuted(bool value) override
+    {
+        if (!present)
+            co_return false;
+        muted = value;
+        co_return true;
+    }
+};
+
+/// A model whose switches reach the microphone above and a colour scheme kept in a GSettings
+/// key file under the test's own folders.
+struct ToggleFixture {
+    ToggleCardMicrophone *microphone = nullptr;
+    ModelUnderTest test{[this](FakeAppModelFactory &factory) {
+        auto owned = std::make_unique<ToggleCardMicrophone>();
+        microphone = owned.get();
+        factory.quickToggles = std::make_unique<QuickToggleService>(std::move(owned),
+                                                                    QDBusConnection(u"corvane-no-bus"_s));
+    }};
+
+    ToggleFixture() { test.settleAndForget(); }
+    [[nodiscard]] AppModel &model() const { return *test.model; }
+    [[nodiscard]] QuickToggleState toggles() const { return test.model->quickToggles(); }
+};
+
+} // namespace
+
+/// The quick-toggles card's switches: read, flipped, and the sentences of what cannot be.
+class tst_QuickToggleControl : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestEnvironment::isolateUserFolders();
+        qputenv("GSETTINGS_BACKEND", "keyfile");
+    }
+
+    void equalReadingsNotifyNobody()
+    {
+        ToggleFixture f;
+        f.microphone->muted = true;
+        QSignalSpy changes(&f.model(), &AppModelState::quickTogglesChanged);
+        f.model().refreshQuickToggles();
+        QTRY_VERIFY(f.toggles().microphoneMuted);
+        f.model().refreshQuickToggles();
+        AsyncTestSupport::settle();
+        QCOMPARE(changes.size(), 1);
+    }
+
+    void switchesFlipWhatIsShown()
+    {
+        ToggleFixture f;
+        f.model().toggleMicrophoneMute();
+        QTRY_VERIFY(f.toggles().microphoneMuted);
+        QVERIFY(f.microphone->muted);
+
+        const bool dark = f.toggles().darkMode;
+        f.model().toggleDarkMode();
+        QTRY_COMPARE(f.toggles().darkMode, !dark);
+        f.model().toggleDarkMode();
+        QTRY_COMPARE(f.toggles().darkMode, dark);
+        QCOMPARE(f.model().workspaceMessage(), std::nullopt);
+    }
+
+    void whatCannotBeSwitchedSaysSo()
+    {
+        ToggleFixture f;
+        f.microphone->present = false;
+        f.model().toggleMicrophoneMute();
+        QTRY_COMPARE(f.model().workspaceMessage(), std::optional(u"This microphone has no mute control."_s));
+        f.model().toggleDesktopIcons();
+        QCOMPARE(f.model().workspaceMessage(), std::optional(QuickToggleService::desktopIconsUnavailableMessage()));
+        AsyncTestSupport::settle();
+        QVERIFY(!f.toggles().desktopIconsHidden);
+    }
+};
+
+QTEST_MAIN(tst_QuickToggleControl)
+#include "tst_QuickToggleControl.moc"
