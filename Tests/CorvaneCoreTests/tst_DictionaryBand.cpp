@@ -120,9 +120,14 @@ private Q_SLOTS:
         AsyncTestSupport::settle();
         QVERIFY(f.words().isEmpty());
         QSignalSpy building(&f.model(), &AppModelState::dictionaryBuildingChanged);
+        // The states the band shows, in order: the answer may come before control returns.
+        QList<bool> shown;
+        QObject::connect(&f.model(), &AppModelState::dictionaryBuildingChanged, &f.model(),
+                         [&] { shown.append(f.model().dictionaryBuilding()); });
 
         f.model().changeDictionaryDirection(true);
-        QVERIFY(f.model().dictionaryBuilding());
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.constFirst(), true);
         QCOMPARE(f.test->factory->defaults().value(u"dictionaryReversed"_s), std::optional(QVariant(true)));
         QCOMPARE(f.model().dictionaryDirectionLabel(), u"EN→MS"_s);
         QTRY_COMPARE_WITH_TIMEOUT(f.words(), (QStringList{u"rumah"_s, u"teratak"_s}), workerTimeout);
