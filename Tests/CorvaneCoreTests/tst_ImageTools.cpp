@@ -134,8 +134,13 @@ private Q_SLOTS:
         ModelUnderTest test;
         test.settleAndForget();
         AppModel &model = *test.model;
+        // The statuses the band shows, in order: a quick worker may answer before the call returns.
+        QStringList shown;
+        QObject::connect(&model, &AppModelState::imageConverterStatusChanged, &model,
+                         [&] { shown.append(model.imageConverterStatus()); });
         model.loadImageForConversion(QUrl::fromLocalFile(sourcePath));
-        QCOMPARE(model.imageConverterStatus(), u"Loading…"_s);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.constFirst(), u"Loading…"_s);
         QTRY_COMPARE_WITH_TIMEOUT(model.imageConverterStatus(), u"64×48 · ready to convert"_s, workerTimeout);
         QVERIFY(!model.imageConverterPreview().isNull());
 
