@@ -147,3 +147,31 @@ function(state_qml_type type enums)
     endif()
     set(qml_type "${result}" PARENT_SCOPE)
 endfunction()
+
+# state_argument_names(<parameters> <out>)
+# Sets <out> to the names of a C++ parameter list ("double minutes, const QString &section"
+# gives "minutes, section"), joined by ", ", to pass the parameters on.
+function(state_argument_names parameters out)
+    set(arguments "")
+    if(NOT parameters STREQUAL "")
+        string(REPLACE "," ";" parameter_list "${parameters}")
+        foreach(parameter IN LISTS parameter_list)
+            string(STRIP "${parameter}" parameter)
+            if(NOT parameter MATCHES "([A-Za-z_][A-Za-z0-9_]*)$")
+                message(FATAL_ERROR "'${parameters}' has a parameter without a name")
+            endif()
+            list(APPEND arguments "${CMAKE_MATCH_1}")
+        endforeach()
+    endif()
+    list(JOIN arguments ", " arguments)
+    set(${out} "${arguments}" PARENT_SCOPE)
+endfunction()
+
+# state_write_if_changed(<path> <text>)
+# Writes <text> to <path>, touching the file only when its text changes, so an edit that
+# generates the same code rebuilds nothing.
+function(state_write_if_changed path text)
+    file(WRITE "${path}.new" "${text}")
+    file(COPY_FILE "${path}.new" "${path}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${path}.new")
+endfunction()
