@@ -1,9 +1,9 @@
 #include "ASCService.h"
 
 #include "CorvaneServices/Networking/WebClient.h"
+#include "OffThreadParse.h"
 
 #include <QCoro/QCoroFuture>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtNetwork/QHostAddress>
 
 #include <utility>
@@ -57,9 +57,8 @@ auto parsed(QCoro::Task<std::optional<QByteArray>> get, Parse parse)
     std::optional<QByteArray> body = co_await std::move(get);
     if (!body)
         co_return std::nullopt;
-    QFuture<decltype(parse(QByteArrayView()))> reading =
-        QtConcurrent::run([parse, bytes = std::move(*body)] { return parse(bytes); });
-    co_return co_await reading;
+    auto reading = parsedOffThread(std::move(*body), parse);
+    co_return co_await std::move(reading);
 }
 
 } // namespace
