@@ -370,6 +370,10 @@ public:
 
     /// The line sung at `date` and the one after it, or the placeholders without lines.
     Q_INVOKABLE LyricPair lyric(const QDateTime &date) const;
+    /// The pair shown for line `index` of `lines` (the first for none), or the placeholders for
+    /// a track with or without media when there are no lines.
+    [[nodiscard]] static LyricPair lyricOf(const QList<LyricLine> &lines, std::optional<qsizetype> index,
+                                           bool mediaAvailable);
     /// The index in `lyrics` of the line sung at `date`; none without lines.
     [[nodiscard]] std::optional<qsizetype> lyricIndex(const QDateTime &date) const;
     /// lyricIndex() for QML: the index, or undefined.
