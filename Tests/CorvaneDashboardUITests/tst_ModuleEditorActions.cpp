@@ -1,5 +1,6 @@
 #include "ModelUnderTest.h"
 
+#include "CorvaneModels/Qml/QmlValue.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QSignalSpy>
@@ -42,8 +43,9 @@ private slots:
         QFETCH(double, minutes);
         QFETCH(double, seconds);
         QFETCH(bool, keepsRunning);
-        ModelUnderTest test([start](FakeAppModelFactory &factory) { factory.defaults().set(u"focusDuration"_s, start); });
+        ModelUnderTest test;
         AppModel &model = *test.model;
+        model.storeFocusDuration(start);
         FocusEditorState *focus = model.features()->focusEditor();
         focus->toggleFocus();
         QVERIFY(model.focusEnd());
@@ -108,8 +110,8 @@ private slots:
         QCOMPARE(model.shortcutGroups().at(1).name, u"Home"_s);
         QVERIFY(!model.workspaceMessage());
 
-        const QString work = links->shortcutGroups().at(0).qmlID();
-        const QString home = links->shortcutGroups().at(1).qmlID();
+        const QString work = QmlValue::toQml(links->shortcutGroups().at(0).id);
+        const QString home = QmlValue::toQml(links->shortcutGroups().at(1).id);
         // A blank name keeps the stored one.
         links->renameGroup(work, u"  "_s);
         QCOMPARE(model.shortcutGroups().at(0).name, u"Work"_s);

@@ -41,9 +41,14 @@ Rectangle {
                 state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
         }
 
+        // Kept to the end: the model outlives every sheet.
+        function makeFeatures() {
+            return featuresComponent.createObject(root)
+        }
+
         function makeSheet(module, features) {
             root.requests = []
-            const states = features ?? createTemporaryObject(featuresComponent, root)
+            const states = features ?? makeFeatures()
             const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: states })
             verify(sheet)
             waitForRendering(sheet)
@@ -80,7 +85,7 @@ Rectangle {
         }
 
         function test_calendar() {
-            const features = createTemporaryObject(featuresComponent, root)
+            const features = makeFeatures()
             const sheet = makeSheet("calendar", features)
             record(features.moduleEditor, ["openPrivacySettings"])
             mouseClick(findChild(sheet.section, "calendarAccessButton"))
@@ -88,7 +93,7 @@ Rectangle {
         }
 
         function test_focus() {
-            const features = createTemporaryObject(featuresComponent, root)
+            const features = makeFeatures()
             const focus = features.focusEditor
             focus.focusDuration = 1800
             const sheet = makeSheet("focus", features)
@@ -118,7 +123,7 @@ Rectangle {
         }
 
         function test_reminder() {
-            const features = createTemporaryObject(featuresComponent, root)
+            const features = makeFeatures()
             const reminder = features.reminderEditor
             const sheet = makeSheet("reminder", features)
             record(reminder, ["armReminder", "cancelReminder"])
@@ -140,7 +145,7 @@ Rectangle {
         }
 
         function test_notes() {
-            const features = createTemporaryObject(featuresComponent, root)
+            const features = makeFeatures()
             const notes = features.notesEditor
             notes.notes = ["first note", "second"]
             const sheet = makeSheet("notes", features)
@@ -163,7 +168,7 @@ Rectangle {
         }
 
         function test_links() {
-            const features = createTemporaryObject(featuresComponent, root)
+            const features = makeFeatures()
             const links = features.linkEditor
             links.shortcuts = ["https://a.example/page"]
             const sheet = makeSheet("clipboard", features)
@@ -204,7 +209,7 @@ Rectangle {
         }
 
         function test_draftsStartEmpty() {
-            const features = createTemporaryObject(featuresComponent, root)
+            const features = makeFeatures()
             const first = makeSheet("notes", features)
             first.drafts.noteDraft = "typed"
             first.destroy()
@@ -214,8 +219,8 @@ Rectangle {
         }
 
         function test_extensionsOpensARequestedSheetOnce() {
-            const features = createTemporaryObject(featuresComponent, root)
-            const navigation = createTemporaryObject(navigationComponent, root)
+            const features = makeFeatures()
+            const navigation = navigationComponent.createObject(root)
             const page = createTemporaryObject(pageComponent, root,
                                                { navigation: navigation, features: features, width: root.width, height: root.height })
             verify(page)
@@ -232,7 +237,7 @@ Rectangle {
         }
 
         function test_picture() {
-            const features = createTemporaryObject(featuresComponent, root)
+            const features = makeFeatures()
             features.linkEditor.shortcuts = ["https://a.example/page", "https://b.example/"]
             features.notesEditor.notes = ["Buy bread", "Call the bank about the card"]
             features.focusEditor.focusDuration = 1500

@@ -7,6 +7,7 @@
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -18,12 +19,26 @@ namespace {
 
 const QUrl shelfListUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/QuickLaunchShelfList.qml"_s);
 
+/// The items below `item` on screen named `name`, in drawing order.
+QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
 /// The detail line under each row's name, by the row's identifier.
 QHash<QString, QQuickItem *> detailsByApp(QQuickItem *list)
 {
     QHash<QString, QQuickItem *> details;
-    for (QQuickItem *row : list->findChildren<QQuickItem *>(u"shelfRow"_s))
-        details.insert(row->property("bundleID").toString(), row->findChild<QQuickItem *>(u"appDetail"_s));
+    for (QQuickItem *row : itemsNamed(list, u"shelfRow"_s)) {
+        const QList<QQuickItem *> detail = itemsNamed(row, u"appDetail"_s);
+        details.insert(row->property("bundleID").toString(), detail.value(0));
+    }
     return details;
 }
 
@@ -72,11 +87,32 @@ private slots:
         QVERIFY(orange == Appearance::systemColor(u"orange"_s, false) || orange == Appearance::systemColor(u"orange"_s, true));
         QVERIFY(installed->property("color").value<QColor>() != gone->property("color").value<QColor>());
 
+        // Drawn: the orange note is on screen, beside the installed application's identifier.
+        QQuickWindow window;
+        window.resize(420, 120);
+        window.setColor(Qt::white);
+        list->setParentItem(window.contentItem());
+        list->setWidth(400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage picture = window.grabWindow();
+        QCOMPARE(picture.size(), QSize(420, 120) * window.devicePixelRatio());
+        picture.save(u"/tmp/corvane-quicklaunch.png"_s);
+        bool orangeSeen = false;
+        for (int y = 0; y < picture.height() && !orangeSeen; ++y) {
+            for (int x = 0; x < picture.width() && !orangeSeen; ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                orangeSeen = pixel.red() > 200 && pixel.green() > 90 && pixel.green() < 190 && pixel.blue() < 80;
+            }
+        }
+        QVERIFY(orangeSeen);
+        list->setParentItem(nullptr);
+
         // Unpinning and opening go to the model by the row's identifier.
         QSignalSpy removed(&state, &QuickLaunchEditorState::removeQuickLaunchRequested);
         QSignalSpy launched(&state, &QuickLaunchEditorState::launchQuickLaunchRequested);
-        QList<QQuickItem *> removeButtons = list->findChildren<QQuickItem *>(u"removeApp"_s);
-        QList<QQuickItem *> openButtons = list->findChildren<QQuickItem *>(u"openApp"_s);
+        QList<QQuickItem *> removeButtons = itemsNamed(list, u"removeApp"_s);
+        QList<QQuickItem *> openButtons = itemsNamed(list, u"openApp"_s);
         QCOMPARE(removeButtons.size(), 2);
         for (QQuickItem *button : removeButtons)
             QMetaObject::invokeMethod(button, "clicked");

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
@@ -8,7 +9,7 @@ import Corvane.DashboardUI
 // symbol, "Edit " and its title, and its description; a grouped form holding the module's one
 // section; and "Done", which Return also presses. The typed drafts belong to the sheet and go
 // with it; every setting belongs to the model.
-FocusScope {
+Control {
     id: sheet
 
     /// The module's raw value; fixed for the life of the sheet.
@@ -27,6 +28,11 @@ FocusScope {
     implicitWidth: 500
     implicitHeight: column.implicitHeight + 48
     focus: true
+    padding: 0
+    // The section's controls write in the Dashboard's own inks.
+    palette.text: DashboardSurfaceStyle.textColor(dark, 0)
+    palette.windowText: DashboardSurfaceStyle.textColor(dark, 0)
+    palette.buttonText: DashboardSurfaceStyle.textColor(dark, 0)
 
     Keys.onReturnPressed: sheet.done()
     Keys.onEnterPressed: sheet.done()

@@ -32,8 +32,9 @@ DashboardPage {
         openEditor(module)
     }
 
-    onPendingModuleChanged: takePendingEditor()
-    Component.onCompleted: takePendingEditor()
+    // Taken once the change is told everywhere, as taking it changes it again.
+    onPendingModuleChanged: Qt.callLater(takePendingEditor)
+    Component.onCompleted: Qt.callLater(takePendingEditor)
 
     eyebrow: "CUSTOMIZE"
     title: qsTr("Extensions")
