@@ -298,6 +298,23 @@ public:
     Q_INVOKABLE void copyNote(const QString &text);
     /// Sets and stores the planned length of a focus period, in seconds; a running one keeps its end.
     Q_INVOKABLE void storeFocusDuration(double seconds);
+    // The module editor's sections (AppModel+ModuleEditor.cpp).
+    /// The focus length in minutes, clamped to 1...90; a new length ends a running period.
+    Q_INVOKABLE void setFocusLength(double minutes);
+    /// Saves typed text as a link; text that is no link says so in workspaceMessage.
+    Q_INVOKABLE void addShortcut(const QString &text);
+    /// Appends an empty group; a blank name is ignored, a taken one (any case) is refused.
+    Q_INVOKABLE void addGroup(const QString &name);
+    /// Renames the group to the trimmed name; a blank name keeps the old one.
+    Q_INVOKABLE void renameGroup(const QString &groupID, const QString &name);
+    /// Removes the group; its links stay saved.
+    Q_INVOKABLE void removeGroup(const QString &groupID);
+    /// Moves the link out of every group and into `groupID`'s; an empty id leaves it in none.
+    Q_INVOKABLE void setShortcutGroup(const QUrl &url, const QString &groupID);
+    /// Empties the links with their previews, titles and groups.
+    Q_INVOKABLE void clearShortcuts();
+    /// Unpins every application with that identifier.
+    Q_INVOKABLE void removeQuickLaunch(const QString &bundleID);
     /// Arms the reminder for `minutes` from now, at least one.
     Q_INVOKABLE void armReminder(double minutes);
     /// The chosen book when it is on the shelf, else the latest changed one; none on an empty shelf.
