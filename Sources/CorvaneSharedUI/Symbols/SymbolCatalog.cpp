@@ -127,6 +127,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"location", u"location_on", 0xe0c8},
     {u"location.fill", u"near_me", 0xe569},
     {u"location.north.circle.fill", u"explore", 0xe87a},
+    {u"location.north.fill", u"navigation", 0xe55d},
     {u"location.slash", u"location_off", 0xe0c7},
     {u"lock", u"lock_outline", 0xe899},
     {u"lock.fill", u"lock", 0xe897},
