@@ -449,6 +449,8 @@ public:
 
     // Calendar, prayer and adhan (AppModel+Calendar.cpp, AppModel+Prayer.cpp).
     QCoro::Task<void> refreshCalendar(bool requestAccess = false);
+    /// Starts refreshCalendar(true): asks for calendar access and reads the calendars again.
+    Q_INVOKABLE void connectCalendar();
     Q_INVOKABLE void openCalendarApp();
     /// Raises "MEETING SOON" for the first event of `timeline` about to start at `at`, once per
     /// meeting key.
@@ -458,6 +460,8 @@ public:
     // Big calendar band (AppModel+BigCalendar.cpp).
     /// Loads the events of the 42 days shown; a read for a month left meanwhile is dropped.
     QCoro::Task<void> refreshBigCalendar();
+    /// Starts refreshBigCalendar(), as the band does when it comes on screen.
+    Q_INVOKABLE void loadBigCalendar();
     Q_INVOKABLE void shiftBigCalendarMonth(int months);
     Q_INVOKABLE void showBigCalendarToday();
     Q_INVOKABLE void selectBigCalendarDay(const QDateTime &day);
