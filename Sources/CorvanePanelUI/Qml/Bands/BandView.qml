@@ -47,7 +47,7 @@ Item {
     Component { id: recorderBand; RecorderBand {} }
     Component { id: airDropBand; AirDropBand {} }
     Component { id: rSSBand; RSSBand {} }
-    Component { id: bigCalendarBand; BigCalendarBand {} }
+    Component { id: bigCalendarBand; BigCalendarBand { bigCalendar: band.features.bigCalendar } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand {} }
     Component { id: smartHomeBand; SmartHomeBand {} }
     Component {
