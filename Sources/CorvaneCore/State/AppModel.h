@@ -298,6 +298,23 @@ public:
     Q_INVOKABLE void copyNote(const QString &text);
     /// Sets and stores the planned length of a focus period, in seconds; a running one keeps its end.
     Q_INVOKABLE void storeFocusDuration(double seconds);
+    // The module editor's sections (AppModel+ModuleEditor.cpp).
+    /// The focus length in minutes, clamped to 1...90; a new length ends a running period.
+    Q_INVOKABLE void setFocusLength(double minutes);
+    /// Saves typed text as a link; text that is no link says so in workspaceMessage.
+    Q_INVOKABLE void addShortcut(const QString &text);
+    /// Appends an empty group; a blank name is ignored, a taken one (any case) is refused.
+    Q_INVOKABLE void addGroup(const QString &name);
+    /// Renames the group to the trimmed name; a blank name keeps the old one.
+    Q_INVOKABLE void renameGroup(const QString &groupID, const QString &name);
+    /// Removes the group; its links stay saved.
+    Q_INVOKABLE void removeGroup(const QString &groupID);
+    /// Moves the link out of every group and into `groupID`'s; an empty id leaves it in none.
+    Q_INVOKABLE void setShortcutGroup(const QUrl &url, const QString &groupID);
+    /// Empties the links with their previews, titles and groups.
+    Q_INVOKABLE void clearShortcuts();
+    /// Unpins every application with that identifier.
+    Q_INVOKABLE void removeQuickLaunch(const QString &bundleID);
     /// Arms the reminder for `minutes` from now, at least one.
     Q_INVOKABLE void armReminder(double minutes);
     /// The chosen book when it is on the shelf, else the latest changed one; none on an empty shelf.
@@ -371,6 +388,10 @@ public:
 
     /// The line sung at `date` and the one after it, or the placeholders without lines.
     Q_INVOKABLE LyricPair lyric(const QDateTime &date) const;
+    /// The pair shown for line `index` of `lines` (the first for none), or the placeholders for
+    /// a track with or without media when there are no lines.
+    [[nodiscard]] static LyricPair lyricOf(const QList<LyricLine> &lines, std::optional<qsizetype> index,
+                                           bool mediaAvailable);
     /// The index in `lyrics` of the line sung at `date`; none without lines.
     [[nodiscard]] std::optional<qsizetype> lyricIndex(const QDateTime &date) const;
     /// lyricIndex() for QML: the index, or undefined.
@@ -428,6 +449,8 @@ public:
 
     // Calendar, prayer and adhan (AppModel+Calendar.cpp, AppModel+Prayer.cpp).
     QCoro::Task<void> refreshCalendar(bool requestAccess = false);
+    /// Starts refreshCalendar(true): asks for calendar access and reads the calendars again.
+    Q_INVOKABLE void connectCalendar();
     Q_INVOKABLE void openCalendarApp();
     /// Raises "MEETING SOON" for the first event of `timeline` about to start at `at`, once per
     /// meeting key.
@@ -437,6 +460,8 @@ public:
     // Big calendar band (AppModel+BigCalendar.cpp).
     /// Loads the events of the 42 days shown; a read for a month left meanwhile is dropped.
     QCoro::Task<void> refreshBigCalendar();
+    /// Starts refreshBigCalendar(), as the band does when it comes on screen.
+    Q_INVOKABLE void loadBigCalendar();
     Q_INVOKABLE void shiftBigCalendarMonth(int months);
     Q_INVOKABLE void showBigCalendarToday();
     Q_INVOKABLE void selectBigCalendarDay(const QDateTime &day);
