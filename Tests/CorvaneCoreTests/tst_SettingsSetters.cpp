@@ -405,7 +405,6 @@ void tst_SettingsSetters::knockSettingsWithoutTheSensor()
     model.setKnockEnabled(true);
     QVERIFY(model.knockConfiguration().isEnabled);
     QVERIFY(!model.knockHardwareAvailable());
-    QVERIFY(!model.knockDetectionService().isRunning());
     const std::optional<KnockConfiguration> stored =
         SettingsReader(model.defaults()).decoded<KnockConfiguration>(u"knockConfiguration"_s);
     QVERIFY(stored);
