@@ -47,7 +47,7 @@ Item {
     Component { id: recorderBand; RecorderBand {} }
     Component { id: airDropBand; AirDropBand {} }
     Component { id: rSSBand; RSSBand {} }
-    Component { id: bigCalendarBand; BigCalendarBand { bigCalendar: band.appModel && band.appModel.features ? band.appModel.features.bigCalendar : standIn; BigCalendarState { id: standIn } } }
+    Component { id: bigCalendarBand; BigCalendarBand { bigCalendar: band.appModel && band.appModel.features ? band.appModel.features.bigCalendar : null } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand {} }
     Component { id: smartHomeBand; SmartHomeBand {} }
     Component {

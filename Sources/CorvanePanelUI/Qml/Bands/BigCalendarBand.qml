@@ -13,14 +13,16 @@ Item {
     id: band
     objectName: "BigCalendarBand"
 
+    // Null where the panel has no model (a stand-in panel): the band then shows an empty state.
     required property BigCalendarState bigCalendar
+    readonly property BigCalendarState calendarState: bigCalendar ?? emptyState
     // Where the time comes from: the model's clock, or a test's.
     property CardTime time: null
     // The week's first day, 1 (Monday) to 7; 0 for the user's locale's.
     property int firstDayOfWeek: 0
 
     readonly property color tint: Appearance.systemColor("red", true)
-    readonly property string access: bigCalendar.calendar.kind
+    readonly property string access: calendarState.calendar.kind
     readonly property bool showsPrompt: access === "notDetermined" || access === "denied"
     // The side the next month comes in from: -1 after going back, +1 after forward or today.
     property real direction: 1
@@ -28,17 +30,19 @@ Item {
     BigCalendarGrid {
         id: grid
         objectName: "bigCalendarGrid"
-        month: band.bigCalendar.bigCalendarMonth
-        selectedDay: band.bigCalendar.bigCalendarSelectedDay
-        events: band.bigCalendar.bigCalendarEvents
+        month: band.calendarState.bigCalendarMonth
+        selectedDay: band.calendarState.bigCalendarSelectedDay
+        events: band.calendarState.bigCalendarEvents
         tint: band.tint
-        source: band.time ?? band.bigCalendar
+        source: band.time ?? band.calendarState
         firstDayOfWeek: band.firstDayOfWeek
     }
 
     // Coming on screen loads the shown month's events.
-    Component.onCompleted: if (visible) bigCalendar.loadBigCalendar()
-    onVisibleChanged: if (visible) bigCalendar.loadBigCalendar()
+    Component.onCompleted: if (visible) calendarState.loadBigCalendar()
+    onVisibleChanged: if (visible) calendarState.loadBigCalendar()
+
+    BigCalendarState { id: emptyState }
 
     implicitWidth: 560
     implicitHeight: 236
@@ -99,7 +103,7 @@ Item {
                     label: "Previous month"
                     onClicked: {
                         band.direction = -1
-                        band.bigCalendar.shiftBigCalendarMonth(-1)
+                        band.calendarState.shiftBigCalendarMonth(-1)
                     }
                 }
                 Item {
@@ -130,7 +134,7 @@ Item {
                         anchors.fill: parent
                         onClicked: {
                             band.direction = 1
-                            band.bigCalendar.showBigCalendarToday()
+                            band.calendarState.showBigCalendarToday()
                         }
                     }
                 }
@@ -140,7 +144,7 @@ Item {
                     label: "Next month"
                     onClicked: {
                         band.direction = 1
-                        band.bigCalendar.shiftBigCalendarMonth(1)
+                        band.calendarState.shiftBigCalendarMonth(1)
                     }
                 }
             }
@@ -178,10 +182,10 @@ Item {
                 palette.buttonText: "white"
                 onClicked: {
                     // The state is read again: it may have changed since the prompt was drawn.
-                    if (band.bigCalendar.calendar.kind === "denied")
-                        band.bigCalendar.openPrivacySettings("Privacy_Calendars")
+                    if (band.calendarState.calendar.kind === "denied")
+                        band.calendarState.openPrivacySettings("Privacy_Calendars")
                     else
-                        band.bigCalendar.connectCalendar()
+                        band.calendarState.connectCalendar()
                 }
             }
         }
@@ -235,8 +239,11 @@ Item {
                     // A new month slides in from the side the last paging step set; the same
                     // month number (a year away) changes in place.
                     property int shownMonth: grid.monthNumber
+                    // The first month shows at once; only later changes slide.
+                    property bool settled: false
+                    Component.onCompleted: settled = true
                     onShownMonthChanged: {
-                        if (Motion.reduce)
+                        if (!settled || Motion.reduce)
                             return
                         slide.from = band.direction * 16
                         slideIn.restart()
@@ -266,7 +273,7 @@ Item {
                                 tint: band.tint
                                 width: (gridFrame.width - 6) / 7
                                 height: (gridFrame.height - 5) / 6
-                                onClicked: band.bigCalendar.selectBigCalendarDay(grid.cellDate(index))
+                                onClicked: band.calendarState.selectBigCalendarDay(grid.cellDate(index))
                             }
                         }
                     }
@@ -288,7 +295,7 @@ Item {
                 height: parent.height
                 grid: grid
                 tint: band.tint
-                onOpenRequested: index => band.bigCalendar.openWebPage(grid.rowLink(index))
+                onOpenRequested: index => band.calendarState.openWebPage(grid.rowLink(index))
             }
         }
     }
