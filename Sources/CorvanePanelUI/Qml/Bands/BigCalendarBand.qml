@@ -13,16 +13,14 @@ Item {
     id: band
     objectName: "BigCalendarBand"
 
-    // Null where the panel has no model (a stand-in panel): the band then shows an empty state.
     required property BigCalendarState bigCalendar
-    readonly property BigCalendarState calendarState: bigCalendar ?? emptyState
     // Where the time comes from: the model's clock, or a test's.
     property CardTime time: null
     // The week's first day, 1 (Monday) to 7; 0 for the user's locale's.
     property int firstDayOfWeek: 0
 
     readonly property color tint: Appearance.systemColor("red", true)
-    readonly property string access: calendarState.calendar.kind
+    readonly property string access: bigCalendar.calendar.kind
     readonly property bool showsPrompt: access === "notDetermined" || access === "denied"
     // The side the next month comes in from: -1 after going back, +1 after forward or today.
     property real direction: 1
@@ -30,19 +28,17 @@ Item {
     BigCalendarGrid {
         id: grid
         objectName: "bigCalendarGrid"
-        month: band.calendarState.bigCalendarMonth
-        selectedDay: band.calendarState.bigCalendarSelectedDay
-        events: band.calendarState.bigCalendarEvents
+        month: band.bigCalendar.bigCalendarMonth
+        selectedDay: band.bigCalendar.bigCalendarSelectedDay
+        events: band.bigCalendar.bigCalendarEvents
         tint: band.tint
-        source: band.time ?? band.calendarState
+        source: band.time ?? band.bigCalendar
         firstDayOfWeek: band.firstDayOfWeek
     }
 
     // Coming on screen loads the shown month's events.
-    Component.onCompleted: if (visible) calendarState.loadBigCalendar()
-    onVisibleChanged: if (visible) calendarState.loadBigCalendar()
-
-    BigCalendarState { id: emptyState }
+    Component.onCompleted: if (visible) bigCalendar.loadBigCalendar()
+    onVisibleChanged: if (visible) bigCalendar.loadBigCalendar()
 
     implicitWidth: 560
     implicitHeight: 236
@@ -103,7 +99,7 @@ Item {
                     label: "Previous month"
                     onClicked: {
                         band.direction = -1
-                        band.calendarState.shiftBigCalendarMonth(-1)
+                        band.bigCalendar.shiftBigCalendarMonth(-1)
                     }
                 }
                 Item {
@@ -134,7 +130,7 @@ Item {
                         anchors.fill: parent
                         onClicked: {
                             band.direction = 1
-                            band.calendarState.showBigCalendarToday()
+                            band.bigCalendar.showBigCalendarToday()
                         }
                     }
                 }
@@ -144,7 +140,7 @@ Item {
                     label: "Next month"
                     onClicked: {
                         band.direction = 1
-                        band.calendarState.shiftBigCalendarMonth(1)
+                        band.bigCalendar.shiftBigCalendarMonth(1)
                     }
                 }
             }
@@ -182,10 +178,10 @@ Item {
                 palette.buttonText: "white"
                 onClicked: {
                     // The state is read again: it may have changed since the prompt was drawn.
-                    if (band.calendarState.calendar.kind === "denied")
-                        band.calendarState.openPrivacySettings("Privacy_Calendars")
+                    if (band.bigCalendar.calendar.kind === "denied")
+                        band.bigCalendar.openPrivacySettings("Privacy_Calendars")
                     else
-                        band.calendarState.connectCalendar()
+                        band.bigCalendar.connectCalendar()
                 }
             }
         }
@@ -273,7 +269,7 @@ Item {
                                 tint: band.tint
                                 width: (gridFrame.width - 6) / 7
                                 height: (gridFrame.height - 5) / 6
-                                onClicked: band.calendarState.selectBigCalendarDay(grid.cellDate(index))
+                                onClicked: band.bigCalendar.selectBigCalendarDay(grid.cellDate(index))
                             }
                         }
                     }
@@ -295,7 +291,7 @@ Item {
                 height: parent.height
                 grid: grid
                 tint: band.tint
-                onOpenRequested: index => band.calendarState.openWebPage(grid.rowLink(index))
+                onOpenRequested: index => band.bigCalendar.openWebPage(grid.rowLink(index))
             }
         }
     }
