@@ -136,6 +136,23 @@ Item {
             compare(root.calls.slice(2), ["today", "select:" + new Date(Date.UTC(2026, 2, 30)).toISOString()])
         }
 
+        function test_dayTapGlidesTheRing() {
+            const band = makeBand()
+            const repeater = findChild(band, "bigCalendarCellRepeater")
+            // Thursday 5 March, cell 10 with Monday first.
+            mouseClick(repeater.itemAt(10))
+            compare(root.calls, ["select:" + new Date(Date.UTC(2026, 2, 5)).toISOString()])
+            verify(band.ringGliding)
+            verify(findChild(band, "bigCalendarGlideRing").visible)
+            // The model selects it; the ring lands and the cell draws its own again.
+            band.bigCalendar.bigCalendarSelectedDay = new Date(Date.UTC(2026, 2, 5))
+            tryVerify(() => !band.ringGliding)
+            verify(repeater.itemAt(10).day.isSelected)
+            verify(!repeater.itemAt(8).day.isSelected)
+            compare(findChild(band, "agendaHeading").text, "Thursday, Mar 5")
+            tryCompare(findChild(band, "bigCalendarAgenda"), "opacity", 1)
+        }
+
         function test_notLoadedDayIsNotFree() {
             const band = makeBand({ bigCalendarMonth: new Date(Date.UTC(2026, 4, 10, 12)) })
             compare(findChild(band, "agendaCount").text, "")
