@@ -11,6 +11,7 @@
 #include "CorvanePanelUI/Controller/GlobalClickMonitor.h"
 #include "CorvanePanelUI/Controller/PanelEventMonitor.h"
 #include "CorvanePanelUI/Controller/PanelSessionMonitor.h"
+#include "CorvanePanelUI/Deck/DeckLayoutTarget.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvanePanelUI/Screens/ScreenCoordinates.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
@@ -149,7 +150,8 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
     component.setData("import Corvane.PanelUI\nNotchRootView {}", QUrl());
     QObject *created = component.createWithInitialProperties(
         {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}, {u"model"_s, QVariant::fromValue(rootModel)},
-         {u"features"_s, QVariant::fromValue(features)}},
+         {u"features"_s, QVariant::fromValue(features)},
+         {u"deckTarget"_s, QVariant::fromValue(m_model.deckTarget())}},
         engine.rootContext());
     m_rootView = qobject_cast<QQuickItem *>(created);
     if (m_rootView) {
