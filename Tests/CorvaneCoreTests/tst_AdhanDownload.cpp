@@ -230,7 +230,7 @@ void tst_AdhanDownload::progress()
     QFETCH(std::optional<QString>, detail);
 
     AppModel &model = *m_test->model;
-    model.adhanDownloadGeneration = 7;
+    model.setAdhanDownloadGeneration(7);
     model.setAdhanDownloading(true);
     model.setAdhanDownloadFailed(true);
     model.setAdhanDownloadMessage(u"an older sentence"_s);
@@ -248,7 +248,7 @@ void tst_AdhanDownload::progress()
 void tst_AdhanDownload::lateOrStaleProgressChangesNothing()
 {
     AppModel &model = *m_test->model;
-    model.adhanDownloadGeneration = 4;
+    model.setAdhanDownloadGeneration(4);
     model.setAdhanDownloading(true);
     model.adhanDownloadDelegate().fail(4, u"Download timed out. Try again."_s);
     QVERIFY(model.adhanDownloadFailed());
@@ -264,7 +264,7 @@ void tst_AdhanDownload::lateOrStaleProgressChangesNothing()
     QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Download timed out. Try again."_s));
 
     model.cancelAdhanDownload();
-    model.adhanDownloadDelegate().applyProgress(model.adhanDownloadGeneration, 10, 100);
+    model.adhanDownloadDelegate().applyProgress(model.adhanDownloadGeneration(), 10, 100);
     QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Download cancelled."_s));
     QCOMPARE(model.adhanDownloadProgress(), std::nullopt);
 }
@@ -288,7 +288,7 @@ void tst_AdhanDownload::addressesThatAreRefused()
     QVERIFY(model.adhanDownloadFailed());
     QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Use a valid HTTPS audio URL."_s));
     QVERIFY(!model.adhanDownloading());
-    QCOMPARE(model.adhanDownloadGeneration, 0);
+    QCOMPARE(model.adhanDownloadGeneration(), 0);
     QVERIFY(m_server->requests().isEmpty());
 }
 
@@ -321,7 +321,7 @@ void tst_AdhanDownload::successInstallsTheFile()
     model.downloadAdhan();
     QVERIFY(model.adhanDownloading());
     QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
-    QCOMPARE(model.adhanDownloadGeneration, 1);
+    QCOMPARE(model.adhanDownloadGeneration(), 1);
     waitForTheEnd();
 
     const QString installed = QDir(AppModel::supportFolder()).filePath(installedName);
@@ -338,7 +338,7 @@ void tst_AdhanDownload::successInstallsTheFile()
     QCOMPARE(settings.string(AppModel::adhanSourceURLKey), std::optional(address));
     QCOMPARE(settings.string(u"adhanRemoteURL"_s), std::optional(address));
     QCOMPARE(stagedFiles(), QStringList());
-    QVERIFY(!model.adhanDownloadTask);
+    QVERIFY(!model.adhanDownloadTask());
     QCOMPARE(QDir(AppModel::supportFolder()).entryList(QDir::Files), QStringList{installedName});
     QCOMPARE(model.adhanVoiceStatus(),
              (AdhanVoiceStatus{u"Saved for offline playback"_s, AdhanDownloadDelegate::byteCount(body.size())}));
@@ -447,7 +447,7 @@ void tst_AdhanDownload::failures()
     QVERIFY(m_test->model->adhanDownloadFailed());
     QCOMPARE(m_test->model->adhanDownloadProgress(), std::nullopt);
     QCOMPARE(m_test->model->adhanDownloadDetail(), std::nullopt);
-    QVERIFY(!m_test->model->adhanDownloadTask);
+    QVERIFY(!m_test->model->adhanDownloadTask());
     QCOMPARE(stagedFiles(), QStringList());
     QCOMPARE(m_test->model->adhanSoundURL(), std::optional(QUrl::fromLocalFile(earlier)));
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -480,11 +480,11 @@ void tst_AdhanDownload::cancelReportsOnlyItself()
     AsyncTestSupport::settle();
 
     AppModel &model = *m_test->model;
-    QCOMPARE(model.adhanDownloadGeneration, 2);
+    QCOMPARE(model.adhanDownloadGeneration(), 2);
     QVERIFY(!model.adhanDownloading());
     QVERIFY(!model.adhanDownloadFailed());
     QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Download cancelled."_s));
-    QVERIFY(!model.adhanDownloadTask);
+    QVERIFY(!model.adhanDownloadTask());
     QCOMPARE(stagedFiles(), QStringList());
 }
 
@@ -496,7 +496,7 @@ void tst_AdhanDownload::aNewerDownloadMakesTheOlderStale()
     QTRY_COMPARE(m_server->requests().size(), 1);
 
     startDownload(u"/good.mp3"_s);
-    QCOMPARE(m_test->model->adhanDownloadGeneration, 2);
+    QCOMPARE(m_test->model->adhanDownloadGeneration(), 2);
     waitForTheEnd();
 
     QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
@@ -508,10 +508,10 @@ void tst_AdhanDownload::theSameAddressTwiceStartsOnce()
 {
     m_server->route("GET", u"/hang.mp3"_s, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
     startDownload(u"/hang.mp3"_s);
-    QPointer<QNetworkReply> first = m_test->model->adhanDownloadTask;
+    QPointer<QNetworkReply> first = m_test->model->adhanDownloadTask();
     startDownload(u"/hang.mp3"_s);
-    QCOMPARE(m_test->model->adhanDownloadGeneration, 1);
-    QCOMPARE(m_test->model->adhanDownloadTask, first);
+    QCOMPARE(m_test->model->adhanDownloadGeneration(), 1);
+    QCOMPARE(m_test->model->adhanDownloadTask(), first);
     m_test->model->cancelAdhanDownload();
 }
 
@@ -535,7 +535,7 @@ void tst_AdhanDownload::staleInstallOnlyDeletes()
     QVERIFY(QFileInfo(staged->fileName()).fileName().endsWith(u".ogg"_s));
     staged->write("audio");
     staged->close();
-    m_test->model->adhanDownloadGeneration = 5;
+    m_test->model->setAdhanDownloadGeneration(5);
     m_test->model->setAdhanDownloadMessage(u"Preparing download…"_s);
 
     m_test->model->installAdhanDownload(staged->fileName(), std::nullopt, 4);
@@ -669,12 +669,12 @@ void tst_AdhanDownload::removal()
     // Playing when removed: the sound stops.
     model.setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
     model.playAdhan();
-    QVERIFY(model.adhanSound && model.adhanSound->isPlaying());
+    QVERIFY(model.adhanSound() && model.adhanSound()->isPlaying());
 
     model.deleteAdhanAudio();
 
     QCOMPARE(QFile::exists(path), !deleted);
-    QVERIFY(!model.adhanSound);
+    QVERIFY(!model.adhanSound());
     QCOMPARE(model.adhanSoundURL(), std::nullopt);
     QVERIFY(!model.adhanDownloadFailed());
     QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Downloaded audio removed."_s));
@@ -708,7 +708,7 @@ void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording()
     model.playAdhan();
     QVERIFY(model.adhanDownloading());
     QCOMPARE(model.adhanRemoteURL(), chosenRecording().url.toString());
-    QVERIFY(!model.adhanSound);
+    QVERIFY(!model.adhanSound());
     model.retireFinishedAdhan();
     QVERIFY(model.adhanActivePrayer());
 
@@ -720,13 +720,13 @@ void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording()
         m_test->factory->manualClock.advance(AppModel::idlePollPause);
         AsyncTestSupport::settle();
         QCOMPARE(model.adhanActivePrayer(), std::nullopt);
-        QVERIFY(!model.adhanSound);
+        QVERIFY(!model.adhanSound());
         return;
     }
     const QUrl installed = QUrl::fromLocalFile(QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s));
     QCOMPARE(model.adhanSoundURL(), std::optional(installed));
     QCOMPARE(model.defaults().string(AppModel::adhanSourceURLKey), std::optional(chosenRecording().url.toString()));
-    QVERIFY(model.adhanSound && model.adhanSound->isPlaying());
+    QVERIFY(model.adhanSound() && model.adhanSound()->isPlaying());
     QVERIFY(model.adhanActivePrayer());
 
     // Chosen again: already in place, nothing is fetched.
@@ -742,13 +742,13 @@ void tst_AdhanDownload::stopWhileTheAudioDownloads()
     model.setAdhanActivePrayer(PrayerTime{.name = u"Isha"_s, .value = u"20:15"_s});
     startDownload(u"/hang.mp3"_s);
     QTRY_COMPARE(m_server->requests().size(), 1);
-    const qint64 generation = model.adhanDownloadGeneration;
+    const qint64 generation = model.adhanDownloadGeneration();
 
     model.stopAdhan();
     AsyncTestSupport::settle();
-    QCOMPARE(model.adhanDownloadGeneration, generation + 1);
+    QCOMPARE(model.adhanDownloadGeneration(), generation + 1);
     QVERIFY(!model.adhanDownloading());
-    QVERIFY(!model.adhanDownloadTask);
+    QVERIFY(!model.adhanDownloadTask());
     QCOMPARE(model.adhanActivePrayer(), std::nullopt);
     // The download's last sentence stays; nothing of it comes later.
     QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Preparing download…"_s));

@@ -259,7 +259,7 @@ void tst_AdhanPlayback::whatEndsTheAdhan()
     }
     QCOMPARE(model.adhanActivePrayer(), std::nullopt);
     QCOMPARE(model.systemEvent(), std::nullopt);
-    QVERIFY(!model.adhanSound);
+    QVERIFY(!model.adhanSound());
     QVERIFY(fixture.layoutChanges >= 2); // banner up, banner down
     // Deleted once the reports it may be making are over.
     QTRY_VERIFY(std::all_of(fixture.players.cbegin(), fixture.players.cend(),
@@ -289,7 +289,7 @@ void tst_AdhanPlayback::stopAdhan()
         model.setSystemEvent(volume);
     }
     // A download under way, as the settings page would have started it.
-    model.adhanDownloadGeneration = 5;
+    model.setAdhanDownloadGeneration(5);
     model.setAdhanDownloading(true);
     model.setAdhanDownloadProgress(0.5);
     model.setAdhanDownloadDetail(u"1.0 MB of 2.0 MB"_s);
@@ -299,9 +299,9 @@ void tst_AdhanPlayback::stopAdhan()
 
     model.stopAdhan();
     QCOMPARE(model.adhanActivePrayer(), std::nullopt);
-    QVERIFY(!model.adhanSound);
+    QVERIFY(!model.adhanSound());
     QVERIFY(!sound || !sound->playing);
-    QCOMPARE(model.adhanDownloadGeneration, 6);
+    QCOMPARE(model.adhanDownloadGeneration(), 6);
     QVERIFY(!model.adhanDownloading());
     QCOMPARE(model.adhanDownloadProgress(), std::nullopt);
     QCOMPARE(model.adhanDownloadDetail(), std::nullopt);
@@ -316,7 +316,7 @@ void tst_AdhanPlayback::stopAdhan()
 
     // Once more: only the download's generation moves on.
     model.stopAdhan();
-    QCOMPARE(model.adhanDownloadGeneration, 7);
+    QCOMPARE(model.adhanDownloadGeneration(), 7);
     QCOMPARE(fixture.layoutChanges, layoutChanges + (otherBanner ? 0 : 1));
 }
 

@@ -58,16 +58,16 @@ private Q_SLOTS:
         test.factory->manualClock.advance(60);
         AsyncTestSupport::settle();
         QVERIFY(model.adhanActivePrayer());
-        QVERIFY(model.adhanSound);
+        QVERIFY(model.adhanSound());
         // The speaker gets a stream; only this process speaks to this server.
         QTRY_VERIFY_WITH_TIMEOUT(!m_server->pactl({u"list"_s, u"short"_s, u"sink-inputs"_s}).trimmed().isEmpty(),
                                  20'000);
-        QVERIFY(!model.adhanSound->hasFailed());
+        QVERIFY(!model.adhanSound()->hasFailed());
 
         // The tone's end ends the adhan and takes its banner down.
         QTRY_VERIFY_WITH_TIMEOUT(!model.adhanActivePrayer(), 20'000);
         QCOMPARE(model.systemEvent(), std::nullopt);
-        QVERIFY(!model.adhanSound);
+        QVERIFY(!model.adhanSound());
     }
 
 private:

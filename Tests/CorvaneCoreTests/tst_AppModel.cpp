@@ -118,10 +118,10 @@ void tst_AppModel::ownedObjectsAreMadeInCreationOrder()
     QVERIFY(fixture.model->audioMeter());
     // Creation starts nothing: no loop, no feed (expandWithoutCallbackChangesTheStateItself shows
     // it connects no window handler of its own).
-    QVERIFY(!fixture.model->pollTask);
-    QVERIFY(!fixture.model->calendarTask);
-    QVERIFY(!fixture.model->aiUsageTask);
-    QVERIFY(!fixture.model->updateCheckTask);
+    QVERIFY(!fixture.model->pollTask());
+    QVERIFY(!fixture.model->calendarTask());
+    QVERIFY(!fixture.model->aiUsageTask());
+    QVERIFY(!fixture.model->updateCheckTask());
 }
 
 void tst_AppModel::initialValues_data()

@@ -23,7 +23,7 @@ void tst_AppModelShared::madeAndReleasedByItsOwnerOnTheDesktopServices()
     auto owned = std::make_unique<AppModel>(std::make_unique<PlatformAppModelFactory>());
     // Built on the real services and the placeholders, and started nowhere.
     QVERIFY(owned->stateA() && owned->stateB());
-    QVERIFY(!owned->pollTask);
+    QVERIFY(!owned->pollTask());
     QVERIFY(!owned->agent().isEnabled());
     QCOMPARE(owned->notchLayout().orderedModules(), owned->visibleModules());
 

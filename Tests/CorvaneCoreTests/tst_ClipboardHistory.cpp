@@ -37,7 +37,7 @@ struct ClipboardFixture {
         });
         test->settleAndForget();
         // Copies count once the credentials load has read the stored history on its worker.
-        QTRY_VERIFY(test->model->secretsLoaded);
+        QTRY_VERIFY(test->model->secretsLoaded());
         test->model->start();
         AsyncTestSupport::settle();
     }

@@ -58,8 +58,8 @@ void tst_CredentialsLoad::nothingStored()
     AsyncTestSupport::settle();
 
     AppModel &model = *test.model;
-    QVERIFY(model.secretsLoaded);
-    QVERIFY(model.secretsReady.isSet());
+    QVERIFY(model.secretsLoaded());
+    QVERIFY(model.secretsReady());
     for (const QString &token : {model.deliveryGitHubToken(), model.deliveryGitLabToken(), model.deliveryJiraEmail(),
                                  model.deliveryJiraToken(), model.clickUpToken()})
         QVERIFY(token.isEmpty());
@@ -143,8 +143,8 @@ void tst_CredentialsLoad::creationDoesNotWaitForTheLoad()
 {
     ModelUnderTest test([](FakeAppModelFactory &factory) { store(factory, delivery, u"github"_s, "ghp_1"); });
     // Creation has returned; the store has not been asked yet.
-    QVERIFY(!test.model->secretsLoaded);
-    QVERIFY(!test.model->secretsReady.isSet());
+    QVERIFY(!test.model->secretsLoaded());
+    QVERIFY(!test.model->secretsReady());
     QCOMPARE(test.factory->secrets.readCount(), 0);
     QVERIFY(test.model->deliveryGitHubToken().isEmpty());
     AsyncTestSupport::settle();
@@ -159,7 +159,7 @@ void tst_CredentialsLoad::aWaitingRefreshResumesAfterTheLoadIsApplied()
     auto storeRefresh = [&]() -> QCoro::Task<void> {
         co_await test.model->awaitSecrets();
         resumed = true;
-        loadedWhenResumed = test.model->secretsLoaded && test.count(u"refreshDelivery"_s) == 1;
+        loadedWhenResumed = test.model->secretsLoaded() && test.count(u"refreshDelivery"_s) == 1;
     };
     const QCoro::Task<void> waiting = storeRefresh();
     QVERIFY(!resumed);
@@ -198,7 +198,7 @@ void tst_CredentialsLoad::clipboardHistory()
     // The file is read on a worker thread; the wait runs this thread's event loop meanwhile.
     QCoro::waitFor(test.model->awaitSecrets());
 
-    QCOMPARE(test.model->clipboardHistoryLoaded, moduleEnabled);
+    QCOMPARE(test.model->clipboardHistoryLoaded(), moduleEnabled);
     QVERIFY(test.model->clipboardClips() == (moduleEnabled ? savedClips() : QList<ClipboardClip>()));
 }
 
@@ -215,7 +215,7 @@ void tst_CredentialsLoad::aHistoryLoadedMeanwhileIsKept()
     const QList<ClipboardClip> recorded =
         ClipboardClip::adding(u"newer"_s, {}, 20, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
     test.model->setClipboardClips(recorded);
-    test.model->clipboardHistoryLoaded = true;
+    test.model->setClipboardHistoryLoaded(true);
 
     QCoro::waitFor(test.model->awaitSecrets());
 

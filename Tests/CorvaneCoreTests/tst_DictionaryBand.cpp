@@ -36,7 +36,7 @@ struct DictionaryFixture {
                 factory.defaults().set(u"dictionaryFolder"_s, *remembered == u"own"_s ? folder : *remembered);
         });
         test->settleAndForget();
-        QTRY_VERIFY(test->model->secretsLoaded);
+        QTRY_VERIFY(test->model->secretsLoaded());
     }
 
     [[nodiscard]] AppModel &model() const { return *test->model; }

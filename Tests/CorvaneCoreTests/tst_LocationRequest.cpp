@@ -80,7 +80,7 @@ void tst_LocationRequest::success()
     AppModel &model = *test->model;
     model.requestCurrentLocation();
     QCOMPARE(model.locationStatus(), std::optional(locating));
-    QVERIFY(model.locationTask);
+    QVERIFY(model.locationTask());
 
     answer(*test, 3.07, 101.52);
 
@@ -90,7 +90,7 @@ void tst_LocationRequest::success()
     QCOMPARE(model.city(), city);
     QCOMPARE(model.country(), country);
     QVERIFY(!model.locationStatus());
-    QVERIFY(!model.locationTask);
+    QVERIFY(!model.locationTask());
 
     SettingsStore &stored = test->factory->defaults();
     QCOMPARE(stored.value(u"currentLatitude"_s), std::optional<QVariant>(3.07));
@@ -141,7 +141,7 @@ void tst_LocationRequest::failureKeepsTheEarlierPlace()
     AsyncTestSupport::settle();
 
     QCOMPARE(model.locationStatus(), std::optional(sentence));
-    QVERIFY(!model.locationTask);
+    QVERIFY(!model.locationTask());
     QCOMPARE(model.currentLatitude(), std::optional(1.35));
     QCOMPARE(model.locationPlaceName(), u"Singapore"_s);
     QCOMPARE(model.city(), u"Kuala Lumpur"_s);

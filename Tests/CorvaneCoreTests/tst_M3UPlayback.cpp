@@ -416,20 +416,20 @@ void tst_M3UPlayback::playersComeFromTheFactoryWhenFirstNeeded()
     AppModel &model = fixture.model();
     const QStringList &log = fixture.test->factory->log;
     QVERIFY(!log.contains(u"m3uPlayer"_s));
-    QVERIFY(!model.m3uPlayer);
+    QVERIFY(!model.m3uPlayer());
 
     model.playM3U(fourChannels().at(0));
     model.stepM3U(1);
     QCOMPARE(log.count(u"m3uPlayer"_s), 1);
-    QVERIFY(model.m3uPlayer.get() == fixture.players.constFirst());
+    QVERIFY(model.m3uPlayer() == fixture.players.constFirst());
 
     // The adhan and the recitation get players of their own.
-    model.adhanSound = model.makeStreamPlayer("adhanSound");
-    model.quranAudioPlayer = model.makeStreamPlayer("quranAudioPlayer");
+    const std::unique_ptr<StreamPlayer> adhan = model.makeStreamPlayer("adhanSound");
+    const std::unique_ptr<StreamPlayer> recitation = model.makeStreamPlayer("quranAudioPlayer");
     QCOMPARE(fixture.players.size(), 3);
     QCOMPARE(log.count(u"adhanSound"_s), 1);
     QCOMPARE(log.count(u"quranAudioPlayer"_s), 1);
-    QVERIFY(model.adhanSound.get() != model.quranAudioPlayer.get());
+    QVERIFY(adhan.get() != recitation.get());
 }
 
 QTEST_MAIN(tst_M3UPlayback)

@@ -181,7 +181,7 @@ void tst_MediaRefresh::pass_data()
     QTest::newRow("a track playing at launch: published and fetched, no banner")
         << Arrange([](MediaFixture &fixture) {
                // The credentials load's refresh made a pass already: back to before it.
-               fixture.model().hasObservedMedia = false;
+               fixture.model().setHasObservedMedia(false);
            }) << playingA << false << 0 << 0 << 1 << true << 1 << 0;
     // A banner shown or cleared asks for a layout of its own (the notice strip comes or goes).
     QTest::newRow("paused to playing: banner, no fetch")
@@ -194,7 +194,7 @@ void tst_MediaRefresh::pass_data()
                fixture.wait(1.1);
                // Neither follow-up read raised the banner over the optimistic play.
                QCOMPARE(fixture.test->count(u"showSystemEvent"_s), 0);
-               QCOMPARE(fixture.model().pendingMediaCommands, 0);
+               QCOMPARE(fixture.model().pendingMediaCommands(), 0);
            })
         << playingA << false << 0 << 0 << 0 << false << 0 << 0;
     QTest::newRow("another track while playing: banner and fetch")
@@ -246,13 +246,13 @@ void tst_MediaRefresh::pass()
 
     QCOMPARE(fixture.test->count(u"showSystemEvent"_s), banners);
     if (banners > 0)
-        QVERIFY(model.nowPlayingEventID);
+        QVERIFY(model.nowPlayingEventID());
     QCOMPARE(fixture.test->count(u"clearNowPlayingBanner"_s), clears);
     QCOMPARE(mediaSpy.count(), mediaSignals);
     if (mediaSignals > 0)
         QCOMPARE(model.media(), next);
     QCOMPARE(model.mediaAnchor() != anchor, anchorMoves);
-    QCOMPARE(model.hasObservedMedia, true);
+    QCOMPARE(model.hasObservedMedia(), true);
     // The widget is told on every pass.
     QCOMPARE(fixture.test->count(u"publishWidgetSnapshot"_s), 1);
     QCOMPARE(fixture.artwork->asked.size() - fetchedBefore, fetches);
@@ -313,13 +313,13 @@ void tst_MediaRefresh::pauseGrace()
     MediaFixture fixture;
     AppModel &model = fixture.model();
     fixture.show(track(u"A"_s, false, 30));
-    model.lastUserPauseAt = model.now();
+    model.setLastUserPauseAt(model.now());
     fixture.clock().advance(secondsAfterPause);
 
     fixture.show(track(u"A"_s, true, 30));
     QCOMPARE(model.media().isPlaying, playing);
     // Another track is believed at once.
-    model.lastUserPauseAt = model.now();
+    model.setLastUserPauseAt(model.now());
     fixture.show(track(u"B"_s, true));
     QCOMPARE(model.media().isPlaying, true);
 }

@@ -170,7 +170,7 @@ void tst_ModelLoops::systemPass_data()
         << Setup([](AppModel &model) { model.setKeepAwakeUntil(KeepAwake::distantFuture()); })
         << QStringList{u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a player command under way: no media read")
-        << QList<ModuleID>() << Setup([](AppModel &model) { model.pendingMediaCommands = 1; })
+        << QList<ModuleID>() << Setup([](AppModel &model) { model.setPendingMediaCommands(1); })
         << QStringList{u"checkAdhan"_s};
 }
 
@@ -357,12 +357,12 @@ void tst_ModelLoops::aLongSleepStartsEachLoopAtOnce()
 void tst_ModelLoops::cancelDuringAPauseEndsTheLoop()
 {
     const auto test = startedModel({});
-    for (const TaskHandle *task : {&test->model->pollTask, &test->model->calendarTask, &test->model->aiUsageTask})
+    for (const TaskHandle *task : {&test->model->pollTask(), &test->model->calendarTask(), &test->model->aiUsageTask()})
         task->cancel();
     AsyncTestSupport::settle();
-    QVERIFY(test->model->pollTask.isFinished());
-    QVERIFY(test->model->calendarTask.isFinished());
-    QVERIFY(test->model->aiUsageTask.isFinished());
+    QVERIFY(test->model->pollTask().isFinished());
+    QVERIFY(test->model->calendarTask().isFinished());
+    QVERIFY(test->model->aiUsageTask().isFinished());
     advance(*test, 1000);
     QCOMPARE(only(test->operations, systemSteps + moduleSteps + storeSteps), QStringList());
 }
@@ -434,7 +434,7 @@ void tst_ModelLoops::textCopiedBeforeLaunchIsNotNew()
     test.model->setEnabledModules({ModuleID::shortcuts, ModuleID::clipboardHistory});
     QGuiApplication::clipboard()->setText(u"https://copied-earlier.example"_s);
     // What creation does: the count at that moment is the one last handled.
-    test.model->lastPasteboardChange = test.factory->clipboardCounter().changeCount();
+    test.model->setLastPasteboardChange(test.factory->clipboardCounter().changeCount());
     test.settleAndForget();
 
     test.model->pollClipboard();
@@ -496,7 +496,7 @@ void tst_ModelLoops::adhan()
     AppModel &model = *test.model;
     model.setEnabledModules({ModuleID::prayer});
     model.setAdhanEnabled(true);
-    model.playedPrayerKeys = {u"1772236800.0-Fajr"_s}; // yesterday's
+    model.setPlayedPrayerKeys({u"1772236800.0-Fajr"_s}); // yesterday's
     test.settleAndForget();
     // After the start-up refreshes, which take down a schedule no cache holds.
     model.setPrayer(dhuhrAtHalfPastNine());
@@ -514,9 +514,9 @@ void tst_ModelLoops::adhan()
     QCOMPARE(model.adhanActivePrayer().has_value(), started);
     if (started) {
         QCOMPARE(model.adhanActivePrayer()->name, u"Dhuhr"_s);
-        QVERIFY(model.playedPrayerKeys.contains(u"1772323200.0-Dhuhr"_s));
+        QVERIFY(model.playedPrayerKeys().contains(u"1772323200.0-Dhuhr"_s));
     }
-    QCOMPARE(!model.playedPrayerKeys.contains(u"1772236800.0-Fajr"_s), pruned);
+    QCOMPARE(!model.playedPrayerKeys().contains(u"1772236800.0-Fajr"_s), pruned);
 }
 
 void tst_ModelLoops::adhanOncePerPrayerAndDay()
@@ -535,7 +535,7 @@ void tst_ModelLoops::adhanOncePerPrayerAndDay()
     // The next day the same prayer plays again, and only the new day's key is kept.
     model.checkAdhan(dhuhr.addDays(1).addSecs(2));
     QCOMPARE(test.count(u"playAdhan"_s), 2);
-    QCOMPARE(model.playedPrayerKeys, QSet<QString>{u"1772409600.0-Dhuhr"_s});
+    QCOMPARE(model.playedPrayerKeys(), QSet<QString>{u"1772409600.0-Dhuhr"_s});
 }
 
 void tst_ModelLoops::dayKeys()

@@ -22,13 +22,13 @@ private Q_SLOTS:
         schedule.times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:45"_s},
                           PrayerTime{.name = u"Dhuhr"_s, .value = u"13:10"_s}};
         model.setPrayer(schedule);
-        model.pendingMediaCommands = 1;
+        model.setPendingMediaCommands(1);
         test.settleAndForget();
         model.setOperationTrace(nullptr);
         model.start();
         AsyncTestSupport::settle();
         // Only the system loop runs on.
-        for (const TaskHandle *task : {&model.calendarTask, &model.aiUsageTask, &model.updateCheckTask})
+        for (const TaskHandle *task : {&model.calendarTask(), &model.aiUsageTask(), &model.updateCheckTask()})
             task->cancel();
         AsyncTestSupport::settle();
 

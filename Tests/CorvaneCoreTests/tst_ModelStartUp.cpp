@@ -63,10 +63,10 @@ void tst_ModelStartUp::startRunsOnce()
                                 u"setupRemoteCommands"_s, u"requestCurrentLocation"_s, u"startUpdateChecks"_s,
                                 u"scheduleReminderTask"_s, u"systemLoop"_s, u"moduleLoop"_s, u"storeLoop"_s})
         QVERIFY2(test.count(step) == 1, qPrintable(step + u" ran "_s + QString::number(test.count(step))));
-    QVERIFY(test.model->pollTask);
-    QVERIFY(test.model->calendarTask);
-    QVERIFY(test.model->aiUsageTask);
-    QVERIFY(test.model->remoteCommandsConfigured);
+    QVERIFY(test.model->pollTask());
+    QVERIFY(test.model->calendarTask());
+    QVERIFY(test.model->aiUsageTask());
+    QVERIFY(test.model->remoteCommandsConfigured());
 
     // One set of callbacks: a returning network refreshes everything once, not twice.
     Q_EMIT test.model->systemEventService().reconnect();

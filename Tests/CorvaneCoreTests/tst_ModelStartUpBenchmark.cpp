@@ -48,7 +48,7 @@ void tst_ModelStartUpBenchmark::startReturnsAtOnce()
     QBENCHMARK_ONCE {
         test.model->start();
     }
-    QVERIFY(test.model->pollTask);
+    QVERIFY(test.model->pollTask());
 }
 
 QTEST_MAIN(tst_ModelStartUpBenchmark)

@@ -68,7 +68,7 @@ void tst_PlayerCommands::optimisticUpdate()
     MediaFixture fixture;
     AppModel &model = fixture.model();
     fixture.show(shown);
-    model.lastUserPauseAt = model.now().addSecs(-100);
+    model.setLastUserPauseAt(model.now().addSecs(-100));
     fixture.clock().advance(4);
     const QDateTime anchor = model.mediaAnchor();
     fixture.test->operations.clear();
@@ -78,11 +78,11 @@ void tst_PlayerCommands::optimisticUpdate()
     QCOMPARE(model.media().position, position);
     QCOMPARE(model.media().isPlaying, playing);
     QCOMPARE(model.mediaAnchor() != anchor, anchorMoves);
-    QCOMPARE(model.lastUserPauseAt == model.now(), pausedByUser);
+    QCOMPARE(model.lastUserPauseAt() == model.now(), pausedByUser);
     if (std::holds_alternative<PlayerCommand::Toggle>(command.action) && !shown.isPlaying)
-        QVERIFY(!model.lastUserPauseAt);
+        QVERIFY(!model.lastUserPauseAt());
     QCOMPARE(fixture.test->count(u"clearNowPlayingBanner"_s), pausedByUser ? 1 : 0);
-    QCOMPARE(model.pendingMediaCommands, 1);
+    QCOMPARE(model.pendingMediaCommands(), 1);
     // The command reaches the player of the shown source, after a fresh browser read is asked.
     AsyncTestSupport::settle();
     QCOMPARE(fixture.media->sent.size(), 1);
@@ -105,8 +105,8 @@ void tst_PlayerCommands::noSourceDoesNothing()
     AsyncTestSupport::settle();
 
     QCOMPARE(mediaSpy.count(), 0);
-    QCOMPARE(model.pendingMediaCommands, 0);
-    QCOMPARE(model.mediaCommandGeneration, 0);
+    QCOMPARE(model.pendingMediaCommands(), 0);
+    QCOMPARE(model.mediaCommandGeneration(), 0);
     QVERIFY(fixture.media->sent.isEmpty());
 }
 
@@ -123,12 +123,12 @@ void tst_PlayerCommands::pauseThenReadsThePlayerTwice()
     QCOMPARE(fixture.media->previousGiven.size(), reads);
     fixture.wait(0.1);
     QCOMPARE(fixture.media->previousGiven.size(), reads + 1);
-    QCOMPARE(model.pendingMediaCommands, 1);
+    QCOMPARE(model.pendingMediaCommands(), 1);
     fixture.wait(0.5);
     QCOMPARE(fixture.media->previousGiven.size(), reads + 1);
     fixture.wait(0.1);
     QCOMPARE(fixture.media->previousGiven.size(), reads + 2);
-    QCOMPARE(model.pendingMediaCommands, 0);
+    QCOMPARE(model.pendingMediaCommands(), 0);
 }
 
 void tst_PlayerCommands::twoQuickNextsReadThePlayerOnce()
@@ -140,15 +140,15 @@ void tst_PlayerCommands::twoQuickNextsReadThePlayerOnce()
     QList<qint64> pending;
 
     model.send({PlayerCommand::Next{}});
-    pending.append(model.pendingMediaCommands);
+    pending.append(model.pendingMediaCommands());
     fixture.wait(0.1);
     model.send({PlayerCommand::Next{}});
-    pending.append(model.pendingMediaCommands);
+    pending.append(model.pendingMediaCommands());
     fixture.wait(0.3); // the first command's wait ends: a newer one was sent
-    pending.append(model.pendingMediaCommands);
+    pending.append(model.pendingMediaCommands());
     QCOMPARE(fixture.media->previousGiven.size(), reads);
     fixture.wait(0.1); // 0.4 s after the second
-    pending.append(model.pendingMediaCommands);
+    pending.append(model.pendingMediaCommands());
 
     QCOMPARE(pending, (QList<qint64>{1, 2, 1, 0}));
     QCOMPARE(fixture.media->sent.size(), 2);
@@ -172,7 +172,7 @@ void tst_PlayerCommands::toggleThenNextSkipsTheSecondRead()
 
     // The next's read at 0.9 s; the toggle's read at 1.0 s is skipped.
     QCOMPARE(fixture.media->previousGiven.size(), reads + 2);
-    QCOMPARE(model.pendingMediaCommands, 0);
+    QCOMPARE(model.pendingMediaCommands(), 0);
 }
 
 void tst_PlayerCommands::modelGoneDuringTheWait()
@@ -225,7 +225,7 @@ void tst_PlayerCommands::mediaKeys()
 
     Q_EMIT keys->pressed(key);
     // Answered at once: the command goes out on the next turn.
-    QCOMPARE(model.pendingMediaCommands, 0);
+    QCOMPARE(model.pendingMediaCommands(), 0);
     AsyncTestSupport::settle();
 
     QCOMPARE(fixture.media->sent.size(), sent ? 1 : 0);

@@ -216,7 +216,7 @@ void tst_RefreshDispatch::lowBattery()
     ModelUnderTest test;
     test.settleAndForget();
     // A fresh launch: nothing sampled before.
-    test.model->previousBattery.reset();
+    test.model->setPreviousBattery(std::nullopt);
     test.factory->sampler->batteries = samples;
     // One more sample to keep the last one the queue gives out.
     test.factory->sampler->batteries.append(samples.last());
@@ -226,7 +226,7 @@ void tst_RefreshDispatch::lowBattery()
         test.model->refreshSystem();
         QVERIFY2(test.count(u"showSystemEvent"_s) == banners.at(step), qPrintable(u"step "_s + QString::number(step)));
         QVERIFY(test.model->battery() == samples.at(step));
-        QVERIFY(test.model->previousBattery == samples.at(step));
+        QVERIFY(test.model->previousBattery() == samples.at(step));
     }
 }
 
@@ -263,7 +263,7 @@ void tst_RefreshDispatch::laterReadingsAreApplied()
 {
     ModelUnderTest test;
     test.settleAndForget();
-    test.model->previousBattery.reset();
+    test.model->setPreviousBattery(std::nullopt);
     test.factory->sampler->batteries = {battery(9)};
 
     // A reading that arrives after the pass is applied as a refresh of its own.

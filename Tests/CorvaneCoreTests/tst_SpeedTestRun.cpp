@@ -128,7 +128,7 @@ void tst_SpeedTestRun::fullRun()
     for (const NDT7Server &measured : fixture.service->measuredServers)
         QCOMPARE(measured.hostname + u' ' + measured.downloadURL.toString() + u' ' + measured.uploadURL.toString(),
                  u"mlab1-kul01 wss://a.example/d wss://a.example/u"_s);
-    QVERIFY(!fixture.model().speedTestTask);
+    QVERIFY(!fixture.model().speedTestTask());
 }
 
 void tst_SpeedTestRun::twoQuickPressesStartOneRun()
@@ -156,7 +156,7 @@ void tst_SpeedTestRun::stopDuringTheDownload()
 
     fixture.model().stopSpeedTest();
     QCOMPARE(figures(fixture.model()), u"idle | Kuala Lumpur | down 60 | up 0 | ping 0 | Stopped."_s);
-    QVERIFY(!fixture.model().speedTestTask);
+    QVERIFY(!fixture.model().speedTestTask());
     AsyncTestSupport::settle();
     // The cancelled run ends silently and never uploads.
     QCOMPARE(figures(fixture.model()), u"idle | Kuala Lumpur | down 60 | up 0 | ping 0 | Stopped."_s);
@@ -210,7 +210,7 @@ void tst_SpeedTestRun::failures()
     AsyncTestSupport::settle();
     // The figures reached so far stay.
     QCOMPARE(figures(fixture.model()), expected);
-    QVERIFY(!fixture.model().speedTestTask);
+    QVERIFY(!fixture.model().speedTestTask());
 }
 
 void tst_SpeedTestRun::speedsResetOnlyOnceAServerIsFound()

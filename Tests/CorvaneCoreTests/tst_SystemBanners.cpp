@@ -65,7 +65,7 @@ struct BannerScript {
             model.showSystemEvent(banner(u"Connected"_s));
         else if (action == "now playing"_L1) {
             const SystemEvent event = banner(u"Song"_s);
-            model.nowPlayingEventID = event.id;
+            model.setNowPlayingEventID(event.id);
             model.showSystemEvent(event);
         } else if (action == "prayer"_L1)
             model.showSystemEvent(model.makePrayerBanner(asr));

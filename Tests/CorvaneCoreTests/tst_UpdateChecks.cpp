@@ -307,9 +307,9 @@ void tst_UpdateChecks::cancelledLoopChecksNoMore()
     AsyncTestSupport::settle();
     QCOMPARE(test.source->calls, 1);
 
-    test.model().updateCheckTask.cancel();
+    test.model().cancelUpdateChecks();
     AsyncTestSupport::settle();
-    QVERIFY(test.model().updateCheckTask.isFinished());
+    QVERIFY(test.model().updateCheckTask().isFinished());
     test.test->factory->manualClock.advance(100000);
     AsyncTestSupport::settle();
     QCOMPARE(test.source->calls, 1);

@@ -92,7 +92,7 @@ void tst_WidgetPublishing::firstPublicationWritesTheSnapshotAndReloadsEachKind()
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                       | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFileInfo(fixture.artworkFile()).permissions() & others, QFile::Permissions());
-    QCOMPARE(fixture.model.lastWidgetArtworkIdentity, fixture.model.media().identity());
+    QCOMPARE(fixture.model.lastWidgetArtworkIdentity(), fixture.model.media().identity());
 }
 
 void tst_WidgetPublishing::unchangedContentWritesNothing()
@@ -144,7 +144,7 @@ void tst_WidgetPublishing::trackGoneRemovesTheArtwork()
     QVERIFY(snapshot);
     QVERIFY(!snapshot->track);
     QVERIFY(!QFileInfo::exists(fixture.artworkFile()));
-    QCOMPARE(fixture.model.lastWidgetArtworkIdentity, QString());
+    QCOMPARE(fixture.model.lastWidgetArtworkIdentity(), QString());
 }
 
 void tst_WidgetPublishing::anotherTracksCoverIsRemovedThenReplaced()
@@ -165,7 +165,7 @@ void tst_WidgetPublishing::anotherTracksCoverIsRemovedThenReplaced()
     fixture.model.publishWidgetSnapshot();
     QCOMPARE(fixture.artworkOnDisk().pixelColor(0, 0), QColor(Qt::blue));
     QVERIFY(fixture.snapshot()->track->hasArtwork);
-    QCOMPARE(fixture.model.lastWidgetArtworkIdentity, fixture.model.media().identity());
+    QCOMPARE(fixture.model.lastWidgetArtworkIdentity(), fixture.model.media().identity());
     QCOMPARE(fixture.publications(), 3);
 }
 
@@ -196,7 +196,7 @@ void tst_WidgetPublishing::failedSnapshotWriteIsRetried()
     QVERIFY(QDir().mkpath(fixture.snapshotFile()));
     fixture.model.publishWidgetSnapshot();
     QCOMPARE(fixture.publications(), 0);
-    QVERIFY(!fixture.model.lastWidgetPayload);
+    QVERIFY(!fixture.model.lastWidgetPayload());
 
     QVERIFY(QDir(fixture.snapshotFile()).removeRecursively());
     fixture.model.publishWidgetSnapshot();

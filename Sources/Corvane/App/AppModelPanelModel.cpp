@@ -4,8 +4,10 @@
 #include "ShellAgent.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
+#include "CorvaneModels/Qml/QmlValue.h"
 #include "CorvaneModels/Prayer/PrayerTime.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvaneServices/Desktop/Haptics.h"
@@ -21,17 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The model's properties the root views show as they are, under the same names.
-constexpr const char *forwardedProperties[] = {
-    "cornerRadius", "expandedTopLeadingRadius", "expandedTopTrailingRadius", "expandedBottomLeadingRadius",
-    "expandedBottomTrailingRadius", "shoulderWidth", "notchAnimationStyle", "hoverBeamEnabled",
-    "hoverBeamInCompact", "hoverBeamInExpanded", "hoverBeamGradient", "hoverBeamAnimation", "hoverBeamWidth",
-    "hoverBeamSpeed", "hoverBeamSpread", "hoverBeamBrightness", "layoutEditing", "showMediaPlatformIcon",
-    "systemEvent", "focusDuration", "quranExpanded",
-};
-
 // Read into values of their own.
-constexpr const char *derivedFrom[] = {"media", "artwork", "adhanActivePrayer", "focusEnd"};
+constexpr const char *derivedFrom[] = {"media", "artwork", "adhanActivePrayer", "focusEnd", "systemEvent"};
 
 // What the compact wave draws with.
 constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "compactWaveSpeed",
@@ -97,8 +90,11 @@ void AppModelPanelModel::connectRootModel()
         }
         QObject::connect(&m_model, meta->property(index).notifySignal(), &m_sync, start);
     };
-    for (const char *name : forwardedProperties)
-        watch(name);
+    // What the model's root state holds reaches the root views as that state has it.
+    const NotchRootState *state = m_model.features()->notchRoot();
+    const QMetaObject &stateMeta = NotchRootState::staticMetaObject;
+    for (int index = stateMeta.propertyOffset(); index < stateMeta.propertyCount(); ++index)
+        QObject::connect(state, stateMeta.property(index).notifySignal(), &m_sync, start);
     for (const char *name : derivedFrom)
         watch(name);
     for (const char *name : paletteAndWelcomeInputs)
@@ -136,8 +132,12 @@ void AppModelPanelModel::connectRootModel()
 void AppModelPanelModel::syncRootModel()
 {
     NotchRootModel &root = *m_rootModel;
-    for (const char *name : forwardedProperties)
-        root.setProperty(name, m_model.property(name));
+    const NotchRootState *state = m_model.features()->notchRoot();
+    const QMetaObject &stateMeta = NotchRootState::staticMetaObject;
+    for (int index = stateMeta.propertyOffset(); index < stateMeta.propertyCount(); ++index) {
+        const QMetaProperty property = stateMeta.property(index);
+        property.write(&root, property.read(state));
+    }
     const MediaSnapshot media = m_model.media();
     root.setProperty("mediaAvailable", media.isAvailable());
     root.setProperty("mediaPlaying", media.isPlaying);
@@ -157,6 +157,7 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("artworkWaveColors", waveColors);
     const std::optional<QColor> average = m_model.artworkWaveAverage();
     root.setProperty("artworkWaveAverage", average ? QVariant(*average) : QVariant());
+    root.setProperty("systemEvent", QmlValue::toQml(m_model.systemEvent()));
     root.setProperty("adhanPlaying", m_model.adhanActivePrayer().has_value());
     root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
     const AgentHookCenter &hooks = m_model.agentHooks();

@@ -313,7 +313,7 @@ void AdhanDownloadDelegate::finished(QNetworkReply *reply)
 void AdhanDownloadDelegate::applyProgress(qint64 generation, qint64 received, qint64 expected)
 {
     AppModel *owner = model();
-    if (!owner || generation != owner->adhanDownloadGeneration || !owner->adhanDownloading())
+    if (!owner || generation != owner->m_adhanDownloadGeneration || !owner->adhanDownloading())
         return;
     if (expected < 1) {
         owner->setAdhanDownloadProgress(std::nullopt);
@@ -329,9 +329,9 @@ void AdhanDownloadDelegate::applyProgress(qint64 generation, qint64 received, qi
 void AdhanDownloadDelegate::fail(qint64 generation, const QString &message)
 {
     AppModel *owner = model();
-    if (!owner || generation != owner->adhanDownloadGeneration)
+    if (!owner || generation != owner->m_adhanDownloadGeneration)
         return;
-    owner->adhanDownloadTask = nullptr;
+    owner->m_adhanDownloadTask = nullptr;
     owner->setAdhanDownloading(false);
     owner->setAdhanDownloadProgress(std::nullopt);
     owner->setAdhanDownloadDetail(std::nullopt);

@@ -63,12 +63,12 @@ void AppModel::downloadAdhan()
         endDownload(*this, false, u"Adhan audio is ready for offline playback."_s);
         return;
     }
-    if (adhanDownloadTask && adhanDownloadTask->request().url() == url)
+    if (m_adhanDownloadTask && m_adhanDownloadTask->request().url() == url)
         return;
 
-    if (adhanDownloadTask)
-        adhanDownloadDelegate().abandon(adhanDownloadTask);
-    ++adhanDownloadGeneration;
+    if (m_adhanDownloadTask)
+        adhanDownloadDelegate().abandon(m_adhanDownloadTask);
+    ++m_adhanDownloadGeneration;
     setAdhanDownloadFailed(false);
     setAdhanDownloadMessage(u"Preparing download…"_s);
     setAdhanDownloadProgress(std::nullopt);
@@ -82,29 +82,29 @@ void AppModel::downloadAdhan()
     if (m_prepareAdhanRequest)
         m_prepareAdhanRequest(request);
     QNetworkReply *reply = adhanDownloadSession().get(request);
-    reply->setProperty(AdhanDownloadDelegate::descriptionProperty, QString::number(adhanDownloadGeneration));
-    adhanDownloadTask = reply;
+    reply->setProperty(AdhanDownloadDelegate::descriptionProperty, QString::number(m_adhanDownloadGeneration));
+    m_adhanDownloadTask = reply;
     adhanDownloadDelegate().watch(reply, url, adhanTransferTimeout, adhanTotalTimeout);
 }
 
 void AppModel::cancelAdhanDownload()
 {
     trace("cancelAdhanDownload"_L1);
-    ++adhanDownloadGeneration;
-    if (adhanDownloadTask)
-        adhanDownloadDelegate().abandon(adhanDownloadTask);
-    adhanDownloadTask = nullptr;
+    ++m_adhanDownloadGeneration;
+    if (m_adhanDownloadTask)
+        adhanDownloadDelegate().abandon(m_adhanDownloadTask);
+    m_adhanDownloadTask = nullptr;
     endDownload(*this, false, u"Download cancelled."_s);
 }
 
 void AppModel::installAdhanDownload(const QString &stagedFile, const std::optional<QUrl> &sourceURL, qint64 generation)
 {
     trace("installAdhanDownload"_L1);
-    if (generation != adhanDownloadGeneration) {
+    if (generation != m_adhanDownloadGeneration) {
         AdhanDownloadDelegate::removeOwnFile(stagedFile);
         return;
     }
-    adhanDownloadTask = nullptr;
+    m_adhanDownloadTask = nullptr;
     const QFileInfo staged(stagedFile);
     if (!staged.exists() || staged.size() < 1) {
         AdhanDownloadDelegate::removeOwnFile(stagedFile);
@@ -158,7 +158,7 @@ void AppModel::downloadSelectedAdhan()
 void AppModel::deleteAdhanAudio()
 {
     trace("deleteAdhanAudio"_L1);
-    if (adhanSound) {
+    if (m_adhanSound) {
         dropAdhanSound();
         retireAdhanSoon();
     }

@@ -30,13 +30,13 @@ void AppModel::showSystemEvent(const SystemEvent &incoming)
         event = event.replacingID(shown->id);
     const bool keepsIdentity = shown && shown->id == event.id;
 
-    systemEventTask.cancel();
+    m_systemEventTask.cancel();
     setSystemEvent(event);
     if (!keepsIdentity)
         layoutDidChange();
 
     const double lifetime = event.levelKind ? levelBannerLifetime : bannerLifetime;
-    systemEventTask = TaskHandle::start([this, id = event.id, lifetime](CancellationToken token) -> QCoro::Task<void> {
+    m_systemEventTask = TaskHandle::start([this, id = event.id, lifetime](CancellationToken token) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         const bool elapsed = co_await Async::sleep(lifetime, token, m_clock);
         if (!elapsed || !alive || token.isCancelled())
@@ -53,14 +53,14 @@ void AppModel::showSystemEvent(const SystemEvent &incoming)
 void AppModel::clearNowPlayingBanner()
 {
     trace("clearNowPlayingBanner"_L1);
-    if (!nowPlayingEventID)
+    if (!m_nowPlayingEventID)
         return;
     const std::optional<SystemEvent> &shown = systemEvent();
     // Another banner covers it: that one keeps its place and its timer.
-    if (!shown || shown->id != *nowPlayingEventID)
+    if (!shown || shown->id != *m_nowPlayingEventID)
         return;
-    nowPlayingEventID.reset();
-    systemEventTask.cancel();
+    m_nowPlayingEventID.reset();
+    m_systemEventTask.cancel();
     setSystemEvent(std::nullopt);
     layoutDidChange();
 }

@@ -86,9 +86,9 @@ void AppModel::announceMeeting(const QList<CalendarEvent> &timeline, const QDate
     if (!banner)
         return;
     const QString key = meetingAlertKey(*soon);
-    if (lastMeetingAlertKey == key)
+    if (m_lastMeetingAlertKey == key)
         return;
-    lastMeetingAlertKey = key;
+    m_lastMeetingAlertKey = key;
     showSystemEvent(*banner);
 }
 

@@ -58,12 +58,12 @@ void AppModel::recordClipboardChange()
     trace("recordClipboardChange"_L1);
     if (!enabledModules().contains(ModuleID::clipboardHistory))
         return;
-    if (!clipboardHistoryLoaded) {
+    if (!m_clipboardHistoryLoaded) {
         // Before the credentials load has run, a copy is not worth a history read of its own;
         // the stored history stays as it is.
-        if (!secretsLoaded)
+        if (!m_secretsLoaded)
             return;
-        clipboardHistoryLoaded = true;
+        m_clipboardHistoryLoaded = true;
         setClipboardClips(ClipboardHistoryStore::load(m_factory->clipboardHistoryPath()));
     }
     const ClipboardChangeCounter &clipboard = m_factory->clipboardCounter();
@@ -82,9 +82,9 @@ void AppModel::recordClipboardChange()
 void AppModel::loadClipboardHistoryIfNeeded()
 {
     trace("loadClipboardHistoryIfNeeded"_L1);
-    if (clipboardHistoryLoaded)
+    if (m_clipboardHistoryLoaded)
         return;
-    clipboardHistoryLoaded = true;
+    m_clipboardHistoryLoaded = true;
     setClipboardClips(ClipboardHistoryStore::load(m_factory->clipboardHistoryPath()));
 }
 

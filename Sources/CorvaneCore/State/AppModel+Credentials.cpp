@@ -109,7 +109,7 @@ void AppModel::loadSecretsInBackground()
     CredentialAccounts accounts{identifiers(ascAccounts()), identifiers(gpAccounts()), identifiers(hwAccounts()),
                                 identifiers(fbAccounts())};
     const bool loadClips = enabledModules().contains(ModuleID::clipboardHistory);
-    secretsLoad = TaskHandle::start([this, accounts = std::move(accounts), loadClips](CancellationToken token) -> QCoro::Task<void> {
+    m_secretsLoad = TaskHandle::start([this, accounts = std::move(accounts), loadClips](CancellationToken token) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         // Creation finishes before the first read.
         co_await NextTurn();
@@ -127,14 +127,14 @@ void AppModel::loadSecretsInBackground()
             clips = std::move(loaded);
         }
         applyLoadedSecrets(clips);
-        secretsReady.set();
+        m_secretsReady.set();
     });
 }
 
 void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &clips)
 {
     trace("applyLoadedSecrets"_L1);
-    secretsLoaded = true;
+    m_secretsLoaded = true;
     AppModelFactory &factory = *m_factory;
     const SecretCache &cache = factory.secretCache();
 
@@ -160,9 +160,9 @@ void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &cli
     editMetaAds([metaAdsStored](MetaAdsState &state) { state.connected = metaAdsStored; });
 
     // A history the recorder loaded meanwhile is newer than this one.
-    if (clips && !clipboardHistoryLoaded) {
+    if (clips && !m_clipboardHistoryLoaded) {
         setClipboardClips(*clips);
-        clipboardHistoryLoaded = true;
+        m_clipboardHistoryLoaded = true;
     }
 
     refreshAll();
@@ -171,5 +171,5 @@ void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &cli
 
 QCoro::Task<void> AppModel::awaitSecrets()
 {
-    co_await secretsReady.wait();
+    co_await m_secretsReady.wait();
 }

@@ -108,13 +108,13 @@ void AppModel::refreshDelivery()
 {
     trace("refreshDelivery"_L1);
     // A running refresh is overtaken: what it finds is dropped.
-    deliveryTask.cancel();
+    m_deliveryTask.cancel();
     setDeliveryCounts(std::nullopt);
     setDeliveryGitLabDetails(std::nullopt);
     setDeliveryError(std::nullopt);
     if (!isDeliveryVisible()) {
         setDeliverySyncing(false);
-        deliveryTask = {};
+        m_deliveryTask = {};
         return;
     }
     DeliveryInputs inputs{.gitHubToken = deliveryGitHubToken(),
@@ -125,7 +125,7 @@ void AppModel::refreshDelivery()
                           .jiraToken = deliveryJiraToken(),
                           .jiraWorkspace = jiraWorkspaceURL()};
     setDeliverySyncing(true);
-    deliveryTask = TaskHandle::start([this, inputs = std::move(inputs)](CancellationToken token) -> QCoro::Task<void> {
+    m_deliveryTask = TaskHandle::start([this, inputs = std::move(inputs)](CancellationToken token) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         co_await NextTurn();
         if (!alive || token.isCancelled())

@@ -15,7 +15,7 @@ namespace {
 const QString folderKey = u"dictionaryFolder"_s;
 
 QCoro::Task<void> answerLookUp(AppModel *model, LivenessToken alive, QString query, bool reversed, bool building,
-                               quint64 generation, const quint64 *current)
+                               quint64 generation, const quint64 *current, bool *reverseReady)
 {
     const QList<DictionaryEntry> entries = co_await model->dictionaryService().lookUp(query, reversed);
     if (!alive)
@@ -24,7 +24,7 @@ QCoro::Task<void> answerLookUp(AppModel *model, LivenessToken alive, QString que
     if (building) {
         // The reverse index now exists, unless another dictionary came meanwhile.
         if (isCurrent)
-            model->dictionaryReverseReady = true;
+            *reverseReady = true;
         model->setDictionaryBuilding(false);
     }
     // An answer to an older query, or from a dictionary replaced since, is dropped.
@@ -66,7 +66,7 @@ QCoro::Task<void> AppModel::activateDictionary(QUrl folder, bool persist)
         setDictionaryInfo(*loaded);
         setDictionaryFolder(folder);
         setDictionaryMessage(std::nullopt);
-        dictionaryReverseReady = false;
+        m_dictionaryReverseReady = false;
         if (persist)
             defaults().set(folderKey, path);
         if (!dictionaryQuery().isEmpty())
@@ -105,11 +105,11 @@ void AppModel::lookUp(const QString &query)
         return;
     }
     const bool reversed = dictionaryReversed();
-    const bool building = reversed && !dictionaryReverseReady;
+    const bool building = reversed && !m_dictionaryReverseReady;
     if (building)
         setDictionaryBuilding(true);
     Async::detach(answerLookUp(this, m_liveness.token(), trimmed, reversed, building, ++m_dictionaryGeneration,
-                               &m_dictionaryGeneration));
+                               &m_dictionaryGeneration, &m_dictionaryReverseReady));
 }
 
 void AppModel::changeDictionaryDirection(bool reversed)

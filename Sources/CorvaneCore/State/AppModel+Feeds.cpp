@@ -176,7 +176,7 @@ void AppModel::refreshRSS()
     }
     setRssBusy(true);
     setRssStatus(u"Loading "_s + (url.host().isEmpty() ? u"feed"_s : url.host()) + u"…"_s);
-    Async::detach(fetchRSS(url, ++rssLoadGeneration));
+    Async::detach(fetchRSS(url, ++m_rssLoadGeneration));
 }
 
 QCoro::Task<void> AppModel::fetchRSS(QUrl url, quint64 generation)
@@ -185,7 +185,7 @@ QCoro::Task<void> AppModel::fetchRSS(QUrl url, quint64 generation)
     const std::optional<FeedSnapshot> feed = co_await m_factory->rssService().fetch(url);
     // Only the newest load speaks: an older feed's items must not replace a newer one's, and
     // the band stays busy until the newest ends.
-    if (!alive || generation != rssLoadGeneration)
+    if (!alive || generation != m_rssLoadGeneration)
         co_return;
     setRssBusy(false);
     if (!feed) {

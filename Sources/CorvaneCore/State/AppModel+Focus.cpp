@@ -26,8 +26,8 @@ void AppModel::toggleFocus()
 {
     trace("toggleFocus"_L1);
     if (focusEnd()) {
-        focusTask.cancel();
-        focusTask = {};
+        m_focusTask.cancel();
+        m_focusTask = {};
         setFocusEnd(std::nullopt);
         return;
     }
@@ -43,9 +43,9 @@ void AppModel::toggleFocus()
 void AppModel::scheduleFocus(const QDateTime &until)
 {
     trace("scheduleFocus"_L1);
-    focusTask.cancel();
+    m_focusTask.cancel();
     setFocusEnd(until);
-    focusTask = TaskHandle::start([this, until](CancellationToken token) -> QCoro::Task<void> {
+    m_focusTask = TaskHandle::start([this, until](CancellationToken token) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         co_await NextTurn();
         if (!alive || token.isCancelled())
@@ -93,7 +93,7 @@ void AppModel::armReminder(double minutes)
 void AppModel::cancelReminder()
 {
     trace("cancelReminder"_L1);
-    reminderTask.cancel();
+    m_reminderTask.cancel();
     withdrawReminderNotification();
     setReminderDate(std::nullopt);
     defaults().remove(u"reminderDate"_s);

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 void AppModel::start()
 {
-    if (pollTask)
+    if (m_pollTask)
         return;
     trace("start"_L1);
 
@@ -50,11 +50,11 @@ void AppModel::start()
     if (const std::optional<QDateTime> date = reminderDate(); date && *date > now())
         scheduleReminderNotification(*date, reminderTitle());
 
-    pollTask = TaskHandle::start([this](CancellationToken token) { return systemLoop(token); });
-    calendarTask = TaskHandle::start([this](CancellationToken token) { return moduleLoop(token); });
+    m_pollTask = TaskHandle::start([this](CancellationToken token) { return systemLoop(token); });
+    m_calendarTask = TaskHandle::start([this](CancellationToken token) { return moduleLoop(token); });
     if (enabledModules().contains(ModuleID::prayer) && !city().isEmpty())
         refreshPrayer();
-    aiUsageTask = TaskHandle::start([this](CancellationToken token) { return storeLoop(token); });
+    m_aiUsageTask = TaskHandle::start([this](CancellationToken token) { return storeLoop(token); });
 }
 
 void AppModel::installEventCallbacks()
@@ -140,9 +140,9 @@ void AppModel::refreshConnectedDisplays()
 
 void AppModel::setupRemoteCommands()
 {
-    if (remoteCommandsConfigured)
+    if (m_remoteCommandsConfigured)
         return;
-    remoteCommandsConfigured = true;
+    m_remoteCommandsConfigured = true;
     trace("setupRemoteCommands"_L1);
     m_mediaKeySource = m_factory->mediaKeySource();
     // The press is answered at once; the command goes out on the next turn.
@@ -155,7 +155,7 @@ void AppModel::applyBlackBand()
     trace("applyBlackBand"_L1);
     // The desktop answers later; the band's own service keeps what it needs to put the user's
     // picture back, so the model need not wait.
-    blackBandTask = TaskHandle::start([&service = menuBarWallpaperService(), enabled = fullBlackMenuBar()](CancellationToken) -> QCoro::Task<void> {
+    m_blackBandTask = TaskHandle::start([&service = menuBarWallpaperService(), enabled = fullBlackMenuBar()](CancellationToken) -> QCoro::Task<void> {
         co_await service.applyBlackBand(enabled);
     });
 }

@@ -41,9 +41,9 @@ void AppModel::requestCurrentLocation()
     trace("requestCurrentLocation"_L1);
     if (locationStatus() == locatingSentence)
         return;
-    locationTask.cancel();
+    m_locationTask.cancel();
     setLocationStatus(locatingSentence);
-    locationTask = TaskHandle::start([this](CancellationToken token) -> QCoro::Task<void> {
+    m_locationTask = TaskHandle::start([this](CancellationToken token) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         // The request starts once the caller has returned, like every other task.
         co_await NextTurn();
@@ -56,7 +56,7 @@ void AppModel::requestCurrentLocation()
         if (const auto *error = std::get_if<LocationError>(&result)) {
             // What an earlier success stored stays.
             setLocationStatus(LocationService::statusSentence(*error));
-            locationTask = {};
+            m_locationTask = {};
             co_return;
         }
         const LocatedPlace &place = std::get<LocatedPlace>(result);
@@ -76,7 +76,7 @@ void AppModel::requestCurrentLocation()
             defaults().set(u"country"_s, place.country);
         }
         setLocationStatus(std::nullopt);
-        locationTask = {};
+        m_locationTask = {};
         refreshPrayer();
         refreshWeather();
     });

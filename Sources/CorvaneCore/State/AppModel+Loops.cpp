@@ -101,7 +101,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
     }, Qt::QueuedConnection);
     // Turned on: what was copied meanwhile counts, as a pass would have found it.
     connect(this, &AppModelState::enabledModulesChanged, this, [this, readsClipboard] {
-        if (readsClipboard() && pollTask)
+        if (readsClipboard() && m_pollTask)
             pollClipboard();
     });
 
@@ -126,7 +126,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
         }
         // The player is read once here; after that its own announcements bring each change.
         // A player command under way settles the state itself; reading now would undo it.
-        if (firstPass && pendingMediaCommands == 0) {
+        if (firstPass && m_pendingMediaCommands == 0) {
             co_await refreshMedia(false);
             if (!alive)
                 co_return;
@@ -239,8 +239,8 @@ QCoro::Task<void> AppModel::storeLoop(CancellationToken token)
 void AppModel::startUpdateChecks()
 {
     trace("startUpdateChecks"_L1);
-    updateCheckTask.cancel();
-    updateCheckTask = TaskHandle::start([this](CancellationToken token) { return updateCheckLoop(token); });
+    m_updateCheckTask.cancel();
+    m_updateCheckTask = TaskHandle::start([this](CancellationToken token) { return updateCheckLoop(token); });
 }
 
 QCoro::Task<void> AppModel::updateCheckLoop(CancellationToken token)
@@ -281,9 +281,9 @@ void AppModel::pollClipboard()
     trace("pollClipboard"_L1);
     ClipboardChangeCounter &clipboard = m_factory->clipboardCounter();
     const qint64 changes = clipboard.changeCount();
-    if (changes == lastPasteboardChange)
+    if (changes == m_lastPasteboardChange)
         return;
-    lastPasteboardChange = changes;
+    m_lastPasteboardChange = changes;
     recordClipboardChange();
     if (!enabledModules().contains(ModuleID::shortcuts))
         return;
@@ -320,8 +320,8 @@ void AppModel::checkAdhan(const QDateTime &now)
 
     if (const std::optional<PrayerTime> due = schedule->duePrayer(now, adhanPrayerNames(), 60, calendar)) {
         const QString key = prayerDayKey(*dayStart, due->id());
-        if (!playedPrayerKeys.contains(key)) {
-            playedPrayerKeys.insert(key);
+        if (!m_playedPrayerKeys.contains(key)) {
+            m_playedPrayerKeys.insert(key);
             if (media().isPlaying)
                 send(PlayerCommand{.action = PlayerCommand::Toggle{}});
             setAdhanActivePrayer(*due);
@@ -332,7 +332,7 @@ void AppModel::checkAdhan(const QDateTime &now)
     }
     // Only today's keys are kept.
     const QString today = prayerDayKey(*dayStart, QString());
-    playedPrayerKeys.removeIf([&today](const QString &key) { return !key.startsWith(today); });
+    m_playedPrayerKeys.removeIf([&today](const QString &key) { return !key.startsWith(today); });
 }
 
 void AppModel::refreshWeather()

@@ -28,11 +28,11 @@ QCoro::Task<void> AppModel::loadM3U(QString source)
     if (trimmed.isEmpty() || m3u().loading)
         co_return;
     editM3u([](M3UState &state) { state.loading = true; });
-    const quint64 generation = ++m3uLoadGeneration;
+    const quint64 generation = ++m_m3uLoadGeneration;
     const QPointer<AppModel> self(this);
     const M3ULoader::Result result = co_await m_factory->loadPlaylist(trimmed);
     // Cleared or reloaded meanwhile: this playlist is no longer the one asked for.
-    if (!self || generation != m3uLoadGeneration)
+    if (!self || generation != m_m3uLoadGeneration)
         co_return;
 
     M3UState state = m3u();
@@ -88,7 +88,7 @@ void AppModel::playM3U(const M3UChannel &channel)
     defaults().set(channelKey, id);
 
     StreamPlayer &player = ensureM3UPlayer();
-    m3uItem = player.setSource(channel.url);
+    m_m3uItem = player.setSource(channel.url);
     observeM3UItem();
     player.play();
     editM3u([](M3UState &state) { state.playing = true; });
@@ -96,25 +96,25 @@ void AppModel::playM3U(const M3UChannel &channel)
 
 StreamPlayer &AppModel::ensureM3UPlayer()
 {
-    if (!m3uPlayer) {
-        m3uPlayer = m_factory->streamPlayer("m3uPlayer");
+    if (!m_m3uPlayer) {
+        m_m3uPlayer = m_factory->streamPlayer("m3uPlayer");
         // The picture's output is put in place before anything plays: the media player does
         // not take up a video output given while it plays, so a view shown later would stay
         // dark until the next channel.
-        static_cast<void>(VideoFrameFanOut::of(m3uPlayer->videoSource()));
+        static_cast<void>(VideoFrameFanOut::of(m_m3uPlayer->videoSource()));
     }
-    return *m3uPlayer;
+    return *m_m3uPlayer;
 }
 
 void AppModel::observeM3UItem()
 {
-    for (const QMetaObject::Connection &observation : std::as_const(m3uObservations))
+    for (const QMetaObject::Connection &observation : std::as_const(m_m3uObservations))
         disconnect(observation);
-    m3uObservations.clear();
-    StreamPlayer *player = m3uPlayer.get();
+    m_m3uObservations.clear();
+    StreamPlayer *player = m_m3uPlayer.get();
     // One player serves every channel: what it says about an item replaced since is dropped.
-    const auto current = [this](StreamPlayer::Item item) { return item != 0 && item == m3uItem; };
-    m3uObservations.append(connect(player, &StreamPlayer::failed, this, [this, current](StreamPlayer::Item item) {
+    const auto current = [this](StreamPlayer::Item item) { return item != 0 && item == m_m3uItem; };
+    m_m3uObservations.append(connect(player, &StreamPlayer::failed, this, [this, current](StreamPlayer::Item item) {
         if (!current(item))
             return;
         const QString message = tr("This stream couldn't play. It may be offline or need a different player.");
@@ -124,22 +124,22 @@ void AppModel::observeM3UItem()
             state.buffering = false;
         });
     }));
-    m3uObservations.append(connect(player, &StreamPlayer::ready, this, [this, current](StreamPlayer::Item item) {
+    m_m3uObservations.append(connect(player, &StreamPlayer::ready, this, [this, current](StreamPlayer::Item item) {
         if (current(item) && m3u().buffering)
             editM3u([](M3UState &state) { state.buffering = false; });
     }));
-    m3uObservations.append(connect(player, &StreamPlayer::hasVideoChanged, this,
+    m_m3uObservations.append(connect(player, &StreamPlayer::hasVideoChanged, this,
                                    [this, current](StreamPlayer::Item item, bool hasVideo) {
                                        if (current(item) && m3u().hasVideo != hasVideo)
                                            editM3u([hasVideo](M3UState &state) { state.hasVideo = hasVideo; });
                                    }));
-    m3uObservations.append(connect(player, &StreamPlayer::waitingChanged, this,
+    m_m3uObservations.append(connect(player, &StreamPlayer::waitingChanged, this,
                                    [this, current](StreamPlayer::Item item, bool waiting) {
                                        if (current(item) && m3u().buffering != waiting)
                                            editM3u([waiting](M3UState &state) { state.buffering = waiting; });
                                    }));
     // A finite stream that ends no longer plays, and waits for nothing.
-    m3uObservations.append(connect(player, &StreamPlayer::ended, this, [this, current](StreamPlayer::Item item) {
+    m_m3uObservations.append(connect(player, &StreamPlayer::ended, this, [this, current](StreamPlayer::Item item) {
         if (!current(item) || (!m3u().playing && !m3u().buffering))
             return;
         editM3u([](M3UState &state) {
@@ -152,8 +152,8 @@ void AppModel::observeM3UItem()
 void AppModel::stopM3U()
 {
     trace("stopM3U"_L1);
-    if (m3uPlayer)
-        m3uPlayer->pause();
+    if (m_m3uPlayer)
+        m_m3uPlayer->pause();
     if (m3u().playing || m3u().buffering) {
         editM3u([](M3UState &state) {
             state.playing = false;
@@ -170,8 +170,8 @@ void AppModel::toggleM3U()
         return;
     }
     // A paused stream resumes where it is; a failed one starts afresh below.
-    if (m3uPlayer && m3uPlayer->item() != 0 && !m3uPlayer->hasFailed()) {
-        m3uPlayer->play();
+    if (m_m3uPlayer && m_m3uPlayer->item() != 0 && !m_m3uPlayer->hasFailed()) {
+        m_m3uPlayer->play();
         editM3u([](M3UState &state) { state.playing = true; });
         return;
     }
@@ -208,10 +208,10 @@ void AppModel::clearM3U()
 {
     trace("clearM3U"_L1);
     stopM3U();
-    if (m3uPlayer)
-        m3uItem = m3uPlayer->setSource(QUrl());
+    if (m_m3uPlayer)
+        m_m3uItem = m_m3uPlayer->setSource(QUrl());
     // A load still running belongs to the playlist cleared here.
-    ++m3uLoadGeneration;
+    ++m_m3uLoadGeneration;
     setM3u(M3UState{});
     defaults().remove(sourceKey);
     defaults().remove(channelKey);
@@ -239,7 +239,7 @@ void AppModel::openModuleSettings(const QString &module)
 
 QObject *AppModel::m3uVideoSource() const
 {
-    QObject *source = m3uPlayer ? m3uPlayer->videoSource() : nullptr;
+    QObject *source = m_m3uPlayer ? m_m3uPlayer->videoSource() : nullptr;
     // Handed to QML without a parent, the player would become the engine's to collect, and
     // the model would later delete it a second time.
     if (source)

@@ -85,7 +85,7 @@ void AppModel::followMediaPlayers()
     // Nothing asks the players while nothing changes: each announcement brings one read.
     connect(&mediaService(), &MediaService::changed, this, [this] {
         // A command under way reads the player itself; what it may miss is read as it settles.
-        if (pendingMediaCommands > 0) {
+        if (m_pendingMediaCommands > 0) {
             m_mediaChangedDuringCommand = true;
             return;
         }
@@ -107,25 +107,25 @@ QCoro::Task<void> AppModel::refreshMedia(bool forceAssets)
         next.position = adjustedBrowserPosition(media(), currentPosition(now()), next);
 
     // A player can still report playing just after the user paused it here.
-    if (lastUserPauseAt && secondsBetween(*lastUserPauseAt, now()) < pauseGraceSeconds
+    if (m_lastUserPauseAt && secondsBetween(*m_lastUserPauseAt, now()) < pauseGraceSeconds
         && next.identity() == media().identity() && next.isPlaying)
         next.isPlaying = false;
 
     const MediaSnapshot prior = media();
     const bool trackChanged = prior.identity() != next.identity();
     const bool loadAssets = trackChanged || forceAssets;
-    const bool started = shouldShowNowPlaying(prior, next, hasObservedMedia);
+    const bool started = shouldShowNowPlaying(prior, next, m_hasObservedMedia);
 
     // An unchanged sample keeps the old anchor, so the extrapolated position keeps running.
     if (next != media()) {
         setMediaAnchor(now());
         setMedia(next);
     }
-    hasObservedMedia = true;
+    m_hasObservedMedia = true;
 
     if (started) {
         const SystemEvent banner = nowPlayingBanner(next);
-        nowPlayingEventID = banner.id;
+        m_nowPlayingEventID = banner.id;
         showSystemEvent(banner);
     } else if ((prior.isPlaying && !next.isPlaying) || (prior.isAvailable() && !next.isAvailable())) {
         clearNowPlayingBanner();
@@ -190,16 +190,16 @@ void AppModel::send(const PlayerCommand &asked)
                 shown.position = position;
                 shown.isPlaying = false;
             });
-            lastUserPauseAt = at;
+            m_lastUserPauseAt = at;
         } else {
             setMediaAnchor(at);
             editMedia([](MediaSnapshot &shown) { shown.isPlaying = true; });
-            lastUserPauseAt.reset();
+            m_lastUserPauseAt.reset();
         }
     }
 
-    ++pendingMediaCommands;
-    const qint64 generation = ++mediaCommandGeneration;
+    ++m_pendingMediaCommands;
+    const qint64 generation = ++m_mediaCommandGeneration;
     // Dropping the task detaches it: it runs on and settles the count itself.
     static_cast<void>(followMediaCommand(command, source, generation));
 }
@@ -218,7 +218,7 @@ QCoro::Task<void> AppModel::followMediaCommand(PlayerCommand command, std::optio
     if (!self)
         co_return;
     // A newer command reads the player for both.
-    if (mediaCommandGeneration == generation) {
+    if (m_mediaCommandGeneration == generation) {
         m_mediaChangedDuringCommand = false;
         co_await refreshMedia(false);
         if (!self)
@@ -227,7 +227,7 @@ QCoro::Task<void> AppModel::followMediaCommand(PlayerCommand command, std::optio
             co_await Async::sleep(toggleSecondReadDelay, stop, waits);
             if (!self)
                 co_return;
-            if (mediaCommandGeneration == generation) {
+            if (m_mediaCommandGeneration == generation) {
                 m_mediaChangedDuringCommand = false;
                 co_await refreshMedia(false);
                 if (!self)
@@ -235,8 +235,8 @@ QCoro::Task<void> AppModel::followMediaCommand(PlayerCommand command, std::optio
             }
         }
     }
-    --pendingMediaCommands;
-    if (pendingMediaCommands == 0 && std::exchange(m_mediaChangedDuringCommand, false))
+    --m_pendingMediaCommands;
+    if (m_pendingMediaCommands == 0 && std::exchange(m_mediaChangedDuringCommand, false))
         static_cast<void>(refreshMedia(false));
 }
 

@@ -30,8 +30,8 @@ void AppModel::setFocusLength(double minutes)
         return;
     // A new length ends the running period; the next one starts from the button.
     setFocusEnd(std::nullopt);
-    focusTask.cancel();
-    focusTask = {};
+    m_focusTask.cancel();
+    m_focusTask = {};
     storeFocusDuration(seconds);
 }
 

@@ -63,25 +63,28 @@ QCoro::Task<void> panelTranslate(AppModel *model, LivenessToken alive, Translati
     model->setTranslateBusy(false);
 }
 
-QCoro::Task<void> panelLoadCryptoHistory(AppModel *model, LivenessToken alive, CryptoService *service, QString id)
+// `wanted` and `fetchedAt` are the model's; the token says whether they still exist.
+QCoro::Task<void> panelLoadCryptoHistory(AppModel *model, LivenessToken alive, CryptoService *service, QString id,
+                                         const QString *wanted, QHash<QString, QDateTime> *fetchedAt)
 {
     const QList<double> prices = co_await service->history(id, CryptoService::defaultDays);
     // A late answer for a coin the card no longer shows would replace the right one.
-    if (!alive || prices.isEmpty() || model->wantedCryptoHistoryID != id)
+    if (!alive || prices.isEmpty() || *wanted != id)
         co_return;
     model->setCryptoHistory(prices);
     model->setCryptoHistoryID(id);
-    model->historyAt.insert(u"crypto|"_s + id, model->now());
+    fetchedAt->insert(u"crypto|"_s + id, model->now());
 }
 
-QCoro::Task<void> panelLoadStockHistory(AppModel *model, LivenessToken alive, StockService *service, QString symbol)
+QCoro::Task<void> panelLoadStockHistory(AppModel *model, LivenessToken alive, StockService *service, QString symbol,
+                                        const QString *wanted, QHash<QString, QDateTime> *fetchedAt)
 {
     const QList<double> closes = co_await service->history(symbol);
-    if (!alive || closes.isEmpty() || model->wantedStockHistorySymbol != symbol)
+    if (!alive || closes.isEmpty() || *wanted != symbol)
         co_return;
     model->setStockHistory(closes);
     model->setStockHistorySymbol(symbol);
-    model->historyAt.insert(u"stock|"_s + symbol, model->now());
+    fetchedAt->insert(u"stock|"_s + symbol, model->now());
 }
 
 } // namespace
@@ -104,7 +107,7 @@ void AppModel::adjustFocus(double minutes)
 void AppModel::startFocus(double minutes)
 {
     trace("startFocus"_L1);
-    focusTask.cancel();
+    m_focusTask.cancel();
     setFocusEnd(std::nullopt);
     storeFocusDuration(FocusTimeline::clampedDuration(minutes));
     toggleFocus();
@@ -224,7 +227,7 @@ void AppModel::swapCurrencyBase(const QString &code)
 void AppModel::toggleAudioPlayback(const AudioRecording &recording)
 {
     trace("toggleAudioPlayback"_L1);
-    audioPlaybackTask.cancel();
+    m_audioPlaybackTask.cancel();
     if (playingAudioURL() == recording.url) {
         audioRecorder().stopPlayback();
         setPlayingAudioURL(std::nullopt);
@@ -236,7 +239,7 @@ void AppModel::toggleAudioPlayback(const AudioRecording &recording)
     }
     setPlayingAudioURL(recording.url);
     const double length = std::max(recording.duration, panelMemoMinimumPlay);
-    audioPlaybackTask = TaskHandle::start([this, length](CancellationToken token) -> QCoro::Task<void> {
+    m_audioPlaybackTask = TaskHandle::start([this, length](CancellationToken token) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         const bool elapsed = co_await Async::sleep(length, token, m_clock);
         if (!elapsed || !alive || token.isCancelled())
@@ -249,7 +252,7 @@ void AppModel::deleteAudioRecording(const AudioRecording &recording)
 {
     trace("deleteAudioRecording"_L1);
     if (playingAudioURL() == recording.url) {
-        audioPlaybackTask.cancel();
+        m_audioPlaybackTask.cancel();
         setPlayingAudioURL(std::nullopt);
     }
     // A memo that could not be moved to the trash leaves the list all the same.
@@ -269,27 +272,29 @@ void AppModel::revealAudioRecording(const AudioRecording &recording)
 void AppModel::refreshCryptoHistory(const QString &id)
 {
     trace("refreshCryptoHistory"_L1);
-    wantedCryptoHistoryID = id;
-    const std::optional<QDateTime> loaded = historyAt.contains(u"crypto|"_s + id)
-                                                ? std::optional(historyAt.value(u"crypto|"_s + id))
+    m_wantedCryptoHistoryID = id;
+    const std::optional<QDateTime> loaded = m_historyAt.contains(u"crypto|"_s + id)
+                                                ? std::optional(m_historyAt.value(u"crypto|"_s + id))
                                                 : std::nullopt;
     if (cryptoHistoryID() == id && !cryptoHistory().isEmpty() && loaded
         && loaded->msecsTo(now()) < panelHistoryFreshness * 1000)
         return;
-    static_cast<void>(panelLoadCryptoHistory(this, m_liveness.token(), &cryptoService(), id));
+    static_cast<void>(panelLoadCryptoHistory(this, m_liveness.token(), &cryptoService(), id,
+                                                   &m_wantedCryptoHistoryID, &m_historyAt));
 }
 
 void AppModel::refreshStockHistory(const QString &symbol)
 {
     trace("refreshStockHistory"_L1);
-    wantedStockHistorySymbol = symbol;
-    const std::optional<QDateTime> loaded = historyAt.contains(u"stock|"_s + symbol)
-                                                ? std::optional(historyAt.value(u"stock|"_s + symbol))
+    m_wantedStockHistorySymbol = symbol;
+    const std::optional<QDateTime> loaded = m_historyAt.contains(u"stock|"_s + symbol)
+                                                ? std::optional(m_historyAt.value(u"stock|"_s + symbol))
                                                 : std::nullopt;
     if (stockHistorySymbol() == symbol && !stockHistory().isEmpty() && loaded
         && loaded->msecsTo(now()) < panelHistoryFreshness * 1000)
         return;
-    static_cast<void>(panelLoadStockHistory(this, m_liveness.token(), &stockService(), symbol));
+    static_cast<void>(panelLoadStockHistory(this, m_liveness.token(), &stockService(), symbol,
+                                                  &m_wantedStockHistorySymbol, &m_historyAt));
 }
 
 void AppModel::toggleLyricsFocus()

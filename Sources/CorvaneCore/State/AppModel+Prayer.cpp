@@ -47,7 +47,7 @@ void AppModel::refreshPrayer()
     const QString key = prayerRequestKey();
     // From here on the reply of any earlier refresh is stale, also when this one fetches nothing.
     const QUuid request = QUuid::createUuid();
-    prayerRequestID = request;
+    m_prayerRequestID = request;
 
     // The schedule on show stays only when it was fetched for this place and calculation and
     // still holds; otherwise the views show none until the fetch succeeds.
@@ -76,7 +76,7 @@ void AppModel::refreshPrayer()
         if (!alive)
             co_return;
         // Overtaken by a newer refresh, or the place or calculation changed meanwhile.
-        if (model->prayerRequestID != request || model->prayerRequestKey() != key)
+        if (model->m_prayerRequestID != request || model->prayerRequestKey() != key)
             co_return;
         const QDateTime current = model->now();
         if (!holdsAt(reply, current)) {
@@ -149,7 +149,7 @@ void AppModel::playAdhan()
 {
     trace("playAdhan"_L1);
     // A running adhan is never restarted.
-    if (adhanSound && adhanSound->isPlaying())
+    if (m_adhanSound && m_adhanSound->isPlaying())
         return;
     const std::optional<QUrl> file = adhanSoundURL();
     if (!file) {
@@ -160,7 +160,7 @@ void AppModel::playAdhan()
     }
 
     // A new sound for every adhan, the previous one let go.
-    if (adhanSound)
+    if (m_adhanSound)
         dropAdhanSound();
     const QFileInfo audio(file->toLocalFile());
     if (!file->isLocalFile() || !audio.isFile() || !audio.isReadable()) {
@@ -168,14 +168,14 @@ void AppModel::playAdhan()
         retireAdhanSoon();
         return;
     }
-    adhanSound = makeStreamPlayer("adhanSound");
-    StreamPlayer *sound = adhanSound.get();
+    m_adhanSound = makeStreamPlayer("adhanSound");
+    StreamPlayer *sound = m_adhanSound.get();
     const StreamPlayer::Item item = sound->setSource(*file);
     // Its end, or audio no decoder reads, ends the adhan; the report comes from inside the
     // player, which is let go only on the next turn.
     const auto over = [this, sound = QPointer<StreamPlayer>(sound), item](StreamPlayer::Item reported) {
         // A report of a sound let go meanwhile is no news of the adhan.
-        if (reported != item || !sound || adhanSound.get() != sound.data())
+        if (reported != item || !sound || m_adhanSound.get() != sound.data())
             return;
         if (sound->hasFailed()) {
             // As if it could not be made: nothing plays, nothing is said, the adhan ends.
@@ -196,8 +196,8 @@ void AppModel::retireFinishedAdhan()
     trace("retireFinishedAdhan"_L1);
     if (!adhanActivePrayer())
         return;
-    if (adhanSound) {
-        if (!adhanSound->isPlaying())
+    if (m_adhanSound) {
+        if (!m_adhanSound->isPlaying())
             stopAdhan();
         return;
     }
@@ -210,22 +210,22 @@ void AppModel::stopAdhan()
 {
     trace("stopAdhan"_L1);
     // Every late report of the download is ignored; its message and failure flag stay.
-    ++adhanDownloadGeneration;
-    if (adhanDownloadTask)
-        adhanDownloadDelegate().abandon(adhanDownloadTask);
-    adhanDownloadTask = nullptr;
+    ++m_adhanDownloadGeneration;
+    if (m_adhanDownloadTask)
+        adhanDownloadDelegate().abandon(m_adhanDownloadTask);
+    m_adhanDownloadTask = nullptr;
     setAdhanDownloading(false);
     setAdhanDownloadProgress(std::nullopt);
     setAdhanDownloadDetail(std::nullopt);
 
-    if (adhanSound)
+    if (m_adhanSound)
         dropAdhanSound();
     setAdhanActivePrayer(std::nullopt);
 
     // Only the prayer's own banner goes; any other stays where it is.
     const std::optional<SystemEvent> &shown = systemEvent();
     if (shown && (isPrayerBanner(*shown) || shown->title == localized(CORVANE_TR_NOOP("Prayer time")))) {
-        systemEventTask.cancel();
+        m_systemEventTask.cancel();
         setSystemEvent(std::nullopt);
         layoutDidChange();
     }
@@ -233,9 +233,9 @@ void AppModel::stopAdhan()
 
 void AppModel::dropAdhanSound()
 {
-    if (!adhanSound)
+    if (!m_adhanSound)
         return;
-    StreamPlayer *sound = adhanSound.release();
+    StreamPlayer *sound = m_adhanSound.release();
     sound->disconnect(this);
     sound->pause();
     // It may be the one reporting right now.

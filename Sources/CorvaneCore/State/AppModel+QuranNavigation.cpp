@@ -24,14 +24,14 @@ void AppModel::selectQuranSurah(qint64 surah, qint64 ayah)
         setQuranSurahNumber(surah);
         setQuranAyahNumber(selectedAyah);
         setQuranPage({});
-        quranPageSurah.reset();
+        m_quranPageSurah.reset();
         setQuranMushafPage(std::nullopt);
         defaults().set(u"quranSurahNumber"_s, surah);
         defaults().set(u"quranAyahNumber"_s, selectedAyah);
         startQuranAyahLoad();
         return;
     }
-    if (quranArabicCache.contains(surah) && quranTranslationCache.contains(surah)) {
+    if (m_quranArabicCache.contains(surah) && m_quranTranslationCache.contains(surah)) {
         selectQuranAyah(ayah);
         return;
     }
@@ -94,7 +94,7 @@ void AppModel::goToQuranVerseOfDay()
 
 std::optional<double> AppModel::quranPosition() const
 {
-    const QHash<qint64, qint64> globals = quranGlobalAyahCache.value(quranSurahNumber());
+    const QHash<qint64, qint64> globals = m_quranGlobalAyahCache.value(quranSurahNumber());
     const auto global = globals.constFind(quranAyahNumber());
     if (global == globals.cend())
         return std::nullopt;
@@ -119,8 +119,8 @@ void AppModel::quranExpandedStored(bool previous)
         return;
     }
     // Closing pauses and keeps the item, so play resumes the same ayah.
-    if (quranAudioPlayer)
-        quranAudioPlayer->pause();
+    if (m_quranAudioPlayer)
+        m_quranAudioPlayer->pause();
     setQuranPlaying(false);
 }
 

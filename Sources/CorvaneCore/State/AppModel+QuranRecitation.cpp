@@ -19,9 +19,9 @@ void AppModel::toggleQuranRecitation()
         return;
     }
     const std::pair<qint64, qint64> selected{quranSurahNumber(), quranAyahNumber()};
-    if (quranAudioPlayer && quranAudioAyah == selected && quranAudioPlayer->item() != 0
-        && quranAudioPlayer->item() == quranAudioItem) {
-        quranAudioPlayer->play();
+    if (m_quranAudioPlayer && m_quranAudioAyah == selected && m_quranAudioPlayer->item() != 0
+        && m_quranAudioPlayer->item() == m_quranAudioItem) {
+        m_quranAudioPlayer->play();
         setQuranPlaying(true);
         return;
     }
@@ -46,22 +46,22 @@ void AppModel::playQuranAyah(qint64 number)
         defaults().set(u"quranAyahNumber"_s, number);
         updateQuranText();
     }
-    if (!quranAudioPlayer)
-        quranAudioPlayer = m_factory->streamPlayer("quranAudioPlayer");
-    quranAudioItem = quranAudioPlayer->setSource(*address);
-    quranAudioAyah = std::pair{quranSurahNumber(), number};
-    observeQuranRecitationEnd(quranAudioItem, quranSurahNumber(), number);
-    quranAudioPlayer->play();
+    if (!m_quranAudioPlayer)
+        m_quranAudioPlayer = m_factory->streamPlayer("quranAudioPlayer");
+    m_quranAudioItem = m_quranAudioPlayer->setSource(*address);
+    m_quranAudioAyah = std::pair{quranSurahNumber(), number};
+    observeQuranRecitationEnd(m_quranAudioItem, quranSurahNumber(), number);
+    m_quranAudioPlayer->play();
     setQuranPlaying(true);
 }
 
 void AppModel::observeQuranRecitationEnd(StreamPlayer::Item item, qint64 surah, qint64 ayah)
 {
-    disconnect(quranAudioEndObserver);
-    disconnect(quranAudioFailureObserver);
+    disconnect(m_quranAudioEndObserver);
+    disconnect(m_quranAudioFailureObserver);
     // Queued, so the player has finished its own report before the next item replaces this one.
-    quranAudioEndObserver = connect(
-        quranAudioPlayer.get(), &StreamPlayer::ended, this,
+    m_quranAudioEndObserver = connect(
+        m_quranAudioPlayer.get(), &StreamPlayer::ended, this,
         [this, item, surah, ayah](StreamPlayer::Item ended) {
             if (ended != item || !quranPlaying() || quranSurahNumber() != surah || quranAyahNumber() != ayah)
                 return;
@@ -73,10 +73,10 @@ void AppModel::observeQuranRecitationEnd(StreamPlayer::Item item, qint64 surah, 
         },
         Qt::QueuedConnection);
     // A recording that cannot stream would otherwise leave the reader "playing" for ever.
-    quranAudioFailureObserver = connect(
-        quranAudioPlayer.get(), &StreamPlayer::failed, this,
+    m_quranAudioFailureObserver = connect(
+        m_quranAudioPlayer.get(), &StreamPlayer::failed, this,
         [this, item](StreamPlayer::Item failed) {
-            if (failed != item || quranAudioItem != item)
+            if (failed != item || m_quranAudioItem != item)
                 return;
             stopQuranRecitation(true);
             setQuranError(tr("This recitation couldn't play — check your connection."));
@@ -87,14 +87,14 @@ void AppModel::observeQuranRecitationEnd(StreamPlayer::Item item, qint64 surah, 
 void AppModel::stopQuranRecitation(bool discard)
 {
     trace("stopQuranRecitation"_L1);
-    if (quranAudioPlayer)
-        quranAudioPlayer->pause();
+    if (m_quranAudioPlayer)
+        m_quranAudioPlayer->pause();
     setQuranPlaying(false);
     if (!discard)
         return;
-    if (quranAudioPlayer)
-        quranAudioItem = quranAudioPlayer->setSource(QUrl());
-    quranAudioAyah.reset();
+    if (m_quranAudioPlayer)
+        m_quranAudioItem = m_quranAudioPlayer->setSource(QUrl());
+    m_quranAudioAyah.reset();
 }
 
 void AppModel::setQuranReciter(QuranReciter reciter)

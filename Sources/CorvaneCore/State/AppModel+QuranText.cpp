@@ -30,9 +30,9 @@ const QuranSurah *findSurah(const QList<QuranSurah> &surahs, qint64 number)
 QCoro::Task<void> AppModel::loadQuranSurahList()
 {
     trace("loadQuranSurahs"_L1);
-    if (!quranSurahs().isEmpty() || quranSurahsLoading)
+    if (!quranSurahs().isEmpty() || m_quranSurahsLoading)
         co_return;
-    quranSurahsLoading = true;
+    m_quranSurahsLoading = true;
     const LivenessToken alive = m_liveness.token();
 
     // The offline list shows at once; the service's copy follows and wins when it differs.
@@ -49,7 +49,7 @@ QCoro::Task<void> AppModel::loadQuranSurahList()
     const QuranResult<QList<QuranSurah>> fetched = co_await std::move(fetching);
     if (!alive)
         co_return;
-    quranSurahsLoading = false;
+    m_quranSurahsLoading = false;
     if (fetched && fetched->size() == surahCount) {
         m_factory->quranOfflineStore().storeSurahs(*fetched);
         if (*fetched != quranSurahs())
@@ -70,7 +70,7 @@ QCoro::Task<void> AppModel::loadQuranAyah()
     trace("loadQuranAyah"_L1);
     const qint64 surah = quranSurahNumber();
     const QuranTranslation edition = quranTranslationEdition();
-    if (quranArabicCache.contains(surah) && quranTranslationCache.contains(surah)) {
+    if (m_quranArabicCache.contains(surah) && m_quranTranslationCache.contains(surah)) {
         updateQuranText();
         co_return;
     }
@@ -79,10 +79,10 @@ QCoro::Task<void> AppModel::loadQuranAyah()
 
     // The offline copies are read and decoded on the store's worker, never here.
     std::optional<QCoro::Task<std::optional<QuranSurahDetail>>> readingText;
-    if (!quranArabicCache.contains(surah))
+    if (!m_quranArabicCache.contains(surah))
         readingText.emplace(offline.surah(surah));
     std::optional<QCoro::Task<std::optional<QuranTranslationText>>> readingTranslation;
-    if (!quranTranslationCache.contains(surah))
+    if (!m_quranTranslationCache.contains(surah))
         readingTranslation.emplace(offline.translation(edition, surah));
     std::optional<QuranSurahDetail> storedText;
     if (readingText)
@@ -96,19 +96,19 @@ QCoro::Task<void> AppModel::loadQuranAyah()
         applyQuranSurah(*storedText, surah);
     // An edition changed meanwhile has emptied the translations: this one is no longer shown.
     if (storedTranslation && quranTranslationEdition() == edition)
-        quranTranslationCache.insert(surah, storedTranslation->texts);
-    if (quranArabicCache.contains(surah) && quranTranslationCache.contains(surah)) {
+        m_quranTranslationCache.insert(surah, storedTranslation->texts);
+    if (m_quranArabicCache.contains(surah) && m_quranTranslationCache.contains(surah)) {
         updateQuranText();
         co_return;
     }
 
-    if (quranArabicCache.contains(surah))
+    if (m_quranArabicCache.contains(surah))
         updateQuranText();
     setQuranBusy(true);
     QuranService &service = m_factory->quranService();
     // Both fetches run at once; a failure of either counts as nothing arriving.
     std::optional<QCoro::Task<QuranResult<QuranSurahDetail>>> fetchingText;
-    if (!quranArabicCache.contains(surah))
+    if (!m_quranArabicCache.contains(surah))
         fetchingText.emplace(service.surah(surah));
     const QString editionID = toRaw(edition);
     QCoro::Task<QuranResult<QuranTranslationText>> fetchingTranslation = service.translation(surah, editionID);
@@ -129,10 +129,10 @@ QCoro::Task<void> AppModel::loadQuranAyah()
     if (translation) {
         offline.storeTranslation(edition, surah, *translation);
         if (quranTranslationEdition() == edition)
-            quranTranslationCache.insert(surah, translation->texts);
+            m_quranTranslationCache.insert(surah, translation->texts);
     }
     setQuranBusy(false);
-    if (quranArabicCache.contains(surah)) {
+    if (m_quranArabicCache.contains(surah)) {
         setQuranError(std::nullopt);
     } else {
         setQuranError(tr("Couldn't load Surah %1 — check your connection. Surahs you've opened before work offline.")
@@ -167,25 +167,25 @@ void AppModel::applyQuranSurah(const QuranSurahDetail &surah, qint64 number)
         page.append(QuranPageAyah{.number = ayah.numberInSurah, .text = ayah.text, .page = ayah.page,
                                   .globalNumber = ayah.number});
     }
-    quranArabicCache.insert(number, std::move(arabic));
-    quranMushafPageCache.insert(number, std::move(pages));
-    quranGlobalAyahCache.insert(number, std::move(globals));
+    m_quranArabicCache.insert(number, std::move(arabic));
+    m_quranMushafPageCache.insert(number, std::move(pages));
+    m_quranGlobalAyahCache.insert(number, std::move(globals));
     if (number != quranSurahNumber())
         return;
     setQuranSurahName(surah.englishName);
     setQuranPage(page);
-    quranPageSurah = number;
+    m_quranPageSurah = number;
 }
 
 void AppModel::updateQuranText()
 {
     const qint64 surah = quranSurahNumber();
-    if (quranPageSurah != surah && quranArabicCache.contains(surah)) {
-        const QHash<qint64, QString> &arabic = quranArabicCache.value(surah);
+    if (m_quranPageSurah != surah && m_quranArabicCache.contains(surah)) {
+        const QHash<qint64, QString> &arabic = m_quranArabicCache.value(surah);
         QList<qint64> numbers = arabic.keys();
         std::sort(numbers.begin(), numbers.end());
-        const QHash<qint64, qint64> pages = quranMushafPageCache.value(surah);
-        const QHash<qint64, qint64> globals = quranGlobalAyahCache.value(surah);
+        const QHash<qint64, qint64> pages = m_quranMushafPageCache.value(surah);
+        const QHash<qint64, qint64> globals = m_quranGlobalAyahCache.value(surah);
         QList<QuranPageAyah> page;
         page.reserve(numbers.size());
         for (const qint64 number : std::as_const(numbers)) {
@@ -198,7 +198,7 @@ void AppModel::updateQuranText()
                 .globalNumber = globalOf == globals.cend() ? std::nullopt : std::optional<qint64>(*globalOf)});
         }
         setQuranPage(page);
-        quranPageSurah = surah;
+        m_quranPageSurah = surah;
     }
 
     if (const std::optional<qint64> count = currentSurahAyahCount(); count && *count < quranAyahNumber()) {
@@ -206,8 +206,8 @@ void AppModel::updateQuranText()
         defaults().set(u"quranAyahNumber"_s, *count);
     }
     const qint64 ayah = quranAyahNumber();
-    setQuranArabic(quranArabicCache.value(surah).value(ayah));
-    AppModelState::setQuranTranslation(quranTranslationCache.value(surah).value(ayah));
+    setQuranArabic(m_quranArabicCache.value(surah).value(ayah));
+    AppModelState::setQuranTranslation(m_quranTranslationCache.value(surah).value(ayah));
 
     const QList<QuranPageAyah> &page = quranPage();
     const auto onPage = std::find_if(page.cbegin(), page.cend(),
@@ -229,7 +229,7 @@ std::optional<qint64> AppModel::currentSurahAyahCount() const
     const qint64 surah = quranSurahNumber();
     if (const QuranSurah *listed = findSurah(quranSurahs(), surah))
         return listed->numberOfAyahs;
-    if (quranPageSurah == surah && !quranPage().isEmpty())
+    if (m_quranPageSurah == surah && !quranPage().isEmpty())
         return quranPage().size();
     return std::nullopt;
 }
@@ -250,7 +250,7 @@ void AppModel::setQuranTranslationEdition(QuranTranslation edition)
         return;
     AppModelState::setQuranTranslationEdition(edition);
     defaults().set(u"quranTranslation"_s, toRaw(edition));
-    quranTranslationCache.clear();
+    m_quranTranslationCache.clear();
     AppModelState::setQuranTranslation(QString());
     startQuranAyahLoad();
 }

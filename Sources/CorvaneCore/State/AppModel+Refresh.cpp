@@ -228,9 +228,9 @@ void AppModel::refreshSystem()
     // Each setter stores and notifies only a changed value.
     setBattery(battery);
     // Asked on every pass, whether or not the battery card is shown.
-    if (const std::optional<SystemEvent> event = ContextRuleService::lowBatteryEvent(previousBattery, battery))
+    if (const std::optional<SystemEvent> event = ContextRuleService::lowBatteryEvent(m_previousBattery, battery))
         showSystemEvent(*event);
-    previousBattery = battery;
+    m_previousBattery = battery;
     setAvailableStorage(storage);
     setAppMemory(memory);
     setBluetoothDevices(devices);

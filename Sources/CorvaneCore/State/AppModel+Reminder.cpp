@@ -56,11 +56,11 @@ AlertSound &AppModel::alertSound()
 void AppModel::scheduleReminderTask()
 {
     trace("scheduleReminderTask"_L1);
-    reminderTask.cancel();
+    m_reminderTask.cancel();
     const std::optional<QDateTime> armed = reminderDate();
     if (!armed)
         return;
-    reminderTask = TaskHandle::start([this, date = *armed](CancellationToken token) -> QCoro::Task<void> {
+    m_reminderTask = TaskHandle::start([this, date = *armed](CancellationToken token) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         // A reminder already due fires once its caller (start-up, arming) has finished.
         co_await NextTurn();

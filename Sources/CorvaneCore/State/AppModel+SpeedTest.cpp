@@ -25,16 +25,16 @@ void AppModel::runSpeedTest()
     if (isRunning(speedTestPhase()))
         return;
     // The run sets its first phase before this returns, so a second press finds it running.
-    speedTestTask = TaskHandle::start([this](CancellationToken token) { return performSpeedTest(std::move(token)); });
+    m_speedTestTask = TaskHandle::start([this](CancellationToken token) { return performSpeedTest(std::move(token)); });
 }
 
 void AppModel::stopSpeedTest()
 {
     trace("stopSpeedTest"_L1);
-    if (!speedTestTask)
+    if (!m_speedTestTask)
         return;
-    speedTestTask.cancel();
-    speedTestTask = {};
+    m_speedTestTask.cancel();
+    m_speedTestTask = {};
     setSpeedTestPhase(SpeedTestPhase::idle);
     setSpeedTestStatus(u"Stopped."_s);
 }
@@ -49,7 +49,7 @@ QCoro::Task<void> AppModel::performSpeedTest(CancellationToken token)
             return;
         setSpeedTestPhase(SpeedTestPhase::failed);
         setSpeedTestStatus(error.description());
-        speedTestTask = {};
+        m_speedTestTask = {};
     };
 
     setSpeedTestPhase(SpeedTestPhase::locating);
@@ -107,5 +107,5 @@ QCoro::Task<void> AppModel::performSpeedTest(CancellationToken token)
     // Whole milliseconds, halves away from zero.
     const auto ping = static_cast<qint64>(std::round(download->pingMs));
     setSpeedTestStatus(server.hostname + u" \u00B7 ping "_s + QString::number(ping) + u" ms"_s);
-    speedTestTask = {};
+    m_speedTestTask = {};
 }

@@ -56,7 +56,7 @@ void AppModel::startTranscription()
         editTranscript([&](TranscriptState &state) { state.error = error; });
         return;
     }
-    transcriptBase = transcript().text;
+    m_transcriptBase = transcript().text;
     const QDateTime startedAt = now();
     editTranscript([&](TranscriptState &state) {
         state.recording = true;
@@ -71,7 +71,7 @@ void AppModel::stopTranscription()
         return;
     const QString finalText = liveTranscriber().stop();
     editTranscript([&](TranscriptState &state) {
-        state.text = TranscriptText::join(transcriptBase, finalText);
+        state.text = TranscriptText::join(m_transcriptBase, finalText);
         state.partial.clear();
         state.recording = false;
         state.startedAt.reset();
@@ -82,7 +82,7 @@ void AppModel::transcriberUpdated(const QString &committed, const QString &parti
 {
     if (!transcript().recording)
         return;
-    const QString text = TranscriptText::join(transcriptBase, committed);
+    const QString text = TranscriptText::join(m_transcriptBase, committed);
     if (text == transcript().text && partial == transcript().partial)
         return;
     editTranscript([&](TranscriptState &state) {
@@ -103,7 +103,7 @@ void AppModel::clearTranscript()
 {
     trace("clearTranscript"_L1);
     stopTranscription();
-    transcriptBase.clear();
+    m_transcriptBase.clear();
     editTranscript([](TranscriptState &state) {
         state.text.clear();
         state.partial.clear();

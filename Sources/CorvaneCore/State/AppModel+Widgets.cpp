@@ -63,13 +63,13 @@ void AppModel::publishWidgetSnapshot()
     const std::optional<QByteArray> bytes = WidgetSnapshotStore::encode(snapshot);
     if (!bytes)
         return;
-    if (lastWidgetPayload == bytes && artworkInPlace)
+    if (m_lastWidgetPayload == bytes && artworkInPlace)
         return;
 
     // The artwork first: a widget that reads the new snapshot then finds its image.
     writeWidgetArtworkIfNeeded(snapshot.track.has_value());
     std::optional<QByteArray> written = bytes;
-    if (snapshot.track && snapshot.track->hasArtwork && lastWidgetArtworkIdentity != media().identity()) {
+    if (snapshot.track && snapshot.track->hasArtwork && m_lastWidgetArtworkIdentity != media().identity()) {
         // The cover could not be written: announce none rather than a missing or stale image.
         // The payload then differs from the next publication's, which tries the cover again.
         snapshot.track->hasArtwork = false;
@@ -80,7 +80,7 @@ void AppModel::publishWidgetSnapshot()
     // A failed write is not recorded, so the next publication tries again.
     if (!WidgetSnapshotStore::write(*written, widgetDirectory()))
         return;
-    lastWidgetPayload = *written;
+    m_lastWidgetPayload = *written;
     for (const QLatin1StringView kind : widgetKinds)
         widgetReloader().reloadTimelines(kind);
 }
@@ -91,22 +91,22 @@ void AppModel::writeWidgetArtworkIfNeeded(bool trackAvailable)
     const bool exists = QFileInfo::exists(file);
     const QString identity = media().identity();
     if (trackAvailable && !artwork().isNull()) {
-        if (lastWidgetArtworkIdentity == identity && exists)
+        if (m_lastWidgetArtworkIdentity == identity && exists)
             return;
         // A failure leaves the identity, so the next publication writes again.
         if (writeWidgetArtwork(artwork()))
-            lastWidgetArtworkIdentity = identity;
+            m_lastWidgetArtworkIdentity = identity;
         return;
     }
     if (trackAvailable) {
         // The file may still hold this track's cover while a new one loads.
-        if (exists && lastWidgetArtworkIdentity != identity)
+        if (exists && m_lastWidgetArtworkIdentity != identity)
             QFile::remove(file);
         return;
     }
     if (exists) {
         QFile::remove(file);
-        lastWidgetArtworkIdentity.clear();
+        m_lastWidgetArtworkIdentity.clear();
     }
 }
 

@@ -84,8 +84,8 @@ void AppModel::resetWorkspace()
     setSelectedDisplayID(0);
 
     setFocusDuration(defaultFocusDuration);
-    focusTask.cancel();
-    focusTask = {};
+    m_focusTask.cancel();
+    m_focusTask = {};
     setFocusEnd(std::nullopt);
 
     const QList<ModuleID> modules = ModuleCatalog::defaultModules();

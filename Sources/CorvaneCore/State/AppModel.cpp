@@ -73,9 +73,9 @@ AppModel::~AppModel()
 {
     m_liveness.end();
     // Cancelled tasks see their token on their next step; their frames end by themselves.
-    for (const TaskHandle *task : {&pollTask, &calendarTask, &aiUsageTask, &updateCheckTask, &secretsLoad,
-                                   &systemEventTask, &reminderTask, &focusTask, &locationTask, &deliveryTask,
-                                   &clickUpTask, &speedTestTask, &audioPlaybackTask})
+    for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_updateCheckTask, &m_secretsLoad,
+                                   &m_systemEventTask, &m_reminderTask, &m_focusTask, &m_locationTask, &m_deliveryTask,
+                                   &m_clickUpTask, &m_speedTestTask, &m_audioPlaybackTask})
         task->cancel();
 }
 
@@ -130,11 +130,11 @@ void AppModel::takeInitialValues()
 {
     const QDateTime created = now();
     setCamera(m_factory->cameraSnapshot());
-    lastPasteboardChange = m_factory->pasteboardChangeCount();
+    m_lastPasteboardChange = m_factory->pasteboardChangeCount();
     setMediaAnchor(created);
     setBigCalendarMonth(created);
     setBigCalendarSelectedDay(created);
-    prayerRequestID = QUuid::createUuid();
+    m_prayerRequestID = QUuid::createUuid();
 }
 
 SystemEventService &AppModel::systemEventService()

@@ -184,53 +184,98 @@ public:
     /// application.
     void setOperationTrace(OperationTrace trace) { m_operationTrace = std::move(trace); }
 
+private:
     // Task handles; each holds the task its operation started.
-    TaskHandle pollTask;         ///< the system loop; set once the model has started
-    TaskHandle calendarTask;     ///< the module loop
-    TaskHandle aiUsageTask;      ///< the store loop
-    TaskHandle updateCheckTask;  ///< the repeating update check
-    TaskHandle blackBandTask;    ///< the latest change of the black band over the desktop picture
-    TaskHandle secretsLoad;      ///< the background credentials load
+    TaskHandle m_pollTask;         ///< the system loop; set once the model has started
+    TaskHandle m_calendarTask;     ///< the module loop
+    TaskHandle m_aiUsageTask;      ///< the store loop
+    TaskHandle m_updateCheckTask;  ///< the repeating update check
+    TaskHandle m_blackBandTask;    ///< the latest change of the black band over the desktop picture
+    TaskHandle m_secretsLoad;      ///< the background credentials load
     /// Set once the loaded credentials are applied; refreshes needing credentials wait for it.
-    OneShotEvent secretsReady;
-    TaskHandle systemEventTask;  ///< the lifetime of the banner on screen
-    TaskHandle reminderTask;     ///< the wait for the reminder time
-    TaskHandle focusTask;        ///< the wait for the end of the focus timer
-    TaskHandle locationTask;     ///< a current-location request
-    TaskHandle deliveryTask;     ///< a delivery refresh
-    TaskHandle clickUpTask;      ///< a ClickUp refresh
-    TaskHandle speedTestTask;    ///< a running speed test
-    TaskHandle audioPlaybackTask; ///< playback of a voice memo
+    OneShotEvent m_secretsReady;
+    TaskHandle m_systemEventTask;  ///< the lifetime of the banner on screen
+    TaskHandle m_reminderTask;     ///< the wait for the reminder time
+    TaskHandle m_focusTask;        ///< the wait for the end of the focus timer
+    TaskHandle m_locationTask;     ///< a current-location request
+    TaskHandle m_deliveryTask;     ///< a delivery refresh
+    TaskHandle m_clickUpTask;      ///< a ClickUp refresh
+    TaskHandle m_speedTestTask;    ///< a running speed test
+    TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
 
     // Bookkeeping shared by the operations; views are never told of its changes.
-    QUuid prayerRequestID;                 ///< token of the latest prayer-time request
-    QHash<QString, QDateTime> historyAt;   ///< last chart-history fetch per "stock|…" / "crypto|…" key
-    bool dictionaryReverseReady = false;
-    std::optional<qint64> quranPageSurah;  ///< the surah whose Mushaf page quranPage holds
-    bool secretsLoaded = false;            ///< the credentials load has been applied
-    bool clipboardHistoryLoaded = false;
-    QString transcriptBase;                ///< transcript text of earlier recognition sessions
-    bool gaBusy = false;                   ///< an analytics refresh is in flight
-    QSet<QString> playedPrayerKeys;        ///< prayers whose adhan already started
-    QPointer<QNetworkReply> adhanDownloadTask;
-    qint64 adhanDownloadGeneration = 0;    ///< callbacks of an older download are ignored
-    QHash<qint64, QHash<qint64, QString>> quranArabicCache;
-    QHash<qint64, QHash<qint64, QString>> quranTranslationCache;
-    QHash<qint64, QHash<qint64, qint64>> quranMushafPageCache;
-    QHash<qint64, QHash<qint64, qint64>> quranGlobalAyahCache;
-    std::optional<std::pair<qint64, qint64>> quranAudioAyah; ///< (surah, ayah) being recited
-    bool hasObservedMedia = false;         ///< a media refresh has completed once
-    qint64 mediaCommandGeneration = 0;
-    qint64 pendingMediaCommands = 0;       ///< player commands sent and not settled
-    std::optional<QDateTime> lastUserPauseAt;
-    std::optional<QUuid> nowPlayingEventID; ///< the now-playing banner on show
-    std::optional<QByteArray> lastWidgetPayload;
-    QString lastWidgetArtworkIdentity;
-    std::optional<QString> lastMeetingAlertKey;
-    quint64 rssLoadGeneration = 0;         ///< a feed load overtaken by a newer one is dropped
-    std::optional<BatterySnapshot> previousBattery;
-    qint64 lastPasteboardChange = 0;
-    bool remoteCommandsConfigured = false;
+    QUuid m_prayerRequestID;                 ///< token of the latest prayer-time request
+    QHash<QString, QDateTime> m_historyAt;   ///< last chart-history fetch per "stock|…" / "crypto|…" key
+    bool m_dictionaryReverseReady = false;
+    std::optional<qint64> m_quranPageSurah;  ///< the surah whose Mushaf page quranPage holds
+    bool m_secretsLoaded = false;            ///< the credentials load has been applied
+    bool m_clipboardHistoryLoaded = false;
+    QString m_transcriptBase;                ///< transcript text of earlier recognition sessions
+    bool m_gaBusy = false;                   ///< an analytics refresh is in flight
+    QSet<QString> m_playedPrayerKeys;        ///< prayers whose adhan already started
+    QPointer<QNetworkReply> m_adhanDownloadTask;
+    qint64 m_adhanDownloadGeneration = 0;    ///< callbacks of an older download are ignored
+    QHash<qint64, QHash<qint64, QString>> m_quranArabicCache;
+    QHash<qint64, QHash<qint64, QString>> m_quranTranslationCache;
+    QHash<qint64, QHash<qint64, qint64>> m_quranMushafPageCache;
+    QHash<qint64, QHash<qint64, qint64>> m_quranGlobalAyahCache;
+    std::optional<std::pair<qint64, qint64>> m_quranAudioAyah; ///< (surah, ayah) being recited
+    bool m_hasObservedMedia = false;         ///< a media refresh has completed once
+    qint64 m_mediaCommandGeneration = 0;
+    qint64 m_pendingMediaCommands = 0;       ///< player commands sent and not settled
+    std::optional<QDateTime> m_lastUserPauseAt;
+    std::optional<QUuid> m_nowPlayingEventID; ///< the now-playing banner on show
+    std::optional<QByteArray> m_lastWidgetPayload;
+    QString m_lastWidgetArtworkIdentity;
+    std::optional<QString> m_lastMeetingAlertKey;
+    quint64 m_rssLoadGeneration = 0;         ///< a feed load overtaken by a newer one is dropped
+    std::optional<BatterySnapshot> m_previousBattery;
+    qint64 m_lastPasteboardChange = 0;
+    bool m_remoteCommandsConfigured = false;
+    // The download's callbacks check its generation and forget the finished reply.
+    friend class AdhanDownloadDelegate;
+
+public:
+    // The loops, the operations' tasks and the bookkeeping, read (and for some set) by their
+    // tests; the model keeps them.
+    [[nodiscard]] const TaskHandle &pollTask() const { return m_pollTask; }
+    [[nodiscard]] const TaskHandle &calendarTask() const { return m_calendarTask; }
+    [[nodiscard]] const TaskHandle &aiUsageTask() const { return m_aiUsageTask; }
+    [[nodiscard]] const TaskHandle &updateCheckTask() const { return m_updateCheckTask; }
+    /// Ends the repeating update check.
+    void cancelUpdateChecks() { m_updateCheckTask.cancel(); }
+    [[nodiscard]] const TaskHandle &blackBandTask() const { return m_blackBandTask; }
+    [[nodiscard]] const TaskHandle &locationTask() const { return m_locationTask; }
+    [[nodiscard]] const TaskHandle &speedTestTask() const { return m_speedTestTask; }
+    /// The loaded credentials are applied; refreshes needing them go ahead.
+    [[nodiscard]] bool secretsReady() const { return m_secretsReady.isSet(); }
+    [[nodiscard]] bool secretsLoaded() const { return m_secretsLoaded; }
+    [[nodiscard]] bool clipboardHistoryLoaded() const { return m_clipboardHistoryLoaded; }
+    void setClipboardHistoryLoaded(bool loaded) { m_clipboardHistoryLoaded = loaded; }
+    [[nodiscard]] const QSet<QString> &playedPrayerKeys() const { return m_playedPrayerKeys; }
+    void setPlayedPrayerKeys(const QSet<QString> &keys) { m_playedPrayerKeys = keys; }
+    [[nodiscard]] const QPointer<QNetworkReply> &adhanDownloadTask() const { return m_adhanDownloadTask; }
+    [[nodiscard]] qint64 adhanDownloadGeneration() const { return m_adhanDownloadGeneration; }
+    void setAdhanDownloadGeneration(qint64 generation) { m_adhanDownloadGeneration = generation; }
+    [[nodiscard]] bool hasObservedMedia() const { return m_hasObservedMedia; }
+    void setHasObservedMedia(bool observed) { m_hasObservedMedia = observed; }
+    [[nodiscard]] qint64 mediaCommandGeneration() const { return m_mediaCommandGeneration; }
+    [[nodiscard]] qint64 pendingMediaCommands() const { return m_pendingMediaCommands; }
+    void setPendingMediaCommands(qint64 count) { m_pendingMediaCommands = count; }
+    [[nodiscard]] const std::optional<QDateTime> &lastUserPauseAt() const { return m_lastUserPauseAt; }
+    void setLastUserPauseAt(const std::optional<QDateTime> &at) { m_lastUserPauseAt = at; }
+    [[nodiscard]] const std::optional<QUuid> &nowPlayingEventID() const { return m_nowPlayingEventID; }
+    void setNowPlayingEventID(const std::optional<QUuid> &id) { m_nowPlayingEventID = id; }
+    [[nodiscard]] const std::optional<QByteArray> &lastWidgetPayload() const { return m_lastWidgetPayload; }
+    [[nodiscard]] const QString &lastWidgetArtworkIdentity() const { return m_lastWidgetArtworkIdentity; }
+    [[nodiscard]] const std::optional<BatterySnapshot> &previousBattery() const { return m_previousBattery; }
+    void setPreviousBattery(const std::optional<BatterySnapshot> &battery) { m_previousBattery = battery; }
+    [[nodiscard]] qint64 lastPasteboardChange() const { return m_lastPasteboardChange; }
+    void setLastPasteboardChange(qint64 change) { m_lastPasteboardChange = change; }
+    [[nodiscard]] bool remoteCommandsConfigured() const { return m_remoteCommandsConfigured; }
+    /// The players, made when first needed; null until then.
+    [[nodiscard]] StreamPlayer *m3uPlayer() const { return m_m3uPlayer.get(); }
+    [[nodiscard]] StreamPlayer *adhanSound() const { return m_adhanSound.get(); }
 
     // Creation: the settings reading (AppModel+Settings.cpp) and the feed caches
     // (AppModel+FeedCaches.cpp).
@@ -438,14 +483,17 @@ public:
     /// A new player for a media feature (adhan, recitation), from the factory.
     [[nodiscard]] std::unique_ptr<StreamPlayer> makeStreamPlayer(const char *use);
 
+private:
     // media: the players and their observations; made when first needed, then kept.
-    std::unique_ptr<StreamPlayer> m3uPlayer;          ///< the M3U card's player
-    QList<QMetaObject::Connection> m3uObservations;   ///< the M3U player's reports, current item only
-    StreamPlayer::Item m3uItem = 0;                   ///< the item the M3U reports must be about
-    quint64 m3uLoadGeneration = 0;                    ///< a playlist load overtaken by a newer or a clear is dropped
-    std::unique_ptr<StreamPlayer> adhanSound;         ///< the player of the adhan
-    std::unique_ptr<StreamPlayer> quranAudioPlayer;   ///< the player of the running recitation
-    QMetaObject::Connection quranAudioEndObserver;    ///< the end of the recited item
+    std::unique_ptr<StreamPlayer> m_m3uPlayer;          ///< the M3U card's player
+    QList<QMetaObject::Connection> m_m3uObservations;   ///< the M3U player's reports, current item only
+    StreamPlayer::Item m_m3uItem = 0;                   ///< the item the M3U reports must be about
+    quint64 m_m3uLoadGeneration = 0;                    ///< a playlist load overtaken by a newer or a clear is dropped
+    std::unique_ptr<StreamPlayer> m_adhanSound;         ///< the player of the adhan
+    std::unique_ptr<StreamPlayer> m_quranAudioPlayer;   ///< the player of the running recitation
+    QMetaObject::Connection m_quranAudioEndObserver;    ///< the end of the recited item
+
+public:
 
     // Calendar, prayer and adhan (AppModel+Calendar.cpp, AppModel+Prayer.cpp).
     QCoro::Task<void> refreshCalendar(bool requestAccess = false);
@@ -549,10 +597,13 @@ public:
     /// Puts the selected ayah on the clipboard as plain text: Arabic, translation, reference.
     Q_INVOKABLE void copyQuranAyah();
 
+private:
     // Quran reader: its player and bookkeeping.
-    bool quranSurahsLoading = false;                  ///< a surah-list load is running
-    StreamPlayer::Item quranAudioItem = 0;            ///< the item the recitation reports must be about
-    QMetaObject::Connection quranAudioFailureObserver; ///< the failure of the recited item
+    bool m_quranSurahsLoading = false;                  ///< a surah-list load is running
+    StreamPlayer::Item m_quranAudioItem = 0;            ///< the item the recitation reports must be about
+    QMetaObject::Connection m_quranAudioFailureObserver; ///< the failure of the recited item
+
+public:
 
     // Feeds (AppModel+Feeds.cpp).
     Q_INVOKABLE void refreshWeather();
@@ -1065,10 +1116,11 @@ public:
     Q_INVOKABLE void copyShelfPaths(const QList<QUrl> &urls);
     /// Switches an installed module off or on, or adds one never installed.
     Q_INVOKABLE void toggleModuleFromSearch(ModuleID module);
+private:
     /// The coin and the stock symbol the latest history requests were for; an answer for
     /// another is dropped.
-    QString wantedCryptoHistoryID;
-    QString wantedStockHistorySymbol;
+    QString m_wantedCryptoHistoryID;
+    QString m_wantedStockHistorySymbol;
 
 protected:
     void storeSetting(const QString &key, const QVariant &value) override;

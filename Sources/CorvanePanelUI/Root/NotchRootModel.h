@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneCore/State/Features/NotchRootState.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -9,36 +11,17 @@
 #include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
-/// The central model as the panel's views read it: the appearance settings, the media, the
-/// event, the focus period and the two pills, in plain QML values, and the model operations
-/// the views call, as signals the application carries out. The application keeps it in step
-/// with its model; tests set it by hand. A write of an equal value notifies nobody. GUI
-/// thread.
-class NotchRootModel : public QObject
+/// The central model as the panel's views read it: the settings and state the model's
+/// NotchRootState holds (same names, types and initial values, from the model's tables), and
+/// besides them the media, the wave, the focus period's end, the pills and the welcome's glance
+/// in plain QML values, and the model operations the views call, as signals the application
+/// carries out. The application keeps it in step with its model; tests set it by hand. A write
+/// of an equal value notifies nobody. GUI thread.
+class NotchRootModel : public NotchRootState
 {
     Q_OBJECT
     QML_ELEMENT
 
-    // The chassis.
-    Q_PROPERTY(double cornerRadius MEMBER m_cornerRadius NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(double expandedTopLeadingRadius MEMBER m_expandedTopLeadingRadius NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(double expandedTopTrailingRadius MEMBER m_expandedTopTrailingRadius NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(double expandedBottomLeadingRadius MEMBER m_expandedBottomLeadingRadius NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(double expandedBottomTrailingRadius MEMBER m_expandedBottomTrailingRadius NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(double shoulderWidth MEMBER m_shoulderWidth NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(QString notchAnimationStyle MEMBER m_notchAnimationStyle NOTIFY appearanceChanged FINAL)
-    // The hover beam.
-    Q_PROPERTY(bool hoverBeamEnabled MEMBER m_hoverBeamEnabled NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(bool hoverBeamInCompact MEMBER m_hoverBeamInCompact NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(bool hoverBeamInExpanded MEMBER m_hoverBeamInExpanded NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(QString hoverBeamGradient MEMBER m_hoverBeamGradient NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(QString hoverBeamAnimation MEMBER m_hoverBeamAnimation NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(double hoverBeamWidth MEMBER m_hoverBeamWidth NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(double hoverBeamSpeed MEMBER m_hoverBeamSpeed NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(double hoverBeamSpread MEMBER m_hoverBeamSpread NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(double hoverBeamBrightness MEMBER m_hoverBeamBrightness NOTIFY appearanceChanged FINAL)
-
-    Q_PROPERTY(bool layoutEditing MEMBER m_layoutEditing NOTIFY layoutEditingChanged FINAL)
     // The now-playing track.
     Q_PROPERTY(bool mediaAvailable MEMBER m_mediaAvailable NOTIFY mediaChanged FINAL)
     Q_PROPERTY(bool mediaPlaying MEMBER m_mediaPlaying NOTIFY mediaChanged FINAL)
@@ -62,20 +45,15 @@ class NotchRootModel : public QObject
     Q_PROPERTY(QVariant artworkWaveAverage MEMBER m_artworkWaveAverage NOTIFY waveChanged FINAL)
     /// The audio spectrum the wave's bars follow (a SpectrumSource); null for none.
     Q_PROPERTY(QObject *spectrumSource READ spectrumSource CONSTANT FINAL)
-    Q_PROPERTY(bool showMediaPlatformIcon MEMBER m_showMediaPlatformIcon NOTIFY mediaChanged FINAL)
     /// The SystemEvent shown; undefined when none.
     Q_PROPERTY(QVariant systemEvent MEMBER m_systemEvent NOTIFY systemEventChanged FINAL)
     Q_PROPERTY(bool adhanPlaying MEMBER m_adhanPlaying NOTIFY adhanPlayingChanged FINAL)
     /// When the running focus period ends; invalid when none runs.
     Q_PROPERTY(QDateTime focusEnd MEMBER m_focusEnd NOTIFY focusChanged FINAL)
-    /// Seconds.
-    Q_PROPERTY(double focusDuration MEMBER m_focusDuration NOTIFY focusChanged FINAL)
     Q_PROPERTY(bool agentHasCompactStatus MEMBER m_agentHasCompactStatus NOTIFY pillsChanged FINAL)
     /// The coding-assistant hooks have a compact status and a current session.
     Q_PROPERTY(bool hookHasCompactStatus MEMBER m_hookHasCompactStatus NOTIFY pillsChanged FINAL)
     // What the expanded panel stacks.
-    /// The Quran reader lies over the deck.
-    Q_PROPERTY(bool quranExpanded MEMBER m_quranExpanded NOTIFY expandedContentChanged FINAL)
     /// The track-details band replaces the media header.
     Q_PROPERTY(bool showsTrackDetails MEMBER m_showsTrackDetails NOTIFY expandedContentChanged FINAL)
     Q_PROPERTY(bool showsLyricsFocus MEMBER m_showsLyricsFocus NOTIFY expandedContentChanged FINAL)
@@ -92,7 +70,7 @@ class NotchRootModel : public QObject
     Q_PROPERTY(QVariant calendarEvent MEMBER m_calendarEvent NOTIFY glanceChanged FINAL)
 
 public:
-    using QObject::QObject;
+    using NotchRootState::NotchRootState;
 
     [[nodiscard]] QObject *appModel() const { return m_appModel; }
     /// Set once, before the views are made.
@@ -102,8 +80,6 @@ public:
     void setSpectrumSource(QObject *source) { m_spectrumSource = source; }
 
 signals:
-    void appearanceChanged();
-    void layoutEditingChanged();
     void mediaChanged();
     void waveChanged();
     void systemEventChanged();
@@ -132,23 +108,6 @@ signals:
     void hapticTick();
 
 private:
-    double m_cornerRadius = 12;
-    double m_expandedTopLeadingRadius = 0;
-    double m_expandedTopTrailingRadius = 0;
-    double m_expandedBottomLeadingRadius = 24;
-    double m_expandedBottomTrailingRadius = 24;
-    double m_shoulderWidth = 0;
-    QString m_notchAnimationStyle = QStringLiteral("smooth");
-    bool m_hoverBeamEnabled = true;
-    bool m_hoverBeamInCompact = true;
-    bool m_hoverBeamInExpanded = true;
-    QString m_hoverBeamGradient = QStringLiteral("accent");
-    QString m_hoverBeamAnimation = QStringLiteral("comet");
-    double m_hoverBeamWidth = 2;
-    double m_hoverBeamSpeed = 1;
-    double m_hoverBeamSpread = 6;
-    double m_hoverBeamBrightness = 0.85;
-    bool m_layoutEditing = false;
     bool m_mediaAvailable = false;
     bool m_mediaPlaying = false;
     QString m_mediaIdentity;
@@ -163,14 +122,11 @@ private:
     QVariantList m_artworkWaveColors;
     QVariant m_artworkWaveAverage;
     QObject *m_spectrumSource = nullptr;
-    bool m_showMediaPlatformIcon = false;
     QVariant m_systemEvent;
     bool m_adhanPlaying = false;
     QDateTime m_focusEnd;
-    double m_focusDuration = 1500;
     bool m_agentHasCompactStatus = false;
     bool m_hookHasCompactStatus = false;
-    bool m_quranExpanded = false;
     bool m_showsTrackDetails = false;
     bool m_showsLyricsFocus = false;
     QStringList m_enabledModules;

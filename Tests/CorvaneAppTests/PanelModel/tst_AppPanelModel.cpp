@@ -1,5 +1,8 @@
 #include "PanelOnModel.h"
 
+#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvanePanelUI/Root/NotchRootModel.h"
+
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +19,8 @@ private slots:
     void theModelsSettingsReachThePanel();
     void collapsingClosesTheEnlargedCameraPreview_data();
     void collapsingClosesTheEnlargedCameraPreview();
+    void theModelsValuesReachTheRootView_data();
+    void theModelsValuesReachTheRootView();
 };
 
 void tst_AppPanelModel::theModelsSettingsReachThePanel_data()
@@ -111,6 +116,65 @@ void tst_AppPanelModel::collapsingClosesTheEnlargedCameraPreview()
     QVERIFY(!panel.model.cameraPreviewExpanded());
     // The model announced the change, so every panel lays out again.
     QVERIFY(panel.layoutChanges > changesBefore);
+}
+
+void tst_AppPanelModel::theModelsValuesReachTheRootView_data()
+{
+    QTest::addColumn<ModelChange>("change");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("shown");
+
+    QTest::newRow("corner radius") << ModelChange([](AppModel &m) { m.setCornerRadius(17); })
+                                   << u"cornerRadius"_s << QVariant(17.0);
+    QTest::newRow("expanded bottom corner")
+        << ModelChange([](AppModel &m) { m.setExpandedBottomLeadingRadius(31); }) << u"expandedBottomLeadingRadius"_s
+        << QVariant(31.0);
+    QTest::newRow("expanded top corner")
+        << ModelChange([](AppModel &m) { m.setExpandedTopTrailingRadius(9); }) << u"expandedTopTrailingRadius"_s
+        << QVariant(9.0);
+    QTest::newRow("shoulders") << ModelChange([](AppModel &m) { m.setShoulderWidth(14); }) << u"shoulderWidth"_s
+                               << QVariant(14.0);
+    QTest::newRow("expand animation")
+        << ModelChange([](AppModel &m) { m.setNotchAnimationStyle(NotchAnimationStyle::wobble); })
+        << u"notchAnimationStyle"_s << QVariant(u"wobble"_s);
+    QTest::newRow("hover beam off") << ModelChange([](AppModel &m) { m.setHoverBeamEnabled(false); })
+                                    << u"hoverBeamEnabled"_s << QVariant(false);
+    QTest::newRow("hover beam colours")
+        << ModelChange([](AppModel &m) { m.setHoverBeamGradient(HoverBeamGradient::aurora); })
+        << u"hoverBeamGradient"_s << QVariant(u"aurora"_s);
+    QTest::newRow("hover beam motion")
+        << ModelChange([](AppModel &m) { m.setHoverBeamAnimation(HoverBeamAnimation::breathe); })
+        << u"hoverBeamAnimation"_s << QVariant(u"breathe"_s);
+    QTest::newRow("hover beam width") << ModelChange([](AppModel &m) { m.setHoverBeamWidth(3.5); })
+                                      << u"hoverBeamWidth"_s << QVariant(3.5);
+    QTest::newRow("hover beam brightness") << ModelChange([](AppModel &m) { m.setHoverBeamBrightness(0.4); })
+                                           << u"hoverBeamBrightness"_s << QVariant(0.4);
+    QTest::newRow("deck edited") << ModelChange([](AppModel &m) { m.setLayoutEditing(true); })
+                                 << u"layoutEditing"_s << QVariant(true);
+    QTest::newRow("platform icon off") << ModelChange([](AppModel &m) { m.setShowMediaPlatformIcon(false); })
+                                       << u"showMediaPlatformIcon"_s << QVariant(false);
+    QTest::newRow("focus length") << ModelChange([](AppModel &m) { m.setFocusDuration(900); })
+                                  << u"focusDuration"_s << QVariant(900.0);
+    QTest::newRow("Quran enlarged") << ModelChange([](AppModel &m) { m.setQuranExpanded(true); })
+                                    << u"quranExpanded"_s << QVariant(true);
+}
+
+void tst_AppPanelModel::theModelsValuesReachTheRootView()
+{
+    QFETCH(ModelChange, change);
+    QFETCH(QString, property);
+    QFETCH(QVariant, shown);
+
+    PanelOnModel panel;
+    QVERIFY(panel.controller.rootView());
+    auto *root = panel.controller.rootView()->property("model").value<NotchRootModel *>();
+    QVERIFY(root);
+    // The root view starts from the model's values, not from defaults of its own.
+    QCOMPARE(root->property(property.toLatin1()), panel.model.features()->notchRoot()->property(property.toLatin1()));
+    QVERIFY(root->property(property.toLatin1()) != shown);
+
+    change(panel.model);
+    QTRY_COMPARE(root->property(property.toLatin1()), shown);
 }
 
 QTEST_MAIN(tst_AppPanelModel)

@@ -35,7 +35,14 @@ Item {
 
     Component {
         id: modelComponent
-        NotchRootModel { }
+        // Rounded and lit as the settings make them; the state's own initial values are bare.
+        NotchRootModel {
+            cornerRadius: 12
+            expandedBottomLeadingRadius: 24
+            expandedBottomTrailingRadius: 24
+            hoverBeamWidth: 2
+            hoverBeamSpread: 6
+        }
     }
 
     Component {

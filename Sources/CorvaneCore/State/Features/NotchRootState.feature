@@ -1,0 +1,24 @@
+@doc The settings and state the panel's root view shows as the model holds them: the
+@doc chassis's corners and shoulders, the expand animation, the hover beam, the deck's edit
+@doc mode, the platform icon, the focus period's length and the enlarged Quran card.
+
+cornerRadius
+expandedTopLeadingRadius
+expandedTopTrailingRadius
+expandedBottomLeadingRadius
+expandedBottomTrailingRadius
+shoulderWidth
+notchAnimationStyle
+hoverBeamEnabled
+hoverBeamInCompact
+hoverBeamInExpanded
+hoverBeamGradient
+hoverBeamAnimation
+hoverBeamWidth
+hoverBeamSpeed
+hoverBeamSpread
+hoverBeamBrightness
+layoutEditing
+showMediaPlatformIcon
+focusDuration
+quranExpanded
