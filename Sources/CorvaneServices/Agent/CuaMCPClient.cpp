@@ -362,7 +362,13 @@ QCoro::Task<std::optional<AgentError>> CuaMCPClient::grantPermissions(QString pa
         co_return AgentError::failure(permissionFlowText);
     const auto failed = [&process] { return process.error() == QProcess::FailedToStart; };
     if (process.state() == QProcess::Starting) {
-        co_await qCoro(&process, &QProcess::stateChanged);
+        // Told through a functor that takes the state alone: the signal's private tag reaches
+        // a queued receiver of every argument as a reference to nothing.
+        OneShotEvent startSettled;
+        const QMetaObject::Connection told = QObject::connect(
+            &process, &QProcess::stateChanged, &process, [&startSettled](QProcess::ProcessState) { startSettled.set(); });
+        co_await startSettled.wait();
+        QObject::disconnect(told);
         if (failed())
             co_return AgentError::failure(permissionFlowText);
     }
