@@ -4,6 +4,7 @@
 
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
+#include <QtCore/QVariantMap>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +23,14 @@ QStringList FootballCardLogic::leagues()
     for (const auto &row : EnumTable<FootballLeague>::entries)
         raws.append(QString::fromLatin1(row.raw));
     return raws;
+}
+
+QVariantList FootballCardLogic::pickerEntries(const QString &current)
+{
+    QVariantList entries;
+    for (const QString &league : leagues())
+        entries.append(QVariantMap{{u"title"_s, name(league)}, {u"checked"_s, league == current}});
+    return entries;
 }
 
 QString FootballCardLogic::name(const QString &league)

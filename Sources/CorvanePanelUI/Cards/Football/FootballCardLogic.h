@@ -2,6 +2,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
+#include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 /// The football cards' shared header and status texts, as the singleton `FootballCardLogic`.
@@ -17,6 +18,8 @@ public:
 
     /// The raw values of every league, in the picker's order.
     Q_INVOKABLE [[nodiscard]] static QStringList leagues();
+    /// The picker's entries: { title: the league's name, checked: whether it is `current` }.
+    Q_INVOKABLE [[nodiscard]] static QVariantList pickerEntries(const QString &current);
     /// "Premier League"; the first league's for an unknown raw value.
     Q_INVOKABLE [[nodiscard]] static QString name(const QString &league);
     /// The header label: the short name and the card's word ("PL TABLE").

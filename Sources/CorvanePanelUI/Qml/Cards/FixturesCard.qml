@@ -25,7 +25,13 @@ Item {
         const index = FixturesLogic.keptPage(pages, selection)
         selection = index < 0 ? "" : FixturesLogic.id(pages[index])
         // Once the pager holds the new pages: placed at once, without the move.
-        Qt.callLater(card.showPage)
+        placing.restart()
+    }
+
+    Timer {
+        id: placing
+        interval: 0
+        onTriggered: card.showPage()
     }
     function showPage() {
         if (pager.count > currentPage) {

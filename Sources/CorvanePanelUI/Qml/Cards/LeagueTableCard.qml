@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Corvane.PanelUI
@@ -42,41 +44,45 @@ Item {
         accent: card.accent
     }
 
+    // The column titles, for the columns the width allows.
+    Row {
+        id: columnHeader
+        objectName: "columnHeader"
+        visible: card.rows.length > 0
+        anchors.top: header.bottom
+        anchors.topMargin: 4
+        x: 3
+        width: parent.width - 6
+        height: implicitHeight + 1
+        spacing: 5
+        Accessible.ignored: true
+
+        TableColumnTitle { width: 13; text: "#" }
+        Item {
+            width: Math.max(0, parent.width - 13 - 2 * parent.spacing - trailingTitles.width)
+            height: 1
+        }
+        Row {
+            id: trailingTitles
+            spacing: 5
+            TableColumnTitle { objectName: "recordTitle"; visible: card.showsRecord; width: 40; text: "W-D-L" }
+            TableColumnTitle { text: "P" }
+            TableColumnTitle { objectName: "gdTitle"; visible: card.showsGoalDifference; width: 26; text: "GD" }
+            TableColumnTitle { width: 18; text: "PTS" }
+        }
+    }
+
     ListView {
         id: table
         objectName: "leagueTable"
         visible: card.rows.length > 0
-        anchors.top: header.bottom
-        anchors.topMargin: 4
+        anchors.top: columnHeader.bottom
         anchors.bottom: footer.top
         anchors.bottomMargin: 4
         width: parent.width
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: card.rows
-
-        header: Row {
-            objectName: "columnHeader"
-            x: 3
-            width: table.width - 6
-            height: implicitHeight + 1
-            spacing: 5
-            Accessible.ignored: true
-
-            TableColumnTitle { width: 13; text: "#" }
-            Item {
-                width: Math.max(0, parent.width - 13 - 2 * parent.spacing - trailingTitles.width)
-                height: 1
-            }
-            Row {
-                id: trailingTitles
-                spacing: 5
-                TableColumnTitle { objectName: "recordTitle"; visible: card.showsRecord; width: 40; text: "W-D-L" }
-                TableColumnTitle { text: "P" }
-                TableColumnTitle { objectName: "gdTitle"; visible: card.showsGoalDifference; width: 26; text: "GD" }
-                TableColumnTitle { width: 18; text: "PTS" }
-            }
-        }
 
         delegate: Column {
             id: entry

@@ -97,7 +97,7 @@ Item {
         id: leagueMenu
         objectName: "leagueMenu"
         title: qsTr("League")
-        entries: FootballCardLogic.leagues().map(league => ({ title: FootballCardLogic.name(league), checked: league === header.league }))
+        entries: FootballCardLogic.pickerEntries(header.league)
         onChosen: index => {
             const league = FootballCardLogic.leagues()[index]
             if (league !== header.league)

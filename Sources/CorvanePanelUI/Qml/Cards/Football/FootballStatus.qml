@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 
