@@ -1,11 +1,11 @@
 #include "RelativeTimeText.h"
 
 #include "CorvanePlatform/Localization/Localization.h"
-#include "CorvanePlatform/Localization/RelativeTime.h"
+#include "CorvanePlatform/Localization/RelativeDateText.h"
 
 QString RelativeTimeText::describe(const QDateTime &moment, const QDateTime &now)
 {
-    return RelativeTime::describe(moment, now);
+    return RelativeDateText::describe(moment, now, RelativeDateText::Style::named);
 }
 
 QString RelativeTimeText::updatedText(const QDateTime &updatedAt)

@@ -1,6 +1,6 @@
 #include "LeagueTableLogic.h"
 
-#include "CorvanePlatform/Localization/RelativeTime.h"
+#include "CorvanePlatform/Localization/RelativeDateText.h"
 #include "CorvaneSharedUI/Colors/LyricColorHex.h"
 
 using namespace Qt::StringLiterals;
@@ -56,5 +56,5 @@ QString LeagueTableLogic::footerText(const QVariant &updatedAt, const QDateTime 
     const QDateTime at = updatedAt.toDateTime();
     if (!updatedAt.isValid() || updatedAt.isNull() || !at.isValid())
         return u"ESPN · "_s + tr("updating");
-    return u"ESPN · "_s + RelativeTime::describe(at, now);
+    return u"ESPN · "_s + RelativeDateText::describe(at, now, RelativeDateText::Style::named);
 }

@@ -1,4 +1,4 @@
-#include "RelativeTime.h"
+#include "RelativeDateText.h"
 
 #include <QtCore/QLocale>
 
@@ -27,7 +27,7 @@ constexpr UnitSpan units[] = {
 
 } // namespace
 
-QString RelativeTime::describe(const QDateTime &moment, const QDateTime &now)
+QString RelativeDateText::describe(const QDateTime &moment, const QDateTime &now, Style style)
 {
     const double offset = double(now.msecsTo(moment)) / 1000.0;
     double value = std::trunc(offset);
@@ -44,12 +44,16 @@ QString RelativeTime::describe(const QDateTime &moment, const QDateTime &now)
     const QLocale system;
     const QByteArray name = system.language() == QLocale::C ? QByteArrayLiteral("en") : system.name().toLatin1();
     const icu::Locale locale(name.constData());
-    icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
+    const UDateRelativeDateTimeFormatterStyle width = style == Style::named ? UDAT_STYLE_LONG : UDAT_STYLE_SHORT;
+    icu::RelativeDateTimeFormatter formatter(locale, nullptr, width, UDISPCTX_CAPITALIZATION_NONE, status);
     icu::UnicodeString text;
-    // The named form: "yesterday", "now", "last week" where the language has a word for it.
-    formatter.format(value == 0 ? 0.0 : value, unit, text, status);
+    // A moment less than a unit away counts as zero, never as "-0".
+    const double shown = value == 0 ? 0.0 : value;
+    if (style == Style::named)
+        formatter.format(shown, unit, text, status);
+    else
+        formatter.formatNumeric(shown, unit, text, status);
     if (U_FAILURE(status))
         return {};
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
-

@@ -1,0 +1,118 @@
+// The market and Qibla cards as the deck makes them: a module cell on the real model finds the
+// card view by its row of the card table, hands it the model's own feature state, and the card
+// shows what the model holds and asks the model's stock service for the shown history.
+#include "FakeAppModelFactory.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneServices/Information/Markets/StockService.h"
+
+#include "AsyncTestSupport.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Answers every history request with a fixed rising week and records the symbols asked for.
+class RecordingStocks final : public StockService
+{
+public:
+    QStringList asked;
+
+    QCoro::Task<QList<StockQuote>> quotes(QList<QString>) override { co_return {}; }
+    QCoro::Task<QList<double>> history(QString symbol) override
+    {
+        asked.append(symbol);
+        co_return QList<double>{1, 2, 3, 4};
+    }
+};
+
+QString childText(QQuickItem *root, const char *name)
+{
+    auto *child = root->findChild<QObject *>(QLatin1StringView(name));
+    return child ? child->property("text").toString() : u"<missing>"_s;
+}
+
+} // namespace
+
+class tst_MarketCardsOnModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stockCardOnTheModel()
+    {
+        auto factory = std::make_unique<FakeAppModelFactory>();
+        auto stocks = std::make_unique<RecordingStocks>();
+        RecordingStocks *recorder = stocks.get();
+        factory->stocks = std::move(stocks);
+        AppModel model(std::move(factory));
+        AsyncTestSupport::settle();
+        model.setStockSymbols({u"MSFT"_s, u"AAPL"_s});
+        model.setStockQuotes({StockQuote{u"MSFT"_s, 415.5, 3, 0.73}});
+
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"stocks"_s);
+        QVERIFY(cell);
+        auto *view = cell->property("cardView").value<QQuickItem *>();
+        QVERIFY(view);
+        QVERIFY2(QString::fromLatin1(view->metaObject()->className()).startsWith(u"StockCard"_s),
+                 view->metaObject()->className());
+        QCOMPARE(childText(view, "marketName"), u"MSFT"_s);
+        QCOMPARE(childText(view, "marketPrice"), u"$415.50"_s);
+        QCOMPARE(childText(view, "marketPillText"), u"+0.7%"_s);
+        // Its appearance asked the model for MSFT's history, which now reaches the sparkline.
+        QTRY_COMPARE(recorder->asked, QStringList{u"MSFT"_s});
+        QTRY_COMPARE(model.stockHistorySymbol(), std::optional<QString>(u"MSFT"_s));
+        auto *sparkline = view->findChild<QObject *>(u"marketSparkline"_s);
+        QVERIFY(sparkline);
+        QTRY_COMPARE(sparkline->property("values").toList().size(), 4);
+    }
+
+    void qiblaCardOnTheModel()
+    {
+        AppModel model(std::make_unique<FakeAppModelFactory>());
+        AsyncTestSupport::settle();
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"qiblah"_s);
+        QVERIFY(cell);
+        auto *view = cell->property("cardView").value<QQuickItem *>();
+        QVERIFY(view);
+        QVERIFY2(QString::fromLatin1(view->metaObject()->className()).startsWith(u"QiblaCard"_s),
+                 view->metaObject()->className());
+        QVERIFY(view->findChild<QQuickItem *>(u"qiblaStatus"_s)->isVisible());
+        model.setCurrentLatitude(3.139);
+        model.setCurrentLongitude(101.6869);
+        QCOMPARE(childText(view, "qiblaBearing"), model.qiblaDisplay().value_or(QString()));
+        QCOMPARE(childText(view, "qiblaBearing"), u"292.5° WNW"_s);
+        QVERIFY(!view->findChild<QQuickItem *>(u"qiblaStatus"_s)->isVisible());
+    }
+
+private:
+    static std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model, const QString &module)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Corvane.PanelUI\nModuleCard { width: 238; height: 113 }\n", QUrl());
+        if (!component.isReady()) {
+            qWarning() << component.errorString();
+            return {};
+        }
+        std::unique_ptr<QObject> made(component.createWithInitialProperties(
+            {{u"module"_s, module}, {u"model"_s, QVariant::fromValue(static_cast<QObject *>(&model))}}));
+        auto *item = qobject_cast<QQuickItem *>(made.get());
+        if (!item)
+            return {};
+        made.release();
+        return std::unique_ptr<QQuickItem>(item);
+    }
+};
+
+QTEST_MAIN(tst_MarketCardsOnModel)
+#include "MarketCardsOnModel.moc"
