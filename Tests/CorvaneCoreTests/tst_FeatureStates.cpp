@@ -1,5 +1,6 @@
 #include "ModelUnderTest.h"
 
+#include "CorvaneModels/Media/PlayerSource.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QSignalSpy>
@@ -91,6 +92,68 @@ private slots:
         QCOMPARE(focus.focusDuration(), 60.0);
         QCOMPARE(started.count(), 1);
         QCOMPARE(started.first().first().toDouble(), 5.0);
+    }
+
+    // A lyrics state made without the model answers its views' questions from its own lines
+    // and track as the model answers them for the same (a paused track stays where it is).
+    void lyricsQuestionsAnswerAlikeWithAndWithoutTheModel_data()
+    {
+        QTest::addColumn<bool>("track");
+        QTest::addColumn<bool>("lines");
+        QTest::addColumn<double>("position");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("nothing playing") << false << false << 0.0 << u"Start a track to see synced lyrics"_s;
+        QTest::newRow("a track without lines") << true << false << 0.0 << u"No synced lyrics found"_s;
+        QTest::newRow("before the first line") << true << true << 2.0 << u"one"_s;
+        QTest::newRow("a middle line") << true << true << 15.0 << u"two"_s;
+        QTest::newRow("the last line") << true << true << 40.0 << u"three"_s;
+    }
+
+    void lyricsQuestionsAnswerAlikeWithAndWithoutTheModel()
+    {
+        QFETCH(bool, track);
+        QFETCH(bool, lines);
+        QFETCH(double, position);
+        QFETCH(QString, current);
+        MediaSnapshot media;
+        if (track) {
+            media.source = PlayerSource::spotify;
+            media.title = u"Song"_s;
+            media.duration = 200;
+        }
+        media.position = position;
+        const QList<LyricLine> shown = lines ? QList<LyricLine>{{0, 10, u"one"_s}, {1, 14, u"two"_s}, {2, 20, u"three"_s}}
+                                             : QList<LyricLine>{};
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        model.setMedia(media);
+        model.setLyrics(shown);
+        LyricsState own;
+        own.setMedia(media);
+        own.setLyrics(shown);
+        const QDateTime now = model.now();
+
+        QCOMPARE(model.lyric(now).current, current);
+        QCOMPARE(own.lyric(now), model.lyric(now));
+        QCOMPARE(own.qmlLyricIndex(now).isValid(), model.qmlLyricIndex(now).isValid());
+        QCOMPARE(own.qmlLyricIndex(now).toLongLong(), model.qmlLyricIndex(now).toLongLong());
+        QCOMPARE(own.currentPosition(now), model.currentPosition(now));
+        // The model's own state answers as the model does.
+        QCOMPARE(model.features()->lyrics()->lyric(now), model.lyric(now));
+    }
+
+    void aLyricsSwitchWrittenByAViewIsStored()
+    {
+        ModelUnderTest test;
+        AppModel &model = *test.model;
+        LyricsState *lyrics = model.features()->lyrics();
+        const bool was = model.floatingLyricsEnabled();
+
+        lyrics->setFloatingLyricsEnabled(!was);
+
+        QCOMPARE(model.floatingLyricsEnabled(), !was);
+        QCOMPARE(model.defaults().value(u"floatingLyricsEnabled"_s), QVariant(!was));
     }
 };
 

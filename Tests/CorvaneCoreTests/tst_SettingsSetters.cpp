@@ -1,5 +1,7 @@
 #include "ModelUnderTest.h"
 
+#include "CorvaneCore/State/Features/GeneralSettingsLyricsState.h"
+#include "CorvaneCore/State/Features/GeneralSettingsState.h"
 #include "CorvaneCore/State/LaunchAtLogin.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -61,6 +63,12 @@ private Q_SLOTS:
     void launchAtLogin_data();
     void launchAtLogin();
     void autostartEntryThatCannotBeWrittenIsReported();
+    void settingsPageStatesReachTheModel();
+    void focusLength_data();
+    void focusLength();
+    void displayChoice_data();
+    void displayChoice();
+    void knockSettingsWithoutTheSensor();
 
 private:
     QTemporaryDir m_config;
@@ -292,6 +300,127 @@ void tst_SettingsSetters::autostartEntryThatCannotBeWrittenIsReported()
     QVERIFY(error);
     QVERIFY(!error->isEmpty());
     QVERIFY(!LaunchAtLogin::isEnabled(config.path()));
+}
+
+void tst_SettingsSetters::settingsPageStatesReachTheModel()
+{
+    QFile::remove(m_config.filePath(u"autostart/com.corvane.native.desktop"_s));
+    ModelUnderTest test;
+    AppModel &model = *test.model;
+    SettingsStore &store = model.defaults();
+    GeneralSettingsState &page = *model.features()->generalSettings();
+    GeneralSettingsLyricsState &lyrics = *model.features()->generalSettingsLyrics();
+    SetterNotices notices(model);
+
+    // The page's switches write the state; the model stores and applies each.
+    page.setHapticsEnabled(false);
+    QCOMPARE(store.value(u"hapticsEnabled"_s), std::optional<QVariant>(false));
+    page.setMenuBarLyricsEnabled(true);
+    QCOMPARE(store.value(u"menuBarLyricsEnabled"_s), std::optional<QVariant>(true));
+    QCOMPARE(notices.lyrics.count(), 1);
+    page.setFullBlackMenuBar(true);
+    QCOMPARE(store.value(u"fullBlackMenuBar"_s), std::optional<QVariant>(true));
+    QVERIFY(notices.layout.count() >= 1);
+
+    test.factory->launchAtLogin = true;
+    page.setLaunchAtLogin(true);
+    QVERIFY(QFile::exists(m_config.filePath(u"autostart/com.corvane.native.desktop"_s)));
+    QTRY_VERIFY(page.launchAtLoginEnabled());
+
+    // The restore goes through the model too.
+    model.updateCompactWidth(400);
+    page.resetWorkspace();
+    QVERIFY(!store.contains(u"compactWidth"_s));
+    QCOMPARE(model.compactWidth(), 280.0);
+
+    lyrics.nudgeLyricsOffset(0.5);
+    QCOMPARE(model.lyricsOffset(), 0.5);
+    QTRY_COMPARE(lyrics.lyricsOffset(), 0.5);
+    lyrics.updateFloatingLyricsOpacity(2);
+    QCOMPARE(store.value(u"floatingLyricsOpacity"_s), std::optional<QVariant>(1.0));
+    lyrics.setFloatingLyricsHideUntilHover(true);
+    QCOMPARE(store.value(u"floatingLyricsHideUntilHover"_s), std::optional<QVariant>(true));
+    lyrics.setFloatingLyricsShowsArtwork(false);
+    QCOMPARE(store.value(u"floatingLyricsShowsArtwork"_s), std::optional<QVariant>(false));
+}
+
+void tst_SettingsSetters::focusLength_data()
+{
+    QTest::addColumn<double>("minutes");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("half a minute") << 0.5 << 60.0;
+    QTest::newRow("one minute") << 1.0 << 60.0;
+    QTest::newRow("two hours") << 120.0 << 5400.0;
+    QTest::newRow("ten minutes") << 10.0 << 600.0;
+}
+
+void tst_SettingsSetters::focusLength()
+{
+    QFETCH(double, minutes);
+    QFETCH(double, seconds);
+    ModelUnderTest test;
+    test.model->toggleFocus();
+    QVERIFY(test.model->focusEnd());
+    test.model->updateFocusDuration(minutes);
+    QCOMPARE(test.model->defaults().value(u"focusDuration"_s), std::optional<QVariant>(seconds));
+    QVERIFY(!test.model->focusEnd());
+    // The same length again leaves a new period running.
+    test.model->toggleFocus();
+    test.model->updateFocusDuration(minutes);
+    QVERIFY(test.model->focusEnd());
+}
+
+void tst_SettingsSetters::displayChoice_data()
+{
+    QTest::addColumn<qint64>("index");
+    QTest::addColumn<qint64>("identifier");
+    QTest::newRow("automatic") << qint64(-1) << qint64(0);
+    QTest::newRow("every screen") << qint64(-2) << qint64(0);
+    QTest::newRow("the second screen") << qint64(1) << qint64(7);
+    QTest::newRow("a screen not connected") << qint64(2) << qint64(0);
+}
+
+void tst_SettingsSetters::displayChoice()
+{
+    QFETCH(qint64, index);
+    QFETCH(qint64, identifier);
+    ModelUnderTest test;
+    test.model->setConnectedDisplays({{.id = 3, .index = 0, .name = u"Left"_s}, {.id = 7, .index = 1, .name = u"Right"_s}});
+    // Start away from the index, so every row is a change.
+    test.model->setSelectedDisplay(5);
+    SetterNotices notices(*test.model);
+    test.model->updateDisplay(index);
+    QCOMPARE(test.model->defaults().value(u"selectedDisplay"_s), std::optional<QVariant>(index));
+    QCOMPARE(test.model->defaults().value(u"selectedDisplayID"_s), std::optional<QVariant>(identifier));
+    QCOMPARE(qint64(test.model->selectedDisplayID()), identifier);
+    QCOMPARE(notices.layout.count(), 1);
+    test.model->updateDisplay(index);
+    QCOMPARE(notices.layout.count(), 1);
+}
+
+void tst_SettingsSetters::knockSettingsWithoutTheSensor()
+{
+    ModelUnderTest test;
+    AppModel &model = *test.model;
+    model.setKnockEnabled(true);
+    QVERIFY(model.knockConfiguration().isEnabled);
+    QVERIFY(!model.knockHardwareAvailable());
+    const std::optional<KnockConfiguration> stored =
+        SettingsReader(model.defaults()).decoded<KnockConfiguration>(u"knockConfiguration"_s);
+    QVERIFY(stored);
+    QVERIFY(stored->isEnabled);
+
+    model.setKnockSensitivity(KnockSensitivity::high);
+    model.setKnockAction(KnockAction{KnockAction::ToggleNotch{}}, KnockGesture::triple);
+    const std::optional<KnockConfiguration> changed =
+        SettingsReader(model.defaults()).decoded<KnockConfiguration>(u"knockConfiguration"_s);
+    QVERIFY(changed);
+    QCOMPARE(changed->sensitivity, KnockSensitivity::high);
+    QCOMPARE(changed->tripleKnockAction, KnockAction{KnockAction::ToggleNotch{}});
+
+    // The test mode needs the sensor.
+    model.startKnockTest();
+    QVERIFY(!model.knockTestModeActive());
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsSetters)

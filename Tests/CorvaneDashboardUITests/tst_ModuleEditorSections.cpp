@@ -44,7 +44,7 @@ private slots:
         row(u"workflows"_s, u"WorkflowsEditorSection"_s, u""_s, u""_s, false);
         row(u"clickUp"_s, u"ClickUpEditorSection"_s, u""_s, u""_s, false);
         row(u"dictionary"_s, u"DictionaryEditorSection"_s, u""_s, u""_s, false);
-        row(u"lyrics"_s, u"LyricsEditorSection"_s, u""_s, u""_s, false);
+        row(u"lyrics"_s, u"LyricsEditorSection"_s, u"generalSettingsLyrics"_s, u""_s, true);
         row(u"weather"_s, u"WeatherEditorSection"_s, u""_s, u""_s, false);
         row(u"leagueTable"_s, u"LeagueTableEditorSection"_s, u""_s, u""_s, false);
         row(u"fixtures"_s, u"FixturesEditorSection"_s, u""_s, u""_s, false);

@@ -5,11 +5,17 @@
 #include "AppModelFactory.h"
 #include "LaunchAtLogin.h"
 
+#include "CorvaneModels/Calendar/FocusTimeline.h"
+#include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneServices/Desktop/Haptics.h"
+#include "CorvaneServices/Knock/KnockDetectionService.h"
+#include "CorvaneServices/Media/AudioSpectrumService.h"
+#include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
 #include <QtCore/QStandardPaths>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -316,4 +322,125 @@ void AppModel::setLaunchAtLogin(bool on)
         setSettingsMessage(u"The system did not apply the login-item change."_s);
     else
         setSettingsMessage(std::nullopt);
+}
+
+void AppModel::updateFocusDuration(double minutes)
+{
+    // A length that is no number would end the period and store nothing sensible.
+    if (std::isnan(minutes))
+        return;
+    const double seconds = FocusTimeline::clampedDuration(minutes);
+    if (seconds == focusDuration())
+        return;
+    focusTask.cancel();
+    focusTask = {};
+    setFocusEnd(std::nullopt);
+    storeFocusDuration(seconds);
+}
+
+void AppModel::updateDisplay(qint64 index)
+{
+    if (index == selectedDisplay())
+        return;
+    setSelectedDisplay(index);
+    defaults().set(u"selectedDisplay"_s, index);
+    quint32 identifier = 0;
+    for (const ConnectedDisplay &display : connectedDisplays()) {
+        if (index >= 0 && display.index == index)
+            identifier = display.id;
+    }
+    setSelectedDisplayID(identifier);
+    defaults().set(u"selectedDisplayID"_s, qint64(identifier));
+    Q_EMIT layoutChanged();
+}
+
+void AppModel::persistKnockConfiguration()
+{
+    const QByteArray encoded = Json::encodeBytes(knockConfiguration());
+    if (!encoded.isEmpty())
+        defaults().set(u"knockConfiguration"_s, encoded);
+}
+
+void AppModel::setKnockEnabled(bool on)
+{
+    if (on == knockConfiguration().isEnabled)
+        return;
+    editKnockConfiguration([on](KnockConfiguration &configuration) { configuration.isEnabled = on; });
+    persistKnockConfiguration();
+    if (!on) {
+        knockDetectionService().stop();
+        return;
+    }
+    // Without the sensor the choice is kept; nothing starts.
+    refreshKnockHardwareAvailability();
+    if (knockHardwareAvailable())
+        knockDetectionService().start(knockConfiguration().sensitivity);
+}
+
+void AppModel::setKnockSensitivity(KnockSensitivity sensitivity)
+{
+    editKnockConfiguration([sensitivity](KnockConfiguration &configuration) { configuration.sensitivity = sensitivity; });
+    persistKnockConfiguration();
+    knockDetectionService().updateSensitivity(sensitivity);
+}
+
+void AppModel::setKnockAction(const KnockAction &action, KnockGesture gesture)
+{
+    editKnockConfiguration([&action, gesture](KnockConfiguration &configuration) {
+        switch (gesture) {
+        case KnockGesture::single:
+            configuration.singleKnockAction = action;
+            break;
+        case KnockGesture::double_:
+            configuration.doubleKnockAction = action;
+            break;
+        case KnockGesture::triple:
+            configuration.tripleKnockAction = action;
+            break;
+        }
+    });
+    persistKnockConfiguration();
+}
+
+void AppModel::refreshKnockHardwareAvailability()
+{
+    setKnockHardwareAvailable(knockDetectionService().isHardwareAvailable());
+}
+
+void AppModel::startKnockTest()
+{
+    if (knockTestModeActive())
+        return;
+    refreshKnockHardwareAvailability();
+    if (!knockHardwareAvailable())
+        return;
+    setKnockTestModeActive(true);
+    setKnockTestLastGesture(std::nullopt);
+    knockDetectionService().start(knockConfiguration().sensitivity);
+}
+
+void AppModel::stopKnockTest()
+{
+    if (!knockTestModeActive())
+        return;
+    setKnockTestModeActive(false);
+    setKnockTestLastGesture(std::nullopt);
+    if (!knockConfiguration().isEnabled)
+        knockDetectionService().stop();
+}
+
+void AppModel::setOnboardingVisible(bool visible)
+{
+    setShowOnboarding(visible);
+}
+
+void AppModel::dismissUpdate()
+{
+    setAppUpdate(std::nullopt);
+}
+
+void AppModel::resetScreenTime()
+{
+    screenTimeService().reset(now());
+    setScreenTime(screenTimeService().sample(now()));
 }

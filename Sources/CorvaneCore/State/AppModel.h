@@ -857,6 +857,22 @@ public:
     /// Writes or removes the desktop's autostart entry, then shows what the desktop has; a
     /// change that did not take says so in settingsMessage.
     Q_INVOKABLE void setLaunchAtLogin(bool on);
+    /// Minutes; stored as 60 to 5400 seconds. A new length ends a running focus period.
+    Q_INVOKABLE void updateFocusDuration(double minutes);
+    /// A screen's index (-1 automatic, -2 every screen); a screen not connected now gives the
+    /// identifier 0.
+    Q_INVOKABLE void updateDisplay(qint64 index);
+    Q_INVOKABLE void setKnockEnabled(bool on);
+    void setKnockSensitivity(KnockSensitivity sensitivity);
+    void setKnockAction(const KnockAction &action, KnockGesture gesture);
+    Q_INVOKABLE void refreshKnockHardwareAvailability();
+    /// Runs the detector to show recognised gestures instead of acting on them; needs the sensor.
+    Q_INVOKABLE void startKnockTest();
+    Q_INVOKABLE void stopKnockTest();
+    Q_INVOKABLE void setOnboardingVisible(bool visible);
+    /// Hides the update notice until the next check finds the release again.
+    Q_INVOKABLE void dismissUpdate();
+    Q_INVOKABLE void resetScreenTime();
     // Workspace reset and the compact wave's own image (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
     Q_INVOKABLE void resetWorkspace();
@@ -1196,6 +1212,8 @@ private:
     bool applySetting(QLatin1StringView key, const QVariant &value);
     /// Sets the row's launch default without storing it.
     void restoreSettingDefault(QLatin1StringView key);
+    /// Writes knockConfiguration as JSON; nothing when it cannot be encoded.
+    void persistKnockConfiguration();
 
     // Declared first: the factory keeps what the services lean on, so it goes last.
     std::unique_ptr<AppModelFactory> m_factory;

@@ -5,6 +5,8 @@ import Corvane.DashboardUI
 
 // The calendar module's section: the way to the desktop's calendar privacy settings.
 ColumnLayout {
+    id: section
+
     required property ModuleEditorState moduleEditor
     required property ModuleEditorDrafts drafts
 
@@ -14,6 +16,6 @@ ColumnLayout {
         objectName: "calendarAccessButton"
         text: qsTr("Calendar access settings")
         symbol: "calendar.badge.exclamationmark"
-        onClicked: moduleEditor.openPrivacySettings("Privacy_Calendars")
+        onClicked: section.moduleEditor.openPrivacySettings("Privacy_Calendars")
     }
 }

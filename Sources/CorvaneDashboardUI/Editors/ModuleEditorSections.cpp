@@ -40,7 +40,7 @@ constexpr EditorRows makeEditorRows()
         {workflows, "WorkflowsEditorSection"},
         {clickUp, "ClickUpEditorSection"},
         {dictionary, "DictionaryEditorSection"},
-        {lyrics, "LyricsEditorSection"},
+        {lyrics, "LyricsEditorSection", "generalSettingsLyrics"},
         {weather, "WeatherEditorSection"},
         {leagueTable, "LeagueTableEditorSection"},
         {fixtures, "FixturesEditorSection"},

@@ -18,7 +18,7 @@ Control {
     property bool dark: Appearance.dashboardDark
     readonly property ModuleEditorDrafts drafts: ModuleEditorDrafts { }
     /// The section shown in the form; null for a module whose section is not there yet.
-    readonly property Item section: form.item
+    readonly property Item section: form.item as Item
     readonly property color accent: Appearance.deckAccent(dark)
 
     /// "Done" or Return: the host closes the sheet.
@@ -102,7 +102,7 @@ Control {
 
             objectName: "form"
             readonly property real maxHeight: ModuleEditorSections.formMaxHeight(sheet.module)
-            readonly property real contentHeight: form.item ? form.item.implicitHeight + 24 : 0
+            readonly property real contentHeight: sheet.section ? sheet.section.implicitHeight + 24 : 0
 
             visible: form.item !== null
             radius: 10
@@ -117,7 +117,7 @@ Control {
                 anchors.margins: 12
                 clip: formSurface.maxHeight > 0
                 interactive: contentHeight > height
-                contentHeight: form.item ? form.item.implicitHeight : 0
+                contentHeight: sheet.section ? sheet.section.implicitHeight : 0
                 boundsBehavior: Flickable.StopAtBounds
 
                 Loader {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -53,6 +55,8 @@ ColumnLayout {
         model: section.notesEditor.notes
 
         RowLayout {
+            id: noteRow
+
             required property string modelData
 
             spacing: 8
@@ -62,7 +66,7 @@ ColumnLayout {
                 id: noteButton
 
                 objectName: "noteButton"
-                text: modelData
+                text: noteRow.modelData
                 dark: section.dark
                 Layout.fillWidth: true
                 contentItem: Text {
@@ -74,7 +78,7 @@ ColumnLayout {
                     font: DashboardFonts.callout
                     color: DashboardSurfaceStyle.textColor(section.dark, 0)
                 }
-                onClicked: section.notesEditor.copyNote(modelData)
+                onClicked: section.notesEditor.copyNote(noteRow.modelData)
             }
             EditorButton {
                 objectName: "deleteNote"
@@ -83,7 +87,7 @@ ColumnLayout {
                 iconOnly: true
                 destructive: true
                 dark: section.dark
-                onClicked: section.notesEditor.removeNote(modelData)
+                onClicked: section.notesEditor.removeNote(noteRow.modelData)
             }
         }
     }

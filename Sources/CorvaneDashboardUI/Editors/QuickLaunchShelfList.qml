@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
@@ -43,7 +45,8 @@ ColumnLayout {
                     anchors.fill: parent
                     visible: shelfRow.iconSource !== ""
                     source: shelfRow.iconSource
-                    sourceSize: Qt.size(48, 48)
+                    sourceSize.width: 48
+                    sourceSize.height: 48
                     fillMode: Image.PreserveAspectFit
                 }
                 Symbol {

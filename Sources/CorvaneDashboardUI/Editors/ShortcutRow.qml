@@ -33,7 +33,8 @@ RowLayout {
                 id: favicon
                 anchors.fill: parent
                 source: ModuleEditorTexts.favicon(row.link)
-                sourceSize: Qt.size(16, 16)
+                sourceSize.width: 16
+                sourceSize.height: 16
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
             }

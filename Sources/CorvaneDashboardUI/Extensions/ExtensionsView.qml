@@ -59,13 +59,15 @@ DashboardPage {
                 model: extensions.navigation.installedModules
 
                 DashboardButton {
+                    id: editButton
+
                     required property string modelData
 
                     objectName: "edit-" + modelData
                     text: ModuleEditorSections.title(modelData)
                     symbol: ModuleEditorSections.symbol(modelData)
                     tip: qsTr("Edit settings")
-                    onClicked: extensions.openEditor(modelData)
+                    onClicked: extensions.openEditor(editButton.modelData)
                 }
             }
         }

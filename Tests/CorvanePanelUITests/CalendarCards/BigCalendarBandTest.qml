@@ -111,6 +111,22 @@ Item {
             compare(root.calls, ["openWebPage:https://meet.example.com/abc"])
         }
 
+        function test_monthChangeSlidesUnlessReduced() {
+            const band = makeBand()
+            const cells = findChild(band, "bigCalendarCells")
+            band.bigCalendar.bigCalendarMonth = new Date(Date.UTC(2026, 3, 3, 12))
+            // A new month slides in from the forward side and fades in; reduced, it is there at once.
+            if (Motion.reduce) {
+                compare(cells.x, 0)
+                compare(cells.opacity, 1)
+            } else {
+                verify(cells.x > 0)
+                verify(cells.opacity < 1)
+            }
+            tryCompare(cells, "x", 0)
+            tryCompare(cells, "opacity", 1)
+        }
+
         function test_paging() {
             const band = makeBand()
             // The today button is off while today is shown and selected.
@@ -134,6 +150,24 @@ Item {
             const first = findChild(band, "bigCalendarCellRepeater").itemAt(0)
             mouseClick(first)
             compare(root.calls.slice(2), ["today", "select:" + new Date(Date.UTC(2026, 2, 30)).toISOString()])
+        }
+
+        function test_dayTapGlidesTheRing() {
+            const band = makeBand()
+            const repeater = findChild(band, "bigCalendarCellRepeater")
+            // Thursday 5 March, cell 10 with Monday first.
+            mouseClick(repeater.itemAt(10))
+            compare(root.calls, ["select:" + new Date(Date.UTC(2026, 2, 5)).toISOString()])
+            // Under reduced motion the selection moves without the glide.
+            compare(band.ringGliding, !Motion.reduce)
+            compare(findChild(band, "bigCalendarGlideRing").visible, !Motion.reduce)
+            // The model selects it; the ring lands and the cell draws its own again.
+            band.bigCalendar.bigCalendarSelectedDay = new Date(Date.UTC(2026, 2, 5))
+            tryVerify(() => !band.ringGliding)
+            verify(repeater.itemAt(10).day.isSelected)
+            verify(!repeater.itemAt(8).day.isSelected)
+            compare(findChild(band, "agendaHeading").text, "Thursday, Mar 5")
+            tryCompare(findChild(band, "bigCalendarAgenda"), "opacity", 1)
         }
 
         function test_notLoadedDayIsNotFree() {

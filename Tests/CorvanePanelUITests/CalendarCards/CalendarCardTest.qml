@@ -56,6 +56,15 @@ Item {
         }
     }
 
+    Component {
+        id: moduleCardComponent
+        ModuleCard { width: 116; height: 113 }
+    }
+    Component {
+        id: featuresComponent
+        FeatureStates {}
+    }
+
     TestCase {
         name: "CalendarCard"
         when: windowShown
@@ -78,6 +87,22 @@ Item {
             const pager = findChild(card, "calendarPager")
             pager.forceLayout()
             return findChild(pager.itemAtIndex(index), "calendarPage")
+        }
+
+        // The deck's cell makes each card with the model's own feature state, not a stand-in.
+        function test_deckMakesTheCards_data() {
+            return [
+                { tag: "calendar", state: "calendarCard" },
+                { tag: "reminder", state: "reminderCard" },
+                { tag: "clock", state: "clockCard" },
+            ]
+        }
+        function test_deckMakesTheCards(data) {
+            const features = featuresComponent.createObject(root)
+            const cell = createTemporaryObject(moduleCardComponent, root, { module: data.tag, features: features })
+            tryVerify(() => cell.cardView !== null)
+            compare(findChild(cell, "placeholderTitle"), null)
+            compare(cell.cardView[data.state], features[data.state])
         }
 
         function test_carouselOfSeven() {

@@ -112,14 +112,20 @@ Item {
             compare(image.width, 214)
             compare(image.height, 95)
             let red = 0
+            let dot = 0
             for (let y = 0; y < image.height; ++y) {
                 for (let x = 0; x < image.width; ++x) {
                     const c = image.pixel(x, y)
-                    if (c.r > 0.8 && c.g < 0.4 && c.b < 0.4)
+                    if (c.r > 0.8 && c.g < 0.4 && c.b < 0.4) {
                         ++red
+                        // The header's red dot, at its trailing end.
+                        if (x > image.width - 10 && y < 10)
+                            ++dot
+                    }
                 }
             }
             verify(red > 20, "accent pixels: " + red)
+            compare(dot > 0, data.tag === "armed", "dot pixels: " + dot)
             if (screenshotDirectory !== "")
                 image.save(screenshotDirectory + "/reminder-" + data.tag + ".png")
         }

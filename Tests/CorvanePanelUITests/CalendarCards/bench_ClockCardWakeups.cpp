@@ -36,7 +36,7 @@ ClockCardCounts measure(QQuickWindow &window, CardClock *clock, double seconds)
     QElapsedTimer elapsed;
     elapsed.start();
     QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(awake);
     QObject::disconnect(swapped);

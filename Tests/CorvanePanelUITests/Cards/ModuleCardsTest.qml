@@ -20,9 +20,18 @@ Item {
         color: "black"
     }
 
+    // The deck's card actions as they were asked for: "name" or "name:argument".
     Component {
-        id: modelComponent
-        FakeCardModel {}
+        id: recorderComponent
+        QtObject {
+            property var calls: []
+            function record(name, args) {
+                calls = calls.concat([args.length > 0 ? name + ":" + Array.from(args).join(",") : name])
+            }
+            function count(call) {
+                return calls.filter(entry => entry === call).length
+            }
+        }
     }
     Component {
         id: featuresComponent
@@ -43,16 +52,16 @@ Item {
         when: windowShown
 
         function makeCard(module) {
-            const model = createTemporaryObject(modelComponent, root)
+            const recorder = createTemporaryObject(recorderComponent, root)
             const features = featuresComponent.createObject(root)
-            // The deck's card actions, recorded with the model's calls.
+            // The deck's card actions, recorded.
             const deck = features.deck
-            deck.openBatterySettingsRequested.connect(() => model.record("openBatterySettings", []))
-            deck.openStorageRequested.connect(() => model.record("openStorage", []))
-            deck.toggleKeyboardLockRequested.connect(() => model.record("toggleKeyboardLock", []))
-            deck.refreshRSSRequested.connect(() => model.record("refreshRSS", []))
-            deck.openDashboardPageRequested.connect(section => model.record("openDashboard", [section]))
-            root.recorder = model
+            deck.openBatterySettingsRequested.connect(() => recorder.record("openBatterySettings", []))
+            deck.openStorageRequested.connect(() => recorder.record("openStorage", []))
+            deck.toggleKeyboardLockRequested.connect(() => recorder.record("toggleKeyboardLock", []))
+            deck.refreshRSSRequested.connect(() => recorder.record("refreshRSS", []))
+            deck.openDashboardPageRequested.connect(section => recorder.record("openDashboard", [section]))
+            root.recorder = recorder
             const card = createTemporaryObject(cardComponent, root, { module: module, features: features })
             verify(card)
             waitForRendering(card)

@@ -161,6 +161,7 @@ void BigCalendarGrid::update()
     const QList<QDateTime> days = MonthGrid::days(m_month.isValid() ? m_month : now, calendar);
     m_cells.clear();
     m_cells.reserve(days.size());
+    m_selectedIndex = -1;
     for (const QDateTime &start : days) {
         const QDate date = calendar.day(start);
         const QList<CalendarEvent> dayEvents = MonthGrid::events(m_events, start, calendar);
@@ -170,6 +171,8 @@ void BigCalendarGrid::update()
         cell.inMonth = sameMonth(date, shownMonth);
         cell.isToday = date == today;
         cell.isSelected = date == selected;
+        if (cell.isSelected)
+            m_selectedIndex = static_cast<int>(m_cells.size());
         for (qsizetype i = 0; i < std::min(dotsPerDay, dayEvents.size()); ++i)
             cell.dots.append(eventColor(dayEvents.at(i)).name());
         cell.eventCount = static_cast<int>(dayEvents.size());

@@ -41,6 +41,8 @@ class BigCalendarGrid : public QObject
     /// The very short weekday names, the week's first day first.
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY changed FINAL)
     Q_PROPERTY(QList<BigCalendarCell> cells READ cells NOTIFY changed FINAL)
+    /// The cell of the selected day; -1 when the day is not in the grid.
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed FINAL)
     /// The selected day is today and the current month is shown.
     Q_PROPERTY(bool isShowingToday READ isShowingToday NOTIFY changed FINAL)
     /// The selected day's heading ("Tuesday, Mar 3") and count ("Free", "1 event", "3 events").
@@ -73,6 +75,7 @@ public:
     [[nodiscard]] int monthNumber() const { return m_monthNumber; }
     [[nodiscard]] QStringList weekdaySymbols() const { return m_weekdaySymbols; }
     [[nodiscard]] const QList<BigCalendarCell> &cells() const { return m_cells; }
+    [[nodiscard]] int selectedIndex() const { return m_selectedIndex; }
     [[nodiscard]] bool isShowingToday() const { return m_isShowingToday; }
     [[nodiscard]] QString agendaHeading() const { return m_agendaHeading; }
     [[nodiscard]] QString agendaCount() const { return m_agendaCount; }
@@ -115,6 +118,7 @@ private:
     int m_monthNumber = 0;
     QStringList m_weekdaySymbols;
     QList<BigCalendarCell> m_cells;
+    int m_selectedIndex = -1;
     bool m_isShowingToday = false;
     QString m_agendaHeading;
     QString m_agendaCount;

@@ -24,6 +24,31 @@ Item {
     readonly property bool showsPrompt: access === "notDetermined" || access === "denied"
     // The side the next month comes in from: -1 after going back, +1 after forward or today.
     property real direction: 1
+    // True while the selection ring glides from the old day to the tapped one.
+    property bool ringGliding: false
+    // True from a day tap until its agenda has faded in.
+    property bool agendaFades: false
+
+    // A tap selects the day; within the month the ring glides there and the agenda fades in,
+    // unless the desktop asks for less motion.
+    function tapDay(index: int) {
+        const repeater = cellRepeater
+        const from = grid.selectedIndex >= 0 ? repeater.itemAt(grid.selectedIndex) : null
+        const to = repeater.itemAt(index)
+        if (!Motion.reduce && from && to && from !== to && to.day.inMonth) {
+            glideRing.fromX = from.x
+            glideRing.fromY = from.y
+            glideRing.toX = to.x
+            glideRing.toY = to.y
+            glideRing.width = to.width
+            glideRing.height = to.height
+            glideRing.progress = 0
+            ringGliding = true
+            glide.restart()
+            agendaFades = true
+        }
+        bigCalendar.selectBigCalendarDay(grid.cellDate(index))
+    }
 
     BigCalendarGrid {
         id: grid
@@ -235,8 +260,11 @@ Item {
                     // A new month slides in from the side the last paging step set; the same
                     // month number (a year away) changes in place.
                     property int shownMonth: grid.monthNumber
+                    // The first month shows at once; only later changes slide.
+                    property bool settled: false
+                    Component.onCompleted: settled = true
                     onShownMonthChanged: {
-                        if (Motion.reduce)
+                        if (!settled || Motion.reduce)
                             return
                         slide.from = band.direction * 16
                         slideIn.restart()
@@ -245,6 +273,35 @@ Item {
                         id: slideIn
                         NumberAnimation { id: slide; target: cells; property: "x"; to: 0; duration: 300; easing.type: Easing.OutCubic }
                         NumberAnimation { target: cells; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
+                    }
+
+                    // The one ring that moves between days, on the deck's layout spring.
+                    Rectangle {
+                        id: glideRing
+                        objectName: "bigCalendarGlideRing"
+                        property real fromX: 0
+                        property real fromY: 0
+                        property real toX: 0
+                        property real toY: 0
+                        property real progress: 1
+                        readonly property real eased: DeckMotion.layout.valueAt(progress)
+                        visible: band.ringGliding
+                        z: 1
+                        x: cells.x + fromX + (toX - fromX) * eased
+                        y: cells.y + fromY + (toY - fromY) * eased
+                        radius: 6
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Qt.rgba(band.tint.r, band.tint.g, band.tint.b, 0.7)
+                    }
+                    NumberAnimation {
+                        id: glide
+                        target: glideRing
+                        property: "progress"
+                        from: 0
+                        to: 1
+                        duration: DeckMotion.layout.duration
+                        onFinished: band.ringGliding = false
                     }
 
                     Grid {
@@ -256,6 +313,7 @@ Item {
                         columnSpacing: 1
 
                         Repeater {
+                            id: cellRepeater
                             objectName: "bigCalendarCellRepeater"
                             model: grid.cells
                             BigCalendarDayCell {
@@ -264,9 +322,10 @@ Item {
                                 objectName: "bigCalendarDay" + index
                                 day: modelData
                                 tint: band.tint
+                                showsRing: !band.ringGliding
                                 width: (gridFrame.width - 6) / 7
                                 height: (gridFrame.height - 5) / 6
-                                onClicked: band.bigCalendar.selectBigCalendarDay(grid.cellDate(index))
+                                onClicked: band.tapDay(index)
                             }
                         }
                     }
@@ -282,7 +341,25 @@ Item {
             }
 
             BigCalendarAgenda {
+                id: agenda
                 objectName: "bigCalendarAgenda"
+                // A tapped day's agenda fades in; any other change shows at once.
+                property real shownDay: grid.agendaKey
+                onShownDayChanged: {
+                    if (!band.agendaFades)
+                        return
+                    band.agendaFades = false
+                    agendaFade.restart()
+                }
+                NumberAnimation {
+                    id: agendaFade
+                    target: agenda
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 200
+                    easing.type: Easing.OutCubic
+                }
                 x: monthColumn.width + 24.5
                 width: content.columnWidth
                 height: parent.height

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Models
 
 // The channel picker of the M3U card: a search field, a group filter when the playlist has
 // groups, and the matching channels; a chosen channel plays and the list closes.
@@ -16,11 +17,11 @@ FocusScope {
     property string query: ""
     property var group: undefined
 
-    readonly property var m3u: m3uPlayer.m3u
-    readonly property var channels: m3u ? m3u.channels : []
-    readonly property var groups: m3u ? m3u.groups : []
-    readonly property var currentID: m3u ? m3u.currentID : undefined
-    readonly property bool playing: !!m3u && m3u.playing
+    readonly property m3uState m3u: m3uPlayer.m3u
+    readonly property var channels: m3u.channels
+    readonly property var groups: m3u.groups
+    readonly property var currentID: m3u.currentID
+    readonly property bool playing: m3u.playing
     readonly property color highlight: Appearance.systemColor("blue", true)
 
     width: 340

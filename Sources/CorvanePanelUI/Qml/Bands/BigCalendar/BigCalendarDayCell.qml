@@ -10,6 +10,8 @@ Item {
 
     required property bigCalendarCell day
     property color tint: "red"
+    // Off while the band's own ring glides to a newly selected day.
+    property bool showsRing: true
     signal clicked()
 
     readonly property bool hovering: area.containsMouse
@@ -35,7 +37,7 @@ Item {
             anchors.fill: parent
             radius: 6
             color: cell.day.isSelected ? "transparent" : Qt.rgba(1, 1, 1, 0.06 * cell.hoverAmount)
-            border.width: cell.day.isSelected ? 1 : 0
+            border.width: cell.day.isSelected && cell.showsRing ? 1 : 0
             border.color: Qt.rgba(cell.tint.r, cell.tint.g, cell.tint.b, 0.7)
         }
 

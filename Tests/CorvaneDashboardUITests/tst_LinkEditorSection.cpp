@@ -1,0 +1,139 @@
+#include "CorvaneCore/State/Features/LinkEditorState.h"
+#include "CorvaneDashboardUI/Editors/LinkEditorFigures.h"
+#include "CorvaneModels/Qml/QmlValue.h"
+
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString linkEditorFolder = u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/"_s;
+
+/// The items below `item` on screen named `name`, in drawing order.
+QList<QQuickItem *> linkItemsNamed(QQuickItem *item, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(linkItemsNamed(child, name));
+    }
+    return found;
+}
+
+ShortcutGroup linkGroup(const QString &name, const QStringList &urls)
+{
+    ShortcutGroup group;
+    group.name = name;
+    group.urls = urls;
+    return group;
+}
+
+/// Two groups (a link listed in both, as stored data may have it) and links in none.
+struct LinkFixture {
+    LinkEditorState state;
+    LinkFixture()
+    {
+        state.setShortcuts({QUrl(u"https://a.example/"_s), QUrl(u"https://b.example/"_s), QUrl(u"https://c.example/"_s)});
+        state.setShortcutGroups({linkGroup(u"Work"_s, {u"https://c.example/"_s, u"https://a.example/"_s}),
+                                 linkGroup(u"Home"_s, {u"https://a.example/"_s})});
+        state.setShortcutTitles({{u"https://b.example/"_s, u"Bee"_s}});
+    }
+};
+
+} // namespace
+
+// The link shortcuts section over a LinkEditorState with groups: what each group shows, and
+// what its controls ask of the model.
+class tst_LinkEditorSection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void figures()
+    {
+        LinkFixture fixture;
+        LinkEditorFigures figures;
+        figures.setState(&fixture.state);
+        QCOMPARE(figures.savedLinks(), u"3 of 20"_s);
+        const QVariantList groups = figures.groups();
+        QCOMPARE(groups.size(), 2);
+        // A group's links follow the saved list's order, not the order they were put in.
+        QCOMPARE(groups.at(0).toMap().value(u"links"_s).toStringList(),
+                 (QStringList{u"https://a.example/"_s, u"https://c.example/"_s}));
+        QCOMPARE(figures.ungrouped(), QStringList{u"https://b.example/"_s});
+        QCOMPARE(figures.ungroupedHeader(), u"Ungrouped"_s);
+        // A link in two groups shows the first.
+        QCOMPARE(figures.groupID(u"https://a.example/"_s), QmlValue::toQml(fixture.state.shortcutGroups().at(0).id));
+        QCOMPARE(figures.groupTip(u"https://a.example/"_s), u"Group: Work"_s);
+        QCOMPARE(figures.groupTip(u"https://b.example/"_s), u"Group: Ungrouped"_s);
+        QCOMPARE(figures.title(u"https://b.example/"_s), u"Bee"_s);
+        QCOMPARE(figures.groupOptions().size(), 3);
+        QCOMPARE(figures.groupOptions().at(0).toMap().value(u"label"_s).toString(), u"Ungrouped"_s);
+
+        fixture.state.setShortcutGroups({});
+        QCOMPARE(figures.ungroupedHeader(), QString());
+        QCOMPARE(figures.ungrouped().size(), 3);
+    }
+
+    void groupControls()
+    {
+        LinkFixture fixture;
+        QQmlEngine engine;
+        QQmlComponent draftsComponent(&engine, QUrl(linkEditorFolder + u"ModuleEditorDrafts.qml"_s));
+        std::unique_ptr<QObject> drafts(draftsComponent.create());
+        QVERIFY2(drafts, qPrintable(draftsComponent.errorString()));
+        QQmlComponent component(&engine, QUrl(linkEditorFolder + u"ShortcutsEditorSection.qml"_s));
+        std::unique_ptr<QObject> made(component.createWithInitialProperties(
+            {{u"linkEditor"_s, QVariant::fromValue(&fixture.state)}, {u"drafts"_s, QVariant::fromValue(drafts.get())}}));
+        QVERIFY2(made, qPrintable(component.errorString()));
+        auto *section = qobject_cast<QQuickItem *>(made.get());
+
+        const QList<QQuickItem *> boxes = linkItemsNamed(section, u"groupBox"_s);
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(linkItemsNamed(boxes.at(0), u"groupName"_s).value(0)->property("text").toString(), u"Work"_s);
+        QCOMPARE(linkItemsNamed(boxes.at(0), u"linkAddress"_s).size(), 2);
+        QCOMPARE(linkItemsNamed(section, u"ungroupedHeader"_s).value(0)->property("text").toString(), u"Ungrouped"_s);
+
+        QSignalSpy renamed(&fixture.state, &LinkEditorState::renameGroupRequested);
+        QSignalSpy removed(&fixture.state, &LinkEditorState::removeGroupRequested);
+        QSignalSpy moved(&fixture.state, &LinkEditorState::setShortcutGroupRequested);
+        const QString work = QmlValue::toQml(fixture.state.shortcutGroups().at(0).id);
+
+        QQuickItem *name = linkItemsNamed(boxes.at(0), u"groupName"_s).value(0);
+        name->setProperty("text", u"Office "_s);
+        QMetaObject::invokeMethod(name, "textEdited");
+        QCOMPARE(renamed.size(), 1);
+        QCOMPARE(renamed.at(0).at(0).toString(), work);
+        QCOMPARE(renamed.at(0).at(1).toString(), u"Office "_s);
+
+        QMetaObject::invokeMethod(linkItemsNamed(boxes.at(0), u"removeGroup"_s).value(0), "clicked");
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.at(0).at(0).toString(), work);
+
+        // The chooser of the ungrouped link puts it in Home.
+        QQuickItem *ungroupedBox = linkItemsNamed(section, u"ungroupedBox"_s).value(0);
+        QQuickItem *chooser = linkItemsNamed(ungroupedBox, u"groupChooser"_s).value(0);
+        QVERIFY(chooser);
+        QCOMPARE(chooser->property("selection").toString(), QString());
+        const QString home = QmlValue::toQml(fixture.state.shortcutGroups().at(1).id);
+        QMetaObject::invokeMethod(chooser, "picked", Q_ARG(QVariant, QVariant(home)));
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved.at(0).at(0).toUrl(), QUrl(u"https://b.example/"_s));
+        QCOMPARE(moved.at(0).at(1).toString(), home);
+        // Its own title fills its field; the link's name is the prompt.
+        QQuickItem *title = linkItemsNamed(ungroupedBox, u"linkTitle"_s).value(0);
+        QCOMPARE(title->property("text").toString(), u"Bee"_s);
+        QCOMPARE(title->property("placeholderText").toString(), u"b.example"_s);
+    }
+};
+
+QTEST_MAIN(tst_LinkEditorSection)
+#include "tst_LinkEditorSection.moc"

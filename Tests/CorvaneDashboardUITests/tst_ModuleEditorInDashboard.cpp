@@ -1,0 +1,85 @@
+#include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "ModelUnderTest.h"
+
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QUrl dashboardViewUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s);
+
+/// The first item below `item` on screen named `name`.
+QQuickItem *editorItemNamed(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = editorItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The way a card's gear takes: the model asks for a module's settings, the Dashboard turns to
+// the Extensions page, which opens the module's sheet on the model's own state.
+class tst_ModuleEditorInDashboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRequestForSettingsOpensTheSheetOnTheModelsState()
+    {
+        ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"notes"_s}); });
+        AppModel &model = *test.model;
+        model.setNotes({u"From the model"_s});
+        DashboardNavigation navigation;
+        navigation.setModel(&model);
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine, dashboardViewUrl);
+        std::unique_ptr<QObject> made(component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}}));
+        QVERIFY2(made, qPrintable(component.errorString()));
+        auto *view = qobject_cast<QQuickItem *>(made.get());
+        QQuickWindow window;
+        window.resize(1000, 800);
+        view->setParentItem(window.contentItem());
+        view->setSize(QSizeF(1000, 800));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        model.openModuleSettings(ModuleID::notes);
+
+        auto *page = view->property("page").value<QObject *>();
+        QVERIFY(page);
+        QTRY_VERIFY(page->property("item").value<QQuickItem *>());
+        QQuickItem *extensions = page->property("item").value<QQuickItem *>();
+        QTRY_VERIFY(extensions->property("editorSheet").value<QQuickItem *>());
+        auto *sheet = extensions->property("editorSheet").value<QQuickItem *>();
+        QCOMPARE(sheet->property("module").toString(), u"notes"_s);
+        // Taken once: the request is cleared before the sheet shows.
+        QVERIFY(!model.pendingModuleEditor());
+        QQuickItem *note = editorItemNamed(sheet, u"noteButton"_s);
+        QVERIFY(note);
+        QCOMPARE(note->property("text").toString(), u"From the model"_s);
+
+        // A note saved elsewhere shows at once in the open sheet.
+        model.addNote(u"Added from the notch"_s);
+        QTRY_COMPARE(editorItemNamed(sheet, u"noteButton"_s)->property("text").toString(), u"Added from the notch"_s);
+        QImage picture = window.grabWindow();
+        picture.save(u"/tmp/corvane-editor-in-dashboard.png"_s);
+    }
+};
+
+QTEST_MAIN(tst_ModuleEditorInDashboard)
+#include "tst_ModuleEditorInDashboard.moc"

@@ -1,0 +1,85 @@
+#include "CorvaneDashboardUI/Editors/ModuleEditorTexts.h"
+#include "CorvaneModels/Prayer/PrayerSchedule.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+// The texts and choices of the focus and reminder sections.
+class tst_ModuleEditorTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void focusLength_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("25 minutes is the second preset") << 1500.0 << 1 << u"25 minutes"_s;
+        QTest::newRow("30 minutes is no preset") << 1800.0 << -1 << u"30 minutes"_s;
+        QTest::newRow("1530 seconds shows 25, no preset") << 1530.0 << -1 << u"25 minutes"_s;
+        QTest::newRow("an hour") << 3600.0 << 3 << u"60 minutes"_s;
+        QTest::newRow("one minute") << 60.0 << -1 << u"1 minutes"_s;
+    }
+
+    void focusLength()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, preset);
+        QFETCH(QString, label);
+        QCOMPARE(ModuleEditorTexts::focusPresetIndex(seconds), preset);
+        QCOMPARE(ModuleEditorTexts::focusMinutesLabel(seconds), label);
+        QCOMPARE(ModuleEditorTexts::focusPresets(), (QList<double>{15, 25, 45, 60}));
+    }
+
+    void nextPrayer_data()
+    {
+        QTest::addColumn<bool>("schedule");
+        QTest::addColumn<bool>("use24Hour");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no schedule: no row") << false << false << QString();
+        QTest::newRow("24-hour clock") << true << true << u"Asr · 15:30"_s;
+        QTest::newRow("12-hour clock") << true << false << u"Asr · "_s + PrayerTime{u"Asr"_s, u"15:30"_s, {}}.displayValue(false);
+    }
+
+    void nextPrayer()
+    {
+        QFETCH(bool, schedule);
+        QFETCH(bool, use24Hour);
+        QFETCH(QString, text);
+        FocusEditorState state;
+        state.setPrayerUses24Hour(use24Hour);
+        if (schedule) {
+            PrayerSchedule day;
+            day.date = u"15-12-2026"_s;
+            day.times = {{u"Dhuhr"_s, u"12:10"_s, {}}, {u"Asr"_s, u"15:30"_s, {}}, {u"Maghrib"_s, u"18:05"_s, {}}};
+            state.setPrayer(day);
+        }
+        const QDateTime now(QDate(2026, 12, 15), QTime(13, 0), Qt::UTC);
+        QCOMPARE(ModuleEditorTexts::nextPrayer(&state, now), text);
+    }
+
+    void alarmTime()
+    {
+        const QDateTime shown(QDate(2026, 12, 15), QTime(14, 30, 40), Qt::UTC);
+        // The minute the section was shown on can still be chosen; the one before cannot.
+        QCOMPARE(ModuleEditorTexts::parseAlarm(u"2026-12-15 14:30"_s, shown),
+                 QDateTime(QDate(2026, 12, 15), QTime(14, 30), Qt::UTC));
+        QVERIFY(!ModuleEditorTexts::parseAlarm(u"2026-12-15 14:29"_s, shown).isValid());
+        QVERIFY(!ModuleEditorTexts::parseAlarm(u"2026-13-45 99:99"_s, shown).isValid());
+        QCOMPARE(ModuleEditorTexts::alarmText(shown), u"2026-12-15 14:30"_s);
+        QCOMPARE(ModuleEditorTexts::armedFor(QDateTime(QDate(2030, 1, 2), QTime(9, 30), Qt::UTC)),
+                 u"Jan 2, 2030, "_s + QLocale().toString(QTime(9, 30), QLocale::ShortFormat));
+    }
+
+    void drafts()
+    {
+        QVERIFY(ModuleEditorTexts::isBlank(u" \n\t "_s));
+        QVERIFY(!ModuleEditorTexts::isBlank(u" a "_s));
+        QCOMPARE(ModuleEditorTexts::countOf(3, 4), u"3 of 4"_s);
+    }
+};
+
+QTEST_MAIN(tst_ModuleEditorTexts)
+#include "tst_ModuleEditorTexts.moc"
