@@ -36,7 +36,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::clickUp, empty, "", "", A::none, {}},
     {M::dictionary, face, "", "", A::openDashboard, S::workspace},
     {M::lyrics, face, "", "", A::openDashboard, S::settings},
-    {M::weather, chrome, "WeatherCard", "", A::none, {}},
+    {M::weather, chrome, "WeatherCard", "", A::none, {}, "weatherCard"},
     {M::leagueTable, chrome, "LeagueTableCard", "", A::none, {}},
     {M::fixtures, chrome, "FixturesCard", "", A::none, {}},
     {M::stocks, chrome, "StockCard", "", A::none, {}, "marketCard"},

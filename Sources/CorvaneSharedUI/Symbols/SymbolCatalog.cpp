@@ -113,6 +113,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"heart.fill", u"favorite", 0xe87d},
     {u"hourglass", u"hourglass_empty", 0xe88b},
     {u"house.fill", u"home", 0xe88a},
+    {u"humidity.fill", u"opacity", 0xe91c},
     {u"info.circle", u"info_outline", 0xe88f},
     {u"internaldrive", u"storage", 0xe1db},
     {u"iphone.radiowaves.left.and.right", u"phonelink_ring", 0xe0dd},
