@@ -117,11 +117,22 @@ if("address" IN_LIST CORVANE_SANITIZE)
         PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib/dri NO_DEFAULT_PATH)
 endif()
 
-function(corvane_tests_draw_through_mesa)
+# corvane_tests_unwind_fast(<test>...): tests that spend their time in an outside library
+# allocating millions of small blocks (text recognition) record each allocation's stack by frame
+# pointers: a full unwind per allocation makes them run for many minutes. A leaked block's first
+# frame still names the library that allocated it, which is all a suppression matches.
+function(corvane_tests_unwind_fast)
     if(NOT "address" IN_LIST CORVANE_SANITIZE)
         return()
     endif()
     set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=${corvane_asan_options}:fast_unwind_on_malloc=1")
+endfunction()
+
+function(corvane_tests_draw_through_mesa)
+    if(NOT "address" IN_LIST CORVANE_SANITIZE)
+        return()
+    endif()
+    corvane_tests_unwind_fast(${ARGN})
     if(CORVANE_MESA_SOFTWARE_DRIVER)
         set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${CORVANE_MESA_SOFTWARE_DRIVER}")
     endif()

@@ -1,8 +1,14 @@
 import QtQuick
+import Corvane.Core
 import Corvane.DashboardUI
 
 // The Settings window: the settings page in a 620 × 500 frame.
 Window {
+    id: window
+
+    // The model's feature states; a window made without them shows free-standing ones.
+    property FeatureStates features
+
     width: 620
     height: 500
     minimumWidth: 620
@@ -12,7 +18,12 @@ Window {
     title: "Settings"
     color: "#17171a"
 
+    FeatureStates {
+        id: ownFeatures
+    }
+
     SettingsView {
         anchors.fill: parent
+        features: window.features ?? ownFeatures
     }
 }

@@ -2,7 +2,6 @@
 
 #include "AppModelDeckTarget.h"
 #include "ShellAgent.h"
-#include "CorvanePanelUI/Deck/DeckServices.h"
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneModels/App/DashboardSection.h"
@@ -56,7 +55,6 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
     m_rootModel->setAppModel(&m_model);
     m_rootModel->setSpectrumSource(&m_model.audioSpectrumService());
     m_powerProfiles->start();
-    DeckServices::provide(&m_model, m_deckTarget.get());
     // The desktop's reduce-motion switch changes how every panel lays out.
     QObject::connect(m_motion.get(), &Motion::reduceChanged, m_rootModel.get(), [this] { layoutDidChange(); });
     m_sync.setSingleShot(true);
@@ -79,10 +77,12 @@ FeatureStates *AppModelPanelModel::features()
     return m_model.features();
 }
 
-AppModelPanelModel::~AppModelPanelModel()
+DeckLayoutTarget *AppModelPanelModel::deckTarget()
 {
-    DeckServices::provide(nullptr, nullptr);
+    return m_deckTarget.get();
 }
+
+AppModelPanelModel::~AppModelPanelModel() = default;
 
 void AppModelPanelModel::connectRootModel()
 {

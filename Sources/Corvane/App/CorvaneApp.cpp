@@ -57,7 +57,8 @@ void CorvaneApp::launch(const QList<QUrl> &links, const QByteArray &startupId)
 
     // The Settings scene: declared with the application, shown by no command.
     QQmlComponent settings(&m_engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/SettingsWindow.qml"_s));
-    m_settingsWindow.reset(qobject_cast<QQuickWindow *>(settings.createWithInitialProperties({{u"visible"_s, false}})));
+    m_settingsWindow.reset(qobject_cast<QQuickWindow *>(settings.createWithInitialProperties(
+        {{u"visible"_s, false}, {u"features"_s, QVariant::fromValue(m_model->features())}})));
     if (m_settingsWindow)
         QQmlEngine::setObjectOwnership(m_settingsWindow.get(), QQmlEngine::CppOwnership);
 

@@ -42,6 +42,11 @@ QCoro::Task<void> AppModel::refreshBigCalendar()
     setBigCalendarEvents(events);
 }
 
+void AppModel::loadBigCalendar()
+{
+    Async::detach(refreshBigCalendar());
+}
+
 void AppModel::shiftBigCalendarMonth(int months)
 {
     trace("shiftBigCalendarMonth"_L1);

@@ -67,6 +67,12 @@ QCoro::Task<void> AppModel::refreshCalendar(bool requestAccess)
     }
 }
 
+void AppModel::connectCalendar()
+{
+    trace("connectCalendar"_L1);
+    Async::detach(refreshCalendar(true));
+}
+
 void AppModel::announceMeeting(const QList<CalendarEvent> &timeline, const QDateTime &at)
 {
     // Only the first meeting about to start counts, even when it was announced already, so a

@@ -2,6 +2,7 @@
 // from the settings and the latest system sample.
 #include "AppModel.h"
 
+#include "CorvaneModels/Calendar/ClockFace.h"
 #include "CorvaneModels/Prayer/PrayerSchedule.h"
 #include "CorvanePlatform/Localization/IslamicCalendar.h"
 #include "CorvanePlatform/Localization/Localization.h"
@@ -34,20 +35,12 @@ std::optional<qint64> physicalMemory()
 
 QString AppModel::clockText(const QDateTime &date) const
 {
-    const QDateTime shown = clockUsesUTC() ? date.toUTC() : date.toLocalTime();
-    QString pattern;
-    if (clockUses24Hour())
-        pattern = clockShowsSeconds() ? u"HH:mm:ss"_s : u"HH:mm"_s;
-    else
-        pattern = clockShowsSeconds() ? u"h:mm:ss AP"_s : u"h:mm AP"_s;
-    // The C locale: the clock reads the same, with English AM and PM, whatever the user's language.
-    return QLocale::c().toString(shown, pattern);
+    return ClockFace::timeText(date, clockUsesUTC(), clockUses24Hour(), clockShowsSeconds());
 }
 
 QString AppModel::clockDateText(const QDateTime &date) const
 {
-    const QDateTime shown = clockUsesUTC() ? date.toUTC() : date.toLocalTime();
-    return QLocale::c().toString(shown, u"ddd, MMM d"_s);
+    return ClockFace::dateText(date, clockUsesUTC());
 }
 
 QString AppModel::memoryText() const

@@ -23,13 +23,17 @@ QVariant AppModel::qmlLyricIndex(const QDateTime &date) const
 
 LyricPair AppModel::lyric(const QDateTime &date) const
 {
-    const QList<LyricLine> &lines = lyrics();
+    return lyricOf(lyrics(), lyricIndex(date), media().isAvailable());
+}
+
+LyricPair AppModel::lyricOf(const QList<LyricLine> &lines, std::optional<qsizetype> index, bool mediaAvailable)
+{
     if (!lines.isEmpty()) {
-        const qsizetype index = lyricIndex(date).value_or(0);
-        return {.current = lines.at(index).text,
-                .next = index + 1 < lines.size() ? lines.at(index + 1).text : tr("End of synced lyrics")};
+        const qsizetype at = std::clamp<qsizetype>(index.value_or(0), 0, lines.size() - 1);
+        return {.current = lines.at(at).text,
+                .next = at + 1 < lines.size() ? lines.at(at + 1).text : tr("End of synced lyrics")};
     }
-    if (media().isAvailable())
+    if (mediaAvailable)
         return {.current = tr("No synced lyrics found"), .next = tr("Timed lyrics appear here when a match is found")};
     return {.current = tr("Start a track to see synced lyrics"), .next = tr("Waiting for media")};
 }

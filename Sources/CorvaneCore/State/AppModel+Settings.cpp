@@ -12,7 +12,6 @@
 #include "CorvaneServices/Agent/ComputerAgentSession.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
-#include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Information/Translation/TranslationService.h"
 
 #include <QtCore/QLocale>
@@ -117,19 +116,7 @@ KeyCombo AppModel::loadKeyCombo(const SettingsStore &defaults, const QString &ke
 
 void AppModel::readPanelGeometry()
 {
-    const SettingsReader read(defaults());
-    setCompactWidth(read.number(u"compactWidth"_s, 280, 180, 420));
-    setExpandedWidth(read.nonZeroNumber(u"expandedWidth"_s, 520, 340, 620));
-    setExpandedHeightPadding(read.number(u"expandedHeightPadding"_s, -6, -24, 80));
-    setCornerRadius(read.nonZeroNumber(u"cornerRadius"_s, 28, 12, 38));
-    setExpandedTopLeadingRadius(read.number(u"expandedTopLeadingRadius"_s, 18, 0, 60));
-    setExpandedTopTrailingRadius(read.number(u"expandedTopTrailingRadius"_s, 18, 0, 60));
-    setExpandedBottomLeadingRadius(read.number(u"expandedBottomLeadingRadius"_s, 28, 0, 60));
-    setExpandedBottomTrailingRadius(read.number(u"expandedBottomTrailingRadius"_s, 28, 0, 60));
-    setShoulderWidth(read.number(u"shoulderWidth"_s, 10, 0, 48));
-    setShoulderHeight(read.number(u"shoulderHeight"_s, 4, 0, 24));
-    setShoulderRadius(read.number(u"shoulderRadius"_s, 6, 0, 12));
-    setShoulderInset(read.number(u"shoulderInset"_s, 0, 0, 24));
+    readSettingGroup(SettingsTable::Group::panelGeometry);
 }
 
 void AppModel::readDisplayAndMotion()
@@ -139,42 +126,26 @@ void AppModel::readDisplayAndMotion()
     // An identifier that no display can have counts as none chosen.
     const qint64 displayID = read.wholeNumber(u"selectedDisplayID"_s, 0);
     setSelectedDisplayID(displayID >= 0 && displayID <= 4294967295LL ? quint32(displayID) : 0);
-    setExpandOnHover(read.boolean(u"expandOnHover"_s, true));
-    setCollapseDelay(read.number(u"collapseDelay"_s, 0.65, 0.15, 2.0));
+    readSettingGroup(SettingsTable::Group::motion);
 
     // "glow" was once an animation style; it is the ambient light now.
     const std::optional<QVariant> style = defaults().value(u"notchAnimationStyle"_s);
     m_glowStyleMigrated = style && style->typeId() == QMetaType::QString && style->toString() == u"glow"_s;
     if (m_glowStyleMigrated) {
-        setNotchAnimationStyle(NotchAnimationStyle::smooth);
+        AppModelState::setNotchAnimationStyle(NotchAnimationStyle::smooth);
         defaults().set(u"notchAnimationStyle"_s, toRaw(NotchAnimationStyle::smooth));
-        setAmbientLightEnabled(true);
+        AppModelState::setAmbientLightEnabled(true);
         defaults().set(u"ambientLightEnabled"_s, true);
     } else {
-        setNotchAnimationStyle(read.enumeration(u"notchAnimationStyle"_s, NotchAnimationStyle::smooth));
+        AppModelState::setNotchAnimationStyle(read.enumeration(u"notchAnimationStyle"_s, NotchAnimationStyle::smooth));
     }
 }
 
 void AppModel::readLightEffects()
 {
-    const SettingsReader read(defaults());
     if (!m_glowStyleMigrated)
-        setAmbientLightEnabled(read.boolean(u"ambientLightEnabled"_s, false));
-    setAmbientSpread(read.number(u"glowSpread"_s, 26, 8, 48));
-    setAmbientBrightness(read.number(u"glowBrightness"_s, 0.42, 0.1, 1.0));
-    setAmbientPulseSpeed(read.number(u"glowPulseSpeed"_s, 1.0, 0.4, 2.0));
-    setAmbientPalette(read.enumeration(u"glowPalette"_s, GlowPalette::aurora));
-    setAmbientInCompactView(read.boolean(u"glowInCompactView"_s, false));
-    setAmbientInExpandedView(read.boolean(u"ambientLightInExpanded"_s, true));
-    setHoverBeamEnabled(read.boolean(u"hoverBeamEnabled"_s, true));
-    setHoverBeamInCompact(read.boolean(u"hoverBeamInCompact"_s, true));
-    setHoverBeamInExpanded(read.boolean(u"hoverBeamInExpanded"_s, true));
-    setHoverBeamGradient(read.enumeration(u"hoverBeamGradient"_s, HoverBeamGradient::accent));
-    setHoverBeamAnimation(read.enumeration(u"hoverBeamAnimation"_s, HoverBeamAnimation::comet));
-    setHoverBeamSpeed(read.number(u"hoverBeamSpeed"_s, 1.0, 0.4, 2.0));
-    setHoverBeamSpread(read.number(u"hoverBeamSpread"_s, 5, 0, 24));
-    setHoverBeamBrightness(read.number(u"hoverBeamBrightness"_s, 0.85, 0.1, 1.5));
-    setHoverBeamWidth(read.number(u"hoverBeamWidth"_s, 2, 1, 5));
+        AppModelState::setAmbientLightEnabled(SettingsReader(defaults()).boolean(u"ambientLightEnabled"_s, false));
+    readSettingGroup(SettingsTable::Group::lightEffects);
 }
 
 void AppModel::readPresentation()
@@ -413,23 +384,8 @@ void AppModel::readModules()
 
 void AppModel::readLyricsWindow()
 {
+    readSettingGroup(SettingsTable::Group::lyricsWindow);
     const SettingsReader read(defaults());
-    AppModelState::setFloatingLyricsEnabled(read.boolean(u"floatingLyricsEnabled"_s, true));
-    AppModelState::setMenuBarLyricsEnabled(read.boolean(u"menuBarLyricsEnabled"_s, false));
-    AppModelState::setFloatingLyricsLocked(read.boolean(u"floatingLyricsLocked"_s, false));
-    AppModelState::setHideFloatingLyricsWhenPaused(read.boolean(u"hideFloatingLyricsWhenPaused"_s, false));
-    setFloatingLyricsHideUntilHover(read.boolean(u"floatingLyricsHideUntilHover"_s, false));
-    setLyricsOffset(read.number(u"lyricsOffset"_s, 0, -10, 10));
-    setFloatingLyricsFontSize(read.number(u"floatingLyricsFontSize"_s, 28, 18, 52));
-    setFloatingLyricsOpacity(read.number(u"floatingLyricsOpacity"_s, 0.92, 0, 1));
-    // The setters below store their value, so these keys exist after every launch.
-    setFloatingLyricsShowsArtwork(read.boolean(u"floatingLyricsShowsArtwork"_s, true));
-    setFloatingLyricsShowsTitle(read.boolean(u"floatingLyricsShowsTitle"_s, true));
-    setFloatingLyricsShowsArtist(read.boolean(u"floatingLyricsShowsArtist"_s, true));
-    setFloatingLyricsShowsOffset(read.boolean(u"floatingLyricsShowsOffset"_s, true));
-    setFloatingLyricsHighlightsCurrentLine(read.boolean(u"floatingLyricsHighlightsCurrentLine"_s, true));
-    setFloatingLyricsShowsUpcomingLine(read.boolean(u"floatingLyricsShowsUpcomingLine"_s, true));
-    setFloatingLyricsKaraoke(read.boolean(u"floatingLyricsKaraoke"_s, true));
     setFloatingLyricsFontDesign(read.storedText(u"floatingLyricsFontDesign"_s, u"rounded"_s));
     setFloatingLyricsColorChoice(read.storedText(u"floatingLyricsColorChoice"_s, u"accent"_s));
     setFloatingLyricsCustomColorHex(read.storedText(u"floatingLyricsCustomColorHex"_s, u"#D6FF61"_s));
@@ -437,14 +393,9 @@ void AppModel::readLyricsWindow()
 
 void AppModel::readCompactWave()
 {
-    const SettingsReader read(defaults());
-    setCompactWaveStyle(read.enumeration(u"compactWaveStyle"_s, CompactWaveStyle::equalizer));
-    setCompactWaveTint(read.enumeration(u"compactWaveTint"_s, CompactWaveTint::lime));
-    setCompactWaveSpeed(read.number(u"compactWaveSpeed"_s, 1.0, 0.4, 2.0));
-    setCompactWaveIntensity(read.number(u"compactWaveIntensity"_s, 0.8, 0.3, 1.0));
-    setPcmReactiveEnabled(read.boolean(u"pcmReactiveEnabled"_s, true));
+    readSettingGroup(SettingsTable::Group::compactWave);
     // A missing image leaves its path stored, so it counts again once the file is back.
-    setCustomWaveGIFURL(read.fileLocation(u"customWaveGIFPath"_s));
+    setCustomWaveGIFURL(SettingsReader(defaults()).fileLocation(u"customWaveGIFPath"_s));
     setWaveSettingsMessage(std::nullopt);
 }
 
@@ -455,13 +406,7 @@ void AppModel::readToolsAndGlances()
     // stored, as the wave image's and the shelf's do.
     setDictionaryFolder(read.fileLocation(u"dictionaryFolder"_s));
     setDictionaryReversed(read.flag(u"dictionaryReversed"_s));
-    setClockUses24Hour(read.boolean(u"clockUses24Hour"_s, true));
-    setClockUsesUTC(read.boolean(u"clockUsesUTC"_s, false));
-    setClockShowsSeconds(read.boolean(u"clockShowsSeconds"_s, false));
-    setKeyboardLockDuration(
-        KeyboardLockService::clampedDuration(read.optionalNumber(u"keyboardLockDuration"_s).value_or(60)));
-    setMemoryAsPercent(read.boolean(u"memoryAsPercent"_s, false));
-    AppModelState::setShelfLimit(read.wholeNumber(u"shelfLimit"_s, 8, 3, 20));
+    readSettingGroup(SettingsTable::Group::toolsAndGlances);
     QList<QUrl> shelf;
     for (const QString &path : read.textList(u"shelfItems"_s)) {
         if (const std::optional<QUrl> file = SettingsReader::existingFile(path))
@@ -533,7 +478,7 @@ void AppModel::correctWaveStyle()
     // A custom-image wave whose image is gone falls back to the equalizer; the store keeps
     // the choice, so the image can come back.
     if (compactWaveStyle() == CompactWaveStyle::customGIF && !customWaveGIFURL())
-        setCompactWaveStyle(CompactWaveStyle::equalizer);
+        AppModelState::setCompactWaveStyle(CompactWaveStyle::equalizer);
 }
 
 void AppModel::syncAgentEnabled()

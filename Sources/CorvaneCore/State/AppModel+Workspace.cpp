@@ -1,14 +1,181 @@
-// The settings setters of the Dashboard.
+// The workspace reset and the compact wave's own image.
 #include "AppModel.h"
+
+#include "CorvaneModels/Appearance/WaveGIFError.h"
+#include "CorvaneModels/Modules/ModuleID.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Media/AudioSpectrumService.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUuid>
+#include <QtGui/QImageReader>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
-void AppModel::setShelfLimit(qint64)
+namespace {
+
+/// The Studio's keys, removed by the reset in this order.
+constexpr std::array<QLatin1StringView, 38> studioKeys{
+    "compactWidth"_L1, "expandedWidth"_L1, "expandedHeightPadding"_L1, "cornerRadius"_L1,
+    "expandedTopLeadingRadius"_L1, "expandedTopTrailingRadius"_L1, "expandedBottomLeadingRadius"_L1,
+    "expandedBottomTrailingRadius"_L1, "selectedDisplay"_L1, "selectedDisplayID"_L1, "expandOnHover"_L1,
+    "collapseDelay"_L1, "notchAnimationStyle"_L1, "ambientLightEnabled"_L1, "glowSpread"_L1, "glowBrightness"_L1,
+    "glowPulseSpeed"_L1, "glowPalette"_L1, "glowInCompactView"_L1, "ambientLightInExpanded"_L1,
+    "hoverBeamEnabled"_L1, "hoverBeamInCompact"_L1, "hoverBeamInExpanded"_L1, "hoverBeamGradient"_L1,
+    "hoverBeamAnimation"_L1, "hoverBeamSpeed"_L1, "hoverBeamSpread"_L1, "hoverBeamBrightness"_L1,
+    "hoverBeamWidth"_L1, "focusDuration"_L1, "moduleOrder"_L1, "enabledModules"_L1, "notchLayout"_L1,
+    "compactWaveStyle"_L1, "compactWaveTint"_L1, "compactWaveSpeed"_L1, "compactWaveIntensity"_L1,
+    "fullBlackMenuBar"_L1,
+};
+
+/// The launch length of a focus period, in seconds.
+constexpr double defaultFocusDuration = 1500;
+
+/// Copies `from` to the new file `to`, refusing a source that grows past the cap while it is
+/// read; none on success, else the sentence to show. A failed copy leaves no file behind.
+std::optional<QString> copyCapped(const QString &from, const QString &to)
 {
-    trace("setShelfLimit"_L1);
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return source.errorString();
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return target.errorString();
+    std::optional<QString> failure;
+    qint64 copied = 0;
+    QByteArray chunk(256 * 1024, Qt::Uninitialized);
+    while (!failure) {
+        const qint64 read = source.read(chunk.data(), chunk.size());
+        if (read < 0)
+            failure = source.errorString();
+        else if (read == 0)
+            break;
+        else if ((copied += read) > maxWaveGIFBytes)
+            failure = description(WaveGIFError::tooLarge);
+        else if (target.write(chunk.constData(), read) != read)
+            failure = target.errorString();
+    }
+    if (!failure && !target.flush())
+        failure = target.errorString();
+    target.close();
+    if (failure)
+        QFile::remove(to);
+    return failure;
 }
 
-void AppModel::updateExpandedCornerRadius(double, ExpandedCorner)
+} // namespace
+
+void AppModel::resetWorkspace()
 {
-    trace("updateExpandedCornerRadius"_L1);
+    trace("resetWorkspace"_L1);
+    // Every Studio setting back to its launch default, set directly: no clamp, write or notice
+    // on the way. The shoulders, the stored image and everything else stay.
+    for (QLatin1StringView key : studioKeys) {
+        if (SettingsTable::find(key))
+            restoreSettingDefault(key);
+    }
+    setSelectedDisplay(-1);
+    setSelectedDisplayID(0);
+
+    setFocusDuration(defaultFocusDuration);
+    focusTask.cancel();
+    focusTask = {};
+    setFocusEnd(std::nullopt);
+
+    const QList<ModuleID> modules = ModuleCatalog::defaultModules();
+    setModuleOrder(modules);
+    setEnabledModules(QSet<ModuleID>(modules.cbegin(), modules.cend()));
+    setNotchLayout(NotchLayout::migrated(visibleModules()));
+    syncAgentEnabled();
+    setWorkspaceMessage(std::nullopt);
+
+    // Stores the key and takes the black band away.
+    setFullBlackMenuBar(false);
+
+    // The beat-reactive wave is not among the Studio's keys: it is stored on.
+    AppModelState::setPcmReactiveEnabled(true);
+    defaults().set(u"pcmReactiveEnabled"_s, true);
+    audioSpectrumService().start();
+    audioSpectrumService().setPlaying(media().isPlaying);
+
+    for (QLatin1StringView key : studioKeys)
+        defaults().remove(QString(key));
+    Q_EMIT layoutChanged();
+}
+
+void AppModel::importCompactWaveGIF(const QString &path)
+{
+    trace("importCompactWaveGIF"_L1);
+    const auto fail = [this](const QString &message) { setWaveSettingsMessage(message); };
+
+    const QFileInfo chosen(path);
+    if (!chosen.exists()) {
+        fail(QString::fromLocal8Bit(std::strerror(ENOENT)));
+        return;
+    }
+    // Only a plain file: a pipe or a device named *.gif would block or read without end.
+    if (!chosen.isFile()) {
+        fail(description(WaveGIFError::invalid));
+        return;
+    }
+    if (chosen.size() > maxWaveGIFBytes) {
+        fail(description(WaveGIFError::tooLarge));
+        return;
+    }
+    // The first frame tells whether the file decodes; the animation is not read here.
+    QImageReader reader(path);
+    if (!reader.canRead() || reader.read().isNull()) {
+        fail(description(WaveGIFError::invalid));
+        return;
+    }
+
+    const QString folder = supportFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        fail(tr("The folder %1 could not be created.").arg(folder));
+        return;
+    }
+    const QString destination = QDir(folder).filePath(u"compact-wave.gif"_s);
+    if (chosen.canonicalFilePath() != QFileInfo(destination).canonicalFilePath()) {
+        const QString staged =
+            QDir(folder).filePath(u"compact-%1.gif"_s.arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
+        if (const std::optional<QString> failure = copyCapped(path, staged)) {
+            fail(*failure);
+            return;
+        }
+        // rename() replaces an existing image in one step.
+        if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(destination).constData()) != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            QFile::remove(staged);
+            fail(reason);
+            return;
+        }
+    }
+
+    setCustomWaveGIFURL(QUrl::fromLocalFile(destination));
+    defaults().set(u"customWaveGIFPath"_s, destination);
+    setWaveSettingsMessage(std::nullopt);
+    setCompactWaveStyle(CompactWaveStyle::customGIF);
+}
+
+void AppModel::removeCompactWaveGIF()
+{
+    trace("removeCompactWaveGIF"_L1);
+    if (const std::optional<QUrl> stored = customWaveGIFURL()) {
+        // Only Corvane's own copy is deleted; a path stored from elsewhere is only forgotten.
+        const QFileInfo file(stored->toLocalFile());
+        const QString folder = QDir(supportFolder()).canonicalPath();
+        if (!folder.isEmpty() && QDir(file.absolutePath()).canonicalPath() == folder)
+            QFile::remove(file.filePath());
+    }
+    setCustomWaveGIFURL(std::nullopt);
+    defaults().remove(u"customWaveGIFPath"_s);
+    if (compactWaveStyle() == CompactWaveStyle::customGIF)
+        setCompactWaveStyle(CompactWaveStyle::equalizer);
+    setWaveSettingsMessage(std::nullopt);
 }

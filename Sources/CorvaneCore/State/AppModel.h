@@ -8,6 +8,7 @@
 #include "LyricPair.h"
 #include "MediaKey.h"
 #include "SettingsReader.h"
+#include "SettingsTable.h"
 #include "TaskHandle.h"
 
 #include "CorvaneModels/App/DashboardSection.h"
@@ -297,6 +298,23 @@ public:
     Q_INVOKABLE void copyNote(const QString &text);
     /// Sets and stores the planned length of a focus period, in seconds; a running one keeps its end.
     Q_INVOKABLE void storeFocusDuration(double seconds);
+    // The module editor's sections (AppModel+ModuleEditor.cpp).
+    /// The focus length in minutes, clamped to 1...90; a new length ends a running period.
+    Q_INVOKABLE void setFocusLength(double minutes);
+    /// Saves typed text as a link; text that is no link says so in workspaceMessage.
+    Q_INVOKABLE void addShortcut(const QString &text);
+    /// Appends an empty group; a blank name is ignored, a taken one (any case) is refused.
+    Q_INVOKABLE void addGroup(const QString &name);
+    /// Renames the group to the trimmed name; a blank name keeps the old one.
+    Q_INVOKABLE void renameGroup(const QString &groupID, const QString &name);
+    /// Removes the group; its links stay saved.
+    Q_INVOKABLE void removeGroup(const QString &groupID);
+    /// Moves the link out of every group and into `groupID`'s; an empty id leaves it in none.
+    Q_INVOKABLE void setShortcutGroup(const QUrl &url, const QString &groupID);
+    /// Empties the links with their previews, titles and groups.
+    Q_INVOKABLE void clearShortcuts();
+    /// Unpins every application with that identifier.
+    Q_INVOKABLE void removeQuickLaunch(const QString &bundleID);
     /// Arms the reminder for `minutes` from now, at least one.
     Q_INVOKABLE void armReminder(double minutes);
     /// The chosen book when it is on the shelf, else the latest changed one; none on an empty shelf.
@@ -370,6 +388,10 @@ public:
 
     /// The line sung at `date` and the one after it, or the placeholders without lines.
     Q_INVOKABLE LyricPair lyric(const QDateTime &date) const;
+    /// The pair shown for line `index` of `lines` (the first for none), or the placeholders for
+    /// a track with or without media when there are no lines.
+    [[nodiscard]] static LyricPair lyricOf(const QList<LyricLine> &lines, std::optional<qsizetype> index,
+                                           bool mediaAvailable);
     /// The index in `lyrics` of the line sung at `date`; none without lines.
     [[nodiscard]] std::optional<qsizetype> lyricIndex(const QDateTime &date) const;
     /// lyricIndex() for QML: the index, or undefined.
@@ -427,6 +449,8 @@ public:
 
     // Calendar, prayer and adhan (AppModel+Calendar.cpp, AppModel+Prayer.cpp).
     QCoro::Task<void> refreshCalendar(bool requestAccess = false);
+    /// Starts refreshCalendar(true): asks for calendar access and reads the calendars again.
+    Q_INVOKABLE void connectCalendar();
     Q_INVOKABLE void openCalendarApp();
     /// Raises "MEETING SOON" for the first event of `timeline` about to start at `at`, once per
     /// meeting key.
@@ -436,6 +460,8 @@ public:
     // Big calendar band (AppModel+BigCalendar.cpp).
     /// Loads the events of the 42 days shown; a read for a month left meanwhile is dropped.
     QCoro::Task<void> refreshBigCalendar();
+    /// Starts refreshBigCalendar(), as the band does when it comes on screen.
+    Q_INVOKABLE void loadBigCalendar();
     Q_INVOKABLE void shiftBigCalendarMonth(int months);
     Q_INVOKABLE void showBigCalendarToday();
     Q_INVOKABLE void selectBigCalendarDay(const QDateTime &day);
@@ -771,9 +797,69 @@ public:
     Q_INVOKABLE void moveTodo(const QString &id, const QString &listID);
     void persistTodos();
 
-    // Workspace: settings setters (AppModel+Workspace.cpp).
-    Q_INVOKABLE void setShelfLimit(qint64 limit);
+    // Settings setters (AppModel+Setters.cpp), each over its row of SettingsTable: the value is
+    // limited to the row's range (a value that is no number changes nothing), an unchanged one
+    // returns at once unless the row writes always, then the property is set, the key written
+    // and the panels, the hover beam or the lyrics windows told. They hide the plain property
+    // setters of the same names, which creation and the reset use.
+    Q_INVOKABLE void updateCompactWidth(double width);
+    Q_INVOKABLE void updateWidth(double width);
+    Q_INVOKABLE void updateHeightPadding(double padding);
+    Q_INVOKABLE void updateCornerRadius(double radius);
     void updateExpandedCornerRadius(double radius, ExpandedCorner corner);
+    Q_INVOKABLE void updateShoulderWidth(double width);
+    Q_INVOKABLE void updateShoulderHeight(double height);
+    Q_INVOKABLE void updateShoulderRadius(double radius);
+    Q_INVOKABLE void updateShoulderInset(double inset);
+    void setNotchAnimationStyle(NotchAnimationStyle style);
+    Q_INVOKABLE void setExpandOnHover(bool on);
+    Q_INVOKABLE void updateCollapseDelay(double seconds);
+    Q_INVOKABLE void setAmbientLightEnabled(bool on);
+    Q_INVOKABLE void setAmbientLightInCompact(bool on);
+    Q_INVOKABLE void setAmbientLightInExpanded(bool on);
+    /// Each value given is limited and stored, equal ones too; the layout changes once, also
+    /// when none is given.
+    void updateAmbientLight(std::optional<double> spread, std::optional<double> brightness,
+                            std::optional<double> pulseSpeed, std::optional<GlowPalette> palette);
+    Q_INVOKABLE void setHoverBeamEnabled(bool on);
+    Q_INVOKABLE void setHoverBeamInCompact(bool on);
+    Q_INVOKABLE void setHoverBeamInExpanded(bool on);
+    void setHoverBeamGradient(HoverBeamGradient gradient);
+    void setHoverBeamAnimation(HoverBeamAnimation animation);
+    Q_INVOKABLE void updateHoverBeamSpeed(double speed);
+    Q_INVOKABLE void updateHoverBeamBrightness(double brightness);
+    Q_INVOKABLE void updateHoverBeamSpread(double spread);
+    Q_INVOKABLE void updateHoverBeamWidth(double width);
+    /// The custom image style is refused while no image is stored.
+    void setCompactWaveStyle(CompactWaveStyle style);
+    void setCompactWaveTint(CompactWaveTint tint);
+    Q_INVOKABLE void updateCompactWaveSpeed(double speed);
+    Q_INVOKABLE void updateCompactWaveIntensity(double intensity);
+    /// Stores the switch and starts or stops the spectrum on every call.
+    Q_INVOKABLE void setPCMReactiveEnabled(bool on);
+    Q_INVOKABLE void setFloatingLyricsHideUntilHover(bool on);
+    Q_INVOKABLE void updateFloatingLyricsOpacity(double opacity);
+    Q_INVOKABLE void setClockUses24Hour(bool on);
+    Q_INVOKABLE void setClockUsesUTC(bool on);
+    Q_INVOKABLE void setClockShowsSeconds(bool on);
+    Q_INVOKABLE void setMemoryAsPercent(bool on);
+    /// Turning haptics on plays the tick after the key is stored.
+    Q_INVOKABLE void setHapticsEnabled(bool on);
+    /// Seconds.
+    Q_INVOKABLE void setKeyboardLockDuration(double seconds);
+    /// Drops the oldest files beyond the limit and stores the shelf again.
+    Q_INVOKABLE void setShelfLimit(qint64 limit);
+    /// Writes or removes the desktop's autostart entry, then shows what the desktop has; a
+    /// change that did not take says so in settingsMessage.
+    Q_INVOKABLE void setLaunchAtLogin(bool on);
+    // Workspace reset and the compact wave's own image (AppModel+Workspace.cpp).
+    /// The Studio's settings as a fresh launch has them; their keys leave the store.
+    Q_INVOKABLE void resetWorkspace();
+    /// Checks the image at `path` and copies it into the support folder as the wave's image,
+    /// then shows it; a failure leaves everything as it was and says why in waveSettingsMessage.
+    Q_INVOKABLE void importCompactWaveGIF(const QString &path);
+    /// Deletes Corvane's copy of the image and forgets it.
+    Q_INVOKABLE void removeCompactWaveGIF();
 
     // Delivery (AppModel+Delivery.cpp).
     /// Whether the combined workflows module or a provider's delivery module is enabled.
@@ -1098,6 +1184,13 @@ private:
     void readKnockGestures();
     void migrateQuickLaunchList();
     void correctWaveStyle();
+    // The settings of SettingsTable (AppModel+Setters.cpp).
+    /// Reads the rows of one step of creation, without storing or telling anyone.
+    void readSettingGroup(SettingsTable::Group group);
+    /// The setter convention over the row of `key`; whether something was stored.
+    bool applySetting(QLatin1StringView key, const QVariant &value);
+    /// Sets the row's launch default without storing it.
+    void restoreSettingDefault(QLatin1StringView key);
 
     // Declared first: the factory keeps what the services lean on, so it goes last.
     std::unique_ptr<AppModelFactory> m_factory;

@@ -1,7 +1,9 @@
 #include "LaunchAtLogin.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -25,4 +27,29 @@ bool LaunchAtLogin::isEnabled(const QString &configFolder)
             return line.sliced(equals + 1).trimmed() != u"true"_s;
     }
     return true;
+}
+
+std::optional<QString> LaunchAtLogin::setEnabled(const QString &configFolder, bool enabled, const QString &program)
+{
+    const QDir folder(QDir(configFolder).filePath(u"autostart"_s));
+    const QString path = folder.filePath(entryName);
+    if (!enabled) {
+        QFile entry(path);
+        if (entry.exists() && !entry.remove())
+            return entry.errorString();
+        return std::nullopt;
+    }
+    if (!folder.mkpath(u"."_s))
+        return QCoreApplication::translate("LaunchAtLogin", "The autostart folder could not be created.");
+    const QString executable = program.isEmpty() ? QCoreApplication::applicationFilePath() : program;
+    // Exec quoting of the desktop entry format: the path in double quotes, with \ " ` $ escaped.
+    QString quoted = executable;
+    for (const QChar special : {u'\\', u'"', u'`', u'$'})
+        quoted.replace(special, QString(u'\\') + special);
+    QString text = u"[Desktop Entry]\nType=Application\nName=Corvane\nExec=\""_s + quoted
+                   + u"\"\nX-GNOME-Autostart-enabled=true\n"_s;
+    QSaveFile entry(path);
+    if (!entry.open(QIODevice::WriteOnly | QIODevice::Text) || entry.write(text.toUtf8()) < 0 || !entry.commit())
+        return entry.errorString();
+    return std::nullopt;
 }

@@ -102,6 +102,6 @@ Rectangle {
     }
     Component {
         id: settingsPage
-        SettingsView { }
+        SettingsView { features: detail.features }
     }
 }

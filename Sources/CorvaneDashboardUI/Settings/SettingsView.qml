@@ -1,21 +1,40 @@
 import QtQuick
 import QtQuick.Layouts
+import Corvane.Core
 import Corvane.DashboardUI
 
-// The Settings page: its header over the application's own settings.
-DashboardPage {
-    eyebrow: "CORVANE"
-    title: qsTr("Settings")
-    subtitle: qsTr("Interaction, startup and maintenance.")
+// The Settings pages, one at a time, each handed the feature state it reads: the general page
+// and the lyrics controls. A new page joins the switch below.
+Loader {
+    id: view
 
-    DeckSection {
-        title: qsTr("System")
-        Layout.fillWidth: true
+    required property FeatureStates features
+    // "general" or "lyrics".
+    property string page: "general"
 
-        StatusMessage {
-            message: qsTr("Startup, shortcuts and maintenance show here.")
-            symbol: "gearshape"
-            Layout.fillWidth: true
+    sourceComponent: {
+        switch (view.page) {
+        case "lyrics": return lyricsPage
+        default: return generalPage
+        }
+    }
+
+    Component {
+        id: generalPage
+        GeneralSettingsPage { generalSettings: view.features.generalSettings }
+    }
+    Component {
+        id: lyricsPage
+        DashboardPage {
+            eyebrow: "CORVANE"
+            title: qsTr("Lyrics")
+            subtitle: qsTr("The floating lyrics window and the lyric beside the clock.")
+            maximumContentWidth: 1000
+
+            LyricsSettingsControls {
+                lyrics: view.features.generalSettingsLyrics
+                Layout.fillWidth: true
+            }
         }
     }
 }

@@ -1,59 +1,11 @@
 #include "RelativeTimeText.h"
 
 #include "CorvanePlatform/Localization/Localization.h"
-
-#include <QtCore/QLocale>
-
-#include <unicode/locid.h>
-#include <unicode/reldatefmt.h>
-#include <unicode/unistr.h>
-
-#include <cmath>
-#include <memory>
-
-namespace {
-
-struct UnitSpan {
-    double seconds;
-    URelativeDateTimeUnit unit;
-};
-
-// Largest first; a month and a year as their average lengths.
-constexpr UnitSpan units[] = {
-    {365.2425 * 86400, UDAT_REL_UNIT_YEAR},
-    {30.436875 * 86400, UDAT_REL_UNIT_MONTH},
-    {7 * 86400, UDAT_REL_UNIT_WEEK},
-    {86400, UDAT_REL_UNIT_DAY},
-    {3600, UDAT_REL_UNIT_HOUR},
-    {60, UDAT_REL_UNIT_MINUTE},
-};
-
-} // namespace
+#include "CorvanePlatform/Localization/RelativeDateText.h"
 
 QString RelativeTimeText::describe(const QDateTime &moment, const QDateTime &now)
 {
-    const double offset = double(now.msecsTo(moment)) / 1000.0;
-    double value = std::trunc(offset);
-    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
-    for (const UnitSpan &span : units) {
-        if (std::abs(offset) >= span.seconds) {
-            value = std::trunc(offset / span.seconds);
-            unit = span.unit;
-            break;
-        }
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    // The C locale has no words of its own: English, as its texts are.
-    const QLocale system;
-    const QByteArray name = system.language() == QLocale::C ? QByteArrayLiteral("en") : system.name().toLatin1();
-    const icu::Locale locale(name.constData());
-    icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
-    icu::UnicodeString text;
-    // The named form: "yesterday", "now", "last week" where the language has a word for it.
-    formatter.format(value == 0 ? 0.0 : value, unit, text, status);
-    if (U_FAILURE(status))
-        return {};
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+    return RelativeDateText::describe(moment, now, RelativeDateText::Style::named);
 }
 
 QString RelativeTimeText::updatedText(const QDateTime &updatedAt)

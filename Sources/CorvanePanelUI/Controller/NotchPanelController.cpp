@@ -1,25 +1,26 @@
 #include "NotchPanelController.h"
 
+#include "NotchGlowAndShoulders.h"
+#include "NotchPanelGeometry.h"
+#include "NotchPanelLockWatch.h"
+#include "NotchPanelWindows.h"
+
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneModels/Geometry/NotchMotionPolicy.h"
 #include "CorvaneModels/LockScreen/LockScreenPresentationPolicy.h"
 #include "CorvanePanelUI/Controller/GlobalClickMonitor.h"
 #include "CorvanePanelUI/Controller/PanelEventMonitor.h"
 #include "CorvanePanelUI/Controller/PanelSessionMonitor.h"
+#include "CorvanePanelUI/Deck/DeckLayoutTarget.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvanePanelUI/Screens/ScreenCoordinates.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
-#include "CorvanePanelUI/Views/NotchShoulderView.h"
-#include "CorvanePanelUI/Windows/NotchGlowPanel.h"
 #include "CorvanePanelUI/Windows/NotchPanel.h"
-#include "CorvanePanelUI/Windows/NotchShoulderPanel.h"
 #include "CorvanePanelUI/Windows/PanelWindowSystem.h"
 #include "CorvanePanelUI/Windows/TopPinnedContainer.h"
 
-#include <QtCore/QEasingCurve>
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QPropertyAnimation>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QRegion>
@@ -32,25 +33,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcPanelLockScreen, "com.corvane.native.LockScreen")
-
 namespace {
-
-// QRectF's == is fuzzy; frames are compared exactly, as they were computed.
-bool sameRect(const QRectF &a, const QRectF &b)
-{
-    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
-}
-
-qreal maxY(const QRectF &rect)
-{
-    return rect.y() + rect.height();
-}
-
-bool contains(const QList<ModuleID> &modules, ModuleID module)
-{
-    return modules.contains(module);
-}
 
 // The platforms the panel can stand on: X11 (also through XWayland), and the headless ones
 // the tests use.
@@ -58,13 +41,6 @@ bool platformHasDisplay()
 {
     const QString platform = QGuiApplication::platformName();
     return platform == "xcb"_L1 || platform == "offscreen"_L1 || platform == "minimal"_L1;
-}
-
-QEasingCurve bezier(qreal x1, qreal y1, qreal x2, qreal y2)
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment({x1, y1}, {x2, y2}, {1, 1});
-    return curve;
 }
 
 } // namespace
@@ -90,6 +66,21 @@ NotchPanelController::NotchPanelController(NotchPanelModel &model, PanelScreenSo
             m_forcedDisplayID = list.at(*m_forcedScreenIndex).displayID;
     }
 
+    m_lockWatch = std::make_unique<NotchPanelLockWatch>(m_clock);
+    connect(m_lockWatch.get(), &NotchPanelLockWatch::locked, this, [this] {
+        setExpanded(false);
+        updateLockScreenPresentation();
+    });
+    connect(m_lockWatch.get(), &NotchPanelLockWatch::unlocked, this,
+            &NotchPanelController::updateLockScreenPresentation);
+    connect(m_lockWatch.get(), &NotchPanelLockWatch::wokeUnlocked, this,
+            &NotchPanelController::updateLockScreenPresentation);
+    connect(m_lockWatch.get(), &NotchPanelLockWatch::screensSlept, this, [this] {
+        if (!m_closed)
+            m_windows->glowView().setAnimationActive(false);
+    });
+    connect(m_lockWatch.get(), &NotchPanelLockWatch::screensWoke, this, [this] { requestLayout(false); });
+
     m_displayAvailable = platformHasDisplay();
     if (!m_displayAvailable) {
         static bool told = false; // once per process, however many panels are made
@@ -102,9 +93,10 @@ NotchPanelController::NotchPanelController(NotchPanelModel &model, PanelScreenSo
         m_ownEngine = std::make_unique<QQmlEngine>();
         engine = m_ownEngine.get();
     }
-    createWindows(*engine);
+    m_windows = std::make_unique<NotchPanelWindows>(*m_windowSystem, m_screens, settings, *engine, m_displayAvailable);
+    m_glowAndShoulders = std::make_unique<NotchGlowAndShoulders>(*m_windows, *m_windowSystem, *m_panelState);
     createRootView(*engine);
-    m_panel->installEventFilter(this);
+    m_windows->panel().installEventFilter(this);
 
     m_layoutTimer.setSingleShot(true);
     m_layoutTimer.setInterval(0);
@@ -119,8 +111,8 @@ NotchPanelController::NotchPanelController(NotchPanelModel &model, PanelScreenSo
     m_model.restoreLockWallpaper();
     layout(false);
     if (m_displayAvailable) {
-        m_panel->show();
-        m_windowSystem->raise(*m_panel);
+        m_windows->panel().show();
+        m_windowSystem->raise(m_windows->panel());
         restack();
     }
 }
@@ -130,58 +122,10 @@ NotchPanelController::~NotchPanelController()
     closePanel();
 }
 
-void NotchPanelController::createWindows(QQmlEngine &engine)
-{
-    m_panel = std::make_unique<NotchPanel>();
-    m_glowPanel = std::make_unique<NotchGlowPanel>();
-    m_menuBarPanel = std::make_unique<NotchGlowPanel>();
-    m_leftShoulderPanel = std::make_unique<NotchShoulderPanel>();
-    m_rightShoulderPanel = std::make_unique<NotchShoulderPanel>();
-    m_menuBarPanel->setColor(Qt::black);
-
-    const NotchPanelSettings settings = m_model.settings();
-    m_glowView = new NotchGlowView(0, settings.cornerRadius, settings.ambientSpread, settings.ambientBrightness,
-                                   settings.ambientPulseSpeed, settings.ambientPalette, m_glowPanel->contentItem());
-    m_leftShoulderView = new NotchShoulderView(true, m_leftShoulderPanel->contentItem());
-    m_rightShoulderView = new NotchShoulderView(false, m_rightShoulderPanel->contentItem());
-    for (auto [window, view] : {std::pair<QQuickWindow *, QQuickItem *>{m_glowPanel.get(), m_glowView},
-                                {m_leftShoulderPanel.get(), m_leftShoulderView},
-                                {m_rightShoulderPanel.get(), m_rightShoulderView}}) {
-        // The views fill their windows.
-        QQuickItem *content = window->contentItem();
-        connect(content, &QQuickItem::widthChanged, view, [view, content] { view->setSize(content->size()); });
-        connect(content, &QQuickItem::heightChanged, view, [view, content] { view->setSize(content->size()); });
-    }
-    m_leftShoulderPanel->setOpacity(0);
-    m_rightShoulderPanel->setOpacity(0);
-    m_glowView->createDrawing(engine);
-    m_leftShoulderView->createDrawing(engine);
-    m_rightShoulderView->createDrawing(engine);
-
-    if (!m_displayAvailable)
-        return;
-    const std::pair<QWindow *, PanelWindowRole> stack[] = {
-        {m_panel.get(), PanelWindowRole::panel},
-        {m_glowPanel.get(), PanelWindowRole::glow},
-        {m_menuBarPanel.get(), PanelWindowRole::menuBar},
-        {m_leftShoulderPanel.get(), PanelWindowRole::shoulder},
-        {m_rightShoulderPanel.get(), PanelWindowRole::shoulder},
-    };
-    for (const auto &[window, role] : stack) {
-        window->create();
-        m_windowSystem->prepare(*window, role);
-    }
-    // Pointer input passes through the glow and the shoulders everywhere.
-    for (QWindow *window : {static_cast<QWindow *>(m_glowPanel.get()), static_cast<QWindow *>(m_menuBarPanel.get()),
-                            static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                            static_cast<QWindow *>(m_rightShoulderPanel.get())})
-        m_windowSystem->setInputRegion(*window, std::nullopt);
-}
-
 void NotchPanelController::createRootView(QQmlEngine &engine)
 {
     // Sized with the window where the window is placed (placePanel()).
-    m_container = new TopPinnedContainer(m_panel->contentItem());
+    m_container = new TopPinnedContainer(m_windows->panel().contentItem());
 
     // Sized once to the largest screen (at least 1600 × 1000) and never again, so resizing the
     // window never lays the content out anew.
@@ -206,7 +150,8 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
     component.setData("import Corvane.PanelUI\nNotchRootView {}", QUrl());
     QObject *created = component.createWithInitialProperties(
         {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}, {u"model"_s, QVariant::fromValue(rootModel)},
-         {u"features"_s, QVariant::fromValue(features)}},
+         {u"features"_s, QVariant::fromValue(features)},
+         {u"deckTarget"_s, QVariant::fromValue(m_model.deckTarget())}},
         engine.rootContext());
     m_rootView = qobject_cast<QQuickItem *>(created);
     if (m_rootView) {
@@ -231,27 +176,27 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
 
 QQuickWindow &NotchPanelController::panel() const
 {
-    return *m_panel;
+    return m_windows->panel();
 }
 
 QQuickWindow &NotchPanelController::glowPanel() const
 {
-    return *m_glowPanel;
+    return m_windows->glowPanel();
 }
 
 QQuickWindow &NotchPanelController::menuBarPanel() const
 {
-    return *m_menuBarPanel;
+    return m_windows->menuBarPanel();
 }
 
 QQuickWindow &NotchPanelController::leftShoulderPanel() const
 {
-    return *m_leftShoulderPanel;
+    return m_windows->leftShoulderPanel();
 }
 
 QQuickWindow &NotchPanelController::rightShoulderPanel() const
 {
-    return *m_rightShoulderPanel;
+    return m_windows->rightShoulderPanel();
 }
 
 void NotchPanelController::refreshLayout(bool animated)
@@ -265,29 +210,24 @@ void NotchPanelController::setPanelsHidden(bool hidden)
         return;
     m_panelsHidden = hidden;
     if (hidden) {
-        for (QWindow *window : {static_cast<QWindow *>(m_panel.get()), static_cast<QWindow *>(m_glowPanel.get()),
-                                static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                                static_cast<QWindow *>(m_rightShoulderPanel.get()),
-                                static_cast<QWindow *>(m_menuBarPanel.get())})
-            orderOut(*window);
+        m_windows->orderOutAll(true);
         return;
     }
     layout(false);
     if (m_displayAvailable && !m_hiddenForLock) {
-        m_panel->show();
-        m_windowSystem->raise(*m_panel);
+        m_windows->panel().show();
+        m_windowSystem->raise(m_windows->panel());
         restack();
     }
 }
 
 void NotchPanelController::closePanel()
 {
-    if (m_holdsKeyboard && m_windowSystem && m_panel) {
+    if (m_holdsKeyboard && m_windowSystem && m_windows) {
         m_holdsKeyboard = false;
-        m_windowSystem->releaseKeyboardFocus(*m_panel);
+        m_windowSystem->releaseKeyboardFocus(m_windows->panel());
     }
-    m_lockReconcileTask.reset();
-    observeSession(nullptr);
+    m_lockWatch->close();
     m_localEventMonitor.reset();
     m_globalClickMonitor.reset();
     m_collapseTask.reset();
@@ -300,13 +240,8 @@ void NotchPanelController::closePanel()
     if (m_windowSystem)
         disconnect(m_windowSystem.get(), nullptr, this, nullptr);
     m_closed = true;
-    for (QWindow *window : {static_cast<QWindow *>(m_panel.get()), static_cast<QWindow *>(m_glowPanel.get()),
-                            static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                            static_cast<QWindow *>(m_rightShoulderPanel.get()),
-                            static_cast<QWindow *>(m_menuBarPanel.get())}) {
-        if (window)
-            orderOut(*window);
-    }
+    if (m_windows)
+        m_windows->orderOutAll(true);
 }
 
 bool NotchPanelController::containsPointerDisplay() const
@@ -318,17 +253,9 @@ bool NotchPanelController::containsPointerDisplay() const
 
 QList<qint64> NotchPanelController::ownedWindowNumbers() const
 {
-    QList<qint64> numbers;
     if (!m_displayAvailable)
-        return numbers;
-    for (const QWindow *window : {static_cast<QWindow *>(m_panel.get()), static_cast<QWindow *>(m_glowPanel.get()),
-                                  static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                                  static_cast<QWindow *>(m_rightShoulderPanel.get())}) {
-        const auto number = static_cast<qint64>(window->winId());
-        if (number > 0)
-            numbers.append(number);
-    }
-    return numbers;
+        return {};
+    return m_windows->windowNumbers();
 }
 
 std::optional<int> NotchPanelController::selectedScreenIndex() const
@@ -339,92 +266,19 @@ std::optional<int> NotchPanelController::selectedScreenIndex() const
 std::optional<int> NotchPanelController::selectedScreenIndex(const QList<PanelScreen> &screens,
                                                              const NotchPanelSettings &settings) const
 {
-    const auto withID = [&screens](quint32 id) -> std::optional<int> {
-        for (int index = 0; index < screens.size(); ++index) {
-            if (screens.at(index).displayID == id)
-                return index;
-        }
-        return std::nullopt;
-    };
-    const auto count = static_cast<qint64>(screens.size());
-
-    if (m_forcedScreenIndex) {
-        if (m_forcedDisplayID) {
-            if (const auto index = withID(*m_forcedDisplayID))
-                return index;
-        } else if (*m_forcedScreenIndex >= 0 && *m_forcedScreenIndex < count) {
-            return m_forcedScreenIndex;
-        }
-    }
-    if (settings.selectedDisplay >= 0) {
-        if (settings.selectedDisplayID != 0) {
-            if (const auto index = withID(settings.selectedDisplayID))
-                return index;
-        } else if (settings.selectedDisplay < count) {
-            return static_cast<int>(settings.selectedDisplay);
-        }
-    }
-    for (int index = 0; index < screens.size(); ++index) {
-        if (screens.at(index).topInset > 1)
-            return index;
-    }
-    if (const auto main = m_screens.mainScreenIndex(); main && *main >= 0 && *main < count)
-        return main;
-    if (!screens.isEmpty())
-        return 0;
-    return std::nullopt;
+    return NotchPanelGeometry::selectedScreenIndex(screens, settings, m_forcedScreenIndex, m_forcedDisplayID,
+                                                   m_screens);
 }
 
 DisplayMetrics NotchPanelController::metrics(const PanelScreen &screen)
 {
-    const qreal top = screen.topInset;
-    if (top > 1 && screen.auxiliaryTopLeftArea && screen.auxiliaryTopRightArea) {
-        const qreal leftEnd = screen.auxiliaryTopLeftArea->x() + screen.auxiliaryTopLeftArea->width();
-        const qreal rightStart = screen.auxiliaryTopRightArea->x();
-        return {screen.frame, std::max<qreal>(0, rightStart - leftEnd), top, (leftEnd + rightStart) * 0.5};
-    }
-    return {screen.frame, 0, 0, screen.frame.center().x()};
+    return NotchPanelGeometry::metrics(screen);
 }
 
 QRectF NotchPanelController::restingFrame(const DisplayMetrics &metrics, bool expanded,
                                           const NotchPanelSettings &settings) const
 {
-    const auto visible = [&settings](ModuleID module) { return contains(settings.visibleModules, module); };
-    PanelFrameRequest request;
-    request.expanded = expanded;
-    request.compactWidth = settings.compactWidth;
-    request.preferredWidth = settings.expandedWidth;
-    request.showsLyrics = visible(ModuleID::lyrics);
-    request.showsExtensions = !settings.visibleCardModules.isEmpty();
-    request.showsExpandedCamera = settings.cameraPreviewExpanded;
-    request.showsExpandedTasks = contains(settings.visibleCardModules, ModuleID::todo);
-    request.quranFocused = settings.quranExpanded;
-    request.showsWorkflows = visible(ModuleID::workflows);
-    request.showsClickUp = visible(ModuleID::clickUp);
-    request.showsOCR = visible(ModuleID::ocr);
-    request.showsImageConverter = visible(ModuleID::imageConverter);
-    request.showsPDFEditor = visible(ModuleID::pdfEditor);
-    // No PDF is open in the panel until its quick editor exists.
-    request.pdfEditorExpanded = false;
-    request.showsSpeedTest = visible(ModuleID::speedtest);
-    request.showsTranslate = visible(ModuleID::translate);
-    request.showsRecorder = visible(ModuleID::audioRecorder);
-    request.showsAirDrop = visible(ModuleID::airdrop);
-    request.showsRSS = visible(ModuleID::rss);
-    request.showsDictionary = visible(ModuleID::dictionary);
-    request.showsShortcuts = visible(ModuleID::shortcuts);
-    request.showsDevTools = visible(ModuleID::devTools);
-    request.showsBigCalendar = visible(ModuleID::bigCalendar);
-    request.showsAIBalance = visible(ModuleID::aiUsage);
-    request.showsGoogleAnalytics = visible(ModuleID::googleAnalytics);
-    request.showsSmartHome = visible(ModuleID::smartHome);
-    request.showsTrackDetails = settings.showsTrackDetails;
-    request.showsLyricsFocus = settings.showsLyricsFocus;
-    request.systemEventHeight = settings.systemEventHeight;
-    request.expandedHeightPadding = settings.expandedHeightPadding;
-    request.extensionsHeight = settings.layoutCardRowsHeight;
-    request.lyricsHeight = settings.lyricsBandHeight;
-    return metrics.panelFrame(request);
+    return NotchPanelGeometry::restingFrame(metrics, expanded, settings);
 }
 
 void NotchPanelController::layout(bool animated)
@@ -448,8 +302,7 @@ void NotchPanelController::layout(bool animated)
     const bool housing = displayMetrics.hasHardwareNotch();
     state.setHardwareNotchWidth(housing ? displayMetrics.notchWidth : 0);
     state.setHardwareNotchHeight(housing ? displayMetrics.notchHeight : 0);
-    if (m_menuBarPanel->isVisible())
-        orderOut(*m_menuBarPanel);
+    NotchPanelWindows::orderOut(m_windows->menuBarPanel());
 
     QRectF frame = restingFrame(displayMetrics, state.isExpanded(), settings);
 
@@ -457,7 +310,8 @@ void NotchPanelController::layout(bool animated)
     const QRectF visible = screen.visibleFrame;
     const qreal eventHeight = settings.systemEventHeight;
     const auto hanging = [&](qreal width, qreal height) {
-        return QRectF(displayMetrics.centerX - width * 0.5, maxY(screen.frame) - height, width, height);
+        return QRectF(displayMetrics.centerX - width * 0.5, NotchPanelGeometry::maxY(screen.frame) - height, width,
+                      height);
     };
     if (state.welcomePresented())
         frame = hanging(std::min(visible.width() - 32, 420.0), std::min(visible.height(), 200 + eventHeight));
@@ -483,14 +337,15 @@ void NotchPanelController::layout(bool animated)
     if (m_gesturePullOffset != 0) {
         const qreal pulled =
             std::min(std::max(frame.height() + m_gesturePullOffset, 1.0), screen.frame.height());
-        target = QRectF(frame.x(), maxY(screen.frame) - pulled, frame.width(), pulled);
+        target = QRectF(frame.x(), NotchPanelGeometry::maxY(screen.frame) - pulled, frame.width(), pulled);
     }
 
     const bool glowWanted = settings.ambientLightEnabled
         && (state.isExpanded() ? settings.ambientInExpandedView : settings.ambientInCompactView);
-    layoutShoulders(target, settings, state.isExpanded());
+    m_glowAndShoulders->layoutShoulders(target, settings, state.isExpanded(), m_isHovering, windowsHeldOut());
     // A glow held out of sight (hidden panels, a locked screen) does not pulse either.
-    updateGlow(glowWanted && compositor && !windowsHeldOut(), frame, animated, settings);
+    m_glowAndShoulders->updateGlow(glowWanted && compositor && !windowsHeldOut(), frame, animated, settings,
+                                   windowsHeldOut());
     resizePanel(target, animated, state.conservesEnergy() || settings.reduceMotion || !compositor);
     updatePanelRegions();
 }
@@ -537,7 +392,7 @@ void NotchPanelController::setExpanded(bool expanded)
         return;
     m_collapseTask.reset();
     if (expanded
-        && !LockScreenPresentationPolicy::allowsExpansion(m_isScreenLocked, m_panelState->lockScreenActive()))
+        && !LockScreenPresentationPolicy::allowsExpansion(m_lockWatch->isLocked(), m_panelState->lockScreenActive()))
         return;
     const bool welcomeWasUp = m_panelState->welcomePresented();
     m_panelState->setWelcomePresented(false);
@@ -571,8 +426,8 @@ void NotchPanelController::handleHover(bool inside)
         return;
     m_collapseTask.reset();
     m_isHovering = inside;
-    m_glowView->setHoverBoost(inside);
-    updateShoulderBeam(m_model.settings());
+    m_windows->glowView().setHoverBoost(inside);
+    m_glowAndShoulders->updateShoulderBeam(m_model.settings(), m_isHovering);
 
     const NotchPanelState &state = *m_panelState;
     const NotchPanelSettings settings = m_model.settings();
@@ -580,7 +435,7 @@ void NotchPanelController::handleHover(bool inside)
         || settings.adhanPlaying)
         return;
     if (inside) {
-        if (settings.expandOnHover && LockScreenPresentationPolicy::expandsOnHover(m_isScreenLocked))
+        if (settings.expandOnHover && LockScreenPresentationPolicy::expandsOnHover(m_lockWatch->isLocked()))
             setExpanded(true);
         return;
     }
@@ -627,17 +482,17 @@ bool NotchPanelController::autoDismissHeld(const NotchPanelSettings &settings)
 
 bool NotchPanelController::fieldIsBeingEdited() const
 {
-    const QQuickItem *item = m_panel ? m_panel->activeFocusItem() : nullptr;
+    const QQuickItem *item = m_windows ? m_windows->panel().activeFocusItem() : nullptr;
     return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
 }
 
 void NotchPanelController::releaseFieldFocus()
 {
     // The item gives its focus back to its scope: no field keeps it.
-    if (!m_panel)
+    if (!m_windows)
         return;
-    QQuickItem *item = m_panel->activeFocusItem();
-    if (item && item != m_panel->contentItem())
+    QQuickItem *item = m_windows->panel().activeFocusItem();
+    if (item && item != m_windows->panel().contentItem())
         item->setFocus(false);
 }
 
@@ -651,7 +506,8 @@ bool NotchPanelController::pointerInOwnedPopover() const
     const QPointF pointer = pointerInQt();
     const QWindowList windows = QGuiApplication::topLevelWindows();
     return std::any_of(windows.cbegin(), windows.cend(), [&](const QWindow *window) {
-        if (window == m_panel.get() || !window->isVisible() || window->flags().testFlag(Qt::WindowTransparentForInput))
+        if (window == &m_windows->panel() || !window->isVisible()
+            || window->flags().testFlag(Qt::WindowTransparentForInput))
             return false;
         const Qt::WindowType type = window->type();
         const bool untitled = type == Qt::Popup || type == Qt::Tool || type == Qt::ToolTip || type == Qt::Sheet
@@ -676,7 +532,7 @@ void NotchPanelController::startWelcome()
 {
     // Called from the task's own closure, which this ends: only members are used from here on.
     m_welcomeTask.reset();
-    if (m_closed || m_isScreenLocked || !m_panelState->beginWelcome())
+    if (m_closed || m_lockWatch->isLocked() || !m_panelState->beginWelcome())
         return;
     m_collapseTask.reset();
     if (!m_forcedScreenIndex)
@@ -695,7 +551,7 @@ void NotchPanelController::startWelcome()
 
 void NotchPanelController::presentAgent()
 {
-    if (m_closed || m_isScreenLocked)
+    if (m_closed || m_lockWatch->isLocked())
         return;
     if (!m_panelState->agentPresented())
         m_expandedBeforeAgent = m_panelState->isExpanded() && !m_panelState->welcomePresented();
@@ -720,7 +576,7 @@ void NotchPanelController::dismissAgent()
 
 void NotchPanelController::presentSearch()
 {
-    if (m_closed || m_isScreenLocked)
+    if (m_closed || m_lockWatch->isLocked())
         return;
     if (!m_panelState->searchPresented())
         m_expandedBeforeSearch = m_panelState->isExpanded() && !m_panelState->welcomePresented();
@@ -744,11 +600,11 @@ void NotchPanelController::dismissSearch()
 
 void NotchPanelController::takeKeyboard()
 {
-    if (!m_displayAvailable || !m_panel->isVisible())
+    if (!m_displayAvailable || !m_windows->panel().isVisible())
         return;
-    m_windowSystem->raise(*m_panel);
+    m_windowSystem->raise(m_windows->panel());
     restack();
-    m_windowSystem->takeKeyboardFocus(*m_panel);
+    m_windowSystem->takeKeyboardFocus(m_windows->panel());
     m_holdsKeyboard = true;
 }
 
@@ -758,15 +614,15 @@ void NotchPanelController::releaseKeyboard()
     if (!m_holdsKeyboard || m_panelState->searchPresented() || m_panelState->agentPresented())
         return;
     m_holdsKeyboard = false;
-    m_windowSystem->releaseKeyboardFocus(*m_panel);
+    m_windowSystem->releaseKeyboardFocus(m_windows->panel());
 }
 
 bool NotchPanelController::eventFilter(QObject *watched, QEvent *event)
 {
     // A press on a text field of a band: the field takes the keyboard when the window has it.
-    if (watched == m_panel.get() && event->type() == QEvent::MouseButtonPress && !m_holdsKeyboard) {
+    if (watched == &m_windows->panel() && event->type() == QEvent::MouseButtonPress && !m_holdsKeyboard) {
         const QPointF position = static_cast<QMouseEvent *>(event)->scenePosition();
-        if (textFieldAt(m_panel->contentItem(), m_panel->contentItem()->mapFromScene(position)))
+        if (textFieldAt(m_windows->panel().contentItem(), m_windows->panel().contentItem()->mapFromScene(position)))
             takeKeyboard();
     }
     return QObject::eventFilter(watched, event);
@@ -873,159 +729,23 @@ void NotchPanelController::pdfDocumentOpened()
         setExpanded(true);
 }
 
-void NotchPanelController::layoutShoulders(const QRectF &target, const NotchPanelSettings &settings, bool expanded)
-{
-    const qreal sh = settings.shoulderHeight;
-    const qreal sw = settings.shoulderWidth;
-    const bool compositor = m_windowSystem->hasCompositor();
-    if (sw <= 0 || sh <= 0 || !compositor) {
-        // Without a compositing manager the shoulders' transparency would show black.
-        m_shoulderAlpha = 0;
-        for (QWindow *window : {static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                                static_cast<QWindow *>(m_rightShoulderPanel.get())}) {
-            if (window->opacity() != 0)
-                window->setOpacity(0);
-            if (!compositor)
-                orderOut(*window);
-        }
-        return;
-    }
-
-    const qreal pad = settings.hoverBeamEnabled ? settings.hoverBeamSpread * 1.25 + settings.hoverBeamWidth : 0;
-    const qreal inset = std::min(settings.shoulderInset, sw);
-    const std::pair<NotchShoulderView *, qreal> views[] = {
-        {m_leftShoulderView, expanded ? settings.expandedTopLeadingRadius : 0},
-        {m_rightShoulderView, expanded ? settings.expandedTopTrailingRadius : 0},
-    };
-    for (const auto &[view, topRadius] : views) {
-        view->setRadius(settings.shoulderRadius);
-        view->setTopRadius(topRadius);
-        view->setBeamPadding(pad);
-        view->setWallInset(inset);
-    }
-
-    const qreal y = maxY(target) - sh - pad;
-    const QRectF left(target.x() - sw + inset - pad, y, sw + 2 * pad, sh + 2 * pad);
-    const QRectF right(target.x() + target.width() - inset - pad, y, sw + 2 * pad, sh + 2 * pad);
-    const bool unchanged = sameRect(left, m_leftShoulderFrame) && sameRect(right, m_rightShoulderFrame);
-    if (!unchanged && !expanded) {
-        place(*m_leftShoulderPanel, m_leftShoulderFrame, left);
-        place(*m_rightShoulderPanel, m_rightShoulderFrame, right);
-    }
-    for (QWindow *window : {static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                            static_cast<QWindow *>(m_rightShoulderPanel.get())}) {
-        if (!window->isVisible() && !windowsHeldOut())
-            window->show();
-        if (window->isVisible())
-            m_windowSystem->stackBelow(*window, *m_panel);
-    }
-    updateShoulderBeam(settings);
-
-    const double wanted = expanded ? 0 : 1;
-    if (m_shoulderAlpha == wanted)
-        return;
-    m_shoulderAlpha = wanted;
-    for (QWindow *window : {static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                            static_cast<QWindow *>(m_rightShoulderPanel.get())}) {
-        if (!m_panelState->animatesGeometry()) {
-            if (window->opacity() != wanted)
-                window->setOpacity(wanted);
-            continue;
-        }
-        auto *fade = new QPropertyAnimation(window, "opacity", window);
-        fade->setEndValue(wanted);
-        fade->setDuration(expanded ? 120 : 260);
-        fade->setEasingCurve(expanded ? bezier(0.2, 0, 0, 1) : bezier(0.6, 0, 1, 1));
-        fade->start(QAbstractAnimation::DeleteWhenStopped);
-    }
-}
-
-void NotchPanelController::updateShoulderBeam(const NotchPanelSettings &settings)
-{
-    const bool beamVisible = settings.hoverBeamEnabled && m_isHovering && !m_panelState->isExpanded()
-        && !m_panelState->conservesEnergy() && !settings.reduceMotion && settings.hoverBeamInCompact;
-    for (NotchShoulderView *view : {m_leftShoulderView, m_rightShoulderView}) {
-        view->setReduceMotion(settings.reduceMotion);
-        view->setBeamStyle(settings.hoverBeamGradient);
-        view->setBeamAnimation(settings.hoverBeamAnimation);
-        view->setBeamSpeed(settings.hoverBeamSpeed);
-        view->setBeamSpread(settings.hoverBeamSpread);
-        view->setBeamBrightness(settings.hoverBeamBrightness);
-        view->setBeamWidth(settings.hoverBeamWidth);
-        view->setBeamVisible(beamVisible);
-    }
-}
-
-void NotchPanelController::updateGlow(bool visible, const QRectF &panelFrame, bool animated,
-                                      const NotchPanelSettings &settings)
-{
-    const bool conserves = m_panelState->conservesEnergy();
-    m_glowView->setMotionEnvironment(settings.reduceMotion, conserves);
-    m_glowView->setAnimationActive(visible && !conserves && !settings.reduceMotion);
-    if (!visible) {
-        orderOut(*m_glowPanel);
-        return;
-    }
-
-    const qreal pad = settings.ambientSpread + 6;
-    const QRectF wanted(panelFrame.x() - pad, panelFrame.y() - 2 * pad, panelFrame.width() + 2 * pad,
-                        panelFrame.height() + 2 * pad);
-    // The glow window only grows, so ordinary expanding and collapsing never resize it.
-    if (sameRect(m_glowFrame, QRectF()) || !m_glowFrame.contains(wanted))
-        place(*m_glowPanel, m_glowFrame, NotchMotionPolicy::stageFrame(m_glowFrame, wanted));
-
-    const bool expanded = m_panelState->isExpanded();
-    const qreal topRadius = expanded ? settings.expandedTopLeadingRadius : 0;
-    const qreal bottomRadius = expanded ? settings.expandedBottomLeadingRadius : settings.cornerRadius;
-    const qreal rightTopRadius = expanded ? settings.expandedTopTrailingRadius : 0;
-    const qreal rightBottomRadius = expanded ? settings.expandedBottomTrailingRadius : settings.cornerRadius;
-    // In the view's own coordinates, whose y grows downwards from the window's top.
-    const QRectF panelRect(panelFrame.x() - m_glowFrame.x(), maxY(m_glowFrame) - maxY(panelFrame),
-                           panelFrame.width(), panelFrame.height());
-
-    NotchGlowView &view = *m_glowView;
-    const bool geometryChanged = !sameRect(view.panelRect(), panelRect) || view.topRadius() != topRadius
-        || view.bottomRadius() != bottomRadius || view.rightTopRadius() != rightTopRadius
-        || view.rightBottomRadius() != rightBottomRadius;
-    const bool appearanceChanged = view.spread() != settings.ambientSpread
-        || view.brightness() != settings.ambientBrightness || view.pulseSpeed() != settings.ambientPulseSpeed
-        || view.palette() != settings.ambientPalette;
-    view.setTopRadius(topRadius);
-    view.setBottomRadius(bottomRadius);
-    view.setRightTopRadius(rightTopRadius);
-    view.setRightBottomRadius(rightBottomRadius);
-    view.setPanelRect(panelRect);
-    view.setSpread(settings.ambientSpread);
-    view.setBrightness(settings.ambientBrightness);
-    view.setPulseSpeed(settings.ambientPulseSpeed);
-    view.setPalette(settings.ambientPalette);
-    if (appearanceChanged)
-        view.applyAppearance();
-    if (geometryChanged)
-        view.updateGeometry(animated && !conserves ? NotchMotionPolicy::resizeDuration : 0);
-
-    if (!m_glowPanel->isVisible() && !windowsHeldOut())
-        m_glowPanel->show();
-    if (m_glowPanel->isVisible())
-        m_windowSystem->stackBelow(*m_glowPanel, *m_panel);
-}
-
 void NotchPanelController::resizePanel(const QRectF &target, bool animated, bool instant)
 {
-    if (m_pendingShrinkTarget && sameRect(*m_pendingShrinkTarget, target) && !instant)
+    if (m_pendingShrinkTarget && NotchPanelGeometry::sameRect(*m_pendingShrinkTarget, target) && !instant)
         return; // the pending second stage reaches the same frame
     m_shrinkTask.reset();
     m_pendingShrinkTarget.reset();
-    if (sameRect(m_panelFrame, target))
+    if (NotchPanelGeometry::sameRect(m_windows->panelFrame(), target))
         return;
 
-    const QRectF staged = NotchMotionPolicy::stageFrame(m_panelFrame, target);
-    if (!instant && animated && !sameRect(staged, target)) {
+    const QRectF staged = NotchMotionPolicy::stageFrame(m_windows->panelFrame(), target);
+    if (!instant && animated && !NotchPanelGeometry::sameRect(staged, target)) {
         placePanel(staged);
         m_pendingShrinkTarget = target;
         m_shrinkTask = m_clock.wakeAt(SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(shrinkDelay)),
                                       [this, target] {
-                                          if (!m_pendingShrinkTarget || !sameRect(*m_pendingShrinkTarget, target))
+                                          if (!m_pendingShrinkTarget
+                                              || !NotchPanelGeometry::sameRect(*m_pendingShrinkTarget, target))
                                               return;
                                           m_pendingShrinkTarget.reset();
                                           placePanel(target);
@@ -1038,17 +758,7 @@ void NotchPanelController::resizePanel(const QRectF &target, bool animated, bool
 
 void NotchPanelController::placePanel(const QRectF &frame)
 {
-    m_container->setSize(place(*m_panel, m_panelFrame, frame).size());
-}
-
-QRect NotchPanelController::place(QWindow &window, QRectF &stored, const QRectF &frame)
-{
-    stored = frame;
-    const QRectF flipped = flipScreenRect(frame, m_screens.primaryBottom());
-    const QRect geometry(qRound(flipped.x()), qRound(flipped.y()), std::max(1, qRound(flipped.width())),
-                         std::max(1, qRound(flipped.height())));
-    window.setGeometry(geometry);
-    return geometry;
+    m_container->setSize(m_windows->placePanel(frame).size());
 }
 
 QRectF NotchPanelController::visualPanelFrame() const
@@ -1059,10 +769,10 @@ QRectF NotchPanelController::visualPanelFrame() const
     if (state.targetWidth() > 0 && state.targetHeight() > 0 && index) {
         const PanelScreen &screen = screens.at(*index);
         const qreal centreX = metrics(screen).centerX;
-        return {centreX - state.targetWidth() * 0.5, maxY(screen.frame) - state.targetHeight(), state.targetWidth(),
-                state.targetHeight()};
+        return {centreX - state.targetWidth() * 0.5, NotchPanelGeometry::maxY(screen.frame) - state.targetHeight(),
+                state.targetWidth(), state.targetHeight()};
     }
-    return m_panelFrame;
+    return m_windows->panelFrame();
 }
 
 void NotchPanelController::updatePanelRegions()
@@ -1070,31 +780,21 @@ void NotchPanelController::updatePanelRegions()
     // Pointer input, and without a compositing manager the drawn area too, follow the content:
     // during a staged resize the window is larger than what it shows.
     const QRectF visual = visualPanelFrame();
-    const QRectF local(visual.x() - m_panelFrame.x(), maxY(m_panelFrame) - maxY(visual), visual.width(),
-                       visual.height());
+    const QRectF window = m_windows->panelFrame();
+    const QRectF local(visual.x() - window.x(), NotchPanelGeometry::maxY(window) - NotchPanelGeometry::maxY(visual),
+                       visual.width(), visual.height());
     const QRect region = local.toAlignedRect();
-    m_windowSystem->setInputRegion(*m_panel, region);
+    m_windowSystem->setInputRegion(m_windows->panel(), region);
     const QRegion mask = m_windowSystem->hasCompositor() ? QRegion() : QRegion(region);
-    if (m_panel->mask() != mask)
-        m_panel->setMask(mask);
+    if (m_windows->panel().mask() != mask)
+        m_windows->panel().setMask(mask);
 }
 
 void NotchPanelController::restack()
 {
-    if (m_closed || !m_panel->isVisible())
+    if (m_closed || !m_windows->panel().isVisible())
         return;
-    m_windowSystem->raise(*m_panel);
-    for (QWindow *window : {static_cast<QWindow *>(m_glowPanel.get()), static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                            static_cast<QWindow *>(m_rightShoulderPanel.get())}) {
-        if (window->isVisible())
-            m_windowSystem->stackBelow(*window, *m_panel);
-    }
-}
-
-void NotchPanelController::orderOut(QWindow &window)
-{
-    if (window.isVisible())
-        window.hide();
+    m_windows->restack();
 }
 
 void NotchPanelController::screenConfigurationChanged()
@@ -1123,98 +823,7 @@ void NotchPanelController::motionEnvironmentChanged()
 
 void NotchPanelController::observeSession(PanelSessionMonitor *monitor)
 {
-    if (m_sessionMonitor)
-        disconnect(m_sessionMonitor, nullptr, this, nullptr);
-    m_sessionMonitor = monitor;
-    if (!monitor || m_closed)
-        return;
-    connect(monitor, &PanelSessionMonitor::screenLocked, this, &NotchPanelController::screenDidLock);
-    connect(monitor, &PanelSessionMonitor::screenUnlocked, this, &NotchPanelController::screenDidUnlock);
-    connect(monitor, &PanelSessionMonitor::didWake, this, &NotchPanelController::systemDidWake);
-    connect(monitor, &PanelSessionMonitor::screensDidSleep, this, &NotchPanelController::screensSlept);
-    connect(monitor, &PanelSessionMonitor::screensDidWake, this, [this] { requestLayout(false); });
-    // A controller made while the session is locked learns it at once.
-    monitor->readScreenLocked(this, [this](std::optional<bool> locked) {
-        if (locked == true && !m_isScreenLocked)
-            screenDidLock();
-    });
-}
-
-void NotchPanelController::screenDidLock()
-{
-    if (m_closed)
-        return;
-    qCInfo(lcPanelLockScreen, "notification: locked");
-    m_isScreenLocked = true;
-    setExpanded(false);
-    updateLockScreenPresentation();
-}
-
-void NotchPanelController::screenDidUnlock()
-{
-    if (m_closed)
-        return;
-    qCInfo(lcPanelLockScreen, "notification: unlocked");
-    m_isScreenLocked = false;
-    updateLockScreenPresentation();
-}
-
-void NotchPanelController::systemDidWake()
-{
-    if (m_closed || !m_sessionMonitor)
-        return;
-    // A computer that wakes unlocked gets its panel back; a locked one keeps what it has.
-    m_sessionMonitor->readScreenLocked(this, [this](std::optional<bool> locked) {
-        if (m_closed)
-            return;
-        if (locked)
-            m_isScreenLocked = *locked;
-        if (!m_isScreenLocked)
-            updateLockScreenPresentation();
-        else
-            startLockReconcile();
-    });
-}
-
-void NotchPanelController::screensSlept()
-{
-    if (!m_closed)
-        m_glowView->setAnimationActive(false);
-}
-
-void NotchPanelController::startLockReconcile()
-{
-    // Only a locked session is read again: an unlocked, idle panel keeps no timer.
-    if (m_closed || !m_isScreenLocked || !m_sessionMonitor) {
-        m_lockReconcileTask.reset();
-        return;
-    }
-    if (m_lockReconcileTask)
-        return;
-    m_lockReconcileTask = m_clock.wakeAt(
-        SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(lockReconcileInterval)), [this] {
-            NotchPanelController *self = this;
-            self->m_lockReconcileTask.reset();
-            if (!self->m_sessionMonitor || self->m_closed)
-                return;
-            self->m_sessionMonitor->readScreenLocked(
-                self, [self](std::optional<bool> locked) { self->reconcileLockState(locked); });
-        });
-}
-
-void NotchPanelController::reconcileLockState(std::optional<bool> locked)
-{
-    if (m_closed)
-        return;
-    if (locked && *locked != m_isScreenLocked) {
-        qCInfo(lcPanelLockScreen, "reconcile: session locked=%s (notification missed)", *locked ? "true" : "false");
-        m_isScreenLocked = *locked;
-        if (*locked)
-            setExpanded(false);
-        updateLockScreenPresentation();
-        return;
-    }
-    startLockReconcile();
+    m_lockWatch->observe(m_closed ? nullptr : monitor);
 }
 
 void NotchPanelController::updateLockScreenPresentation()
@@ -1222,12 +831,13 @@ void NotchPanelController::updateLockScreenPresentation()
     if (m_closed)
         return;
     const NotchPanelSettings settings = m_model.settings();
-    const bool delegate = LockScreenPresentationPolicy::shouldDelegate(m_isScreenLocked, settings.showOnLockScreen);
-    const auto panelNumber = m_displayAvailable ? static_cast<qint64>(m_panel->winId()) : 0;
+    const bool locked = m_lockWatch->isLocked();
+    const bool delegate = LockScreenPresentationPolicy::shouldDelegate(locked, settings.showOnLockScreen);
+    const auto panelNumber = m_displayAvailable ? static_cast<qint64>(m_windows->panel().winId()) : 0;
     qCInfo(lcPanelLockScreen, "present locked=%s enabled=%s panel=%lld visible=%s",
-           m_isScreenLocked ? "true" : "false", settings.showOnLockScreen ? "true" : "false",
-           static_cast<long long>(panelNumber), m_panel->isVisible() ? "true" : "false");
-    if (m_isScreenLocked) {
+           locked ? "true" : "false", settings.showOnLockScreen ? "true" : "false",
+           static_cast<long long>(panelNumber), m_windows->panel().isVisible() ? "true" : "false");
+    if (locked) {
         // Linux has no layer above its lock screen: the hand-over always fails, and the panel
         // is hidden whether or not it was asked for there, as a locker may not cover it.
         if (delegate)
@@ -1236,7 +846,7 @@ void NotchPanelController::updateLockScreenPresentation()
     } else {
         restoreAfterUnlock();
     }
-    startLockReconcile();
+    m_lockWatch->startReconcile();
 }
 
 void NotchPanelController::hideForLock()
@@ -1244,12 +854,9 @@ void NotchPanelController::hideForLock()
     releaseKeyboard();
     m_panelState->setLockScreenActive(false);
     m_model.publishWidgetSnapshot();
-    m_glowView->setAnimationActive(false);
+    m_windows->glowView().setAnimationActive(false);
     m_hiddenForLock = true;
-    for (QWindow *window : {static_cast<QWindow *>(m_panel.get()), static_cast<QWindow *>(m_glowPanel.get()),
-                            static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                            static_cast<QWindow *>(m_rightShoulderPanel.get())})
-        orderOut(*window);
+    m_windows->orderOutAll(false);
 }
 
 void NotchPanelController::restoreAfterUnlock()
@@ -1264,19 +871,16 @@ void NotchPanelController::restoreAfterUnlock()
     releaseFieldFocus();
     if (m_displayAvailable && wasHidden) {
         // The window setup again, as it was before the windows went out.
-        m_windowSystem->prepare(*m_panel, PanelWindowRole::panel);
-        m_windowSystem->prepare(*m_glowPanel, PanelWindowRole::glow);
-        m_windowSystem->prepare(*m_leftShoulderPanel, PanelWindowRole::shoulder);
-        m_windowSystem->prepare(*m_rightShoulderPanel, PanelWindowRole::shoulder);
+        m_windows->prepareAgain();
     }
     layout(false);
     if (m_displayAvailable && !m_panelsHidden) {
-        m_panel->show();
-        m_windowSystem->raise(*m_panel);
+        m_windows->panel().show();
+        m_windowSystem->raise(m_windows->panel());
         restack();
     }
-    const auto panelNumber = m_displayAvailable ? static_cast<qint64>(m_panel->winId()) : 0;
+    const auto panelNumber = m_displayAvailable ? static_cast<qint64>(m_windows->panel().winId()) : 0;
     qCInfo(lcPanelLockScreen, "unlock restore panel=%lld visible=%s onActiveSpace=%s",
-           static_cast<long long>(panelNumber), m_panel->isVisible() ? "true" : "false",
-           m_panel->isVisible() && m_panel->isExposed() ? "true" : "false");
+           static_cast<long long>(panelNumber), m_windows->panel().isVisible() ? "true" : "false",
+           m_windows->panel().isVisible() && m_windows->panel().isExposed() ? "true" : "false");
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "NotchGlowAndShoulders.h"
+#include "NotchPanelLockWatch.h"
 #include "NotchPanelModel.h"
+#include "NotchPanelWindows.h"
 
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvaneModels/Layout/NotchLayoutIntent.h"
@@ -9,7 +12,6 @@
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtCore/QTimer>
 
@@ -18,12 +20,9 @@
 
 class GlobalClickMonitor;
 class PanelSessionMonitor;
-class NotchGlowPanel;
 class NotchGlowView;
-class NotchPanel;
 class NotchPanelState;
 class NotchRootModel;
-class NotchShoulderPanel;
 class NotchShoulderView;
 class QQmlEngine;
 class QQuickItem;
@@ -108,22 +107,22 @@ public:
     [[nodiscard]] bool pointerInOwnedPopover() const;
     /// A text field of the panel has the keyboard focus.
     [[nodiscard]] bool fieldIsBeingEdited() const;
-    [[nodiscard]] bool isScreenLocked() const { return m_isScreenLocked; }
+    [[nodiscard]] bool isScreenLocked() const { return m_lockWatch->isLocked(); }
     /// Sets the lock flag alone, without the presentation that follows a lock.
-    void setScreenLocked(bool locked) { m_isScreenLocked = locked; }
+    void setScreenLocked(bool locked) { m_lockWatch->setLocked(locked); }
 
     // The screen lock. No program may draw over a Linux lock screen, so while the session is
     // locked the panel, its glow and its shoulders are ordered out (the widgets get a fresh
     // snapshot) and they come back on unlock.
     /// Seconds between readings of the lock state while the screen is locked.
-    static constexpr double lockReconcileInterval = 2.0;
+    static constexpr double lockReconcileInterval = NotchPanelLockWatch::reconcileInterval;
     /// Follows the session's lock, wake and screen sleep from `monitor` (which must outlive
     /// the controller or be replaced first); none stops following.
     void observeSession(PanelSessionMonitor *monitor);
     /// Hides the panel while the screen is locked, or gives it back after unlock.
     void updateLockScreenPresentation();
     /// A reading of the lock state follows every lockReconcileInterval seconds while locked.
-    [[nodiscard]] bool lockReconcilePending() const { return m_lockReconcileTask != nullptr; }
+    [[nodiscard]] bool lockReconcilePending() const { return m_lockWatch->reconcilePending(); }
     /// The windows are ordered out for the lock.
     [[nodiscard]] bool hiddenForLock() const { return m_hiddenForLock; }
     /// Replaces the monitor of clicks in other applications' windows (the platform's by default).
@@ -145,15 +144,15 @@ public:
     [[nodiscard]] QQuickWindow &menuBarPanel() const;
     [[nodiscard]] QQuickWindow &leftShoulderPanel() const;
     [[nodiscard]] QQuickWindow &rightShoulderPanel() const;
-    [[nodiscard]] QRectF panelFrame() const { return m_panelFrame; }
-    [[nodiscard]] QRectF glowFrame() const { return m_glowFrame; }
-    [[nodiscard]] QRectF leftShoulderFrame() const { return m_leftShoulderFrame; }
-    [[nodiscard]] QRectF rightShoulderFrame() const { return m_rightShoulderFrame; }
+    [[nodiscard]] QRectF panelFrame() const { return m_windows->panelFrame(); }
+    [[nodiscard]] QRectF glowFrame() const { return m_windows->glowFrame(); }
+    [[nodiscard]] QRectF leftShoulderFrame() const { return m_windows->leftShoulderFrame(); }
+    [[nodiscard]] QRectF rightShoulderFrame() const { return m_windows->rightShoulderFrame(); }
     /// The shoulders' wanted opacity (reached at once or at the end of its fade).
-    [[nodiscard]] double shoulderAlpha() const { return m_shoulderAlpha; }
-    [[nodiscard]] NotchGlowView &glowView() const { return *m_glowView; }
-    [[nodiscard]] NotchShoulderView &leftShoulderView() const { return *m_leftShoulderView; }
-    [[nodiscard]] NotchShoulderView &rightShoulderView() const { return *m_rightShoulderView; }
+    [[nodiscard]] double shoulderAlpha() const { return m_glowAndShoulders->shoulderAlpha(); }
+    [[nodiscard]] NotchGlowView &glowView() const { return m_windows->glowView(); }
+    [[nodiscard]] NotchShoulderView &leftShoulderView() const { return m_windows->leftShoulderView(); }
+    [[nodiscard]] NotchShoulderView &rightShoulderView() const { return m_windows->rightShoulderView(); }
     /// The root view's host: sized once, at creation.
     [[nodiscard]] QQuickItem *rootView() const { return m_rootView; }
     /// The final frame the pending shrink will apply; none when none is pending.
@@ -184,7 +183,6 @@ public slots:
     void pdfDocumentOpened();
 
 private:
-    void createWindows(QQmlEngine &engine);
     void createRootView(QQmlEngine &engine);
     [[nodiscard]] std::optional<int> selectedScreenIndex(const QList<PanelScreen> &screens,
                                                          const NotchPanelSettings &settings) const;
@@ -207,25 +205,12 @@ private:
     /// Whether a visible, enabled text field of `item`'s tree lies under `point` (in `item`'s
     /// coordinates).
     [[nodiscard]] static bool textFieldAt(const QQuickItem *item, QPointF point);
-    void layoutShoulders(const QRectF &target, const NotchPanelSettings &settings, bool expanded);
-    void updateGlow(bool visible, const QRectF &panelFrame, bool animated, const NotchPanelSettings &settings);
-    void updateShoulderBeam(const NotchPanelSettings &settings);
     void resizePanel(const QRectF &target, bool animated, bool instant);
     void placePanel(const QRectF &frame);
-    /// Returns the window's geometry in Qt's coordinates.
-    QRect place(QWindow &window, QRectF &stored, const QRectF &frame);
     void updatePanelRegions();
     void restack();
-    void orderOut(QWindow &window);
     /// Windows stay out: hidden on request or for the lock.
     [[nodiscard]] bool windowsHeldOut() const { return m_panelsHidden || m_hiddenForLock; }
-    void screenDidLock();
-    void screenDidUnlock();
-    void systemDidWake();
-    void screensSlept();
-    /// Reads the lock state again after lockReconcileInterval while locked.
-    void startLockReconcile();
-    void reconcileLockState(std::optional<bool> locked);
     void hideForLock();
     void restoreAfterUnlock();
 
@@ -245,22 +230,10 @@ private:
     std::unique_ptr<NotchRootModel> m_ownRootModel;
     std::unique_ptr<FeatureStates> m_ownFeatures;
     std::unique_ptr<NotchPanelState> m_panelState;
-    std::unique_ptr<NotchPanel> m_panel;
-    std::unique_ptr<NotchGlowPanel> m_glowPanel;
-    std::unique_ptr<NotchGlowPanel> m_menuBarPanel;
-    std::unique_ptr<NotchShoulderPanel> m_leftShoulderPanel;
-    std::unique_ptr<NotchShoulderPanel> m_rightShoulderPanel;
+    std::unique_ptr<NotchPanelWindows> m_windows;
+    std::unique_ptr<NotchGlowAndShoulders> m_glowAndShoulders;
     TopPinnedContainer *m_container = nullptr;
     QQuickItem *m_rootView = nullptr;
-    NotchGlowView *m_glowView = nullptr;
-    NotchShoulderView *m_leftShoulderView = nullptr;
-    NotchShoulderView *m_rightShoulderView = nullptr;
-
-    QRectF m_panelFrame;
-    QRectF m_glowFrame;
-    QRectF m_leftShoulderFrame;
-    QRectF m_rightShoulderFrame;
-    double m_shoulderAlpha = 0;
 
     QTimer m_layoutTimer;
     NotchLayoutIntent m_layoutIntent;
@@ -270,11 +243,9 @@ private:
     std::unique_ptr<SleepClock::Wake> m_noScreenRetry;
     qreal m_gesturePullOffset = 0;
     bool m_isHovering = false;
-    bool m_isScreenLocked = false;
     bool m_hiddenForLock = false;
-    QPointer<PanelSessionMonitor> m_sessionMonitor;
-    /// The one pending reading of the lock state while locked.
-    std::unique_ptr<SleepClock::Wake> m_lockReconcileTask;
+    /// The session's lock as the panel follows it.
+    std::unique_ptr<NotchPanelLockWatch> m_lockWatch;
     /// The one pending collapse after the pointer left.
     std::unique_ptr<SleepClock::Wake> m_collapseTask;
     /// The welcome's one pending step: its start, then its end.

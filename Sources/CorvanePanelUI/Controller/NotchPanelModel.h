@@ -2,6 +2,7 @@
 
 #include "NotchPanelSettings.h"
 
+class DeckLayoutTarget;
 class FeatureStates;
 class NotchRootModel;
 
@@ -41,6 +42,9 @@ public:
     /// The model's feature states, which the root view hands on to the views that read them;
     /// none gives each panel free-standing ones of its own.
     [[nodiscard]] virtual FeatureStates *features() = 0;
+    /// The model as the deck's editor sees it, which the root view hands on to the deck; none
+    /// leaves the deck empty.
+    [[nodiscard]] virtual DeckLayoutTarget *deckTarget() = 0;
 
 protected:
     NotchPanelModel() = default;

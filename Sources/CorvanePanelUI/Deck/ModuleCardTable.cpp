@@ -16,16 +16,16 @@ consteval ModuleCardRows makeModuleCardRows()
     using S = DashboardSection;
     using M = ModuleID;
     return {{
-    {M::calendar, chrome, "CalendarCard", "", A::none, {}},
+    {M::calendar, chrome, "CalendarCard", "", A::none, {}, "calendarCard"},
     {M::focus, chrome, "FocusCard", "", A::none, {}, "focusTimer"},
-    {M::reminder, chrome, "ReminderCard", "", A::none, {}},
+    {M::reminder, chrome, "ReminderCard", "", A::none, {}, "reminderCard"},
     {M::shortcuts, face, "", "", A::openDashboard, S::workspace},
     {M::notes, chrome, "NotesCard", "", A::none, {}},
     {M::prayer, button, "PrayerCard", "", A::openDashboard, S::integrations},
     {M::battery, face, "", "", A::openBatterySettings, {}},
     {M::storage, face, "", "", A::openStorage, {}},
     {M::quickLaunch, chrome, "QuickLaunchCard", "", A::none, {}},
-    {M::clock, button, "ClockCard", "", A::openDashboard, S::workspace},
+    {M::clock, button, "ClockCard", "", A::openDashboard, S::workspace, "clockCard"},
     {M::memory, face, "", "", A::openDashboard, S::workspace},
     {M::fileShelf, chrome, "ShelfCard", "", A::none, {}},
     {M::aiUsage, face, "", "", A::openDashboard, S::workspace},

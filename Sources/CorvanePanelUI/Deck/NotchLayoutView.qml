@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The deck: the user's rows of cards on the three-column grid, full-width bands and paged
 // carousel rows, with the in-place editor while the model is in edit mode. Every card is a
-// ModuleCard over `model`; the layout comes from `target`, and all drags go through the one
+// ModuleCard over `features`; the layout comes from `target`, and all drags go through the one
 // deck-wide input item.
 // Qt 6.4's Loader creates no bound components, so the rows' delegates reach the deck and
 // their cells unqualified.
@@ -13,8 +14,8 @@ import Corvane.PanelUI
 DeckInputItem {
     id: deck
 
-    // The central model the cards read and call.
-    property var model
+    // The model's feature states, handed on to the cards and bands.
+    required property FeatureStates features
     // The model as the editor sees it.
     property DeckLayoutTarget target: null
     // Passed through to the camera and Quran cards and to the bands.
@@ -31,8 +32,8 @@ DeckInputItem {
     // Shared with the camera card: its mirror preview runs.
     property bool cameraPreview: false
     // The camera card's enlarged form, kept in the model.
-    readonly property bool cameraExpanded: !!model && !!model.cameraPreviewExpanded
-    readonly property bool quranExpanded: !!model && !!model.quranExpanded
+    readonly property bool cameraExpanded: features.deck.cameraPreviewExpanded
+    readonly property bool quranExpanded: features.deck.quranExpanded
     // The card modules the deck shows, to notice the camera or the Quran leaving.
     readonly property var cardModules: {
         const modules = []
@@ -46,8 +47,8 @@ DeckInputItem {
     readonly property real gap: 6
 
     function setCameraExpanded(expanded) {
-        if (model && !!model.cameraPreviewExpanded !== expanded)
-            model.cameraPreviewExpanded = expanded
+        if (features.deck.cameraPreviewExpanded !== expanded)
+            features.deck.cameraPreviewExpanded = expanded
     }
 
     // Switches a module off once its cell has faded out.
@@ -62,7 +63,7 @@ DeckInputItem {
             cameraPreview = false
         }
         if (!cardModules.includes("quran") && quranExpanded)
-            model.quranExpanded = false
+            features.deck.quranExpanded = false
     }
     // A deck that goes away leaves edit mode.
     onVisibleChanged: if (!visible) editController.done()
@@ -188,7 +189,7 @@ DeckInputItem {
                 objectName: "card_" + cell.module
                 anchors.fill: parent
                 module: cell.module
-                model: deck.model
+                features: deck.features
                 namespace: deck.namespace
                 // The expanded reader stands in for the Quran card.
                 opacity: cell.module === "quran" && deck.quranExpanded ? 0 : 1
@@ -273,7 +274,7 @@ DeckInputItem {
                 // The band's height by its own rule: its chosen step, the lyrics focus, an open PDF.
                 readonly property real bandHeight: band
                     ? BandViewLogic.heightOf(modelData.module, modelData.bandSteps >= 2 ? modelData.bandHeight : undefined,
-                                             !!deck.model && !!deck.model.showsLyricsFocus,
+                                             deck.features.lyrics.showsLyricsFocus,
                                              !!deck.pdfQuickEditState && !!deck.pdfQuickEditState.document)
                     : 0
 
@@ -325,7 +326,7 @@ DeckInputItem {
                                 objectName: "band_" + rowItem.modelData.module
                                 anchors.fill: parent
                                 module: rowItem.modelData.module
-                                model: deck.model
+                                features: deck.features
                                 pdfQuickEditState: deck.pdfQuickEditState
                                 chosenHeight: rowItem.modelData.bandSteps >= 2 ? rowItem.modelData.bandHeight : undefined
                                 enabled: !deck.editing
@@ -390,7 +391,7 @@ DeckInputItem {
                         sourceComponent: ModuleCard {
                             objectName: "expandedCamera"
                             module: "camera"
-                            model: deck.model
+                            features: deck.features
                             namespace: deck.namespace
                             cameraExpanded: deck.cameraExpanded
                             cameraPreview: deck.cameraPreview

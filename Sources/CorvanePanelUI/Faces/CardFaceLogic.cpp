@@ -50,6 +50,12 @@ CardFaceInputs faceInputsOf(const QVariant &value)
 
 } // namespace
 
+QVariant CardFaceLogic::battery(const QVariant &fields)
+{
+    const std::optional<BatterySnapshot> battery = faceBatteryOf(fields);
+    return battery ? QVariant::fromValue(*battery) : QVariant();
+}
+
 QString CardFaceLogic::value(const QString &module, const QVariant &inputs)
 {
     const std::optional<ModuleID> id = fromRaw<ModuleID>(module);

@@ -21,4 +21,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString detail(const QString &module, const QVariant &inputs);
     Q_INVOKABLE [[nodiscard]] static QString headerTitle(const QString &module);
     Q_INVOKABLE [[nodiscard]] static QString headerSymbol(const QString &module);
+    /// The BatterySnapshot of an object of its fields (level, isCharging, isPluggedIn), as a
+    /// CardFaceState made without the model (in a test) is given its reading; undefined for none.
+    Q_INVOKABLE [[nodiscard]] static QVariant battery(const QVariant &fields);
 };

@@ -31,6 +31,11 @@ QList<LyricLine> lyricLinesOf(const QVariant &value)
     const QVariantList items = plain.toList();
     lines.reserve(items.size());
     for (const QVariant &item : items) {
+        // A state's own list may reach here as a list of its lines.
+        if (item.metaType() == QMetaType::fromType<LyricLine>()) {
+            lines.append(item.value<LyricLine>());
+            continue;
+        }
         const QVariantMap map = item.toMap();
         lines.append({.id = lines.size(),
                       .time = map.value(u"time"_s).toDouble(),
@@ -126,6 +131,11 @@ double LyricsViewLogic::lineProgress(const QVariant &lines, double time, const Q
     if (!ok)
         return 0;
     return LyricsTimeline::progress(lyricLinesOf(lines), time, at);
+}
+
+QVariant LyricsViewLogic::lines(const QVariant &fields)
+{
+    return QVariant::fromValue(lyricLinesOf(fields));
 }
 
 QVariantMap LyricsViewLogic::mediaOf(const QVariant &media)

@@ -55,6 +55,9 @@ public:
     /// How far `time` (seconds) is through line `index` of `lines` (the model's lyric list or
     /// an array of {time, text}), 0…1; 0 for no index or one outside the list.
     Q_INVOKABLE [[nodiscard]] static double lineProgress(const QVariant &lines, double time, const QVariant &index);
+    /// The lyric lines of an array of {time, text}, numbered in order, as a LyricsState made
+    /// without the model (in a test) is given its lines.
+    Q_INVOKABLE [[nodiscard]] static QVariant lines(const QVariant &fields);
     /// The now-playing fields the lyric views read (isAvailable, isPlaying, title, artist) from
     /// the model's snapshot, or from a plain object with those names; all empty for neither.
     Q_INVOKABLE [[nodiscard]] static QVariantMap mediaOf(const QVariant &media);

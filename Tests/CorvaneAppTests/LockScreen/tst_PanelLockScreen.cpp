@@ -58,6 +58,7 @@ public:
     void restoreLockWallpaper() override { ++wallpaperRestores; }
     [[nodiscard]] NotchRootModel *rootModel() override { return nullptr; }
     [[nodiscard]] FeatureStates *features() override { return nullptr; }
+    [[nodiscard]] DeckLayoutTarget *deckTarget() override { return nullptr; }
 
     NotchPanelSettings values;
     bool expanded = false;

@@ -3,6 +3,7 @@
 #include "ModelUnderTest.h"
 #include "PrivateXServer.h"
 
+#include "CorvaneModels/Media/LyricLine.h"
 #include "CorvaneModels/Media/PlayerSource.h"
 #include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -18,6 +19,7 @@
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +71,7 @@ private slots:
     void theModuleOffHidesEverything();
     void nothingRunsWhileNothingPlays();
     void menuRowsAndCommands();
+    void theCardReadsAndWritesTheModel();
     void screenshot();
     void benchmarkRefreshWhilePlaying();
 
@@ -292,6 +295,46 @@ void tst_LyricsPresentationController::menuRowsAndCommands()
     rows.at(3)->trigger();
     QVERIFY(!lyrics.model.floatingLyricsEnabled());
     QVERIFY(!controller.panel().isVisible());
+}
+
+void tst_LyricsPresentationController::theCardReadsAndWritesTheModel()
+{
+    LyricsModel lyrics;
+    lyrics.play(21, false);
+    LyricsPresentationController controller(lyrics.model, nullptr, true);
+    QQuickItem *content = controller.panel().contentItem();
+    // The lines are a repeater's delegates, found in the visual tree only.
+    const std::function<QQuickItem *(QQuickItem *, const QString &)> named = [&](QQuickItem *item,
+                                                                                 const QString &name) {
+        if (item->objectName() == name)
+            return item;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = named(child, name))
+                return found;
+        }
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    QQuickItem *current = nullptr;
+    QTRY_VERIFY((current = named(content, u"slot1"_s)) && named(current, u"line"_s));
+    QCOMPARE(named(current, u"line"_s)->property("line").value<LyricLine>().text, u"second line"_s);
+
+    // The card's own controls reach the model, which stores them.
+    auto *lock = content->findChild<QQuickItem *>(u"lockButton"_s);
+    QVERIFY(lock);
+    QVERIFY(QMetaObject::invokeMethod(lock, "clicked"));
+    QVERIFY(lyrics.model.floatingLyricsLocked());
+    QVERIFY(lyrics.model.defaults().value(u"floatingLyricsLocked"_s).value_or(QVariant()).toBool());
+    auto *larger = content->findChild<QQuickItem *>(u"largerButton"_s);
+    QVERIFY(larger);
+    const double size = lyrics.model.floatingLyricsFontSize();
+    QVERIFY(QMetaObject::invokeMethod(larger, "clicked"));
+    QCOMPARE(lyrics.model.floatingLyricsFontSize(), std::min(size + 2, 52.0));
+    auto *hide = content->findChild<QQuickItem *>(u"hideButton"_s);
+    QVERIFY(hide);
+    QVERIFY(QMetaObject::invokeMethod(hide, "clicked"));
+    QVERIFY(!lyrics.model.floatingLyricsEnabled());
+    QTRY_VERIFY(!controller.panel().isVisible());
 }
 
 void tst_LyricsPresentationController::screenshot()

@@ -103,8 +103,9 @@ void tst_CompactStripOnModel::theWaveFollowsTheSettings_data()
     QTest::newRow("intensity 0.3") << ModelChange([](AppModel &m) { m.setCompactWaveIntensity(0.3); })
                                    << u"intensity"_s << QVariant(0.3);
     QTest::newRow("custom GIF") << ModelChange([](AppModel &m) {
-        m.setCompactWaveStyle(CompactWaveStyle::customGIF);
+        // The custom style is refused while no image is known.
         m.setCustomWaveGIFURL(QUrl::fromLocalFile(u"/tmp/wave.gif"_s));
+        m.setCompactWaveStyle(CompactWaveStyle::customGIF);
     }) << u"gifURL"_s << QVariant(QUrl::fromLocalFile(u"/tmp/wave.gif"_s));
 }
 

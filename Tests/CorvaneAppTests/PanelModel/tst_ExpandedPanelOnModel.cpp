@@ -2,6 +2,7 @@
 #include "MediaFakes.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvanePanelUI/Deck/DeckLayoutTarget.h"
 
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -18,6 +19,7 @@ class tst_ExpandedPanelOnModel : public QObject
 
 private slots:
     void theExpandedPanelReadsAndDrivesTheModel();
+    void theDecksBandAndFacesReadAndDriveTheModel();
 };
 
 void tst_ExpandedPanelOnModel::theExpandedPanelReadsAndDrivesTheModel()
@@ -55,6 +57,42 @@ void tst_ExpandedPanelOnModel::theExpandedPanelReadsAndDrivesTheModel()
     QVERIFY(layoutButton);
     QVERIFY(QMetaObject::invokeMethod(layoutButton, "clicked"));
     QTRY_VERIFY(panel.model.layoutEditing());
+}
+
+// The deck gets the model's states and the adapter's layout through the root view: the lyrics
+// band shows the model's line and its ring switches the model's focus; the storage face shows
+// the model's text.
+void tst_ExpandedPanelOnModel::theDecksBandAndFacesReadAndDriveTheModel()
+{
+    PanelOnModel panel({}, std::make_unique<PlainPanelWindowSystem>(true), [](FakeAppModelFactory &factory) {
+        const QStringList modules{u"storage"_s, u"lyrics"_s};
+        factory.defaults().set(u"moduleOrder"_s, modules);
+        factory.defaults().set(u"enabledModules"_s, modules);
+        factory.defaults().set(u"lyricsExtensionMigrated"_s, true);
+    });
+    QVERIFY(panel.controller.rootView()->property("deckTarget").value<DeckLayoutTarget *>());
+    panel.model.setAvailableStorage(qint64(5'000'000'000));
+    panel.screens.pointer = QPointF(756, 950);
+    panel.controller.setExpanded(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.controller.panel()));
+    MediaSnapshot track;
+    track.source = PlayerSource::spotify;
+    track.title = u"Song"_s;
+    panel.model.setMedia(track);
+    panel.model.setLyrics({{0, 0, u"the only line"_s}});
+
+    QQuickItem *root = panel.controller.rootView();
+    QQuickItem *band = nullptr;
+    QTRY_VERIFY((band = findItemNamed(root, u"LyricsBand"_s)));
+    QTRY_COMPARE(band->findChild<QObject *>(u"currentLine"_s)->property("text").toString(), u"the only line"_s);
+    QVERIFY(!panel.model.showsLyricsFocus());
+    QVERIFY(QMetaObject::invokeMethod(band->findChild<QObject *>(u"pulseButton"_s), "clicked"));
+    QTRY_VERIFY(panel.model.showsLyricsFocus());
+
+    QQuickItem *storage = nullptr;
+    QTRY_VERIFY((storage = findItemNamed(root, u"card_storage"_s)));
+    QTRY_COMPARE(storage->property("faceValue").toString(), panel.model.storageText());
+    QVERIFY(!panel.model.storageText().isEmpty());
 }
 
 QTEST_MAIN(tst_ExpandedPanelOnModel)

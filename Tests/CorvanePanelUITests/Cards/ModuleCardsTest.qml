@@ -12,6 +12,9 @@ Item {
     width: 400
     height: 300
 
+    // What the last card's actions were recorded in.
+    property var recorder: null
+
     Rectangle {
         anchors.fill: parent
         color: "black"
@@ -49,7 +52,8 @@ Item {
             deck.toggleKeyboardLockRequested.connect(() => model.record("toggleKeyboardLock", []))
             deck.refreshRSSRequested.connect(() => model.record("refreshRSS", []))
             deck.openDashboardPageRequested.connect(section => model.record("openDashboard", [section]))
-            const card = createTemporaryObject(cardComponent, root, { module: module, model: model, features: features })
+            root.recorder = model
+            const card = createTemporaryObject(cardComponent, root, { module: module, features: features })
             verify(card)
             waitForRendering(card)
             return card
@@ -88,7 +92,7 @@ Item {
             mouseClick(card, card.width / 2, card.height / 2)
             wait(50)
             verify(!card.isHovering)
-            compare(card.model.calls, [])
+            compare(root.recorder.calls, [])
         }
 
         function test_cardActions_data() {
@@ -105,7 +109,7 @@ Item {
             const card = makeCard(data.module)
             // Near the edge too: the whole rounded shape is the click target.
             mouseClick(card, 4, card.height - 6)
-            compare(card.model.calls, [data.call])
+            compare(root.recorder.calls, [data.call])
         }
 
         function test_tapCardPulses() {
@@ -113,7 +117,7 @@ Item {
             verify(!card.pulsing)
             mouseClick(card, card.width / 2, card.height / 2)
             verify(card.pulsing)
-            compare(card.model.count("openDashboard:Extensions"), 1)
+            compare(root.recorder.count("openDashboard:Extensions"), 1)
             tryVerify(() => !card.pulsing, 1000)
         }
 
@@ -125,7 +129,7 @@ Item {
             const card = makeCard(data.module)
             mouseClick(card, card.width / 2, card.height / 2)
             mouseClick(card, 4, 4)
-            compare(card.model.calls, [])
+            compare(root.recorder.calls, [])
         }
 
         function test_placeholderAndFace() {

@@ -1,9 +1,10 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
+import Corvane.Core
 import Corvane.CardsTesting
 
-// The deck over a fake model and layout: pages outside and in edit mode, carousels, the
+// The deck over feature states of its own and a fake layout: pages outside and in edit mode, carousels, the
 // enlarged camera, the hidden Quran card, removing a module, leaving edit mode, and row
 // heights that match the layout's own, which sizes the panel.
 Item {
@@ -18,8 +19,8 @@ Item {
     }
 
     Component {
-        id: modelComponent
-        FakeCardModel {}
+        id: featuresComponent
+        FeatureStates {}
     }
     Component {
         id: targetComponent
@@ -37,10 +38,11 @@ Item {
         when: windowShown
 
         function makeDeck(rows) {
-            const model = createTemporaryObject(modelComponent, root)
             const target = createTemporaryObject(targetComponent, root)
             target.load(rows)
-            const deck = createTemporaryObject(deckComponent, root, { model: model, target: target })
+            // Not temporary: it outlives the deck, which reads it until it is gone.
+            const features = featuresComponent.createObject(root)
+            const deck = createTemporaryObject(deckComponent, root, { features: features, target: target })
             verify(deck)
             waitForRendering(deck)
             return deck
@@ -75,7 +77,7 @@ Item {
         function test_cameraExpandedTakesTheRow() {
             const deck = makeDeck([["camera", "notes"], ["battery"]])
             verify(!findChild(deck, "expandedCamera"))
-            deck.model.cameraPreviewExpanded = true
+            deck.features.deck.cameraPreviewExpanded = true
             tryVerify(() => findChild(deck, "expandedCamera") !== null)
             const camera = findChild(deck, "expandedCamera")
             compare(camera.height, 232)
@@ -92,7 +94,7 @@ Item {
             const battery = cell(deck, "battery")
             const before = battery.mapToItem(deck, 0, 0)
             compare(quran.opacity, 1)
-            deck.model.quranExpanded = true
+            deck.features.deck.quranExpanded = true
             compare(quran.opacity, 0)
             const after = battery.mapToItem(deck, 0, 0)
             compare(after.x, before.x)
@@ -156,7 +158,7 @@ Item {
         function test_screenshot() {
             const deck = makeDeck([["calendar", "focus", "battery"], ["storage", "memory", "keyboardLock"],
                                    ["qiblah", "camera", "weather"]])
-            deck.model.focusEnd = new Date(Date.now() + 10 * 60 * 1000)
+            deck.features.focusTimer.focusEnd = new Date(Date.now() + 10 * 60 * 1000)
             waitForRendering(deck)
             const image = grabImage(deck)
             verify(image.width === 380 && image.height > 300)

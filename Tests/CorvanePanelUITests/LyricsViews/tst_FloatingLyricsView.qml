@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
-// The floating lyrics card over a fake model: the three slots and the line sizes, the colour
+// The floating lyrics card over a lyrics state of its own: the three slots and the line sizes, the colour
 // choices, a double click's seek, the header's badge versus its hover controls, a transparent
 // card, and the empty state.
 Item {
@@ -13,8 +14,8 @@ Item {
     height: 300
 
     Component {
-        id: modelComponent
-        FakeLyricsModel { }
+        id: stateComponent
+        RecordingLyricsState { }
     }
     Component {
         id: viewComponent
@@ -32,16 +33,23 @@ Item {
         { id: 3, time: 16, text: "Three" },
         { id: 4, time: 18, text: "Four" }
     ]
-    readonly property var playing: ({ isAvailable: true, isPlaying: true, title: "Song", artist: "Band" })
+    readonly property var playing: ({ source: "Spotify", isPlaying: true, title: "Song", artist: "Band" })
+    readonly property var noTrack: ({})
 
     TestCase {
         name: "FloatingLyricsView"
         when: windowShown
 
-        function makeView(modelProperties) {
-            const model = createTemporaryObject(modelComponent, root,
-                                                Object.assign({ lyrics: root.fiveLines, media: root.playing }, modelProperties || {}))
-            const view = createTemporaryObject(viewComponent, root, { model: model })
+        // The state's plain inputs: `lyrics` as lines, `media` as the track's fields.
+        function makeView(stateProperties) {
+            const properties = Object.assign({ lyrics: root.fiveLines, media: root.playing }, stateProperties || {})
+            properties.lines = properties.lyrics
+            properties.track = properties.media
+            delete properties.lyrics
+            delete properties.media
+            // Not temporary: it outlives the view, which reads it until it is gone.
+            const lyrics = stateComponent.createObject(root, properties)
+            const view = createTemporaryObject(viewComponent, root, { lyrics: lyrics })
             verify(view)
             return view
         }
@@ -155,7 +163,7 @@ Item {
         }
 
         function test_hoverControlsVersusTheBadge() {
-            const view = makeView({ position: 11, media: ({ isAvailable: false, isPlaying: false, title: "", artist: "" }) })
+            const view = makeView({ position: 11, media: root.noTrack })
             const badge = findChild(view, "statusBadge")
             const controls = findChild(view, "headerControls")
             compare(badge.visible, false)
@@ -167,14 +175,14 @@ Item {
             compare(controls.visible, true)
             compare(badge.visible, false)
             // A track: the badge still gives way to the controls while hovered.
-            view.model.media = root.playing
+            view.lyrics.track = root.playing
             compare(badge.visible, false)
             // Locked: the badge stays and no control shows.
-            view.model.floatingLyricsLocked = true
+            view.lyrics.floatingLyricsLocked = true
             compare(controls.visible, false)
             compare(badge.visible, true)
             compare(findChild(view, "statusText").text, "Live")
-            view.model.floatingLyricsLocked = false
+            view.lyrics.floatingLyricsLocked = false
             mouseMove(root, 740, 280)
             tryCompare(view, "hovering", false)
             compare(controls.visible, false)
@@ -187,17 +195,18 @@ Item {
             tryCompare(view, "hovering", true)
             const larger = findChild(view, "largerButton")
             mouseClick(larger)
-            compare(view.model.floatingLyricsFontSize, 52)
+            compare(view.lyrics.floatingLyricsFontSize, 52)
             compare(larger.enabled, false)
             mouseClick(findChild(view, "laterButton"))
             mouseClick(findChild(view, "earlierButton"))
             mouseClick(findChild(view, "lockButton"))
-            compare(view.model.calls, ["updateFloatingLyricsFontSize(52)", "nudgeLyricsOffset(-0.5)",
-                                       "nudgeLyricsOffset(0.5)", "setFloatingLyricsLocked(true)"])
-            view.model.floatingLyricsLocked = false
+            compare(view.lyrics.calls, ["updateFloatingLyricsFontSize(52)", "nudgeLyricsOffset(-0.5)",
+                                        "nudgeLyricsOffset(0.5)"])
+            compare(view.lyrics.floatingLyricsLocked, true)
+            view.lyrics.floatingLyricsLocked = false
             mouseClick(findChild(view, "hideButton"))
-            compare(view.model.floatingLyricsEnabled, false)
-            view.model.floatingLyricsFontSize = 18
+            compare(view.lyrics.floatingLyricsEnabled, false)
+            view.lyrics.floatingLyricsFontSize = 18
             compare(findChild(view, "smallerButton").enabled, false)
         }
 
@@ -228,7 +237,7 @@ Item {
             return [
                 { tag: "a track without lyrics", media: root.playing, title: "No synced lyrics",
                   description: "No timed LRCLIB result was found." },
-                { tag: "no track", media: ({ isAvailable: false, isPlaying: false, title: "", artist: "" }),
+                { tag: "no track", media: root.noTrack,
                   title: "Start a track", description: "Spotify and other media players are supported." }
             ]
         }
@@ -244,15 +253,15 @@ Item {
         function test_theAreaRebuildsLinesOnlyWhenTheActiveLineChanges() {
             const view = makeView({ position: 14.5 })
             const before = slotsOf(view)[1]
-            view.model.position = 15.5
+            view.lyrics.position = 15.5
             findChild(view, "lyricArea").now = new Date()
             compare(slotsOf(view)[1], before, "a tick within a line keeps its views")
-            view.model.position = 16.5
+            view.lyrics.position = 16.5
             findChild(view, "lyricArea").now = new Date()
             verify(slotsOf(view)[1] !== before)
             compare(slotsOf(view)[1].line.text, "Three")
             compare(findChild(view, "lyricAreaTicker").running, true)
-            view.model.media = ({ isAvailable: true, isPlaying: false, title: "Song", artist: "Band" })
+            view.lyrics.track = ({ source: "Spotify", isPlaying: false, title: "Song", artist: "Band" })
             compare(findChild(view, "lyricAreaTicker").running, false)
         }
 

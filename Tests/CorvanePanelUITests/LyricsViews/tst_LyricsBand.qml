@@ -1,8 +1,9 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
+import Corvane.Core
 
-// The lyrics band over a fake model: its texts in each situation, the ring, the focus layout
+// The lyrics band over a lyrics state of its own: its texts in each situation, the ring, the focus layout
 // by flag and by height, and the quick controls' calls.
 // The panel is black; so is the ground here.
 Rectangle {
@@ -13,8 +14,8 @@ Rectangle {
     color: "black"
 
     Component {
-        id: modelComponent
-        FakeLyricsModel { }
+        id: stateComponent
+        RecordingLyricsState { }
     }
     Component {
         id: bandComponent
@@ -30,15 +31,26 @@ Rectangle {
         { id: 1, time: 14, text: "Second line" },
         { id: 2, time: 20, text: "Third line" }
     ]
-    readonly property var playing: ({ isAvailable: true, isPlaying: true, title: "Song", artist: "Band" })
+    readonly property var playing: ({ source: "Spotify", isPlaying: true, title: "Song", artist: "Band" })
 
     TestCase {
         name: "LyricsBand"
         when: windowShown
 
-        function makeBand(modelProperties, bandProperties) {
-            const model = createTemporaryObject(modelComponent, root, modelProperties || {})
-            const band = createTemporaryObject(bandComponent, root, Object.assign({ model: model }, bandProperties || {}))
+        // The state's plain inputs: `lyrics` as lines, `media` as the track's fields.
+        function makeBand(stateProperties, bandProperties) {
+            const properties = Object.assign({}, stateProperties || {})
+            if (properties.lyrics !== undefined) {
+                properties.lines = properties.lyrics
+                delete properties.lyrics
+            }
+            if (properties.media !== undefined) {
+                properties.track = properties.media
+                delete properties.media
+            }
+            // Not temporary: it outlives the view, which reads it until it is gone.
+            const lyrics = stateComponent.createObject(root, properties)
+            const band = createTemporaryObject(bandComponent, root, Object.assign({ lyrics: lyrics }, bandProperties || {}))
             verify(band)
             return band
         }
@@ -111,12 +123,12 @@ Rectangle {
             const pulse = findChild(band, "pulseButton")
             compare(pulse.Accessible.name, "Focus lyrics")
             mouseClick(pulse)
-            compare(band.model.showsLyricsFocus, true)
+            compare(band.lyrics.showsLyricsFocus, true)
             compare(spy.count, 1)
             compare(pulse.Accessible.name, "Exit lyrics focus")
             // In focus the text leaves focus too.
             mouseClick(findChild(band, "focusedText"))
-            compare(band.model.showsLyricsFocus, false)
+            compare(band.lyrics.showsLyricsFocus, false)
             compare(spy.count, 2)
         }
 
@@ -125,11 +137,11 @@ Rectangle {
             const lock = findChild(band, "lockButton")
             compare(lock.enabled, false)
             mouseClick(lock)
-            compare(band.model.calls, [])
-            band.model.floatingLyricsEnabled = true
+            compare(band.lyrics.floatingLyricsLocked, false)
+            band.lyrics.floatingLyricsEnabled = true
             compare(lock.enabled, true)
             mouseClick(lock)
-            compare(band.model.calls, ["setFloatingLyricsLocked(true)"])
+            compare(band.lyrics.floatingLyricsLocked, true)
             compare(lock.text, "Unlock floating lyrics")
             compare(lock.symbol, "lock.fill")
         }
@@ -141,7 +153,7 @@ Rectangle {
             compare(button.symbol, "captions.bubble.fill")
             compare(button.isActive, true)
             mouseClick(button)
-            compare(band.model.calls, ["setFloatingLyricsEnabled(false)"])
+            compare(band.lyrics.floatingLyricsEnabled, false)
             compare(button.text, "Show floating lyrics")
             compare(button.symbol, "captions.bubble")
         }
@@ -173,9 +185,10 @@ Rectangle {
             compare(menuItem(band, 3).symbol, "goforward.5")
             for (const i of [0, 1, 3, 4, 5, 7])
                 menuItem(band, i).triggered()
-            compare(band.model.calls, ["setMenuBarLyricsEnabled(false)", "setHideFloatingLyricsWhenPaused(true)",
-                                       "nudgeLyricsOffset(0.5)", "nudgeLyricsOffset(-0.5)", "updateLyricsOffset(0)"])
-            compare(band.model.lyricsOffset, 0)
+            compare(band.lyrics.menuBarLyricsEnabled, false)
+            compare(band.lyrics.hideFloatingLyricsWhenPaused, true)
+            compare(band.lyrics.calls, ["nudgeLyricsOffset(0.5)", "nudgeLyricsOffset(-0.5)", "updateLyricsOffset(0)"])
+            compare(band.lyrics.lyricsOffset, 0)
             compare(menuSpy.count, 1)
             compare(menuSpy.signalArguments[0][0], "settings")
             compare(menuItem(band, 0).text, "Show lyric in tray")
@@ -186,21 +199,21 @@ Rectangle {
             const band = makeBand({ lyrics: root.threeLines, media: root.playing, position: 11 })
             const ticker = findChild(band, "lyricsTicker")
             compare(ticker.running, true)
-            band.model.media = { isAvailable: true, isPlaying: false, title: "Song", artist: "Band" }
+            band.lyrics.track = { source: "Spotify", isPlaying: false, title: "Song", artist: "Band" }
             compare(ticker.running, false)
-            band.model.media = root.playing
-            band.model.lyrics = []
+            band.lyrics.track = root.playing
+            band.lyrics.lines = []
             compare(ticker.running, false)
-            band.model.lyrics = root.threeLines
+            band.lyrics.lines = root.threeLines
             band.visible = false
             compare(ticker.running, false)
         }
 
         function test_aModelChangeShowsWithoutTheClock() {
-            const band = makeBand({ lyrics: root.threeLines, media: ({ isAvailable: true, isPlaying: false, title: "S", artist: "B" }),
+            const band = makeBand({ lyrics: root.threeLines, media: ({ source: "Spotify", isPlaying: false, title: "S", artist: "B" }),
                                     position: 11 })
             compare(findChild(band, "currentLine").text, "First line")
-            band.model.lyricsOffset = 4
+            band.lyrics.lyricsOffset = 4
             compare(findChild(band, "currentLine").text, "Second line")
         }
 

@@ -160,6 +160,9 @@ void tst_LyricsViewLogic::progressOfTheModelsListAndOfPlainObjects()
     QCOMPARE(LyricsViewLogic::lineProgress(QVariant::fromValue(lines), 5, 0), 0.0);
     QCOMPARE(LyricsViewLogic::lineProgress(QVariant::fromValue(lines), 11, QVariant()), 0.0);
     QCOMPARE(LyricsViewLogic::lineProgress(QVariant::fromValue(lines), 11, 7), 0.0);
+    // A lyrics state's list as QML hands it on: a list of the lines themselves.
+    const QVariantList handed{QVariant::fromValue(lines.at(0)), QVariant::fromValue(lines.at(1))};
+    QCOMPARE(LyricsViewLogic::lineProgress(handed, 16, 1), 0.5);
     const QVariantList plain{QVariantMap{{u"time"_s, 10}, {u"text"_s, u"one"_s}},
                              QVariantMap{{u"time"_s, 14}, {u"text"_s, u"two"_s}}};
     QCOMPARE(LyricsViewLogic::lineProgress(plain, 11, 0), 0.25);

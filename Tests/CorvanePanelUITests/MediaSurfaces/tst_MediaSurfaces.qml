@@ -53,23 +53,11 @@ Item {
         PlaybackButtonStyle { }
     }
     Component {
-        id: faceModelComponent
-        QtObject {
-            property var battery: undefined
-            property bool memoryAsPercent: false
-            property var appMemory: 536870912
-            property var availableStorage: undefined
-            property bool isKeyboardLocked: false
-            property real keyboardLockRemaining: 0
-            property real keyboardLockDuration: 30.9
-            property var lyrics: []
-            property var media: ({})
-            property real lyricsOffset: 0
-            function memoryText() { return memoryAsPercent ? "1.6%" : "512.0 MB" }
-            function storageText() { return "Unavailable" }
-            function lyric(date) {
-                return { current: "No synced lyrics found", next: "Timed lyrics appear here when a match is found" }
-            }
+        id: faceStatesComponent
+        FeatureStates {
+            cardFace.appMemory: 536870912
+            cardFace.keyboardLockDuration: 30.9
+            lyrics.media: MediaSurfaceLogic.snapshot({ source: "Spotify", title: "Song" })
         }
     }
     Component {
@@ -414,13 +402,16 @@ Item {
         }
 
         function test_cardFacesFollowTheModel() {
-            const model = createTemporaryObject(faceModelComponent, root)
-            const face = (module) => createTemporaryObject(faceComponent, root, { module: module, model: model })
+            // Not temporary: it outlives the faces, which read it until they are gone.
+            const states = faceStatesComponent.createObject(root)
+            const model = states.cardFace
+            const face = (module) => createTemporaryObject(faceComponent, root, { module: module, features: states })
 
             const memory = face("memory")
             compare([memory.value, memory.detail], ["512.0 MB", "Resident memory"])
+            // The share of the machine's memory is the model's to work out; the face shows its answer.
             model.memoryAsPercent = true
-            compare([memory.value, memory.detail], ["1.6%", "Of physical memory"])
+            compare([memory.value, memory.detail], [model.memoryText(), "Of physical memory"])
 
             const lock = face("keyboardLock")
             compare(lock.title, "KEYBOARD LOCK")
@@ -434,7 +425,7 @@ Item {
 
             const battery = face("battery")
             compare([battery.value, battery.detail], ["Unavailable", "No battery detected"])
-            model.battery = { level: 91, isCharging: false, isPluggedIn: true }
+            model.battery = CardFaceLogic.battery({ level: 91, isCharging: false, isPluggedIn: true })
             compare([battery.value, battery.detail], ["91%", "Power adapter"])
 
             const shortcuts = face("shortcuts")

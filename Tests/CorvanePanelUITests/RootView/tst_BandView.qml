@@ -1,8 +1,9 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
+import Corvane.Core
 
-// The band view over a fake model: every band module gets its own view at its height, cut at
+// The band view over feature states of its own: every band module gets its own view at its height, cut at
 // its edges; the rest leave an empty row.
 Item {
     id: root
@@ -12,7 +13,7 @@ Item {
 
     Component {
         id: modelComponent
-        NotchRootModel { }
+        FeatureStates { }
     }
 
     Component {
@@ -31,8 +32,9 @@ Item {
         when: windowShown
 
         function makeBand(module, extra) {
-            const model = createTemporaryObject(modelComponent, root)
-            const properties = Object.assign({ module: module, model: model, pdfQuickEditState: pdfState }, extra || {})
+            // Not temporary: it outlives the band, which reads it until it is gone.
+            const model = modelComponent.createObject(root)
+            const properties = Object.assign({ module: module, features: model, pdfQuickEditState: pdfState }, extra || {})
             const band = createTemporaryObject(bandComponent, root, properties)
             verify(band)
             return band
@@ -77,15 +79,15 @@ Item {
             compare(band.view.objectName, data.view)
             compare(band.view.width, 680)
             compare(band.view.height, data.height)
-            // The stand-in bands take nothing; the lyrics band reads the model.
+            // The stand-in bands take nothing; the lyrics band reads the lyrics state.
             if (data.view === "LyricsBand")
-                compare(band.view.model, band.model)
+                compare(band.view.lyrics, band.features.lyrics)
         }
 
         function test_lyricsFollowsItsStepAndFocus() {
             const band = makeBand("lyrics", { chosenHeight: 65 })
             compare(band.height, 65)
-            band.model.showsLyricsFocus = true
+            band.features.lyrics.showsLyricsFocus = true
             compare(band.height, 112)
             compare(band.view.height, 112)
             band.chosenHeight = 160

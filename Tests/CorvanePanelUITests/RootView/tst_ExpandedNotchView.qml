@@ -32,7 +32,7 @@ Item {
 
         function makeView(notchHeight) {
             const model = createTemporaryObject(modelComponent, root)
-            const view = createTemporaryObject(viewComponent, root, { features: model, notchHeight: notchHeight,
+            const view = createTemporaryObject(viewComponent, root, { features: model, deckTarget: null, notchHeight: notchHeight,
                                                                        notchWidth: notchHeight > 0 ? 180 : 0 })
             verify(view)
             waitForRendering(view) // the stack positions its rows when it is polished
@@ -116,7 +116,7 @@ Item {
         function test_screenshot() {
             const model = createTemporaryObject(modelComponent, root)
             const chassis = createTemporaryObject(chassisComponent, root)
-            const view = createTemporaryObject(viewComponent, chassis, { features: model, notchHeight: 32, notchWidth: 180 })
+            const view = createTemporaryObject(viewComponent, chassis, { features: model, deckTarget: null, notchHeight: 32, notchWidth: 180 })
             waitForRendering(chassis)
             const image = grabImage(chassis)
             compare(image.width, 680)

@@ -67,7 +67,7 @@ Item {
         function init() {
             panelState = stateComponent.createObject(root)
             model = modelComponent.createObject(root)
-            view = viewComponent.createObject(root, { panelState: panelState, model: model, features: features,
+            view = viewComponent.createObject(root, { panelState: panelState, model: model, features: features, deckTarget: null,
                                                       width: root.width, height: root.height })
             verify(view)
         }

@@ -3,6 +3,7 @@
 #include "Corvane/App/SymbolIcon.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"
 #include "CorvanePanelUI/Windows/PanelWindowSystem.h"
@@ -114,8 +115,8 @@ void LyricsPresentationController::createView(QQmlEngine &engine)
 {
     QQmlComponent component(&engine);
     component.setData("import Corvane.PanelUI\nFloatingLyricsView {}", QUrl());
-    QObject *created = component.createWithInitialProperties({{u"model"_s, QVariant::fromValue<QObject *>(&m_model)}},
-                                                             engine.rootContext());
+    QObject *created = component.createWithInitialProperties(
+        {{u"lyrics"_s, QVariant::fromValue(m_model.features()->lyrics())}}, engine.rootContext());
     auto *view = qobject_cast<QQuickItem *>(created);
     if (!view) {
         qWarning().noquote() << "The floating lyrics view could not be made:" << component.errorString();

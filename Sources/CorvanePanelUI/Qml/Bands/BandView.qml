@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.PanelUI
+import Corvane.Core
 
 // One band row of the deck: the module's band view, as tall as its height rule says and cut
 // at its edges. A module without a band view leaves an empty row of no height.
@@ -8,16 +9,15 @@ Item {
 
     /// The module's raw value.
     property string module
-    property var model
-    /// The central model where the panel has one (the bands read it whole), else `model`.
-    readonly property var appModel: model && model.appModel ? model.appModel : model
+    /// The model's feature states; each band view is handed the one it reads.
+    required property FeatureStates features
     /// The panel's PDF quick-edit state: the PDF band's document, and its height.
     property var pdfQuickEditState
     /// The lyrics band's chosen height step, points; undefined for none.
     property var chosenHeight
     signal pdfDocumentOpened()
 
-    readonly property bool lyricsFocus: !!model && !!model.showsLyricsFocus
+    readonly property bool lyricsFocus: features.lyrics.showsLyricsFocus
     readonly property bool pdfDocumentOpen: !!pdfQuickEditState && !!pdfQuickEditState.document
     readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen)
     readonly property Item view: loader.item as Item
@@ -47,15 +47,15 @@ Item {
     Component { id: recorderBand; RecorderBand {} }
     Component { id: airDropBand; AirDropBand {} }
     Component { id: rSSBand; RSSBand {} }
-    Component { id: bigCalendarBand; BigCalendarBand {} }
+    Component { id: bigCalendarBand; BigCalendarBand { bigCalendar: band.features.bigCalendar } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand {} }
     Component { id: smartHomeBand; SmartHomeBand {} }
     Component {
         id: lyricsBand
         LyricsBand {
-            model: band.appModel
+            lyrics: band.features.lyrics
             height: band.bandHeight
-            onLayoutChangeRequested: if (band.appModel && band.appModel.notifyLayoutChange) band.appModel.notifyLayoutChange()
+            onLayoutChangeRequested: band.features.lyrics.notifyLayoutChange()
         }
     }
     Component {

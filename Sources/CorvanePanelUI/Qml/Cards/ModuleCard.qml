@@ -12,13 +12,12 @@ Item {
 
     // The module's raw value.
     property string module
-    property var model
     // The model's feature states; each card view is handed those its module's row names.
-    property FeatureStates features: model ? model.features ?? null : null
+    required property FeatureStates features
     // The panel's namespace for the camera's and the Quran's expansion; passed through.
     property var namespace
     // The deck's way to open the Dashboard; the card holds it and card actions go through the
-    // model instead.
+    // deck's state instead.
     signal openDashboard()
     // Shared with the deck both ways: the camera card may change them.
     property bool cameraExpanded: false
@@ -28,7 +27,7 @@ Item {
     readonly property color accent: ModuleCards.accent(module, true)
     readonly property bool isHovering: chrome.visible && chrome.isHovering
     // The face's one-line value and detail, from the faces' texts.
-    readonly property CardFaceTexts faceTexts: CardFaceTexts { module: card.module; model: card.model }
+    readonly property CardFaceTexts faceTexts: CardFaceTexts { module: card.module; features: card.features }
     property string faceValue: faceTexts.value
     property string faceDetail: faceTexts.detail
     // The card view (or face, or placeholder) once made.
@@ -86,8 +85,6 @@ Item {
                 card.cardView = view
                 if (card.way === "face")
                     return
-                if ("model" in view)
-                    view.model = Qt.binding(() => card.model)
                 if ("accent" in view)
                     view.accent = Qt.binding(() => card.accent)
                 if ("module" in view)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Shapes
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The floating lyrics card: a dark rounded card with an optional header (artwork, title and
 // artist, a live or paused badge, the timing offset) above the moving lyric lines. Over an
@@ -11,7 +12,7 @@ import Corvane.PanelUI
 Item {
     id: view
 
-    property var model
+    required property LyricsState lyrics
     /// The track's artwork (a local file or an image provider's address); empty for none.
     property url artworkSource
     /// Moves the window by a distance in desktop coordinates (y down).
@@ -22,18 +23,17 @@ Item {
     /// Seeks the player to a position in seconds.
     signal seekRequested(real seconds)
 
-    readonly property var media: LyricsViewLogic.mediaOf(model ? model.media : undefined)
-    readonly property real cardOpacity: model ? model.floatingLyricsOpacity : 0.92
-    readonly property bool locked: !!model && !!model.floatingLyricsLocked
-    readonly property bool showsArtwork: !!model && !!model.floatingLyricsShowsArtwork
-    readonly property bool showsTitle: !!model && !!model.floatingLyricsShowsTitle
-    readonly property bool showsArtist: !!model && !!model.floatingLyricsShowsArtist
-    readonly property bool showsOffset: !!model && !!model.floatingLyricsShowsOffset
-    readonly property real offset: model ? model.lyricsOffset : 0
-    readonly property real fontSize: model ? model.floatingLyricsFontSize : 32
-    readonly property color highlight: model ? LyricsViewLogic.highlightColor(model.floatingLyricsColorChoice,
-                                                                              model.floatingLyricsCustomColorHex)
-                                             : Appearance.deckAccent(true)
+    readonly property var media: LyricsViewLogic.mediaOf(lyrics.media)
+    readonly property real cardOpacity: lyrics.floatingLyricsOpacity
+    readonly property bool locked: lyrics.floatingLyricsLocked
+    readonly property bool showsArtwork: lyrics.floatingLyricsShowsArtwork
+    readonly property bool showsTitle: lyrics.floatingLyricsShowsTitle
+    readonly property bool showsArtist: lyrics.floatingLyricsShowsArtist
+    readonly property bool showsOffset: lyrics.floatingLyricsShowsOffset
+    readonly property real offset: lyrics.lyricsOffset
+    readonly property real fontSize: lyrics.floatingLyricsFontSize
+    readonly property color highlight: LyricsViewLogic.highlightColor(lyrics.floatingLyricsColorChoice,
+                                                                      lyrics.floatingLyricsCustomColorHex)
     readonly property bool hovering: hover.hovered
     readonly property bool showsControls: hovering && !locked
     readonly property bool showsHeader: showsArtwork || showsTitle || showsArtist || showsOffset || showsControls
@@ -249,14 +249,14 @@ Item {
                         text: qsTr("Smaller text")
                         symbol: "textformat.size.smaller"
                         enabled: view.fontSize > 18
-                        onClicked: view.model.updateFloatingLyricsFontSize(view.fontSize - 2)
+                        onClicked: view.lyrics.updateFloatingLyricsFontSize(view.fontSize - 2)
                     }
                     LyricControlButton {
                         objectName: "largerButton"
                         text: qsTr("Larger text")
                         symbol: "textformat.size.larger"
                         enabled: view.fontSize < 52
-                        onClicked: view.model.updateFloatingLyricsFontSize(view.fontSize + 2)
+                        onClicked: view.lyrics.updateFloatingLyricsFontSize(view.fontSize + 2)
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
@@ -268,25 +268,25 @@ Item {
                         objectName: "laterButton"
                         text: qsTr("Lyrics later")
                         symbol: "minus"
-                        onClicked: view.model.nudgeLyricsOffset(-0.5)
+                        onClicked: view.lyrics.nudgeLyricsOffset(-0.5)
                     }
                     LyricControlButton {
                         objectName: "earlierButton"
                         text: qsTr("Lyrics earlier")
                         symbol: "plus"
-                        onClicked: view.model.nudgeLyricsOffset(0.5)
+                        onClicked: view.lyrics.nudgeLyricsOffset(0.5)
                     }
                     LyricControlButton {
                         objectName: "lockButton"
                         text: qsTr("Lock floating lyrics")
                         symbol: "lock"
-                        onClicked: view.model.setFloatingLyricsLocked(true)
+                        onClicked: view.lyrics.floatingLyricsLocked = true
                     }
                     LyricControlButton {
                         objectName: "hideButton"
                         text: qsTr("Hide floating lyrics")
                         symbol: "xmark"
-                        onClicked: view.model.setFloatingLyricsEnabled(false)
+                        onClicked: view.lyrics.floatingLyricsEnabled = false
                     }
                 }
             }
@@ -297,7 +297,7 @@ Item {
             objectName: "lyricArea"
             width: parent.width
             height: parent.height - (header.visible ? header.height + parent.spacing : 0)
-            model: view.model
+            lyrics: view.lyrics
             media: view.media
             onSeekRequested: seconds => view.seekRequested(seconds)
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The lyrics band of the deck: the ring and the sung line with the next one, and the quick
 // controls beside them; in focus (or when the band is tall enough) large centred texts
@@ -12,43 +13,41 @@ Item {
     id: band
 
     objectName: "LyricsBand"
-    property var model
+    required property LyricsState lyrics
     /// Asks the host to open the Dashboard on a section ("settings").
     signal openDashboardRequested(string section)
     /// Focus flipped: the band's height changes, so the panel lays itself out again.
     signal layoutChangeRequested()
 
-    readonly property var media: LyricsViewLogic.mediaOf(model ? model.media : undefined)
-    readonly property var lines: model && model.lyrics ? model.lyrics : []
+    readonly property var media: LyricsViewLogic.mediaOf(lyrics.media)
+    readonly property var lines: lyrics.lyrics
     readonly property bool hasLyrics: lines.length > 0
-    readonly property bool showsFocus: !!model && !!model.showsLyricsFocus
+    readonly property bool showsFocus: lyrics.showsLyricsFocus
     readonly property bool focusLayout: LyricsViewLogic.isFocusLayout(showsFocus, height)
     readonly property bool largeText: LyricsViewLogic.isLargeFocusText(height)
-    readonly property real offset: (model && model.lyricsOffset) || 0
+    readonly property real offset: lyrics.lyricsOffset
     readonly property color accent: Appearance.deckAccent(true)
 
     implicitHeight: 65
 
     // The moment the texts are read for; the timer moves it while playing.
     property date now: new Date()
-    // A host whose model has no lyric timing shows nothing rather than failing.
-    readonly property bool timed: !!model && typeof model.lyric === "function"
-    readonly property var texts: {
+    readonly property lyricPair texts: {
         band.lines; band.offset; band.media
-        return timed ? model.lyric(band.now) : ({ current: "", next: "" })
+        return band.lyrics.lyric(band.now)
     }
     readonly property var lineIndex: {
         band.lines; band.offset; band.media
-        return timed ? model.qmlLyricIndex(band.now) : undefined
+        return band.lyrics.qmlLyricIndex(band.now)
     }
     readonly property real progress: {
-        if (lineIndex === undefined || lineIndex === null || !timed)
+        if (lineIndex === undefined || lineIndex === null)
             return 0
-        return LyricsViewLogic.lineProgress(lines, model.currentPosition(now) + offset, lineIndex)
+        return LyricsViewLogic.lineProgress(lines, lyrics.currentPosition(now) + offset, lineIndex)
     }
 
     function toggleFocus() {
-        model.showsLyricsFocus = !showsFocus
+        lyrics.showsLyricsFocus = !showsFocus
         layoutChangeRequested()
     }
 
@@ -184,7 +183,7 @@ Item {
             objectName: "quickControls"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            model: band.model
+            lyrics: band.lyrics
             opacity: band.focusLayout ? 0 : 1
             visible: opacity > 0
             Behavior on opacity { enabled: !Motion.reduce; NumberAnimation { duration: 180 } }

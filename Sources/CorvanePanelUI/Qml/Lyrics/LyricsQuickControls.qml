@@ -2,21 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The lyrics band's quick controls: the floating lyrics switch, its lock, and a menu with the
 // tray lyric, the pause rule, the timing nudges and the way to the settings.
 Row {
     id: controls
 
-    property var model
+    required property LyricsState lyrics
     readonly property alias menu: moreMenu
     signal openSettingsRequested()
 
-    readonly property bool floatingOn: !!model && !!model.floatingLyricsEnabled
-    readonly property bool locked: !!model && !!model.floatingLyricsLocked
-    readonly property bool trayLyricOn: !!model && !!model.menuBarLyricsEnabled
-    readonly property bool hideWhenPaused: !!model && !!model.hideFloatingLyricsWhenPaused
-    readonly property real offset: (model && model.lyricsOffset) || 0
+    readonly property bool floatingOn: lyrics.floatingLyricsEnabled
+    readonly property bool locked: lyrics.floatingLyricsLocked
+    readonly property bool trayLyricOn: lyrics.menuBarLyricsEnabled
+    readonly property bool hideWhenPaused: lyrics.hideFloatingLyricsWhenPaused
+    readonly property real offset: lyrics.lyricsOffset
 
     spacing: 5
 
@@ -26,7 +27,7 @@ Row {
         text: controls.floatingOn ? qsTr("Hide floating lyrics") : qsTr("Show floating lyrics")
         symbol: controls.floatingOn ? "captions.bubble.fill" : "captions.bubble"
         isActive: controls.floatingOn
-        onClicked: controls.model.setFloatingLyricsEnabled(!controls.floatingOn)
+        onClicked: controls.lyrics.floatingLyricsEnabled = !controls.floatingOn
     }
 
     LyricsIconButton {
@@ -36,7 +37,7 @@ Row {
         symbol: controls.locked ? "lock.fill" : "lock.open"
         isActive: controls.locked
         enabled: controls.floatingOn
-        onClicked: controls.model.setFloatingLyricsLocked(!controls.locked)
+        onClicked: controls.lyrics.floatingLyricsLocked = !controls.locked
     }
 
     LyricsIconButton {
@@ -56,33 +57,33 @@ Row {
             objectName: "trayLyricItem"
             text: controls.trayLyricOn ? qsTr("Hide lyric in tray") : qsTr("Show lyric in tray")
             symbol: "menubar.rectangle"
-            onTriggered: controls.model.setMenuBarLyricsEnabled(!controls.trayLyricOn)
+            onTriggered: controls.lyrics.menuBarLyricsEnabled = !controls.trayLyricOn
         }
         LyricsMenuItem {
             objectName: "pauseRuleItem"
             text: controls.hideWhenPaused ? qsTr("Show while paused") : qsTr("Hide while paused")
             symbol: "pause.circle"
-            onTriggered: controls.model.setHideFloatingLyricsWhenPaused(!controls.hideWhenPaused)
+            onTriggered: controls.lyrics.hideFloatingLyricsWhenPaused = !controls.hideWhenPaused
         }
         MenuSeparator { }
         LyricsMenuItem {
             objectName: "earlierItem"
             text: qsTr("Show lyrics earlier")
             symbol: "goforward.5"
-            onTriggered: controls.model.nudgeLyricsOffset(0.5)
+            onTriggered: controls.lyrics.nudgeLyricsOffset(0.5)
         }
         LyricsMenuItem {
             objectName: "laterItem"
             text: qsTr("Show lyrics later")
             symbol: "gobackward.5"
-            onTriggered: controls.model.nudgeLyricsOffset(-0.5)
+            onTriggered: controls.lyrics.nudgeLyricsOffset(-0.5)
         }
         LyricsMenuItem {
             objectName: "resetItem"
             text: qsTr("Reset lyric timing")
             symbol: "arrow.counterclockwise"
             enabled: controls.offset !== 0
-            onTriggered: controls.model.updateLyricsOffset(0)
+            onTriggered: controls.lyrics.updateLyricsOffset(0)
         }
         MenuSeparator { }
         LyricsMenuItem {

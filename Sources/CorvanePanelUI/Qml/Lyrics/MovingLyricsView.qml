@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Core
 
 // The lyric area of the floating card: the previous, the active and the next line, the active
 // one large; advancing a line scrolls them up. Without lyrics, a short note instead.
@@ -10,28 +11,27 @@ import Corvane.PanelUI
 Item {
     id: area
 
-    property var model
-    property var media: LyricsViewLogic.mediaOf(model ? model.media : undefined)
+    required property LyricsState lyrics
+    property var media: LyricsViewLogic.mediaOf(lyrics.media)
     signal seekRequested(real seconds)
 
-    readonly property var lines: model && model.lyrics ? model.lyrics : []
-    readonly property real offset: model ? model.lyricsOffset : 0
-    readonly property real fontSize: model ? model.floatingLyricsFontSize : 32
-    readonly property bool showsUpcoming: !!model && !!model.floatingLyricsShowsUpcomingLine
-    readonly property color highlight: model ? LyricsViewLogic.highlightColor(model.floatingLyricsColorChoice,
-                                                                              model.floatingLyricsCustomColorHex)
-                                             : Appearance.deckAccent(true)
-    readonly property string fontFamily: LyricsViewLogic.fontFamily(model ? model.floatingLyricsFontDesign : "")
+    readonly property var lines: lyrics.lyrics
+    readonly property real offset: lyrics.lyricsOffset
+    readonly property real fontSize: lyrics.floatingLyricsFontSize
+    readonly property bool showsUpcoming: lyrics.floatingLyricsShowsUpcomingLine
+    readonly property color highlight: LyricsViewLogic.highlightColor(lyrics.floatingLyricsColorChoice,
+                                                                      lyrics.floatingLyricsCustomColorHex)
+    readonly property string fontFamily: LyricsViewLogic.fontFamily(lyrics.floatingLyricsFontDesign)
 
     property date now: new Date()
     readonly property var activeIndex: {
         area.lines; area.offset; area.media
-        const index = model && typeof model.qmlLyricIndex === "function" ? model.qmlLyricIndex(area.now) : undefined
+        const index = area.lyrics.qmlLyricIndex(area.now)
         // An index from a list that changed in between counts as none.
         return index === undefined || index === null || index < 0 || index >= lines.length ? -1 : index
     }
-    readonly property real progress: activeIndex < 0 || !model
-        ? 0 : LyricsViewLogic.lineProgress(lines, model.currentPosition(now) + offset, activeIndex)
+    readonly property real progress: activeIndex < 0
+        ? 0 : LyricsViewLogic.lineProgress(lines, lyrics.currentPosition(now) + offset, activeIndex)
 
     onMediaChanged: now = new Date()
     onLinesChanged: now = new Date()
@@ -122,8 +122,8 @@ Item {
                         availableWidth: slots.width
                         fontFamily: area.fontFamily
                         highlight: area.highlight
-                        highlightsCurrentLine: !!area.model && !!area.model.floatingLyricsHighlightsCurrentLine
-                        karaoke: !!area.model && !!area.model.floatingLyricsKaraoke
+                        highlightsCurrentLine: area.lyrics.floatingLyricsHighlightsCurrentLine
+                        karaoke: area.lyrics.floatingLyricsKaraoke
                         progress: isCurrent ? area.progress : 0
                         onSeekRequested: area.seekRequested(LyricsViewLogic.seekTarget(line.time, area.offset))
                     }

@@ -10,6 +10,8 @@ Item {
 
     // The model's feature states: the media views', the top bar's and the deck's.
     required property FeatureStates features
+    // The model as the deck's editor sees it; none leaves the deck empty.
+    required property DeckLayoutTarget deckTarget
     property real notchWidth: 0
     property real notchHeight: 0
     signal openDashboard()
@@ -113,14 +115,14 @@ Item {
                 }
             }
 
-            // The deck reads the central model and its layout, which the application lends.
+            // The deck reads the feature states and the layout the application hands over.
             NotchLayoutView {
                 id: deck
                 width: parent.width
                 // A column skips an item of no height: an empty deck still keeps its place.
                 height: Math.max(implicitHeight, 0.01)
-                model: DeckServices.model
-                target: DeckServices.target
+                features: view.features
+                target: view.deckTarget
                 onOpenDashboard: view.openDashboard()
                 onPdfDocumentOpened: view.pdfDocumentOpened()
             }

@@ -18,6 +18,8 @@ Item {
     required property NotchRootModel model
     // The model's feature states, handed on to the views that read them.
     required property FeatureStates features
+    // The model as the deck's editor sees it, handed on to the deck; none leaves it empty.
+    required property DeckLayoutTarget deckTarget
 
     // The controller's callbacks.
     signal expandRequested()
@@ -386,6 +388,7 @@ Item {
         id: expandedComponent
         ExpandedNotchView {
             features: root.features
+            deckTarget: root.deckTarget
             notchWidth: root.panelState.hardwareNotchWidth
             notchHeight: root.panelState.hardwareNotchHeight
             onOpenDashboard: root.openDashboardRequested()

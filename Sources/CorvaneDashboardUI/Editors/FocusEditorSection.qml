@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The focus timer's section: the length by preset or stepper, starting and stopping a period,
+// ending it at the next prayer, and that prayer when one is known.
+ColumnLayout {
+    id: section
+
+    required property FocusEditorState focusEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+
+    // Read again whenever the schedule or the clock setting changes.
+    readonly property string nextPrayer: {
+        focusEditor.prayer
+        focusEditor.prayerUses24Hour
+        return ModuleEditorTexts.nextPrayer(focusEditor, new Date())
+    }
+
+    spacing: 10
+
+    EditorSegments {
+        objectName: "presets"
+        label: qsTr("Pomodoro")
+        options: [qsTr("15 min"), qsTr("25 min"), qsTr("45 min"), qsTr("60 min")]
+        selectedIndex: ModuleEditorTexts.focusPresetIndex(section.focusEditor.focusDuration)
+        dark: section.dark
+        Layout.fillWidth: true
+        onPicked: index => section.focusEditor.setFocusLength(ModuleEditorTexts.focusPresets()[index])
+    }
+
+    RowLayout {
+        spacing: 12
+        Layout.fillWidth: true
+
+        Text {
+            text: qsTr("Focus duration")
+            textFormat: Text.PlainText
+            font: DashboardFonts.body
+            color: DashboardSurfaceStyle.textColor(section.dark, 0)
+            Layout.fillWidth: true
+        }
+        SpinBox {
+            id: stepper
+
+            objectName: "lengthStepper"
+            from: 1
+            to: 90
+            stepSize: 1
+            editable: false
+            value: ModuleEditorTexts.focusMinutes(section.focusEditor.focusDuration)
+            textFromValue: (value, locale) => qsTr("%1 minutes").arg(value)
+            onValueModified: {
+                const minutes = value
+                // The length is the model's: the stepper shows it again once it is set.
+                value = Qt.binding(() => ModuleEditorTexts.focusMinutes(section.focusEditor.focusDuration))
+                section.focusEditor.setFocusLength(minutes)
+            }
+        }
+    }
+
+    EditorButton {
+        objectName: "focusToggle"
+        text: section.focusEditor.focusEnd === undefined ? qsTr("Start Pomodoro") : qsTr("Stop Pomodoro")
+        symbol: section.focusEditor.focusEnd === undefined ? "play.fill" : "stop.fill"
+        dark: section.dark
+        onClicked: section.focusEditor.toggleFocus()
+    }
+
+    Switch {
+        objectName: "endsAtPrayer"
+        text: qsTr("End focus before the next prayer")
+        checked: section.focusEditor.focusEndsAtPrayer
+        onToggled: {
+            const value = checked
+            checked = Qt.binding(() => section.focusEditor.focusEndsAtPrayer)
+            section.focusEditor.focusEndsAtPrayer = value
+        }
+    }
+
+    EditorValueRow {
+        objectName: "nextPrayer"
+        visible: section.nextPrayer !== ""
+        label: qsTr("Next prayer")
+        value: section.nextPrayer
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+}

@@ -1,0 +1,125 @@
+#include "LinkEditorFigures.h"
+
+#include "CorvaneModels/Links/LinkShortcut.h"
+#include "CorvaneModels/Qml/QmlValue.h"
+
+#include <QtCore/QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString linkFigureKey(const QUrl &url)
+{
+    return LinkShortcut{url}.id();
+}
+
+} // namespace
+
+LinkEditorFigures::LinkEditorFigures(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void LinkEditorFigures::setState(LinkEditorState *state)
+{
+    if (m_state == state)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_state = state;
+    if (state) {
+        m_connections = {
+            connect(state, &LinkEditorState::shortcutsChanged, this, &LinkEditorFigures::changed),
+            connect(state, &LinkEditorState::shortcutTitlesChanged, this, &LinkEditorFigures::changed),
+            connect(state, &LinkEditorState::shortcutGroupsChanged, this, &LinkEditorFigures::changed),
+        };
+    }
+    emit stateChanged();
+    emit changed();
+}
+
+QString LinkEditorFigures::savedLinks() const
+{
+    return tr("%1 of %2").arg(m_state ? m_state->shortcuts().size() : 0).arg(capacity);
+}
+
+bool LinkEditorFigures::hasLinks() const
+{
+    return m_state && !m_state->shortcuts().isEmpty();
+}
+
+QVariantList LinkEditorFigures::groups() const
+{
+    QVariantList entries;
+    if (!m_state)
+        return entries;
+    for (const ShortcutGroup &group : m_state->shortcutGroups()) {
+        const QSet<QString> members(group.urls.cbegin(), group.urls.cend());
+        QStringList links;
+        for (const QUrl &url : m_state->shortcuts()) {
+            if (members.contains(linkFigureKey(url)))
+                links.append(linkFigureKey(url));
+        }
+        entries.append(QVariantMap{{u"id"_s, QmlValue::toQml(group.id)}, {u"name"_s, group.name}, {u"links"_s, links}});
+    }
+    return entries;
+}
+
+QStringList LinkEditorFigures::ungrouped() const
+{
+    QStringList links;
+    if (!m_state)
+        return links;
+    QSet<QString> grouped;
+    for (const ShortcutGroup &group : m_state->shortcutGroups())
+        grouped.unite(QSet<QString>(group.urls.cbegin(), group.urls.cend()));
+    for (const QUrl &url : m_state->shortcuts()) {
+        if (!grouped.contains(linkFigureKey(url)))
+            links.append(linkFigureKey(url));
+    }
+    return links;
+}
+
+QString LinkEditorFigures::ungroupedHeader() const
+{
+    return m_state && !m_state->shortcutGroups().isEmpty() ? tr("Ungrouped") : QString();
+}
+
+QVariantList LinkEditorFigures::groupOptions() const
+{
+    QVariantList options{QVariantMap{{u"value"_s, QString()}, {u"label"_s, tr("Ungrouped")}}};
+    if (!m_state)
+        return options;
+    for (const ShortcutGroup &group : m_state->shortcutGroups())
+        options.append(QVariantMap{{u"value"_s, QmlValue::toQml(group.id)}, {u"label"_s, group.name}});
+    return options;
+}
+
+QString LinkEditorFigures::title(const QString &link) const
+{
+    return m_state ? m_state->shortcutTitles().value(link) : QString();
+}
+
+QString LinkEditorFigures::groupID(const QString &link) const
+{
+    if (!m_state)
+        return {};
+    for (const ShortcutGroup &group : m_state->shortcutGroups()) {
+        if (group.urls.contains(link))
+            return QmlValue::toQml(group.id);
+    }
+    return {};
+}
+
+QString LinkEditorFigures::groupTip(const QString &link) const
+{
+    if (m_state) {
+        for (const ShortcutGroup &group : m_state->shortcutGroups()) {
+            if (group.urls.contains(link))
+                return tr("Group: %1").arg(group.name);
+        }
+    }
+    return tr("Group: %1").arg(tr("Ungrouped"));
+}

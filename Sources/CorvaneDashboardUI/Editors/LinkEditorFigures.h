@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/LinkEditorState.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// What the link shortcuts section lays out, worked out from its LinkEditorState: the count,
+/// one entry per group with its links, the ungrouped links, and each link's group choice.
+/// Lists are arrays of plain objects; links are their absolute texts.
+class LinkEditorFigures : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(LinkEditorState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// "3 of 20".
+    Q_PROPERTY(QString savedLinks READ savedLinks NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasLinks READ hasLinks NOTIFY changed FINAL)
+    /// {id, name, links}, in the groups' order; a group's links in the order of the saved links.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed FINAL)
+    /// The saved links in no group, in their order.
+    Q_PROPERTY(QStringList ungrouped READ ungrouped NOTIFY changed FINAL)
+    /// "Ungrouped" while a group exists; empty otherwise.
+    Q_PROPERTY(QString ungroupedHeader READ ungroupedHeader NOTIFY changed FINAL)
+    /// The group chooser's options {value, label}: "Ungrouped" (value "") and every group.
+    Q_PROPERTY(QVariantList groupOptions READ groupOptions NOTIFY changed FINAL)
+
+public:
+    /// A saved list holds at most this many links.
+    static constexpr int capacity = 20;
+
+    explicit LinkEditorFigures(QObject *parent = nullptr);
+
+    [[nodiscard]] LinkEditorState *state() const { return m_state; }
+    void setState(LinkEditorState *state);
+
+    [[nodiscard]] QString savedLinks() const;
+    [[nodiscard]] bool hasLinks() const;
+    [[nodiscard]] QVariantList groups() const;
+    [[nodiscard]] QStringList ungrouped() const;
+    [[nodiscard]] QString ungroupedHeader() const;
+    [[nodiscard]] QVariantList groupOptions() const;
+
+    /// The link's own title; empty when it has none.
+    Q_INVOKABLE [[nodiscard]] QString title(const QString &link) const;
+    /// The id of the first group holding the link; empty when none does.
+    Q_INVOKABLE [[nodiscard]] QString groupID(const QString &link) const;
+    /// "Group: " and the name of the link's group, or "Ungrouped".
+    Q_INVOKABLE [[nodiscard]] QString groupTip(const QString &link) const;
+
+signals:
+    void stateChanged();
+    void changed();
+
+private:
+    QPointer<LinkEditorState> m_state;
+    QList<QMetaObject::Connection> m_connections;
+};

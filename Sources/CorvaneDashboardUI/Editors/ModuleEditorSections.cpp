@@ -1,0 +1,199 @@
+#include "ModuleEditorSections.h"
+
+#include "CorvanePlatform/Logging/Logging.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QUrl>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcModuleEditor, "ModuleEditor")
+
+namespace {
+
+using EditorRows = std::array<ModuleEditorRow, EnumTable<ModuleID>::count>;
+
+// Every module has exactly one section; the three delivery modules share one, told apart by
+// their provider, and the two modules with nothing to set share the explanation.
+constexpr EditorRows makeEditorRows()
+{
+    using enum ModuleID;
+    return {{
+        {calendar, "CalendarEditorSection", "moduleEditor"},
+        {focus, "FocusEditorSection", "focusEditor"},
+        {reminder, "ReminderEditorSection", "reminderEditor"},
+        {shortcuts, "ShortcutsEditorSection", "linkEditor"},
+        {notes, "NotesEditorSection", "notesEditor"},
+        {prayer, "PrayerEditorSection"},
+        {battery, "BatteryEditorSection"},
+        {storage, "StorageEditorSection"},
+        {quickLaunch, "QuickLaunchEditorSection", "quickLaunchEditor"},
+        {clock, "ClockEditorSection"},
+        {memory, "MemoryEditorSection"},
+        {fileShelf, "FileShelfEditorSection"},
+        {aiUsage, "AIUsageEditorSection"},
+        {bluetooth, "BluetoothEditorSection"},
+        {camera, "CameraEditorSection"},
+        {screenTime, "ScreenTimeEditorSection"},
+        {workflows, "WorkflowsEditorSection"},
+        {clickUp, "ClickUpEditorSection"},
+        {dictionary, "DictionaryEditorSection"},
+        {lyrics, "LyricsEditorSection"},
+        {weather, "WeatherEditorSection"},
+        {leagueTable, "LeagueTableEditorSection"},
+        {fixtures, "FixturesEditorSection"},
+        {stocks, "StocksEditorSection"},
+        {crypto, "CryptoEditorSection"},
+        {currency, "CurrencyEditorSection"},
+        {books, "BooksEditorSection"},
+        {todo, "TodoEditorSection"},
+        {devTools, "ExplanationEditorSection"},
+        {ocr, "OCREditorSection"},
+        {speedtest, "SpeedtestEditorSection"},
+        {translate, "TranslateEditorSection"},
+        {quran, "QuranEditorSection"},
+        {imageConverter, "ImageConverterEditorSection"},
+        {pdfEditor, "PDFEditorEditorSection"},
+        {qiblah, "QiblahEditorSection"},
+        {audioRecorder, "AudioRecorderEditorSection"},
+        {airdrop, "AirDropEditorSection"},
+        {rss, "RSSEditorSection"},
+        {keyboardLock, "KeyboardLockEditorSection"},
+        {appstore, "AppStoreEditorSection"},
+        {googlePlay, "GooglePlayEditorSection"},
+        {huaweiAppGallery, "HuaweiAppGalleryEditorSection"},
+        {firebaseDistribution, "FirebaseDistributionEditorSection"},
+        {computerAgent, "ComputerAgentEditorSection"},
+        {agentStatus, "AgentStatusEditorSection"},
+        {clipboardHistory, "ClipboardHistoryEditorSection"},
+        {keepAwake, "KeepAwakeEditorSection"},
+        {colorPicker, "ColorPickerEditorSection"},
+        {bigCalendar, "BigCalendarEditorSection"},
+        {googleAnalytics, "GoogleAnalyticsEditorSection"},
+        {quickToggles, "QuickTogglesEditorSection"},
+        {systemMonitor, "ExplanationEditorSection"},
+        {storeReviews, "StoreReviewsEditorSection"},
+        {releaseControl, "ReleaseControlEditorSection"},
+        {storeVitals, "StoreVitalsEditorSection"},
+        {storeAccess, "StoreAccessEditorSection"},
+        {polarRevenue, "PolarRevenueEditorSection"},
+        {cloudflare, "CloudflareEditorSection"},
+        {metaAds, "MetaAdsEditorSection"},
+        {liveTranscript, "LiveTranscriptEditorSection"},
+        {m3uPlayer, "M3UPlayerEditorSection"},
+        {github, "DeliveryEditorSection", "", "github"},
+        {gitlab, "DeliveryEditorSection", "", "gitlab"},
+        {jira, "DeliveryEditorSection", "", "jira"},
+        {uptime, "UptimeEditorSection"},
+        {smartHome, "SmartHomeEditorSection"},
+        {tvRemote, "TVRemoteEditorSection"},
+    }};
+}
+
+constexpr EditorRows editorRows = makeEditorRows();
+
+constexpr bool editorRowsInDeclaredOrder()
+{
+    for (std::size_t index = 0; index < editorRows.size(); ++index) {
+        if (static_cast<std::size_t>(editorRows[index].module) != index)
+            return false;
+    }
+    return true;
+}
+static_assert(editorRowsInDeclaredOrder(), "one section row per module, in declared order");
+
+/// What the two modules without settings say instead.
+QString editorExplanation(ModuleID module)
+{
+    if (module == ModuleID::devTools)
+        return QObject::tr("Timestamp, UUID, JSON, and Base64 converters live in the notch band — everything runs "
+                           "offline, so there is nothing to configure.");
+    return QObject::tr("Whole-computer CPU load, memory in use (app, wired and compressed — like System Monitor) "
+                       "and network speed across all interfaces. Sampled only while the card is visible, with "
+                       "no extra permissions.");
+}
+
+} // namespace
+
+ModuleEditorSections::ModuleEditorSections(QObject *parent)
+    : QObject(parent)
+{
+}
+
+const ModuleEditorRow &ModuleEditorSections::row(ModuleID module)
+{
+    return editorRows[static_cast<std::size_t>(module)];
+}
+
+QString ModuleEditorSections::componentName(const QString &module)
+{
+    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    return id ? QString::fromLatin1(row(*id).component) : QString();
+}
+
+QUrl ModuleEditorSections::source(const QString &module)
+{
+    const QString name = componentName(module);
+    if (name.isEmpty())
+        return {};
+    // Where the section views of Corvane.DashboardUI are compiled in.
+    const QString path = u":/qt-project.org/imports/Corvane/DashboardUI/Editors/"_s + name + u".qml"_s;
+    // Sections of modules still to come are not there yet: the sheet shows its frame alone.
+    if (!QFile::exists(path))
+        return {};
+    return QUrl(u"qrc"_s + path);
+}
+
+QVariantMap ModuleEditorSections::initialProperties(const QString &module, QObject *features, QObject *drafts)
+{
+    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    if (!id)
+        return {};
+    const ModuleEditorRow &entry = row(*id);
+    QVariantMap properties{{u"drafts"_s, QVariant::fromValue(drafts)}};
+    for (const QString &name : QString::fromLatin1(entry.states).split(u',', Qt::SkipEmptyParts)) {
+        QObject *state = features ? features->property(name.toLatin1().constData()).value<QObject *>() : nullptr;
+        if (!state) {
+            qCDebug(lcModuleEditor) << "no feature state" << name << "for" << module;
+            return {};
+        }
+        properties.insert(name, QVariant::fromValue(state));
+    }
+    if (*entry.provider)
+        properties.insert(u"provider"_s, QString::fromLatin1(entry.provider));
+    if (*id == ModuleID::devTools || *id == ModuleID::systemMonitor)
+        properties.insert(u"text"_s, editorExplanation(*id));
+    return properties;
+}
+
+QString ModuleEditorSections::title(const QString &module)
+{
+    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    return id ? ModuleCatalog::title(*id) : QString();
+}
+
+QString ModuleEditorSections::heading(const QString &module)
+{
+    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    return id ? tr("Edit %1").arg(ModuleCatalog::title(*id)) : QString();
+}
+
+QString ModuleEditorSections::symbol(const QString &module)
+{
+    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    return id ? ModuleCatalog::symbol(*id) : QString();
+}
+
+QString ModuleEditorSections::description(const QString &module)
+{
+    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    return id ? ModuleCatalog::description(*id) : QString();
+}
+
+double ModuleEditorSections::formMaxHeight(const QString &module)
+{
+    // The prayer settings are long: they scroll inside the sheet.
+    return fromRaw<ModuleID>(module) == ModuleID::prayer ? 260 : 0;
+}

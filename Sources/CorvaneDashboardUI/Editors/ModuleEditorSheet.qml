@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The sheet that edits one module's settings, 500 points wide: a header with the module's
+// symbol, "Edit " and its title, and its description; a grouped form holding the module's one
+// section; and "Done", which Return also presses. The typed drafts belong to the sheet and go
+// with it; every setting belongs to the model.
+Control {
+    id: sheet
+
+    /// The module's raw value; fixed for the life of the sheet.
+    required property string module
+    required property FeatureStates features
+    property bool dark: Appearance.dashboardDark
+    readonly property ModuleEditorDrafts drafts: ModuleEditorDrafts { }
+    /// The section shown in the form; null for a module whose section is not there yet.
+    readonly property Item section: form.item
+    readonly property color accent: Appearance.deckAccent(dark)
+
+    /// "Done" or Return: the host closes the sheet.
+    signal done()
+
+    width: 500
+    implicitWidth: 500
+    implicitHeight: column.implicitHeight + 48
+    focus: true
+    padding: 0
+    // The section's controls write in the Dashboard's own inks.
+    palette.text: DashboardSurfaceStyle.textColor(dark, 0)
+    palette.windowText: DashboardSurfaceStyle.textColor(dark, 0)
+    palette.buttonText: DashboardSurfaceStyle.textColor(dark, 0)
+
+    Keys.onReturnPressed: sheet.done()
+    Keys.onEnterPressed: sheet.done()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: DashboardSurfaceStyle.windowColor(sheet.dark)
+        border.width: 1
+        border.color: DashboardSurfaceStyle.separatorColor(sheet.dark)
+    }
+
+    ColumnLayout {
+        id: column
+
+        x: 24
+        y: 24
+        width: parent.width - 48
+        spacing: 18
+
+        RowLayout {
+            objectName: "header"
+            spacing: 12
+            Layout.fillWidth: true
+
+            Rectangle {
+                implicitWidth: 44
+                implicitHeight: 44
+                radius: 13
+                color: Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.1)
+
+                Symbol {
+                    objectName: "headerSymbol"
+                    anchors.centerIn: parent
+                    name: ModuleEditorSections.symbol(sheet.module)
+                    size: 20
+                    color: sheet.accent
+                }
+            }
+            ColumnLayout {
+                spacing: 3
+                Layout.fillWidth: true
+
+                Text {
+                    objectName: "heading"
+                    text: ModuleEditorSections.heading(sheet.module)
+                    textFormat: Text.PlainText
+                    font.pixelSize: 17
+                    font.bold: true
+                    color: DashboardSurfaceStyle.textColor(sheet.dark, 0)
+                    Layout.fillWidth: true
+                }
+                Text {
+                    objectName: "description"
+                    text: ModuleEditorSections.description(sheet.module)
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: DashboardFonts.body
+                    color: DashboardSurfaceStyle.textColor(sheet.dark, 1)
+                    Layout.fillWidth: true
+                }
+            }
+        }
+
+        Rectangle {
+            id: formSurface
+
+            objectName: "form"
+            readonly property real maxHeight: ModuleEditorSections.formMaxHeight(sheet.module)
+            readonly property real contentHeight: form.item ? form.item.implicitHeight + 24 : 0
+
+            visible: form.item !== null
+            radius: 10
+            color: DashboardSurfaceStyle.fillColor(sheet.dark)
+            border.width: 1
+            border.color: DashboardSurfaceStyle.separatorColor(sheet.dark)
+            implicitHeight: maxHeight > 0 ? Math.min(maxHeight, contentHeight) : contentHeight
+            Layout.fillWidth: true
+
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 12
+                clip: formSurface.maxHeight > 0
+                interactive: contentHeight > height
+                contentHeight: form.item ? form.item.implicitHeight : 0
+                boundsBehavior: Flickable.StopAtBounds
+
+                Loader {
+                    id: form
+                    width: parent.width
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Item {
+                Layout.fillWidth: true
+            }
+            DashboardButton {
+                objectName: "doneButton"
+                text: qsTr("Done")
+                prominent: true
+                dark: sheet.dark
+                onClicked: sheet.done()
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        const source = ModuleEditorSections.source(module)
+        if (source.toString() !== "")
+            form.setSource(source, ModuleEditorSections.initialProperties(module, features, drafts))
+    }
+}

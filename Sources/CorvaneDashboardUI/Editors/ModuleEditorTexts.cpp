@@ -1,0 +1,107 @@
+#include "ModuleEditorTexts.h"
+
+#include "CorvaneModels/Links/LinkShortcut.h"
+#include "CorvaneModels/Prayer/PrayerSchedule.h"
+
+#include <QtCore/QLocale>
+
+#include <array>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array<double, 4> focusPresetMinutes{15, 25, 45, 60};
+constexpr auto alarmTextFormat = "yyyy-MM-dd HH:mm"_L1;
+
+} // namespace
+
+ModuleEditorTexts::ModuleEditorTexts(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool ModuleEditorTexts::isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+QString ModuleEditorTexts::countOf(int count, int capacity)
+{
+    return tr("%1 of %2").arg(count).arg(capacity);
+}
+
+QList<double> ModuleEditorTexts::focusPresets()
+{
+    return {focusPresetMinutes.cbegin(), focusPresetMinutes.cend()};
+}
+
+int ModuleEditorTexts::focusPresetIndex(double seconds)
+{
+    const double minutes = seconds / 60;
+    for (std::size_t index = 0; index < focusPresetMinutes.size(); ++index) {
+        if (focusPresetMinutes[index] == minutes)
+            return int(index);
+    }
+    return -1;
+}
+
+int ModuleEditorTexts::focusMinutes(double seconds)
+{
+    return std::isfinite(seconds) ? int(std::trunc(seconds / 60)) : 0;
+}
+
+QString ModuleEditorTexts::focusMinutesLabel(double seconds)
+{
+    return tr("%1 minutes").arg(focusMinutes(seconds));
+}
+
+QString ModuleEditorTexts::nextPrayer(FocusEditorState *state, const QDateTime &now)
+{
+    if (!state || !state->prayer())
+        return {};
+    const std::optional<UpcomingPrayer> next = state->prayer()->nextPrayer(now.toUTC());
+    if (!next)
+        return {};
+    return next->prayer.name + u" · "_s + next->prayer.displayValue(state->prayerUses24Hour());
+}
+
+QString ModuleEditorTexts::armedFor(const QDateTime &date)
+{
+    if (!date.isValid())
+        return {};
+    const QDateTime local = date.toLocalTime();
+    const QLocale locale;
+    return locale.toString(local.date(), u"MMM d, yyyy"_s) + u", "_s + locale.toString(local.time(), QLocale::ShortFormat);
+}
+
+QString ModuleEditorTexts::alarmText(const QDateTime &date)
+{
+    return date.isValid() ? date.toLocalTime().toString(alarmTextFormat) : QString();
+}
+
+QDateTime ModuleEditorTexts::parseAlarm(const QString &text, const QDateTime &earliest)
+{
+    const QDateTime chosen = QDateTime::fromString(text.trimmed(), alarmTextFormat);
+    if (!chosen.isValid())
+        return {};
+    QDateTime floor = earliest.toLocalTime();
+    floor.setTime(QTime(floor.time().hour(), floor.time().minute()));
+    return chosen < floor ? QDateTime() : chosen.toUTC();
+}
+
+QString ModuleEditorTexts::linkName(const QUrl &url)
+{
+    return LinkShortcut{url}.name();
+}
+
+QString ModuleEditorTexts::linkAddress(const QUrl &url)
+{
+    return LinkShortcut{url}.id();
+}
+
+QUrl ModuleEditorTexts::favicon(const QUrl &url)
+{
+    return LinkShortcut{url}.faviconURL().value_or(QUrl());
+}

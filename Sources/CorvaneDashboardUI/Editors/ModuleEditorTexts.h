@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/FocusEditorState.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QUrl>
+#include <QtQml/qqmlregistration.h>
+
+/// The texts and choices of the module editor's sections, worked out from the values the
+/// sections read, as the singleton `ModuleEditorTexts` for QML.
+class ModuleEditorTexts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit ModuleEditorTexts(QObject *parent = nullptr);
+
+    /// Nothing but white space and line breaks: the draft's button stays disabled.
+    Q_INVOKABLE [[nodiscard]] static bool isBlank(const QString &text);
+    /// "3 of 20".
+    Q_INVOKABLE [[nodiscard]] static QString countOf(int count, int capacity);
+
+    /// The focus presets' lengths in minutes, in the picker's order.
+    Q_INVOKABLE [[nodiscard]] static QList<double> focusPresets();
+    /// The preset equal to a length in seconds, by its place; -1 when none is.
+    Q_INVOKABLE [[nodiscard]] static int focusPresetIndex(double seconds);
+    /// A length in seconds as the stepper shows it: whole minutes, cut down.
+    Q_INVOKABLE [[nodiscard]] static int focusMinutes(double seconds);
+    /// "25 minutes".
+    Q_INVOKABLE [[nodiscard]] static QString focusMinutesLabel(double seconds);
+    /// The next prayer of the state's schedule after `now`: its name, " · " and its time in the
+    /// state's clock; empty when none is known.
+    Q_INVOKABLE [[nodiscard]] static QString nextPrayer(FocusEditorState *state, const QDateTime &now);
+
+    /// The armed moment in the abbreviated date and short time of the user's locale.
+    Q_INVOKABLE [[nodiscard]] static QString armedFor(const QDateTime &date);
+    /// The alarm time as its field shows and reads it ("2026-12-15 14:30", local time).
+    Q_INVOKABLE [[nodiscard]] static QString alarmText(const QDateTime &date);
+    /// The moment typed in the alarm field; invalid when the text is none, or when it lies
+    /// before the minute of `earliest`.
+    Q_INVOKABLE [[nodiscard]] static QDateTime parseAlarm(const QString &text, const QDateTime &earliest);
+
+    /// The link's display name, the field's placeholder.
+    Q_INVOKABLE [[nodiscard]] static QString linkName(const QUrl &url);
+    /// The link's whole address, as stored.
+    Q_INVOKABLE [[nodiscard]] static QString linkAddress(const QUrl &url);
+    /// The link's site icon; empty when it has no host.
+    Q_INVOKABLE [[nodiscard]] static QUrl favicon(const QUrl &url);
+};

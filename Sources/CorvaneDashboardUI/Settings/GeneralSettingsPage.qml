@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The general Settings page: opening at login and haptics, the top band and lyric, the version
+// with What's New, the Studio restore behind a confirmation, and quitting.
+DashboardPage {
+    id: page
+
+    required property GeneralSettingsState generalSettings
+    // True while the restore confirmation is open.
+    property bool confirmsReset: false
+
+    eyebrow: "CORVANE"
+    title: qsTr("Settings")
+    subtitle: qsTr("Interaction, startup and maintenance.")
+    maximumContentWidth: 1000
+
+    DeckSection {
+        objectName: "systemSection"
+        title: qsTr("System")
+        subtitle: qsTr("Startup and feedback.")
+        dark: page.dark
+        Layout.fillWidth: true
+
+        SettingsToggleRow {
+            objectName: "launchAtLoginRow"
+            label: qsTr("Open Corvane at login")
+            checked: page.generalSettings.launchAtLoginEnabled
+            dark: page.dark
+            onToggled: on => page.generalSettings.setLaunchAtLogin(on)
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            objectName: "hapticsRow"
+            label: qsTr("Haptic feedback")
+            checked: page.generalSettings.hapticsEnabled
+            dark: page.dark
+            onToggled: on => page.generalSettings.hapticsEnabled = on
+            Layout.fillWidth: true
+        }
+        SettingsCaption {
+            text: qsTr("A light tick on haptic touchpads when cards snap into place while you arrange the notch.")
+            dark: page.dark
+        }
+        RowLayout {
+            objectName: "settingsMessage"
+            visible: page.generalSettings.settingsMessage !== undefined
+            spacing: 6
+            Layout.fillWidth: true
+
+            Symbol {
+                name: "exclamationmark.triangle"
+                size: DashboardFonts.callout.pixelSize
+                color: "#FF9F0A"
+                Layout.alignment: Qt.AlignTop
+            }
+            Text {
+                objectName: "settingsMessageText"
+                text: page.generalSettings.settingsMessage ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: DashboardFonts.callout
+                color: "#FF9F0A"
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    DeckSection {
+        objectName: "menuBarSection"
+        title: qsTr("Menu bar")
+        subtitle: qsTr("Menu bar appearance and the lyric shown beside the clock.")
+        dark: page.dark
+        Layout.fillWidth: true
+
+        SettingsToggleRow {
+            objectName: "blackMenuBarRow"
+            label: qsTr("Use a black menu bar background")
+            checked: page.generalSettings.fullBlackMenuBar
+            dark: page.dark
+            onToggled: on => page.generalSettings.fullBlackMenuBar = on
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            objectName: "menuBarLyricRow"
+            label: qsTr("Show current lyric in the menu bar")
+            checked: page.generalSettings.menuBarLyricsEnabled
+            dark: page.dark
+            onToggled: on => page.generalSettings.menuBarLyricsEnabled = on
+            Layout.fillWidth: true
+        }
+    }
+
+    DeckSection {
+        objectName: "aboutSection"
+        title: qsTr("About")
+        subtitle: qsTr("Version details and Studio maintenance.")
+        dark: page.dark
+        Layout.fillWidth: true
+
+        RowLayout {
+            spacing: 10
+            Layout.fillWidth: true
+
+            Text {
+                text: qsTr("Version")
+                textFormat: Text.PlainText
+                font: DashboardFonts.body
+                color: DashboardSurfaceStyle.textColor(page.dark, 0)
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "versionText"
+                text: GeneralSettingsTexts.versionText
+                textFormat: Text.PlainText
+                font: DashboardFonts.body
+                color: DashboardSurfaceStyle.textColor(page.dark, 1)
+            }
+        }
+        DashboardButton {
+            objectName: "whatsNewButton"
+            visible: GeneralSettingsTexts.hasWhatsNew
+            text: qsTr("What's New")
+            symbol: "sparkles"
+            dark: page.dark
+            onClicked: page.generalSettings.openWhatsNew()
+        }
+        SettingsDivider { dark: page.dark }
+        DashboardButton {
+            objectName: "restoreButton"
+            text: qsTr("Restore Studio defaults")
+            symbol: "arrow.counterclockwise"
+            accent: "#FF453A"
+            prominent: true
+            dark: page.dark
+            onClicked: page.confirmsReset = true
+        }
+        SettingsCaption {
+            text: qsTr("Resets notch geometry, behavior, compact wave, focus duration, display selection, and module layout. Integrations and saved content are preserved.")
+            dark: page.dark
+        }
+        SettingsDivider { dark: page.dark }
+        RowLayout {
+            spacing: 10
+            Layout.fillWidth: true
+
+            DashboardButton {
+                objectName: "quitButton"
+                text: qsTr("Quit Corvane")
+                symbol: "power"
+                dark: page.dark
+                onClicked: page.generalSettings.quitApp()
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                text: "Ctrl+Q"
+                textFormat: Text.PlainText
+                font.family: "monospace"
+                font.pixelSize: DashboardFonts.caption.pixelSize
+                color: DashboardSurfaceStyle.textColor(page.dark, 2)
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: page.generalSettings.quitApp()
+    }
+
+    Dialog {
+        id: confirmation
+
+        objectName: "restoreConfirmation"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        width: 380
+        visible: page.confirmsReset
+        title: qsTr("Restore Studio defaults?")
+        onClosed: page.confirmsReset = false
+
+        contentItem: Text {
+            text: qsTr("This resets notch geometry, behavior, compact wave, focus duration, display choice, and extension layout. Integrations and saved content stay untouched.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: DashboardFonts.body
+        }
+        footer: DialogButtonBox {
+            DashboardButton {
+                objectName: "confirmRestore"
+                text: qsTr("Restore defaults")
+                accent: "#FF453A"
+                prominent: true
+                onClicked: {
+                    page.generalSettings.resetWorkspace()
+                    confirmation.close()
+                }
+            }
+            DashboardButton {
+                objectName: "cancelRestore"
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+    }
+}

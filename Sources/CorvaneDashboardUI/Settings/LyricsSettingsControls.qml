@@ -1,0 +1,267 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The lyrics settings: whether the floating window and the top-bar lyric show, what the window
+// holds, and how it looks and is timed. Every control shows the state and writes through the
+// model; the floating window follows while the user edits.
+ColumnLayout {
+    id: controls
+
+    required property GeneralSettingsLyricsState lyrics
+    property bool dark: Appearance.dashboardDark
+
+    spacing: 18
+
+    DeckSection {
+        objectName: "windowSection"
+        title: qsTr("Window")
+        dark: controls.dark
+        Layout.fillWidth: true
+
+        SettingsToggleRow {
+            objectName: "floatingLyricsRow"
+            label: qsTr("Show floating lyrics")
+            checked: controls.lyrics.floatingLyricsEnabled
+            dark: controls.dark
+            onToggled: on => controls.lyrics.floatingLyricsEnabled = on
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            label: qsTr("Show current lyric in the menu bar")
+            checked: controls.lyrics.menuBarLyricsEnabled
+            dark: controls.dark
+            onToggled: on => controls.lyrics.menuBarLyricsEnabled = on
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            label: qsTr("Click through and lock position")
+            checked: controls.lyrics.floatingLyricsLocked
+            dark: controls.dark
+            onToggled: on => controls.lyrics.floatingLyricsLocked = on
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            label: qsTr("Hide while playback is paused")
+            checked: controls.lyrics.hideFloatingLyricsWhenPaused
+            dark: controls.dark
+            onToggled: on => controls.lyrics.hideFloatingLyricsWhenPaused = on
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            objectName: "hideUntilHoverRow"
+            label: qsTr("Reveal only on pointer hover")
+            checked: controls.lyrics.floatingLyricsHideUntilHover
+            dark: controls.dark
+            onToggled: on => controls.lyrics.floatingLyricsHideUntilHover = on
+            Layout.fillWidth: true
+        }
+    }
+
+    DeckSection {
+        objectName: "contentSection"
+        title: qsTr("Content")
+        dark: controls.dark
+        Layout.fillWidth: true
+
+        SettingsToggleRow {
+            label: qsTr("Album cover")
+            checked: controls.lyrics.floatingLyricsShowsArtwork
+            dark: controls.dark
+            onToggled: on => controls.lyrics.floatingLyricsShowsArtwork = on
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            label: qsTr("Track title")
+            checked: controls.lyrics.floatingLyricsShowsTitle
+            dark: controls.dark
+            onToggled: on => controls.lyrics.floatingLyricsShowsTitle = on
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            label: qsTr("Artist")
+            checked: controls.lyrics.floatingLyricsShowsArtist
+            dark: controls.dark
+            onToggled: on => controls.lyrics.floatingLyricsShowsArtist = on
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            label: qsTr("Timing offset badge")
+            checked: controls.lyrics.floatingLyricsShowsOffset
+            dark: controls.dark
+            onToggled: on => controls.lyrics.floatingLyricsShowsOffset = on
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            label: qsTr("Highlight current lyric")
+            checked: controls.lyrics.floatingLyricsHighlightsCurrentLine
+            dark: controls.dark
+            onToggled: on => controls.lyrics.floatingLyricsHighlightsCurrentLine = on
+            Layout.fillWidth: true
+        }
+        SettingsToggleRow {
+            label: qsTr("Upcoming lyric hint")
+            checked: controls.lyrics.floatingLyricsShowsUpcomingLine
+            dark: controls.dark
+            onToggled: on => controls.lyrics.floatingLyricsShowsUpcomingLine = on
+            Layout.fillWidth: true
+        }
+    }
+
+    DeckSection {
+        objectName: "appearanceSection"
+        title: qsTr("Appearance and timing")
+        dark: controls.dark
+        Layout.fillWidth: true
+
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+
+            SettingsRowLabel { text: qsTr("Timing offset"); dark: controls.dark }
+            DashboardButton {
+                objectName: "laterButton"
+                text: qsTr("Later")
+                dark: controls.dark
+                onClicked: controls.lyrics.nudgeLyricsOffset(-0.5)
+            }
+            Text {
+                objectName: "offsetText"
+                text: GeneralSettingsTexts.lyricsOffsetText(controls.lyrics.lyricsOffset)
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                font.family: "monospace"
+                font.pixelSize: DashboardFonts.body.pixelSize
+                color: DashboardSurfaceStyle.textColor(controls.dark, 0)
+                Layout.preferredWidth: 54
+            }
+            DashboardButton {
+                objectName: "earlierButton"
+                text: qsTr("Earlier")
+                dark: controls.dark
+                onClicked: controls.lyrics.nudgeLyricsOffset(0.5)
+            }
+            DashboardButton {
+                objectName: "resetOffsetButton"
+                text: qsTr("Reset")
+                enabled: controls.lyrics.lyricsOffset !== 0
+                dark: controls.dark
+                onClicked: controls.lyrics.updateLyricsOffset(0)
+            }
+        }
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+
+            SettingsRowLabel { text: qsTr("Text size"); dark: controls.dark }
+            Slider {
+                objectName: "fontSizeSlider"
+                from: 18
+                to: 52
+                stepSize: 1
+                snapMode: Slider.SnapAlways
+                value: controls.lyrics.floatingLyricsFontSize
+                onMoved: controls.lyrics.updateFloatingLyricsFontSize(value)
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "fontSizeText"
+                text: GeneralSettingsTexts.fontSizeText(controls.lyrics.floatingLyricsFontSize)
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                font.family: "monospace"
+                font.pixelSize: DashboardFonts.body.pixelSize
+                color: DashboardSurfaceStyle.textColor(controls.dark, 0)
+                Layout.preferredWidth: 28
+            }
+        }
+        SettingsChoiceButtons {
+            objectName: "fontChoice"
+            title: qsTr("Lyric font")
+            selection: controls.lyrics.floatingLyricsFontDesign
+            options: [
+                { value: "default", label: qsTr("Default") },
+                { value: "rounded", label: qsTr("Rounded") },
+                { value: "monospaced", label: qsTr("Monospaced") },
+                { value: "serif", label: qsTr("Serif") }
+            ]
+            onPicked: value => controls.lyrics.floatingLyricsFontDesign = value
+            Layout.fillWidth: true
+        }
+        SettingsChoiceButtons {
+            objectName: "colorChoice"
+            title: qsTr("Highlight color")
+            selection: controls.lyrics.floatingLyricsColorChoice
+            options: [
+                { value: "accent", label: qsTr("Accent") },
+                { value: "white", label: qsTr("White") },
+                { value: "custom", label: qsTr("Custom") }
+            ]
+            onPicked: value => controls.lyrics.floatingLyricsColorChoice = value
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            objectName: "customColorRow"
+            visible: controls.lyrics.floatingLyricsColorChoice === "custom"
+            spacing: 8
+            Layout.fillWidth: true
+
+            SettingsRowLabel { text: qsTr("Custom color"); dark: controls.dark }
+            Rectangle {
+                objectName: "customColorSwatch"
+                implicitWidth: 28
+                implicitHeight: 20
+                radius: 5
+                color: GeneralSettingsTexts.customColor(controls.lyrics.floatingLyricsCustomColorHex,
+                                                        Appearance.deckAccent(controls.dark))
+                border.width: 1
+                border.color: DashboardSurfaceStyle.separatorColor(controls.dark)
+            }
+            TextField {
+                objectName: "customColorField"
+                text: controls.lyrics.floatingLyricsCustomColorHex
+                placeholderText: "#D6FF61"
+                selectByMouse: true
+                Layout.preferredWidth: 96
+                onEditingFinished: controls.lyrics.floatingLyricsCustomColorHex =
+                    GeneralSettingsTexts.customColorHex(GeneralSettingsTexts.customColor(text, "transparent"))
+            }
+        }
+        SettingsToggleRow {
+            label: qsTr("Karaoke sweep")
+            checked: controls.lyrics.floatingLyricsKaraoke
+            dark: controls.dark
+            onToggled: on => controls.lyrics.floatingLyricsKaraoke = on
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+
+            SettingsRowLabel { text: qsTr("Background opacity"); dark: controls.dark }
+            Slider {
+                objectName: "opacitySlider"
+                from: 0
+                to: 1
+                stepSize: 0.05
+                snapMode: Slider.SnapAlways
+                value: controls.lyrics.floatingLyricsOpacity
+                onMoved: controls.lyrics.updateFloatingLyricsOpacity(value)
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "opacityText"
+                text: GeneralSettingsTexts.opacityText(controls.lyrics.floatingLyricsOpacity)
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                font.family: "monospace"
+                font.pixelSize: DashboardFonts.body.pixelSize
+                color: DashboardSurfaceStyle.textColor(controls.dark, 0)
+                Layout.preferredWidth: 44
+            }
+        }
+    }
+}

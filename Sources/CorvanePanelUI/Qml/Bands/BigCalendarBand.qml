@@ -1,0 +1,295 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The big calendar: the month's six weeks of days under a header that pages between months,
+// and beside them the selected day's agenda; without calendar access, a prompt in their
+// place. The month, the day and the events live in the model; every control asks the model.
+Item {
+    id: band
+    objectName: "BigCalendarBand"
+
+    required property BigCalendarState bigCalendar
+    // Where the time comes from: the model's clock, or a test's.
+    property CardTime time: null
+    // The week's first day, 1 (Monday) to 7; 0 for the user's locale's.
+    property int firstDayOfWeek: 0
+
+    readonly property color tint: Appearance.systemColor("red", true)
+    readonly property string access: bigCalendar.calendar.kind
+    readonly property bool showsPrompt: access === "notDetermined" || access === "denied"
+    // The side the next month comes in from: -1 after going back, +1 after forward or today.
+    property real direction: 1
+
+    BigCalendarGrid {
+        id: grid
+        objectName: "bigCalendarGrid"
+        month: band.bigCalendar.bigCalendarMonth
+        selectedDay: band.bigCalendar.bigCalendarSelectedDay
+        events: band.bigCalendar.bigCalendarEvents
+        tint: band.tint
+        source: band.time ?? band.bigCalendar
+        firstDayOfWeek: band.firstDayOfWeek
+    }
+
+    // Coming on screen loads the shown month's events.
+    Component.onCompleted: if (visible) bigCalendar.loadBigCalendar()
+    onVisibleChanged: if (visible) bigCalendar.loadBigCalendar()
+
+    implicitWidth: 560
+    implicitHeight: 236
+
+    component PageButton: Item {
+        id: pageButton
+        property string symbol
+        property string label
+        signal clicked()
+        width: 20
+        height: 20
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Accessible.onPressAction: clicked()
+        ToolTip.visible: pageArea.containsMouse
+        ToolTip.text: label
+        ToolTip.delay: 600
+        CardPressStyle {
+            anchors.fill: parent
+            pressed: pageArea.pressed && pageArea.containsMouse
+            Symbol {
+                anchors.centerIn: parent
+                name: pageButton.symbol
+                size: 7
+                color: band.tint
+            }
+        }
+        MouseArea {
+            id: pageArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: pageButton.clicked()
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+
+        DeckCardHeader {
+            id: header
+            objectName: "bigCalendarHeader"
+            anchors.top: parent.top
+            width: parent.width
+            symbol: "calendar"
+            title: grid.title
+            tint: band.tint
+
+            Row {
+                spacing: 2
+
+                PageButton {
+                    objectName: "bigCalendarBack"
+                    symbol: "chevron.left"
+                    label: "Previous month"
+                    onClicked: {
+                        band.direction = -1
+                        band.bigCalendar.shiftBigCalendarMonth(-1)
+                    }
+                }
+                Item {
+                    id: todayButton
+                    objectName: "bigCalendarToday"
+                    enabled: !grid.isShowingToday
+                    opacity: enabled ? 1 : 0.4
+                    width: todayText.implicitWidth + 8
+                    height: 20
+                    Accessible.role: Accessible.Button
+                    Accessible.name: todayText.text
+                    Accessible.onPressAction: if (enabled) todayArea.clicked(null)
+                    CardPressStyle {
+                        anchors.fill: parent
+                        pressed: todayArea.pressed && todayArea.containsMouse
+                        Text {
+                            id: todayText
+                            anchors.centerIn: parent
+                            text: qsTr("Today")
+                            textFormat: Text.PlainText
+                            font.pixelSize: 8
+                            font.weight: Font.Bold
+                            color: band.tint
+                        }
+                    }
+                    MouseArea {
+                        id: todayArea
+                        anchors.fill: parent
+                        onClicked: {
+                            band.direction = 1
+                            band.bigCalendar.showBigCalendarToday()
+                        }
+                    }
+                }
+                PageButton {
+                    objectName: "bigCalendarForward"
+                    symbol: "chevron.right"
+                    label: "Next month"
+                    onClicked: {
+                        band.direction = 1
+                        band.bigCalendar.shiftBigCalendarMonth(1)
+                    }
+                }
+            }
+        }
+
+        // Without access: the prompt in place of grid and agenda.
+        Column {
+            objectName: "bigCalendarPrompt"
+            visible: band.showsPrompt
+            anchors.centerIn: content
+            spacing: 6
+
+            Symbol {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "calendar.badge.exclamationmark"
+                size: 22
+                color: band.tint
+            }
+            Text {
+                objectName: "bigCalendarPromptTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: band.access === "denied" ? qsTr("Calendar access is off") : qsTr("Connect your calendars")
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+            }
+            Button {
+                objectName: "bigCalendarPromptButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: band.access === "denied" ? qsTr("Open Privacy Settings") : qsTr("Connect")
+                font.pixelSize: 9
+                font.weight: Font.DemiBold
+                palette.button: Qt.rgba(band.tint.r, band.tint.g, band.tint.b, 0.25)
+                palette.buttonText: "white"
+                onClicked: {
+                    // The state is read again: it may have changed since the prompt was drawn.
+                    if (band.bigCalendar.calendar.kind === "denied")
+                        band.bigCalendar.openPrivacySettings("Privacy_Calendars")
+                    else
+                        band.bigCalendar.connectCalendar()
+                }
+            }
+        }
+
+        Item {
+            id: content
+            objectName: "bigCalendarContent"
+            visible: !band.showsPrompt
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: header.bottom
+            anchors.topMargin: 6
+            anchors.bottom: parent.bottom
+
+            readonly property real columnWidth: (width - 24.5) / 2
+
+            // The month column: the weekday row and the six weeks.
+            Item {
+                id: monthColumn
+                width: content.columnWidth
+                height: parent.height
+
+                Row {
+                    id: weekdays
+                    objectName: "bigCalendarWeekdays"
+                    width: parent.width
+                    Repeater {
+                        model: grid.weekdaySymbols
+                        Text {
+                            required property string modelData
+                            width: weekdays.width / 7
+                            horizontalAlignment: Text.AlignHCenter
+                            text: modelData
+                            textFormat: Text.PlainText
+                            color: Qt.rgba(1, 1, 1, 0.55)
+                            font.pixelSize: 7
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+
+                // Clipped, so a sliding month never draws outside it.
+                Item {
+                    id: gridFrame
+                    anchors.top: weekdays.bottom
+                    anchors.topMargin: 2
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    clip: true
+
+                    // A new month slides in from the side the last paging step set; the same
+                    // month number (a year away) changes in place.
+                    property int shownMonth: grid.monthNumber
+                    onShownMonthChanged: {
+                        if (Motion.reduce)
+                            return
+                        slide.from = band.direction * 16
+                        slideIn.restart()
+                    }
+                    ParallelAnimation {
+                        id: slideIn
+                        NumberAnimation { id: slide; target: cells; property: "x"; to: 0; duration: 300; easing.type: Easing.OutCubic }
+                        NumberAnimation { target: cells; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
+                    }
+
+                    Grid {
+                        id: cells
+                        objectName: "bigCalendarCells"
+                        width: parent.width
+                        columns: 7
+                        rowSpacing: 1
+                        columnSpacing: 1
+
+                        Repeater {
+                            objectName: "bigCalendarCellRepeater"
+                            model: grid.cells
+                            BigCalendarDayCell {
+                                required property int index
+                                required property bigCalendarCell modelData
+                                objectName: "bigCalendarDay" + index
+                                day: modelData
+                                tint: band.tint
+                                width: (gridFrame.width - 6) / 7
+                                height: (gridFrame.height - 5) / 6
+                                onClicked: band.bigCalendar.selectBigCalendarDay(grid.cellDate(index))
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "bigCalendarDivider"
+                x: monthColumn.width + 12
+                width: 0.5
+                height: parent.height
+                color: Qt.rgba(1, 1, 1, 0.08)
+            }
+
+            BigCalendarAgenda {
+                objectName: "bigCalendarAgenda"
+                x: monthColumn.width + 24.5
+                width: content.columnWidth
+                height: parent.height
+                grid: grid
+                tint: band.tint
+                onOpenRequested: index => band.bigCalendar.openWebPage(grid.rowLink(index))
+            }
+        }
+    }
+}

@@ -1,0 +1,200 @@
+import QtQuick
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+import Corvane.Models
+
+// Today's events as a short carousel (the last two that ended, the next five), one page each
+// with page dots under them; one event alone as a single page; else the model's next event,
+// or why there is none with the one action that helps. Pages are read again every 15 seconds
+// while the card shows, so countdowns and colours keep up between the model's refreshes.
+Item {
+    id: card
+
+    required property CalendarCardState calendarCard
+    property color accent: "blue"
+    // Where the time comes from: the model's clock, or a test's.
+    property CardTime time: null
+
+    readonly property string variant: CalendarCardLogic.variant(calendarCard.calendarTimeline, calendarCard.calendar, clock.now)
+    readonly property bool showsEvents: variant === "paged" || variant === "single" || variant === "event"
+
+    CardClock {
+        id: clock
+        objectName: "calendarTick"
+        period: 15
+        running: card.visible && card.showsEvents
+        source: card.time ?? card.calendarCard
+    }
+
+    implicitWidth: 120
+    implicitHeight: 96
+
+    Loader {
+        id: content
+        objectName: "calendarContent"
+        anchors.fill: parent
+        sourceComponent: card.variant === "paged" ? pagedComponent : card.showsEvents ? singleComponent : emptyComponent
+    }
+
+    Component {
+        id: singleComponent
+        CalendarEventPage {
+            objectName: "calendarSinglePage"
+            event: CalendarCardLogic.singleEvent(card.calendarCard.calendarTimeline, card.calendarCard.calendar, clock.now)
+            now: clock.now
+            accent: card.accent
+            onTitleClicked: card.calendarCard.openCalendarApp()
+            onJoinClicked: card.calendarCard.openEvent(event)
+        }
+    }
+
+    Component {
+        id: emptyComponent
+        CalendarEmptyState {
+            objectName: "calendarEmpty"
+            variant: card.variant
+            connecting: card.calendarCard.calendarConnecting
+            accent: card.accent
+            onChipClicked: {
+                if (variant === "notDetermined")
+                    card.calendarCard.connectCalendar()
+                else if (variant === "denied")
+                    card.calendarCard.openPrivacySettings("Privacy_Calendars")
+                else if (variant === "clear")
+                    card.calendarCard.openCalendarApp()
+            }
+        }
+    }
+
+    Component {
+        id: pagedComponent
+        Item {
+            id: paged
+            objectName: "calendarPaged"
+
+            CalendarCarousel {
+                id: carousel
+                objectName: "calendarCarousel"
+                timeline: card.calendarCard.calendarTimeline
+                now: clock.now
+                onScrollRequested: (index, animated) => paged.scrollTo(index, animated)
+            }
+            Component.onCompleted: carousel.show()
+
+            // A dot click glides on the deck's state spring; every other move jumps.
+            // The page the pager was last put on, kept when the card is resized.
+            property int pageIndex: 0
+            property real scrollFrom: 0
+            property real scrollTarget: 0
+            property real scrollProgress: 1
+            function scrollTo(index: int, animated: bool) {
+                pageIndex = index
+                if (!animated || Motion.reduce) {
+                    scrollAnimation.stop()
+                    scrollProgress = 1
+                    jump()
+                    return
+                }
+                // Where the page lies, as the pager itself places it, then glide there.
+                scrollFrom = pager.contentX
+                jump()
+                scrollTarget = pager.contentX
+                pager.contentX = scrollFrom
+                scrollProgress = 0
+                scrollAnimation.restart()
+            }
+            // Straight to the page, once the pages have their size.
+            function jump() {
+                pager.forceLayout()
+                pager.positionViewAtIndex(pageIndex, ListView.Beginning)
+            }
+            onScrollProgressChanged: {
+                if (scrollAnimation.running)
+                    pager.contentX = scrollFrom + (scrollTarget - scrollFrom) * DeckMotion.state.valueAt(scrollProgress)
+            }
+            NumberAnimation {
+                id: scrollAnimation
+                target: paged
+                property: "scrollProgress"
+                from: 0
+                to: 1
+                duration: DeckMotion.state.duration
+            }
+
+            ListView {
+                id: pager
+                objectName: "calendarPager"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: dots.top
+                anchors.bottomMargin: 2
+                orientation: ListView.Horizontal
+                snapMode: ListView.SnapOneItem
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                model: carousel.events
+                // At most seven pages: all of them are kept built.
+                cacheBuffer: Math.max(0, carousel.count * width)
+                // Every page is as wide as the pager.
+                onWidthChanged: if (!scrollAnimation.running) Qt.callLater(paged.jump)
+                onMovementEnded: paged.pageIndex = indexAt(contentX + width / 2, height / 2)
+                delegate: Item {
+                    id: slot
+                    required property calendarEvent modelData
+                    width: pager.width
+                    height: pager.height
+
+                    CalendarEventPage {
+                        objectName: "calendarPage"
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        anchors.rightMargin: 4
+                        event: slot.modelData
+                        now: clock.now
+                        accent: card.accent
+                        onTitleClicked: card.calendarCard.openCalendarApp()
+                        onJoinClicked: card.calendarCard.openEvent(slot.modelData)
+                    }
+                }
+            }
+
+            Row {
+                id: dots
+                objectName: "calendarDots"
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                spacing: 5
+
+                Repeater {
+                    model: carousel.events
+                    Item {
+                        id: dot
+                        required property int index
+                        required property calendarEvent modelData
+                        objectName: "calendarDot" + index
+                        readonly property bool selected: index === carousel.selectedIndex
+                        width: 10
+                        height: 10
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.title
+                        Accessible.onPressAction: carousel.select(index)
+
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 5
+                            height: 5
+                            radius: 2.5
+                            color: dot.selected ? card.accent : Qt.rgba(1, 1, 1, 0.25)
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: carousel.select(dot.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,298 @@
+#include "ModelUnderTest.h"
+
+#include "CorvaneCore/State/LaunchAtLogin.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using SetterCall = std::function<void(AppModel &)>;
+
+/// The three notices a stored change can send, counted.
+struct SetterNotices {
+    QSignalSpy layout;
+    QSignalSpy hoverBeam;
+    QSignalSpy lyrics;
+
+    explicit SetterNotices(AppModel &model)
+        : layout(&model, &AppModel::layoutChanged), hoverBeam(&model, &AppModel::hoverBeamChanged),
+          lyrics(&model, &AppModel::lyricsPresentationChanged)
+    {
+    }
+
+    [[nodiscard]] QList<qsizetype> counts() const { return {layout.count(), hoverBeam.count(), lyrics.count()}; }
+};
+
+/// The counts SetterNotices gives after `calls` calls of a setter with `effect`.
+QList<qsizetype> expectedNotices(const QString &effect, qsizetype calls)
+{
+    return {effect == u"layout"_s ? calls : 0, effect == u"hoverBeam"_s ? calls : 0, effect == u"lyrics"_s ? calls : 0};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SetterCall)
+
+/// Every settings setter limits, stores under its key in its form and tells the panels the
+/// way its row says; an equal second call stores nothing unless the row writes always.
+class tst_SettingsSetters : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void everyRowStoresItsKeyFormAndEffect_data();
+    void everyRowStoresItsKeyFormAndEffect();
+    void aValueThatIsNoNumberChangesNothing();
+    void ambientLightStoresWhatIsGivenAndChangesTheLayoutOnce();
+    void customWaveStyleNeedsAStoredImage();
+    void beatReactiveWaveStartsOrStopsTheSpectrumOnEveryCall();
+    void shelfLimitKeepsTheNewestFiles();
+    void launchAtLogin_data();
+    void launchAtLogin();
+    void autostartEntryThatCannotBeWrittenIsReported();
+
+private:
+    QTemporaryDir m_config;
+};
+
+void tst_SettingsSetters::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
+
+void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
+{
+    QTest::addColumn<SetterCall>("call");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("effect");
+    QTest::addColumn<bool>("writesAlways");
+
+    const auto row = [](const char *name, SetterCall call, const QString &key, const QVariant &stored,
+                        const QString &effect, bool always = false) {
+        QTest::newRow(name) << call << key << stored << effect << always;
+    };
+    const QString layout = u"layout"_s;
+    const QString beam = u"hoverBeam"_s;
+    const QString lyrics = u"lyrics"_s;
+    const QString none = u"none"_s;
+
+    row("compact width above its range", [](AppModel &m) { m.updateCompactWidth(500); }, u"compactWidth"_s, 420.0, layout);
+    row("expanded width below its range", [](AppModel &m) { m.updateWidth(300); }, u"expandedWidth"_s, 340.0, layout);
+    row("height padding below its range", [](AppModel &m) { m.updateHeightPadding(-30); }, u"expandedHeightPadding"_s, -24.0, layout);
+    row("compact corner tells no one", [](AppModel &m) { m.updateCornerRadius(20); }, u"cornerRadius"_s, 20.0, none);
+    row("one expanded corner", [](AppModel &m) { m.updateExpandedCornerRadius(70, ExpandedCorner::bottomTrailing); },
+        u"expandedBottomTrailingRadius"_s, 60.0, layout);
+    row("shoulder width", [](AppModel &m) { m.updateShoulderWidth(60); }, u"shoulderWidth"_s, 48.0, layout);
+    row("shoulder height", [](AppModel &m) { m.updateShoulderHeight(5); }, u"shoulderHeight"_s, 5.0, layout);
+    row("shoulder radius", [](AppModel &m) { m.updateShoulderRadius(13); }, u"shoulderRadius"_s, 12.0, layout);
+    row("shoulder inset", [](AppModel &m) { m.updateShoulderInset(30); }, u"shoulderInset"_s, 24.0, layout);
+    row("animation style as raw text", [](AppModel &m) { m.setNotchAnimationStyle(NotchAnimationStyle::spring); },
+        u"notchAnimationStyle"_s, u"spring"_s, layout);
+    row("expand on hover", [](AppModel &m) { m.setExpandOnHover(false); }, u"expandOnHover"_s, false, none);
+    row("collapse delay", [](AppModel &m) { m.updateCollapseDelay(0.1); }, u"collapseDelay"_s, 0.15, none);
+    row("ambient light", [](AppModel &m) { m.setAmbientLightEnabled(true); }, u"ambientLightEnabled"_s, true, layout);
+    row("glow in the compact view", [](AppModel &m) { m.setAmbientLightInCompact(true); }, u"glowInCompactView"_s, true, layout);
+    row("glow in the expanded view", [](AppModel &m) { m.setAmbientLightInExpanded(false); }, u"ambientLightInExpanded"_s, false, layout);
+    row("hover beam", [](AppModel &m) { m.setHoverBeamEnabled(false); }, u"hoverBeamEnabled"_s, false, beam);
+    row("beam in compact", [](AppModel &m) { m.setHoverBeamInCompact(false); }, u"hoverBeamInCompact"_s, false, beam);
+    row("beam in expanded", [](AppModel &m) { m.setHoverBeamInExpanded(false); }, u"hoverBeamInExpanded"_s, false, beam);
+    row("beam gradient", [](AppModel &m) { m.setHoverBeamGradient(HoverBeamGradient::aurora); }, u"hoverBeamGradient"_s, u"aurora"_s, beam);
+    row("beam animation", [](AppModel &m) { m.setHoverBeamAnimation(HoverBeamAnimation::pulse); }, u"hoverBeamAnimation"_s, u"pulse"_s, beam);
+    row("beam speed", [](AppModel &m) { m.updateHoverBeamSpeed(3); }, u"hoverBeamSpeed"_s, 2.0, beam);
+    row("beam brightness", [](AppModel &m) { m.updateHoverBeamBrightness(0); }, u"hoverBeamBrightness"_s, 0.1, beam);
+    row("beam spread", [](AppModel &m) { m.updateHoverBeamSpread(30); }, u"hoverBeamSpread"_s, 24.0, beam);
+    row("beam width", [](AppModel &m) { m.updateHoverBeamWidth(0.5); }, u"hoverBeamWidth"_s, 1.0, beam);
+    row("wave style", [](AppModel &m) { m.setCompactWaveStyle(CompactWaveStyle::ribbon); }, u"compactWaveStyle"_s, u"ribbon"_s, none);
+    row("wave tint", [](AppModel &m) { m.setCompactWaveTint(CompactWaveTint::pink); }, u"compactWaveTint"_s, u"pink"_s, none);
+    row("wave speed", [](AppModel &m) { m.updateCompactWaveSpeed(0.1); }, u"compactWaveSpeed"_s, 0.4, none);
+    row("wave intensity", [](AppModel &m) { m.updateCompactWaveIntensity(2); }, u"compactWaveIntensity"_s, 1.0, none);
+    row("beat-reactive wave", [](AppModel &m) { m.setPCMReactiveEnabled(false); }, u"pcmReactiveEnabled"_s, false, none, true);
+    row("lyrics only on hover", [](AppModel &m) { m.setFloatingLyricsHideUntilHover(true); },
+        u"floatingLyricsHideUntilHover"_s, true, lyrics);
+    row("lyrics opacity", [](AppModel &m) { m.updateFloatingLyricsOpacity(1.5); }, u"floatingLyricsOpacity"_s, 1.0, none);
+    row("24-hour clock", [](AppModel &m) { m.setClockUses24Hour(false); }, u"clockUses24Hour"_s, false, none, true);
+    row("UTC clock", [](AppModel &m) { m.setClockUsesUTC(true); }, u"clockUsesUTC"_s, true, none, true);
+    row("clock seconds", [](AppModel &m) { m.setClockShowsSeconds(true); }, u"clockShowsSeconds"_s, true, none, true);
+    row("memory as percent", [](AppModel &m) { m.setMemoryAsPercent(true); }, u"memoryAsPercent"_s, true, none, true);
+    row("keyboard lock below its range", [](AppModel &m) { m.setKeyboardLockDuration(2); }, u"keyboardLockDuration"_s, 5.0, none, true);
+    row("keyboard lock above its range", [](AppModel &m) { m.setKeyboardLockDuration(3600); }, u"keyboardLockDuration"_s, 1800.0, none, true);
+    row("shelf limit as a whole number", [](AppModel &m) { m.setShelfLimit(99); }, u"shelfLimit"_s, QVariant(qint64(20)), none, true);
+    row("shelf limit below its range", [](AppModel &m) { m.setShelfLimit(1); }, u"shelfLimit"_s, QVariant(qint64(3)), none, true);
+    row("haptics", [](AppModel &m) { m.setHapticsEnabled(false); }, u"hapticsEnabled"_s, false, none);
+}
+
+void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect()
+{
+    QFETCH(SetterCall, call);
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, effect);
+    QFETCH(bool, writesAlways);
+
+    ModelUnderTest test;
+    SettingsStore &store = test.model->defaults();
+    SetterNotices notices(*test.model);
+
+    call(*test.model);
+    QCOMPARE(store.value(key), std::optional<QVariant>(stored));
+    QCOMPARE(store.value(key)->typeId(), stored.typeId());
+    QCOMPARE(notices.counts(), expectedNotices(effect, 1));
+
+    // A value of another kind in its place shows whether the second call writes.
+    const QVariant marker(u"not written"_s);
+    store.set(key, marker);
+    call(*test.model);
+    QCOMPARE(store.value(key), std::optional<QVariant>(writesAlways ? stored : marker));
+    QCOMPARE(notices.counts(), expectedNotices(effect, writesAlways ? 2 : 1));
+}
+
+void tst_SettingsSetters::aValueThatIsNoNumberChangesNothing()
+{
+    ModelUnderTest test;
+    SetterNotices notices(*test.model);
+    const double width = test.model->compactWidth();
+    test.model->updateCompactWidth(std::nan(""));
+    test.model->updateHoverBeamSpeed(std::nan(""));
+    QCOMPARE(test.model->compactWidth(), width);
+    QVERIFY(!test.model->defaults().contains(u"compactWidth"_s));
+    QVERIFY(!test.model->defaults().contains(u"hoverBeamSpeed"_s));
+    QCOMPARE(notices.counts(), expectedNotices(u"none"_s, 0));
+}
+
+void tst_SettingsSetters::ambientLightStoresWhatIsGivenAndChangesTheLayoutOnce()
+{
+    ModelUnderTest test;
+    SettingsStore &store = test.model->defaults();
+    const QStringList before = store.keys();
+    SetterNotices notices(*test.model);
+
+    test.model->updateAmbientLight(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    QCOMPARE(store.keys(), before);
+    QCOMPARE(notices.layout.count(), 1);
+
+    test.model->updateAmbientLight(std::nullopt, std::nullopt, std::nullopt, GlowPalette::lime);
+    QStringList withPalette = before;
+    withPalette.append(u"glowPalette"_s);
+    withPalette.sort();
+    QCOMPARE(store.keys(), withPalette);
+    QCOMPARE(store.string(u"glowPalette"_s), u"lime"_s);
+    QCOMPARE(notices.layout.count(), 2);
+
+    test.model->updateAmbientLight(60, 0, 1.5, std::nullopt);
+    QCOMPARE(store.doubleValue(u"glowSpread"_s), 48.0);
+    QCOMPARE(store.doubleValue(u"glowBrightness"_s), 0.1);
+    QCOMPARE(store.doubleValue(u"glowPulseSpeed"_s), 1.5);
+    QCOMPARE(test.model->ambientSpread(), 48.0);
+    QCOMPARE(notices.layout.count(), 3);
+}
+
+void tst_SettingsSetters::customWaveStyleNeedsAStoredImage()
+{
+    ModelUnderTest test;
+    test.model->setCompactWaveStyle(CompactWaveStyle::customGIF);
+    QCOMPARE(test.model->compactWaveStyle(), CompactWaveStyle::equalizer);
+    QVERIFY(!test.model->defaults().contains(u"compactWaveStyle"_s));
+}
+
+void tst_SettingsSetters::beatReactiveWaveStartsOrStopsTheSpectrumOnEveryCall()
+{
+    ModelUnderTest test;
+    FakeAudioSpectrumService &spectrum = *test.factory->spectrum;
+    const int starts = spectrum.starts;
+    const int stops = spectrum.stops;
+    test.model->setPCMReactiveEnabled(true);
+    test.model->setPCMReactiveEnabled(true);
+    QCOMPARE(spectrum.starts, starts + 2);
+    QCOMPARE(spectrum.playingCalls.last(), false);
+    test.model->setPCMReactiveEnabled(false);
+    QCOMPARE(spectrum.stops, stops + 1);
+}
+
+void tst_SettingsSetters::shelfLimitKeepsTheNewestFiles()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QList<QUrl> files;
+    for (int i = 0; i < 8; ++i) {
+        const QString path = folder.filePath(u"file%1.txt"_s.arg(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        files.append(QUrl::fromLocalFile(path));
+    }
+    ModelUnderTest test;
+    test.model->setShelfItems(files); // newest first
+    test.model->setShelfLimit(5);
+    QCOMPARE(test.model->shelfItems(), files.first(5));
+    QCOMPARE(test.model->defaults().stringList(u"shelfItems"_s)->size(), 5);
+    QVERIFY(QFile::exists(files.last().toLocalFile()));
+}
+
+void tst_SettingsSetters::launchAtLogin_data()
+{
+    QTest::addColumn<bool>("entryBefore");
+    QTest::addColumn<bool>("requested");
+    QTest::addColumn<bool>("desktopReports");
+    QTest::addColumn<bool>("entryAfter");
+    QTest::addColumn<QVariant>("message"); // invalid: none
+
+    QTest::newRow("switched on") << false << true << true << true << QVariant();
+    QTest::newRow("switched off removes the entry") << true << false << false << false << QVariant();
+    QTest::newRow("the desktop does not follow")
+        << false << true << false << true << QVariant(u"The system did not apply the login-item change."_s);
+}
+
+void tst_SettingsSetters::launchAtLogin()
+{
+    QFETCH(bool, entryBefore);
+    QFETCH(bool, requested);
+    QFETCH(bool, desktopReports);
+    QFETCH(bool, entryAfter);
+    QFETCH(QVariant, message);
+
+    const QString entry = m_config.filePath(u"autostart/com.corvane.native.desktop"_s);
+    QFile::remove(entry);
+    if (entryBefore)
+        QVERIFY(!LaunchAtLogin::setEnabled(m_config.path(), true, u"/usr/bin/corvane"_s));
+
+    ModelUnderTest test;
+    test.model->setSettingsMessage(u"an earlier message"_s);
+    test.factory->launchAtLogin = desktopReports;
+    test.model->setLaunchAtLogin(requested);
+
+    QCOMPARE(QFile::exists(entry), entryAfter);
+    if (entryAfter)
+        QVERIFY(LaunchAtLogin::isEnabled(m_config.path()));
+    QCOMPARE(test.model->launchAtLoginEnabled(), desktopReports);
+    QCOMPARE(test.model->settingsMessage(),
+             message.isValid() ? std::optional<QString>(message.toString()) : std::nullopt);
+}
+
+void tst_SettingsSetters::autostartEntryThatCannotBeWrittenIsReported()
+{
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    // A file where the autostart folder belongs.
+    QFile blocker(config.filePath(u"autostart"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const std::optional<QString> error = LaunchAtLogin::setEnabled(config.path(), true, u"/usr/bin/corvane"_s);
+    QVERIFY(error);
+    QVERIFY(!error->isEmpty());
+    QVERIFY(!LaunchAtLogin::isEnabled(config.path()));
+}
+
+QTEST_GUILESS_MAIN(tst_SettingsSetters)
+#include "tst_SettingsSetters.moc"

@@ -1,0 +1,301 @@
+#include "ModelUnderTest.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvanePlatform/Json/Json.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The keys the reset takes out of the store.
+const QStringList resetKeys{
+    u"compactWidth"_s, u"expandedWidth"_s, u"expandedHeightPadding"_s, u"cornerRadius"_s,
+    u"expandedTopLeadingRadius"_s, u"expandedTopTrailingRadius"_s, u"expandedBottomLeadingRadius"_s,
+    u"expandedBottomTrailingRadius"_s, u"selectedDisplay"_s, u"selectedDisplayID"_s, u"expandOnHover"_s,
+    u"collapseDelay"_s, u"notchAnimationStyle"_s, u"ambientLightEnabled"_s, u"glowSpread"_s, u"glowBrightness"_s,
+    u"glowPulseSpeed"_s, u"glowPalette"_s, u"glowInCompactView"_s, u"ambientLightInExpanded"_s,
+    u"hoverBeamEnabled"_s, u"hoverBeamInCompact"_s, u"hoverBeamInExpanded"_s, u"hoverBeamGradient"_s,
+    u"hoverBeamAnimation"_s, u"hoverBeamSpeed"_s, u"hoverBeamSpread"_s, u"hoverBeamBrightness"_s,
+    u"hoverBeamWidth"_s, u"focusDuration"_s, u"moduleOrder"_s, u"enabledModules"_s, u"notchLayout"_s,
+    u"compactWaveStyle"_s, u"compactWaveTint"_s, u"compactWaveSpeed"_s, u"compactWaveIntensity"_s,
+    u"fullBlackMenuBar"_s,
+};
+
+/// The Studio's properties as QML reads them.
+const QList<const char *> studioProperties{
+    "compactWidth", "expandedWidth", "expandedHeightPadding", "cornerRadius", "expandedTopLeadingRadius",
+    "expandedTopTrailingRadius", "expandedBottomLeadingRadius", "expandedBottomTrailingRadius", "selectedDisplay",
+    "selectedDisplayID", "expandOnHover", "collapseDelay", "notchAnimationStyle", "ambientLightEnabled",
+    "ambientSpread", "ambientBrightness", "ambientPulseSpeed", "ambientPalette", "ambientInCompactView",
+    "ambientInExpandedView", "hoverBeamEnabled", "hoverBeamInCompact", "hoverBeamInExpanded", "hoverBeamGradient",
+    "hoverBeamAnimation", "hoverBeamSpeed", "hoverBeamSpread", "hoverBeamBrightness", "hoverBeamWidth",
+    "focusDuration", "compactWaveStyle", "compactWaveTint", "compactWaveSpeed", "compactWaveIntensity",
+    "fullBlackMenuBar", "pcmReactiveEnabled", "shoulderWidth", "shoulderHeight", "shoulderRadius", "shoulderInset",
+    "customWaveGIFURL",
+};
+
+/// A readable two-by-two GIF, padded with trailing bytes to `size` when that is larger.
+QByteArray gif(qint64 size = 0)
+{
+    QByteArray bytes = QByteArray::fromHex("47494638396102000200f00000ff000000000021f90400000000002c"
+                                           "00000000020002000002028451003b");
+    if (size > bytes.size())
+        bytes.append(QByteArray(size - bytes.size(), '\0'));
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+/// The layout as JSON without its rows' identifiers, which each build of a layout makes anew.
+QJsonObject withoutRowIDs(const NotchLayout &layout)
+{
+    QJsonObject object = QJsonDocument::fromJson(Json::encodeBytes(layout)).object();
+    QJsonArray rows = object.value(u"rows"_s).toArray();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QJsonObject row = rows.at(i).toObject();
+        row.remove(u"id"_s);
+        rows.replace(i, row);
+    }
+    object.insert(u"rows"_s, rows);
+    return object;
+}
+
+/// A copy of every entry of `store` in a new store, as the next launch would read it.
+std::unique_ptr<SettingsStore> copyOf(const SettingsStore &store)
+{
+    auto copy = SettingsStore::inMemory();
+    for (const QString &key : store.keys())
+        copy->set(key, *store.value(key));
+    return copy;
+}
+
+} // namespace
+
+/// "Restore Studio defaults" gives the state a fresh launch gives, removing exactly the
+/// Studio's keys; the compact wave's own image is copied in, replaced and removed.
+class tst_WorkspaceReset : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void resetEqualsAFreshLaunch();
+    void resetEndsAFocusSession();
+    void importChecksTheImage_data();
+    void importChecksTheImage();
+    void importReplacesTheStoredImage();
+    void importOfTheStoredImageItselfCopiesNothing();
+    void removeForgetsTheImage_data();
+    void removeForgetsTheImage();
+
+private:
+    QTemporaryDir m_data;
+    [[nodiscard]] QString storedImage() const { return m_data.filePath(u"Corvane/compact-wave.gif"_s); }
+};
+
+void tst_WorkspaceReset::initTestCase()
+{
+    QVERIFY(m_data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+}
+
+void tst_WorkspaceReset::init()
+{
+    QDir(m_data.filePath(u"Corvane"_s)).removeRecursively();
+}
+
+void tst_WorkspaceReset::resetEqualsAFreshLaunch()
+{
+    QVERIFY(QDir().mkpath(m_data.filePath(u"Corvane"_s)));
+    QVERIFY(writeFile(storedImage(), gif()));
+    ModelUnderTest test;
+    AppModel &model = *test.model;
+    // Every Studio setting away from its default, and the settings the reset keeps.
+    model.updateCompactWidth(400);
+    model.updateWidth(600);
+    model.updateHeightPadding(20);
+    model.updateCornerRadius(14);
+    for (ExpandedCorner corner : {ExpandedCorner::topLeading, ExpandedCorner::topTrailing,
+                                  ExpandedCorner::bottomLeading, ExpandedCorner::bottomTrailing})
+        model.updateExpandedCornerRadius(40, corner);
+    model.defaults().set(u"selectedDisplay"_s, 1);
+    model.defaults().set(u"selectedDisplayID"_s, 7);
+    model.setExpandOnHover(false);
+    model.updateCollapseDelay(1.5);
+    model.setNotchAnimationStyle(NotchAnimationStyle::wobble);
+    model.setAmbientLightEnabled(true);
+    model.updateAmbientLight(40, 0.9, 1.8, GlowPalette::lime);
+    model.setAmbientLightInCompact(true);
+    model.setAmbientLightInExpanded(false);
+    model.setHoverBeamEnabled(false);
+    model.setHoverBeamInCompact(false);
+    model.setHoverBeamInExpanded(false);
+    model.setHoverBeamGradient(HoverBeamGradient::aurora);
+    model.setHoverBeamAnimation(HoverBeamAnimation::pulse);
+    model.updateHoverBeamSpeed(1.7);
+    model.updateHoverBeamSpread(12);
+    model.updateHoverBeamBrightness(1.2);
+    model.updateHoverBeamWidth(4);
+    model.storeFocusDuration(600);
+    model.importCompactWaveGIF(storedImage());
+    model.setCompactWaveTint(CompactWaveTint::pink);
+    model.updateCompactWaveSpeed(1.9);
+    model.updateCompactWaveIntensity(0.4);
+    model.setPCMReactiveEnabled(false);
+    model.setFullBlackMenuBar(true);
+    model.updateShoulderWidth(30);
+    model.updateShoulderInset(3);
+    model.setClockUses24Hour(false);
+    model.updateFloatingLyricsOpacity(0.5);
+    enableModules(model.defaults(), {u"clock"_s, u"weather"_s});
+    const QStringList keptKeys{u"shoulderWidth"_s, u"shoulderInset"_s, u"customWaveGIFPath"_s, u"clockUses24Hour"_s,
+                               u"floatingLyricsOpacity"_s};
+    QCOMPARE(model.compactWaveStyle(), CompactWaveStyle::customGIF);
+
+    QSignalSpy layout(&model, &AppModel::layoutChanged);
+    QSignalSpy beam(&model, &AppModel::hoverBeamChanged);
+    model.resetWorkspace();
+
+    const QStringList keys = model.defaults().keys();
+    for (const QString &key : resetKeys)
+        QVERIFY2(!keys.contains(key), qPrintable(key));
+    for (const QString &key : keptKeys)
+        QVERIFY2(keys.contains(key), qPrintable(key));
+    QCOMPARE(model.defaults().value(u"pcmReactiveEnabled"_s), std::optional<QVariant>(true));
+    QVERIFY(layout.count() >= 1);
+    QCOMPARE(beam.count(), 0);
+    // The image stays on disk and remembered; the drawn wave shows.
+    QVERIFY(QFile::exists(storedImage()));
+    QCOMPARE(model.compactWaveStyle(), CompactWaveStyle::equalizer);
+
+    auto fresh = std::make_unique<FakeAppModelFactory>(copyOf(model.defaults()));
+    AppModel next(std::move(fresh));
+    for (const char *name : studioProperties)
+        QCOMPARE(model.property(name), next.property(name));
+    QCOMPARE(model.moduleOrder(), next.moduleOrder());
+    QCOMPARE(model.enabledModules(), next.enabledModules());
+    QCOMPARE(withoutRowIDs(model.notchLayout()), withoutRowIDs(next.notchLayout()));
+}
+
+void tst_WorkspaceReset::resetEndsAFocusSession()
+{
+    ModelUnderTest test;
+    test.model->storeFocusDuration(600);
+    test.model->toggleFocus();
+    QVERIFY(test.model->focusEnd());
+    test.model->resetWorkspace();
+    QVERIFY(!test.model->focusEnd());
+    QCOMPARE(test.model->focusDuration(), 1500.0);
+}
+
+void tst_WorkspaceReset::importChecksTheImage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QVariant>("message"); // invalid: accepted
+
+    QTest::newRow("exactly 12 MB") << gif(12582912) << QVariant();
+    QTest::newRow("one byte more") << gif(12582913) << QVariant(u"The GIF is larger than 12 MB."_s);
+    QTest::newRow("not an image") << QByteArray("GIF89a but nothing more") << QVariant(u"The selected file is not a readable GIF."_s);
+    QTest::newRow("empty file") << QByteArray() << QVariant(u"The selected file is not a readable GIF."_s);
+}
+
+void tst_WorkspaceReset::importChecksTheImage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QVariant, message);
+    QTemporaryDir chosen;
+    QVERIFY(chosen.isValid());
+    const QString path = chosen.filePath(u"wave.gif"_s);
+    QVERIFY(writeFile(path, content));
+
+    ModelUnderTest test;
+    test.model->setWaveSettingsMessage(u"an earlier failure"_s);
+    test.model->importCompactWaveGIF(path);
+
+    if (message.isValid()) {
+        QCOMPARE(test.model->waveSettingsMessage(), std::optional<QString>(message.toString()));
+        QVERIFY(!test.model->customWaveGIFURL());
+        QCOMPARE(test.model->compactWaveStyle(), CompactWaveStyle::equalizer);
+        QVERIFY(!QFile::exists(storedImage()));
+        QCOMPARE(QDir(m_data.filePath(u"Corvane"_s)).entryList(QDir::Files), QStringList());
+    } else {
+        QCOMPARE(test.model->waveSettingsMessage().value_or(QString()), QString());
+        QCOMPARE(test.model->customWaveGIFURL(), std::optional<QUrl>(QUrl::fromLocalFile(storedImage())));
+        QCOMPARE(test.model->defaults().string(u"customWaveGIFPath"_s), storedImage());
+        QCOMPARE(test.model->compactWaveStyle(), CompactWaveStyle::customGIF);
+        QCOMPARE(test.model->defaults().string(u"compactWaveStyle"_s), u"customGIF"_s);
+        QCOMPARE(QFileInfo(storedImage()).size(), content.size());
+    }
+    // The user's file is left as it was.
+    QCOMPARE(QFileInfo(path).size(), content.size());
+}
+
+void tst_WorkspaceReset::importReplacesTheStoredImage()
+{
+    QTemporaryDir chosen;
+    QVERIFY(chosen.isValid());
+    QVERIFY(writeFile(chosen.filePath(u"first.gif"_s), gif(100)));
+    QVERIFY(writeFile(chosen.filePath(u"second.gif"_s), gif(200)));
+    ModelUnderTest test;
+    test.model->importCompactWaveGIF(chosen.filePath(u"first.gif"_s));
+    test.model->importCompactWaveGIF(chosen.filePath(u"second.gif"_s));
+    QCOMPARE(QFileInfo(storedImage()).size(), 200);
+    QCOMPARE(QDir(m_data.filePath(u"Corvane"_s)).entryList(QDir::Files), QStringList{u"compact-wave.gif"_s});
+    QVERIFY(QFile::exists(chosen.filePath(u"first.gif"_s)));
+}
+
+void tst_WorkspaceReset::importOfTheStoredImageItselfCopiesNothing()
+{
+    QVERIFY(QDir().mkpath(m_data.filePath(u"Corvane"_s)));
+    QVERIFY(writeFile(storedImage(), gif(300)));
+    ModelUnderTest test;
+    test.model->setWaveSettingsMessage(u"an earlier failure"_s);
+    test.model->importCompactWaveGIF(storedImage());
+    QCOMPARE(QFileInfo(storedImage()).size(), 300);
+    QCOMPARE(test.model->compactWaveStyle(), CompactWaveStyle::customGIF);
+    QCOMPARE(test.model->waveSettingsMessage(), std::nullopt);
+}
+
+void tst_WorkspaceReset::removeForgetsTheImage_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the image shown gives way to the equalizer") << u"customGIF"_s << u"equalizer"_s;
+    QTest::newRow("a drawn style stays") << u"spectrum"_s << u"spectrum"_s;
+}
+
+void tst_WorkspaceReset::removeForgetsTheImage()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QTemporaryDir chosen;
+    QVERIFY(chosen.isValid());
+    QVERIFY(writeFile(chosen.filePath(u"wave.gif"_s), gif()));
+    ModelUnderTest test;
+    test.model->importCompactWaveGIF(chosen.filePath(u"wave.gif"_s));
+    test.model->setCompactWaveStyle(*fromRaw<CompactWaveStyle>(before));
+    test.model->removeCompactWaveGIF();
+    QVERIFY(!QFile::exists(storedImage()));
+    QVERIFY(!test.model->customWaveGIFURL());
+    QVERIFY(!test.model->defaults().contains(u"customWaveGIFPath"_s));
+    QCOMPARE(toRaw(test.model->compactWaveStyle()), after);
+    QCOMPARE(test.model->defaults().string(u"compactWaveStyle"_s), after);
+    QVERIFY(QFile::exists(chosen.filePath(u"wave.gif"_s)));
+}
+
+QTEST_GUILESS_MAIN(tst_WorkspaceReset)
+#include "tst_WorkspaceReset.moc"

@@ -1,0 +1,195 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+
+// The general Settings page and the lyrics controls offscreen on free-standing states: the
+// sections and their texts, the switches and buttons reaching the states, the restore behind
+// its confirmation, and pictures of both that are neither blank nor black.
+Rectangle {
+    id: root
+
+    width: 620
+    height: 900
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: generalStateComponent
+        GeneralSettingsState {
+            onSetLaunchAtLoginRequested: on => root.requests.push("launchAtLogin:" + on)
+            onOpenWhatsNewRequested: root.requests.push("whatsNew")
+            onResetWorkspaceRequested: root.requests.push("reset")
+            onQuitAppRequested: root.requests.push("quit")
+        }
+    }
+    Component {
+        id: lyricsStateComponent
+        GeneralSettingsLyricsState {
+            onNudgeLyricsOffsetRequested: delta => root.requests.push("nudge:" + delta)
+            onUpdateLyricsOffsetRequested: seconds => root.requests.push("offset:" + seconds)
+            onUpdateFloatingLyricsOpacityRequested: opacity => root.requests.push("opacity")
+        }
+    }
+    Component {
+        id: generalPageComponent
+        GeneralSettingsPage { }
+    }
+    Component {
+        id: lyricsComponent
+        LyricsSettingsControls { }
+    }
+
+    TestCase {
+        name: "GeneralSettingsPage"
+        when: windowShown
+
+        function makePage(values) {
+            root.requests = []
+            const state = generalStateComponent.createObject(root, values)
+            const page = createTemporaryObject(generalPageComponent, root,
+                                               { generalSettings: state, width: root.width, height: root.height })
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function makeLyrics(values) {
+            root.requests = []
+            const state = lyricsStateComponent.createObject(root, values)
+            const controls = createTemporaryObject(lyricsComponent, root, { lyrics: state, width: root.width })
+            verify(controls)
+            waitForRendering(controls)
+            return controls
+        }
+
+        function toggle(row) {
+            mouseClick(findChild(row, "toggleSwitch"))
+        }
+
+        function test_sections() {
+            const page = makePage({})
+            compare(page.header.eyebrow, "CORVANE")
+            compare(page.title, "Settings")
+            compare(findChild(page, "systemSection").title, "System")
+            compare(findChild(page, "menuBarSection").title, "Menu bar")
+            compare(findChild(page, "aboutSection").title, "About")
+            compare(findChild(page, "versionText").text, "1.1.0 (12)")
+            compare(findChild(page, "whatsNewButton").visible, GeneralSettingsTexts.hasWhatsNew)
+            verify(!findChild(page, "settingsMessage").visible)
+        }
+
+        function test_switches() {
+            const page = makePage({ hapticsEnabled: true })
+            const state = page.generalSettings
+
+            toggle(findChild(page, "launchAtLoginRow"))
+            compare(root.requests, ["launchAtLogin:true"])
+            // Until the model says it took, the switch shows the state.
+            verify(!findChild(findChild(page, "launchAtLoginRow"), "toggleSwitch").checked)
+
+            toggle(findChild(page, "hapticsRow"))
+            compare(state.hapticsEnabled, false)
+            toggle(findChild(page, "blackMenuBarRow"))
+            compare(state.fullBlackMenuBar, true)
+            toggle(findChild(page, "menuBarLyricRow"))
+            compare(state.menuBarLyricsEnabled, true)
+            verify(findChild(findChild(page, "menuBarLyricRow"), "toggleSwitch").checked)
+        }
+
+        function test_message() {
+            const page = makePage({ settingsMessage: "The system did not apply the login-item change." })
+            verify(findChild(page, "settingsMessage").visible)
+            compare(findChild(page, "settingsMessageText").text, "The system did not apply the login-item change.")
+        }
+
+        function test_restoreNeedsConfirmation() {
+            const page = makePage({})
+            const dialog = findChild(page, "restoreConfirmation")
+            mouseClick(findChild(page, "restoreButton"))
+            verify(page.confirmsReset)
+            tryCompare(dialog, "opened", true)
+            compare(root.requests, [])
+            mouseClick(findChild(dialog, "cancelRestore"))
+            tryCompare(page, "confirmsReset", false)
+            compare(root.requests, [])
+
+            mouseClick(findChild(page, "restoreButton"))
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(dialog, "confirmRestore"))
+            compare(root.requests, ["reset"])
+            tryCompare(page, "confirmsReset", false)
+        }
+
+        function test_quit() {
+            const page = makePage({})
+            mouseClick(findChild(page, "quitButton"))
+            compare(root.requests, ["quit"])
+        }
+
+        function test_lyricsOffset_data() {
+            return [
+                { tag: "no offset", offset: 0, text: "+0.0 s", resettable: false },
+                { tag: "a second and a half later", offset: -1.5, text: "-1.5 s", resettable: true },
+            ]
+        }
+
+        function test_lyricsOffset(data) {
+            const controls = makeLyrics({ lyricsOffset: data.offset })
+            compare(findChild(controls, "offsetText").text, data.text)
+            compare(findChild(controls, "resetOffsetButton").enabled, data.resettable)
+            mouseClick(findChild(controls, "earlierButton"))
+            mouseClick(findChild(controls, "laterButton"))
+            compare(root.requests, ["nudge:0.5", "nudge:-0.5"])
+        }
+
+        function test_lyricsSwitchesAndColour() {
+            const controls = makeLyrics({ floatingLyricsColorChoice: "accent", floatingLyricsOpacity: 0.85,
+                                          floatingLyricsFontSize: 28 })
+            const state = controls.lyrics
+            compare(findChild(controls, "opacityText").text, "85 %")
+            compare(findChild(controls, "fontSizeText").text, "28")
+            verify(!findChild(controls, "customColorRow").visible)
+            state.floatingLyricsColorChoice = "custom"
+            verify(findChild(controls, "customColorRow").visible)
+            toggle(findChild(controls, "hideUntilHoverRow"))
+            compare(state.floatingLyricsHideUntilHover, true)
+        }
+
+        function checkPicture(item, file) {
+            const image = grabImage(root)
+            compare(image.width, root.width)
+            compare(image.height, root.height)
+            image.save(file)
+            const colours = {}
+            let samples = 0
+            let black = 0
+            for (let y = 0; y < root.height; y += 7) {
+                for (let x = 0; x < root.width; x += 7) {
+                    const colour = image.pixel(x, y)
+                    colours[colour] = true
+                    samples += 1
+                    if (Qt.colorEqual(colour, "black"))
+                        black += 1
+                }
+            }
+            verify(Object.keys(colours).length > 8, "more than a flat fill")
+            // Only text may be black on the light page, never an area.
+            verify(black < samples / 100, "no black areas in the light page: " + black + " of " + samples)
+        }
+
+        function test_picture() {
+            const page = makePage({ settingsMessage: "The system did not apply the login-item change.",
+                                    hapticsEnabled: true, launchAtLoginEnabled: true })
+            checkPicture(page, "/tmp/corvane-general-settings.png")
+        }
+
+        function test_lyricsPicture() {
+            const controls = makeLyrics({ floatingLyricsEnabled: true, lyricsOffset: -1.5, floatingLyricsFontSize: 28,
+                                          floatingLyricsOpacity: 0.92, floatingLyricsColorChoice: "custom",
+                                          floatingLyricsCustomColorHex: "#FF3B30", floatingLyricsFontDesign: "rounded" })
+            checkPicture(controls, "/tmp/corvane-lyrics-settings.png")
+        }
+    }
+}

@@ -1,0 +1,147 @@
+#include "CorvaneDashboardUI/Editors/ModuleEditorSections.h"
+#include "ModelUnderTest.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+// The module editor's dispatch: every module opens exactly one section, and the sections that
+// are built are found by the sheet.
+class tst_ModuleEditorSections : public QObject
+{
+    Q_OBJECT
+
+    static void row(const QString &module, const QString &component, const QString &states, const QString &provider,
+                    bool built)
+    {
+        QTest::newRow(qPrintable(module)) << module << component << states << provider << built;
+    }
+
+private slots:
+    void dispatch_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<bool>("built");
+        row(u"calendar"_s, u"CalendarEditorSection"_s, u"moduleEditor"_s, u""_s, true);
+        row(u"focus"_s, u"FocusEditorSection"_s, u"focusEditor"_s, u""_s, true);
+        row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminderEditor"_s, u""_s, true);
+        row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkEditor"_s, u""_s, true);
+        row(u"notes"_s, u"NotesEditorSection"_s, u"notesEditor"_s, u""_s, true);
+        row(u"prayer"_s, u"PrayerEditorSection"_s, u""_s, u""_s, false);
+        row(u"battery"_s, u"BatteryEditorSection"_s, u""_s, u""_s, false);
+        row(u"storage"_s, u"StorageEditorSection"_s, u""_s, u""_s, false);
+        row(u"quickLaunch"_s, u"QuickLaunchEditorSection"_s, u"quickLaunchEditor"_s, u""_s, true);
+        row(u"clock"_s, u"ClockEditorSection"_s, u""_s, u""_s, false);
+        row(u"memory"_s, u"MemoryEditorSection"_s, u""_s, u""_s, false);
+        row(u"fileShelf"_s, u"FileShelfEditorSection"_s, u""_s, u""_s, false);
+        row(u"aiUsage"_s, u"AIUsageEditorSection"_s, u""_s, u""_s, false);
+        row(u"bluetooth"_s, u"BluetoothEditorSection"_s, u""_s, u""_s, false);
+        row(u"camera"_s, u"CameraEditorSection"_s, u""_s, u""_s, false);
+        row(u"screenTime"_s, u"ScreenTimeEditorSection"_s, u""_s, u""_s, false);
+        row(u"workflows"_s, u"WorkflowsEditorSection"_s, u""_s, u""_s, false);
+        row(u"clickUp"_s, u"ClickUpEditorSection"_s, u""_s, u""_s, false);
+        row(u"dictionary"_s, u"DictionaryEditorSection"_s, u""_s, u""_s, false);
+        row(u"lyrics"_s, u"LyricsEditorSection"_s, u""_s, u""_s, false);
+        row(u"weather"_s, u"WeatherEditorSection"_s, u""_s, u""_s, false);
+        row(u"leagueTable"_s, u"LeagueTableEditorSection"_s, u""_s, u""_s, false);
+        row(u"fixtures"_s, u"FixturesEditorSection"_s, u""_s, u""_s, false);
+        row(u"stocks"_s, u"StocksEditorSection"_s, u""_s, u""_s, false);
+        row(u"crypto"_s, u"CryptoEditorSection"_s, u""_s, u""_s, false);
+        row(u"currency"_s, u"CurrencyEditorSection"_s, u""_s, u""_s, false);
+        row(u"books"_s, u"BooksEditorSection"_s, u""_s, u""_s, false);
+        row(u"todo"_s, u"TodoEditorSection"_s, u""_s, u""_s, false);
+        row(u"devtools"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);
+        row(u"ocr"_s, u"OCREditorSection"_s, u""_s, u""_s, false);
+        row(u"speedtest"_s, u"SpeedtestEditorSection"_s, u""_s, u""_s, false);
+        row(u"translate"_s, u"TranslateEditorSection"_s, u""_s, u""_s, false);
+        row(u"quran"_s, u"QuranEditorSection"_s, u""_s, u""_s, false);
+        row(u"imageConverter"_s, u"ImageConverterEditorSection"_s, u""_s, u""_s, false);
+        row(u"pdfEditor"_s, u"PDFEditorEditorSection"_s, u""_s, u""_s, false);
+        row(u"qiblah"_s, u"QiblahEditorSection"_s, u""_s, u""_s, false);
+        row(u"audioRecorder"_s, u"AudioRecorderEditorSection"_s, u""_s, u""_s, false);
+        row(u"airdrop"_s, u"AirDropEditorSection"_s, u""_s, u""_s, false);
+        row(u"rss"_s, u"RSSEditorSection"_s, u""_s, u""_s, false);
+        row(u"keyboardLock"_s, u"KeyboardLockEditorSection"_s, u""_s, u""_s, false);
+        row(u"appstore"_s, u"AppStoreEditorSection"_s, u""_s, u""_s, false);
+        row(u"googlePlay"_s, u"GooglePlayEditorSection"_s, u""_s, u""_s, false);
+        row(u"huaweiAppGallery"_s, u"HuaweiAppGalleryEditorSection"_s, u""_s, u""_s, false);
+        row(u"firebaseDistribution"_s, u"FirebaseDistributionEditorSection"_s, u""_s, u""_s, false);
+        row(u"computerAgent"_s, u"ComputerAgentEditorSection"_s, u""_s, u""_s, false);
+        row(u"agentStatus"_s, u"AgentStatusEditorSection"_s, u""_s, u""_s, false);
+        row(u"clipboardHistory"_s, u"ClipboardHistoryEditorSection"_s, u""_s, u""_s, false);
+        row(u"keepAwake"_s, u"KeepAwakeEditorSection"_s, u""_s, u""_s, false);
+        row(u"colorPicker"_s, u"ColorPickerEditorSection"_s, u""_s, u""_s, false);
+        row(u"bigCalendar"_s, u"BigCalendarEditorSection"_s, u""_s, u""_s, false);
+        row(u"googleAnalytics"_s, u"GoogleAnalyticsEditorSection"_s, u""_s, u""_s, false);
+        row(u"quickToggles"_s, u"QuickTogglesEditorSection"_s, u""_s, u""_s, false);
+        row(u"systemMonitor"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);
+        row(u"storeReviews"_s, u"StoreReviewsEditorSection"_s, u""_s, u""_s, false);
+        row(u"releaseControl"_s, u"ReleaseControlEditorSection"_s, u""_s, u""_s, false);
+        row(u"storeVitals"_s, u"StoreVitalsEditorSection"_s, u""_s, u""_s, false);
+        row(u"storeAccess"_s, u"StoreAccessEditorSection"_s, u""_s, u""_s, false);
+        row(u"polarRevenue"_s, u"PolarRevenueEditorSection"_s, u""_s, u""_s, false);
+        row(u"cloudflare"_s, u"CloudflareEditorSection"_s, u""_s, u""_s, false);
+        row(u"metaAds"_s, u"MetaAdsEditorSection"_s, u""_s, u""_s, false);
+        row(u"liveTranscript"_s, u"LiveTranscriptEditorSection"_s, u""_s, u""_s, false);
+        row(u"m3uPlayer"_s, u"M3UPlayerEditorSection"_s, u""_s, u""_s, false);
+        row(u"github"_s, u"DeliveryEditorSection"_s, u""_s, u"github"_s, false);
+        row(u"gitlab"_s, u"DeliveryEditorSection"_s, u""_s, u"gitlab"_s, false);
+        row(u"jira"_s, u"DeliveryEditorSection"_s, u""_s, u"jira"_s, false);
+        row(u"uptime"_s, u"UptimeEditorSection"_s, u""_s, u""_s, false);
+        row(u"smartHome"_s, u"SmartHomeEditorSection"_s, u""_s, u""_s, false);
+        row(u"tvRemote"_s, u"TVRemoteEditorSection"_s, u""_s, u""_s, false);
+    }
+
+    void dispatch()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, component);
+        QFETCH(QString, states);
+        QFETCH(QString, provider);
+        QFETCH(bool, built);
+        QCOMPARE(ModuleEditorSections::componentName(module), component);
+        const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+        QVERIFY(id);
+        QCOMPARE(QString::fromLatin1(ModuleEditorSections::row(*id).states), states);
+        QCOMPARE(QString::fromLatin1(ModuleEditorSections::row(*id).provider), provider);
+        // A section still to come leaves the sheet with its header and "Done" alone.
+        QCOMPARE(!ModuleEditorSections::source(module).isEmpty(), built);
+        QCOMPARE(ModuleEditorSections::heading(module), u"Edit "_s + ModuleCatalog::title(*id));
+        QCOMPARE(ModuleEditorSections::symbol(module), ModuleCatalog::symbol(*id));
+        QCOMPARE(ModuleEditorSections::description(module), ModuleCatalog::description(*id));
+        QCOMPARE(ModuleEditorSections::formMaxHeight(module), module == u"prayer"_s ? 260.0 : 0.0);
+    }
+
+    void everyModuleHasARow()
+    {
+        QCOMPARE(ModuleCatalog::allCases().size(), 68);
+        for (const ModuleID module : ModuleCatalog::allCases())
+            QCOMPARE(ModuleEditorSections::row(module).module, module);
+        QVERIFY(ModuleEditorSections::componentName(u"nothing"_s).isEmpty());
+        QVERIFY(ModuleEditorSections::source(u"nothing"_s).isEmpty());
+    }
+
+    void sectionsAreHandedTheModelsStates()
+    {
+        ModelUnderTest test;
+        QObject drafts;
+        FeatureStates *features = test.model->features();
+        const QVariantMap focus = ModuleEditorSections::initialProperties(u"focus"_s, features, &drafts);
+        QCOMPARE(focus.value(u"focusEditor"_s).value<QObject *>(), features->focusEditor());
+        QCOMPARE(focus.value(u"drafts"_s).value<QObject *>(), &drafts);
+        const QVariantMap links = ModuleEditorSections::initialProperties(u"clipboard"_s, features, &drafts);
+        QCOMPARE(links.value(u"linkEditor"_s).value<QObject *>(), features->linkEditor());
+        QCOMPARE(ModuleEditorSections::initialProperties(u"gitlab"_s, features, &drafts).value(u"provider"_s).toString(),
+                 u"gitlab"_s);
+        QVERIFY(ModuleEditorSections::initialProperties(u"devtools"_s, features, &drafts)
+                    .value(u"text"_s).toString().startsWith(u"Timestamp, UUID, JSON, and Base64 converters"_s));
+        // Without the feature states a section is not made half-wired.
+        QVERIFY(ModuleEditorSections::initialProperties(u"focus"_s, nullptr, &drafts).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_ModuleEditorSections)
+#include "tst_ModuleEditorSections.moc"

@@ -1,0 +1,266 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+
+// The module editor sheet offscreen on free-standing feature states: its header and "Done",
+// the section each module gets, the personal sections acting on their states' requests, the
+// Extensions page opening a requested sheet once, and a picture of the sheet.
+Rectangle {
+    id: root
+
+    width: 700
+    height: 900
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: featuresComponent
+        FeatureStates { }
+    }
+    Component {
+        id: sheetComponent
+        ModuleEditorSheet { }
+    }
+    Component {
+        id: navigationComponent
+        DashboardNavigation { }
+    }
+    Component {
+        id: pageComponent
+        ExtensionsView { }
+    }
+
+    TestCase {
+        name: "ModuleEditorSheet"
+        when: windowShown
+
+        function record(state, names) {
+            for (const name of names)
+                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
+        }
+
+        // Kept to the end: the model outlives every sheet.
+        function makeFeatures() {
+            return featuresComponent.createObject(root)
+        }
+
+        function makeSheet(module, features) {
+            root.requests = []
+            const states = features ?? makeFeatures()
+            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: states })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        function test_frame_data() {
+            return [
+                { tag: "focus", module: "focus", heading: "Edit Focus", section: true },
+                { tag: "notes", module: "notes", heading: "Edit Notes", section: true },
+                { tag: "devtools", module: "devtools", heading: "Edit Dev Tools", section: true },
+                { tag: "weather: header only", module: "weather", heading: "Edit Weather", section: false },
+                { tag: "github: header only", module: "github", heading: "Edit GitHub", section: false },
+            ]
+        }
+        function test_frame(data) {
+            const sheet = makeSheet(data.module)
+            compare(sheet.width, 500)
+            compare(findChild(sheet, "heading").text, data.heading)
+            verify(findChild(sheet, "description").text !== "")
+            compare(sheet.section !== null, data.section)
+            compare(findChild(sheet, "form").visible, data.section)
+            const done = signalSpy.createObject(sheet, { target: sheet, signalName: "done" })
+            mouseClick(findChild(sheet, "doneButton"))
+            compare(done.count, 1)
+            sheet.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(done.count, 2)
+        }
+
+        function test_explanation() {
+            const sheet = makeSheet("systemMonitor")
+            verify(findChild(sheet.section, "explanation").text.startsWith("Whole-computer CPU load"))
+        }
+
+        function test_calendar() {
+            const features = makeFeatures()
+            const sheet = makeSheet("calendar", features)
+            record(features.moduleEditor, ["openPrivacySettings"])
+            mouseClick(findChild(sheet.section, "calendarAccessButton"))
+            compare(root.requests, ["openPrivacySettings:Privacy_Calendars"])
+        }
+
+        function test_focus() {
+            const features = makeFeatures()
+            const focus = features.focusEditor
+            focus.focusDuration = 1800
+            const sheet = makeSheet("focus", features)
+            record(focus, ["setFocusLength", "toggleFocus"])
+            const presets = findChild(sheet.section, "presets")
+            compare(presets.selectedIndex, -1)
+            const stepper = findChild(sheet.section, "lengthStepper")
+            compare(stepper.textFromValue(stepper.value, stepper.locale), "30 minutes")
+            mouseClick(findChild(presets, "segment1"))
+            focus.focusDuration = 1530
+            compare(presets.selectedIndex, -1)
+            compare(stepper.textFromValue(stepper.value, stepper.locale), "25 minutes")
+            focus.focusDuration = 2700
+            compare(presets.selectedIndex, 2)
+            const toggle = findChild(sheet.section, "focusToggle")
+            compare(toggle.text, "Start Pomodoro")
+            mouseClick(toggle)
+            focus.focusEnd = new Date(Date.now() + 60000)
+            compare(toggle.text, "Stop Pomodoro")
+            compare(root.requests, ["setFocusLength:25", "toggleFocus"])
+            const endsAtPrayer = findChild(sheet.section, "endsAtPrayer")
+            mouseClick(endsAtPrayer)
+            verify(focus.focusEndsAtPrayer)
+            verify(endsAtPrayer.checked)
+            // No schedule, no next prayer.
+            verify(!findChild(sheet.section, "nextPrayer").visible)
+        }
+
+        function test_reminder() {
+            const features = makeFeatures()
+            const reminder = features.reminderEditor
+            const sheet = makeSheet("reminder", features)
+            record(reminder, ["armReminder", "cancelReminder"])
+            const title = findChild(sheet.section, "titleField")
+            title.forceActiveFocus()
+            title.selectAll()
+            keyClick(Qt.Key_T)
+            keyClick(Qt.Key_Space)
+            compare(reminder.reminderTitle, "t ")
+            verify(findChild(sheet.section, "armButton").visible)
+            verify(!findChild(sheet.section, "cancelButton").visible)
+            mouseClick(findChild(sheet.section, "armButton"))
+            reminder.reminderDate = new Date(Date.UTC(2030, 0, 2, 9, 30))
+            verify(!findChild(sheet.section, "armButton").visible)
+            verify(findChild(sheet.section, "armedFor").visible)
+            verify(findChild(sheet.section, "armedFor").value.indexOf("2030") >= 0)
+            mouseClick(findChild(sheet.section, "cancelButton"))
+            compare(root.requests, ["armReminder", "cancelReminder"])
+        }
+
+        function test_notes() {
+            const features = makeFeatures()
+            const notes = features.notesEditor
+            notes.notes = ["first note", "second"]
+            const sheet = makeSheet("notes", features)
+            record(notes, ["addNote", "copyNote", "removeNote", "clearNotes"])
+            const save = findChild(sheet.section, "saveNote")
+            verify(!save.enabled)
+            sheet.drafts.noteDraft = "  \n "
+            verify(!save.enabled, "spaces and line breaks are no note")
+            sheet.drafts.noteDraft = " hello "
+            verify(save.enabled)
+            mouseClick(save)
+            compare(sheet.drafts.noteDraft, "")
+            compare(findChild(sheet.section, "noteField").text, "")
+            mouseClick(findChild(sheet.section, "noteButton"))
+            mouseClick(findChild(sheet.section, "deleteNote"))
+            mouseClick(findChild(sheet.section, "clearNotes"))
+            compare(root.requests, ["addNote: hello ", "copyNote:first note", "removeNote:first note", "clearNotes"])
+            notes.notes = []
+            verify(!findChild(sheet.section, "clearNotes").enabled)
+        }
+
+        function test_links() {
+            const features = makeFeatures()
+            const links = features.linkEditor
+            links.shortcuts = ["https://a.example/page"]
+            const sheet = makeSheet("clipboard", features)
+            record(links, ["addShortcut", "addShortcutFromClipboard", "addGroup", "clearShortcuts", "removeShortcut",
+                           "copyShortcut"])
+            compare(findChild(sheet.section, "savedLinks").value, "1 of 20")
+            const field = findChild(sheet.section, "linkField")
+            const addLink = findChild(sheet.section, "addLink")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Space)
+            verify(!addLink.enabled, "a blank draft keeps the button disabled")
+            // Return is not held back: the model answers, and the field empties.
+            keyClick(Qt.Key_Return)
+            compare(sheet.drafts.shortcutDraft, "")
+            compare(field.text, "")
+            sheet.drafts.shortcutDraft = "b.example"
+            mouseClick(addLink)
+            mouseClick(findChild(sheet.section, "addFromClipboard"))
+            sheet.drafts.groupDraft = "Work"
+            mouseClick(findChild(sheet.section, "addGroup"))
+            compare(sheet.drafts.groupDraft, "")
+            // The one link in no group while no group exists: the box has no header.
+            verify(findChild(sheet.section, "ungroupedBox").visible)
+            compare(findChild(sheet.section, "ungroupedHeader").text, "")
+            compare(findChild(sheet.section, "linkAddress").text, "https://a.example/page")
+            compare(findChild(sheet.section, "linkTitle").placeholderText, "a.example/page")
+            mouseClick(findChild(sheet.section, "copyLink"))
+            mouseClick(findChild(sheet.section, "removeLink"))
+            mouseClick(findChild(sheet.section, "clearLinks"))
+            compare(root.requests, ["addShortcut:  ", "addShortcut:b.example", "addShortcutFromClipboard",
+                                    "addGroup:Work", "copyShortcut:https://a.example/page",
+                                    "removeShortcut:https://a.example/page", "clearShortcuts"])
+            links.shortcuts = []
+            verify(!findChild(sheet.section, "clearLinks").enabled)
+            verify(!findChild(sheet.section, "ungroupedBox").visible)
+            compare(findChild(sheet.section, "savedLinks").value, "0 of 20")
+        }
+
+        function test_draftsStartEmpty() {
+            const features = makeFeatures()
+            const first = makeSheet("notes", features)
+            first.drafts.noteDraft = "typed"
+            first.destroy()
+            const second = makeSheet("notes", features)
+            compare(second.drafts.noteDraft, "")
+            compare(findChild(second.section, "noteField").text, "")
+        }
+
+        function test_extensionsOpensARequestedSheetOnce() {
+            const features = makeFeatures()
+            const navigation = navigationComponent.createObject(root)
+            const page = createTemporaryObject(pageComponent, root,
+                                               { navigation: navigation, features: features, width: root.width, height: root.height })
+            verify(page)
+            compare(page.editorSheet, null)
+            features.moduleEditor.pendingModuleEditor = "notes"
+            tryVerify(() => page.editorSheet !== null)
+            compare(page.editorSheet.module, "notes")
+            compare(features.moduleEditor.pendingModuleEditor, undefined)
+            features.moduleEditor.workspaceMessage = "x is not a link."
+            compare(findChild(page, "workspaceStatus").visible, true)
+            mouseClick(findChild(page.editorSheet, "doneButton"))
+            tryVerify(() => page.editorSheet === null)
+            compare(page.editedModule, "")
+        }
+
+        function test_picture() {
+            const features = makeFeatures()
+            features.linkEditor.shortcuts = ["https://a.example/page", "https://b.example/"]
+            features.notesEditor.notes = ["Buy bread", "Call the bank about the card"]
+            features.focusEditor.focusDuration = 1500
+            for (const module of ["focus", "reminder", "clipboard", "notes", "quickLaunch", "weather"]) {
+                const sheet = makeSheet(module, features)
+                const image = grabImage(sheet)
+                compare(image.width, 500)
+                verify(image.height > 120, module + " is taller than its frame")
+                image.save("/tmp/corvane-editor-" + module + ".png")
+                const colours = {}
+                for (let y = 0; y < image.height; y += 5) {
+                    for (let x = 0; x < image.width; x += 5)
+                        colours[image.pixel(x, y)] = true
+                }
+                verify(Object.keys(colours).length > 8, module + ": more than a flat fill")
+                verify(!colours["#000000"], module + ": no black holes in the light sheet")
+                sheet.destroy()
+            }
+        }
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy { }
+    }
+}

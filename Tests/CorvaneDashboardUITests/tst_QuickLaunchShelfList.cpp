@@ -1,0 +1,137 @@
+#include "CorvaneCore/State/Features/QuickLaunchEditorState.h"
+#include "CorvaneSharedUI/Colors/Appearance.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QUrl shelfListUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/QuickLaunchShelfList.qml"_s);
+
+/// The items below `item` on screen named `name`, in drawing order.
+QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+/// The detail line under each row's name, by the row's identifier.
+QHash<QString, QQuickItem *> detailsByApp(QQuickItem *list)
+{
+    QHash<QString, QQuickItem *> details;
+    for (QQuickItem *row : itemsNamed(list, u"shelfRow"_s)) {
+        const QList<QQuickItem *> detail = itemsNamed(row, u"appDetail"_s);
+        details.insert(row->property("bundleID").toString(), detail.value(0));
+    }
+    return details;
+}
+
+} // namespace
+
+// The quick-launch shelf list over applications found, or not, in the desktop's entries of a
+// private data folder.
+class tst_QuickLaunchShelfList : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_data.isValid());
+        const QString applications = m_data.filePath(u"share/applications"_s);
+        QVERIFY(QDir().mkpath(applications));
+        QFile entry(applications + u"/org.example.Editor.desktop"_s);
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Editor\nExec=true\nIcon=org.example.Editor\n");
+        entry.close();
+        qputenv("XDG_DATA_HOME", m_data.filePath(u"home"_s).toUtf8());
+        qputenv("XDG_DATA_DIRS", m_data.filePath(u"share"_s).toUtf8());
+    }
+
+    void rowsTellInstalledFromGone()
+    {
+        QuickLaunchEditorState state;
+        state.setQuickLaunchApps({{u"Editor"_s, u"org.example.Editor"_s}, {u"Old Tool"_s, u"org.example.Gone"_s}});
+        QQmlEngine engine;
+        QQmlComponent component(&engine, shelfListUrl);
+        std::unique_ptr<QObject> made(component.createWithInitialProperties({{u"quickLaunchEditor"_s, QVariant::fromValue(&state)}}));
+        QVERIFY2(made, qPrintable(component.errorString()));
+        auto *list = qobject_cast<QQuickItem *>(made.get());
+
+        QHash<QString, QQuickItem *> details = detailsByApp(list);
+        QCOMPARE(details.size(), 2);
+        QQuickItem *installed = details.value(u"org.example.Editor"_s);
+        QQuickItem *gone = details.value(u"org.example.Gone"_s);
+        QVERIFY(installed && gone);
+        QCOMPARE(installed->property("text").toString(), u"org.example.Editor"_s);
+        QCOMPARE(gone->property("text").toString(), u"Not installed"_s);
+        const QColor orange = gone->property("color").value<QColor>();
+        QVERIFY(orange == Appearance::systemColor(u"orange"_s, false) || orange == Appearance::systemColor(u"orange"_s, true));
+        QVERIFY(installed->property("color").value<QColor>() != gone->property("color").value<QColor>());
+
+        // Drawn: the orange note is on screen, beside the installed application's identifier.
+        QQuickWindow window;
+        window.resize(420, 120);
+        window.setColor(Qt::white);
+        list->setParentItem(window.contentItem());
+        list->setWidth(400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage picture = window.grabWindow();
+        QCOMPARE(picture.size(), QSize(420, 120) * window.devicePixelRatio());
+        picture.save(u"/tmp/corvane-quicklaunch.png"_s);
+        bool orangeSeen = false;
+        for (int y = 0; y < picture.height() && !orangeSeen; ++y) {
+            for (int x = 0; x < picture.width() && !orangeSeen; ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                orangeSeen = pixel.red() > 200 && pixel.green() > 90 && pixel.green() < 190 && pixel.blue() < 80;
+            }
+        }
+        QVERIFY(orangeSeen);
+        list->setParentItem(nullptr);
+
+        // Unpinning and opening go to the model by the row's identifier.
+        QSignalSpy removed(&state, &QuickLaunchEditorState::removeQuickLaunchRequested);
+        QSignalSpy launched(&state, &QuickLaunchEditorState::launchQuickLaunchRequested);
+        QList<QQuickItem *> removeButtons = itemsNamed(list, u"removeApp"_s);
+        QList<QQuickItem *> openButtons = itemsNamed(list, u"openApp"_s);
+        QCOMPARE(removeButtons.size(), 2);
+        for (QQuickItem *button : removeButtons)
+            QMetaObject::invokeMethod(button, "clicked");
+        for (QQuickItem *button : openButtons)
+            QMetaObject::invokeMethod(button, "clicked");
+        QCOMPARE(removed.size(), 2);
+        QCOMPARE(launched.size(), 2);
+        QStringList removedIDs{removed.at(0).at(0).toString(), removed.at(1).at(0).toString()};
+        removedIDs.sort();
+        QCOMPARE(removedIDs, (QStringList{u"org.example.Editor"_s, u"org.example.Gone"_s}));
+
+        // A shorter list draws fewer rows, the others in their order.
+        state.setQuickLaunchApps({{u"Old Tool"_s, u"org.example.Gone"_s}});
+        QTRY_COMPARE(detailsByApp(list).size(), 1);
+        QVERIFY(detailsByApp(list).contains(u"org.example.Gone"_s));
+        state.setQuickLaunchApps({});
+        QTRY_COMPARE(detailsByApp(list).size(), 0);
+    }
+};
+
+QTEST_MAIN(tst_QuickLaunchShelfList)
+#include "tst_QuickLaunchShelfList.moc"

@@ -1,0 +1,198 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The big calendar band over a state made here and a clock the test sets: the month header
+// and its paging, the weekday row, the grid's cells, the agenda, the access prompt for each
+// state, and how it looks.
+Item {
+    id: root
+
+    width: 640
+    height: 300
+
+    // 12:00 UTC on Tuesday 3 March 2026.
+    readonly property real noon: Date.UTC(2026, 2, 3, 12, 0)
+    property var calls: []
+
+    function at(day, hour, minute) { return new Date(Date.UTC(2026, 2, day, hour, minute || 0)) }
+
+    CardTime { id: testTime }
+
+    Component {
+        id: stateComponent
+        BigCalendarState {
+            onShiftBigCalendarMonthRequested: months => root.calls.push("shift:" + months)
+            onShowBigCalendarTodayRequested: root.calls.push("today")
+            onSelectBigCalendarDayRequested: day => root.calls.push("select:" + day.toISOString())
+            onLoadBigCalendarRequested: root.calls.push("load")
+            onConnectCalendarRequested: root.calls.push("connectCalendar")
+            onOpenPrivacySettingsRequested: anchor => root.calls.push("openPrivacySettings:" + anchor)
+            onOpenWebPageRequested: text => root.calls.push("openWebPage:" + text)
+        }
+    }
+    Component {
+        id: bandComponent
+        Rectangle {
+            property alias band: band
+            property alias bigCalendar: band.bigCalendar
+            width: 620
+            height: 236
+            color: "black"
+            BigCalendarBand {
+                id: band
+                anchors.fill: parent
+                time: testTime
+                firstDayOfWeek: 1
+            }
+        }
+    }
+
+    TestCase {
+        name: "BigCalendarBand"
+        when: windowShown
+
+        function makeBand(values) {
+            testTime.current = new Date(root.noon)
+            const fields = Object.assign({
+                bigCalendarMonth: new Date(root.noon), bigCalendarSelectedDay: new Date(root.noon),
+                calendar: calendarFixtures.state("clear") }, values || {})
+            const events = fields.bigCalendarEvents
+            delete fields.bigCalendarEvents
+            const state = stateComponent.createObject(root, fields)
+            if (events)
+                calendarFixtures.assign(state, "bigCalendarEvents", events)
+            const cell = createTemporaryObject(bandComponent, root, { bigCalendar: state })
+            verify(cell)
+            waitForRendering(cell)
+            root.calls = []
+            return cell.band
+        }
+        function events() {
+            return [
+                calendarFixtures.event({ title: "Standup", start: root.at(3, 9), end: root.at(3, 9, 30), color: "#30D158" }),
+                calendarFixtures.event({ title: "Review", start: root.at(3, 11, 30), end: root.at(3, 12, 30), url: "https://meet.example.com/abc" }),
+                calendarFixtures.event({ title: "Later", start: root.at(3, 15), end: root.at(3, 16), url: "https://example.com/later" }),
+                calendarFixtures.event({ title: "Dentist", start: root.at(5, 9), end: root.at(5, 10) }),
+            ]
+        }
+
+        function test_monthGridAndAgenda() {
+            const band = makeBand({ bigCalendarEvents: events() })
+            compare(findChild(band, "bigCalendarHeader").title, "MARCH 2026")
+            verify(findChild(band, "bigCalendarContent").visible)
+            verify(!findChild(band, "bigCalendarPrompt").visible)
+            const grid = findChild(band, "bigCalendarGrid")
+            compare(grid.weekdaySymbols, ["M", "T", "W", "T", "F", "S", "S"])
+            compare(grid.cells.length, 42)
+            // Monday 23 February leads; 3 March is cell 8: today, selected, three dots.
+            const today = findChild(band, "bigCalendarDay8")
+            compare(today.day.number, 3)
+            verify(today.day.isToday)
+            verify(findChild(today, "todayDisc").visible)
+            compare(findChild(today, "dayDots").children.length - 1, 3)
+            compare(today.Accessible.name, "Tuesday, March 3, 2026, 3 events")
+            compare(findChild(band, "bigCalendarDay0").day.inMonth, false)
+            // The agenda of today: three events, the running one with "NOW".
+            compare(findChild(band, "agendaHeading").text, "Tuesday, Mar 3")
+            compare(findChild(band, "agendaCount").text, "3 events")
+            const rows = findChild(band, "agendaRows")
+            rows.forceLayout()
+            compare(rows.count, 3)
+            verify(findChild(rows.itemAtIndex(1), "agendaNow").visible)
+            verify(!findChild(rows.itemAtIndex(1), "agendaLink").visible)
+            verify(findChild(rows.itemAtIndex(2), "agendaLink").visible)
+            compare(rows.itemAtIndex(0).opacity, 0.45)
+            // A row with a link opens it; one without takes no click.
+            mouseClick(rows.itemAtIndex(1))
+            mouseClick(rows.itemAtIndex(0))
+            compare(root.calls, ["openWebPage:https://meet.example.com/abc"])
+        }
+
+        function test_paging() {
+            const band = makeBand()
+            // The today button is off while today is shown and selected.
+            const todayButton = findChild(band, "bigCalendarToday")
+            verify(!todayButton.enabled)
+            compare(todayButton.opacity, 0.4)
+            mouseClick(findChild(band, "bigCalendarForward"))
+            compare(band.direction, 1)
+            mouseClick(findChild(band, "bigCalendarBack"))
+            compare(band.direction, -1)
+            compare(root.calls, ["shift:1", "shift:-1"])
+            // The model moves the month; the button comes back though today stays selected.
+            band.bigCalendar.bigCalendarMonth = new Date(Date.UTC(2026, 3, 3, 12))
+            compare(findChild(band, "bigCalendarHeader").title, "APRIL 2026")
+            verify(todayButton.enabled)
+            mouseClick(todayButton)
+            compare(band.direction, 1)
+            // A day of the neighbouring month is a day like any other.
+            // The new month's cells are placed on the next frame.
+            waitForRendering(band)
+            const first = findChild(band, "bigCalendarCellRepeater").itemAt(0)
+            mouseClick(first)
+            compare(root.calls.slice(2), ["today", "select:" + new Date(Date.UTC(2026, 2, 30)).toISOString()])
+        }
+
+        function test_notLoadedDayIsNotFree() {
+            const band = makeBand({ bigCalendarMonth: new Date(Date.UTC(2026, 4, 10, 12)) })
+            compare(findChild(band, "agendaCount").text, "")
+            compare(findChild(band, "agendaEmptyText").text, "Not loaded")
+            band.bigCalendar.bigCalendarMonth = new Date(root.noon)
+            compare(findChild(band, "agendaCount").text, "Free")
+            compare(findChild(band, "agendaEmptyText").text, "Nothing scheduled")
+        }
+
+        function test_access_data() {
+            return [
+                { tag: "not determined", kind: "notDetermined", prompt: true, title: "Connect your calendars", button: "Connect", call: "connectCalendar" },
+                { tag: "denied", kind: "denied", prompt: true, title: "Calendar access is off", button: "Open Privacy Settings", call: "openPrivacySettings:Privacy_Calendars" },
+                { tag: "checking shows the grid", kind: "checking", prompt: false },
+            ]
+        }
+        function test_access(data) {
+            const band = makeBand({ calendar: calendarFixtures.state(data.kind) })
+            compare(findChild(band, "bigCalendarPrompt").visible, data.prompt)
+            compare(findChild(band, "bigCalendarContent").visible, !data.prompt)
+            if (!data.prompt)
+                return
+            compare(findChild(band, "bigCalendarPromptTitle").text, data.title)
+            const button = findChild(band, "bigCalendarPromptButton")
+            compare(button.text, data.button)
+            mouseClick(button)
+            compare(root.calls, [data.call])
+        }
+
+        function test_loadsOnAppearing() {
+            makeBand()
+            compare(root.calls, [])
+            const state = stateComponent.createObject(root, { calendar: calendarFixtures.state("clear") })
+            const cell = createTemporaryObject(bandComponent, root, { bigCalendar: state })
+            compare(root.calls, ["load"])
+        }
+
+        function test_screenshot() {
+            const band = makeBand({ bigCalendarEvents: events() })
+            const image = grabImage(band.parent)
+            compare(image.width, 620)
+            compare(image.height, 236)
+            let red = 0
+            let white = 0
+            for (let y = 0; y < image.height; ++y) {
+                for (let x = 0; x < image.width; ++x) {
+                    const c = image.pixel(x, y)
+                    if (c.r > 0.8 && c.g < 0.4 && c.b < 0.4)
+                        ++red
+                    if (c.r > 0.85 && c.g > 0.85 && c.b > 0.85)
+                        ++white
+                }
+            }
+            verify(red > 40, "tint pixels: " + red)
+            verify(white > 200, "white pixels: " + white)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/big-calendar.png")
+        }
+    }
+}

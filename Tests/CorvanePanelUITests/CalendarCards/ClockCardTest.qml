@@ -1,0 +1,131 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The clock card over a state made here and a clock the test moves: the zone symbol and
+// badge, the time's size and refresh by the seconds setting, the date, and how it looks.
+Item {
+    id: root
+
+    width: 300
+    height: 300
+
+    CardTime { id: testTime }
+
+    Component {
+        id: cardComponent
+        Rectangle {
+            property alias card: card
+            property alias clockCard: card.clockCard
+            width: 95
+            height: 95
+            color: "black"
+            ClockCard {
+                id: card
+                anchors.fill: parent
+                accent: Appearance.systemColor("mint", true)
+                time: testTime
+            }
+        }
+    }
+    Component {
+        id: stateComponent
+        ClockCardState {}
+    }
+
+    TestCase {
+        name: "ClockCard"
+        when: windowShown
+
+        function makeCard(values, size) {
+            // 21:05:09 UTC on Monday 9 March 2026; the tests run in UTC.
+            testTime.current = new Date(Date.UTC(2026, 2, 9, 21, 5, 9))
+            const state = stateComponent.createObject(root, values)
+            const cell = createTemporaryObject(cardComponent, root, Object.assign({ clockCard: state }, size || {}))
+            verify(cell)
+            waitForRendering(cell)
+            return cell.card
+        }
+
+        function test_settings_data() {
+            return [
+                { tag: "local, 24-hour", utc: false, seconds: false, h24: true, symbol: "clock.fill", badge: "LOCAL", time: "21:05", size: 23, period: 20 },
+                { tag: "UTC with seconds", utc: true, seconds: true, h24: true, symbol: "globe", badge: "UTC", time: "21:05:09", size: 19, period: 1 },
+                { tag: "12-hour", utc: false, seconds: false, h24: false, symbol: "clock.fill", badge: "LOCAL", time: "9:05 PM", size: 23, period: 20 },
+            ]
+        }
+        function test_settings(data) {
+            const card = makeCard({ clockUsesUTC: data.utc, clockShowsSeconds: data.seconds, clockUses24Hour: data.h24 })
+            compare(findChild(card, "clockHeader").symbol, data.symbol)
+            compare(findChild(card, "clockHeader").title, "CLOCK")
+            compare(findChild(card, "clockZone").text, data.badge)
+            compare(findChild(card, "clockTime").text, data.time)
+            compare(findChild(card, "clockTime").font.pixelSize, data.size)
+            compare(findChild(card, "clockDate").text, "Mon, Mar 9")
+            compare(findChild(card, "clockTimeTick").period, data.period)
+            compare(findChild(card, "clockDateTick").period, 60)
+        }
+
+        function test_ticks() {
+            const card = makeCard({ clockShowsSeconds: true })
+            const time = findChild(card, "clockTime")
+            testTime.advance(1)
+            compare(time.text, "21:05:10")
+            // Without seconds: the minute shows at the next 20-second boundary.
+            card.clockCard.clockShowsSeconds = false
+            compare(time.text, "21:05")
+            testTime.advance(45)
+            compare(time.text, "21:05")
+            testTime.advance(6)
+            compare(time.text, "21:06")
+            // The date follows at the minute: midnight.
+            testTime.current = new Date(Date.UTC(2026, 2, 9, 23, 59, 59))
+            testTime.advance(1)
+            compare(findChild(card, "clockDate").text, "Tue, Mar 10")
+            // Hidden, neither clock runs.
+            card.visible = false
+            verify(!findChild(card, "clockTimeTick").running)
+            verify(!findChild(card, "clockDateTick").running)
+        }
+
+        function test_narrowNeverWraps() {
+            const card = makeCard({ clockShowsSeconds: true, clockUses24Hour: false }, { width: 60 })
+            const time = findChild(card, "clockTime")
+            compare(time.lineCount, 1)
+            verify(time.contentWidth <= time.width + 0.5)
+        }
+
+        function test_screenshots_data() {
+            return [
+                { tag: "small", width: 95, height: 95, seconds: false },
+                { tag: "medium-seconds", width: 214, height: 95, seconds: true },
+            ]
+        }
+        function test_screenshots(data) {
+            const card = makeCard({ clockShowsSeconds: data.seconds }, { width: data.width, height: data.height })
+            const image = grabImage(card.parent)
+            compare(image.width, data.width)
+            compare(image.height, data.height)
+            let white = 0
+            let mint = 0
+            for (let y = 0; y < image.height; ++y) {
+                for (let x = 0; x < image.width; ++x) {
+                    const c = image.pixel(x, y)
+                    if (c.r > 0.85 && c.g > 0.85 && c.b > 0.85)
+                        ++white
+                    if (c.g > 0.6 && c.r < 0.5)
+                        ++mint
+                }
+            }
+            verify(white > 30, "white pixels: " + white)
+            verify(mint > 5, "accent pixels: " + mint)
+            // The time sits at the bottom half of the card.
+            const time = findChild(card, "clockTime")
+            verify(time.y > data.height / 3)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/clock-" + data.tag + ".png")
+        }
+    }
+}
