@@ -4,6 +4,7 @@
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
 
 #include "AsyncTestSupport.h"
 
@@ -33,7 +34,7 @@ std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model, const 
         return {};
     }
     std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{u"module"_s, module}, {u"model"_s, QVariant::fromValue(static_cast<QObject *>(&model))}}));
+        {{u"module"_s, module}, {u"features"_s, QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
     auto *item = qobject_cast<QQuickItem *>(made.get());
     if (!item)
         return {};
