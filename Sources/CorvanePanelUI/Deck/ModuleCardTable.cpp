@@ -62,7 +62,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::firebaseDistribution, tap, "FirebaseDistributionCard", "", A::openDashboard, S::integrations},
     {M::computerAgent, face, "", "", A::openDashboard, S::extensions},
     {M::agentStatus, face, "", "", A::openDashboard, S::extensions},
-    {M::clipboardHistory, chrome, "ClipboardCard", "", A::none, {}},
+    {M::clipboardHistory, chrome, "ClipboardCard", "", A::none, {}, "clipboardCard"},
     {M::keepAwake, chrome, "KeepAwakeCard", "", A::none, {}, "systemCard"},
     {M::colorPicker, chrome, "ColorPickerCard", "", A::none, {}, "systemCard"},
     {M::bigCalendar, face, "", "", A::openDashboard, S::extensions},

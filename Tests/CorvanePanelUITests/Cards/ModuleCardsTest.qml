@@ -143,9 +143,9 @@ Item {
 
         function test_placeholderAndFace() {
             // A card view not built yet stands in with the module's title.
-            const clipboard = makeCard("clipboardHistory")
-            tryVerify(() => findChild(clipboard, "placeholderTitle") !== null)
-            compare(findChild(clipboard, "placeholderTitle").text, "Clipboard")
+            const shelf = makeCard("fileShelf")
+            tryVerify(() => findChild(shelf, "placeholderTitle") !== null)
+            compare(findChild(shelf, "placeholderTitle").text, "File shelf")
             // The face: the upper-case title in the accent; an empty value line hides.
             const battery = makeCard("battery")
             const header = findChild(battery, "faceHeader")

@@ -59,6 +59,7 @@ private Q_SLOTS:
         QTest::newRow("quick toggles") << u"quickToggles"_s << u"QuickTogglesCard"_s;
         QTest::newRow("system monitor") << u"systemMonitor"_s << u"SystemMonitorCard"_s;
         QTest::newRow("weather") << u"weather"_s << u"WeatherCard"_s;
+        QTest::newRow("clipboard") << u"clipboardHistory"_s << u"ClipboardCard"_s;
     }
     void cardsOnTheModel()
     {
@@ -94,6 +95,31 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(stop, "clicked"));
         QTRY_VERIFY(!model.keepAwakeUntil());
         QCOMPARE(childText(card, u"keepAwakeState"_s), u"OFF"_s);
+    }
+
+    void clipboardFollowsTheModel()
+    {
+        AppModel model(std::make_unique<FakeAppModelFactory>());
+        AsyncTestSupport::settle();
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"clipboardHistory"_s);
+        QVERIFY(cell);
+        auto *card = cell->property("cardView").value<QQuickItem *>();
+        QVERIFY(card);
+        ClipboardClip first;
+        first.text = u"first"_s;
+        ClipboardClip second;
+        second.text = u"https://example.org"_s;
+        model.setClipboardClips({first, second});
+        QCOMPARE(card->property("count").toInt(), 2);
+        QCOMPARE(card->property("clips").toList().size(), 2);
+        // The clear confirmation's action reaches the model.
+        auto *clear = card->findChild<QObject *>(u"clipboardConfirmClear"_s);
+        QVERIFY(clear);
+        QVERIFY(QMetaObject::invokeMethod(clear, "clicked"));
+        QTRY_VERIFY(model.clipboardClips().isEmpty());
+        QCOMPARE(card->property("count").toInt(), 0);
+        QVERIFY(card->findChild<QQuickItem *>(u"clipboardEmpty"_s)->isVisible());
     }
 
     void systemMonitorShowsTheModelsSamples()

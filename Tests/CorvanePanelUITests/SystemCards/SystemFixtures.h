@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanePanelUI/Cards/System/ClipboardCardLogic.h"
 #include "CorvaneModels/Information/WeatherSnapshot.h"
 #include "CorvaneServices/Desktop/QuickToggleState.h"
 #include "CorvaneServices/Monitor/SystemSample.h"
@@ -39,6 +40,35 @@ public:
                             fields.value(QStringLiteral("down")).toDouble(), fields.value(QStringLiteral("up")).toDouble()});
         }
         return QVariant::fromValue(samples);
+    }
+
+    /// A clipboard history from texts, newest first, copied a minute apart from now on back.
+    Q_INVOKABLE static QVariant clips(const QStringList &texts)
+    {
+        QList<ClipboardClip> clips;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (const QString &text : texts) {
+            ClipboardClip clip;
+            clip.text = text;
+            clip.copiedAt = now.addSecs(-60 * clips.size());
+            clips.append(clip);
+        }
+        return QVariant::fromValue(clips);
+    }
+
+    /// The history without its first clip, as the model leaves it after a removal.
+    Q_INVOKABLE static QVariant droppingFirst(const QVariant &clips)
+    {
+        return QVariant::fromValue(ClipboardCardLogic::clipsOf(clips).mid(1));
+    }
+    /// The history with a new clip of `text` first.
+    Q_INVOKABLE static QVariant adding(const QVariant &clips, const QString &text)
+    {
+        QList<ClipboardClip> list = ClipboardCardLogic::clipsOf(clips);
+        ClipboardClip clip;
+        clip.text = text;
+        list.prepend(clip);
+        return QVariant::fromValue(list);
     }
 
     /// A forecast for Lisbon at 20 °C (H 24, L 17), humidity 64.5 %, wind 5 m/s, eight hours

@@ -1,0 +1,101 @@
+#include "ClipboardCardLogic.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ClipboardCard", text);
+}
+
+} // namespace
+
+QList<ClipboardClip> ClipboardCardLogic::clipsOf(const QVariant &clips)
+{
+    if (clips.canConvert<QList<ClipboardClip>>())
+        return clips.value<QList<ClipboardClip>>();
+    QList<ClipboardClip> list;
+    for (const QVariant &clip : clips.toList())
+        if (clip.canConvert<ClipboardClip>())
+            list.append(clip.value<ClipboardClip>());
+    return list;
+}
+
+int ClipboardCardLogic::count(const QVariant &clips)
+{
+    return int(clipsOf(clips).size());
+}
+
+QVariantList ClipboardCardLogic::filtered(const QVariant &clips, const QString &query)
+{
+    // Only spaces and tabs are trimmed: a line break typed into the query is part of it.
+    qsizetype first = 0;
+    qsizetype last = query.size();
+    while (first < last && (query[first] == u' ' || query[first] == u'\t'))
+        ++first;
+    while (last > first && (query[last - 1] == u' ' || query[last - 1] == u'\t'))
+        --last;
+    const QStringView needle = QStringView(query).sliced(first, last - first);
+    QVariantList rows;
+    for (const ClipboardClip &clip : clipsOf(clips))
+        if (needle.isEmpty() || clip.text.contains(needle, Qt::CaseInsensitive))
+            rows.append(QVariant::fromValue(clip));
+    return rows;
+}
+
+QString ClipboardCardLogic::preview(const ClipboardClip &clip)
+{
+    static const QRegularExpression space(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
+    QString line = clip.text.split(space, Qt::SkipEmptyParts).join(u' ');
+    if (clip.isLink()) {
+        line.remove(u"https://"_s);
+        line.remove(u"http://"_s);
+    }
+    return line;
+}
+
+QString ClipboardCardLogic::symbol(const ClipboardClip &clip, bool copied)
+{
+    if (copied)
+        return u"checkmark"_s;
+    return clip.isLink() ? u"link"_s : u"text.alignleft"_s;
+}
+
+QString ClipboardCardLogic::accessibleName(const ClipboardClip &clip)
+{
+    return tr("Copy %1: %2").arg(clip.isLink() ? tr("link") : tr("text"), clip.text.left(80));
+}
+
+QString ClipboardCardLogic::noMatchText(const QString &query)
+{
+    return tr("No copies match “%1”.").arg(query);
+}
+
+QString ClipboardCardLogic::clearMessage(int count)
+{
+    return tr("Removes all %1 saved copies. This can't be undone.").arg(count);
+}
+
+QString ClipboardCardLogic::ageText(const QDateTime &copiedAt, const QDateTime &now)
+{
+    const qint64 seconds = std::max<qint64>(0, copiedAt.secsTo(now));
+    if (seconds < 1)
+        return tr("now");
+    if (seconds < 60)
+        return tr("%1s ago").arg(seconds);
+    if (seconds < 3600)
+        return tr("%1m ago").arg(seconds / 60);
+    if (seconds < 86400)
+        return tr("%1h ago").arg(seconds / 3600);
+    return tr("%1d ago").arg(seconds / 86400);
+}
+
+QString ClipboardCardLogic::firstID(const QVariant &clips)
+{
+    const QList<ClipboardClip> list = clipsOf(clips);
+    return list.isEmpty() ? QString() : QmlValue::toQml(list.first().id);
+}
