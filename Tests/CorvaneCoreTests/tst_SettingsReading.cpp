@@ -44,6 +44,7 @@ struct SettingsFixture {
 /// two markers of the module-list corrections.
 const QStringList writtenOnEveryLaunch{
     u"cameraOverlayReverted"_s,
+    u"currencyConverterTarget"_s,
     u"floatingLyricsColorChoice"_s,
     u"floatingLyricsCustomColorHex"_s,
     u"floatingLyricsFontDesign"_s,

@@ -33,10 +33,14 @@ DashboardPage {
     }
 
     // Taken once the change is told everywhere, as taking it changes it again.
-    // qmllint disable use-proper-function
-    onPendingModuleChanged: Qt.callLater(takePendingEditor)
-    Component.onCompleted: Qt.callLater(takePendingEditor)
-    // qmllint enable use-proper-function
+    onPendingModuleChanged: takeLater.restart()
+    Component.onCompleted: takeLater.restart()
+
+    Timer {
+        id: takeLater
+        interval: 0
+        onTriggered: extensions.takePendingEditor()
+    }
 
     eyebrow: "CUSTOMIZE"
     title: qsTr("Extensions")

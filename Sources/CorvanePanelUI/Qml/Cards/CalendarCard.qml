@@ -124,6 +124,12 @@ Item {
                 duration: DeckMotion.state.duration
             }
 
+            Timer {
+                id: jumpLater
+                interval: 0
+                onTriggered: paged.jump()
+            }
+
             ListView {
                 id: pager
                 objectName: "calendarPager"
@@ -140,9 +146,7 @@ Item {
                 // At most seven pages: all of them are kept built.
                 cacheBuffer: Math.max(0, carousel.count * width)
                 // Every page is as wide as the pager.
-                // qmllint disable use-proper-function
-                onWidthChanged: if (!scrollAnimation.running) Qt.callLater(paged.jump)
-                // qmllint enable use-proper-function
+                onWidthChanged: if (!scrollAnimation.running) jumpLater.restart()
                 onMovementEnded: paged.pageIndex = indexAt(contentX + width / 2, height / 2)
                 delegate: Item {
                     id: slot

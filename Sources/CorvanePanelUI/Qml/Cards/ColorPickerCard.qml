@@ -24,7 +24,7 @@ Item {
     // Each confirmation lasts from its own start; an older one never clears a newer text.
     function confirm(hex: string) {
         copiedHex = hex
-        const reset = confirmationComponent.createObject(card, { hex: hex })
+        const reset = confirmationComponent.createObject(card, { hex: hex }) as Timer
         reset.start()
     }
 

@@ -173,6 +173,7 @@ Item {
                 font.pixelSize: 8
             }
             Row {
+                id: details
                 readonly property string humidity: WeatherCardLogic.humidityText(card.weather)
                 readonly property string wind: WeatherCardLogic.windText(card.weather, card.fahrenheit)
                 objectName: "weatherDetails"
@@ -180,16 +181,16 @@ Item {
                 topPadding: 2
                 spacing: 8
                 Row {
-                    visible: parent.humidity !== ""
+                    visible: details.humidity !== ""
                     spacing: 2
                     Symbol { name: "humidity.fill"; size: 8; color: card.secondary }
-                    Text { text: parent.parent.humidity; textFormat: Text.PlainText; color: card.secondary; font.pixelSize: 8 }
+                    Text { text: details.humidity; textFormat: Text.PlainText; color: card.secondary; font.pixelSize: 8 }
                 }
                 Row {
-                    visible: parent.wind !== ""
+                    visible: details.wind !== ""
                     spacing: 2
                     Symbol { name: "wind"; size: 8; color: card.secondary }
-                    Text { text: parent.parent.wind; textFormat: Text.PlainText; color: card.secondary; font.pixelSize: 8 }
+                    Text { text: details.wind; textFormat: Text.PlainText; color: card.secondary; font.pixelSize: 8 }
                 }
             }
         }

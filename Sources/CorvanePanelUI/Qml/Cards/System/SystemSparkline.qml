@@ -7,7 +7,8 @@ import Corvane.PanelUI
 Shape {
     id: sparkline
 
-    property list<real> values
+    // Numbers from the C++ helpers; qmllint reads their QList<double> answers as one number.
+    property var values: []
     property real ceiling: 100
     property color tint: "white"
 
