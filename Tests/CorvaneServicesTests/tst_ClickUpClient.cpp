@@ -88,7 +88,8 @@ private slots:
                                               + clickUpTaskJson(u"shared"_s, "\"1700000000000\"", "low") + "]}");
             return LoopbackResponse::json("{\"tasks\":[" + clickUpTaskJson(u"shared"_s) + ','
                                           + clickUpTaskJson(u"undated"_s, "null", "URGENT") + ','
-                                          + clickUpTaskJson(u"letters"_s, "\"soon\"") + "]}");
+                                          + clickUpTaskJson(u"letters"_s, "\"soon\"") + ',' + clickUpTaskJson(u"infinite"_s, "\"inf\"")
+                                          + ',' + clickUpTaskJson(u"empty"_s, "\"\"") + "]}");
         }));
         const ClickUpClient client(m_server.url());
         const std::optional<QList<ClickUpTask>> tasks = QCoro::waitFor(client.tasks(u"pk_secret"_s));
@@ -96,7 +97,7 @@ private slots:
         QStringList ids;
         for (const ClickUpTask &task : *tasks)
             ids << task.id;
-        QCOMPARE(ids, (QStringList{u"shared"_s, u"late"_s, u"undated"_s, u"letters"_s}));
+        QCOMPARE(ids, (QStringList{u"shared"_s, u"late"_s, u"undated"_s, u"letters"_s, u"infinite"_s, u"empty"_s}));
         QCOMPARE(tasks->first().workspace, u"Team 0"_s);
         QCOMPARE(tasks->first().dueDate, QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20), QTimeZone::utc()));
         QCOMPARE(tasks->first().priority, std::optional<QString>(u"low"_s));

@@ -89,6 +89,14 @@ private slots:
         QCOMPARE(variables.value("until"_L1).toString(), u"2026-12-15"_s);
     }
 
+    void accountIdentifierStaysOneSegment()
+    {
+        m_server.setHandler([](const LoopbackRequest &) { return LoopbackResponse::json(R"({"success":true,"result":[]})"); });
+        const CloudflareClient client(m_server.url(u"/client/v4"));
+        QVERIFY(QCoro::waitFor(client.pagesProjects(u"../zones?x="_s, u"t"_s)));
+        QCOMPARE(m_server.requests().first().path, u"/client/v4/accounts/..%2Fzones%3Fx%3D/pages/projects?per_page=50"_s);
+    }
+
     void failedReplies_data()
     {
         QTest::addColumn<LoopbackResponse>("reply");

@@ -102,8 +102,10 @@ QCoro::Task<std::optional<QList<CloudflareOption>>> CloudflareClient::accounts(Q
 QCoro::Task<std::optional<QList<CloudflareOption>>> CloudflareClient::pagesProjects(QString accountID, QString token,
                                                                                     CancellationToken cancel) const
 {
-    // The account identifier is sent as it is; it comes from the service's own account list.
-    const QUrl url(m_api.toString() + u"/accounts/"_s + accountID + u"/pages/projects?per_page=50"_s);
+    // A stored selection is outside text: encoded as one segment it cannot change the endpoint,
+    // and a real identifier (hex digits) goes out unchanged.
+    const QUrl url(m_api.toString() + u"/accounts/"_s + WebClient::pathSegment(accountID) + u"/pages/projects?per_page=50"_s,
+                   QUrl::StrictMode);
     const std::optional<QByteArray> body = co_await cloudflareCall(url, std::nullopt, std::move(token), std::move(cancel));
     co_return body ? parseOptions(*body, "name"_L1) : std::nullopt;
 }
@@ -120,7 +122,7 @@ QCoro::Task<std::optional<CloudflareDeployment>> CloudflareClient::latestDeploym
                                                                                     QString token,
                                                                                     CancellationToken cancel) const
 {
-    const QUrl url(m_api.toString() + u"/accounts/"_s + accountID + u"/pages/projects/"_s
+    const QUrl url(m_api.toString() + u"/accounts/"_s + WebClient::pathSegment(accountID) + u"/pages/projects/"_s
                        + WebClient::pathSegment(project) + u"/deployments?env=production&per_page=1"_s,
                    QUrl::StrictMode);
     const std::optional<QByteArray> body = co_await cloudflareCall(url, std::nullopt, std::move(token), std::move(cancel));
