@@ -22,6 +22,9 @@ QCoro::Task<std::optional<QByteArray>> cloudflareCall(QUrl url, std::optional<QJ
     // A credential header: redirects stay on the API's own origin.
     request.credentials = {{"Authorization", "Bearer " + token.toUtf8()}};
     request.token = cancel;
+    // The API's own allowance, not the shared session's shorter one: analytics queries can be slow.
+    request.limits.request = std::chrono::seconds(60);
+    request.limits.resource = std::chrono::seconds(60);
     QByteArray verb = "GET";
     QByteArray payload;
     if (body) {
