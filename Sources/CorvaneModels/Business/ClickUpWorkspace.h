@@ -1,7 +1,17 @@
 #pragma once
 
-/// One ClickUp workspace of the user.
-/// Its members come with the feature that fills it; until then it carries none.
+#include <QtCore/QHashFunctions>
+#include <QtCore/QString>
+
+/// One ClickUp workspace of the user (the service calls it a team).
 struct ClickUpWorkspace {
+    QString id;   ///< decimal number in text form, as the service gives it
+    QString name;
+
     friend bool operator==(const ClickUpWorkspace &, const ClickUpWorkspace &) = default;
 };
+
+[[nodiscard]] inline size_t qHash(const ClickUpWorkspace &workspace, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, workspace.id, workspace.name);
+}
