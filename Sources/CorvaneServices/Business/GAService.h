@@ -3,6 +3,11 @@
 #include "CorvaneModels/Business/GABreakdown.h"
 #include "CorvaneModels/Business/GAMetrics.h"
 #include "CorvaneModels/Business/GARow.h"
+#include "CorvaneModels/Business/GASnapshot.h"
+#include "CorvanePlatform/Core/Expected.h"
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QUrl>
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QDateTime>
@@ -17,6 +22,27 @@
 /// strictly: a missing required key or a value of the wrong JSON type makes the whole answer
 /// unreadable (absent), never a zero; single rows that do not fit are skipped.
 namespace GAService {
+
+/// Why no snapshot came; the model chooses the words.
+enum class Failure {
+    unauthorized, ///< the Data API answered 401 or 403
+    network,      ///< anything else: no answer, another status, an unusable answer
+};
+
+/// The OAuth scope asked for with the service-account key: read-only analytics.
+inline constexpr QStringView readOnlyScope = u"https://www.googleapis.com/auth/analytics.readonly";
+
+/// Where the Data API answers.
+[[nodiscard]] QUrl defaultBase();
+
+/// The numeric property ID in what the user typed ("properties/" prefixes and blanks around
+/// it removed), or none when it is empty, longer than 20 characters or not all numeric.
+[[nodiscard]] std::optional<QString> normalizedPropertyID(const QString &typed);
+
+/// One refresh: the totals, the last 30 minutes, the pages read now and the week's
+/// breakdowns, asked for at once with the access `token`. A failed week leaves the snapshot
+/// without a breakdown; any other failure fails it.
+QCoro::Task<Expected<GASnapshot, Failure>> snapshot(QString propertyID, QString token, QUrl base = defaultBase());
 
 /// One row of a report answer: the dimension texts and the metric texts as the service sent them.
 struct ReportRow {
