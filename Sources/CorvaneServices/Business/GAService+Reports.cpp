@@ -1,17 +1,13 @@
 #include "GAService.h"
 
+#include "NumberText.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
-#include <algorithm>
-#include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <locale.h>
 
 using namespace Qt::StringLiterals;
 
@@ -97,16 +93,10 @@ QList<GARow> labelledRows(const QList<ReportRow> &rows)
 
 std::optional<qint64> decimalValue(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    if (bytes.isEmpty() || bytes.contains('\0') || std::strchr(" \t\n\v\f\r", bytes.front()))
+    const std::optional<double> number = NumberText::decimal(text);
+    if (!number)
         return std::nullopt;
-    // The service writes numbers the C way whatever the user's locale is.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    char *end = nullptr;
-    const double number = strtod_l(bytes.constData(), &end, cLocale);
-    if (end != bytes.constData() + bytes.size() || !std::isfinite(number))
-        return std::nullopt;
-    const double truncated = std::trunc(number);
+    const double truncated = std::trunc(*number);
     // 2^63 itself is already past the range.
     if (truncated >= 9223372036854775808.0 || truncated < -9223372036854775808.0)
         return std::nullopt;
@@ -115,20 +105,7 @@ std::optional<qint64> decimalValue(const QString &text)
 
 std::optional<qint64> integerValue(const QString &text)
 {
-    QByteArray bytes = text.toLatin1();
-    if (text.isEmpty() || bytes.size() != text.size())
-        return std::nullopt;
-    const bool plus = bytes.front() == '+';
-    const char *begin = bytes.constData() + (plus ? 1 : 0);
-    const char *end = bytes.constData() + bytes.size();
-    const char *digits = begin + (*begin == '-' && !plus ? 1 : 0);
-    if (digits == end || !std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    qint64 value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
+    return NumberText::integer(text);
 }
 
 std::optional<QList<ReportRow>> rows(QByteArrayView answer)
