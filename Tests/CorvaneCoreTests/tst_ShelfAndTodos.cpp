@@ -309,6 +309,28 @@ void tst_ShelfAndTodos::todos_data()
                QCOMPARE(ids(m.todoItems()), (QStringList{u"late"_s, u"dated"_s, u"early"_s}));
                QCOMPARE(stored.items, std::optional<QList<TodoItem>>(m.todoItems()));
            });
+    QTest::newRow("the card's clear removes the done tasks of the list it shows only")
+        << TodoSeed([filled](AppModel &m) {
+               filled(m);
+               m.editTodoItems([](QList<TodoItem> &items) { items.append(item(u"homeDone"_s, u"home"_s, true)); });
+           })
+        << TodoAction([](AppModel &m) { m.clearActiveListCompletedTodos(); }) << true
+        << TodoCheck([](AppModel &m, const StoredTodos &stored) {
+               // No list chosen: the card shows the first list, "work".
+               QCOMPARE(ids(m.todoItems()), (QStringList{u"late"_s, u"dated"_s, u"early"_s, u"homeDone"_s}));
+               QCOMPARE(stored.items, std::optional<QList<TodoItem>>(m.todoItems()));
+           });
+    QTest::newRow("the card's add goes to the list it shows")
+        << TodoSeed([filled](AppModel &m) {
+               filled(m);
+               m.setActiveTodoListID(u"gone"_s);
+           })
+        << TodoAction([](AppModel &m) { m.addActiveListTodo(u" Milk "_s); }) << true
+        << TodoCheck([](AppModel &m, const StoredTodos &) {
+               QCOMPARE(m.todoItems().last().title, u"Milk"_s);
+               QCOMPARE(m.todoItems().last().listID, u"work"_s);
+               QCOMPARE(m.activeTodoList()->id, u"work"_s);
+           });
     QTest::newRow("moving to a list no list has keeps the item")
         << filled << TodoAction([](AppModel &m) { m.moveTodo(u"late"_s, u"someday"_s); }) << true
         << TodoCheck([](AppModel &m, const StoredTodos &) {

@@ -45,7 +45,6 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
     , m_rootModel(std::make_unique<NotchRootModel>())
     , m_deckTarget(std::make_unique<AppModelDeckTarget>(model))
 {
-    m_rootModel->setAppModel(&m_model);
     m_rootModel->setSpectrumSource(&m_model.audioSpectrumService());
     m_powerProfiles->start();
     // The desktop's reduce-motion switch changes how every panel lays out.

@@ -332,8 +332,8 @@ void AppModel::updateFocusDuration(double minutes)
     const double seconds = FocusTimeline::clampedDuration(minutes);
     if (seconds == focusDuration())
         return;
-    focusTask.cancel();
-    focusTask = {};
+    m_focusTask.cancel();
+    m_focusTask = {};
     setFocusEnd(std::nullopt);
     storeFocusDuration(seconds);
 }

@@ -424,6 +424,7 @@ void AppModel::readMarketsBooksTodosAndQuran()
     setCryptoIDs(nonEmptyTexts(read, u"cryptoIDs"_s, {u"bitcoin"_s, u"ethereum"_s, u"solana"_s}));
     AppModelState::setCurrencyBase(read.text(u"currencyBase"_s, u"USD"_s));
     setCurrencySymbols(nonEmptyTexts(read, u"currencySymbols"_s, {u"EUR"_s, u"GBP"_s, u"MYR"_s, u"JPY"_s}));
+    setCurrencyConverterTarget(read.text(u"currencyConverterTarget"_s, u"MYR"_s));
     // One bad element makes a whole list unreadable: a copy is kept before the user starts over.
     setReadingBooks(read.decodedKeepingUnreadable<QList<ReadingBook>>(u"readingBooks"_s).value_or(QList<ReadingBook>()));
     setActiveBookID(read.optionalText(u"activeBookID"_s));

@@ -13,6 +13,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 
 #include <algorithm>
 
@@ -120,15 +121,7 @@ QString AppModel::shareShelfItems(const QList<QUrl> &urls, bool airDrop)
 
 std::optional<TodoList> AppModel::activeTodoList() const
 {
-    const QList<TodoList> &lists = todoLists();
-    if (const std::optional<QString> &active = activeTodoListID()) {
-        const auto found = std::find_if(lists.cbegin(), lists.cend(), [&active](const TodoList &list) { return list.id == *active; });
-        if (found != lists.cend())
-            return *found;
-    }
-    if (lists.isEmpty())
-        return std::nullopt;
-    return lists.constFirst();
+    return TodoStore::activeList(todoLists(), activeTodoListID());
 }
 
 QVariant AppModel::qmlActiveTodoList() const
@@ -195,6 +188,26 @@ void AppModel::clearCompletedTodos()
     if (std::none_of(todoItems().cbegin(), todoItems().cend(), done))
         return;
     editTodoItems([&done](QList<TodoItem> &items) { items.removeIf(done); });
+    persistTodos();
+}
+
+void AppModel::addActiveListTodo(const QString &title)
+{
+    const std::optional<TodoList> list = activeTodoList();
+    addTodo(title, list ? std::optional<QString>(list->id) : std::nullopt);
+}
+
+void AppModel::clearActiveListCompletedTodos()
+{
+    // Only what the card counted in its confirmation: the done tasks of the list it shows.
+    QSet<QString> done;
+    for (const TodoItem &item : TodoStore::shown(todoItems(), todoLists(), activeTodoListID())) {
+        if (item.isDone)
+            done.insert(item.id);
+    }
+    if (done.isEmpty())
+        return;
+    editTodoItems([&done](QList<TodoItem> &items) { items.removeIf([&done](const TodoItem &item) { return done.contains(item.id); }); });
     persistTodos();
 }
 

@@ -844,6 +844,11 @@ public:
     Q_INVOKABLE void toggleTodo(const QString &id);
     Q_INVOKABLE void deleteTodo(const QString &id);
     Q_INVOKABLE void clearCompletedTodos();
+    /// The to-do card's add: to the list activeTodoList() names (the model's choice without
+    /// lists), so the new task shows on the card.
+    Q_INVOKABLE void addActiveListTodo(const QString &title);
+    /// Removes the done tasks of the list the card shows, those its confirmation counted.
+    Q_INVOKABLE void clearActiveListCompletedTodos();
     /// Files the item under `listID`, which need not name an existing list.
     Q_INVOKABLE void moveTodo(const QString &id, const QString &listID);
     void persistTodos();

@@ -28,6 +28,8 @@ RowLayout {
         ToolTip.delay: 600
         onClicked: row.linkEditor.openShortcut(row.link)
 
+        // The favicon inside the content is named so the row can show its loading state.
+        // qmllint disable deferred-property-id
         contentItem: Item {
             Image {
                 id: favicon

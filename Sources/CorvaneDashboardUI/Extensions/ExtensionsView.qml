@@ -33,8 +33,10 @@ DashboardPage {
     }
 
     // Taken once the change is told everywhere, as taking it changes it again.
+    // qmllint disable use-proper-function
     onPendingModuleChanged: Qt.callLater(takePendingEditor)
     Component.onCompleted: Qt.callLater(takePendingEditor)
+    // qmllint enable use-proper-function
 
     eyebrow: "CUSTOMIZE"
     title: qsTr("Extensions")
@@ -86,6 +88,8 @@ DashboardPage {
         background: null
         onClosed: extensions.editedModule = ""
 
+        // The sheet's loader is named so the page can hand it the edited module.
+        // qmllint disable deferred-property-id
         contentItem: Loader {
             id: sheetLoader
 

@@ -203,7 +203,7 @@ DashboardPage {
             DashboardButton {
                 objectName: "cancelRestore"
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: confirmation.close()
             }
         }
     }

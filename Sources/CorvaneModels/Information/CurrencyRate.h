@@ -4,12 +4,20 @@
 #include <QtCore/QString>
 
 #include "CorvanePlatform/Json/Field.h"
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 #include <tuple>
 
 /// One exchange rate from the base currency; identified by its symbol.
 struct CurrencyRate {
+    Q_GADGET
+    QML_VALUE_TYPE(currencyRate)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(double rate MEMBER rate CONSTANT FINAL)
+
+public:
     QString symbol; ///< the target currency's code, upper-case
     double rate = 0; ///< units of the target currency for one unit of the base
 

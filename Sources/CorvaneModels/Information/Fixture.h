@@ -4,6 +4,8 @@
 #include <QtCore/QString>
 
 #include "CorvanePlatform/Json/Field.h"
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QUrl>
 
@@ -12,6 +14,30 @@
 
 /// One match of the followed league.
 struct Fixture {
+    Q_GADGET
+    QML_VALUE_TYPE(fixture)
+    Q_PROPERTY(QDateTime date MEMBER date CONSTANT FINAL)
+    Q_PROPERTY(QString home MEMBER home CONSTANT FINAL)
+    Q_PROPERTY(QString away MEMBER away CONSTANT FINAL)
+    Q_PROPERTY(QString homeName MEMBER homeName CONSTANT FINAL)
+    Q_PROPERTY(QString awayName MEMBER awayName CONSTANT FINAL)
+    Q_PROPERTY(QVariant venue READ qmlVenue CONSTANT FINAL)
+    Q_PROPERTY(QVariant homeLogo READ qmlHomeLogo CONSTANT FINAL)
+    Q_PROPERTY(QVariant awayLogo READ qmlAwayLogo CONSTANT FINAL)
+    Q_PROPERTY(QVariant homeScore READ qmlHomeScore CONSTANT FINAL)
+    Q_PROPERTY(QVariant awayScore READ qmlAwayScore CONSTANT FINAL)
+    Q_PROPERTY(QVariant liveDetail READ qmlLiveDetail CONSTANT FINAL)
+    Q_PROPERTY(QVariant finished READ qmlFinished CONSTANT FINAL)
+
+    [[nodiscard]] QVariant qmlVenue() const { return QmlValue::toQml(venue); }
+    [[nodiscard]] QVariant qmlHomeLogo() const { return QmlValue::toQml(homeLogo); }
+    [[nodiscard]] QVariant qmlAwayLogo() const { return QmlValue::toQml(awayLogo); }
+    [[nodiscard]] QVariant qmlHomeScore() const { return QmlValue::toQml(homeScore); }
+    [[nodiscard]] QVariant qmlAwayScore() const { return QmlValue::toQml(awayScore); }
+    [[nodiscard]] QVariant qmlLiveDetail() const { return QmlValue::toQml(liveDetail); }
+    [[nodiscard]] QVariant qmlFinished() const { return QmlValue::toQml(finished); }
+
+public:
     QDateTime date; ///< kick-off
     QString home; ///< the home club's short code
     QString away; ///< the away club's short code

@@ -5,6 +5,8 @@
 
 #include "BookResult.h"
 #include "CorvanePlatform/Json/Field.h"
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QUrl>
@@ -14,6 +16,21 @@
 
 /// A book on the reading shelf; identified by bookID. The shelf is stored under "readingBooks".
 struct ReadingBook {
+    Q_GADGET
+    QML_VALUE_TYPE(readingBook)
+    Q_PROPERTY(QString bookID MEMBER bookID CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QString author MEMBER author CONSTANT FINAL)
+    Q_PROPERTY(double totalPages READ qmlTotalPages CONSTANT FINAL)
+    Q_PROPERTY(double currentPage READ qmlCurrentPage CONSTANT FINAL)
+    Q_PROPERTY(QVariant coverURL READ qmlCoverURL CONSTANT FINAL)
+    Q_PROPERTY(QDateTime updatedAt MEMBER updatedAt CONSTANT FINAL)
+
+    [[nodiscard]] double qmlTotalPages() const { return QmlValue::toQml(totalPages); }
+    [[nodiscard]] double qmlCurrentPage() const { return QmlValue::toQml(currentPage); }
+    [[nodiscard]] QVariant qmlCoverURL() const { return QmlValue::toQml(coverURL); }
+
+public:
     QString bookID;
     QString title;
     QString author;

@@ -4,6 +4,8 @@
 #include <QtCore/QString>
 
 #include "CorvanePlatform/Json/Field.h"
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 #include <QtCore/QDateTime>
 #include "TodoPriority.h"
 
@@ -12,6 +14,24 @@
 
 /// One to-do task; identified by its id (upper-case UUID text).
 struct TodoItem {
+    Q_GADGET
+    QML_VALUE_TYPE(todoItem)
+    Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QVariant notes READ qmlNotes CONSTANT FINAL)
+    Q_PROPERTY(QVariant dueDate READ qmlDueDate CONSTANT FINAL)
+    Q_PROPERTY(QString priority READ qmlPriority CONSTANT FINAL)
+    Q_PROPERTY(QString listID MEMBER listID CONSTANT FINAL)
+    Q_PROPERTY(bool isDone MEMBER isDone CONSTANT FINAL)
+    Q_PROPERTY(QDateTime createdAt MEMBER createdAt CONSTANT FINAL)
+    Q_PROPERTY(QVariant completedAt READ qmlCompletedAt CONSTANT FINAL)
+
+    [[nodiscard]] QVariant qmlNotes() const { return QmlValue::toQml(notes); }
+    [[nodiscard]] QVariant qmlDueDate() const { return QmlValue::toQml(dueDate); }
+    [[nodiscard]] QString qmlPriority() const { return QmlValue::toQml(priority); }
+    [[nodiscard]] QVariant qmlCompletedAt() const { return QmlValue::toQml(completedAt); }
+
+public:
     QString id;
     QString title;
     std::optional<QString> notes;

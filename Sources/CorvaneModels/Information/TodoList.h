@@ -4,12 +4,21 @@
 #include <QtCore/QString>
 
 #include "CorvanePlatform/Json/Field.h"
+#include <QtQmlIntegration/qqmlintegration.h>
+#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 #include <tuple>
 
 /// One named to-do list.
 struct TodoList {
+    Q_GADGET
+    QML_VALUE_TYPE(todoList)
+    Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+
+public:
     QString id;
     QString name;
     QString symbol; ///< symbol name standing for the list

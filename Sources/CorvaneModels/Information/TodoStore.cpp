@@ -15,6 +15,24 @@ QList<TodoItem> items(QList<TodoItem> all, const std::optional<QString> &listID)
     return all;
 }
 
+std::optional<TodoList> activeList(const QList<TodoList> &lists, const std::optional<QString> &activeID)
+{
+    if (activeID) {
+        const auto found = std::find_if(lists.cbegin(), lists.cend(), [&activeID](const TodoList &list) { return list.id == *activeID; });
+        if (found != lists.cend())
+            return *found;
+    }
+    if (lists.isEmpty())
+        return std::nullopt;
+    return lists.constFirst();
+}
+
+QList<TodoItem> shown(const QList<TodoItem> &all, const QList<TodoList> &lists, const std::optional<QString> &activeID)
+{
+    const std::optional<TodoList> list = activeList(lists, activeID);
+    return sorted(items(all, list ? std::optional<QString>(list->id) : std::nullopt));
+}
+
 QList<TodoItem> incomplete(QList<TodoItem> all)
 {
     all.removeIf([](const TodoItem &item) { return item.isDone; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TodoItem.h"
+#include "TodoList.h"
 #include "TodoStats.h"
 
 #include <QtCore/QDateTime>
@@ -16,6 +17,13 @@ namespace TodoStore {
 
 /// The items of list `listID` in their given order; all items when no list is named.
 [[nodiscard]] QList<TodoItem> items(QList<TodoItem> all, const std::optional<QString> &listID);
+/// The list the to-do card shows: the one named `activeID` when it exists, else the first;
+/// none without lists.
+[[nodiscard]] std::optional<TodoList> activeList(const QList<TodoList> &lists, const std::optional<QString> &activeID);
+/// The items of that list in display order; every item only when there are no lists, so the
+/// card's list name, its tasks and what it adds and clears always agree.
+[[nodiscard]] QList<TodoItem> shown(const QList<TodoItem> &all, const QList<TodoList> &lists,
+                                    const std::optional<QString> &activeID);
 /// The open items in their given order.
 [[nodiscard]] QList<TodoItem> incomplete(QList<TodoItem> all);
 /// Display order: open before done, then by due date (undated last), then by creation time;

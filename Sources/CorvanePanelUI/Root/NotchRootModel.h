@@ -59,9 +59,6 @@ class NotchRootModel : public NotchRootState
     Q_PROPERTY(bool showsLyricsFocus MEMBER m_showsLyricsFocus NOTIFY expandedContentChanged FINAL)
     /// The raw values of the modules switched on, in the deck's order.
     Q_PROPERTY(QStringList enabledModules MEMBER m_enabledModules NOTIFY expandedContentChanged FINAL)
-    /// The application's central model, for the views that read it whole (media, lyrics, cards);
-    /// null where the panel runs without one (tests of the root view alone).
-    Q_PROPERTY(QObject *appModel READ appModel CONSTANT FINAL)
     // The welcome's glance.
     /// The next prayer: {name, time (as the prayer settings show it), symbol}; undefined when
     /// none is known.
@@ -72,9 +69,6 @@ class NotchRootModel : public NotchRootState
 public:
     using NotchRootState::NotchRootState;
 
-    [[nodiscard]] QObject *appModel() const { return m_appModel; }
-    /// Set once, before the views are made.
-    void setAppModel(QObject *model) { m_appModel = model; }
     [[nodiscard]] QObject *spectrumSource() const { return m_spectrumSource; }
     /// Set once, before the views are made.
     void setSpectrumSource(QObject *source) { m_spectrumSource = source; }
@@ -130,7 +124,6 @@ private:
     bool m_showsTrackDetails = false;
     bool m_showsLyricsFocus = false;
     QStringList m_enabledModules;
-    QObject *m_appModel = nullptr;
     QVariant m_nextPrayer;
     QVariant m_calendarEvent;
 };

@@ -143,9 +143,9 @@ Item {
 
         function test_placeholderAndFace() {
             // A card view not built yet stands in with the module's title.
-            const weather = makeCard("weather")
-            tryVerify(() => findChild(weather, "placeholderTitle") !== null)
-            compare(findChild(weather, "placeholderTitle").text, "Weather")
+            const clipboard = makeCard("clipboardHistory")
+            tryVerify(() => findChild(clipboard, "placeholderTitle") !== null)
+            compare(findChild(clipboard, "placeholderTitle").text, "Clipboard")
             // The face: the upper-case title in the accent; an empty value line hides.
             const battery = makeCard("battery")
             const header = findChild(battery, "faceHeader")

@@ -34,7 +34,7 @@ Item {
     function tapDay(index: int) {
         const repeater = cellRepeater
         const from = grid.selectedIndex >= 0 ? repeater.itemAt(grid.selectedIndex) : null
-        const to = repeater.itemAt(index)
+        const to = repeater.itemAt(index) as BigCalendarDayCell
         if (!Motion.reduce && from && to && from !== to && to.day.inMonth) {
             glideRing.fromX = from.x
             glideRing.fromY = from.y

@@ -37,6 +37,8 @@ Item {
         sourceComponent: card.variant === "paged" ? pagedComponent : card.showsEvents ? singleComponent : emptyComponent
     }
 
+    // Qt 6.4's Loader creates no bound components, so the pages below reach `card` unqualified.
+    // qmllint disable unqualified
     Component {
         id: singleComponent
         CalendarEventPage {
@@ -138,7 +140,9 @@ Item {
                 // At most seven pages: all of them are kept built.
                 cacheBuffer: Math.max(0, carousel.count * width)
                 // Every page is as wide as the pager.
+                // qmllint disable use-proper-function
                 onWidthChanged: if (!scrollAnimation.running) Qt.callLater(paged.jump)
+                // qmllint enable use-proper-function
                 onMovementEnded: paged.pageIndex = indexAt(contentX + width / 2, height / 2)
                 delegate: Item {
                     id: slot

@@ -1,0 +1,62 @@
+#include "FixturesLogic.h"
+
+#include "CorvaneServices/Information/Football/FootballService.h"
+
+using namespace Qt::StringLiterals;
+
+QList<Fixture> FixturesLogic::pages(const QList<Fixture> &fixtures)
+{
+    return fixtures.first(std::min(fixtures.size(), maxPages));
+}
+
+FixturesLogic::Content FixturesLogic::content(qsizetype pageCount, const QVariant &updatedAt, const QVariant &error)
+{
+    const auto present = [](const QVariant &value) { return value.isValid() && !value.isNull(); };
+    if (pageCount == 0)
+        return !present(updatedAt) || present(error) ? Content::Status : Content::NoGames;
+    return pageCount == 1 ? Content::Single : Content::Pager;
+}
+
+QString FixturesLogic::noGamesText(const QString &leagueName)
+{
+    return tr("No %1 games in the next few days.").arg(leagueName);
+}
+
+int FixturesLogic::keptPage(const QList<Fixture> &pages, const QString &shownID)
+{
+    if (pages.isEmpty())
+        return -1;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (pages.at(i).id() == shownID)
+            return int(i);
+    }
+    return 0;
+}
+
+QString FixturesLogic::centreText(const Fixture &fixture)
+{
+    if (!showsScore(fixture))
+        return u"VS"_s;
+    return QString::number(fixture.homeScore.value_or(0)) + u'\u2013' + QString::number(fixture.awayScore.value_or(0));
+}
+
+QString FixturesLogic::stateText(const Fixture &fixture, bool use24Hour)
+{
+    if (fixture.isLive())
+        return *fixture.liveDetail;
+    if (fixture.isFinished())
+        return u"FT"_s;
+    return FootballService::fixtureText(fixture.date, use24Hour);
+}
+
+QString FixturesLogic::venueText(const Fixture &fixture)
+{
+    if (!fixture.venue || fixture.venue->isEmpty())
+        return {};
+    return u"\u00b7 "_s + *fixture.venue;
+}
+
+QString FixturesLogic::dotLabel(const Fixture &fixture)
+{
+    return fixture.homeName + u" v "_s + fixture.awayName;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <QtCore/QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+/// The football cards' shared header and status texts, as the singleton `FootballCardLogic`.
+/// Leagues are named by their raw value, as the model's state carries them.
+class FootballCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The raw values of every league, in the picker's order.
+    Q_INVOKABLE [[nodiscard]] static QStringList leagues();
+    /// The picker's entries: { title: the league's name, checked: whether it is `current` }.
+    Q_INVOKABLE [[nodiscard]] static QVariantList pickerEntries(const QString &current);
+    /// "Premier League"; the first league's for an unknown raw value.
+    Q_INVOKABLE [[nodiscard]] static QString name(const QString &league);
+    /// The header label: the short name and the card's word ("PL TABLE").
+    Q_INVOKABLE [[nodiscard]] static QString headerText(const QString &league, const QString &suffix);
+    /// "League: Premier League. Switch league".
+    Q_INVOKABLE [[nodiscard]] static QString headerAccessibleName(const QString &league);
+    /// "Loading Premier League…".
+    Q_INVOKABLE [[nodiscard]] static QString loadingText(const QString &league);
+    /// The league logo's address when it is http or https; empty otherwise.
+    Q_INVOKABLE [[nodiscard]] static QUrl imageSource(const QVariant &url);
+};

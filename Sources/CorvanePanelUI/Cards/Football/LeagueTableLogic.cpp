@@ -1,0 +1,60 @@
+#include "LeagueTableLogic.h"
+
+#include "CorvanePlatform/Localization/RelativeDateText.h"
+#include "CorvaneSharedUI/Colors/LyricColorHex.h"
+
+using namespace Qt::StringLiterals;
+
+QString LeagueTableLogic::goalDifferenceText(double difference)
+{
+    const qint64 value = qint64(difference);
+    return value >= 0 ? u"+"_s + QString::number(value) : QString::number(value);
+}
+
+QString LeagueTableLogic::recordText(const LeagueRow &row)
+{
+    if (!row.wins || !row.draws || !row.losses)
+        return {};
+    return u"%1-%2-%3"_s.arg(*row.wins).arg(*row.draws).arg(*row.losses);
+}
+
+QColor LeagueTableLogic::zoneColor(const LeagueRow &row)
+{
+    if (!row.zoneColor)
+        return {};
+    return LyricColorHex::parse(*row.zoneColor).value_or(QColor());
+}
+
+bool LeagueTableLogic::separatorBefore(const QList<LeagueRow> &rows, int index)
+{
+    if (index <= 0 || index >= rows.size())
+        return false;
+    return rows.at(index).zoneNote != rows.at(index - 1).zoneNote;
+}
+
+QString LeagueTableLogic::toolTip(const LeagueRow &row)
+{
+    return row.zoneNote ? row.team + u": "_s + *row.zoneNote : row.team;
+}
+
+QString LeagueTableLogic::accessibleLabel(const LeagueRow &row)
+{
+    QString label = tr("%1. %2, %3 points from %4 games")
+                        .arg(QString::number(row.position), row.team, QString::number(row.points), QString::number(row.played));
+    if (row.zoneNote)
+        label += u", "_s + *row.zoneNote;
+    return label;
+}
+
+QString LeagueTableLogic::footerText(const QVariant &updatedAt)
+{
+    return footerText(updatedAt, QDateTime::currentDateTimeUtc());
+}
+
+QString LeagueTableLogic::footerText(const QVariant &updatedAt, const QDateTime &now)
+{
+    const QDateTime at = updatedAt.toDateTime();
+    if (!updatedAt.isValid() || updatedAt.isNull() || !at.isValid())
+        return u"ESPN · "_s + tr("updating");
+    return u"ESPN · "_s + RelativeDateText::describe(at, now, RelativeDateText::Style::named);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CorvaneModels/Information/CurrencyRate.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// The currency converter card's rules, as the singleton `CurrencyCardLogic`: the layout
+/// thresholds, the amount field's filter and reading, the result's locale form, the chosen
+/// and quick rates, the target's normalisation, the copy and the empty-state message.
+class CurrencyCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// Below this width (points) the converter is compact and the rate line goes.
+    static constexpr double compactWidth = 210;
+    /// From this height (points) the quick rates show.
+    static constexpr double quickRatesHeight = 150;
+    static constexpr qsizetype amountLength = 12;
+
+    using QObject::QObject;
+
+    Q_INVOKABLE [[nodiscard]] static bool isCompact(double width) { return width < compactWidth; }
+    Q_INVOKABLE [[nodiscard]] static bool showsQuickRates(double height) { return height >= quickRatesHeight; }
+
+    /// The amount field's text with only numeric characters, full stops and commas, cut to
+    /// its first 12 characters.
+    Q_INVOKABLE [[nodiscard]] static QString filterAmount(const QString &text);
+    /// The amount read with "," as ".": ASCII digits with at most one point (one side may be
+    /// empty); 0 for anything else.
+    Q_INVOKABLE [[nodiscard]] static double amount(const QString &text);
+    /// `value` in the user's locale with grouping: at most 2 fraction digits from 100 up, else
+    /// at most 4, no trailing zeros.
+    Q_INVOKABLE [[nodiscard]] static QString resultText(double value);
+    [[nodiscard]] static QString resultText(double value, const QLocale &locale);
+    /// The same value as the accessibility label's number: the locale's default form.
+    Q_INVOKABLE [[nodiscard]] static QString spokenValue(double value);
+
+    /// The rate whose code is `target`, else the first; a zero rate when the list is empty.
+    Q_INVOKABLE [[nodiscard]] static CurrencyRate selectedRate(const QList<CurrencyRate> &rates, const QString &target);
+    /// The quick-rate rows: the popular codes but the target and the base that have a rate,
+    /// three when compact, else four.
+    Q_INVOKABLE [[nodiscard]] static QList<CurrencyRate> quickRates(const QList<CurrencyRate> &rates, const QString &target,
+                                                                    const QString &base, bool compact);
+    /// The target to store after the rates changed: the first rate's code when the rates
+    /// lack `target`; `target` itself while there are no rates, so a failed or pending fetch
+    /// never wipes the user's choice.
+    Q_INVOKABLE [[nodiscard]] static QString normalizedTarget(const QList<CurrencyRate> &rates, const QString &target);
+    /// The codes of the rates, for the target menu.
+    Q_INVOKABLE [[nodiscard]] static QStringList codes(const QList<CurrencyRate> &rates);
+    Q_INVOKABLE [[nodiscard]] static QStringList baseCodes();
+    /// "1 EUR = 1.085 USD · ECB live rate".
+    Q_INVOKABLE [[nodiscard]] static QString rateLine(const QString &base, const CurrencyRate &rate);
+    Q_INVOKABLE [[nodiscard]] static QString displayValue(const CurrencyRate &rate) { return rate.displayValue(); }
+    /// The empty state's sentence when there is no error: loading before the first fetch,
+    /// else that the base has no rates.
+    Q_INVOKABLE [[nodiscard]] static QString emptyMessage(const QVariant &updatedAt, const QString &base);
+    /// Puts `text` on the clipboard as plain text.
+    Q_INVOKABLE static void copy(const QString &text);
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CorvaneModels/Information/TodoItem.h"
+#include "CorvaneModels/Information/TodoList.h"
+#include "CorvaneModels/Information/TodoStats.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// What the to-do card shows for the model's lists and tasks, as the singleton `TodoCardLogic`:
+/// the shown list and its tasks, the counts, the header, strip and row texts. The card shows
+/// the active list (the first when none is chosen) and only its tasks.
+class TodoCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// From this height (in points) the card is roomy and shows the progress strip.
+    static constexpr double roomyHeight = 150;
+
+    using QObject::QObject;
+
+    /// The list whose name the header shows; undefined without lists.
+    Q_INVOKABLE [[nodiscard]] static QVariant activeList(const QList<TodoList> &lists, const QVariant &activeID);
+    /// That list's tasks in display order (every task when there are no lists).
+    Q_INVOKABLE [[nodiscard]] static QList<TodoItem> shownTasks(const QList<TodoItem> &items, const QList<TodoList> &lists,
+                                                                 const QVariant &activeID);
+    Q_INVOKABLE [[nodiscard]] static TodoStats counts(const QList<TodoItem> &tasks, const QDateTime &now);
+    [[nodiscard]] static TodoStats counts(const QList<TodoItem> &tasks, const QDateTime &now, const QTimeZone &zone);
+    Q_INVOKABLE [[nodiscard]] static bool isRoomy(double height) { return height >= roomyHeight; }
+
+    /// The ring's share, 0 without tasks.
+    Q_INVOKABLE [[nodiscard]] static double fraction(int done, int total);
+    /// The ring's label: the rounded percentage without a sign, or an en dash without tasks.
+    Q_INVOKABLE [[nodiscard]] static QString ringLabel(int done, int total);
+    Q_INVOKABLE [[nodiscard]] static QString stripTitle(int total);
+    Q_INVOKABLE [[nodiscard]] static QString stripSummary(int done, int total);
+    /// "N overdue" before "N today"; empty when neither applies.
+    Q_INVOKABLE [[nodiscard]] static QString stripChip(const TodoStats &counts);
+    Q_INVOKABLE [[nodiscard]] static bool stripChipIsOverdue(const TodoStats &counts) { return counts.overdue > 0; }
+    Q_INVOKABLE [[nodiscard]] static QString clearTitle(int done);
+
+    /// "Overdue" for an open task due before `now`, else the due day as "MMM d"; empty
+    /// without a due date.
+    Q_INVOKABLE [[nodiscard]] static QString dueText(const TodoItem &task, const QDateTime &now);
+    [[nodiscard]] static QString dueText(const TodoItem &task, const QDateTime &now, const QLocale &locale,
+                                         const QTimeZone &zone);
+    Q_INVOKABLE [[nodiscard]] static bool isOverdue(const TodoItem &task, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static bool isHighPriority(const TodoItem &task);
+
+    /// Whether the draft holds more than white space.
+    Q_INVOKABLE [[nodiscard]] static bool canAdd(const QString &draft) { return !draft.trimmed().isEmpty(); }
+    /// The ids of `tasks`, to find the added one afterwards.
+    Q_INVOKABLE [[nodiscard]] static QStringList ids(const QList<TodoItem> &tasks);
+    /// The first of `tasks` whose id is not in `before`; empty when there is none.
+    Q_INVOKABLE [[nodiscard]] static QString addedTask(const QStringList &before, const QList<TodoItem> &tasks);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// What the keep-awake card shows for the model's period end, as the singleton
+/// `KeepAwakeCardLogic`. The end is a date, or `undefined` (an invalid QVariant) while off.
+class KeepAwakeCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE [[nodiscard]] static bool isOn(const QVariant &until);
+    /// The time left: "Until off" for a period without end, else "1:29:59" from an hour on and
+    /// "59:59" below, to the nearest second (ties to even), never below "0:00".
+    Q_INVOKABLE [[nodiscard]] static QString remainingText(const QVariant &until, const QDateTime &now);
+    /// The three presets' periods in seconds, none for "until turned off".
+    Q_INVOKABLE [[nodiscard]] static QVariantList presetSeconds();
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// The four tiles of the quick toggles card, as the singleton `QuickTogglesCardLogic`: their
+/// fixed titles, symbols, tints and captions, and which is on in the model's switch state
+/// (a QuickToggleState handed over as it is).
+class QuickTogglesCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// Tiles in grid order, row by row.
+    enum Tile { Dark, Desktop, Mic, Power };
+    Q_ENUM(Tile)
+    static constexpr int tileCount = 4;
+
+    using QObject::QObject;
+
+    Q_INVOKABLE [[nodiscard]] static bool isOn(const QVariant &state, int tile);
+    Q_INVOKABLE [[nodiscard]] static QString title(int tile);
+    Q_INVOKABLE [[nodiscard]] static QString symbol(int tile, bool on);
+    Q_INVOKABLE [[nodiscard]] static QString caption(int tile, bool on);
+    /// The tint's name: the card's accent ("accent"), "red" or "yellow".
+    Q_INVOKABLE [[nodiscard]] static QString tint(int tile);
+    /// The hover help; empty for none.
+    Q_INVOKABLE [[nodiscard]] static QString help(int tile);
+    /// "Mic, Muted".
+    Q_INVOKABLE [[nodiscard]] static QString accessibleName(int tile, bool on);
+};

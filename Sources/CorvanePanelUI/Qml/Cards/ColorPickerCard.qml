@@ -1,0 +1,204 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The colour picker: a button that asks the desktop's picker for a colour on screen, and the
+// last picks as swatches that copy their hex text. A pick or a copy shows "COPIED" in the
+// header and a check mark on its swatch for a moment; the picks live in the model.
+Item {
+    id: card
+
+    required property SystemCardState systemCard
+    property color accent: "pink"
+
+    // The hex text last copied from this card while its confirmation shows; undefined otherwise.
+    property var copiedHex: undefined
+    // A pick was asked for: the next newest pick is confirmed as copied.
+    property bool picking: false
+    readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
+
+    // Each confirmation lasts from its own start; an older one never clears a newer text.
+    function confirm(hex: string) {
+        copiedHex = hex
+        const reset = confirmationComponent.createObject(card, { hex: hex })
+        reset.start()
+    }
+
+    Component {
+        id: confirmationComponent
+        Timer {
+            id: reset
+            property string hex
+            interval: DeckMotion.confirmation
+            onTriggered: {
+                if (card.copiedHex === hex)
+                    card.copiedHex = undefined
+                reset.destroy()
+            }
+        }
+    }
+
+    Connections {
+        target: card.systemCard
+        function onPickedColorsChanged() {
+            if (card.picking && card.systemCard.pickedColors.length > 0) {
+                card.picking = false
+                card.confirm(card.systemCard.pickedColors[0])
+            }
+        }
+    }
+
+    SettledAppear {
+        onSettled: card.systemCard.loadPickedColorsIfNeeded()
+    }
+
+    implicitWidth: 120
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        anchors.fill: parent
+        spacing: 5
+
+        DeckCardHeader {
+            width: parent.width
+            symbol: "eyedropper"
+            title: "COLOR PICKER"
+            tint: card.accent
+
+            Text {
+                objectName: "colorPickerLabel"
+                text: ColorPickerCardLogic.headerText(card.copiedHex, card.systemCard.pickedColors)
+                visible: text !== ""
+                textFormat: Text.PlainText
+                color: card.copiedHex !== undefined ? Appearance.systemColor("green", true) : card.secondary
+                font.family: "monospace"
+                font.pixelSize: 7
+                font.bold: true
+            }
+        }
+
+        CardPressStyle {
+            objectName: "colorPickerPick"
+            width: parent.width
+            height: 24
+            pressed: pickArea.pressed && pickArea.containsMouse
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Pick colour")
+            Accessible.onPressAction: pickArea.clicked(null)
+            ToolTip.text: qsTr("Pick any colour on screen; its HEX is copied")
+            ToolTip.visible: pickArea.containsMouse
+            ToolTip.delay: 600
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 7
+                color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.18)
+            }
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "eyedropper.halffull"
+                    size: 9
+                    color: "white"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Pick colour")
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 9
+                    font.weight: Font.DemiBold
+                }
+            }
+            MouseArea {
+                id: pickArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: {
+                    card.picking = true
+                    card.systemCard.pickColor()
+                }
+            }
+        }
+
+        Text {
+            objectName: "colorPickerEmpty"
+            visible: card.systemCard.pickedColors.length === 0
+            width: parent.width
+            height: Math.max(implicitHeight, parent.height - y)
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Picks appear here as swatches.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Qt.rgba(1, 1, 1, 0.65)
+            font.pixelSize: 8
+        }
+
+        Grid {
+            id: swatches
+            objectName: "colorPickerSwatches"
+            visible: card.systemCard.pickedColors.length > 0
+            width: parent.width
+            columns: 4
+            columnSpacing: 4
+            rowSpacing: 4
+
+            Repeater {
+                model: card.systemCard.pickedColors
+                delegate: CardPressStyle {
+                    id: swatch
+                    required property string modelData
+                    readonly property bool copied: card.copiedHex === modelData
+                    objectName: "swatch_" + modelData
+                    width: Math.max(10, (swatches.width - 3 * swatches.columnSpacing) / 4)
+                    height: 18
+                    pressed: swatchArea.pressed && swatchArea.containsMouse
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Copy colour ") + modelData
+                    Accessible.onPressAction: swatchArea.clicked(null)
+                    ToolTip.text: qsTr("Copy ") + modelData
+                    ToolTip.visible: swatchArea.containsMouse
+                    ToolTip.delay: 600
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 5
+                        color: ColorPickerCardLogic.color(swatch.modelData)
+                        border.width: 1
+                        border.color: Qt.rgba(1, 1, 1, 0.1)
+                    }
+                    Symbol {
+                        objectName: "swatchCheck"
+                        anchors.centerIn: parent
+                        name: "checkmark"
+                        size: 8
+                        font.bold: true
+                        color: "white"
+                        style: Text.Outline
+                        styleColor: Qt.rgba(0, 0, 0, 0.33)
+                        opacity: swatch.copied ? 1 : 0
+                        scale: swatch.copied || Motion.reduce ? 1 : 0.25
+                        Behavior on opacity { NumberAnimation { duration: DeckMotion.state.duration } }
+                        Behavior on scale { enabled: !Motion.reduce; NumberAnimation { duration: DeckMotion.state.duration } }
+                    }
+                    MouseArea {
+                        id: swatchArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            card.systemCard.copyColor(swatch.modelData)
+                            card.confirm(swatch.modelData)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

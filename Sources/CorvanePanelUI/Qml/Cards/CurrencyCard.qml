@@ -1,0 +1,441 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+import Corvane.Models
+
+// The currency converter: an amount typed in the base currency converted into the stored
+// target with the model's live rates, the base and target menus, the swap, a click that copies
+// the result, quick rates into popular currencies, and the refresh. The target is the model's
+// stored setting; the amount and the copied mark are the card's own.
+Item {
+    id: card
+
+    required property CurrencyCardState currencyCard
+    property color accent: "indigo"
+
+    property string amountText: "1"
+    property bool copied: false
+    property int swaps: 0
+
+    readonly property var rates: currencyCard.currencyRates
+    readonly property bool hasRates: rates.length > 0
+    readonly property bool compact: CurrencyCardLogic.isCompact(width)
+    readonly property currencyRate selectedRate: CurrencyCardLogic.selectedRate(rates, currencyCard.currencyConverterTarget)
+    readonly property double amount: CurrencyCardLogic.amount(amountText)
+    readonly property string resultText: CurrencyCardLogic.resultText(amount * selectedRate.rate)
+    // The width the result may take beside the target menu.
+    readonly property real resultRoom: compact ? width - 14 - 29 - 10 - targetMenu.width
+                                               : (width - 22) / 2 - 5 - targetMenu.width
+
+    onAmountTextChanged: {
+        const filtered = CurrencyCardLogic.filterAmount(amountText)
+        if (filtered !== amountText)
+            amountText = filtered
+    }
+    Component.onCompleted: normalizeTarget()
+    Connections {
+        target: card.currencyCard
+        function onCurrencyRatesChanged() { card.normalizeTarget() }
+        function onCurrencyErrorChanged() { card.normalizeTarget() }
+    }
+
+    function normalizeTarget() {
+        const target = CurrencyCardLogic.normalizedTarget(rates, currencyCard.currencyConverterTarget)
+        if (target !== currencyCard.currencyConverterTarget)
+            currencyCard.currencyConverterTarget = target
+    }
+
+    function swap() {
+        const base = currencyCard.currencyBase
+        currencyCard.swapCurrencyBase(selectedRate.symbol)
+        currencyCard.currencyConverterTarget = base
+        swaps += 1
+    }
+
+    function copyResult() {
+        CurrencyCardLogic.copy(resultText)
+        copied = true
+        copiedReset.restart()
+    }
+
+    // A new copy restarts it: the mark stays until its time after the last copy.
+    Timer {
+        id: copiedReset
+        interval: DeckMotion.confirmation
+        onTriggered: card.copied = false
+    }
+
+    DeckCardHeader {
+        id: header
+        objectName: "currencyHeader"
+        anchors.top: parent.top
+        width: parent.width
+        symbol: "dollarsign.arrow.circlepath"
+        title: "CURRENCY"
+        tint: card.accent
+
+        Row {
+            spacing: 1
+
+            PressScaleStyle {
+                id: swapButton
+                objectName: "swapButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.hasRates
+                width: 18
+                height: 16
+                pressed: swapArea.pressed && swapArea.containsMouse
+                Symbol {
+                    anchors.centerIn: parent
+                    name: "arrow.left.arrow.right"
+                    size: 9
+                    color: card.accent
+                    rotation: card.swaps * 180
+                    Behavior on rotation {
+                        enabled: !Motion.reduce
+                        NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+                    }
+                }
+                MouseArea {
+                    id: swapArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: card.swap()
+                }
+                ToolTip.visible: swapArea.containsMouse
+                ToolTip.text: qsTr("Swap currencies")
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Swap %1 and %2").arg(card.currencyCard.currencyBase, card.selectedRate.symbol)
+                Accessible.onPressAction: card.swap()
+            }
+            DeckRefreshButton {
+                objectName: "currencyRefresh"
+                anchors.verticalCenter: parent.verticalCenter
+                label: qsTr("Refresh live currency rates")
+                size: 18
+                color: card.accent
+                action: () => card.currencyCard.refreshCurrency()
+            }
+        }
+    }
+
+    component FieldLabel: Text {
+        textFormat: Text.PlainText
+        font.family: "monospace"
+        font.pixelSize: 7
+        font.bold: true
+        color: Qt.rgba(1, 1, 1, 0.35)
+    }
+
+    // The converter box: FROM with the amount and the base menu, TO with the result and the
+    // target menu; side by side, or in two rows when compact.
+    Rectangle {
+        id: converter
+        objectName: "converter"
+        visible: card.hasRates
+        anchors.top: header.bottom
+        anchors.topMargin: 4
+        anchors.bottom: rateLine.visible ? rateLine.top : quickRates.visible ? quickRates.top : parent.bottom
+        anchors.bottomMargin: 4
+        width: parent.width
+        radius: 9
+        color: Qt.rgba(1, 1, 1, 0.045)
+
+        // The amount and the base menu; the result and the target menu. Placed in the panes
+        // side by side, or in the compact rows.
+        Row {
+            id: fromGroup
+            parent: card.compact ? fromCompact : fromPane
+            spacing: 5
+
+            TextField {
+                id: amountField
+                objectName: "amountField"
+                width: Math.max(32, Math.min(implicitWidth, converter.width * 0.4))
+                height: 22
+                text: card.amountText
+                onTextEdited: card.amountText = text
+                placeholderText: "1"
+                placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                color: "white"
+                leftPadding: 5
+                rightPadding: 5
+                topPadding: 1
+                bottomPadding: 1
+                verticalAlignment: TextInput.AlignVCenter
+                background: Rectangle {
+                    radius: 6
+                    color: Qt.rgba(1, 1, 1, amountField.activeFocus ? 0.1 : 0.05)
+                    border.width: 1
+                    border.color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, amountField.activeFocus ? 0.62 : 0.16)
+                }
+            }
+
+            CurrencyMenuButton {
+                id: baseMenu
+                objectName: "baseMenu"
+                current: card.currencyCard.currencyBase
+                codes: CurrencyCardLogic.baseCodes()
+                accent: card.accent
+                onChosen: code => card.currencyCard.currencyBase = code
+            }
+        }
+        Row {
+            id: toGroup
+            parent: card.compact ? toCompact : toPane
+            spacing: 5
+
+            PressScaleStyle {
+                id: resultButton
+                objectName: "resultButton"
+                width: resultRow.implicitWidth
+                height: resultRow.implicitHeight
+                pressed: resultArea.pressed && resultArea.containsMouse
+                Row {
+                    id: resultRow
+                    spacing: 3
+                    Text {
+                        objectName: "resultText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, Math.max(20, card.resultRoom - copyMark.width - 3))
+                        text: card.resultText
+                        textFormat: Text.PlainText
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
+                        color: card.copied ? card.accent : "white"
+                        elide: Text.ElideRight
+                    }
+                    Symbol {
+                        id: copyMark
+                        objectName: "copyMark"
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: card.copied ? "checkmark" : "doc.on.doc"
+                        size: 7
+                        color: card.copied ? card.accent : "white"
+                        opacity: card.copied ? 1 : 0.4
+                    }
+                }
+                MouseArea {
+                    id: resultArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: card.copyResult()
+                }
+                ToolTip.visible: resultArea.containsMouse
+                ToolTip.text: qsTr("Copy converted amount")
+                Accessible.role: Accessible.Button
+                Accessible.name: (card.copied ? qsTr("Copied %1") : qsTr("Copy %1")).arg(card.resultText)
+                Accessible.onPressAction: card.copyResult()
+            }
+
+            CurrencyMenuButton {
+                id: targetMenu
+                objectName: "targetMenu"
+                current: card.selectedRate.symbol
+                codes: CurrencyCardLogic.codes(card.rates)
+                accent: card.accent
+                onChosen: code => card.currencyCard.currencyConverterTarget = code
+            }
+        }
+
+        // Roomy: two panes side by side.
+        Row {
+            visible: !card.compact
+            x: 7
+            y: 6
+            width: parent.width - 14
+            spacing: 8
+            Column {
+                width: (parent.width - parent.spacing) / 2
+                spacing: 3
+                FieldLabel { text: qsTr("FROM") }
+                Row {
+                    id: fromPane
+                    spacing: 5
+                }
+            }
+            Column {
+                width: (parent.width - parent.spacing) / 2
+                spacing: 3
+                FieldLabel {
+                    anchors.right: parent.right
+                    text: qsTr("TO")
+                }
+                Row {
+                    id: toPane
+                    anchors.right: parent.right
+                    spacing: 5
+                }
+            }
+        }
+        // Compact: two rows.
+        Column {
+            visible: card.compact
+            x: 7
+            y: 6
+            width: parent.width - 14
+            spacing: 4
+            Row {
+                spacing: 5
+                FieldLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24
+                    text: qsTr("FROM")
+                }
+                Row {
+                    id: fromCompact
+                    spacing: 5
+                }
+            }
+            Row {
+                spacing: 5
+                FieldLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24
+                    text: qsTr("TO")
+                }
+                Row {
+                    id: toCompact
+                    spacing: 5
+                }
+            }
+        }
+    }
+
+    Text {
+        id: rateLine
+        objectName: "rateLine"
+        visible: card.hasRates && !card.compact
+        anchors.bottom: quickRates.visible ? quickRates.top : parent.bottom
+        anchors.bottomMargin: quickRates.visible ? 4 : 0
+        width: parent.width
+        text: CurrencyCardLogic.rateLine(card.currencyCard.currencyBase, card.selectedRate)
+        textFormat: Text.PlainText
+        font.family: "monospace"
+        font.pixelSize: 7
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 5
+        color: Qt.rgba(1, 1, 1, 0.35)
+        elide: Text.ElideRight
+    }
+
+    Column {
+        id: quickRates
+        objectName: "quickRates"
+        visible: card.hasRates && CurrencyCardLogic.showsQuickRates(card.height)
+        anchors.bottom: parent.bottom
+        width: parent.width
+        spacing: 2
+
+        Repeater {
+            model: quickRates.visible ? CurrencyCardLogic.quickRates(card.rates, card.currencyCard.currencyConverterTarget,
+                                                                     card.currencyCard.currencyBase, card.compact) : []
+            delegate: CardPressStyle {
+                id: quickRow
+                required property currencyRate modelData
+                readonly property double value: card.amount * modelData.rate
+                objectName: "quickRate_" + modelData.symbol
+                width: quickRates.width
+                height: 20
+                pressed: quickArea.pressed && quickArea.containsMouse
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 6
+                    color: Qt.rgba(1, 1, 1, 0.04)
+                }
+                Text {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 7
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: quickRow.modelData.symbol
+                    textFormat: Text.PlainText
+                    font.family: "monospace"
+                    font.pixelSize: 8
+                    font.bold: true
+                    color: card.accent
+                }
+                Text {
+                    objectName: "quickValue"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 7
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: CurrencyCardLogic.resultText(quickRow.value)
+                    textFormat: Text.PlainText
+                    font.pixelSize: 10
+                    font.weight: Font.DemiBold
+                    color: "white"
+                }
+                MouseArea {
+                    id: quickArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: card.currencyCard.currencyConverterTarget = quickRow.modelData.symbol
+                }
+                ToolTip.visible: quickArea.containsMouse
+                ToolTip.text: qsTr("Convert to %1").arg(modelData.symbol)
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.symbol + ", " + CurrencyCardLogic.spokenValue(value)
+            }
+        }
+    }
+
+    // No rates: the error with Retry, the first load, or no rates for the base.
+    Column {
+        objectName: "currencyEmpty"
+        visible: !card.hasRates
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        Item { width: 1; height: Math.max(0, (parent.height - emptyMessage.height) / 2) }
+        Column {
+            id: emptyMessage
+            width: parent.width
+            spacing: 3
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: card.currencyCard.currencyError !== undefined
+                spacing: 3
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "exclamationmark.triangle.fill"
+                    size: 8
+                    color: "#ff9f0a"
+                }
+                Text {
+                    objectName: "currencyErrorText"
+                    text: card.currencyCard.currencyError ?? ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 8
+                    color: "#ff9f0a"
+                }
+            }
+            ChipButton {
+                objectName: "retryCurrency"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: card.currencyCard.currencyError !== undefined
+                tint: card.accent
+                text: qsTr("Retry")
+                onClicked: card.currencyCard.refreshCurrency()
+            }
+            Text {
+                objectName: "currencyEmptyText"
+                width: parent.width
+                visible: card.currencyCard.currencyError === undefined
+                horizontalAlignment: Text.AlignHCenter
+                text: CurrencyCardLogic.emptyMessage(card.currencyCard.currencyUpdatedAt, card.currencyCard.currencyBase)
+                textFormat: Text.PlainText
+                font.pixelSize: 8
+                color: Qt.rgba(1, 1, 1, 0.55)
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

@@ -1,0 +1,176 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+import Corvane.Models
+
+// The fixtures card: the followed league's matches one page at a time, with page dots when
+// there are several. The shown match is remembered by its teams and kick-off, so a refresh
+// that only moves its score or minute keeps it in view.
+Item {
+    id: card
+
+    required property FootballCardState footballCard
+    property color accent: "orange"
+
+    readonly property var pages: FixturesLogic.pages(footballCard.fixtures)
+    readonly property int content: FixturesLogic.content(pages.length, footballCard.footballUpdatedAt, footballCard.footballError)
+    // The match shown, by its id; empty before the first page is chosen.
+    property string selection: ""
+    readonly property int currentPage: Math.max(0, FixturesLogic.keptPage(pages, selection))
+
+    function keepSelection() {
+        const index = FixturesLogic.keptPage(pages, selection)
+        selection = index < 0 ? "" : FixturesLogic.id(pages[index])
+        // Once the pager holds the new pages: placed at once, without the move.
+        placing.restart()
+    }
+
+    Timer {
+        id: placing
+        interval: 0
+        onTriggered: card.showPage()
+    }
+    function showPage() {
+        if (pager.count > currentPage) {
+            pager.currentIndex = currentPage
+            pager.positionViewAtIndex(currentPage, ListView.Beginning)
+        }
+    }
+    function select(index) {
+        if (index < 0 || index >= pages.length)
+            return
+        selection = FixturesLogic.id(pages[index])
+        pager.currentIndex = index
+    }
+
+    onPagesChanged: keepSelection()
+    Component.onCompleted: keepSelection()
+
+    FootballHeader {
+        id: header
+        anchors.top: parent.top
+        width: parent.width
+        footballCard: card.footballCard
+        accent: card.accent
+        symbol: "sportscourt.fill"
+        suffix: "FIXTURES"
+    }
+
+    Item {
+        id: body
+        anchors.top: header.bottom
+        anchors.topMargin: 2
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        FootballStatus {
+            objectName: "fixturesStatus"
+            anchors.fill: parent
+            visible: card.content === FixturesLogic.Status
+            footballCard: card.footballCard
+            accent: card.accent
+        }
+
+        Text {
+            objectName: "noGames"
+            anchors.fill: parent
+            visible: card.content === FixturesLogic.NoGames
+            verticalAlignment: Text.AlignVCenter
+            text: FixturesLogic.noGamesText(FootballCardLogic.name(card.footballCard.footballLeague))
+            textFormat: Text.PlainText
+            font.pixelSize: 9
+            font.weight: Font.DemiBold
+            color: Qt.rgba(1, 1, 1, 0.55)
+            wrapMode: Text.Wrap
+        }
+
+        FixturePage {
+            objectName: "singlePage"
+            anchors.fill: parent
+            visible: card.content === FixturesLogic.Single
+            match: card.pages.length > 0 ? card.pages[0] : FixturesLogic.emptyFixture()
+            accent: card.accent
+            use24Hour: card.footballCard.prayerUses24Hour
+        }
+
+        ListView {
+            id: pager
+            objectName: "pager"
+            visible: card.content === FixturesLogic.Pager
+            anchors.top: parent.top
+            anchors.bottom: dots.top
+            anchors.bottomMargin: 2
+            width: parent.width
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            highlightMoveDuration: Motion.reduce ? 0 : DeckMotion.state.duration
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            model: card.content === FixturesLogic.Pager ? card.pages : []
+            onCurrentIndexChanged: {
+                if (currentIndex >= 0 && currentIndex < card.pages.length && moving)
+                    card.selection = FixturesLogic.id(card.pages[currentIndex])
+            }
+            onMovementEnded: {
+                if (currentIndex >= 0 && currentIndex < card.pages.length)
+                    card.selection = FixturesLogic.id(card.pages[currentIndex])
+            }
+            delegate: Item {
+                id: pageItem
+                required property fixture modelData
+                width: pager.width
+                height: pager.height
+                FixturePage {
+                    x: 4
+                    width: parent.width - 8
+                    height: parent.height
+                    match: pageItem.modelData
+                    accent: card.accent
+                    use24Hour: card.footballCard.prayerUses24Hour
+                }
+            }
+        }
+
+        Row {
+            id: dots
+            objectName: "pageDots"
+            visible: card.content === FixturesLogic.Pager
+            anchors.bottom: parent.bottom
+            spacing: 5
+
+            Repeater {
+                model: card.content === FixturesLogic.Pager ? card.pages : []
+                delegate: Item {
+                    id: dot
+                    required property fixture modelData
+                    required property int index
+                    readonly property bool current: index === card.currentPage
+                    objectName: "pageDot" + index
+                    width: 10
+                    height: 10
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 5
+                        height: 5
+                        radius: 2.5
+                        color: dot.current ? card.accent
+                                           : FixturesLogic.isLive(dot.modelData) ? Qt.rgba(1, 0.27, 0.23, 0.7)
+                                                                                  : Qt.rgba(1, 1, 1, 0.25)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: card.select(dot.index)
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: FixturesLogic.dotLabel(modelData)
+                    Accessible.selected: current
+                    Accessible.onPressAction: card.select(index)
+                }
+            }
+        }
+    }
+}

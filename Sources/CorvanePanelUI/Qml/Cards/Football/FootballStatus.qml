@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.PanelUI
+import Corvane.Core
+
+// What a football card shows while it has nothing to show: the model's error with a retry,
+// else a loading line naming the league.
+Item {
+    id: status
+
+    required property FootballCardState footballCard
+    property color accent: "green"
+
+    readonly property bool hasError: footballCard.footballError !== undefined
+
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: 5
+
+        Text {
+            objectName: "footballError"
+            visible: status.hasError
+            width: parent.width
+            text: status.footballCard.footballError ?? ""
+            textFormat: Text.PlainText
+            font.pixelSize: 9
+            font.weight: Font.DemiBold
+            color: Qt.rgba(1, 1, 1, 0.55)
+            wrapMode: Text.Wrap
+        }
+        ChipButton {
+            objectName: "tryAgain"
+            visible: status.hasError
+            tint: status.accent
+            symbol: "arrow.clockwise"
+            text: qsTr("Try again")
+            onClicked: status.footballCard.refreshFootball()
+        }
+        Row {
+            objectName: "footballLoading"
+            visible: !status.hasError
+            spacing: 5
+            BusyIndicator {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
+                height: 12
+                padding: 0
+                running: parent.visible && status.visible
+            }
+            Text {
+                objectName: "loadingText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: FootballCardLogic.loadingText(status.footballCard.footballLeague)
+                textFormat: Text.PlainText
+                font.pixelSize: 9
+                font.weight: Font.DemiBold
+                color: Qt.rgba(1, 1, 1, 0.55)
+            }
+        }
+    }
+}

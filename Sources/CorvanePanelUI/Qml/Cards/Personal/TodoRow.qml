@@ -1,0 +1,164 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Models
+
+// One task of the to-do card: the done mark, the title, the due chip, the high-priority mark
+// and, while hovered, the delete mark. A click toggles it; the context menu toggles, moves or
+// deletes it. The card owns the hover and highlight state and carries out the actions.
+CardPressStyle {
+    id: row
+
+    required property todoItem task
+    property color accent: "teal"
+    property bool hovered: false
+    property bool highlighted: false
+    property date now: new Date()
+    // The lists a task can move to, in the model's order.
+    property var lists: []
+
+    signal toggled()
+    signal deleted()
+    signal moved(string listID)
+    signal hoverChanged(bool inside)
+
+    readonly property string dueText: TodoCardLogic.dueText(task, now)
+    readonly property bool overdue: TodoCardLogic.isOverdue(task, now)
+
+    implicitHeight: Math.max(24, content.implicitHeight)
+    height: implicitHeight
+    pressed: area.pressed && area.containsMouse && area.pressedButtons === Qt.LeftButton
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 7
+        color: Qt.rgba(1, 1, 1, row.task.isDone ? 0.025 : row.hovered ? 0.08 : 0.055)
+        Behavior on color { ColorAnimation { duration: DeckMotion.hover.duration } }
+    }
+    Rectangle {
+        objectName: "taskOutline"
+        anchors.fill: parent
+        radius: 7
+        color: "transparent"
+        border.width: 1
+        border.color: row.accent
+        opacity: row.highlighted ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onEntered: row.hoverChanged(true)
+        onExited: row.hoverChanged(false)
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                menu.popup()
+            else
+                row.toggled()
+        }
+    }
+
+    Row {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 6
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 7
+
+        Symbol {
+            objectName: "doneMark"
+            anchors.verticalCenter: parent.verticalCenter
+            name: row.task.isDone ? "checkmark.circle.fill" : "circle"
+            size: 12
+            color: row.task.isDone ? "#30d158" : Qt.rgba(row.accent.r, row.accent.g, row.accent.b, 0.7)
+        }
+        Text {
+            objectName: "taskTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            width: content.width - x - trailing.width - content.spacing
+            text: row.task.title
+            textFormat: Text.PlainText
+            font.pixelSize: 9
+            font.strikeout: row.task.isDone
+            color: row.task.isDone ? Qt.rgba(1, 1, 1, 0.55) : "white"
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Row {
+            id: trailing
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+
+            CardBadge {
+                objectName: "dueChip"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.dueText !== ""
+                text: row.dueText
+                horizontalPadding: 4
+                verticalPadding: 2
+                textColor: row.overdue ? "#ff453a" : Qt.rgba(1, 1, 1, 0.55)
+                fill: row.overdue ? Qt.rgba(1, 0.27, 0.23, 0.08) : Qt.rgba(1, 1, 1, 0.08)
+            }
+            Item {
+                objectName: "priorityMark"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: TodoCardLogic.isHighPriority(row.task)
+                width: priorityGlyph.implicitWidth
+                height: priorityGlyph.implicitHeight
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("High priority")
+                Symbol {
+                    id: priorityGlyph
+                    name: "exclamationmark.triangle.fill"
+                    size: 7
+                    color: "#ff9f0a"
+                }
+            }
+            SymbolButton {
+                objectName: "deleteTask"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: opacity > 0
+                opacity: row.hovered ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: DeckMotion.hover.duration } }
+                symbol: "xmark"
+                color: Qt.rgba(1, 1, 1, 0.55)
+                toolTip: qsTr("Delete task")
+                onClicked: row.deleted()
+            }
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "taskMenu"
+
+        MenuItem {
+            objectName: "toggleItem"
+            text: row.task.isDone ? qsTr("Mark incomplete") : qsTr("Mark done")
+            onTriggered: row.toggled()
+        }
+        ChoiceMenu {
+            objectName: "moveMenu"
+            title: qsTr("Move to…")
+            entries: row.lists.map(list => ({ title: list.name, enabled: list.id !== row.task.listID }))
+            onChosen: index => row.moved(row.lists[index].id)
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "deleteItem"
+            text: qsTr("Delete task")
+            onTriggered: row.deleted()
+        }
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: task.title
+}

@@ -1,0 +1,195 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// Processor load with its recent history, memory use with a level bar, and the network rates
+// with the download history, from the model's recent samples; "Measuring…" until the first.
+Item {
+    id: card
+
+    required property SystemCardState systemCard
+    property color accent: "green"
+
+    readonly property var samples: systemCard.systemSamples
+    readonly property bool hasSamples: SystemMonitorCardLogic.count(samples) > 0
+    readonly property real cpu: SystemMonitorCardLogic.cpu(samples)
+    readonly property real memory: SystemMonitorCardLogic.memory(samples)
+    readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color hot: Appearance.systemColor("orange", true)
+
+    implicitWidth: 150
+    implicitHeight: column.implicitHeight
+
+    component Label: Text {
+        width: 22
+        textFormat: Text.PlainText
+        color: card.secondary
+        font.family: "monospace"
+        font.pixelSize: 7
+        font.bold: true
+    }
+    component Value: Text {
+        property real level
+        width: 36
+        textFormat: Text.PlainText
+        color: SystemMonitorCardLogic.isHot(level) ? card.hot : "white"
+        font.pixelSize: 12
+        font.bold: true
+    }
+
+    Column {
+        id: column
+        anchors.fill: parent
+        spacing: 6
+
+        DeckCardHeader {
+            width: parent.width
+            symbol: "gauge.with.dots.needle.67percent"
+            title: "SYSTEM"
+            tint: card.accent
+
+            Text {
+                objectName: "systemMemoryText"
+                visible: card.hasSamples
+                text: SystemMonitorCardLogic.memoryText(card.samples)
+                textFormat: Text.PlainText
+                color: card.accent
+                font.family: "monospace"
+                font.pixelSize: 7
+            }
+        }
+
+        Text {
+            objectName: "systemMeasuring"
+            visible: !card.hasSamples
+            width: parent.width
+            height: Math.max(implicitHeight, parent.height - y)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Measuring…")
+            textFormat: Text.PlainText
+            color: card.secondary
+            font.pixelSize: 9
+            font.weight: Font.Medium
+        }
+
+        Row {
+            objectName: "systemCPU"
+            visible: card.hasSamples
+            width: parent.width
+            height: 18
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "CPU " + cpuValue.text
+
+            Label { anchors.verticalCenter: parent.verticalCenter; text: "CPU" }
+            Value {
+                id: cpuValue
+                objectName: "systemCPUValue"
+                anchors.verticalCenter: parent.verticalCenter
+                level: card.cpu
+                text: SystemMonitorCardLogic.percentText(card.cpu)
+            }
+            SystemSparkline {
+                objectName: "systemCPUSparkline"
+                width: parent.width - 22 - 36 - 2 * parent.spacing
+                height: parent.height
+                values: SystemMonitorCardLogic.cpuHistory(card.samples)
+                ceiling: 100
+                tint: SystemMonitorCardLogic.isHot(card.cpu) ? card.hot : card.accent
+            }
+        }
+
+        Row {
+            objectName: "systemMemory"
+            visible: card.hasSamples
+            width: parent.width
+            height: 18
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "MEM " + memoryValue.text
+
+            Label { anchors.verticalCenter: parent.verticalCenter; text: "MEM" }
+            Value {
+                id: memoryValue
+                objectName: "systemMemoryValue"
+                anchors.verticalCenter: parent.verticalCenter
+                level: card.memory
+                text: SystemMonitorCardLogic.percentText(card.memory)
+            }
+            Item {
+                id: track
+                width: parent.width - 22 - 36 - 2 * parent.spacing
+                height: parent.height
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 5
+                    radius: 2.5
+                    color: Qt.rgba(1, 1, 1, 0.08)
+                }
+                Rectangle {
+                    objectName: "systemMemoryBar"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: SystemMonitorCardLogic.barWidth(card.memory, track.width)
+                    height: 5
+                    radius: 2.5
+                    color: SystemMonitorCardLogic.isHot(card.memory) ? card.hot : card.accent
+                }
+            }
+        }
+
+        Row {
+            objectName: "systemNetwork"
+            visible: card.hasSamples
+            width: parent.width
+            height: 22
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("NET") + " " + downText.text + " " + upText.text
+
+            Label { anchors.verticalCenter: parent.verticalCenter; text: qsTr("NET") }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 66
+                Row {
+                    spacing: 2
+                    Symbol { name: "arrow.down"; size: 8; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                    Text {
+                        id: downText
+                        objectName: "systemDown"
+                        text: SystemMonitorCardLogic.downText(card.samples)
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 8
+                        font.weight: Font.DemiBold
+                    }
+                }
+                Row {
+                    spacing: 2
+                    Symbol { name: "arrow.up"; size: 8; color: card.secondary; anchors.verticalCenter: parent.verticalCenter }
+                    Text {
+                        id: upText
+                        objectName: "systemUp"
+                        text: SystemMonitorCardLogic.upText(card.samples)
+                        textFormat: Text.PlainText
+                        color: card.secondary
+                        font.pixelSize: 8
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+            SystemSparkline {
+                objectName: "systemDownSparkline"
+                width: parent.width - 22 - 66 - 2 * parent.spacing
+                height: parent.height
+                values: SystemMonitorCardLogic.downHistory(card.samples)
+                ceiling: SystemMonitorCardLogic.downCeiling(card.samples)
+                tint: card.accent
+            }
+        }
+    }
+}

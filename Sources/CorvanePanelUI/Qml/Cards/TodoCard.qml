@@ -1,0 +1,328 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+import Corvane.Models
+
+// The to-do card: the active list's tasks with a header of status items, a progress strip when
+// the card is tall enough, and a composer that adds a task. Every change goes to the model; the
+// card keeps only the draft, the hovered row and the just-added highlight.
+Item {
+    id: card
+
+    required property TodoCardState todoCard
+    property color accent: "teal"
+
+    property string draft: ""
+    property string justAdded: ""
+    property string hoveredTask: ""
+    // The moment due dates are judged by: taken again whenever the tasks or the card change.
+    property date now: new Date()
+
+    readonly property var activeList: TodoCardLogic.activeList(todoCard.todoLists, todoCard.activeTodoListID)
+    readonly property var tasks: TodoCardLogic.shownTasks(todoCard.todoItems, todoCard.todoLists, todoCard.activeTodoListID)
+    readonly property todoStats counts: TodoCardLogic.counts(tasks, now)
+    readonly property bool roomy: TodoCardLogic.isRoomy(height)
+
+    onTasksChanged: now = new Date()
+    onVisibleChanged: now = new Date()
+
+    function addDraft() {
+        const before = TodoCardLogic.ids(tasks)
+        todoCard.addActiveListTodo(draft)
+        draft = ""
+        const added = TodoCardLogic.addedTask(before, TodoCardLogic.shownTasks(todoCard.todoItems, todoCard.todoLists,
+                                                                               todoCard.activeTodoListID))
+        if (added === "")
+            return
+        justAdded = added
+        highlightReset.restart()
+        const index = TodoCardLogic.ids(tasks).indexOf(added)
+        if (index >= 0)
+            taskList.positionViewAtIndex(index, ListView.Center)
+    }
+
+    function setHover(id, inside) {
+        if (inside)
+            hoveredTask = id
+        else if (hoveredTask === id)
+            hoveredTask = ""
+    }
+
+    // A newer add restarts it, so the latest highlight lasts its whole time.
+    Timer {
+        id: highlightReset
+        interval: 1400
+        onTriggered: card.justAdded = ""
+    }
+
+    DeckCardHeader {
+        id: header
+        objectName: "todoHeader"
+        anchors.top: parent.top
+        width: parent.width
+        symbol: "checklist"
+        title: "TASKS"
+        tint: card.accent
+
+        Row {
+            spacing: 4
+
+            TodoProgressRing {
+                objectName: "miniRing"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !card.roomy && card.counts.total >= 1
+                width: 16
+                height: 16
+                lineWidth: 2
+                done: card.counts.done
+                total: card.counts.total
+                accent: card.accent
+                ToolTip.text: qsTr("%1 of %2 done").arg(card.counts.done).arg(card.counts.total)
+                Accessible.name: ToolTip.text
+            }
+            SymbolButton {
+                id: clearButton
+                objectName: "clearDone"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.counts.done >= 1
+                symbol: "checkmark.circle.badge.xmark"
+                symbolSize: 9
+                frameWidth: 12
+                frameHeight: 12
+                color: card.accent
+                toolTip: qsTr("Clear %1 completed").arg(card.counts.done)
+                accessibleName: qsTr("Clear %1 completed tasks").arg(card.counts.done)
+                onClicked: clearDialog.open()
+            }
+            CardBadge {
+                objectName: "listChip"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.activeList !== undefined
+                text: card.activeList !== undefined ? card.activeList.name : ""
+                textColor: card.accent
+                fill: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.14)
+            }
+            CardBadge {
+                objectName: "countBadge"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.tasks.length >= 3
+                text: String(card.tasks.length)
+                textColor: Qt.rgba(1, 1, 1, 0.55)
+                Accessible.name: qsTr("%1 tasks; scroll for more").arg(card.tasks.length)
+            }
+        }
+    }
+
+    // The strip: ring, title and summary, and the overdue or today chip.
+    Rectangle {
+        id: strip
+        objectName: "progressStrip"
+        anchors.top: header.bottom
+        anchors.topMargin: 4
+        width: parent.width
+        height: card.roomy ? stripRow.implicitHeight + 8 : 0
+        visible: card.roomy
+        radius: 9
+        color: Qt.rgba(1, 1, 1, 0.045)
+
+        Row {
+            id: stripRow
+            x: 4
+            y: 4
+            width: parent.width - 8
+            spacing: 6
+
+            TodoProgressRing {
+                objectName: "stripRing"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                lineWidth: 3
+                showsLabel: true
+                done: card.counts.done
+                total: card.counts.total
+                accent: card.accent
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: stripRow.width - x - stripChip.width - stripRow.spacing
+                spacing: 2
+                Text {
+                    objectName: "stripTitle"
+                    text: TodoCardLogic.stripTitle(card.counts.total)
+                    textFormat: Text.PlainText
+                    font.family: "monospace"
+                    font.pixelSize: 7
+                    font.bold: true
+                    color: Qt.rgba(1, 1, 1, 0.55)
+                }
+                Text {
+                    objectName: "stripSummary"
+                    width: parent.width
+                    text: TodoCardLogic.stripSummary(card.counts.done, card.counts.total)
+                    textFormat: Text.PlainText
+                    font.pixelSize: 9
+                    font.weight: Font.DemiBold
+                    color: "white"
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+            CardBadge {
+                id: stripChip
+                objectName: "stripChip"
+                anchors.verticalCenter: parent.verticalCenter
+                readonly property color chipColor: TodoCardLogic.stripChipIsOverdue(card.counts) ? "#ff453a" : card.accent
+                visible: text !== ""
+                width: visible ? implicitWidth : 0
+                text: TodoCardLogic.stripChip(card.counts)
+                verticalPadding: 2
+                textColor: chipColor
+                fill: Qt.rgba(chipColor.r, chipColor.g, chipColor.b, 0.14)
+            }
+        }
+    }
+
+    Item {
+        id: body
+        anchors.top: strip.visible ? strip.bottom : header.bottom
+        anchors.topMargin: 4
+        anchors.bottom: composer.top
+        anchors.bottomMargin: 4
+        width: parent.width
+
+        // Pushed down to just above the composer.
+        Row {
+            objectName: "todoEmpty"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: card.tasks.length === 0
+            spacing: 4
+            Symbol {
+                name: "sparkles"
+                size: 8
+                color: Qt.rgba(1, 1, 1, 0.55)
+            }
+            Text {
+                text: qsTr("Add a task to begin")
+                textFormat: Text.PlainText
+                font.pixelSize: 8
+                font.weight: Font.Medium
+                color: Qt.rgba(1, 1, 1, 0.55)
+            }
+        }
+
+        ListView {
+            id: taskList
+            objectName: "taskList"
+            anchors.fill: parent
+            visible: card.tasks.length > 0
+            clip: true
+            spacing: 4
+            model: card.tasks
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                objectName: "taskScrollBar"
+                policy: card.tasks.length > 2 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            }
+
+            delegate: TodoRow {
+                required property todoItem modelData
+                width: taskList.width
+                task: modelData
+                accent: card.accent
+                now: card.now
+                lists: card.todoCard.todoLists
+                hovered: card.hoveredTask === modelData.id
+                highlighted: card.justAdded === modelData.id
+                onToggled: card.todoCard.toggleTodo(modelData.id)
+                onDeleted: card.todoCard.deleteTodo(modelData.id)
+                onMoved: listID => card.todoCard.moveTodo(modelData.id, listID)
+                onHoverChanged: inside => card.setHover(modelData.id, inside)
+            }
+        }
+    }
+
+    Row {
+        id: composer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        spacing: 4
+
+        TextField {
+            id: field
+            objectName: "todoField"
+            width: parent.width - addButton.width - parent.spacing
+            height: 22
+            text: card.draft
+            onTextEdited: card.draft = text
+            placeholderText: qsTr("Add task…")
+            placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
+            font.pixelSize: 9
+            color: "white"
+            leftPadding: 6
+            rightPadding: 6
+            topPadding: 0
+            bottomPadding: 0
+            verticalAlignment: TextInput.AlignVCenter
+            background: Rectangle {
+                radius: 6
+                color: Qt.rgba(1, 1, 1, 0.05)
+            }
+            onAccepted: card.addDraft()
+            Keys.onEscapePressed: card.draft = ""
+        }
+        ChipButton {
+            id: addButton
+            objectName: "todoAdd"
+            width: 22
+            height: 22
+            tint: card.accent
+            symbol: "plus"
+            enabled: TodoCardLogic.canAdd(card.draft)
+            accessibleName: qsTr("Add task")
+            onClicked: card.addDraft()
+        }
+    }
+
+    // The clear confirmation; any way of closing it but its action changes nothing.
+    Popup {
+        id: clearDialog
+        objectName: "clearDialog"
+        anchors.centerIn: parent
+        modal: true
+        padding: 8
+        background: Rectangle {
+            radius: 9
+            color: "#2c2c2e"
+            border.width: 0.5
+            border.color: Qt.rgba(1, 1, 1, 0.2)
+        }
+        Column {
+            spacing: 6
+            Text {
+                objectName: "clearTitle"
+                text: TodoCardLogic.clearTitle(card.counts.done)
+                textFormat: Text.PlainText
+                font.pixelSize: 9
+                font.bold: true
+                color: "white"
+            }
+            ChipButton {
+                id: confirmClear
+                objectName: "confirmClear"
+                tint: "#ff453a"
+                isProminent: true
+                text: qsTr("Clear completed")
+                onClicked: {
+                    card.todoCard.clearActiveListCompletedTodos()
+                    clearDialog.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#include "ModelUnderTest.h"
+
+#include "CorvaneCore/State/Features/CurrencyCardState.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+/// The converter card's target currency: read at start ("MYR" when none is stored), and a
+/// change the card makes through its state is the model's and is stored at once.
+class tst_CurrencyConverterTarget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readAtStart_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<QString>("target");
+
+        QTest::newRow("nothing stored") << std::optional<QString>() << u"MYR"_s;
+        QTest::newRow("a stored code") << std::optional<QString>(u"EUR"_s) << u"EUR"_s;
+        QTest::newRow("a stored empty text stays empty") << std::optional<QString>(QString()) << QString();
+    }
+    void readAtStart()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(QString, target);
+        ModelUnderTest test([&stored](FakeAppModelFactory &factory) {
+            if (stored)
+                factory.defaults().set(u"currencyConverterTarget"_s, *stored);
+        });
+        QCOMPARE(test.model->currencyConverterTarget(), target);
+        QCOMPARE(test.model->features()->currencyCard()->currencyConverterTarget(), target);
+    }
+
+    void theCardsChoiceIsStored()
+    {
+        ModelUnderTest test;
+        test.model->features()->currencyCard()->setCurrencyConverterTarget(u"GBP"_s);
+        QCOMPARE(test.model->currencyConverterTarget(), u"GBP"_s);
+        QCOMPARE(test.factory->defaults().string(u"currencyConverterTarget"_s), std::optional<QString>(u"GBP"_s));
+    }
+};
+
+QTEST_MAIN(tst_CurrencyConverterTarget)
+#include "tst_CurrencyConverterTarget.moc"

@@ -1,0 +1,146 @@
+import QtQuick
+import QtTest
+import Corvane.PanelUI
+import Corvane.Core
+
+// The notes card over a state of its own: saving trims and highlights, copying marks the row,
+// the header's badge and clear button follow the list, and clearing asks first.
+Item {
+    id: root
+    width: 400
+    height: 400
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    property var calls: []
+
+    Component {
+        id: stateComponent
+        NotesCardState {
+            onAddNoteRequested: text => {
+                root.calls.push("add:" + text)
+                notes = [text].concat(notes.filter(note => note !== text))
+            }
+            onCopyNoteRequested: text => root.calls.push("copy:" + text)
+            onRemoveNoteRequested: text => root.calls.push("remove:" + text)
+            onClearNotesRequested: root.calls.push("clear")
+        }
+    }
+    Component {
+        id: cardComponent
+        NotesCard {
+            width: 200
+            height: 160
+            accent: "#ffd60a"
+        }
+    }
+    CardShot { id: shot }
+
+    TestCase {
+        name: "NotesCard"
+        when: windowShown
+
+        function typeText(text) {
+            for (const c of text) {
+                if (c === " ")
+                    keyClick(Qt.Key_Space)
+                else
+                    keyClick(c)
+            }
+        }
+
+        function makeCard(notes) {
+            const notesState = stateComponent.createObject(root, { notes: notes })
+            const card = createTemporaryObject(cardComponent, root, { notesCard: notesState })
+            root.calls = []
+            verify(card)
+            waitForRendering(card)
+            return card
+        }
+
+        function test_emptyFocusesTheField() {
+            const card = makeCard([])
+            verify(!findChild(card, "notesCount").parent.visible)
+            verify(findChild(card, "notesEmpty").visible)
+            mouseClick(findChild(card, "notesEmpty"))
+            verify(findChild(card, "notesField").activeFocus)
+        }
+
+        function test_saveTrimsAndHighlights() {
+            const card = makeCard(["older"])
+            const field = findChild(card, "notesField")
+            field.forceActiveFocus()
+            typeText("  ")
+            verify(!findChild(card, "saveNote").enabled)
+            keyClick(Qt.Key_Return)
+            compare(root.calls, [])
+            compare(card.draft, "  ")
+            typeText("idea ")
+            keyClick(Qt.Key_Return)
+            compare(root.calls, ["add:idea"])
+            compare(card.draft, "")
+            compare(card.justAdded, "idea")
+            compare(findChild(findChild(card, "notesCount"), "badgeText").text, "2")
+            tryVerify(() => card.justAdded === "", 3000)
+        }
+
+        function test_copyMarksTheRow() {
+            const card = makeCard(["first", "second"])
+            const list = findChild(card, "noteList")
+            tryVerify(() => list.count === 2)
+            mouseClick(list.itemAtIndex(1))
+            compare(root.calls, ["copy:second"])
+            verify(list.itemAtIndex(1).copied)
+            compare(findChild(list.itemAtIndex(1), "copyMark").name, "checkmark")
+            verify(!list.itemAtIndex(0).copied)
+            tryVerify(() => !list.itemAtIndex(1).copied, 3000)
+        }
+
+        function test_hoverDeleteAndMenu() {
+            const card = makeCard(["first", "second"])
+            const list = findChild(card, "noteList")
+            tryVerify(() => list.count === 2)
+            const row = list.itemAtIndex(0)
+            mouseMove(row, 20, 5)
+            tryVerify(() => row.hovered)
+            const remove = findChild(row, "deleteNote")
+            tryVerify(() => remove.opacity === 1)
+            mouseClick(remove)
+            mouseClick(row, 20, 5, Qt.RightButton)
+            const menu = findChild(row, "noteMenu")
+            tryVerify(() => menu.opened)
+            menu.itemAt(0).triggered()
+            menu.itemAt(1).triggered()
+            menu.close()
+            compare(root.calls, ["remove:first", "copy:first", "remove:first"])
+        }
+
+        function test_clearAsksFirst() {
+            const card = makeCard(["a", "b"])
+            mouseClick(findChild(card, "clearNotes"))
+            const dialog = findChild(card, "clearNotesDialog")
+            tryVerify(() => dialog.opened)
+            mouseClick(findChild(card, "cancelClearNotes"))
+            tryVerify(() => !dialog.visible)
+            compare(root.calls, [])
+            mouseClick(findChild(card, "clearNotes"))
+            tryVerify(() => dialog.opened)
+            mouseClick(findChild(card, "confirmClearNotes"))
+            compare(root.calls, ["clear"])
+        }
+
+        function test_screenshot() {
+            const card = makeCard(["Ask Sam about the launch date", "Milk, eggs, bread", "A long note that runs over two lines and is cut off at the end of the second line"])
+            const image = grabImage(card)
+            compare(image.width, 200)
+            compare(image.height, 160)
+            verify(shot.accentPixels(image, Qt.color("#ffd60a")) > 20)
+            verify(shot.darkPixels(image) > 8000)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/notes.png")
+        }
+    }
+}

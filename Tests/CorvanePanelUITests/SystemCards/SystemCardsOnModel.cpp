@@ -1,0 +1,116 @@
+// The system and weather cards as the deck makes them: a module cell on the real model finds
+// the card view by its row of the card table, hands it the model's own feature state, and the
+// card shows what the model holds and sends its actions to the model.
+#include "FakeAppModelFactory.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
+
+#include "AsyncTestSupport.h"
+
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString childText(QQuickItem *root, const QString &name)
+{
+    auto *child = root->findChild<QObject *>(name);
+    return child ? child->property("text").toString() : u"<missing>"_s;
+}
+
+std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model, const QString &module)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Corvane.PanelUI\nModuleCard { width: 238; height: 113 }\n", QUrl());
+    if (!component.isReady()) {
+        qWarning() << component.errorString();
+        return {};
+    }
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(
+        {{u"module"_s, module}, {u"features"_s, QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
+    auto *item = qobject_cast<QQuickItem *>(made.get());
+    if (!item)
+        return {};
+    made.release();
+    return std::unique_ptr<QQuickItem>(item);
+}
+
+} // namespace
+
+class tst_SystemCardsOnModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cardsOnTheModel_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("view");
+
+        QTest::newRow("keep awake") << u"keepAwake"_s << u"KeepAwakeCard"_s;
+        QTest::newRow("colour picker") << u"colorPicker"_s << u"ColorPickerCard"_s;
+        QTest::newRow("quick toggles") << u"quickToggles"_s << u"QuickTogglesCard"_s;
+        QTest::newRow("system monitor") << u"systemMonitor"_s << u"SystemMonitorCard"_s;
+        QTest::newRow("weather") << u"weather"_s << u"WeatherCard"_s;
+    }
+    void cardsOnTheModel()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, view);
+        AppModel model(std::make_unique<FakeAppModelFactory>());
+        AsyncTestSupport::settle();
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, module);
+        QVERIFY(cell);
+        auto *card = cell->property("cardView").value<QQuickItem *>();
+        QVERIFY(card);
+        QVERIFY2(QString::fromLatin1(card->metaObject()->className()).startsWith(view), card->metaObject()->className());
+    }
+
+    void keepAwakeFollowsTheModel()
+    {
+        AppModel model(std::make_unique<FakeAppModelFactory>());
+        AsyncTestSupport::settle();
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"keepAwake"_s);
+        QVERIFY(cell);
+        auto *card = cell->property("cardView").value<QQuickItem *>();
+        QVERIFY(card);
+        QCOMPARE(childText(card, u"keepAwakeState"_s), u"OFF"_s);
+        // The countdown runs on the wall clock, as the card shows it to the user.
+        model.setKeepAwakeUntil(QDateTime::currentDateTimeUtc().addSecs(5400));
+        QCOMPARE(childText(card, u"keepAwakeState"_s), u"ON"_s);
+        QVERIFY(childText(card, u"keepAwakeStatus"_s).startsWith(u"1:"_s));
+        // The stop chip reaches the model.
+        auto *stop = card->findChild<QQuickItem *>(u"keepAwakeStop"_s);
+        QVERIFY(stop);
+        QVERIFY(QMetaObject::invokeMethod(stop, "clicked"));
+        QTRY_VERIFY(!model.keepAwakeUntil());
+        QCOMPARE(childText(card, u"keepAwakeState"_s), u"OFF"_s);
+    }
+
+    void systemMonitorShowsTheModelsSamples()
+    {
+        AppModel model(std::make_unique<FakeAppModelFactory>());
+        AsyncTestSupport::settle();
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"systemMonitor"_s);
+        QVERIFY(cell);
+        auto *card = cell->property("cardView").value<QQuickItem *>();
+        QVERIFY(card);
+        model.setSystemSamples({SystemSample{42.4, 50, 8589934592ULL, 1048576, 1000}});
+        QCOMPARE(childText(card, u"systemCPUValue"_s), u"42%"_s);
+        QCOMPARE(childText(card, u"systemMemoryText"_s), u"8.0 GB"_s);
+        QCOMPARE(childText(card, u"systemDown"_s), u"1.0 MB/s"_s);
+    }
+};
+
+QTEST_MAIN(tst_SystemCardsOnModel)
+#include "SystemCardsOnModel.moc"

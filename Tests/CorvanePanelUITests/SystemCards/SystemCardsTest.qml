@@ -1,0 +1,251 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The keep-awake, colour picker, quick toggles and system monitor cards over states made here:
+// each card's states, and its actions as requests to the model.
+Item {
+    id: root
+
+    width: 300
+    height: 260
+
+    // The cards' actions, as "name" or "name:argument", in the order they asked for them.
+    property var calls: []
+
+    function makeState(values) {
+        const state = stateComponent.createObject(root)
+        for (const key in values)
+            state[key] = values[key]
+        return state
+    }
+
+    Component {
+        id: stateComponent
+        SystemCardState {
+            onStartKeepAwakeRequested: seconds => root.calls.push("startKeepAwake:" + seconds)
+            onStopKeepAwakeRequested: root.calls.push("stopKeepAwake")
+            onPickColorRequested: root.calls.push("pickColor")
+            onLoadPickedColorsIfNeededRequested: root.calls.push("loadPickedColorsIfNeeded")
+            onCopyColorRequested: code => root.calls.push("copyColor:" + code)
+            onRefreshQuickTogglesRequested: root.calls.push("refreshQuickToggles")
+            onToggleDarkModeRequested: root.calls.push("toggleDarkMode")
+            onToggleDesktopIconsRequested: root.calls.push("toggleDesktopIcons")
+            onToggleMicrophoneMuteRequested: root.calls.push("toggleMicrophoneMute")
+            onOpenBatterySettingsRequested: root.calls.push("openBatterySettings")
+        }
+    }
+    Component { id: keepAwakeComponent; KeepAwakeCard { width: 220; height: 95; accent: "#ac8e68" } }
+    Component { id: colorPickerComponent; ColorPickerCard { width: 220; height: 95; accent: "#ff375f" } }
+    Component { id: togglesComponent; QuickTogglesCard { width: 220; height: 95; accent: "#40c8e0" } }
+    Component { id: monitorComponent; SystemMonitorCard { width: 220; height: 95; accent: "#30d158" } }
+
+    Component {
+        id: chromeComponent
+        Rectangle {
+            color: "black"
+            CardChrome {
+                anchors.fill: parent
+                accent: "#40c8e0"
+            }
+        }
+    }
+
+    SignalSpy {
+        id: settledSpy
+        signalName: "settled"
+    }
+
+    TestCase {
+        name: "SystemCards"
+        when: windowShown
+
+        function makeCard(component, values) {
+            const state = root.makeState(values)
+            root.calls = []
+            const card = createTemporaryObject(component, root, { systemCard: state })
+            verify(card)
+            waitForRendering(card)
+            return card
+        }
+        function text(card, name) {
+            return findChild(card, name).text
+        }
+
+        // Keep awake
+
+        function test_keepAwakeOff() {
+            const card = makeCard(keepAwakeComponent, {})
+            compare(text(card, "keepAwakeState"), "OFF")
+            compare(findChild(card, "keepAwakeIcon").name, "moon.zzz.fill")
+            compare(text(card, "keepAwakeStatus"), "Computer can sleep normally")
+            verify(!findChild(card, "keepAwakeTick").running)
+            verify(!findChild(card, "keepAwakeStop").visible)
+            mouseClick(findChild(card, "keepAwakePreset1"))
+            mouseClick(findChild(card, "keepAwakePreset0"))
+            mouseClick(findChild(card, "keepAwakePreset2"))
+            compare(root.calls, ["startKeepAwake:7200", "startKeepAwake:3600", "startKeepAwake:undefined"])
+        }
+
+        function test_keepAwakeOn_data() {
+            return [
+                { tag: "until turned off", until: new Date(Date.UTC(4001, 0, 1)), pattern: /^Until off$/ },
+                { tag: "90 minutes ahead", until: new Date(Date.now() + 90 * 60000), pattern: /^1:(29|30):\d\d$/ },
+                { tag: "59 minutes ahead", until: new Date(Date.now() + 59 * 60000), pattern: /^(58|59):\d\d$/ },
+                { tag: "in the past", until: new Date(Date.now() - 60000), pattern: /^0:00$/ },
+            ]
+        }
+        function test_keepAwakeOn(data) {
+            const card = makeCard(keepAwakeComponent, { keepAwakeUntil: data.until })
+            compare(text(card, "keepAwakeState"), "ON")
+            compare(findChild(card, "keepAwakeIcon").name, "cup.and.saucer.fill")
+            verify(data.pattern.test(text(card, "keepAwakeStatus")), text(card, "keepAwakeStatus"))
+            verify(findChild(card, "keepAwakeTick").running)
+            verify(findChild(card, "keepAwakePulse").running)
+            mouseClick(findChild(card, "keepAwakeStop"))
+            compare(root.calls, ["stopKeepAwake"])
+            // Hidden, the clock stops.
+            card.visible = false
+            verify(!findChild(card, "keepAwakeTick").running)
+        }
+
+        // Colour picker
+
+        function test_colorPickerEmpty() {
+            const card = makeCard(colorPickerComponent, {})
+            verify(findChild(card, "colorPickerEmpty").visible)
+            verify(!findChild(card, "colorPickerLabel").visible)
+            // The stored picks are read once the panel has settled.
+            tryCompare(root, "calls", ["loadPickedColorsIfNeeded"])
+        }
+
+        function test_colorPickerPickAndCopy() {
+            const card = makeCard(colorPickerComponent, { pickedColors: ["#112233", "#445566"] })
+            compare(text(card, "colorPickerLabel"), "#112233")
+            mouseClick(findChild(card, "colorPickerPick"))
+            verify(root.calls.indexOf("pickColor") >= 0)
+            // The model keeps the pick first: the card confirms it.
+            card.systemCard.pickedColors = ["#AABBCC", "#112233", "#445566"]
+            compare(text(card, "colorPickerLabel"), "COPIED")
+            compare(card.copiedHex, "#AABBCC")
+            tryCompare(card, "copiedHex", undefined, 3000)
+            compare(text(card, "colorPickerLabel"), "#AABBCC")
+            // A swatch copies its text and keeps the order.
+            root.calls = []
+            // The pointer leaves the pick button first, as a hand does, taking its help away.
+            mouseMove(findChild(card, "swatch_#445566"))
+            mouseClick(findChild(card, "swatch_#445566"))
+            compare(root.calls.filter(c => c.startsWith("copyColor")), ["copyColor:#445566"])
+            compare(card.copiedHex, "#445566")
+            // A second swatch moves the mark at once; the first one's end leaves it.
+            mouseClick(findChild(card, "swatch_#112233"))
+            compare(card.copiedHex, "#112233")
+            compare(findChild(findChild(card, "swatch_#445566"), "swatchCheck").opacity < 1, true)
+            tryCompare(card, "copiedHex", undefined, 3000)
+            compare(card.systemCard.pickedColors, ["#AABBCC", "#112233", "#445566"])
+        }
+
+        // Quick toggles
+
+        function test_quickToggles() {
+            const card = makeCard(togglesComponent, { quickToggles: systemFixtures.toggles({ microphoneMuted: true }) })
+            const mic = findChild(card, "quickToggle2")
+            compare(mic.Accessible.name, "Mic, Muted")
+            compare(findChild(mic, "tileSymbol").name, "mic.slash.fill")
+            compare(findChild(findChild(card, "quickToggle1"), "tileCaption").text, "Shown")
+            compare(findChild(findChild(card, "quickToggle3"), "tileCaption").text, "Normal ›")
+            // Read once the panel has settled, then every 5 seconds while shown.
+            tryCompare(root, "calls", ["refreshQuickToggles"])
+            verify(findChild(card, "quickTogglesReread").running)
+            root.calls = []
+            for (let i = 0; i < 4; ++i)
+                mouseClick(findChild(card, "quickToggle" + i))
+            compare(root.calls, ["toggleDarkMode", "toggleDesktopIcons", "toggleMicrophoneMute", "openBatterySettings"])
+            card.visible = false
+            verify(!findChild(card, "quickTogglesReread").running)
+        }
+
+        function test_quickTogglesBackground() {
+            const card = makeCard(togglesComponent, { quickToggles: systemFixtures.toggles({ darkMode: true }) })
+            const dark = findChild(card, "quickToggle0")
+            const desktop = findChild(card, "quickToggle1")
+            fuzzyCompare(findChild(dark, "tileBackground").color.a, 0.09, 0.005)
+            mouseMove(desktop, 5, 5)
+            tryVerify(() => Math.abs(findChild(desktop, "tileBackground").color.a - 0.06) < 0.005)
+        }
+
+        // System monitor
+
+        function test_monitorMeasuring() {
+            const card = makeCard(monitorComponent, {})
+            verify(findChild(card, "systemMeasuring").visible)
+            verify(!findChild(card, "systemMemoryText").visible)
+            verify(!findChild(card, "systemCPU").visible)
+        }
+
+        function test_monitorRows_data() {
+            return [
+                { tag: "one sample: rows, no sparklines", rows: [{ cpu: 12, memory: 40, memoryUsedBytes: 8589934592, down: 1048576, up: 1000 }],
+                  cpu: "12%", hotCpu: false, sparkline: false, down: "1.0 MB/s", up: "1 KB/s" },
+                { tag: "84.6 is not hot", rows: [{ cpu: 10, memory: 40, memoryUsedBytes: 8589934592, down: 0, up: 0 },
+                                                 { cpu: 84.6, memory: 40, memoryUsedBytes: 8589934592, down: 0, up: 0 }],
+                  cpu: "85%", hotCpu: false, sparkline: true, down: "0 KB/s", up: "0 KB/s" },
+                { tag: "85 is hot", rows: [{ cpu: 10, memory: 90, memoryUsedBytes: 8589934592, down: 2048, up: 0 },
+                                           { cpu: 85, memory: 90, memoryUsedBytes: 8589934592, down: 4096, up: 0 }],
+                  cpu: "85%", hotCpu: true, sparkline: true, down: "4 KB/s", up: "0 KB/s" },
+            ]
+        }
+        function test_monitorRows(data) {
+            const card = makeCard(monitorComponent, { systemSamples: systemFixtures.samples(data.rows) })
+            verify(!findChild(card, "systemMeasuring").visible)
+            compare(text(card, "systemMemoryText"), "8.0 GB")
+            compare(text(card, "systemCPUValue"), data.cpu)
+            const orange = Appearance.systemColor("orange", true)
+            compare(Qt.colorEqual(findChild(card, "systemCPUValue").color, orange), data.hotCpu)
+            compare(findChild(card, "systemCPUSparkline").visible, data.sparkline)
+            compare(findChild(card, "systemDownSparkline").visible, data.sparkline)
+            compare(text(card, "systemDown"), data.down)
+            compare(text(card, "systemUp"), data.up)
+        }
+
+        function test_screenshots_data() {
+            return [
+                { tag: "keep awake on", component: keepAwakeComponent, values: { keepAwakeUntil: new Date(Date.now() + 5400000) }, file: "keep-awake-on" },
+                { tag: "keep awake off", component: keepAwakeComponent, values: {}, file: "keep-awake-off" },
+                { tag: "colour picker", component: colorPickerComponent, values: { pickedColors: ["#FF375F", "#30D158", "#0A84FF", "#FFD60A", "#BF5AF2"] }, file: "color-picker" },
+                { tag: "quick toggles", component: togglesComponent, values: { quickToggles: systemFixtures.toggles({ darkMode: true, microphoneMuted: true }) }, file: "quick-toggles" },
+                { tag: "system monitor", component: monitorComponent,
+                  values: { systemSamples: systemFixtures.samples([
+                      { cpu: 20, memory: 55, memoryUsedBytes: 8589934592, down: 20000, up: 3000 },
+                      { cpu: 45, memory: 56, memoryUsedBytes: 8689934592, down: 80000, up: 5000 },
+                      { cpu: 30, memory: 56, memoryUsedBytes: 8789934592, down: 40000, up: 2000 },
+                      { cpu: 60, memory: 57, memoryUsedBytes: 8889934592, down: 120000, up: 9000 } ]) }, file: "system-monitor" },
+            ]
+        }
+        function test_screenshots(data) {
+            const state = root.makeState(data.values)
+            const frame = createTemporaryObject(chromeComponent, root, { width: 238, height: 113 })
+            const body = findChild(frame, "chromeBody")
+            const card = data.component.createObject(body, { systemCard: state })
+            card.anchors.fill = body
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            compare(image.width, 238)
+            compare(image.height, 113)
+            // Not blank: bright text or tint pixels over the black cell.
+            let lit = 0
+            for (let y = 0; y < image.height; ++y) {
+                for (let x = 0; x < image.width; ++x) {
+                    const c = image.pixel(x, y)
+                    if (Math.max(c.r, c.g, c.b) > 0.6)
+                        ++lit
+                }
+            }
+            verify(lit > 40, "lit pixels " + lit)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + data.file + ".png")
+        }
+    }
+}

@@ -1,0 +1,138 @@
+import QtQuick
+import QtTest
+import Corvane.PanelUI
+import Corvane.Core
+
+// The weather card over states made here: loading while a place is known, the set-up prompt
+// without one, the layout chosen from its size, and its two actions.
+Item {
+    id: root
+
+    width: 400
+    height: 300
+
+    property var calls: []
+
+    function makeState(values) {
+        const state = stateComponent.createObject(root)
+        for (const key in values)
+            state[key] = values[key]
+        return state
+    }
+
+    Component {
+        id: stateComponent
+        WeatherCardState {
+            onRefreshWeatherRequested: root.calls.push("refreshWeather")
+            onOpenDashboardPageRequested: section => root.calls.push("openDashboardPage:" + section)
+        }
+    }
+    Component { id: cardComponent; WeatherCard { accent: "#64d2ff" } }
+    Component {
+        id: chromeComponent
+        Rectangle {
+            color: "black"
+            CardChrome {
+                anchors.fill: parent
+                accent: "#64d2ff"
+            }
+        }
+    }
+
+    function findChildren(item, name) {
+        let found = []
+        if (item.objectName === name)
+            found.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            found = found.concat(findChildren(item.children[i], name))
+        return found
+    }
+
+    TestCase {
+        name: "WeatherCard"
+        when: windowShown
+
+        function makeCard(values, width, height) {
+            const state = root.makeState(values)
+            root.calls = []
+            const card = createTemporaryObject(cardComponent, root, { weatherCard: state, width: width, height: height })
+            verify(card)
+            waitForRendering(card)
+            return card
+        }
+
+        function test_withoutAForecast_data() {
+            return [
+                { tag: "a city: loading", values: { city: "Paris" }, loading: true },
+                { tag: "the current location: loading", values: { useCurrentLocation: true }, loading: true },
+                { tag: "no place: set up", values: {}, loading: false },
+            ]
+        }
+        function test_withoutAForecast(data) {
+            const card = makeCard(data.values, 220, 95)
+            compare(findChild(card, "weatherLoading").visible, data.loading)
+            compare(findChild(card, "weatherSetUp").visible, !data.loading)
+            verify(!findChild(card, "weatherRefresh").visible)
+            if (!data.loading) {
+                findChild(card, "weatherSetUp").action()
+                compare(root.calls, ["openDashboardPage:workspace"])
+            }
+        }
+
+        function test_layouts_data() {
+            // The space under the header.
+            return [
+                { tag: "199 x 149: small", width: 199, height: 149, shown: "weatherSmall" },
+                { tag: "200 x 149: wide, four hours", width: 200, height: 149, shown: "weatherWide", hours: "weatherWideHours", count: 4 },
+                { tag: "320 x 149: wide and roomy, six hours", width: 320, height: 149, shown: "weatherWide", hours: "weatherWideHours", count: 6 },
+                { tag: "199 x 150: tall", width: 199, height: 150, shown: "weatherTall" },
+                { tag: "200 x 150: large, four hours", width: 200, height: 150, shown: "weatherLarge", hours: "weatherLargeHours", count: 4 },
+                { tag: "320 x 150: large and roomy", width: 320, height: 150, shown: "weatherLarge", hours: "weatherLargeHours", count: 6 },
+            ]
+        }
+        function test_layouts(data) {
+            const card = makeCard({ weather: systemFixtures.weather(), city: "Lisbon" }, data.width, 300)
+            const body = findChild(card, "weatherBody")
+            card.height = data.height + card.height - body.height
+            compare(body.width, data.width)
+            compare(body.height, data.height)
+            for (const name of ["weatherSmall", "weatherWide", "weatherTall", "weatherLarge"])
+                compare(findChild(card, name).visible, name === data.shown, name)
+            if (data.hours)
+                compare(findChild(card, data.hours).cells.length, data.count)
+            verify(findChild(card, "weatherRefresh").visible)
+            // The details row where the block shows it: humidity and wind as texts.
+            const details = root.findChildren(card, "weatherDetails")
+            verify(details.every(row => !row.visible || (row.humidity === "65%" && /^\d+ km\/h$/.test(row.wind))))
+            mouseClick(findChild(card, "weatherRefresh"))
+            compare(root.calls, ["refreshWeather"])
+        }
+
+        function test_screenshots_data() {
+            return [
+                { tag: "wide", width: 238, height: 113, file: "weather-wide" },
+                { tag: "large", width: 360, height: 232, file: "weather-large" },
+                { tag: "small", width: 116, height: 113, file: "weather-small" },
+            ]
+        }
+        function test_screenshots(data) {
+            const state = root.makeState({ weather: systemFixtures.weather(), city: "Lisbon" })
+            const frame = createTemporaryObject(chromeComponent, root, { width: data.width, height: data.height })
+            const body = findChild(frame, "chromeBody")
+            const card = cardComponent.createObject(body, { weatherCard: state })
+            card.anchors.fill = body
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            compare(image.width, data.width)
+            compare(image.height, data.height)
+            let lit = 0
+            for (let y = 0; y < image.height; ++y)
+                for (let x = 0; x < image.width; ++x)
+                    if (Math.max(image.pixel(x, y).r, image.pixel(x, y).g, image.pixel(x, y).b) > 0.6)
+                        ++lit
+            verify(lit > 60, "lit pixels " + lit)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + data.file + ".png")
+        }
+    }
+}
