@@ -57,7 +57,7 @@ function(generate_feature CLASS_NAME TABLE ACTIONS QUERIES)
     # Views never make one (they are handed the model's); tests make their own, in QML too.
     set(UNCREATABLE "")
     # Values QML's tools have no type for: views hand them to C++ helpers as they are.
-    set(OPAQUE_TYPES MediaSnapshot QImage "QList<QColor>" QuickToggleState "QList<SystemSample>")
+    set(OPAQUE_TYPES MediaSnapshot QImage "QList<QColor>")
     set(OUTPUT_DIR "${OUTPUT_DIR}/CorvaneCore/State/Features")
     include("${state_dir}/StateHolderGenerator.cmake")
 endfunction()

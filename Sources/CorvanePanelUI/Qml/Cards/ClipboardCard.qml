@@ -40,7 +40,8 @@ Item {
     function copy(clip: clipboardClip) {
         card.clipboardCard.copyClip(clip)
         card.copiedID = clip.id
-        resetComponent.createObject(card, { mark: "copiedID", clipID: clip.id }).start()
+        const reset = resetComponent.createObject(card, { mark: "copiedID", clipID: clip.id }) as Timer
+        reset.start()
     }
 
     // Each mark is cleared by its own reset, which leaves a newer mark alone.
@@ -69,7 +70,8 @@ Item {
             if (first === "" || first === card.copiedID)
                 return
             card.freshID = first
-            resetComponent.createObject(card, { mark: "freshID", clipID: first }).start()
+            const reset = resetComponent.createObject(card, { mark: "freshID", clipID: first }) as Timer
+            reset.start()
         }
     }
 

@@ -13,7 +13,10 @@ Item {
     required property SystemCardState systemCard
     property color accent: "green"
 
+    // The samples are a C++ value the linter has no type for; the helpers read them.
+    // qmllint disable type
     readonly property var samples: systemCard.systemSamples
+    // qmllint enable type
     readonly property bool hasSamples: SystemMonitorCardLogic.count(samples) > 0
     readonly property real cpu: SystemMonitorCardLogic.cpu(samples)
     readonly property real memory: SystemMonitorCardLogic.memory(samples)
@@ -97,7 +100,10 @@ Item {
                 objectName: "systemCPUSparkline"
                 width: parent.width - 22 - 36 - 2 * parent.spacing
                 height: parent.height
+                // The linter reads the helper's list of numbers as one number.
+                // qmllint disable type
                 values: SystemMonitorCardLogic.cpuHistory(card.samples)
+                // qmllint enable type
                 ceiling: 100
                 tint: SystemMonitorCardLogic.isHot(card.cpu) ? card.hot : card.accent
             }
@@ -186,7 +192,10 @@ Item {
                 objectName: "systemDownSparkline"
                 width: parent.width - 22 - 66 - 2 * parent.spacing
                 height: parent.height
+                // The linter reads the helper's list of numbers as one number.
+                // qmllint disable type
                 values: SystemMonitorCardLogic.downHistory(card.samples)
+                // qmllint enable type
                 ceiling: SystemMonitorCardLogic.downCeiling(card.samples)
                 tint: card.accent
             }

@@ -97,9 +97,9 @@ Item {
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: row.isLink && !row.copied ? Text.ElideMiddle : Text.ElideRight
-            font.pixelSize: 9
-            font.weight: Font.Medium
-            font.family: row.isLink ? "monospace" : Qt.application.font.family
+            // Links in a fixed-width face; other text in the application's own.
+            font: row.isLink ? Qt.font({ family: "monospace", pixelSize: 9, weight: Font.Medium })
+                             : Qt.font({ pixelSize: 9, weight: Font.Medium })
             color: row.copied ? row.green : "white"
         }
 

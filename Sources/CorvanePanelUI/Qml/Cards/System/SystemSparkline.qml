@@ -7,8 +7,7 @@ import Corvane.PanelUI
 Shape {
     id: sparkline
 
-    // Numbers from the C++ helpers; qmllint reads their QList<double> answers as one number.
-    property var values: []
+    property list<real> values
     property real ceiling: 100
     property color tint: "white"
 
