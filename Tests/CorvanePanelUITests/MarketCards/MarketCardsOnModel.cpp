@@ -8,6 +8,7 @@
 #include "CorvaneServices/Information/Markets/StockService.h"
 
 #include "AsyncTestSupport.h"
+#include "../DeckCellOnModel.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlComponent>
@@ -18,6 +19,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using DeckCellOnModel::childText;
+using DeckCellOnModel::makeCell;
 
 namespace {
 
@@ -35,11 +38,6 @@ public:
     }
 };
 
-QString childText(QQuickItem *root, const char *name)
-{
-    auto *child = root->findChild<QObject *>(QLatin1StringView(name));
-    return child ? child->property("text").toString() : u"<missing>"_s;
-}
 
 } // namespace
 
@@ -94,24 +92,6 @@ private Q_SLOTS:
         QCOMPARE(childText(view, "qiblaBearing"), model.qiblaDisplay().value_or(QString()));
         QCOMPARE(childText(view, "qiblaBearing"), u"292.5° WNW"_s);
         QVERIFY(!view->findChild<QQuickItem *>(u"qiblaStatus"_s)->isVisible());
-    }
-
-private:
-    static std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model, const QString &module)
-    {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Corvane.PanelUI\nModuleCard { width: 238; height: 113 }\n", QUrl());
-        if (!component.isReady()) {
-            qWarning() << component.errorString();
-            return {};
-        }
-        std::unique_ptr<QObject> made(component.createWithInitialProperties(
-            {{u"module"_s, module}, {u"features"_s, QVariant::fromValue(model.features())}}));
-        auto *item = qobject_cast<QQuickItem *>(made.get());
-        if (!item)
-            return {};
-        made.release();
-        return std::unique_ptr<QQuickItem>(item);
     }
 };
 

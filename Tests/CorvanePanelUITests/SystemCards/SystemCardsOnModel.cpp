@@ -7,6 +7,7 @@
 #include "CorvaneCore/State/Features/FeatureStates.h"
 
 #include "AsyncTestSupport.h"
+#include "../DeckCellOnModel.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -16,33 +17,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString childText(QQuickItem *root, const QString &name)
-{
-    auto *child = root->findChild<QObject *>(name);
-    return child ? child->property("text").toString() : u"<missing>"_s;
-}
-
-std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model, const QString &module)
-{
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Corvane.PanelUI\nModuleCard { width: 238; height: 113 }\n", QUrl());
-    if (!component.isReady()) {
-        qWarning() << component.errorString();
-        return {};
-    }
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{u"module"_s, module}, {u"features"_s, QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
-    auto *item = qobject_cast<QQuickItem *>(made.get());
-    if (!item)
-        return {};
-    made.release();
-    return std::unique_ptr<QQuickItem>(item);
-}
-
-} // namespace
+using DeckCellOnModel::childText;
+using DeckCellOnModel::makeCell;
 
 class tst_SystemCardsOnModel : public QObject
 {

@@ -1,0 +1,47 @@
+#pragma once
+
+// A deck cell as the panel makes it, on a real model: the tests of the cards check that the
+// cell finds the card view by its row of the card table and hands it the model's own states.
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
+
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+
+#include <memory>
+
+namespace DeckCellOnModel {
+
+/// A 238 × 113 `ModuleCard` for `module`, or null with the component's errors logged.
+inline std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model, const QString &module)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Corvane.PanelUI\nModuleCard { width: 238; height: 113 }\n", QUrl());
+    if (!component.isReady()) {
+        qWarning() << component.errorString();
+        return {};
+    }
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(
+        {{QStringLiteral("module"), module},
+         {QStringLiteral("features"), QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
+    auto *item = qobject_cast<QQuickItem *>(made.get());
+    if (!item)
+        return {};
+    made.release();
+    return std::unique_ptr<QQuickItem>(item);
+}
+
+/// The text of the child named `name`, or "<missing>".
+inline QString childText(QQuickItem *root, const QString &name)
+{
+    auto *child = root->findChild<QObject *>(name);
+    return child ? child->property("text").toString() : QStringLiteral("<missing>");
+}
+
+inline QString childText(QQuickItem *root, const char *name)
+{
+    return childText(root, QString::fromLatin1(name));
+}
+
+} // namespace DeckCellOnModel
