@@ -778,7 +778,18 @@ public:
     Q_INVOKABLE bool isModuleVisible(ModuleID module) const;
     Q_INVOKABLE void setModule(ModuleID module, bool enabled);
     Q_INVOKABLE void installModule(ModuleID module);
+    /// Removes an installed module; the last one stays, with a sentence in workspaceMessage.
     Q_INVOKABLE void uninstallModule(ModuleID module);
+    /// One place up (step -1) or down (+1): a visible module in the deck layout (a band's own
+    /// row as a whole), a hidden one in the order; at either end nothing changes.
+    Q_INVOKABLE void moveModule(ModuleID module, int step);
+    // The same by the module's raw value, for the views; an unknown value does nothing.
+    Q_INVOKABLE void setModule(const QString &module, bool enabled);
+    Q_INVOKABLE void installModule(const QString &module);
+    Q_INVOKABLE void uninstallModule(const QString &module);
+    Q_INVOKABLE void moveModule(const QString &module, int step);
+    /// The name of the first group that files the link; none when no group does.
+    [[nodiscard]] std::optional<QString> groupName(const QUrl &url) const;
 
     // Deck layout (AppModel+Layout.cpp).
     using LayoutTransform = std::function<NotchLayout(const NotchLayout &)>;
