@@ -36,12 +36,16 @@ ColumnLayout {
             Accessible.name: text
         }
     }
-    GridLayout {
+    Grid {
         id: grid
+
+        readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
 
         columns: group.figures.columns(width, 210)
         columnSpacing: 12
         rowSpacing: 12
+        // The page decides the width; the cells follow it, not the other way round.
+        Layout.preferredWidth: 1
         Layout.fillWidth: true
 
         Repeater {
@@ -50,11 +54,9 @@ ColumnLayout {
             ExtensionCatalogCard {
                 required property var modelData
                 objectName: "card-" + modelData.module
+                width: grid.cellWidth
                 entry: modelData
                 dark: group.dark
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
                 onInstall: group.install(modelData.module)
             }
         }

@@ -22,14 +22,13 @@ RowLayout {
             dark: strip.dark
         }
     }
-    Item { Layout.fillWidth: true }
     Text {
         text: qsTr("Up to four cards + full-width bands")
         textFormat: Text.PlainText
         font: DashboardFonts.caption
         color: DashboardSurfaceStyle.textColor(strip.dark, 1)
+        horizontalAlignment: Text.AlignRight
         elide: Text.ElideRight
-        Layout.maximumWidth: implicitWidth
         Layout.fillWidth: true
     }
 }

@@ -62,13 +62,17 @@ DashboardPage {
             dark: extensionsPage.dark
             Layout.fillWidth: true
         }
-        GridLayout {
+        Grid {
             id: installedGrid
+
+            readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
 
             objectName: "installedGrid"
             columns: extensionsPage.figures.columns(width, 230)
             columnSpacing: 12
             rowSpacing: 12
+            // The page decides the width; the cells follow it, not the other way round.
+            Layout.preferredWidth: 1
             Layout.fillWidth: true
 
             Repeater {
@@ -77,13 +81,10 @@ DashboardPage {
                 ModuleSettingsRow {
                     required property var modelData
                     objectName: "row-" + modelData.module
+                    width: installedGrid.cellWidth
                     entry: modelData
                     extensions: extensionsPage.features.extensions
                     dark: extensionsPage.dark
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: (installedGrid.width - (installedGrid.columns - 1) * installedGrid.columnSpacing)
-                                           / installedGrid.columns
                     onEdit: extensionsPage.openEditor(modelData.module)
                 }
             }

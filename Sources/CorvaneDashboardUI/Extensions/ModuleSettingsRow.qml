@@ -128,14 +128,12 @@ Item {
 
                 objectName: "visibleSwitch"
                 checked: row.entry.visible
-                padding: 0
-                scale: 0.8
-                transformOrigin: Item.Left
                 Accessible.name: row.entry.switchLabel
                 onToggled: {
-                    row.extensions.setModule(row.entry.module, checked)
+                    const on = checked
                     // The model's answer decides; until it comes the switch shows the model.
                     checked = Qt.binding(() => row.entry.visible)
+                    row.extensions.setModule(row.entry.module, on)
                 }
             }
             Item {
