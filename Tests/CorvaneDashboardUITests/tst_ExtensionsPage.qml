@@ -181,10 +181,9 @@ Rectangle {
         }
 
         function test_everythingInstalled() {
-            const all = ["clock"]
-            const features = makeFeatures(all)
+            const features = makeFeatures(["clock"])
             const page = makePage(features)
-            features.extensions.moduleOrder = page.figures.installedRows.length > 0 ? allModules() : all
+            features.extensions.moduleOrder = allModules()
             tryVerify(() => findChild(page, "catalogueEmpty").visible)
             compare(findChild(findChild(page, "catalogueEmpty"), "emptyTitle").text, "All extensions installed")
             compare(findChild(page, "group-System"), null)
@@ -224,7 +223,6 @@ Rectangle {
             compare(page.editorSheet.module, "notes")
             compare(features.moduleEditor.pendingModuleEditor, undefined)
             // Nothing else is pending: the sheet stays the one it was.
-            wait(0)
             waitForRendering(page)
             compare(opened, 1)
             compare(page.editedModule, "notes")
