@@ -180,6 +180,25 @@ Rectangle {
             compare(findChild(findChild(page, "row-notes"), "position").text, "2")
         }
 
+        function test_leagueLogo() {
+            const features = makeFeatures(["clock"])
+            const page = makePage(features)
+            const card = () => findChild(page, "card-leagueTable")
+            verify(findChild(card(), "cardSymbol").visible)
+            // A logo that cannot be loaded leaves the symbol.
+            features.extensions.footballLeagueLogo = "file:///nonexistent/corvane-logo.png"
+            tryVerify(() => findChild(card(), "leagueLogo").status === Image.Error)
+            verify(findChild(card(), "cardSymbol").visible)
+            verify(!findChild(card(), "leagueLogo").visible)
+            // One that loads takes the symbol's place.
+            grabImage(findChild(card(), "addButton")).save("/tmp/corvane-extensions-logo.png")
+            features.extensions.footballLeagueLogo = "file:///tmp/corvane-extensions-logo.png"
+            tryVerify(() => findChild(card(), "leagueLogo").status === Image.Ready)
+            verify(findChild(card(), "leagueLogo").visible)
+            verify(!findChild(card(), "cardSymbol").visible)
+            verify(findChild(findChild(page, "card-notes"), "cardSymbol").visible)
+        }
+
         function test_everythingInstalled() {
             const features = makeFeatures(["clock"])
             const page = makePage(features)
