@@ -12,6 +12,10 @@ ColumnLayout {
     required property CameraEditorState cameraEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
+    // The reading is a C++ value the linter has no type for; the helpers read it.
+    // qmllint disable type
+    readonly property var camera: cameraEditor.camera
+    // qmllint enable type
 
     spacing: 10
 
@@ -24,13 +28,13 @@ ColumnLayout {
     EditorValueRow {
         objectName: "cameraStatus"
         label: qsTr("Status")
-        value: InformationEditorTexts.cameraStatus(section.cameraEditor.camera)
+        value: InformationEditorTexts.cameraStatus(section.camera)
         dark: section.dark
         Layout.fillWidth: true
     }
     EditorButton {
         objectName: "allowCamera"
-        visible: InformationEditorTexts.cameraNeedsAccess(section.cameraEditor.camera)
+        visible: InformationEditorTexts.cameraNeedsAccess(section.camera)
         text: qsTr("Allow camera access")
         symbol: "lock.open.fill"
         dark: section.dark

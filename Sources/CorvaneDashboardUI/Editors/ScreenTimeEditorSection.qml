@@ -14,9 +14,13 @@ ColumnLayout {
     required property ScreenTimeEditorState screenTimeEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property var apps: InformationEditorTexts.screenTimeApps(screenTimeEditor.screenTime)
-    readonly property real scale: InformationEditorTexts.screenTimeScale(screenTimeEditor.screenTime)
-    readonly property string foreground: InformationEditorTexts.screenTimeForeground(screenTimeEditor.screenTime)
+    // The day is a C++ value the linter has no type for; the helpers read it.
+    // qmllint disable type
+    readonly property var day: screenTimeEditor.screenTime
+    // qmllint enable type
+    readonly property var apps: InformationEditorTexts.screenTimeApps(day)
+    readonly property real scale: InformationEditorTexts.screenTimeScale(day)
+    readonly property string foreground: InformationEditorTexts.screenTimeForeground(day)
     readonly property color accent: Appearance.deckAccent(dark)
 
     spacing: 10
@@ -24,7 +28,7 @@ ColumnLayout {
     EditorValueRow {
         objectName: "screenTimeToday"
         label: qsTr("Today")
-        value: InformationEditorTexts.screenTimeToday(section.screenTimeEditor.screenTime)
+        value: InformationEditorTexts.screenTimeToday(section.day)
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -66,7 +70,8 @@ ColumnLayout {
                 elide: Text.ElideRight
                 font: DashboardFonts.body
                 color: DashboardSurfaceStyle.textColor(section.dark, 0)
-                Layout.maximumWidth: 160
+                // One width for every name, so the bars start together.
+                Layout.preferredWidth: 120
             }
             Item {
                 id: bar

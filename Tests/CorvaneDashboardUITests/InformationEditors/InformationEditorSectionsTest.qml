@@ -214,6 +214,8 @@ Rectangle {
             verify(child(sheet, "building").visible)
             verify(child(sheet, "direction").visible)
             verify(!child(sheet, "reverseNote").visible)
+            // The picker has just appeared: clicked once it is laid out.
+            waitForRendering(sheet)
             mouseClick(findChild(child(sheet, "direction"), "segment1"))
             dictionary.dictionaryReversed = true
             verify(child(sheet, "reverseNote").visible)
