@@ -625,6 +625,44 @@ public:
     /// Starts the application, or says in workspaceMessage that it is no longer installed.
     Q_INVOKABLE void launchQuickLaunch(const QString &bundleID);
     void persistQuickLaunch();
+    // The information modules' editor actions: market watch lists (AppModel+MarketEditor.cpp),
+    // pinning applications (AppModel+QuickLaunch.cpp), the weather place and unit
+    // (AppModel+WeatherEditor.cpp) and the dictionary's own copy (AppModel+Dictionary.cpp).
+    /// Normalised, appended when new; the list keeps its first 10, is stored and fetched.
+    Q_INVOKABLE void addStock(const QString &text);
+    /// Removes the ticker and its quote at once, without a fetch.
+    Q_INVOKABLE void removeStock(const QString &symbol);
+    Q_INVOKABLE void addCrypto(const QString &text);
+    Q_INVOKABLE void removeCrypto(const QString &id);
+    /// Upper-cased and appended unless empty, listed, the base, or eight are listed already.
+    Q_INVOKABLE void addCurrencySymbol(const QString &text);
+    Q_INVOKABLE void removeCurrencySymbol(const QString &code);
+    /// The application of a desktop entry file in an XDG applications folder: its identifier
+    /// and Name=; none for a file that is no such entry or that its identifier does not find.
+    [[nodiscard]] static std::optional<QuickLaunchApp> quickLaunchApp(const QString &entryPath);
+    /// Asks for a desktop entry and pins its application.
+    Q_INVOKABLE void chooseQuickLaunchApplication();
+    /// Appends the application unless four are pinned or it is pinned already.
+    Q_INVOKABLE void addQuickLaunch(const QuickLaunchApp &app);
+    /// Switches prayer times and weather between the current location and the saved places;
+    /// the same value does nothing.
+    Q_INVOKABLE void switchCurrentLocation(bool on);
+    /// Stores the trimmed weather place (empty texts too) and refreshes the weather.
+    Q_INVOKABLE void saveWeatherLocation(const QString &city, const QString &country);
+    /// Stores the unit; shown temperatures change at once, nothing is fetched.
+    Q_INVOKABLE void changeWeatherUnits(bool fahrenheit);
+    /// "Dictionaries" in supportFolder(): the only place dictionaries are copied to and deleted from.
+    [[nodiscard]] static QString dictionariesFolder();
+    /// Asks for an extracted StarDict folder and imports it.
+    Q_INVOKABLE void chooseDictionaryFolder();
+    /// Copies the folder's dictionary files into a folder of its name in dictionariesFolder()
+    /// and makes the copy the active dictionary once it loads; a failure says why in
+    /// dictionaryMessage and keeps the dictionary in use.
+    Q_INVOKABLE void importDictionary(const QUrl &source);
+    /// Loads the checked copy in `staging`, then puts it at `destination` and activates it.
+    QCoro::Task<void> installDictionary(QString staging, QString destination);
+    /// Deletes the active copy (only inside dictionariesFolder()) and forgets the dictionary.
+    Q_INVOKABLE void removeDictionary();
     // Currency, football and AI usage (AppModel+CurrencyFootballUsage.cpp).
     /// Clears the football error and starts a fetch for the selected league; returns at once.
     Q_INVOKABLE void refreshFootball();

@@ -120,6 +120,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"hand.draw", u"draw", 0xe746},
     {u"hand.point.up.left", u"pan_tool_alt", 0xebb9},
     {u"hand.raised", u"front_hand", 0xe769},
+    {u"hand.raised.fill", u"front_hand", 0xe769},
     {u"hand.tap", u"touch_app", 0xe913},
     {u"hand.tap.fill", u"touch_app", 0xe913},
     {u"hand.wave", u"waving_hand", 0xe766},
