@@ -15,6 +15,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"arrow.clockwise", u"refresh", 0xe5d5},
     {u"arrow.counterclockwise", u"replay", 0xe042},
     {u"arrow.down", u"arrow_downward", 0xe5db},
+    {u"arrow.down.doc", u"file_download", 0xe2c4},
     {u"arrow.down.right.and.arrow.up.left", u"close_fullscreen", 0xf1cf},
     {u"arrow.left", u"arrow_back", 0xe5c4},
     {u"arrow.left.arrow.right", u"swap_horiz", 0xe8d4},
