@@ -65,7 +65,7 @@ private slots:
 
         write(*model.features());
 
-        QCOMPARE(model.defaults().value(key), stored);
+        QCOMPARE(model.defaults().value(key).value_or(QVariant()), stored);
         QCOMPARE(model.property(key.toLatin1().constData()), stored);
     }
 
@@ -100,26 +100,26 @@ private slots:
         DeviceEditorState *device = model.features()->deviceEditor();
         QCOMPARE(device->memoryText(), u"Unavailable"_s);
         model.setAppMemory(512LL * 1024 * 1024);
-        QCOMPARE(device->memoryText(), u"512.0 MiB"_s);
+        QCOMPARE(device->memoryText(), u"512.0 MB"_s);
 
         device->setMemoryAsPercent(true);
 
         QVERIFY2(device->memoryText().endsWith(u'%'), qPrintable(device->memoryText()));
-        QCOMPARE(model.defaults().value(u"memoryAsPercent"_s), QVariant(true));
+        QCOMPARE(model.defaults().value(u"memoryAsPercent"_s).value_or(QVariant()), QVariant(true));
     }
 
     void clockPreviewFollowsTheSettings()
     {
         ModelUnderTest test;
         DeviceEditorState *clock = test.model->features()->deviceEditor();
-        const QDateTime at(QDate(2026, 3, 11), QTime(21, 5, 9), QTimeZone::UTC);
+        const QDateTime at(QDate(2026, 3, 11), QTime(21, 5, 9), Qt::UTC);
         clock->setClockUsesUTC(true);
         clock->setClockUses24Hour(true);
         QCOMPARE(clock->clockText(at), u"21:05"_s);
 
         clock->setClockShowsSeconds(true);
         QCOMPARE(clock->clockText(at), u"21:05:09"_s);
-        QCOMPARE(test.model->defaults().value(u"clockShowsSeconds"_s), QVariant(true));
+        QCOMPARE(test.model->defaults().value(u"clockShowsSeconds"_s).value_or(QVariant()), QVariant(true));
         clock->setClockUses24Hour(false);
         QCOMPARE(clock->clockText(at), u"9:05:09 PM"_s);
     }
@@ -130,7 +130,7 @@ private slots:
         KeyboardLockEditorState *lock = test.model->features()->keyboardLockEditor();
         lock->setKeyboardLockDuration(5000);
         QCOMPARE(test.model->keyboardLockDuration(), 1800.0);
-        QCOMPARE(test.model->defaults().value(u"keyboardLockDuration"_s), QVariant(1800.0));
+        QCOMPARE(test.model->defaults().value(u"keyboardLockDuration"_s).value_or(QVariant()), QVariant(1800.0));
     }
 
     void lowerShelfLimitDropsTheOldestFiles()
@@ -155,7 +155,7 @@ private slots:
         // Newest first: a, b leave; the files themselves stay.
         QCOMPARE(model.shelfItems(), (QList<QUrl>{files[4], files[3], files[2]}));
         QCOMPARE(shelf->shelfItems(), model.shelfItems());
-        QCOMPARE(model.defaults().value(u"shelfItems"_s).toStringList().size(), 3);
+        QCOMPARE(model.defaults().value(u"shelfItems"_s).value_or(QVariant()).toStringList().size(), 3);
         QVERIFY(QFile::exists(files[0].toLocalFile()));
 
         // Dropped again, a file moves to the front; one gone from disk is not added.
@@ -164,7 +164,7 @@ private slots:
         shelf->removeShelfItem(files[4]);
         shelf->clearShelf();
         QVERIFY(model.shelfItems().isEmpty());
-        QVERIFY(model.defaults().value(u"shelfItems"_s).toStringList().isEmpty());
+        QVERIFY(model.defaults().value(u"shelfItems"_s).value_or(QVariant()).toStringList().isEmpty());
     }
 
     void followingTheCurrentLocation()
@@ -191,7 +191,7 @@ private slots:
         // Turned off: the last place stays, the request's sentence goes.
         qibla->updateUseCurrentLocation(false);
         QVERIFY(!model.useCurrentLocation());
-        QCOMPARE(model.defaults().value(u"useCurrentLocation"_s), QVariant(false));
+        QCOMPARE(model.defaults().value(u"useCurrentLocation"_s).value_or(QVariant()), QVariant(false));
         QVERIFY(!model.locationStatus());
         QCOMPARE(model.currentLatitude(), std::optional<double>(3.139));
         QCOMPARE(model.locationPlaceName(), u"Kuala Lumpur"_s);

@@ -57,7 +57,7 @@ private slots:
         state.setBluetoothDevices({
             {.address = u"AA:01"_s, .name = u"Headphones"_s, .isConnected = true, .battery = 80, .symbol = u"headphones"_s},
             {.address = u"AA:02"_s, .name = u"Keyboard"_s, .isConnected = true, .battery = std::nullopt, .symbol = u"keyboard"_s},
-            {.address = u"AA:03"_s, .name = u"Speaker"_s, .isConnected = false, .battery = std::nullopt, .symbol = u"hifispeaker"_s},
+            {.address = u"AA:03"_s, .name = u"Speaker"_s, .isConnected = false, .battery = std::nullopt, .symbol = u"hifispeaker.fill"_s},
         });
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> section = makeDeviceSection(engine, u"BluetoothEditorSection"_s, state);
@@ -67,19 +67,19 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QStringList names;
         QStringList values;
-        QList<QColor> colours;
+        QList<QRgb> colours;
         for (QQuickItem *row : rows) {
             names.append(deviceItemsNamed(row, u"deviceName"_s).value(0)->property("text").toString());
             QQuickItem *value = deviceItemsNamed(row, u"deviceValue"_s).value(0);
             values.append(value->property("text").toString());
-            colours.append(value->property("color").value<QColor>());
+            colours.append(value->property("color").value<QColor>().rgba());
         }
         QCOMPARE(names, (QStringList{u"Headphones"_s, u"Keyboard"_s, u"Speaker"_s}));
         QCOMPARE(values, (QStringList{u"80%"_s, u"On"_s, u"Off"_s}));
         // Connected devices in the primary ink, the one that is not in the secondary.
-        QCOMPARE(colours[0], DashboardSurfaceStyle::textColor(false, 0));
-        QCOMPARE(colours[1], DashboardSurfaceStyle::textColor(false, 0));
-        QCOMPARE(colours[2], DashboardSurfaceStyle::textColor(false, 1));
+        QCOMPARE(colours[0], DashboardSurfaceStyle::textColor(false, 0).rgba());
+        QCOMPARE(colours[1], DashboardSurfaceStyle::textColor(false, 0).rgba());
+        QCOMPARE(colours[2], DashboardSurfaceStyle::textColor(false, 1).rgba());
         QVERIFY(!deviceItemsNamed(section.get(), u"noDevices"_s).value(0)->isVisible());
 
         // All gone: the sentence instead of rows, and the settings button still there.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.Core
+import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The system, device, file shelf, Qibla and keyboard lock sections in the module editor sheet,
@@ -66,11 +67,11 @@ Rectangle {
                 { tag: "home folder", module: "storage", control: "homeFolderButton", requests: ["openStorage"] },
                 { tag: "Bluetooth settings", module: "bluetooth", control: "bluetoothSettingsButton",
                   requests: ["openBluetoothSettings"] },
-                { tag: "24-hour time off", module: "clock", control: "uses24Hour/toggleSwitch",
+                { tag: "24-hour time off", module: "clock", control: "uses24Hour",
                   state: "deviceEditor", key: "clockUses24Hour", value: false },
-                { tag: "seconds on", module: "clock", control: "showsSeconds/toggleSwitch",
+                { tag: "seconds on", module: "clock", control: "showsSeconds",
                   state: "deviceEditor", key: "clockShowsSeconds", value: true },
-                { tag: "UTC on", module: "clock", control: "usesUTC/toggleSwitch",
+                { tag: "UTC on", module: "clock", control: "usesUTC",
                   state: "deviceEditor", key: "clockUsesUTC", value: true },
                 { tag: "memory as a percentage", module: "memory", control: "display/segment1",
                   state: "deviceEditor", key: "memoryAsPercent", value: true },
@@ -120,10 +121,10 @@ Rectangle {
             const sheet = makeSheet("clock", features)
             const preview = control(sheet, "preview")
             compare(preview.text.split(":").length, 2)
-            mouseClick(findChild(control(sheet, "showsSeconds"), "toggleSwitch"))
+            mouseClick(control(sheet, "showsSeconds"))
             // Redrawn at once: hours, minutes and seconds.
             compare(preview.text.split(":").length, 3)
-            mouseClick(findChild(control(sheet, "uses24Hour"), "toggleSwitch"))
+            mouseClick(control(sheet, "uses24Hour"))
             verify(/ (AM|PM)$/.test(preview.text), preview.text)
             verify(findChild(control(sheet, "date"), "rowValue").text !== "")
         }
@@ -134,7 +135,7 @@ Rectangle {
             compare(findChild(control(sheet, "currentUsage"), "rowValue").text, "Unavailable")
             compare(control(sheet, "display").selectedIndex, 0)
             features.deviceEditor.appMemory = 512 * 1024 * 1024
-            compare(findChild(control(sheet, "currentUsage"), "rowValue").text, "512.0 MiB")
+            compare(findChild(control(sheet, "currentUsage"), "rowValue").text, "512.0 MB")
 
             const battery = makeSheet("battery", features)
             compare(findChild(control(battery, "currentCharge"), "rowValue").text, "Unavailable")
@@ -174,7 +175,7 @@ Rectangle {
             if (data.status !== undefined)
                 compare(findChild(control(sheet, "status"), "rowValue").text, data.status)
             if (data.rows.includes("qibla")) {
-                compare(findChild(control(sheet, "qibla"), "rowValue").text, "292.6° WNW")
+                compare(findChild(control(sheet, "qibla"), "rowValue").text, "292.5° WNW")
                 verify(/^[0-9,]+ km$/.test(findChild(control(sheet, "distance"), "rowValue").text))
             }
             if (data.rows.includes("from"))

@@ -80,6 +80,9 @@ private slots:
             factory.keyboardGrab = std::make_unique<XcbKeyboardGrab>(m_display);
         });
         AppModel &model = *test.model;
+        // As the application runs it: the lock's countdown reaches the model once started.
+        model.start();
+        test.settleAndForget();
         KeyboardLockEditorState *lock = model.features()->keyboardLockEditor();
         QQmlEngine engine;
         QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/KeyboardLockEditorSection.qml"_s));
@@ -95,7 +98,7 @@ private slots:
         // Thirty seconds, chosen in the section, stored at once.
         QMetaObject::invokeMethod(lockItemsNamed(lockFor, u"segment0"_s).value(0), "clicked");
         QCOMPARE(model.keyboardLockDuration(), 30.0);
-        QCOMPARE(model.defaults().value(u"keyboardLockDuration"_s), QVariant(30.0));
+        QCOMPARE(model.defaults().value(u"keyboardLockDuration"_s).value_or(QVariant()), QVariant(30.0));
 
         QMetaObject::invokeMethod(button, "clicked");
         QVERIFY(model.isKeyboardLocked());

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
@@ -37,10 +38,7 @@ ColumnLayout {
             objectName: "preview"
             text: section.deviceEditor.clockText(section.shownAt)
             textFormat: Text.PlainText
-            font.family: DashboardFonts.title3.family
-            font.pixelSize: DashboardFonts.title3.pixelSize
-            // Digits of one width, so the time does not shift as it changes.
-            font.features: { "tnum": 1 }
+            font: DashboardFonts.title3
             color: DashboardSurfaceStyle.textColor(section.dark, 0)
         }
     }
@@ -51,28 +49,37 @@ ColumnLayout {
         dark: section.dark
         Layout.fillWidth: true
     }
-    SettingsToggleRow {
+    Switch {
         objectName: "uses24Hour"
-        label: qsTr("Use 24-hour time")
+        text: qsTr("Use 24-hour time")
         checked: section.deviceEditor.clockUses24Hour
-        dark: section.dark
-        onToggled: on => section.deviceEditor.clockUses24Hour = on
-        Layout.fillWidth: true
+        onToggled: {
+            const on = checked
+            // The setting is the model's: the switch shows it again once it is stored.
+            checked = Qt.binding(() => section.deviceEditor.clockUses24Hour)
+            section.deviceEditor.clockUses24Hour = on
+        }
     }
-    SettingsToggleRow {
+    Switch {
         objectName: "showsSeconds"
-        label: qsTr("Show seconds")
+        text: qsTr("Show seconds")
         checked: section.deviceEditor.clockShowsSeconds
-        dark: section.dark
-        onToggled: on => section.deviceEditor.clockShowsSeconds = on
-        Layout.fillWidth: true
+        onToggled: {
+            const on = checked
+            // The setting is the model's: the switch shows it again once it is stored.
+            checked = Qt.binding(() => section.deviceEditor.clockShowsSeconds)
+            section.deviceEditor.clockShowsSeconds = on
+        }
     }
-    SettingsToggleRow {
+    Switch {
         objectName: "usesUTC"
-        label: qsTr("Show UTC instead of local time")
+        text: qsTr("Show UTC instead of local time")
         checked: section.deviceEditor.clockUsesUTC
-        dark: section.dark
-        onToggled: on => section.deviceEditor.clockUsesUTC = on
-        Layout.fillWidth: true
+        onToggled: {
+            const on = checked
+            // The setting is the model's: the switch shows it again once it is stored.
+            checked = Qt.binding(() => section.deviceEditor.clockUsesUTC)
+            section.deviceEditor.clockUsesUTC = on
+        }
     }
 }
