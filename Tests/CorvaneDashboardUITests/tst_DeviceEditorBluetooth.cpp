@@ -4,6 +4,7 @@
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -81,6 +82,27 @@ private slots:
         QCOMPARE(colours[1], DashboardSurfaceStyle::textColor(false, 0).rgba());
         QCOMPARE(colours[2], DashboardSurfaceStyle::textColor(false, 1).rgba());
         QVERIFY(!deviceItemsNamed(section.get(), u"noDevices"_s).value(0)->isVisible());
+
+        // Drawn: three rows of dark text on the light ground, each with its symbol.
+        QQuickWindow window;
+        window.resize(460, 150);
+        window.setColor(Qt::white);
+        section->setParentItem(window.contentItem());
+        section->setWidth(440);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage picture = window.grabWindow();
+        QCOMPARE(picture.size(), QSize(460, 150) * window.devicePixelRatio());
+        picture.save(u"/tmp/corvane-device-editor-bluetooth-devices.png"_s);
+        int inkRows = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < picture.width() && !ink; ++x)
+                ink = qGray(picture.pixel(x, y)) < 100;
+            inkRows += ink ? 1 : 0;
+        }
+        QVERIFY2(inkRows > 30, "the rows are drawn");
+        section->setParentItem(nullptr);
 
         // All gone: the sentence instead of rows, and the settings button still there.
         state.setBluetoothDevices({});
