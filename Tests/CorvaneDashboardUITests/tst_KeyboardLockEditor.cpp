@@ -138,6 +138,20 @@ private slots:
         QVERIFY(keyboardIsFree(m_display));
     }
 
+    void quittingLetsGo()
+    {
+        ModelUnderTest test([this](FakeAppModelFactory &factory) {
+            factory.keyboardGrab = std::make_unique<XcbKeyboardGrab>(m_display);
+        });
+        test.model->features()->keyboardLockEditor()->toggleKeyboardLock();
+        QVERIFY(test.model->isKeyboardLocked());
+        QVERIFY(!keyboardIsFree(m_display));
+
+        test.model.reset();
+
+        QVERIFY(keyboardIsFree(m_display));
+    }
+
     void withoutAnX11SessionTheReasonShows()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) {
