@@ -387,6 +387,11 @@ public:
     [[nodiscard]] std::optional<double> qiblaBearing() const;
     [[nodiscard]] std::optional<QString> qiblaDisplay() const;
     [[nodiscard]] std::optional<double> qiblaDistanceKilometres() const;
+    /// Follows the current location or stops following it: stores the choice, forgets the
+    /// shown prayer times, then asks for the location, or, when turned off, clears the
+    /// location sentence and refreshes prayer times and weather from the city. The stored
+    /// coordinates stay. Nothing happens when the choice is unchanged.
+    Q_INVOKABLE void updateUseCurrentLocation(bool on);
     /// Refused, with a sentence in settingsMessage, when the search shortcut has the combination.
     Q_INVOKABLE void setNotchToggleShortcut(const KeyCombo &combo);
     /// Refused, with a sentence in settingsMessage, when the toggle shortcut has the combination.
