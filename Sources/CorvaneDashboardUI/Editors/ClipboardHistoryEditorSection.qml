@@ -21,7 +21,7 @@ ColumnLayout {
 
     UtilityEditorNote {
         objectName: "intro"
-        text: qsTr("Keeps your last 20 copied texts and links. Copies a password manager marks as secret are never recorded. History is kept in your keyring on this computer only.")
+        text: qsTr("Keeps your last 20 copied texts and links. Copies a password manager marks as secret are never recorded. History is kept on this computer only, in a file only you can read.")
         dark: section.dark
     }
     EditorValueRow {
