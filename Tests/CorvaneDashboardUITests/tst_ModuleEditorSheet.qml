@@ -61,7 +61,7 @@ Rectangle {
                 { tag: "notes", module: "notes", heading: "Edit Notes", section: true },
                 { tag: "devtools", module: "devtools", heading: "Edit Dev Tools", section: true },
                 { tag: "weather", module: "weather", heading: "Edit Weather", section: true },
-                { tag: "github: header only", module: "github", heading: "Edit GitHub", section: false },
+                { tag: "github", module: "github", heading: "Edit GitHub", section: true },
             ]
         }
         function test_frame(data) {

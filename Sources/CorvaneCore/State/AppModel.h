@@ -998,6 +998,76 @@ public:
     /// The address Jira opens: the site, or the Atlassian account site when none is set.
     [[nodiscard]] Q_INVOKABLE QString deliveryJiraURL() const;
 
+    // Module editor sections of the tools, utilities, Quran, calendars, analytics, AI usage
+    // and delivery (AppModel+UtilityEditor.cpp; the Jira site in AppModel+Delivery.cpp, the
+    // feed in AppModel+Feeds.cpp).
+    /// How long a typed field waits after its last edit before the refresh it asks for, in
+    /// seconds: every keystroke is stored, but only the finished text is fetched.
+    static constexpr double editRefreshDelay = 1.0;
+    /// Stores the Jira site trimmed, as setJiraWorkspaceURL() does, and refreshes the delivery
+    /// counts once the typing has paused.
+    Q_INVOKABLE void typeJiraWorkspaceURL(const QString &text);
+    /// Takes the typed feed address as setRSSFeed() does, and fetches it once the typing has
+    /// paused.
+    Q_INVOKABLE void typeRSSFeed(const QString &text);
+    /// The translation or reciter by its raw value; an unknown one changes nothing.
+    Q_INVOKABLE void chooseQuranTranslation(const QString &edition);
+    Q_INVOKABLE void chooseQuranReciter(const QString &reciter);
+    /// Opens the reader (an open one stays open) and the panel; with `verseOfDay`, today's
+    /// verse is selected first.
+    Q_INVOKABLE void openQuranReader(bool verseOfDay);
+    /// Adds a calendar file (a path or file address) or an http, https or webcal address to
+    /// "calendarSources" and reads the calendars again; anything else is refused in
+    /// workspaceMessage, and a source already listed is not added twice.
+    Q_INVOKABLE void addCalendarSource(const QString &text);
+    /// Asks for a calendar file (.ics) and adds it; nothing when cancelled.
+    Q_INVOKABLE void chooseCalendarFile();
+    /// Removes the listed source; with none left, the desktop's own calendars are read again.
+    Q_INVOKABLE void removeCalendarSource(const QString &source);
+    /// Trims the text and drops every "properties/"; 1 to 20 digits are stored under
+    /// "gaPropertyID" (a change clears the figures and refreshes), anything else leaves the
+    /// stored one and says why in gaStatus. Whether the text was a property ID.
+    bool setGAPropertyID(const QString &text);
+    /// setGAPropertyID() with the refresh held until the typing has paused.
+    Q_INVOKABLE void typeGAPropertyID(const QString &text);
+    /// Stores a service-account key (JSON with client_email and private_key) in the secret
+    /// store only, then shows its account and refreshes; a text that is no key, or a store
+    /// that refuses it, stores nothing and says why in gaStatus. Whether the key was stored.
+    QCoro::Task<bool> setGAServiceAccountKey(QString text);
+    /// Reads the chosen key file (small, UTF-8) and stores it with setGAServiceAccountKey();
+    /// an unreadable file is ignored.
+    Q_INVOKABLE void importGAServiceAccountKey(const QUrl &file);
+    /// Asks for a JSON key file and imports it; nothing when cancelled.
+    Q_INVOKABLE void chooseGAServiceAccountKey();
+    /// Shows the account of the stored key, read once per run from the secret store.
+    Q_INVOKABLE void loadGAServiceAccountIfNeeded();
+    /// Deletes the stored key and forgets the figures and the status.
+    Q_INVOKABLE void disconnectGoogleAnalytics();
+    /// Starts refreshGoogleAnalytics() when a property and a key are there.
+    Q_INVOKABLE void refreshGoogleAnalyticsNow();
+    /// Starts refreshAIUsage(); a press while one runs is ignored, so presses never queue
+    /// log scans nor let an older answer land last.
+    Q_INVOKABLE void refreshAIUsageNow();
+
+private:
+    /// Calls `refresh` editRefreshDelay after the last call for the same `wake`, on the model's
+    /// clock; each call moves the moment on.
+    void refreshAfterEditing(std::unique_ptr<SleepClock::Wake> &wake, std::function<void()> refresh);
+    /// Stores a valid property ID and forgets the old figures; none for an invalid one (said
+    /// in gaStatus), else whether the ID changed.
+    std::optional<bool> storeGAPropertyID(const QString &text);
+    /// setRSSFeed() without its fetch; whether the address was taken.
+    bool storeRSSFeed(const QString &text);
+    /// Writes "calendarSources" (removed when empty), hands the list to the reader, reads again.
+    void applyCalendarSources(const QStringList &sources);
+    std::unique_ptr<SleepClock::Wake> m_jiraEditWake;
+    std::unique_ptr<SleepClock::Wake> m_gaEditWake;
+    std::unique_ptr<SleepClock::Wake> m_rssEditWake;
+    bool m_gaAccountLoaded = false;
+    bool m_aiUsageRefreshing = false;
+
+public:
+
     // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp).
     Q_INVOKABLE void refreshClickUp();
     QCoro::Task<void> refreshAppStoreConnect();
