@@ -17,7 +17,10 @@ Item {
     property color accent: "blue"
 
     readonly property list<bluetoothDevice> devices: deviceCard.bluetoothDevices
+    // The linter reads the helper's list of tiles as one tile.
+    // qmllint disable type
     readonly property list<bluetoothDeviceTile> tiles: BluetoothCardLogic.tiles(devices)
+    // qmllint enable type
     readonly property int connected: BluetoothCardLogic.connectedCount(devices)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color green: Appearance.systemColor("green", true)

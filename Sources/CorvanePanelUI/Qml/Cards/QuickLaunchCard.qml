@@ -97,7 +97,8 @@ Item {
                                 anchors.fill: parent
                                 visible: tile.iconSource !== ""
                                 source: tile.iconSource
-                                sourceSize: Qt.size(44, 44)
+                                sourceSize.width: 44
+                                sourceSize.height: 44
                                 fillMode: Image.PreserveAspectFit
                                 asynchronous: true
                             }

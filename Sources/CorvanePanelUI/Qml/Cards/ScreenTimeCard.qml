@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 
@@ -19,7 +18,10 @@ Item {
     // qmllint disable type
     readonly property var snapshot: deviceCard.screenTime
     // qmllint enable type
+    // The linter reads the helper's list of rows as one row.
+    // qmllint disable type
     readonly property list<screenTimeRow> rows: ScreenTimeCardLogic.rows(snapshot)
+    // qmllint enable type
     readonly property string foreground: ScreenTimeCardLogic.foregroundText(snapshot)
 
     implicitWidth: 150
@@ -183,20 +185,29 @@ Item {
 
             Column {
                 id: emptyText
+                width: parent.width
                 spacing: 3
                 Text {
                     objectName: "screenTimeEmptyTitle"
+                    width: parent.width
                     text: qsTr("Your day is just beginning")
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 9
                     font.weight: Font.Medium
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                 }
                 Text {
+                    width: parent.width
                     text: qsTr("App activity will appear here.")
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.65)
                     font.pixelSize: 8
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                 }
             }
         }
