@@ -10,12 +10,18 @@
 
 using namespace Qt::StringLiterals;
 
-const QString MushafPageLogic::basmalaLiteral = u"\u0628\u0650\u0633\u0652\u0645\u0650 "
-                                                u"\u0671\u0644\u0644\u064E\u0651\u0647\u0650 "
-                                                u"\u0671\u0644\u0631\u064E\u0651\u062D\u0652\u0645\u064E\u0670\u0646\u0650 "
-                                                u"\u0671\u0644\u0631\u064E\u0651\u062D\u0650\u064A\u0645\u0650"_s;
+QString MushafPageLogic::basmalaLiteral()
+{
+    return u"\u0628\u0650\u0633\u0652\u0645\u0650 "
+           u"\u0671\u0644\u0644\u064E\u0651\u0647\u0650 "
+           u"\u0671\u0644\u0631\u064E\u0651\u062D\u0652\u0645\u064E\u0670\u0646\u0650 "
+           u"\u0671\u0644\u0631\u064E\u0651\u062D\u0650\u064A\u0645\u0650"_s;
+}
 
-const QString MushafPageLogic::fallbackTitle = u"\u0633\u064F\u0648\u0631\u064E\u0629\u064F"_s;
+QString MushafPageLogic::fallbackTitle()
+{
+    return u"\u0633\u064F\u0648\u0631\u064E\u0629\u064F"_s;
+}
 
 namespace {
 
@@ -52,7 +58,7 @@ QString MushafPageLogic::fontFamily()
 
 QString MushafPageLogic::basmala()
 {
-    return QuranFont::displayText(basmalaLiteral);
+    return QuranFont::displayText(basmalaLiteral());
 }
 
 DeckAnimation MushafPageLogic::scroll()
@@ -66,8 +72,9 @@ QStringList MushafPageLogic::words(const QuranPageAyah &ayah, qint64 surah)
     if (ayah.number == 1 && surah != 1) {
         // Canonically equivalent texts compare equal once both are composed the same way.
         const QString composed = text.normalized(QString::NormalizationForm_C);
-        if (composed.startsWith(basmalaLiteral.normalized(QString::NormalizationForm_C)))
-            text = dropGraphemes(text, graphemeCount(basmalaLiteral));
+        const QString basmala = basmalaLiteral();
+        if (composed.startsWith(basmala.normalized(QString::NormalizationForm_C)))
+            text = dropGraphemes(text, graphemeCount(basmala));
     }
     return QuranFont::displayText(text).split(u' ', Qt::SkipEmptyParts);
 }
@@ -117,7 +124,7 @@ bool MushafPageLogic::showsBasmala(const QList<QuranPageAyah> &ayahs, qint64 sel
 
 QString MushafPageLogic::bannerTitle(const QString &arabicName)
 {
-    return QuranFont::displayText(arabicName.isEmpty() ? fallbackTitle : arabicName);
+    return QuranFont::displayText(arabicName.isEmpty() ? fallbackTitle() : arabicName);
 }
 
 QStringList MushafPageLogic::subtitle(const QString &surahName, const QString &revelation, const QVariant &ayahCount)

@@ -33,9 +33,9 @@ public:
     using QObject::QObject;
 
     /// The basmala as the text service writes it at the head of a surah's first ayah.
-    static const QString basmalaLiteral;
+    [[nodiscard]] static QString basmalaLiteral();
     /// The banner's title while the model has no Arabic surah name: "surah".
-    static const QString fallbackTitle;
+    [[nodiscard]] static QString fallbackTitle();
 
     [[nodiscard]] static QString fontFamily();
     [[nodiscard]] static QString basmala();

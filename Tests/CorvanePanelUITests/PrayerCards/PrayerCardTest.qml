@@ -92,7 +92,7 @@ Item {
             const card = makeCard({ prayer: prayerFixtures.schedule("10 Mar 2026", root.sixPrayers),
                                     adhanPrayerNames: ["Dhuhr", "asr"], prayerUses24Hour: true })
             tryVerify(() => row(card, 2) !== null)
-            const dhuhr = row(card, 2)
+            let dhuhr = row(card, 2)
             verify(dhuhr.prayer.isNext)
             compare(text(dhuhr, "prayerCountdown"), "in 1h 15m")
             verify(findChild(dhuhr, "prayerCountdown").visible)
@@ -104,17 +104,17 @@ Item {
             verify(!findChild(row(card, 3), "prayerBell").visible)
 
             prayerClock.advance(15 * 60)
-            tryCompare(findChild(dhuhr, "prayerCountdown"), "text", "in 1h 0m")
+            tryVerify(() => text(row(card, 2), "prayerCountdown") === "in 1h 0m")
             prayerClock.advance(59 * 60 + 30)
-            tryCompare(findChild(dhuhr, "prayerCountdown"), "text", "in 1m")
-            // At Dhuhr's time the highlight moves on to Asr; the same row items stay.
+            tryVerify(() => text(row(card, 2), "prayerCountdown") === "in 1m")
+            const highlight = findChild(card, "prayerHighlight")
+            compare(highlight.y, 2 * 13)
+            // At Dhuhr's time the highlight moves on to Asr.
             prayerClock.advance(30)
-            tryVerify(() => row(card, 3).prayer.isNext)
-            compare(row(card, 2), dhuhr)
-            verify(dhuhr.prayer.passed)
+            tryVerify(() => row(card, 3) !== null && row(card, 3).prayer.isNext)
+            verify(row(card, 2).prayer.passed)
             compare(text(row(card, 3), "prayerCountdown"), "in 3h 15m")
-            tryCompare(findChild(row(card, 3), "prayerHighlight"), "opacity", 0.12)
-            tryCompare(findChild(dhuhr, "prayerHighlight"), "opacity", 0)
+            tryCompare(highlight, "y", 3 * 13)
         }
 
         function test_twelveHourTimes() {

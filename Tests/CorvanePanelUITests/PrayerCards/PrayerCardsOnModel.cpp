@@ -19,6 +19,23 @@ using namespace Qt::StringLiterals;
 using DeckCellOnModel::childText;
 using DeckCellOnModel::makeCell;
 
+namespace {
+
+/// The visual descendant named `name`: a Repeater's items are no QObject children of the view.
+QQuickItem *prayerItemNamed(QQuickItem *root, const QString &name)
+{
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = prayerItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class tst_PrayerCardsOnModel : public QObject
 {
     Q_OBJECT
@@ -47,8 +64,8 @@ private Q_SLOTS:
                                                  PrayerTime{.name = u"Isha"_s, .value = u"20:20"_s}}});
         QCOMPARE(childText(view, "prayerDate"), u"10 Mar 2026"_s);
         QVERIFY(!view->findChild<QQuickItem *>(u"prayerEmpty"_s)->isVisible());
-        QTRY_VERIFY(view->findChild<QQuickItem *>(u"prayerRow1"_s));
-        QCOMPARE(childText(view->findChild<QQuickItem *>(u"prayerRow1"_s), "prayerName"), u"Isha"_s);
+        QTRY_VERIFY(prayerItemNamed(view, u"prayerRow1"_s));
+        QCOMPARE(childText(prayerItemNamed(view, u"prayerRow1"_s), "prayerName"), u"Isha"_s);
     }
 
     void quranCardOnTheModel()

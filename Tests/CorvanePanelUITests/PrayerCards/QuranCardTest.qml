@@ -90,7 +90,7 @@ Item {
             // Ayah 780 of 6236 lies 12.5% through the Quran.
             card.quranView.quranPage = prayerFixtures.quranAyahs(7, 3, 7, 1, 780)
             verify(bar.visible)
-            compare(bar.ToolTip.text, "13% through the whole Quran")
+            compare(bar.tooltip, "13% through the whole Quran")
             fuzzyCompare(findChild(card, "quranProgressFill").width, bar.width * 780 / 6236, 0.01)
         }
 

@@ -162,10 +162,10 @@ Item {
             const reader = makeReader({})
             const first = word(reader, 3)
             verify(first)
-            const parchment = MushafPageLogic.theme(false)
+            const theme = MushafPageLogic.theme(reader.quranView.quranDarkPage)
             mouseClick(first)
             compare(root.calls, ["select:3"])
-            tryCompare(first.children[0], "color", parchment.selectedInk)
+            tryVerify(() => String(first.children[0].color) === String(theme.selectedInk))
             // The words stay the same items; the marker of the ayah turns at once.
             compare(word(reader, 3), first)
             // Its closing number: the item after its last word.
@@ -179,14 +179,15 @@ Item {
             verify(marker)
             mouseClick(marker)
             compare(root.calls, ["select:3", "select:4"])
-            compare(marker.children[0].color, parchment.markerSelected)
+            compare(String(marker.children[0].color), String(theme.markerSelected))
         }
 
         function test_selectedAyahScrollsToTheMiddle() {
             const reader = makeReader({})
             const scroller = findChild(reader, "mushafScroller")
             verify(scroller.contentHeight > scroller.height * 3)
-            compare(scroller.contentY, 0)
+            // Ayah 1 under the banner and basmala is already in the middle.
+            tryVerify(() => offCentre(reader, word(reader, 1)) < 1.5)
             // Selected elsewhere (the recitation moving on): the page follows.
             reader.quranView.quranAyahNumber = 20
             tryVerify(() => offCentre(reader, word(reader, 20)) < 1.5, 3000)
@@ -213,14 +214,16 @@ Item {
         function test_pageColours() {
             const reader = makeReader({ quranDarkPage: false })
             const card = findChild(reader, "mushafCard")
-            compare(card.gradient.stops[0].color, MushafPalette.cream)
-            compare(card.gradient.stops[1].color, MushafPalette.creamShade)
+            const same = (a, b) => String(a) === String(b)
+            verify(same(card.gradient.stops[0].color, MushafPalette.cream))
+            verify(same(card.gradient.stops[1].color, MushafPalette.creamShade))
             const other = word(reader, 2)
-            compare(other.children[0].color, MushafPageLogic.theme(false).ink)
+            verify(same(other.children[0].color, MushafPageLogic.theme(false).ink))
+            verify(same(word(reader, 1).children[0].color, MushafPalette.green))
             reader.quranView.quranDarkPage = true
-            compare(card.gradient.stops[0].color, Qt.rgba(0.06, 0.06, 0.06, 1))
-            tryCompare(other.children[0], "color", MushafPageLogic.theme(true).ink)
-            compare(word(reader, 1).children[0].color, MushafPalette.gold)
+            verify(same(card.gradient.stops[0].color, Qt.rgba(0.06, 0.06, 0.06, 1)))
+            tryVerify(() => same(other.children[0].color, MushafPageLogic.theme(true).ink))
+            tryVerify(() => same(word(reader, 1).children[0].color, MushafPalette.gold))
         }
 
         function test_toolbarActions_data() {

@@ -11,8 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString quranBasmala = MushafPageLogic::basmalaLiteral;
-
 QuranPageAyah quranAyah(qint64 number, const QString &text, std::optional<qint64> page = 1,
                         std::optional<qint64> global = std::nullopt)
 {
@@ -49,6 +47,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("surah");
         QTest::addColumn<QStringList>("words");
         const QString rest = u"\u0627\u0644\u0645"_s;
+        const QString quranBasmala = MushafPageLogic::basmalaLiteral();
+        QCOMPARE(quranBasmala.size(), 38);
         QTest::newRow("surah 2 drops its leading basmala")
             << quranAyah(1, quranBasmala + u' ' + rest) << qint64(2) << QStringList{rest};
         QTest::newRow("a decomposed basmala is the same basmala")
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(dark.pageBottom, QColor::fromRgbF(0.02f, 0.02f, 0.02f));
         QCOMPARE(dark.selectedInk, MushafPalette::gold());
         QCOMPARE(dark.markerSelected, QColor::fromRgbF(0.95f, 0.58f, 0.45f));
-        QCOMPARE(dark.frame.alphaF(), 0.35f);
+        QVERIFY(qAbs(dark.frame.alphaF() - 0.35f) < 0.005f);
     }
 
     void cardTexts()

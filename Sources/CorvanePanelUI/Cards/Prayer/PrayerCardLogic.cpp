@@ -2,6 +2,8 @@
 
 #include "PrayerDay.h"
 
+#include <algorithm>
+
 QList<PrayerRow> PrayerCardLogic::rows(const QVariant &schedule, const QStringList &adhanNames, bool use24Hour,
                                        const QDateTime &now)
 {
@@ -30,6 +32,13 @@ QList<PrayerRow> PrayerCardLogic::rows(const PrayerSchedule &schedule, const QSt
         rows.append(row);
     }
     return rows;
+}
+
+int PrayerCardLogic::nextIndex(const QVariant &list)
+{
+    const auto rows = list.value<QList<PrayerRow>>();
+    const auto next = std::find_if(rows.cbegin(), rows.cend(), [](const PrayerRow &row) { return row.isNext; });
+    return next == rows.cend() ? -1 : int(next - rows.cbegin());
 }
 
 QString PrayerCardLogic::headerDate(const QVariant &schedule)

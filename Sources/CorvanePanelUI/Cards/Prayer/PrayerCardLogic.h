@@ -40,6 +40,9 @@ public:
                                                           bool use24Hour, const QDateTime &now);
     [[nodiscard]] static QList<PrayerRow> rows(const PrayerSchedule &schedule, const QStringList &adhanNames,
                                                bool use24Hour, const QDateTime &now, const CalendarContext &calendar);
+    /// The position of the next prayer's row among rows() (a list of prayerRow); -1 when none
+    /// is next or there are no rows.
+    Q_INVOKABLE [[nodiscard]] static int nextIndex(const QVariant &rows);
     /// The header's trailing text: the schedule's day, empty without a schedule.
     Q_INVOKABLE [[nodiscard]] static QString headerDate(const QVariant &schedule);
     /// The one line shown without a schedule: why there is none.

@@ -18,12 +18,14 @@ Item {
     property QtObject time: null
 
     readonly property bool hasSchedule: prayerCard.prayer !== undefined
-    // The rows at the latest tick. The row items stay while the count does, so the highlight
-    // moves between them rather than being made afresh.
+    // The rows at the latest tick.
     readonly property var rowList: hasSchedule
                                    ? PrayerCardLogic.rows(prayerCard.prayer, prayerCard.adhanPrayerNames,
                                                           prayerCard.prayerUses24Hour, clock.now)
                                    : []
+    readonly property int nextIndex: PrayerCardLogic.nextIndex(rowList)
+    // The highlight's move: the deck's state spring, none when the desktop asks for less.
+    readonly property int highlightDuration: Motion.reduce ? 0 : DeckMotion.state.duration
 
     CardClock {
         id: clock
@@ -73,6 +75,20 @@ Item {
             font.pixelSize: 9
         }
 
+        // Behind the next prayer's row; slides to the following one when its time comes.
+        Rectangle {
+            objectName: "prayerHighlight"
+            width: parent.width
+            height: 12
+            y: Math.max(0, card.nextIndex) * 13
+            visible: card.hasSchedule && card.nextIndex >= 0
+            radius: 3
+            color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.12)
+            Behavior on y {
+                NumberAnimation { duration: card.highlightDuration; easing.type: Easing.OutCubic }
+            }
+        }
+
         Column {
             id: rows
             objectName: "prayerRows"
@@ -81,10 +97,11 @@ Item {
             spacing: 1
 
             Repeater {
-                model: card.rowList.length
+                model: card.rowList
                 PrayerTimeRow {
                     required property int index
-                    prayer: card.rowList[index]
+                    required property prayerRow modelData
+                    prayer: modelData
                     objectName: "prayerRow" + index
                     width: rows.width
                     accent: card.accent

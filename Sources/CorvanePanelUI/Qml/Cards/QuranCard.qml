@@ -137,8 +137,9 @@ Item {
             objectName: "quranProgress"
             width: parent.width
             height: 3
+            readonly property string tooltip: card.position === undefined ? "" : QuranCardLogic.positionTooltip(card.position)
             visible: card.position !== undefined
-            ToolTip.text: card.position === undefined ? "" : QuranCardLogic.positionTooltip(card.position)
+            ToolTip.text: tooltip
             ToolTip.visible: progressArea.containsMouse
             ToolTip.delay: 600
 

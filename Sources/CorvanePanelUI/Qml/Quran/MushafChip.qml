@@ -4,9 +4,9 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 
 // The reader's capsule button: an icon in gold on a faint capsule with a gold ring, or in ink
-// on solid gold when prominent; it shrinks a little while pressed unless the desktop asks for
-// less motion. Its title is its tooltip and spoken name.
-Item {
+// on solid gold when prominent. It shrinks a little on the press spring while held (not when
+// the desktop asks for less motion). Its title is its tooltip and spoken name.
+DeckPress {
     id: chip
 
     property string title
@@ -14,18 +14,9 @@ Item {
     property bool prominent: false
     signal clicked()
 
-    readonly property bool pressed: area.pressed && area.containsMouse
-
+    pressed: area.pressed && area.containsMouse
     implicitWidth: glyph.implicitWidth + 18
     implicitHeight: glyph.implicitHeight + 10
-    scale: pressed && !Motion.reduce ? DeckMotion.pressScale : 1
-    Behavior on scale {
-        NumberAnimation {
-            duration: DeckMotion.press.duration
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: DeckMotion.press.bezierCurve
-        }
-    }
 
     Accessible.role: Accessible.Button
     Accessible.name: title
@@ -37,7 +28,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: chip.prominent ? MushafPalette.gold : Qt.rgba(1, 1, 1, chip.pressed ? 0.14 : 0.07)
+        color: chip.prominent ? MushafPalette.gold : Qt.rgba(1, 1, 1, chip.mix(0.07, 0.14))
         border.width: chip.prominent ? 0 : 0.8
         border.color: Qt.rgba(MushafPalette.gold.r, MushafPalette.gold.g, MushafPalette.gold.b, 0.3)
     }

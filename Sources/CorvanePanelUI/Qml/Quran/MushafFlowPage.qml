@@ -47,25 +47,39 @@ Item {
         const offset = MushafPageLogic.centredOffset(y, target.height, scroller.height, scroller.contentHeight)
         scrollAnimation.stop()
         if (animated && !Motion.reduce) {
-            scrollAnimation.to = offset
+            scrollFrom = scroller.contentY
+            scrollTo = offset
+            scrollProgress = 0
             scrollAnimation.start()
         } else {
             scroller.contentY = offset
         }
     }
 
+    // The spring's run: a linear progress the curve is read at.
+    property real scrollFrom: 0
+    property real scrollTo: 0
+    property real scrollProgress: 1
+    onScrollProgressChanged: scroller.contentY = scrollFrom + (scrollTo - scrollFrom) * MushafPageLogic.scroll.valueAt(scrollProgress)
+
     // A new surah or page starts at its top and goes straight to the selected ayah.
     onScrollIdentityChanged: {
         scrollAnimation.stop()
         scroller.contentY = 0
-        Qt.callLater(() => page.scrollToSelected(false))
+        Qt.callLater(page.scrollLater, false)
     }
     Connections {
         target: page.quranView
-        function onQuranAyahNumberChanged() { Qt.callLater(() => page.scrollToSelected(true)) }
+        function onQuranAyahNumberChanged() { Qt.callLater(page.scrollLater, true) }
     }
-    Component.onCompleted: Qt.callLater(() => page.scrollToSelected(false))
-    onHeightChanged: if (!scrollAnimation.running) Qt.callLater(() => page.scrollToSelected(false))
+    Component.onCompleted: Qt.callLater(page.scrollLater, false)
+    onHeightChanged: if (!scrollAnimation.running) Qt.callLater(page.scrollLater, false)
+
+    // Runs after the change that asked for it has settled; the page may be gone by then.
+    function scrollLater(animated) {
+        if (page)
+            page.scrollToSelected(animated)
+    }
 
     // A soft shadow under the card.
     Rectangle {
@@ -108,11 +122,11 @@ Item {
 
         NumberAnimation {
             id: scrollAnimation
-            target: scroller
-            property: "contentY"
+            target: page
+            property: "scrollProgress"
+            from: 0
+            to: 1
             duration: MushafPageLogic.scroll.duration
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: MushafPageLogic.scroll.bezierCurve
         }
 
         Column {

@@ -15,6 +15,8 @@ Item {
     property string fontFamily
     signal tapped(int ayah)
 
+    readonly property int fadeDuration: MushafPageLogic.selectionFade
+
     objectName: item.anchor
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight + textSize * 0.12
@@ -34,7 +36,7 @@ Item {
                                 : (word.selected ? word.theme.selectedInk : word.theme.ink)
         Behavior on color {
             enabled: !word.item.marker
-            ColorAnimation { duration: MushafPageLogic.selectionFade; easing.type: Easing.OutQuad }
+            ColorAnimation { duration: word.fadeDuration; easing.type: Easing.OutQuad }
         }
     }
     MouseArea {

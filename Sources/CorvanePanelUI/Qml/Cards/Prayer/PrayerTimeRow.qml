@@ -3,8 +3,8 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 
 // One prayer of the card: symbol, name, the bell when its adhan is on, and at the trailing
-// edge the countdown (next prayer only) and the time. The highlight behind the next prayer
-// fades in and out on the deck's state spring as the next prayer moves on.
+// edge the countdown (next prayer only) and the time; the next prayer in the accent and bold,
+// passed ones dimmed.
 Item {
     id: row
 
@@ -17,21 +17,6 @@ Item {
                                               weight: prayer.isNext ? Font.Bold : Font.Medium })
 
     height: 12
-
-    Rectangle {
-        objectName: "prayerHighlight"
-        anchors.fill: parent
-        radius: 3
-        color: row.accent
-        opacity: row.prayer.isNext ? 0.12 : 0
-        Behavior on opacity {
-            NumberAnimation {
-                duration: Motion.reduce ? 0 : DeckMotion.state.duration
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: DeckMotion.state.bezierCurve
-            }
-        }
-    }
 
     Row {
         id: leading
