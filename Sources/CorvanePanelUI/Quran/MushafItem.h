@@ -9,7 +9,7 @@ struct MushafItem {
     Q_GADGET
     QML_VALUE_TYPE(mushafItem)
     Q_PROPERTY(QString text MEMBER text CONSTANT FINAL)
-    Q_PROPERTY(qint64 ayah MEMBER ayah CONSTANT FINAL)
+    Q_PROPERTY(int ayah MEMBER ayah CONSTANT FINAL)
     Q_PROPERTY(bool marker MEMBER marker CONSTANT FINAL)
     Q_PROPERTY(QString anchor MEMBER anchor CONSTANT FINAL)
 
@@ -17,7 +17,7 @@ public:
     /// As drawn: a word through the font's display mapping, a marker in Arabic-Indic digits.
     QString text;
     /// The number of the ayah it belongs to.
-    qint64 ayah = 0;
+    int ayah = 0;
     /// The ayah's closing number rather than one of its words.
     bool marker = false;
     /// "ayah-<number>" on the first word of each ayah (where the page scrolls to), else empty.

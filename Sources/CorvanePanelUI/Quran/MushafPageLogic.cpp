@@ -102,11 +102,11 @@ QList<MushafItem> MushafPageLogic::itemsOnPage(const QList<QuranPageAyah> &ayahs
         const QStringList ayahWords = words(ayah, surah);
         for (qsizetype i = 0; i < ayahWords.size(); ++i) {
             items.append(MushafItem{.text = ayahWords.at(i),
-                                    .ayah = ayah.number,
+                                    .ayah = int(ayah.number),
                                     .marker = false,
                                     .anchor = i == 0 ? u"ayah-%1"_s.arg(ayah.number) : QString()});
         }
-        items.append(MushafItem{.text = arabicIndicNumerals(ayah.number), .ayah = ayah.number, .marker = true});
+        items.append(MushafItem{.text = arabicIndicNumerals(ayah.number), .ayah = int(ayah.number), .marker = true});
     }
     return items;
 }

@@ -18,6 +18,14 @@ QList<QuranChoice> choicesOf()
     return choices;
 }
 
+QVariantList entriesOf(const QList<QuranChoice> &choices, const QString &selected)
+{
+    QVariantList entries;
+    for (const QuranChoice &choice : choices)
+        entries.append(QVariantMap{{u"title"_s, choice.title}, {u"checked"_s, choice.value == selected}});
+    return entries;
+}
+
 } // namespace
 
 int QuranReaderLogic::juz(qint64 page)
@@ -83,6 +91,48 @@ QString QuranReaderLogic::reciterTitle(const QString &raw)
 QStringList QuranReaderLogic::pageChoices()
 {
     return {tr("Black page, white text"), tr("Parchment")};
+}
+
+int QuranReaderLogic::surahNumberAt(const QList<QuranChoice> &choices, int index)
+{
+    return index >= 0 && index < choices.size() ? choices.at(index).value.toInt() : 1;
+}
+
+QVariantList QuranReaderLogic::pageEntries(bool darkPage)
+{
+    const QStringList titles = pageChoices();
+    return {QVariantMap{{u"title"_s, titles.at(0)}, {u"checked"_s, darkPage}},
+            QVariantMap{{u"title"_s, titles.at(1)}, {u"checked"_s, !darkPage}}};
+}
+
+QVariantList QuranReaderLogic::translationEntries(const QString &selected)
+{
+    return entriesOf(translationChoices(), selected);
+}
+
+QVariantList QuranReaderLogic::reciterEntries(const QString &selected)
+{
+    return entriesOf(reciterChoices(), selected);
+}
+
+QString QuranReaderLogic::translationValue(int index)
+{
+    return translationChoices().value(index).value;
+}
+
+QString QuranReaderLogic::reciterValue(int index)
+{
+    return reciterChoices().value(index).value;
+}
+
+QVariantList QuranReaderLogic::bookmarkEntries(const QStringList &titles)
+{
+    if (titles.isEmpty())
+        return {QVariantMap{{u"title"_s, tr("No bookmarks yet")}, {u"enabled"_s, false}}};
+    QVariantList entries;
+    for (const QString &title : titles)
+        entries.append(QVariantMap{{u"title"_s, title}});
+    return entries;
 }
 
 QString QuranReaderLogic::reference(qint64 surah, qint64 ayah)

@@ -40,6 +40,18 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString reciterTitle(const QString &raw);
     /// The "Page" picker: the dark page first, then parchment.
     Q_INVOKABLE [[nodiscard]] static QStringList pageChoices();
+    /// The surah number of the picker's entry at `index`; 1 when there is none.
+    Q_INVOKABLE [[nodiscard]] static int surahNumberAt(const QList<QuranChoice> &choices, int index);
+
+    // The reading-settings and bookmarks menus' entries, as ChoiceMenu takes them ({title,
+    // checked} or {title, enabled}), and the value an entry's position stands for.
+    Q_INVOKABLE [[nodiscard]] static QVariantList pageEntries(bool darkPage);
+    Q_INVOKABLE [[nodiscard]] static QVariantList translationEntries(const QString &selected);
+    Q_INVOKABLE [[nodiscard]] static QVariantList reciterEntries(const QString &selected);
+    Q_INVOKABLE [[nodiscard]] static QString translationValue(int index);
+    Q_INVOKABLE [[nodiscard]] static QString reciterValue(int index);
+    /// One entry per bookmark title, or the one unchoosable "No bookmarks yet".
+    Q_INVOKABLE [[nodiscard]] static QVariantList bookmarkEntries(const QStringList &titles);
     /// "<surah>:<ayah>", the translation's badge and the bookmarks' key.
     Q_INVOKABLE [[nodiscard]] static QString reference(qint64 surah, qint64 ayah);
     Q_INVOKABLE [[nodiscard]] static bool isBookmarked(const QStringList &bookmarks, qint64 surah, qint64 ayah);

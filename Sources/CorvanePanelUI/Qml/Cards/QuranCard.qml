@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
-import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 
@@ -127,8 +126,8 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10
                 maximumLineCount: 1
+                // Arabic runs right to left by itself; the name keeps to the trailing edge.
                 horizontalAlignment: Text.AlignRight
-                LayoutMirroring.enabled: true
             }
         }
 

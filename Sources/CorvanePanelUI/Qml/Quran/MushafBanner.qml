@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Corvane.PanelUI
 
@@ -18,6 +20,7 @@ Column {
     Accessible.name: title + " " + subtitle.join(" ")
 
     Item {
+        id: titleRow
         width: banner.width
         height: titleText.implicitHeight
 
@@ -27,7 +30,7 @@ Column {
             anchors.right: titleText.left
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.ruleWidth
+            width: titleRow.ruleWidth
             theme: banner.theme
         }
         Text {
@@ -45,9 +48,10 @@ Column {
             anchors.left: titleText.right
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.ruleWidth
+            width: titleRow.ruleWidth
             theme: banner.theme
-            transform: Scale { origin.x: banner.width > 0 ? parent.ruleWidth / 2 : 0; xScale: -1 }
+            // Mirrored about its own middle: the diamond next to the title.
+            transform: Scale { origin.x: titleRow.ruleWidth / 2; xScale: -1 }
         }
     }
     Row {

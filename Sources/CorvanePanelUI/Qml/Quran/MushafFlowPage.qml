@@ -62,24 +62,31 @@ Item {
     property real scrollProgress: 1
     onScrollProgressChanged: scroller.contentY = scrollFrom + (scrollTo - scrollFrom) * MushafPageLogic.scroll.valueAt(scrollProgress)
 
+    // Scrolls once the change that asked for it has settled (the words placed); a request
+    // without animation wins over one with it.
+    function requestScroll(animated) {
+        scrollTimer.animated = scrollTimer.running ? scrollTimer.animated && animated : animated
+        scrollTimer.restart()
+    }
+    Timer {
+        id: scrollTimer
+        property bool animated: false
+        interval: 0
+        onTriggered: page.scrollToSelected(animated)
+    }
+
     // A new surah or page starts at its top and goes straight to the selected ayah.
     onScrollIdentityChanged: {
         scrollAnimation.stop()
         scroller.contentY = 0
-        Qt.callLater(page.scrollLater, false)
+        requestScroll(false)
     }
     Connections {
         target: page.quranView
-        function onQuranAyahNumberChanged() { Qt.callLater(page.scrollLater, true) }
+        function onQuranAyahNumberChanged() { page.requestScroll(true) }
     }
-    Component.onCompleted: Qt.callLater(page.scrollLater, false)
-    onHeightChanged: if (!scrollAnimation.running) Qt.callLater(page.scrollLater, false)
-
-    // Runs after the change that asked for it has settled; the page may be gone by then.
-    function scrollLater(animated) {
-        if (page)
-            page.scrollToSelected(animated)
-    }
+    Component.onCompleted: requestScroll(false)
+    onHeightChanged: if (!scrollAnimation.running) requestScroll(false)
 
     // A soft shadow under the card.
     Rectangle {

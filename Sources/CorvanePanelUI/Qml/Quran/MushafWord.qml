@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane.SharedUI
 import Corvane.PanelUI
 
 // One word of an ayah, or the ayah's closing number, on the Mushaf page. The whole padded box

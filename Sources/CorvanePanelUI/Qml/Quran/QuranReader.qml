@@ -65,7 +65,30 @@ Item {
                     model: QuranReaderLogic.choiceTitles(reader.surahChoices)
                     currentIndex: QuranReaderLogic.choiceIndex(reader.surahChoices, String(reader.quranView.quranSurahNumber))
                     Accessible.name: qsTr("Surah")
-                    onActivated: index => reader.quranView.selectQuranSurah(Number(reader.surahChoices[index].value), 1)
+                    background: Rectangle {
+                        radius: height / 2
+                        color: Qt.rgba(1, 1, 1, 0.07)
+                        border.width: 0.8
+                        border.color: Qt.rgba(MushafPalette.gold.r, MushafPalette.gold.g, MushafPalette.gold.b, 0.3)
+                    }
+                    contentItem: Text {
+                        leftPadding: 9
+                        text: surahPicker.displayText
+                        textFormat: Text.PlainText
+                        font.pixelSize: 9
+                        font.weight: Font.DemiBold
+                        color: MushafPalette.gold
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    indicator: Symbol {
+                        x: surahPicker.width - width - 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron.down"
+                        size: 9
+                        color: MushafPalette.gold
+                    }
+                    onActivated: index => reader.quranView.selectQuranSurah(QuranReaderLogic.surahNumberAt(reader.surahChoices, index), 1)
                 }
                 Row {
                     objectName: "quranPageBadge"
@@ -114,25 +137,12 @@ Item {
                     symbol: "books.vertical"
                     onClicked: bookmarksMenu.popup(bookmarksButton, 0, bookmarksButton.height)
 
-                    Menu {
+                    ChoiceMenu {
                         id: bookmarksMenu
                         objectName: "quranBookmarksMenu"
-                        MenuItem {
-                            text: qsTr("No bookmarks yet")
-                            enabled: false
-                            visible: reader.quranView.quranBookmarks.length === 0
-                            height: visible ? implicitHeight : 0
-                        }
-                        Instantiator {
-                            model: reader.quranView.quranBookmarks
-                            delegate: MenuItem {
-                                required property string modelData
-                                text: reader.quranView.quranBookmarkTitle(modelData)
-                                onTriggered: reader.quranView.openQuranBookmark(modelData)
-                            }
-                            onObjectAdded: (index, object) => bookmarksMenu.insertItem(index + 1, object)
-                            onObjectRemoved: (index, object) => bookmarksMenu.removeItem(object)
-                        }
+                        entries: QuranReaderLogic.bookmarkEntries(reader.quranView.quranBookmarks.map(
+                                                                      key => reader.quranView.quranBookmarkTitle(key)))
+                        onChosen: index => reader.quranView.openQuranBookmark(reader.quranView.quranBookmarks[index])
                     }
                 }
                 MushafChip {
@@ -179,54 +189,20 @@ Item {
                     Menu {
                         id: settingsMenu
                         objectName: "quranSettingsMenu"
-                        Menu {
-                            id: pageMenu
+                        ChoiceMenu {
                             title: qsTr("Page")
-                            Instantiator {
-                                model: QuranReaderLogic.pageChoices()
-                                delegate: MenuItem {
-                                    required property int index
-                                    required property string modelData
-                                    text: modelData
-                                    checkable: true
-                                    checked: reader.quranView.quranDarkPage === (index === 0)
-                                    onTriggered: reader.quranView.quranDarkPage = index === 0
-                                }
-                                onObjectAdded: (index, object) => pageMenu.insertItem(index, object)
-                                onObjectRemoved: (index, object) => pageMenu.removeItem(object)
-                            }
+                            entries: QuranReaderLogic.pageEntries(reader.quranView.quranDarkPage)
+                            onChosen: index => reader.quranView.quranDarkPage = index === 0
                         }
-                        Menu {
-                            id: translationMenu
+                        ChoiceMenu {
                             title: qsTr("Translation")
-                            Instantiator {
-                                model: QuranReaderLogic.translationChoices()
-                                delegate: MenuItem {
-                                    required property quranChoice modelData
-                                    text: modelData.title
-                                    checkable: true
-                                    checked: reader.quranView.quranTranslationEdition === modelData.value
-                                    onTriggered: reader.quranView.quranTranslationEdition = modelData.value
-                                }
-                                onObjectAdded: (index, object) => translationMenu.insertItem(index, object)
-                                onObjectRemoved: (index, object) => translationMenu.removeItem(object)
-                            }
+                            entries: QuranReaderLogic.translationEntries(reader.quranView.quranTranslationEdition)
+                            onChosen: index => reader.quranView.quranTranslationEdition = QuranReaderLogic.translationValue(index)
                         }
-                        Menu {
-                            id: reciterMenu
+                        ChoiceMenu {
                             title: qsTr("Reciter")
-                            Instantiator {
-                                model: QuranReaderLogic.reciterChoices()
-                                delegate: MenuItem {
-                                    required property quranChoice modelData
-                                    text: modelData.title
-                                    checkable: true
-                                    checked: reader.quranView.quranReciter === modelData.value
-                                    onTriggered: reader.quranView.quranReciter = modelData.value
-                                }
-                                onObjectAdded: (index, object) => reciterMenu.insertItem(index, object)
-                                onObjectRemoved: (index, object) => reciterMenu.removeItem(object)
-                            }
+                            entries: QuranReaderLogic.reciterEntries(reader.quranView.quranReciter)
+                            onChosen: index => reader.quranView.quranReciter = QuranReaderLogic.reciterValue(index)
                         }
                     }
                 }
