@@ -3,12 +3,20 @@
 #include "CorvanePlatform/Json/Field.h"
 
 #include <QtCore/QHashFunctions>
+#include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <tuple>
 
 /// One surah of the surah list, as the text service sends it and the offline cache keeps it.
 struct QuranSurah {
+    // Known to QML's tools as a type, so views can hand the model's list to C++ helpers.
+    Q_GADGET
+    QML_VALUE_TYPE(quranSurah)
+    Q_PROPERTY(QString englishName MEMBER englishName CONSTANT FINAL)
+
+public:
     qint64 number = 0; ///< 1 to 114
     QString name; ///< Arabic name
     QString englishName; ///< transliterated

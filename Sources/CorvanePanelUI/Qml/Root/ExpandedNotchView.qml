@@ -129,8 +129,10 @@ Item {
         }
     }
 
-    QuranCard {
+    QuranReader {
         anchors.fill: parent
+        objectName: "quranCard"
+        quranView: view.features.quranView
         visible: opacity > 0
         opacity: view.quranOpen ? 1 : 0
         topInset: view.notchHeight

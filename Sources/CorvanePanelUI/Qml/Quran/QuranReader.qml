@@ -1,0 +1,368 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The open Quran reader over the panel: a toolbar (close, surah, page and juz, bookmarks,
+// copy, text size, reading settings), the Mushaf page, the selected ayah's translation and the
+// recitation bar. Every control reads the model's Quran values or calls its Quran actions.
+Item {
+    id: reader
+
+    required property QuranViewState quranView
+    // Space kept free above the content (the notch's height).
+    property real topInset: 0
+
+    readonly property var position: QuranCardLogic.position(quranView.quranPage, quranView.quranAyahNumber)
+    readonly property var surahChoices: QuranReaderLogic.surahChoices(quranView.quranSurahs)
+    readonly property var pageBadge: QuranReaderLogic.pageBadge(quranView.quranMushafPage)
+    readonly property bool bookmarked: QuranReaderLogic.isBookmarked(quranView.quranBookmarks, quranView.quranSurahNumber,
+                                                                    quranView.quranAyahNumber)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 22
+        color: MushafPalette.ambient
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        anchors.topMargin: 10 + reader.topInset
+        spacing: 8
+
+        // The toolbar.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: toolbar.implicitHeight + 10
+            radius: height / 2
+            color: Qt.rgba(1, 1, 1, 0.04)
+
+            RowLayout {
+                id: toolbar
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                spacing: 6
+
+                MushafChip {
+                    objectName: "quranClose"
+                    title: qsTr("Close mushaf")
+                    symbol: "arrow.down.right.and.arrow.up.left"
+                    onClicked: reader.quranView.toggleQuranExpanded()
+                }
+                ComboBox {
+                    id: surahPicker
+                    objectName: "quranSurahPicker"
+                    Layout.maximumWidth: 200
+                    Layout.preferredWidth: 160
+                    implicitHeight: 20
+                    font.pixelSize: 9
+                    model: QuranReaderLogic.choiceTitles(reader.surahChoices)
+                    currentIndex: QuranReaderLogic.choiceIndex(reader.surahChoices, String(reader.quranView.quranSurahNumber))
+                    Accessible.name: qsTr("Surah")
+                    background: Rectangle {
+                        radius: height / 2
+                        color: Qt.rgba(1, 1, 1, 0.07)
+                        border.width: 0.8
+                        border.color: Qt.rgba(MushafPalette.gold.r, MushafPalette.gold.g, MushafPalette.gold.b, 0.3)
+                    }
+                    contentItem: Text {
+                        leftPadding: 9
+                        text: surahPicker.displayText
+                        textFormat: Text.PlainText
+                        font.pixelSize: 9
+                        font.weight: Font.DemiBold
+                        color: MushafPalette.gold
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    indicator: Symbol {
+                        x: surahPicker.width - width - 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron.down"
+                        size: 9
+                        color: MushafPalette.gold
+                    }
+                    onActivated: index => reader.quranView.selectQuranSurah(QuranReaderLogic.surahNumberAt(reader.surahChoices, index), 1)
+                }
+                Row {
+                    objectName: "quranPageBadge"
+                    visible: reader.pageBadge.length === 2
+                    spacing: 5
+                    Text {
+                        objectName: "quranPageText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: reader.pageBadge[0] ?? ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 8
+                        font.bold: true
+                        font.letterSpacing: 1.1
+                        color: Qt.rgba(MushafPalette.gold.r, MushafPalette.gold.g, MushafPalette.gold.b, 0.8)
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 2.5
+                        height: 2.5
+                        radius: 1.25
+                        color: MushafPalette.gold
+                        opacity: 0.6 * 0.8
+                    }
+                    Text {
+                        objectName: "quranJuzText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: reader.pageBadge[1] ?? ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 8
+                        font.bold: true
+                        font.letterSpacing: 1.1
+                        color: Qt.rgba(MushafPalette.gold.r, MushafPalette.gold.g, MushafPalette.gold.b, 0.8)
+                    }
+                }
+                Item { Layout.fillWidth: true; Layout.minimumWidth: 6 }
+                MushafChip {
+                    objectName: "quranBookmark"
+                    title: reader.bookmarked ? qsTr("Remove bookmark") : qsTr("Bookmark ayah")
+                    symbol: reader.bookmarked ? "bookmark.fill" : "bookmark"
+                    onClicked: reader.quranView.toggleQuranBookmark()
+                }
+                MushafChip {
+                    id: bookmarksButton
+                    objectName: "quranBookmarks"
+                    title: qsTr("Bookmarks")
+                    symbol: "books.vertical"
+                    onClicked: bookmarksMenu.popup(bookmarksButton, 0, bookmarksButton.height)
+
+                    ChoiceMenu {
+                        id: bookmarksMenu
+                        objectName: "quranBookmarksMenu"
+                        entries: QuranReaderLogic.bookmarkEntries(reader.quranView.quranBookmarks.map(
+                                                                      key => reader.quranView.quranBookmarkTitle(key)))
+                        onChosen: index => reader.quranView.openQuranBookmark(reader.quranView.quranBookmarks[index])
+                    }
+                }
+                MushafChip {
+                    id: copyButton
+                    objectName: "quranCopy"
+                    property bool copied: false
+                    title: qsTr("Copy ayah")
+                    symbol: copied ? "checkmark" : "doc.on.doc"
+                    onClicked: {
+                        reader.quranView.copyQuranAyah()
+                        copied = true
+                        copiedReset.restart()
+                    }
+                    Timer {
+                        id: copiedReset
+                        interval: DeckMotion.confirmation
+                        onTriggered: copyButton.copied = false
+                    }
+                }
+                Rectangle {
+                    implicitWidth: 1
+                    implicitHeight: 14
+                    color: Qt.rgba(MushafPalette.gold.r, MushafPalette.gold.g, MushafPalette.gold.b, 0.25)
+                }
+                MushafChip {
+                    objectName: "quranSmaller"
+                    title: qsTr("Smaller text")
+                    symbol: "textformat.size.smaller"
+                    onClicked: reader.quranView.updateQuranFontSize(reader.quranView.quranFontSize - 2)
+                }
+                MushafChip {
+                    objectName: "quranLarger"
+                    title: qsTr("Larger text")
+                    symbol: "textformat.size.larger"
+                    onClicked: reader.quranView.updateQuranFontSize(reader.quranView.quranFontSize + 2)
+                }
+                MushafChip {
+                    id: settingsButton
+                    objectName: "quranSettings"
+                    title: qsTr("Reading settings")
+                    symbol: "slider.horizontal.3"
+                    onClicked: settingsMenu.popup(settingsButton, 0, settingsButton.height)
+
+                    Menu {
+                        id: settingsMenu
+                        objectName: "quranSettingsMenu"
+                        ChoiceMenu {
+                            title: qsTr("Page")
+                            entries: QuranReaderLogic.pageEntries(reader.quranView.quranDarkPage)
+                            onChosen: index => reader.quranView.quranDarkPage = index === 0
+                        }
+                        ChoiceMenu {
+                            title: qsTr("Translation")
+                            entries: QuranReaderLogic.translationEntries(reader.quranView.quranTranslationEdition)
+                            onChosen: index => reader.quranView.quranTranslationEdition = QuranReaderLogic.translationValue(index)
+                        }
+                        ChoiceMenu {
+                            title: qsTr("Reciter")
+                            entries: QuranReaderLogic.reciterEntries(reader.quranView.quranReciter)
+                            onChosen: index => reader.quranView.quranReciter = QuranReaderLogic.reciterValue(index)
+                        }
+                    }
+                }
+            }
+        }
+
+        // The last loading error.
+        Row {
+            objectName: "quranReaderError"
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            visible: reader.quranView.quranError !== undefined
+            spacing: 4
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "wifi.exclamationmark"
+                size: 10
+                color: "orange"
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: reader.quranView.quranError ?? ""
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                color: "orange"
+            }
+        }
+
+        MushafFlowPage {
+            id: mushaf
+            objectName: "mushafPage"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            quranView: reader.quranView
+        }
+
+        // The selected ayah's translation.
+        Rectangle {
+            id: translation
+            objectName: "quranTranslationPanel"
+            Layout.fillWidth: true
+            visible: reader.quranView.quranTranslation !== ""
+            implicitHeight: translationRow.implicitHeight + 20
+            radius: 12
+            color: Qt.rgba(1, 1, 1, 0.04)
+
+            Row {
+                id: translationRow
+                x: 10
+                y: 10
+                width: parent.width - 20
+                spacing: 10
+
+                Rectangle {
+                    y: 1
+                    width: reference.implicitWidth + 12
+                    height: 16
+                    radius: 8
+                    color: Qt.rgba(MushafPalette.gold.r, MushafPalette.gold.g, MushafPalette.gold.b, 0.12)
+                    Text {
+                        id: reference
+                        objectName: "quranReference"
+                        anchors.centerIn: parent
+                        text: QuranReaderLogic.reference(reader.quranView.quranSurahNumber, reader.quranView.quranAyahNumber)
+                        textFormat: Text.PlainText
+                        font.pixelSize: 9
+                        font.bold: true
+                        color: MushafPalette.gold
+                    }
+                }
+                Flickable {
+                    objectName: "quranTranslationScroller"
+                    width: parent.width - reference.implicitWidth - 12 - parent.spacing
+                    height: QuranReaderLogic.translationBoxHeight(translationText.implicitHeight)
+                    contentHeight: translationText.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    TextEdit {
+                        id: translationText
+                        objectName: "quranTranslationText"
+                        width: parent.width
+                        text: reader.quranView.quranTranslation
+                        textFormat: TextEdit.PlainText
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.Wrap
+                        font.pixelSize: 13
+                        font.family: "serif"
+                        color: Qt.rgba(1, 1, 1, 0.88)
+                    }
+                }
+            }
+        }
+
+        // The recitation bar.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+
+            Column {
+                Layout.preferredWidth: 150
+                spacing: 1
+                Text {
+                    objectName: "quranReciterName"
+                    width: 150
+                    text: QuranReaderLogic.reciterTitle(reader.quranView.quranReciter)
+                    textFormat: Text.PlainText
+                    font.pixelSize: 10
+                    font.weight: Font.DemiBold
+                    color: Qt.rgba(1, 1, 1, 0.9)
+                    elide: Text.ElideRight
+                }
+                Text {
+                    objectName: "quranPositionLine"
+                    visible: reader.position !== undefined
+                    text: QuranReaderLogic.positionLine(reader.position)
+                    textFormat: Text.PlainText
+                    font.pixelSize: 8
+                    font.weight: Font.Medium
+                    color: Qt.rgba(1, 1, 1, 0.5)
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Row {
+                spacing: 8
+                MushafChip {
+                    objectName: "quranNextPage"
+                    title: qsTr("Next page")
+                    symbol: "chevron.left"
+                    onClicked: reader.quranView.stepQuranPage(1)
+                }
+                MushafChip {
+                    objectName: "quranReaderRecite"
+                    prominent: true
+                    title: QuranCardLogic.recitationTitle(reader.quranView.quranPlaying, true)
+                    symbol: reader.quranView.quranPlaying ? "pause.fill" : "play.fill"
+                    onClicked: reader.quranView.toggleQuranRecitation()
+                }
+                MushafChip {
+                    objectName: "quranPreviousPage"
+                    title: qsTr("Previous page")
+                    symbol: "chevron.right"
+                    onClicked: reader.quranView.stepQuranPage(-1)
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Item { Layout.preferredWidth: 150; implicitHeight: 1 }
+        }
+    }
+
+    BusyIndicator {
+        objectName: "quranSpinner"
+        anchors.centerIn: parent
+        width: 24
+        height: 24
+        running: visible
+        visible: QuranReaderLogic.showsSpinner(reader.quranView.quranBusy, reader.quranView.quranPage)
+        palette.dark: MushafPalette.gold
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CorvaneModels/Quran/QuranPageAyah.h"
+#include "CorvaneModels/Quran/QuranSurah.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// The Quran card's texts and the reading figures the card and the reader share, as the
+/// singleton `QuranCardLogic`. An unknown count or position is `undefined` in QML and an
+/// invalid QVariant here.
+class QuranCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The surah's name, or "Surah <n>" before it is known.
+    Q_INVOKABLE [[nodiscard]] static QString title(const QString &surahName, qint64 surahNumber);
+    /// "Ayah 5", or "Ayah 5 of 7" when the surah's length is known.
+    Q_INVOKABLE [[nodiscard]] static QString ayahLine(qint64 ayah, const QVariant &ayahCount);
+    /// The Arabic surah name as drawn, or the Arabic word for surah before it is known.
+    Q_INVOKABLE [[nodiscard]] static QString arabicName(const QString &arabicName);
+    /// The open surah's length: from the surah list, else the loaded ayahs; none before either.
+    Q_INVOKABLE [[nodiscard]] static QVariant ayahCount(const QList<QuranSurah> &surahs, qint64 surah,
+                                                       const QList<QuranPageAyah> &page);
+    /// How far through the whole Quran the selected ayah lies, 0 to 100; none until its
+    /// number in the whole text is loaded.
+    Q_INVOKABLE [[nodiscard]] static QVariant position(const QList<QuranPageAyah> &page, qint64 ayah);
+    /// "13% through the whole Quran": the position rounded half away from zero.
+    Q_INVOKABLE [[nodiscard]] static QString positionTooltip(double position);
+    /// The recitation control's title: the card's long form or the reader's short one.
+    Q_INVOKABLE [[nodiscard]] static QString recitationTitle(bool playing, bool inReader);
+    /// "Quran, <surah> <ayah line>", the card's one spoken description.
+    Q_INVOKABLE [[nodiscard]] static QString accessibleName(const QString &surahName, const QString &ayahLine);
+};

@@ -1,0 +1,163 @@
+#include "QuranReaderLogic.h"
+
+#include "CorvaneModels/Quran/QuranReciter.h"
+#include "CorvaneModels/Quran/QuranTranslation.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename E>
+QList<QuranChoice> choicesOf()
+{
+    QList<QuranChoice> choices;
+    for (const auto &row : EnumTable<E>::entries)
+        choices.append(QuranChoice{.value = QString::fromUtf8(row.raw), .title = QString::fromUtf8(row.title)});
+    return choices;
+}
+
+QVariantList entriesOf(const QList<QuranChoice> &choices, const QString &selected)
+{
+    QVariantList entries;
+    for (const QuranChoice &choice : choices)
+        entries.append(QVariantMap{{u"title"_s, choice.title}, {u"checked"_s, choice.value == selected}});
+    return entries;
+}
+
+} // namespace
+
+int QuranReaderLogic::juz(qint64 page)
+{
+    if (page < 22)
+        return 1;
+    return int(std::min<qint64>((page - 22) / 20 + 2, 30));
+}
+
+QStringList QuranReaderLogic::pageBadge(const QVariant &mushafPage)
+{
+    if (!mushafPage.isValid() || mushafPage.isNull())
+        return {};
+    const qint64 page = mushafPage.toLongLong();
+    return {tr("PAGE %1").arg(page), tr("JUZ %1").arg(juz(page))};
+}
+
+QList<QuranChoice> QuranReaderLogic::surahChoices(const QList<QuranSurah> &surahs)
+{
+    QList<QuranChoice> choices;
+    if (surahs.isEmpty()) {
+        for (int number = 1; number <= 114; ++number)
+            choices.append(QuranChoice{.value = QString::number(number), .title = tr("%1. Surah %1").arg(number)});
+        return choices;
+    }
+    for (const QuranSurah &surah : surahs)
+        choices.append(QuranChoice{.value = QString::number(surah.number),
+                                   .title = u"%1. %2"_s.arg(surah.number).arg(surah.englishName)});
+    return choices;
+}
+
+QStringList QuranReaderLogic::choiceTitles(const QList<QuranChoice> &choices)
+{
+    QStringList titles;
+    for (const QuranChoice &choice : choices)
+        titles.append(choice.title);
+    return titles;
+}
+
+int QuranReaderLogic::choiceIndex(const QList<QuranChoice> &choices, const QString &value)
+{
+    const auto found = std::find_if(choices.cbegin(), choices.cend(),
+                                    [&value](const QuranChoice &choice) { return choice.value == value; });
+    return found == choices.cend() ? -1 : int(found - choices.cbegin());
+}
+
+QList<QuranChoice> QuranReaderLogic::translationChoices()
+{
+    return choicesOf<QuranTranslation>();
+}
+
+QList<QuranChoice> QuranReaderLogic::reciterChoices()
+{
+    return choicesOf<QuranReciter>();
+}
+
+QString QuranReaderLogic::reciterTitle(const QString &raw)
+{
+    const std::optional<QuranReciter> reciter = fromRaw<QuranReciter>(raw);
+    return reciter ? title(*reciter) : QString();
+}
+
+QStringList QuranReaderLogic::pageChoices()
+{
+    return {tr("Black page, white text"), tr("Parchment")};
+}
+
+int QuranReaderLogic::surahNumberAt(const QList<QuranChoice> &choices, int index)
+{
+    return index >= 0 && index < choices.size() ? choices.at(index).value.toInt() : 1;
+}
+
+QVariantList QuranReaderLogic::pageEntries(bool darkPage)
+{
+    const QStringList titles = pageChoices();
+    return {QVariantMap{{u"title"_s, titles.at(0)}, {u"checked"_s, darkPage}},
+            QVariantMap{{u"title"_s, titles.at(1)}, {u"checked"_s, !darkPage}}};
+}
+
+QVariantList QuranReaderLogic::translationEntries(const QString &selected)
+{
+    return entriesOf(translationChoices(), selected);
+}
+
+QVariantList QuranReaderLogic::reciterEntries(const QString &selected)
+{
+    return entriesOf(reciterChoices(), selected);
+}
+
+QString QuranReaderLogic::translationValue(int index)
+{
+    return translationChoices().value(index).value;
+}
+
+QString QuranReaderLogic::reciterValue(int index)
+{
+    return reciterChoices().value(index).value;
+}
+
+QVariantList QuranReaderLogic::bookmarkEntries(const QStringList &titles)
+{
+    if (titles.isEmpty())
+        return {QVariantMap{{u"title"_s, tr("No bookmarks yet")}, {u"enabled"_s, false}}};
+    QVariantList entries;
+    for (const QString &title : titles)
+        entries.append(QVariantMap{{u"title"_s, title}});
+    return entries;
+}
+
+QString QuranReaderLogic::reference(qint64 surah, qint64 ayah)
+{
+    return u"%1:%2"_s.arg(surah).arg(ayah);
+}
+
+bool QuranReaderLogic::isBookmarked(const QStringList &bookmarks, qint64 surah, qint64 ayah)
+{
+    return bookmarks.contains(reference(surah, ayah));
+}
+
+double QuranReaderLogic::translationBoxHeight(double measured)
+{
+    return std::clamp(measured, 18.0, 84.0);
+}
+
+QString QuranReaderLogic::positionLine(const QVariant &position)
+{
+    return positionLine(position, QLocale());
+}
+
+QString QuranReaderLogic::positionLine(const QVariant &position, const QLocale &locale)
+{
+    if (!position.isValid() || position.isNull())
+        return {};
+    return tr("%1% through the Quran").arg(locale.toString(position.toDouble(), 'f', 1));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "QuranChoice.h"
+
+#include "CorvaneModels/Quran/QuranPageAyah.h"
+#include "CorvaneModels/Quran/QuranSurah.h"
+
+#include <QtCore/QList>
+#include <QtCore/QLocale>
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// The Quran reader's texts, choices and sizes, as the singleton `QuranReaderLogic`.
+class QuranReaderLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The juz a Mushaf page lies in: 1 below page 22, then one per 20 pages, at most 30.
+    Q_INVOKABLE [[nodiscard]] static int juz(qint64 page);
+    /// The toolbar badge's two texts, "PAGE <p>" and "JUZ <j>"; empty while the page is unknown.
+    Q_INVOKABLE [[nodiscard]] static QStringList pageBadge(const QVariant &mushafPage);
+    /// The surah picker's entries, "<n>. <English name>": the model's list, or 114 numbered
+    /// stand-ins while it is not loaded, so the picker works at once.
+    Q_INVOKABLE [[nodiscard]] static QList<QuranChoice> surahChoices(const QList<QuranSurah> &surahs);
+    /// The entries' titles, in order.
+    Q_INVOKABLE [[nodiscard]] static QStringList choiceTitles(const QList<QuranChoice> &choices);
+    /// The position of the entry whose value is `value`; -1 for none.
+    Q_INVOKABLE [[nodiscard]] static int choiceIndex(const QList<QuranChoice> &choices, const QString &value);
+    /// The translation editions and the reciters in their declared order, by raw value.
+    Q_INVOKABLE [[nodiscard]] static QList<QuranChoice> translationChoices();
+    Q_INVOKABLE [[nodiscard]] static QList<QuranChoice> reciterChoices();
+    /// The reciter's name for its raw value.
+    Q_INVOKABLE [[nodiscard]] static QString reciterTitle(const QString &raw);
+    /// The "Page" picker: the dark page first, then parchment.
+    Q_INVOKABLE [[nodiscard]] static QStringList pageChoices();
+    /// The surah number of the picker's entry at `index`; 1 when there is none.
+    Q_INVOKABLE [[nodiscard]] static int surahNumberAt(const QList<QuranChoice> &choices, int index);
+
+    // The reading-settings and bookmarks menus' entries, as ChoiceMenu takes them ({title,
+    // checked} or {title, enabled}), and the value an entry's position stands for.
+    Q_INVOKABLE [[nodiscard]] static QVariantList pageEntries(bool darkPage);
+    Q_INVOKABLE [[nodiscard]] static QVariantList translationEntries(const QString &selected);
+    Q_INVOKABLE [[nodiscard]] static QVariantList reciterEntries(const QString &selected);
+    Q_INVOKABLE [[nodiscard]] static QString translationValue(int index);
+    Q_INVOKABLE [[nodiscard]] static QString reciterValue(int index);
+    /// One entry per bookmark title, or the one unchoosable "No bookmarks yet".
+    Q_INVOKABLE [[nodiscard]] static QVariantList bookmarkEntries(const QStringList &titles);
+    /// "<surah>:<ayah>", the translation's badge and the bookmarks' key.
+    Q_INVOKABLE [[nodiscard]] static QString reference(qint64 surah, qint64 ayah);
+    Q_INVOKABLE [[nodiscard]] static bool isBookmarked(const QStringList &bookmarks, qint64 surah, qint64 ayah);
+    /// The translation box's height for the text's measured height: 18 to 84 points.
+    Q_INVOKABLE [[nodiscard]] static double translationBoxHeight(double measured);
+    /// The spinner shows while the model loads and no ayah of the page is there yet.
+    Q_INVOKABLE [[nodiscard]] static bool showsSpinner(bool busy, const QList<QuranPageAyah> &page)
+    {
+        return busy && page.isEmpty();
+    }
+    /// "12.5% through the Quran", one fraction digit in the user's locale; empty while unknown.
+    Q_INVOKABLE [[nodiscard]] static QString positionLine(const QVariant &position);
+    [[nodiscard]] static QString positionLine(const QVariant &position, const QLocale &locale);
+};

@@ -1,0 +1,139 @@
+#include "CorvanePanelUI/Cards/Prayer/PrayerCardLogic.h"
+#include "CorvanePanelUI/Cards/Prayer/PrayerDay.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime prayerNoon(QDate(2026, 3, 10), QTime(12, 0), QTimeZone::utc());
+
+PrayerTime prayerAt(const QString &name, const QString &value, std::optional<QDateTime> at = std::nullopt)
+{
+    return PrayerTime{.name = name, .value = value, .scheduledAt = std::move(at)};
+}
+
+PrayerSchedule prayerDay(QList<PrayerTime> times)
+{
+    return PrayerSchedule{.date = u"10 Mar 2026"_s, .times = std::move(times)};
+}
+
+const QList<PrayerTime> sixPrayers{prayerAt(u"Fajr"_s, u"05:30"_s), prayerAt(u"Sunrise"_s, u"07:00"_s),
+                                   prayerAt(u"Dhuhr"_s, u"13:15"_s), prayerAt(u"Asr"_s, u"16:30"_s),
+                                   prayerAt(u"Maghrib"_s, u"19:05"_s), prayerAt(u"Isha"_s, u"20:20"_s)};
+
+} // namespace
+
+class tst_PrayerCardLogic : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void countdown_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("30 seconds before") << 30.0 << u"in 1m"_s;
+        QTest::newRow("at the time") << 0.0 << u"now"_s;
+        QTest::newRow("after the time") << -90.0 << u"now"_s;
+        QTest::newRow("45 minutes") << 45 * 60.0 << u"in 45m"_s;
+        QTest::newRow("59 minutes 1 second rounds up") << 59 * 60.0 + 1 << u"in 1h 0m"_s;
+        QTest::newRow("60 minutes") << 60 * 60.0 << u"in 1h 0m"_s;
+        QTest::newRow("65 minutes") << 65 * 60.0 << u"in 1h 5m"_s;
+        QTest::newRow("120 minutes") << 120 * 60.0 << u"in 2h 0m"_s;
+    }
+
+    void countdown()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(PrayerDay::countdown(prayerNoon.addMSecs(qint64(seconds * 1000)), prayerNoon), text);
+    }
+
+    void hasPassed_data()
+    {
+        QTest::addColumn<PrayerTime>("prayer");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("earlier today") << prayerAt(u"Fajr"_s, u"05:30"_s) << true;
+        QTest::newRow("hour without a leading zero") << prayerAt(u"Fajr"_s, u"5:30"_s) << true;
+        QTest::newRow("exactly now") << prayerAt(u"Dhuhr"_s, u"12:00"_s) << true;
+        QTest::newRow("later today") << prayerAt(u"Asr"_s, u"16:30"_s) << false;
+        QTest::newRow("zone label after the minutes") << prayerAt(u"Fajr"_s, u"05:30 (+08)"_s) << false;
+        QTest::newRow("dashes") << prayerAt(u"Fajr"_s, u"--:--"_s) << false;
+        QTest::newRow("hour out of range") << prayerAt(u"Fajr"_s, u"25:00"_s) << false;
+        QTest::newRow("exact moment later wins over the text")
+            << prayerAt(u"Fajr"_s, u"05:00"_s, prayerNoon.addSecs(60)) << false;
+        QTest::newRow("exact moment earlier wins over the text")
+            << prayerAt(u"Isha"_s, u"23:00"_s, prayerNoon.addSecs(-60)) << true;
+    }
+
+    void hasPassed()
+    {
+        QFETCH(PrayerTime, prayer);
+        QFETCH(bool, passed);
+        QCOMPARE(PrayerDay::hasPassed(prayer, prayerNoon, CalendarContext{}), passed);
+    }
+
+    void rowsOfTheDay()
+    {
+        const QList<PrayerRow> rows = PrayerCardLogic::rows(prayerDay(sixPrayers), {u"Dhuhr"_s, u"asr"_s}, true,
+                                                            prayerNoon, CalendarContext{});
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows.last().name, u"Maghrib"_s);
+        // Fajr and Sunrise have passed; Dhuhr is next, 75 minutes away.
+        QVERIFY(rows[0].passed && rows[1].passed);
+        QVERIFY(rows[2].isNext && !rows[2].passed);
+        QCOMPARE(rows[2].countdown, u"in 1h 15m"_s);
+        QVERIFY(!rows[3].isNext && !rows[3].passed && rows[3].countdown.isEmpty());
+        // The bell follows exact names only.
+        QVERIFY(rows[2].adhan);
+        QVERIFY(!rows[3].adhan);
+        QCOMPARE(rows[2].time, u"13:15"_s);
+        QCOMPARE(rows[2].symbol, u"sun.max.fill"_s);
+    }
+
+    void afterTheLastPrayerTomorrowsFirstIsNext()
+    {
+        const QList<PrayerTime> three{prayerAt(u"Fajr"_s, u"05:30"_s), prayerAt(u"Dhuhr"_s, u"13:15"_s),
+                                      prayerAt(u"Isha"_s, u"20:20"_s)};
+        const QDateTime late = prayerNoon.addSecs(10 * 3600); // 22:00
+        const QList<PrayerRow> rows = PrayerCardLogic::rows(prayerDay(three), {}, false, late, CalendarContext{});
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[0].isNext);
+        QCOMPARE(rows[0].countdown, u"in 7h 30m"_s);
+        QVERIFY(rows[1].passed && rows[2].passed);
+        QCOMPARE(rows[0].time, u"5:30 AM"_s);
+    }
+
+    void unreadableTimeStaysUpcoming()
+    {
+        const QList<PrayerRow> rows = PrayerCardLogic::rows(prayerDay({prayerAt(u"Fajr"_s, u"05:30 (+08)"_s)}), {},
+                                                            false, prayerNoon, CalendarContext{});
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(!rows[0].passed);
+        QCOMPARE(rows[0].time, u"05:30 (+08)"_s);
+    }
+
+    void emptyText_data()
+    {
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no place") << QString() << false << u"Set a prayer location"_s;
+        QTest::newRow("a city") << u"Kuala Lumpur"_s << false << u"Prayer times unavailable"_s;
+        QTest::newRow("a blank city is a city") << u" "_s << false << u"Prayer times unavailable"_s;
+        QTest::newRow("current location") << QString() << true << u"Prayer times unavailable"_s;
+    }
+
+    void emptyText()
+    {
+        QFETCH(QString, city);
+        QFETCH(bool, current);
+        QFETCH(QString, text);
+        QCOMPARE(PrayerCardLogic::emptyText(city, current), text);
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_PrayerCardLogic)
+#include "tst_PrayerCardLogic.moc"
