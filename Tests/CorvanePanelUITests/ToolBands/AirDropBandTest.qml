@@ -39,7 +39,10 @@ Item {
         name: "AirDropBand"
 
         function makeBand(fields) {
-            const state = stateComponent.createObject(root, fields || {})
+            // A list of addresses given at creation is not taken: the fields are set after.
+            const state = stateComponent.createObject(root)
+            for (const key in fields)
+                state[key] = fields[key]
             const band = createTemporaryObject(bandComponent, root, { airDrop: state, width: 560, height: 112 })
             verify(band)
             waitForRendering(band)

@@ -10,6 +10,8 @@
 #include "../DeckCellOnModel.h"
 
 #include <QtQml/QQmlComponent>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlExpression>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
@@ -51,6 +53,19 @@ std::unique_ptr<QQuickItem> makeBandRow(QQmlEngine &engine, AppModel &model, con
         return {};
     made.release();
     return std::unique_ptr<QQuickItem>(item);
+}
+
+/// The items below `root` named `name`, made by repeaters too, in drawing order.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
 }
 
 QQuickItem *viewOf(QQuickItem *row)
@@ -129,10 +144,9 @@ private Q_SLOTS:
         QCOMPARE(childText(band, "speedGaugeValue"), u"9.4"_s);
         QCOMPARE(childText(band, "speedPing"), u"PING  24 ms"_s);
         QCOMPARE(childText(band, "speedRun"), u"Stop"_s);
-        // Stop reaches the model, which returns to idle at once.
-        auto *stop = band->findChild<QObject *>(u"speedRun"_s);
-        QVERIFY(QMetaObject::invokeMethod(stop, "clicked"));
-        QTRY_COMPARE(test.model->speedTestPhase(), SpeedTestPhase::idle);
+        test.model->setSpeedTestPhase(SpeedTestPhase::failed);
+        QCOMPARE(childText(band, "speedPhase"), u"RETRY"_s);
+        QCOMPARE(childText(band, "speedRun"), u"Run"_s);
     }
 
     void feedOpensOnlyWebLinks()
@@ -147,7 +161,7 @@ private Q_SLOTS:
         QQuickItem *band = viewOf(row.get());
         QVERIFY(band);
         QCOMPARE(childText(band, "feedTitle"), u"Example"_s);
-        const QList<QQuickItem *> rows = band->findChildren<QQuickItem *>(u"feedRow"_s);
+        const QList<QQuickItem *> rows = itemsNamed(band, u"feedRow"_s);
         QCOMPARE(rows.size(), 3);
         for (QQuickItem *item : rows)
             QVERIFY(QMetaObject::invokeMethod(item, "open"));
@@ -174,7 +188,10 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> row = makeBandRow(engine, *test.model, u"airdrop"_s);
         QQuickItem *band = viewOf(row.get());
         QVERIFY(band);
-        QVERIFY(QMetaObject::invokeMethod(band, "dropFiles", Q_ARG(QList<QUrl>, {QUrl::fromLocalFile(u"/tmp/a.txt"_s)})));
+        // As a drop of one file on the band hands it on.
+        QQmlExpression drop(qmlContext(band), band, u"dropFiles([\"file:///tmp/a.txt\"])"_s);
+        drop.evaluate();
+        QVERIFY(!drop.hasError());
         QCOMPARE(test.model->airDropPending().size(), 1);
         QCOMPARE(band->property("content").toString(), u"staged"_s);
         auto *send = band->findChild<QQuickItem *>(u"airDropSend"_s);

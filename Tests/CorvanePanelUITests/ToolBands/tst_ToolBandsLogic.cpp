@@ -131,7 +131,7 @@ private Q_SLOTS:
         const QStringList links{u"https://example.org/1"_s, u"http://example.org/2"_s, u"file:///etc/passwd"_s,
                                 u"javascript:alert(1)"_s, u"https://example.org/5"_s};
         for (const QString &link : links)
-            items.append({link, u"T"_s + link.right(1), QUrl(link), QDateTime(QDate(2026, 3, 3), QTime(12, 0), QTimeZone::UTC)});
+            items.append({link, u"T"_s + link.right(1), QUrl(link), QDateTime(QDate(2026, 3, 3), QTime(12, 0), Qt::UTC)});
         const QVariantList rows = ToolBandsLogic::feedRows(QVariant::fromValue(items));
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows.at(0).toMap().value(u"link"_s).toString(), u"https://example.org/1"_s);

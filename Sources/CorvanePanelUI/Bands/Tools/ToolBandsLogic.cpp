@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+QString toolText(const char *text)
 {
     return QCoreApplication::translate("ToolBands", text);
 }
@@ -77,7 +77,7 @@ QString ToolBandsLogic::directionLabel(const QVariant &info, bool reversed)
 
 QString ToolBandsLogic::dictionaryPlaceholder(bool reversed)
 {
-    return reversed ? tr("look up a word") : tr("cari perkataan");
+    return reversed ? toolText("look up a word") : toolText("cari perkataan");
 }
 
 bool ToolBandsLogic::showsEntries(bool building, const QVariant &message, int entryCount)
@@ -209,7 +209,7 @@ QString ToolBandsLogic::phaseLabel(const QString &phase)
 QString ToolBandsLogic::gaugeAccessibleName(const QString &label, double mbps)
 {
     const double value = std::isfinite(mbps) ? mbps : 0;
-    return tr("%1 speed %2 megabits per second").arg(label, QLocale().toString(value, 'f', 1));
+    return toolText("%1 speed %2 megabits per second").arg(label, QLocale().toString(value, 'f', 1));
 }
 
 double ToolBandsLogic::translatePanelsHeight(double height, bool compact)
@@ -233,7 +233,7 @@ QVariantList ToolBandsLogic::languages(const QVariant &languages)
 QString ToolBandsLogic::languageName(const QString &code, const QVariant &languages, bool allowsAuto)
 {
     if (allowsAuto && code == "auto"_L1)
-        return tr("Auto detect");
+        return toolText("Auto detect");
     for (const TranslationLanguage &language : languagesOf(languages))
         if (language.code == code)
             return language.name;
@@ -260,14 +260,14 @@ QString ToolBandsLogic::airDropSummary(const QList<QUrl> &urls)
     qint64 total = 0;
     for (const QUrl &url : urls)
         total += fileSize(url);
-    const QString count = tr("%1 items").arg(urls.size());
+    const QString count = toolText("%1 items").arg(urls.size());
     return total > 0 ? count + u" · "_s + byteCount(total) : count;
 }
 
 QString ToolBandsLogic::sendAccessibleName(const QList<QUrl> &urls)
 {
     const qsizetype count = urls.size();
-    return tr("Send %1 item%2 with AirDrop, %3")
+    return toolText("Send %1 item%2 with AirDrop, %3")
         .arg(QString::number(count), count == 1 ? QString() : u"s"_s, airDropSummary(urls));
 }
 
@@ -298,7 +298,7 @@ QString ToolBandsLogic::feedTitle(const QString &title, bool busy)
 {
     if (!title.isEmpty())
         return title;
-    return busy ? tr("Loading…") : tr("No feed");
+    return busy ? toolText("Loading…") : toolText("No feed");
 }
 
 bool ToolBandsLogic::canLoadFeed(const QString &draft)

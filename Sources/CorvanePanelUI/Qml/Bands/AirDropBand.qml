@@ -18,7 +18,8 @@ Item {
     readonly property bool targeted: dropArea.containsDrag
     readonly property bool staged: airDrop.airDropPending.length > 0
     property bool showsSent: false
-    property real lastCount: airDrop.airDropCount
+    // The count last seen: only a rise from it is a send.
+    property real lastCount: 0
     readonly property string content: showsSent ? "sent" : (staged ? "staged" : "idle")
 
     // One call for the whole drop, with every file it carries (none, even).
@@ -28,6 +29,8 @@ Item {
 
     implicitWidth: 560
     implicitHeight: 112
+
+    Component.onCompleted: lastCount = airDrop.airDropCount
 
     Connections {
         target: band.airDrop
@@ -314,7 +317,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             text: ToolBandsLogic.airDropSummary(band.airDrop.airDropPending)
                             textFormat: Text.PlainText
-                            font.pixelSize: 7.5
+                            font.pixelSize: 8
                             font.weight: Font.Medium
                             opacity: 0.85
                             elide: Text.ElideRight

@@ -191,7 +191,7 @@ Item {
                                                       band.entryCount, band.dictionary.dictionaryQuery,
                                                       band.dictionary.dictionaryInfo, band.dictionary.dictionaryReversed)
                 textFormat: Text.PlainText
-                font.pixelSize: 10.5
+                font.pixelSize: 11
                 color: Qt.rgba(1, 1, 1, 0.6)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -244,7 +244,7 @@ Item {
                             width: parent.width
                             text: row.modelData.definition
                             textFormat: Text.PlainText
-                            font.pixelSize: 10.5
+                            font.pixelSize: 11
                             color: Qt.rgba(1, 1, 1, 0.6)
                             wrapMode: Text.Wrap
                         }

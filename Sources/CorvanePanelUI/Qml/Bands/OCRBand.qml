@@ -136,7 +136,7 @@ Item {
                     text: band.hasText ? band.ocr.ocrText : band.ocr.ocrStatus
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
-                    font.pixelSize: 10.5
+                    font.pixelSize: 11
                     font.family: "monospace"
                     color: band.hasText ? "white" : Qt.rgba(1, 1, 1, 0.6)
                     selectionColor: Qt.rgba(band.accent.r, band.accent.g, band.accent.b, 0.5)

@@ -115,7 +115,7 @@ Item {
                             objectName: "speedPing"
                             text: ToolBandsLogic.pingText(band.speedTest.speedTestPingMs)
                             textFormat: Text.PlainText
-                            font.pixelSize: 7.5
+                            font.pixelSize: 8
                             font.weight: Font.DemiBold
                             font.family: "monospace"
                             color: band.running ? Qt.rgba(band.accent.r, band.accent.g, band.accent.b, 0.9)

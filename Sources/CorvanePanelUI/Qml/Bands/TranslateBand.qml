@@ -163,7 +163,7 @@ Item {
                         objectName: "translateInput"
                         text: band.draft
                         onTextChanged: if (text !== band.draft) band.draft = text
-                        font.pixelSize: 10.5
+                        font.pixelSize: 11
                         color: "white"
                         wrapMode: TextEdit.Wrap
                         padding: 0
@@ -176,7 +176,7 @@ Item {
                     visible: band.draft === ""
                     text: qsTr("Type or paste text…")
                     textFormat: Text.PlainText
-                    font.pixelSize: 10.5
+                    font.pixelSize: 11
                     color: Qt.rgba(1, 1, 1, 0.35)
                 }
             }
@@ -202,7 +202,7 @@ Item {
                         text: band.hasResult ? band.translate.translateResult : band.translate.translateStatus
                         textFormat: TextEdit.PlainText
                         wrapMode: TextEdit.Wrap
-                        font.pixelSize: 10.5
+                        font.pixelSize: 11
                         font.family: "monospace"
                         color: band.hasResult ? "white" : Qt.rgba(1, 1, 1, 0.6)
                         selectionColor: Qt.rgba(band.accent.r, band.accent.g, band.accent.b, 0.5)

@@ -66,7 +66,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: meter.label + " · Mbps"
             textFormat: Text.PlainText
-            font.pixelSize: 6.5
+            font.pixelSize: 7
             font.bold: true
             font.family: "monospace"
             font.letterSpacing: 0.6

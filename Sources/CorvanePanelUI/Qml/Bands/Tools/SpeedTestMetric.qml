@@ -35,7 +35,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: metric.label
             textFormat: Text.PlainText
-            font.pixelSize: 7.5
+            font.pixelSize: 8
             font.bold: true
             font.family: "monospace"
             font.letterSpacing: 0.7

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // A band's image well: the image filling it and cut at its rounded edges, or a faint symbol
 // without one; a white spinner while the model works; a ring in the accent, stronger while
