@@ -143,6 +143,9 @@ Item {
             const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 180 })
             for (const key in data.fields)
                 frame.state[key] = data.fields[key]
+            // The image fades in before the picture is taken.
+            if (data.fields.imageConverterPreview)
+                tryCompare(findChild(frame, "thumbnailImage"), "opacity", 1)
             checkScreenshot(frame, data.file)
         }
     }

@@ -112,6 +112,9 @@ Item {
             const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 150 })
             for (const key in data.fields)
                 frame.state[key] = data.fields[key]
+            // The image fades in before the picture is taken.
+            if (data.fields.ocrPreview)
+                tryCompare(findChild(frame, "thumbnailImage"), "opacity", 1)
             checkScreenshot(frame, data.file)
         }
     }

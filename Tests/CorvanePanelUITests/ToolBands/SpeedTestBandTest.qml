@@ -145,6 +145,9 @@ Item {
             const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 150 })
             for (const key in data.fields)
                 frame.state[key] = data.fields[key]
+            // The needle springs to its place before the picture is taken.
+            const gauge = findChild(frame, "speedGauge")
+            tryVerify(() => Math.abs(gauge.fraction - (data.fields.speedTestDownloadMbps ?? 0) / 500) < 0.002, 5000)
             checkScreenshot(frame, data.file)
         }
     }

@@ -45,6 +45,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString qualityText(double quality);
     /// The first file address of a drop, or an empty address when it carries none.
     Q_INVOKABLE [[nodiscard]] static QUrl firstFile(const QList<QUrl> &urls);
+    Q_INVOKABLE [[nodiscard]] static bool hasFirstFile(const QList<QUrl> &urls) { return !firstFile(urls).isEmpty(); }
     /// The file addresses of a drop, in order; others are left out.
     Q_INVOKABLE [[nodiscard]] static QList<QUrl> files(const QList<QUrl> &urls);
 

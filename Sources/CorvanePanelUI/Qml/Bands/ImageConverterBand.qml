@@ -21,9 +21,8 @@ Item {
 
     // Only the first file of a drop is loaded; a drop without one changes nothing.
     function dropFiles(urls: list<url>) {
-        const file = ToolBandsLogic.firstFile(urls)
-        if (file.toString() !== "")
-            converter.loadImageForConversion(file)
+        if (ToolBandsLogic.hasFirstFile(urls))
+            converter.loadImageForConversion(ToolBandsLogic.firstFile(urls))
     }
 
     implicitWidth: 560

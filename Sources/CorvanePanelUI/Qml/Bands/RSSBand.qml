@@ -15,7 +15,11 @@ Item {
     required property ToolBandFeedState feed
     property color accent: PanelViewDefaults.bandAccent("RSSBand")
     property string urlDraft: ""
-    readonly property int itemCount: ToolBandsLogic.feedItemCount(feed.rssItems)
+    // The items are a C++ value the linter has no type for; the helpers read them.
+    // qmllint disable type
+    readonly property var items: feed.rssItems
+    // qmllint enable type
+    readonly property int itemCount: ToolBandsLogic.feedItemCount(items)
 
     // Coming into view resets the address to the model's and fetches when nothing is shown.
     function appear() {
@@ -134,7 +138,7 @@ Item {
                 spacing: 2
                 Repeater {
                     objectName: "feedRows"
-                    model: ToolBandsLogic.feedRows(band.feed.rssItems)
+                    model: ToolBandsLogic.feedRows(band.items)
                     delegate: PressScaleStyle {
                         id: row
                         required property var modelData

@@ -20,6 +20,10 @@ Item {
     readonly property bool compact: ToolBandsLogic.isCompactTranslate(width)
     readonly property real panelsHeight: ToolBandsLogic.translatePanelsHeight(height, compact)
     readonly property bool busy: translate.translateBusy
+    // The languages are a C++ value the linter has no type for; the helpers read them.
+    // qmllint disable type
+    readonly property var languages: translate.translateLanguages
+    // qmllint enable type
     readonly property bool hasResult: translate.translateResult !== ""
     // The automatic translation, exposed for tests that watch its pending run.
     readonly property TranslateAutoRunner autoRunner: runner
@@ -113,7 +117,7 @@ Item {
                 caption: "FROM"
                 selection: band.translate.translateSource
                 allowsAuto: true
-                languages: band.translate.translateLanguages
+                languages: band.languages
                 onChosen: code => band.translate.chooseTranslateSource(code)
             }
             Rectangle {
@@ -134,7 +138,7 @@ Item {
                 width: (parent.width - 22 - 14) / 2
                 caption: "TO"
                 selection: band.translate.translateTarget
-                languages: band.translate.translateLanguages
+                languages: band.languages
                 onChosen: code => band.translate.chooseTranslateTarget(code)
             }
         }

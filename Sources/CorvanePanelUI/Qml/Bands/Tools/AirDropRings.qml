@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Corvane.SharedUI
 
@@ -13,7 +15,7 @@ Item {
         delegate: Rectangle {
             id: ring
             required property int index
-            property real grow: 0
+            property real grow
             anchors.centerIn: parent
             width: rings.width
             height: rings.height

@@ -50,7 +50,7 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 10
+        anchors.verticalCenterOffset: 13
         spacing: 0
         Text {
             objectName: "speedGaugeValue"

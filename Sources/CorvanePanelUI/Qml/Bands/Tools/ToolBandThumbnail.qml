@@ -24,6 +24,7 @@ Item {
         color: Qt.rgba(thumbnail.accent.r, thumbnail.accent.g, thumbnail.accent.b, 0.08)
     }
     ArtworkImage {
+        objectName: "thumbnailImage"
         anchors.fill: parent
         radius: 10
         image: thumbnail.hasImage ? thumbnail.image : undefined

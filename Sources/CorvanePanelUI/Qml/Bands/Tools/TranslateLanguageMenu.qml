@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Corvane.SharedUI
 import Corvane.PanelUI
 
 // One language menu of the translate band: its caption over the chosen language's name; a
