@@ -53,8 +53,10 @@ private slots:
         if (xvfb.isEmpty() || QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
             QSKIP("Xvfb and xdotool are needed");
         m_xvfb.setProgram(xvfb);
+        // No key repeats: once the composer shows, a held Tab's repeats are typed on purpose,
+        // and on a loaded machine a hold could otherwise last past the repeat delay.
         m_xvfb.setArguments({u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"640x480x24"_s, u"-nolisten"_s,
-                             u"tcp"_s, u"-noreset"_s});
+                             u"tcp"_s, u"-noreset"_s, u"-ardelay"_s, u"600000"_s});
         m_xvfb.start();
         QVERIFY(m_xvfb.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
