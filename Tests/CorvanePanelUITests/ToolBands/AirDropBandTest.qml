@@ -34,6 +34,14 @@ Item {
         }
     }
     Component { id: bandComponent; AirDropBand {} }
+    Component {
+        id: dragComponent
+        Item {
+            width: 10
+            height: 10
+            Drag.keys: ["text/uri-list"]
+        }
+    }
 
     ToolBandCheck {
         name: "AirDropBand"
@@ -59,6 +67,17 @@ Item {
             verify(!findChild(band, "airDropSentCount").visible)
             mouseClick(findChild(band, "airDropChoose"))
             compare(root.calls, ["pick"])
+        }
+
+        function test_dragOverTheIdleBand() {
+            const band = makeBand()
+            const dragged = createTemporaryObject(dragComponent, root, { x: 200, y: 60 })
+            dragged.Drag.active = true
+            tryCompare(band, "targeted", true)
+            compare(findChild(band, "airDropTitle").text, "Release to stage")
+            dragged.Drag.active = false
+            tryCompare(band, "targeted", false)
+            compare(findChild(band, "airDropTitle").text, "Drop to AirDrop")
         }
 
         function test_oneQueueCallPerDrop() {

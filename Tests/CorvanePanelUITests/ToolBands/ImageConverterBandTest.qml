@@ -34,6 +34,14 @@ Item {
         }
     }
     Component { id: bandComponent; ImageConverterBand {} }
+    Component {
+        id: dragComponent
+        Item {
+            width: 10
+            height: 10
+            Drag.keys: ["text/uri-list"]
+        }
+    }
 
     ToolBandCheck {
         name: "ImageConverterBand"
@@ -128,6 +136,20 @@ Item {
             root.calls = []
             band.dropFiles(["https://example.org/a.png"])
             compare(root.calls, [])
+        }
+
+        function test_dragHoverShowsTheDropTarget() {
+            const band = makeBand()
+            const border = findChild(band, "converterDropBorder")
+            verify(!border.visible)
+            const dragged = createTemporaryObject(dragComponent, root, { x: 40, y: 60 })
+            dragged.Drag.active = true
+            tryCompare(band, "isDropTarget", true)
+            verify(border.visible)
+            compare(findChild(band, "converterPreview").highlighted, true)
+            dragged.Drag.active = false
+            tryCompare(band, "isDropTarget", false)
+            verify(!border.visible)
         }
 
         function test_screenshots_data() {

@@ -228,14 +228,13 @@ Item {
             band.dropFiles(drop.urls)
         }
     }
-    Rectangle {
+    DashedRoundedRect {
         objectName: "converterDropBorder"
         anchors.fill: parent
         anchors.margins: 2
         visible: band.isDropTarget
         radius: 10
-        color: "transparent"
-        border.width: 2
-        border.color: band.accent
+        lineWidth: 2
+        strokeColor: band.accent
     }
 }
