@@ -14,7 +14,8 @@ QList<uint> orderKey(const QString &name)
 
 } // namespace
 
-TeamRoster::TeamRoster(QList<TeamMember> members)
+TeamRoster::TeamRoster(QList<TeamMember> members, bool truncated)
+    : m_truncated(truncated)
 {
     QList<std::pair<QList<uint>, TeamMember>> keyed;
     keyed.reserve(members.size());
