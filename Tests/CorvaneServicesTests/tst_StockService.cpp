@@ -1,5 +1,4 @@
 #include "CorvaneServices/Information/Markets/StockService.h"
-#include "CorvaneServices/Information/Markets/StrictNumber.h"
 
 #include "FeedAnswers.h"
 #include "LoopbackHttpServer.h"
@@ -73,7 +72,7 @@ QStringList symbols(const QList<StockQuote> &quotes)
 
 } // namespace
 
-/// The stock client: strict numbers, symbols, the quote and chart readers, and its requests
+/// The stock client: symbols, the quote and chart readers, and its requests
 /// against a loopback server.
 class tst_StockService : public QObject
 {
@@ -83,8 +82,6 @@ private slots:
     void initTestCase();
     void init();
 
-    void strictNumbers_data();
-    void strictNumbers();
     void percentages_data();
     void percentages();
     void normalisedSymbols_data();
@@ -116,43 +113,6 @@ void tst_StockService::initTestCase()
 void tst_StockService::init()
 {
     m_server.clearRequests();
-}
-
-void tst_StockService::strictNumbers_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<double>>("number");
-    const std::optional<double> none;
-    QTest::newRow("decimal") << u"189.25"_s << std::optional(189.25);
-    QTest::newRow("negative") << u"-1.5"_s << std::optional(-1.5);
-    QTest::newRow("plus sign") << u"+2.75"_s << std::optional(2.75);
-    QTest::newRow("exponent") << u"1.5e3"_s << std::optional(1500.0);
-    QTest::newRow("hexadecimal") << u"0x10"_s << std::optional(16.0);
-    QTest::newRow("leading point") << u".5"_s << std::optional(0.5);
-    QTest::newRow("leading space") << u" 1.5"_s << none;
-    QTest::newRow("leading tab") << u"\t1.5"_s << none;
-    QTest::newRow("trailing space") << u"1.5 "_s << none;
-    QTest::newRow("thousands separator") << u"1,234.50"_s << none;
-    QTest::newRow("decimal comma") << u"1,5"_s << none;
-    QTest::newRow("word") << u"abc"_s << none;
-    QTest::newRow("number then word") << u"12abc"_s << none;
-    QTest::newRow("empty") << QString() << none;
-    QTest::newRow("sign only") << u"-"_s << none;
-    QTest::newRow("embedded NUL") << u"1\u00002"_s << none;
-    QTest::newRow("non-ASCII digit") << u"\u0661"_s << none;
-}
-
-void tst_StockService::strictNumbers()
-{
-    QFETCH(QString, text);
-    QFETCH(std::optional<double>, number);
-    // The user's decimal comma must not matter.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(StrictNumber::read(text), number);
-    QLocale::setDefault(QLocale::c());
-
-    QVERIFY(std::isinf(*StrictNumber::read(u"inf")));
-    QVERIFY(std::isnan(*StrictNumber::read(u"nan")));
 }
 
 void tst_StockService::percentages_data()

@@ -34,15 +34,15 @@ private slots:
     {
         QFETCH(NotchAnimationStyle, style);
         // At rest the content is untouched.
-        QCOMPARE(NotchContentTransform::at(style, 0), NotchContentTransform{});
-        QCOMPARE(NotchContentTransform::at(style, 0, 0.5, false), NotchContentTransform{});
+        QCOMPARE(NotchContentTransform::at(style, 0), NotchMotionSample{});
+        QCOMPARE(NotchContentTransform::at(style, 0, 0.5, false), NotchMotionSample{});
 
         for (double phase : {0.3, 0.7, 1.0}) {
             // Without fading the content stays opaque; with it, it fades along the phase.
             QCOMPARE(NotchContentTransform::at(style, phase, 1, false).opacity, 1.0);
             QCOMPARE(NotchContentTransform::at(style, phase, 0.5, true).opacity, 1 - phase);
             // Only blur blurs, only flip tilts.
-            const NotchContentTransform transform = NotchContentTransform::at(style, phase);
+            const NotchMotionSample transform = NotchContentTransform::at(style, phase);
             QCOMPARE(transform.blur > 0, style == NotchAnimationStyle::blur);
             QCOMPARE(transform.tilt != 0, style == NotchAnimationStyle::flip);
         }
@@ -60,8 +60,8 @@ private slots:
     void compactMovesHalfAsFar()
     {
         QFETCH(NotchAnimationStyle, style);
-        const NotchContentTransform expanded = NotchContentTransform::at(style, 1, NotchMotion::amplitude(true));
-        const NotchContentTransform compact = NotchContentTransform::at(style, 1, NotchMotion::amplitude(false));
+        const NotchMotionSample expanded = NotchContentTransform::at(style, 1, NotchMotion::amplitude(true));
+        const NotchMotionSample compact = NotchContentTransform::at(style, 1, NotchMotion::amplitude(false));
         QCOMPARE(compact.y, expanded.y / 2);
         QCOMPARE(compact.tilt, expanded.tilt / 2);
         QCOMPARE(1 - compact.scaleX, (1 - expanded.scaleX) / 2);

@@ -23,11 +23,6 @@ static_assert(std::size(workspaceRows) == EnumTable<WorkspaceSection>::count);
 
 constinit const WorkspaceRow (&EnumTable<WorkspaceSection>::entries)[EnumTable<WorkspaceSection>::count] = workspaceRows;
 
-QString title(WorkspaceSection section)
-{
-    return localized(enumRow(section).title);
-}
-
 QString symbol(WorkspaceSection section)
 {
     return QString::fromLatin1(enumRow(section).symbol);

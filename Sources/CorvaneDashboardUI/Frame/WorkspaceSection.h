@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanePlatform/Json/RawEnum.h"
+#include "CorvanePlatform/Localization/TitledEnum.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -30,8 +30,6 @@ struct EnumTable<WorkspaceSection> {
     return qHash(static_cast<int>(section), seed);
 }
 
-/// "Layout", "Appearance" or "Behavior", through the localisation lookup.
-[[nodiscard]] QString title(WorkspaceSection section);
 [[nodiscard]] QString symbol(WorkspaceSection section);
 /// The Studio header's subtitle on this sub-page, through the localisation lookup.
 [[nodiscard]] QString subtitle(WorkspaceSection section);

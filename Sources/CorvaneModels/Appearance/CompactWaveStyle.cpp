@@ -2,7 +2,7 @@
 
 #include "CorvanePlatform/Localization/Localization.h"
 
-const EnumTable<CompactWaveStyle>::Row EnumTable<CompactWaveStyle>::entries[6] = {
+const TitledEnumEntry<CompactWaveStyle> EnumTable<CompactWaveStyle>::entries[6] = {
     {CompactWaveStyle::equalizer, "equalizer", CORVANE_TR_NOOP("Equalizer")},
     {CompactWaveStyle::spectrum, "spectrum", CORVANE_TR_NOOP("Spectrum")},
     {CompactWaveStyle::ribbon, "ribbon", CORVANE_TR_NOOP("Ribbon")},
@@ -10,8 +10,3 @@ const EnumTable<CompactWaveStyle>::Row EnumTable<CompactWaveStyle>::entries[6] =
     {CompactWaveStyle::orbit, "orbit", CORVANE_TR_NOOP("Orbit")},
     {CompactWaveStyle::customGIF, "customGIF", CORVANE_TR_NOOP("Custom GIF")},
 };
-
-QString title(CompactWaveStyle style)
-{
-    return localized(enumRow(style).title);
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanePlatform/Json/RawEnum.h"
+#include "CorvanePlatform/Localization/TitledEnum.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -18,16 +18,8 @@ enum class CompactWaveStyle {
 
 template <>
 struct EnumTable<CompactWaveStyle> {
-    struct Row {
-        CompactWaveStyle value;
-        const char *raw;
-        const char *title; ///< English title, the localisation key
-    };
-    static const Row entries[6];
+    static const TitledEnumEntry<CompactWaveStyle> entries[6];
 };
-
-/// The title shown in the Studio, through the localisation lookup.
-[[nodiscard]] QString title(CompactWaveStyle style);
 
 [[nodiscard]] inline size_t qHash(CompactWaveStyle style, size_t seed = 0) noexcept
 {

@@ -2,7 +2,7 @@
 
 #include "CorvanePlatform/Localization/Localization.h"
 
-const EnumTable<CompactWaveTint>::Row EnumTable<CompactWaveTint>::entries[15] = {
+const TitledEnumEntry<CompactWaveTint> EnumTable<CompactWaveTint>::entries[15] = {
     {CompactWaveTint::album, "album", CORVANE_TR_NOOP("Album gradient")},
     {CompactWaveTint::albumAverage, "albumAverage", CORVANE_TR_NOOP("Album average")},
     {CompactWaveTint::lime, "lime", CORVANE_TR_NOOP("Lime")},
@@ -19,8 +19,3 @@ const EnumTable<CompactWaveTint>::Row EnumTable<CompactWaveTint>::entries[15] = 
     {CompactWaveTint::candy, "candy", CORVANE_TR_NOOP("Candy")},
     {CompactWaveTint::solar, "solar", CORVANE_TR_NOOP("Solar")},
 };
-
-QString title(CompactWaveTint tint)
-{
-    return localized(enumRow(tint).title);
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanePlatform/Json/RawEnum.h"
+#include "CorvanePlatform/Localization/TitledEnum.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -27,16 +27,8 @@ enum class CompactWaveTint {
 
 template <>
 struct EnumTable<CompactWaveTint> {
-    struct Row {
-        CompactWaveTint value;
-        const char *raw;
-        const char *title; ///< English title, the localisation key
-    };
-    static const Row entries[15];
+    static const TitledEnumEntry<CompactWaveTint> entries[15];
 };
-
-/// The title shown in the Studio, through the localisation lookup.
-[[nodiscard]] QString title(CompactWaveTint tint);
 
 [[nodiscard]] inline size_t qHash(CompactWaveTint tint, size_t seed = 0) noexcept
 {

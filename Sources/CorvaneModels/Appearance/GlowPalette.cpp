@@ -2,7 +2,7 @@
 
 #include "CorvanePlatform/Localization/Localization.h"
 
-const EnumTable<GlowPalette>::Row EnumTable<GlowPalette>::entries[10] = {
+const TitledEnumEntry<GlowPalette> EnumTable<GlowPalette>::entries[10] = {
     {GlowPalette::aurora, "aurora", CORVANE_TR_NOOP("Aurora")},
     {GlowPalette::lime, "lime", CORVANE_TR_NOOP("Lime")},
     {GlowPalette::ocean, "ocean", CORVANE_TR_NOOP("Ocean")},
@@ -14,8 +14,3 @@ const EnumTable<GlowPalette>::Row EnumTable<GlowPalette>::entries[10] = {
     {GlowPalette::candy, "candy", CORVANE_TR_NOOP("Candy")},
     {GlowPalette::solar, "solar", CORVANE_TR_NOOP("Solar")},
 };
-
-QString title(GlowPalette palette)
-{
-    return localized(enumRow(palette).title);
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanePlatform/Json/RawEnum.h"
+#include "CorvanePlatform/Localization/TitledEnum.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -22,16 +22,8 @@ enum class GlowPalette {
 
 template <>
 struct EnumTable<GlowPalette> {
-    struct Row {
-        GlowPalette value;
-        const char *raw;
-        const char *title; ///< English title, the localisation key
-    };
-    static const Row entries[10];
+    static const TitledEnumEntry<GlowPalette> entries[10];
 };
-
-/// The title shown in the Studio, through the localisation lookup.
-[[nodiscard]] QString title(GlowPalette palette);
 
 [[nodiscard]] inline size_t qHash(GlowPalette palette, size_t seed = 0) noexcept
 {

@@ -2,7 +2,7 @@
 
 #include "CorvanePlatform/Localization/Localization.h"
 
-const EnumTable<HoverBeamAnimation>::Row EnumTable<HoverBeamAnimation>::entries[7] = {
+const TitledEnumEntry<HoverBeamAnimation> EnumTable<HoverBeamAnimation>::entries[7] = {
     {HoverBeamAnimation::subtle, "subtle", CORVANE_TR_NOOP("Subtle")},
     {HoverBeamAnimation::comet, "comet", CORVANE_TR_NOOP("Comet")},
     {HoverBeamAnimation::processing, "processing", CORVANE_TR_NOOP("Processing")},
@@ -11,8 +11,3 @@ const EnumTable<HoverBeamAnimation>::Row EnumTable<HoverBeamAnimation>::entries[
     {HoverBeamAnimation::longTrail, "longTrail", CORVANE_TR_NOOP("Long trail")},
     {HoverBeamAnimation::breathe, "breathe", CORVANE_TR_NOOP("Breathe")},
 };
-
-QString title(HoverBeamAnimation animation)
-{
-    return localized(enumRow(animation).title);
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanePlatform/Json/RawEnum.h"
+#include "CorvanePlatform/Localization/TitledEnum.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -19,16 +19,8 @@ enum class HoverBeamAnimation {
 
 template <>
 struct EnumTable<HoverBeamAnimation> {
-    struct Row {
-        HoverBeamAnimation value;
-        const char *raw;
-        const char *title; ///< English title, the localisation key
-    };
-    static const Row entries[7];
+    static const TitledEnumEntry<HoverBeamAnimation> entries[7];
 };
-
-/// The title shown in the Studio, through the localisation lookup.
-[[nodiscard]] QString title(HoverBeamAnimation animation);
 
 [[nodiscard]] inline size_t qHash(HoverBeamAnimation animation, size_t seed = 0) noexcept
 {

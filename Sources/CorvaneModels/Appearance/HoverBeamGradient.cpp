@@ -2,7 +2,7 @@
 
 #include "CorvanePlatform/Localization/Localization.h"
 
-const EnumTable<HoverBeamGradient>::Row EnumTable<HoverBeamGradient>::entries[15] = {
+const TitledEnumEntry<HoverBeamGradient> EnumTable<HoverBeamGradient>::entries[15] = {
     {HoverBeamGradient::accent, "accent", CORVANE_TR_NOOP("Accent")},
     {HoverBeamGradient::mono, "mono", CORVANE_TR_NOOP("Mono white")},
     {HoverBeamGradient::spectrum, "spectrum", CORVANE_TR_NOOP("Spectrum")},
@@ -19,8 +19,3 @@ const EnumTable<HoverBeamGradient>::Row EnumTable<HoverBeamGradient>::entries[15
     {HoverBeamGradient::matrix, "matrix", CORVANE_TR_NOOP("Matrix")},
     {HoverBeamGradient::prism, "prism", CORVANE_TR_NOOP("Prism")},
 };
-
-QString title(HoverBeamGradient gradient)
-{
-    return localized(enumRow(gradient).title);
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanePlatform/Json/RawEnum.h"
+#include "CorvanePlatform/Localization/TitledEnum.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -28,16 +28,8 @@ enum class HoverBeamGradient {
 
 template <>
 struct EnumTable<HoverBeamGradient> {
-    struct Row {
-        HoverBeamGradient value;
-        const char *raw;
-        const char *title; ///< English title, the localisation key
-    };
-    static const Row entries[15];
+    static const TitledEnumEntry<HoverBeamGradient> entries[15];
 };
-
-/// The title shown in the Studio, through the localisation lookup.
-[[nodiscard]] QString title(HoverBeamGradient gradient);
 
 [[nodiscard]] inline size_t qHash(HoverBeamGradient gradient, size_t seed = 0) noexcept
 {

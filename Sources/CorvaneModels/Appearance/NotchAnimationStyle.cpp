@@ -27,11 +27,6 @@ const EnumTable<NotchAnimationStyle>::Row EnumTable<NotchAnimationStyle>::entrie
      CORVANE_TR_NOOP("Tips down into view like a card, hinged at the top.")},
 };
 
-QString title(NotchAnimationStyle style)
-{
-    return localized(enumRow(style).title);
-}
-
 QString detail(NotchAnimationStyle style)
 {
     return localized(enumRow(style).detail);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanePlatform/Json/RawEnum.h"
+#include "CorvanePlatform/Localization/TitledEnum.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -32,8 +32,6 @@ struct EnumTable<NotchAnimationStyle> {
     static const Row entries[11];
 };
 
-/// The title shown in the Studio, through the localisation lookup.
-[[nodiscard]] QString title(NotchAnimationStyle style);
 /// The one-line description shown under the title in the Studio, through the localisation lookup.
 [[nodiscard]] QString detail(NotchAnimationStyle style);
 

@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include "CorvanePlatform/Text/CNumber.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -93,7 +95,7 @@ QList<GARow> labelledRows(const QList<ReportRow> &rows)
 
 std::optional<qint64> decimalValue(const QString &text)
 {
-    const std::optional<double> number = NumberText::decimal(text);
+    const std::optional<double> number = CNumber::finite(text);
     if (!number)
         return std::nullopt;
     const double truncated = std::trunc(*number);

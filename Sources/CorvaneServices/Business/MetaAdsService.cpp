@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include "CorvanePlatform/Text/CNumber.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QHash>
@@ -143,7 +144,7 @@ std::optional<QList<DayRow>> parseDailyInsights(QByteArrayView body)
             || !optionalText(entry, "cpc"_L1, cpc))
             return std::nullopt;
         const auto decimal = [](const std::optional<QString> &text) {
-            return text ? NumberText::decimal(*text) : std::nullopt;
+            return text ? CNumber::finite(*text) : std::nullopt;
         };
         const auto integer = [](const std::optional<QString> &text) {
             return text ? NumberText::integer(*text).value_or(0) : 0;

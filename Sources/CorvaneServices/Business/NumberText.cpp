@@ -2,25 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstring>
-#include <locale.h>
-#include <stdlib.h>
 
 namespace NumberText {
-
-std::optional<double> decimal(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    if (bytes.isEmpty() || bytes.contains('\0') || std::strchr(" \t\n\v\f\r", bytes.front()))
-        return std::nullopt;
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    char *end = nullptr;
-    const double number = strtod_l(bytes.constData(), &end, cLocale);
-    if (end != bytes.constData() + bytes.size() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
 
 std::optional<qint64> integer(const QString &text)
 {

@@ -2,6 +2,7 @@
 
 #include "TrackText.h"
 
+#include "CorvanePlatform/Text/CNumber.h"
 #include "CorvaneServices/Networking/QueryEncoding.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
@@ -149,8 +150,8 @@ QList<LyricLine> LyricsService::parse(QStringView lrc)
             const QList<QStringView> fields = rest.sliced(1, close - 1).split(u':', Qt::SkipEmptyParts);
             if (fields.size() != 2)
                 break;
-            const std::optional<double> minutes = TrackText::finiteNumber(fields.at(0));
-            const std::optional<double> seconds = TrackText::finiteNumber(fields.at(1));
+            const std::optional<double> minutes = CNumber::finite(fields.at(0));
+            const std::optional<double> seconds = CNumber::finite(fields.at(1));
             if (!minutes || !seconds)
                 break;
             times.append(*minutes * 60 + *seconds);

@@ -1,14 +1,9 @@
 #include "TrackText.h"
 
-#include <QtCore/QByteArray>
 #include <QtCore/QChar>
 #include <QtCore/QRegularExpression>
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <utility>
 
 namespace TrackText {
@@ -53,13 +48,6 @@ QString trimmed(QStringView text, Predicate drop)
     return text.sliced(start, end - start).toString();
 }
 
-/// The C locale as a handle, so a decimal comma of the user's locale never applies. Made once;
-/// reading through it is thread-safe.
-locale_t cLocale()
-{
-    static const locale_t handle = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return handle;
-}
 
 } // namespace
 
@@ -101,22 +89,6 @@ QList<QStringView> lines(QStringView text)
     if (start < text.size())
         found.append(text.sliced(start));
     return found;
-}
-
-std::optional<double> finiteNumber(QStringView text)
-{
-    const QByteArray bytes = text.toUtf8();
-    // strtod skips leading blanks by itself; here they make the text no number.
-    if (bytes.isEmpty() || std::isspace(static_cast<unsigned char>(bytes.front())))
-        return std::nullopt;
-    const locale_t locale = cLocale();
-    if (!locale)
-        return std::nullopt;
-    char *end = nullptr;
-    const double value = strtod_l(bytes.constData(), &end, locale);
-    if (end != bytes.constData() + bytes.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 QString withoutBracketedNotes(const QString &title)

@@ -4,7 +4,6 @@
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
-#include <optional>
 
 /// The text rules shared by the lyrics and artwork lookups, where players and lyric files
 /// differ from Qt's own notions of blank space, lines and numbers. Pure; any thread.
@@ -22,11 +21,6 @@ namespace TrackText {
 
 /// The non-empty lines of `text`, split at every line break (CR LF counting as one).
 [[nodiscard]] QList<QStringView> lines(QStringView text);
-
-/// `text` read as a whole as a decimal number, the C library's way in the C locale (sign,
-/// fraction and exponent allowed); nothing when any character is left over, a blank leads, or
-/// the value is not finite.
-[[nodiscard]] std::optional<double> finiteNumber(QStringView text);
 
 /// `title` without bracketed notes: every "(…)" or "[…]" and the blank space before it.
 [[nodiscard]] QString withoutBracketedNotes(const QString &title);

@@ -66,7 +66,7 @@ double NotchMotion::amplitude(bool expanded)
 
 QVariantMap NotchMotion::transform(const QString &style, double phase, double amplitude, bool fades)
 {
-    NotchContentTransform value;
+    NotchMotionSample value;
     if (const auto known = fromRaw<NotchAnimationStyle>(style))
         value = NotchContentTransform::at(*known, phase, amplitude, fades);
     else if (fades)

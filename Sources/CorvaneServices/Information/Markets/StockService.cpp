@@ -2,10 +2,10 @@
 
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Logging/Logging.h"
+#include "CorvanePlatform/Text/CNumber.h"
 #include "CorvaneServices/Information/Fetch/FeedFetch.h"
 #include "CorvaneServices/Networking/WebClient.h"
 #include "QuoteOrder.h"
-#include "StrictNumber.h"
 
 #include <QtCore/QUrlQuery>
 
@@ -211,14 +211,14 @@ QList<StockQuote> StockService::parse(QByteArrayView body)
     for (const WireQuote &wire : *response->formattedQuoteResult->formattedQuote) {
         if (wire.code != 0)
             continue;
-        const std::optional<double> price = StrictNumber::read(wire.last);
+        const std::optional<double> price = CNumber::read(wire.last);
         // "inf" reads as a number; a price the cache cannot store is no price.
         if (!price || !std::isfinite(*price) || *price <= 0)
             continue;
         StockQuote quote;
         quote.symbol = wire.shortName && !wire.shortName->isEmpty() ? *wire.shortName : wire.symbol;
         quote.price = *price;
-        quote.change = finiteOrZero(StrictNumber::read(wire.change).value_or(0));
+        quote.change = finiteOrZero(CNumber::read(wire.change).value_or(0));
         quote.changePercent = finiteOrZero(percent(wire.changePct));
         quotes.append(std::move(quote));
     }
@@ -250,5 +250,5 @@ double StockService::percent(QStringView text)
 {
     QString number = text.trimmed().toString();
     number.remove(u'%');
-    return StrictNumber::read(number).value_or(0);
+    return CNumber::read(number).value_or(0);
 }

@@ -1,13 +1,13 @@
-#include "StrictNumber.h"
+#include "CNumber.h"
 
 #include <QtCore/QByteArray>
 
 #include <cctype>
-#include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 
-namespace StrictNumber {
+namespace CNumber {
 
 namespace {
 
@@ -32,9 +32,18 @@ std::optional<double> read(QStringView text)
         return std::nullopt;
     char *end = nullptr;
     const double value = strtod_l(bytes.constData(), &end, locale);
+    // An embedded NUL stops strtod early, so it fails this check too.
     if (end != bytes.constData() + bytes.size())
         return std::nullopt;
     return value;
 }
 
-} // namespace StrictNumber
+std::optional<double> finite(QStringView text)
+{
+    const std::optional<double> value = read(text);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace CNumber
