@@ -1,15 +1,8 @@
 #include "ASCPhasedReleaseState.h"
 
-#include "CorvanePlatform/Localization/Localization.h"
-
-const EnumTable<ASCPhasedReleaseState>::Row EnumTable<ASCPhasedReleaseState>::entries[4] = {
+const TitledEnumEntry<ASCPhasedReleaseState> EnumTable<ASCPhasedReleaseState>::entries[4] = {
     {ASCPhasedReleaseState::inactive, "INACTIVE", CORVANE_TR_NOOP("Not started")},
     {ASCPhasedReleaseState::active, "ACTIVE", CORVANE_TR_NOOP("Rolling out")},
     {ASCPhasedReleaseState::paused, "PAUSED", CORVANE_TR_NOOP("Paused")},
     {ASCPhasedReleaseState::complete, "COMPLETE", CORVANE_TR_NOOP("Released to all")},
 };
-
-QString label(ASCPhasedReleaseState state)
-{
-    return localized(enumRow(state).label);
-}

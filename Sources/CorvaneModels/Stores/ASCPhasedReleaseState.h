@@ -1,10 +1,9 @@
 #pragma once
 
-#include "CorvanePlatform/Json/RawEnum.h"
+#include "CorvanePlatform/Localization/TitledEnum.h"
 
-#include <QtCore/QString>
-
-/// The state of an App Store phased release; raw values are App Store Connect's.
+/// The state of an App Store phased release; raw values are App Store Connect's. Titles:
+/// "Not started", "Rolling out", "Paused", "Released to all".
 enum class ASCPhasedReleaseState {
     inactive,
     active,
@@ -14,13 +13,5 @@ enum class ASCPhasedReleaseState {
 
 template <>
 struct EnumTable<ASCPhasedReleaseState> {
-    struct Row {
-        ASCPhasedReleaseState value;
-        const char *raw;
-        const char *label; ///< English label, the localisation key
-    };
-    static const Row entries[4];
+    static const TitledEnumEntry<ASCPhasedReleaseState> entries[4];
 };
-
-/// "Not started", "Rolling out", "Paused" or "Released to all", through the localisation lookup.
-[[nodiscard]] QString label(ASCPhasedReleaseState state);

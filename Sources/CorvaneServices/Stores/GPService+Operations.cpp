@@ -5,6 +5,7 @@
 #include "StorePath.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Text/CNumber.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -334,9 +335,9 @@ std::optional<QList<StoreReview>> GPService::parseReviews(QByteArrayView body, c
             review.body = text;
         }
         review.author = entry.authorName;
-        bool readable = false;
-        const double seconds = comment.lastModified ? comment.lastModified->seconds.toDouble(&readable) : 0;
-        review.date = readable ? QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000), Qt::UTC) : StoreReview::farPast();
+        const std::optional<double> seconds =
+            comment.lastModified ? CNumber::finite(comment.lastModified->seconds) : std::nullopt;
+        review.date = seconds ? QDateTime::fromMSecsSinceEpoch(qint64(*seconds * 1000), Qt::UTC) : StoreReview::farPast();
         review.hasReply = std::any_of(comments.cbegin(), comments.cend(),
                                       [](const GPOpsComment &c) { return c.developerComment.has_value(); });
         reviews.append(std::move(review));
@@ -378,13 +379,7 @@ std::optional<double> GPService::parseMetric(QByteArrayView body, const QString 
             continue;
         if (!value.decimalValue)
             return std::nullopt;
-        const QString &text = value.decimalValue->value;
-        bool readable = false;
-        const double number = text.toDouble(&readable);
-        // The whole text has to be the number: toDouble() would let surrounding blanks pass.
-        if (!readable || text.trimmed().size() != text.size())
-            return std::nullopt;
-        return number;
+        return CNumber::read(value.decimalValue->value);
     }
     return std::nullopt;
 }
