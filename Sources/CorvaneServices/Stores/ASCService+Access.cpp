@@ -268,25 +268,14 @@ std::optional<ASCService::SubmissionSummary> ASCService::parseFeedbackSubmission
         Json::decodeBytes<ASCData<ASCAttributed<ASCSubmissionAttributes>>>(body);
     if (!list)
         return std::nullopt;
-    QList<std::pair<QDateTime, std::optional<QString>>> kept;
+    QList<FeedbackSummary::Entry> entries;
     for (const auto &resource : list->data) {
         const std::optional<QDateTime> created =
             resource.attributes.createdDate ? RFC3339::read(*resource.attributes.createdDate) : std::nullopt;
-        if (created && *created >= since)
-            kept.append({*created, resource.attributes.comment});
+        if (created)
+            entries.append({*created, resource.attributes.comment});
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    SubmissionSummary summary;
-    summary.count = kept.size();
-    if (!kept.isEmpty())
-        summary.date = kept.constFirst().first;
-    for (const auto &entry : kept) {
-        if (entry.second && !entry.second->isEmpty()) {
-            summary.comment = entry.second;
-            break;
-        }
-    }
-    return summary;
+    return FeedbackSummary::of(std::move(entries), since);
 }
 
 std::optional<QList<TeamMember>> ASCService::parseUsers(QByteArrayView body)

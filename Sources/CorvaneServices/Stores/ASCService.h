@@ -10,6 +10,7 @@
 #include "CorvaneModels/Stores/StoreReview.h"
 #include "CorvaneModels/Stores/TeamRoster.h"
 #include "BetaTesterInvitation.h"
+#include "FeedbackSummary.h"
 #include "ReleaseChange.h"
 #include "ReleaseRead.h"
 
@@ -89,13 +90,7 @@ public:
     // and TestFlight groups. Identifiers go into paths and queries percent-encoded.
 
     /// What testers sent of one kind since a moment (parseFeedbackSubmissions()).
-    struct SubmissionSummary {
-        qint64 count = 0;
-        std::optional<QString> comment; ///< of the newest submission with a non-empty comment
-        std::optional<QDateTime> date;  ///< of the newest submission
-
-        friend bool operator==(const SubmissionSummary &, const SubmissionSummary &) = default;
-    };
+    using SubmissionSummary = FeedbackSummary;
 
     /// Sends `body` as compact JSON with `method` to `path` (beginning "/v1/") with the bearer
     /// token and gives the answer's status, whatever it is; none when nothing was sent or no

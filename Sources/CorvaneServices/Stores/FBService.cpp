@@ -1,5 +1,6 @@
 #include "FBService.h"
 
+#include "FeedbackSummary.h"
 #include "OffThreadParse.h"
 #include "RFC3339.h"
 #include "TokenAddress.h"
@@ -143,8 +144,8 @@ struct FBReleaseNames {
 std::optional<QString> fbResourcePath(const QString &name)
 {
     QString path;
-    for (const QString &piece : name.split(u'/')) {
-        const std::optional<QString> segment = fbSegment(piece);
+    for (const QString &part : name.split(u'/')) {
+        const std::optional<QString> segment = fbSegment(part);
         if (!segment)
             return std::nullopt;
         path += u'/' + *segment;
@@ -275,22 +276,11 @@ std::optional<BetaFeedback> FBService::parseFeedback(QByteArrayView body, const 
     const Json::Result<FBFeedbackList> list = Json::decodeBytes<FBFeedbackList>(body);
     if (!list)
         return std::nullopt;
-    QList<std::pair<QDateTime, std::optional<QString>>> kept;
+    QList<FeedbackSummary::Entry> entries;
     for (const FBFeedbackReport &report : list->feedbackReports.value_or(QList<FBFeedbackReport>())) {
-        const std::optional<QDateTime> created = RFC3339::read(report.createTime);
-        if (created && *created >= since)
-            kept.append({*created, report.text});
+        if (const std::optional<QDateTime> created = RFC3339::read(report.createTime))
+            entries.append({*created, report.text});
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    BetaFeedback feedback;
-    feedback.notes = kept.size();
-    if (!kept.isEmpty())
-        feedback.latestDate = kept.constFirst().first;
-    for (const auto &entry : kept) {
-        if (entry.second && !entry.second->isEmpty()) {
-            feedback.latestComment = entry.second;
-            break;
-        }
-    }
-    return feedback;
+    const FeedbackSummary summary = FeedbackSummary::of(std::move(entries), since);
+    return BetaFeedback{0, summary.count, summary.comment, summary.date};
 }
