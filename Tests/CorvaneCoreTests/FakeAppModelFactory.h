@@ -8,6 +8,7 @@
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Business/ClickUpService.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
@@ -285,6 +286,9 @@ public:
     // Delivery: given to the model in place of the client that sends nothing when set.
     std::unique_ptr<DeliveryService> delivery;
 
+    // ClickUp: given to the model in place of the client that sends nothing when set.
+    std::unique_ptr<ClickUpService> clickUp;
+
     // Quran reader: given to the model in place of a client without addresses (every request
     // fails at once) when set; the offline copy goes nowhere writable unless a folder is set.
     std::unique_ptr<QuranService> quran;
@@ -352,6 +356,12 @@ protected:
     std::unique_ptr<DeliveryService> makeDeliveryService() override
     {
         return delivery ? std::move(delivery) : AppModelFactory::makeDeliveryService();
+    }
+
+    // ClickUp.
+    std::unique_ptr<ClickUpService> makeClickUpService() override
+    {
+        return clickUp ? std::move(clickUp) : AppModelFactory::makeClickUpService();
     }
 
 public:

@@ -1,12 +1,7 @@
-// ClickUp and the business cards (delivery: AppModel+Delivery.cpp).
+// The business cards (delivery: AppModel+Delivery.cpp, ClickUp: AppModel+ClickUp.cpp).
 #include "AppModel.h"
 
 using namespace Qt::StringLiterals;
-
-void AppModel::refreshClickUp()
-{
-    trace("refreshClickUp"_L1);
-}
 
 QCoro::Task<void> AppModel::refreshPolar()
 {

@@ -1068,8 +1068,14 @@ private:
 
 public:
 
-    // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp).
+    // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp, AppModel+ClickUp.cpp).
+    /// Reloads the ClickUp tasks of the saved view, or of every workspace when none is set;
+    /// returns at once and drops what a running reload would still store.
     Q_INVOKABLE void refreshClickUp();
+    /// Whether ClickUp accepts the stored token; changes nothing.
+    QCoro::Task<bool> verifyClickUp();
+    /// The loaded tasks of the filtered workspace (exact name), or all of them with no filter.
+    [[nodiscard]] QList<ClickUpTask> visibleClickUpTasks() const;
     QCoro::Task<void> refreshAppStoreConnect();
     QCoro::Task<void> refreshGooglePlay();
     QCoro::Task<void> refreshHuaweiAppGallery();

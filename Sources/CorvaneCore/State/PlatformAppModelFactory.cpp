@@ -4,6 +4,7 @@
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Business/ClickUpClient.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
@@ -246,6 +247,11 @@ std::unique_ptr<CurrencyService> PlatformAppModelFactory::makeCurrencyService()
 std::unique_ptr<DeliveryService> PlatformAppModelFactory::makeDeliveryService()
 {
     return std::make_unique<DeliveryService>();
+}
+
+std::unique_ptr<ClickUpService> PlatformAppModelFactory::makeClickUpService()
+{
+    return std::make_unique<ClickUpClient>();
 }
 
 std::unique_ptr<WeatherService> PlatformAppModelFactory::makeWeatherService()

@@ -39,6 +39,7 @@ protected:
     // Live transcription: pocketsphinx listening to the default input.
     std::unique_ptr<LiveTranscriber> makeLiveTranscriber() override;
     std::unique_ptr<DeliveryService> makeDeliveryService() override;
+    std::unique_ptr<ClickUpService> makeClickUpService() override;
     std::unique_ptr<LyricsService> makeLyricsService() override;
     std::unique_ptr<ArtworkService> makeArtworkService() override;
     std::unique_ptr<StreamPlayer> makeStreamPlayer() override;

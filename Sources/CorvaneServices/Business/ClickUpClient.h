@@ -30,15 +30,17 @@ public:
     /// A client of `api` (the service's public host unless a stand-in is given).
     explicit ClickUpClient(QUrl api = QUrl(publicAPI));
 
-    QCoro::Task<bool> profileValid(QString token, CancellationToken cancel = {}) const;
-    QCoro::Task<std::optional<QList<ClickUpWorkspace>>> workspaces(QString token, CancellationToken cancel = {}) const;
+    QCoro::Task<bool> profileValid(QString token, CancellationToken cancel = {}) const override;
+    QCoro::Task<std::optional<QList<ClickUpWorkspace>>> workspaces(QString token,
+                                                                 CancellationToken cancel = {}) const override;
     /// Every open task assigned to the token's user across all workspaces.
-    QCoro::Task<std::optional<QList<ClickUpTask>>> tasks(QString token, CancellationToken cancel = {}) const;
+    QCoro::Task<std::optional<QList<ClickUpTask>>> tasks(QString token, CancellationToken cancel = {}) const override;
     QCoro::Task<std::optional<qint64>> taskCount(QString token, CancellationToken cancel = {}) const;
     /// The tasks of one saved view, each labelled `workspace`; `viewID` must be in bare form.
     QCoro::Task<std::optional<QList<ClickUpTask>>> viewTasks(QString token, QString viewID, QString workspace,
-                                                             CancellationToken cancel = {}) const;
-    QCoro::Task<std::optional<QString>> viewName(QString token, QString viewID, CancellationToken cancel = {}) const;
+                                                             CancellationToken cancel = {}) const override;
+    QCoro::Task<std::optional<QString>> viewName(QString token, QString viewID,
+                                                 CancellationToken cancel = {}) const override;
 
     /// The bare view identifier in pasted text (a view link or the identifier), or empty text.
     [[nodiscard]] static QString extractViewID(const QString &pasted);

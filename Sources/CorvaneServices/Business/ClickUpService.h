@@ -1,11 +1,32 @@
 #pragma once
 
+#include "CorvaneModels/Business/ClickUpTask.h"
+#include "CorvaneModels/Business/ClickUpWorkspace.h"
+#include "CorvanePlatform/Concurrency/CancellationToken.h"
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
 /// The ClickUp client of the ClickUp band, on the shared network session.
-/// The model owns one for the whole run; what it offers comes with its feature.
+/// The model owns one for the whole run. Every failure is an absent result or false.
 class ClickUpService
 {
 public:
     virtual ~ClickUpService() = default;
+
+    virtual QCoro::Task<bool> profileValid(QString token, CancellationToken cancel = {}) const = 0;
+    virtual QCoro::Task<std::optional<QList<ClickUpWorkspace>>> workspaces(QString token,
+                                                                         CancellationToken cancel = {}) const = 0;
+    /// Every open task assigned to the token's user across all workspaces, in display order.
+    virtual QCoro::Task<std::optional<QList<ClickUpTask>>> tasks(QString token, CancellationToken cancel = {}) const = 0;
+    /// The tasks of one saved view, each labelled `workspace`; `viewID` in bare form.
+    virtual QCoro::Task<std::optional<QList<ClickUpTask>>> viewTasks(QString token, QString viewID, QString workspace,
+                                                                     CancellationToken cancel = {}) const = 0;
+    virtual QCoro::Task<std::optional<QString>> viewName(QString token, QString viewID,
+                                                         CancellationToken cancel = {}) const = 0;
 
 protected:
     ClickUpService() = default;

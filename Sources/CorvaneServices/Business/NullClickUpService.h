@@ -2,7 +2,26 @@
 
 #include "ClickUpService.h"
 
-/// Stands in for the ClickUp client until the real one is built: it does nothing.
+/// Stands in for the ClickUp client where none is wanted: it sends nothing and answers nothing.
 class NullClickUpService final : public ClickUpService
 {
+public:
+    QCoro::Task<bool> profileValid(QString, CancellationToken) const override { co_return false; }
+    QCoro::Task<std::optional<QList<ClickUpWorkspace>>> workspaces(QString, CancellationToken) const override
+    {
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<QList<ClickUpTask>>> tasks(QString, CancellationToken) const override
+    {
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<QList<ClickUpTask>>> viewTasks(QString, QString, QString,
+                                                             CancellationToken) const override
+    {
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<QString>> viewName(QString, QString, CancellationToken) const override
+    {
+        co_return std::nullopt;
+    }
 };

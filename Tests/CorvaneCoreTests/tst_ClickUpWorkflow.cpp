@@ -1,0 +1,288 @@
+#include "ModelUnderTest.h"
+
+#include "CorvaneServices/Business/ClickUpClient.h"
+
+#include "LoopbackHttpServer.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A task page with one task per name.
+QByteArray clickUpFlowPage(const QStringList &names, std::optional<bool> lastPage = std::nullopt)
+{
+    QByteArrayList tasks;
+    for (const QString &name : names)
+        tasks.append("{\"id\":\"" + name.toUtf8() + "\",\"name\":\"" + name.toUtf8()
+                     + "\",\"status\":{\"status\":\"to do\"},\"url\":\"https://app.clickup.com/t/x\"}");
+    QByteArray body = "{\"tasks\":[" + tasks.join(',') + ']';
+    if (lastPage)
+        body += *lastPage ? ",\"last_page\":true" : ",\"last_page\":false";
+    return body + '}';
+}
+
+QStringList clickUpFlowNames(const QList<ClickUpTask> &tasks)
+{
+    QStringList names;
+    for (const ClickUpTask &task : tasks)
+        names.append(task.name + u'@' + task.workspace);
+    return names;
+}
+
+/// A model on a real ClickUp client talking to a loopback server. The server knows the user,
+/// workspace 900 "Alpha" with tasks a1 and a2, and view "v1" named "Sprint" with task s1.
+struct ClickUpFlowModel {
+    LoopbackHttpServer server;
+    std::unique_ptr<ModelUnderTest> test;
+    /// How many workspace lists were asked for; answers past `teamAnswers` fail.
+    int teamRequests = 0;
+    int teamAnswers = 1000;
+
+    ClickUpFlowModel()
+    {
+        if (!server.listen())
+            qFatal("loopback server did not start");
+        server.route("GET", u"/api/v2/user"_s, LoopbackResponse::json("{\"user\":{\"id\":4711}}"));
+        server.route("GET", u"/api/v2/team/900/task"_s, LoopbackResponse::json(clickUpFlowPage({u"a1"_s, u"a2"_s})));
+        server.route("GET", u"/api/v2/view/v1"_s, LoopbackResponse::json("{\"view\":{\"id\":\"v1\",\"name\":\"Sprint\"}}"));
+        server.route("GET", u"/api/v2/view/v1/task"_s, LoopbackResponse::json(clickUpFlowPage({u"s1"_s}, true)));
+        server.setHandler([this](const LoopbackRequest &request) {
+            if (request.path.section(u'?', 0, 0) == "/api/v2/team"_L1)
+                return ++teamRequests <= teamAnswers
+                           ? LoopbackResponse::json("{\"teams\":[{\"id\":\"900\",\"name\":\"Alpha\"}]}")
+                           : LoopbackResponse::json("{}", 500);
+            return LoopbackResponse::json("{}", 404);
+        });
+        const QUrl api = server.url();
+        test = std::make_unique<ModelUnderTest>(
+            [&](FakeAppModelFactory &factory) { factory.clickUp = std::make_unique<ClickUpClient>(api); });
+        test->settleAndForget();
+        server.clearRequests();
+    }
+
+    [[nodiscard]] AppModel &model() const { return *test->model; }
+
+    /// Starts a reload and waits until it has stored its outcome.
+    void reload() const
+    {
+        model().refreshClickUp();
+        QTRY_VERIFY(!model().clickUpSyncing());
+    }
+
+    [[nodiscard]] qsizetype requestsFor(const QString &path) const
+    {
+        const QList<LoopbackRequest> requests = server.requests();
+        return std::count_if(requests.cbegin(), requests.cend(),
+                             [&](const LoopbackRequest &each) { return each.path.section(u'?', 0, 0) == path; });
+    }
+};
+
+const QString assignedFailure = u"ClickUp unavailable. Check the token, its permissions, and your connection."_s;
+const QString viewFailure =
+    u"ClickUp view unavailable. Check the view id/URL, its permissions, and your connection."_s;
+
+} // namespace
+
+/// The ClickUp task list of the model through the real client: which mode asks what, what a
+/// reload stores, the workspace filter and the token check.
+class tst_ClickUpWorkflow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyTokenSendsNothing();
+    void assignedReloadKeepsTheFilterConsistent_data();
+    void assignedReloadKeepsTheFilterConsistent();
+    void viewNameIsAskedOnce_data();
+    void viewNameIsAskedOnce();
+    void failedTaskRequestKeepsTheLastList_data();
+    void failedTaskRequestKeepsTheLastList();
+    void overtakenReloadStoresNothing();
+    void filterMatchesExactly();
+    void tokenCheck_data();
+    void tokenCheck();
+};
+
+void tst_ClickUpWorkflow::emptyTokenSendsNothing()
+{
+    ClickUpFlowModel flow;
+    flow.model().setClickUpTasks({ClickUpTask{.id = u"old"_s, .name = u"old"_s}});
+    flow.model().refreshClickUp();
+    QVERIFY(flow.model().clickUpTasks().isEmpty());
+    QCOMPARE(flow.model().clickUpError(), u"Add your ClickUp API token in Integrations."_s);
+    QVERIFY(!flow.model().clickUpSyncing());
+    QCoreApplication::processEvents();
+    QVERIFY(flow.server.requests().isEmpty());
+}
+
+void tst_ClickUpWorkflow::assignedReloadKeepsTheFilterConsistent_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("workspacesFail");
+    QTest::addColumn<QString>("filterAfter");
+    QTest::addColumn<QStringList>("workspacesAfter");
+
+    const QStringList alpha{u"Alpha"_s};
+    QTest::newRow("known workspace stays") << u"Alpha"_s << false << u"Alpha"_s << alpha;
+    QTest::newRow("workspace left is cleared") << u"Gone"_s << false << QString() << alpha;
+    QTest::newRow("case differs is cleared") << u"alpha"_s << false << QString() << alpha;
+    QTest::newRow("workspace list fails quietly") << u"Alpha"_s << true << QString() << QStringList();
+}
+
+void tst_ClickUpWorkflow::assignedReloadKeepsTheFilterConsistent()
+{
+    QFETCH(QString, filter);
+    QFETCH(bool, workspacesFail);
+    QFETCH(QString, filterAfter);
+    QFETCH(QStringList, workspacesAfter);
+
+    ClickUpFlowModel flow;
+    // The task request lists the workspaces itself; only the model's own request fails.
+    flow.teamAnswers = workspacesFail ? 1 : 1000;
+    flow.model().setClickUpToken(u"pk_assigned"_s);
+    flow.model().setClickUpWorkspaceFilter(filter);
+    flow.reload();
+
+    QCOMPARE(clickUpFlowNames(flow.model().clickUpTasks()), (QStringList{u"a1@Alpha"_s, u"a2@Alpha"_s}));
+    QStringList workspaces;
+    for (const ClickUpWorkspace &workspace : flow.model().clickUpWorkspaces())
+        workspaces.append(workspace.name);
+    QCOMPARE(workspaces, workspacesAfter);
+    QCOMPARE(flow.model().clickUpWorkspaceFilter(), filterAfter);
+    QCOMPARE(flow.model().visibleClickUpTasks().size(), 2);
+    QCOMPARE(flow.model().clickUpError(), std::nullopt);
+    QVERIFY(flow.model().clickUpUpdatedAt().has_value());
+    QCOMPARE(flow.server.requests().constFirst().header("Authorization"), "pk_assigned");
+    QVERIFY(!flow.test->operations.join(u' ').contains(u"pk_assigned"_s));
+}
+
+void tst_ClickUpWorkflow::viewNameIsAskedOnce_data()
+{
+    QTest::addColumn<bool>("nameAnswers");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("named view") << true << u"Sprint"_s;
+    QTest::newRow("name lookup fails") << false << u"View"_s;
+}
+
+void tst_ClickUpWorkflow::viewNameIsAskedOnce()
+{
+    QFETCH(bool, nameAnswers);
+    QFETCH(QString, label);
+
+    ClickUpFlowModel flow;
+    if (!nameAnswers)
+        flow.server.route("GET", u"/api/v2/view/v1"_s, LoopbackResponse::json("{}", 403));
+    flow.model().setClickUpToken(u"pk_view"_s);
+    flow.model().setClickUpWorkspaces({ClickUpWorkspace{.id = u"900"_s, .name = u"Alpha"_s}});
+    flow.model().setClickUpWorkspaceFilter(u"Alpha"_s);
+    flow.model().setClickUpViewID(u"v1"_s);
+    flow.reload();
+
+    QCOMPARE(clickUpFlowNames(flow.model().clickUpTasks()), QStringList{u"s1@"_s + label});
+    QCOMPARE(flow.model().clickUpViewName(), label);
+    QVERIFY(flow.model().clickUpWorkspaces().isEmpty());
+    QCOMPARE(flow.model().clickUpWorkspaceFilter(), QString());
+    QCOMPARE(flow.model().clickUpError(), std::nullopt);
+
+    flow.reload();
+    QCOMPARE(flow.requestsFor(u"/api/v2/view/v1"_s), 1);
+    QCOMPARE(flow.requestsFor(u"/api/v2/view/v1/task"_s), 2);
+    QCOMPARE(flow.requestsFor(u"/api/v2/team"_s), 0);
+    QCOMPARE(clickUpFlowNames(flow.model().clickUpTasks()), QStringList{u"s1@"_s + label});
+}
+
+void tst_ClickUpWorkflow::failedTaskRequestKeepsTheLastList_data()
+{
+    QTest::addColumn<QString>("viewID");
+    QTest::addColumn<QString>("taskPath");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("assigned") << QString() << u"/api/v2/team/900/task"_s << assignedFailure;
+    QTest::newRow("view") << u"v1"_s << u"/api/v2/view/v1/task"_s << viewFailure;
+}
+
+void tst_ClickUpWorkflow::failedTaskRequestKeepsTheLastList()
+{
+    QFETCH(QString, viewID);
+    QFETCH(QString, taskPath);
+    QFETCH(QString, sentence);
+
+    ClickUpFlowModel flow;
+    flow.model().setClickUpToken(u"pk_fail"_s);
+    flow.model().setClickUpViewID(viewID);
+    flow.reload();
+    const QList<ClickUpTask> loaded = flow.model().clickUpTasks();
+    QCOMPARE(loaded.size(), viewID.isEmpty() ? 2 : 1);
+
+    flow.server.route("GET", taskPath, LoopbackResponse::json("{\"err\":\"Token invalid\"}", 401));
+    flow.reload();
+    QCOMPARE(flow.model().clickUpError(), sentence);
+    QCOMPARE(flow.model().clickUpTasks(), loaded);
+}
+
+void tst_ClickUpWorkflow::overtakenReloadStoresNothing()
+{
+    ClickUpFlowModel flow;
+    // The first reload's answer comes back while the second's is still on its way.
+    LoopbackResponse first = LoopbackResponse::json(clickUpFlowPage({u"first"_s}));
+    first.delay = std::chrono::milliseconds(100);
+    LoopbackResponse second = LoopbackResponse::json(clickUpFlowPage({u"second"_s}, true));
+    second.delay = std::chrono::milliseconds(400);
+    flow.server.route("GET", u"/api/v2/team/900/task"_s, first);
+    flow.server.route("GET", u"/api/v2/view/v2/task"_s, second);
+    flow.model().setClickUpToken(u"pk_twice"_s);
+    flow.model().refreshClickUp();
+    QTRY_COMPARE(flow.requestsFor(u"/api/v2/team/900/task"_s), 1);
+
+    flow.model().setClickUpViewID(u"v2"_s);
+    flow.model().setClickUpViewName(u"Second"_s);
+    flow.model().refreshClickUp();
+    QTRY_VERIFY(!flow.model().clickUpSyncing());
+    QCOMPARE(clickUpFlowNames(flow.model().clickUpTasks()), QStringList{u"second@Second"_s});
+}
+
+void tst_ClickUpWorkflow::filterMatchesExactly()
+{
+    ClickUpFlowModel flow;
+    AppModel &model = flow.model();
+    model.setClickUpTasks({ClickUpTask{.id = u"1"_s, .name = u"one"_s, .workspace = u"Design"_s},
+                           ClickUpTask{.id = u"2"_s, .name = u"two"_s, .workspace = u"design"_s},
+                           ClickUpTask{.id = u"3"_s, .name = u"three"_s, .workspace = u"Design"_s}});
+    QCOMPARE(model.visibleClickUpTasks().size(), 3);
+
+    QSignalSpy changes(&model, &AppModel::clickUpWorkspaceFilterChanged);
+    model.setClickUpWorkspaceFilter(u"Design"_s);
+    QCOMPARE(clickUpFlowNames(model.visibleClickUpTasks()), (QStringList{u"one@Design"_s, u"three@Design"_s}));
+    model.setClickUpWorkspaceFilter(u"Design"_s);
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(flow.server.requests().isEmpty());
+}
+
+void tst_ClickUpWorkflow::tokenCheck_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("accepted") << 200 << true;
+    QTest::newRow("refused") << 401 << false;
+}
+
+void tst_ClickUpWorkflow::tokenCheck()
+{
+    QFETCH(int, status);
+    QFETCH(bool, valid);
+
+    ClickUpFlowModel flow;
+    flow.server.route("GET", u"/api/v2/user"_s, LoopbackResponse::json("{\"user\":{\"id\":4711}}", status));
+    flow.model().setClickUpToken(u"pk_check"_s);
+    QCOMPARE(QCoro::waitFor(flow.model().verifyClickUp()), valid);
+    QCOMPARE(flow.server.requests().size(), 1);
+    QCOMPARE(flow.model().clickUpError(), std::nullopt);
+    QVERIFY(!flow.model().clickUpSyncing());
+}
+
+#include "tst_ClickUpWorkflow.moc"
