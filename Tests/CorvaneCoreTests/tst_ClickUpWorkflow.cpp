@@ -285,4 +285,5 @@ void tst_ClickUpWorkflow::tokenCheck()
     QVERIFY(!flow.model().clickUpSyncing());
 }
 
+QTEST_GUILESS_MAIN(tst_ClickUpWorkflow)
 #include "tst_ClickUpWorkflow.moc"
