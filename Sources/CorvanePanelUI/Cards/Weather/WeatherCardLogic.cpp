@@ -21,11 +21,6 @@ std::optional<WeatherSnapshot> snapshot(const QVariant &weather)
     return std::nullopt;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WeatherCard", text);
-}
-
 } // namespace
 
 bool WeatherCardLogic::hasForecast(const QVariant &weather)
