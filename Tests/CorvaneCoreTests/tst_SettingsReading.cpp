@@ -1,4 +1,5 @@
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/SettingsTable.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneModels/Modules/ModuleID.h"
@@ -21,6 +22,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Seed = std::function<void(SettingsStore &)>;
+
+/// The model's state as it is before creation reads anything; its hooks do nothing.
+class UnreadState : public AppModelState
+{
+    void storeSetting(const QString &, const QVariant &) override {}
+    void layoutDidChange() override {}
+    void mediaStored(const MediaSnapshot &) override {}
+    void artworkStored(const QImage &) override {}
+    void fullBlackMenuBarStored(bool) override {}
+    void lockScreenPreferencesStored(const LockScreenSections::Preferences &) override {}
+    void quranExpandedStored(bool) override {}
+};
 using Check = std::function<void(AppModel &, SettingsStore &)>;
 
 /// A model on fakes made from a store seeded by `seed`; the factory stays reachable.
@@ -80,6 +93,7 @@ private Q_SLOTS:
     void readsStructuredValues();
 
     void emptyStoreGivesTheDefaults();
+    void propertiesStartAtTheirLaunchDefaults();
     void emptyStoreKeepsOnlyTheWrittenBackKeys();
     void emptyFileStoreIsWrittenWithExactlyTheWrittenBackKeys();
     void blackBandIsAppliedAtLoad();
@@ -405,6 +419,18 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.launchAtLoginEnabled(), false);
     // No calendar configured: the desktop's local calendars, none in a test's data folder.
     QVERIFY(fixture.factory->calendarSources);
+}
+
+void tst_SettingsReading::propertiesStartAtTheirLaunchDefaults()
+{
+    // One default per setting: what a property holds before the settings are read is the
+    // table's launch default, so nothing bound early sees a second value.
+    const UnreadState state;
+    for (const SettingsTable::Row &row : SettingsTable::rows()) {
+        if (!row.current)
+            continue;
+        QVERIFY2(row.current(state) == row.defaultValue(), qPrintable(QString(row.key)));
+    }
 }
 
 void tst_SettingsReading::emptyStoreKeepsOnlyTheWrittenBackKeys()

@@ -60,8 +60,8 @@ Rectangle {
                 { tag: "focus", module: "focus", heading: "Edit Focus", section: true },
                 { tag: "notes", module: "notes", heading: "Edit Notes", section: true },
                 { tag: "devtools", module: "devtools", heading: "Edit Dev Tools", section: true },
-                { tag: "weather: header only", module: "weather", heading: "Edit Weather", section: false },
-                { tag: "github: header only", module: "github", heading: "Edit GitHub", section: false },
+                { tag: "weather", module: "weather", heading: "Edit Weather", section: true },
+                { tag: "github", module: "github", heading: "Edit GitHub", section: true },
             ]
         }
         function test_frame(data) {

@@ -145,12 +145,6 @@ void AppModel::unlockKeyboard()
     setKeyboardLockRemaining(0);
 }
 
-void AppModel::openBluetoothSettings()
-{
-    if (!m_factory->launchProgram(actionsSettingsProgram, {u"bluetooth"_s}))
-        qCWarning(lcModelActions) << "the Bluetooth settings could not be opened";
-}
-
 void AppModel::openBatterySettings()
 {
     if (!m_factory->launchProgram(actionsSettingsProgram, {u"power"_s}))

@@ -52,6 +52,7 @@ QCoro::Task<void> AppModel::refreshCalendar(bool requestAccess)
     if (!alive)
         co_return;
     setCalendarTimeline(timeline);
+    setCalendarProblems(calendarService().problems());
 
     if (enabledModules().contains(ModuleID::bigCalendar)) {
         co_await refreshBigCalendar();

@@ -1,11 +1,15 @@
 // The module catalogue: which modules are installed, in what order, and which are switched
-// on; the lists derived from them; installing, switching and removing modules.
+// on; the lists derived from them; installing, switching, moving and removing modules; and
+// which group files a saved link.
 #include "AppModel.h"
 
+#include "CorvaneModels/Links/LinkShortcut.h"
 #include "CorvaneModels/Qml/QmlValue.h"
 #include "CorvanePlatform/Localization/Localization.h"
 
 #include <QtCore/QStringList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -140,4 +144,70 @@ void AppModel::uninstallModule(ModuleID module)
     persistModules();
     syncAgentEnabled();
     Q_EMIT layoutChanged();
+}
+
+void AppModel::moveModule(ModuleID module, int step)
+{
+    trace("moveModule"_L1);
+    if (visibleModules().contains(module)) {
+        // A band on a row of its own moves with its row; anything else moves as a card, across
+        // rows when it leaves its own.
+        if (ModuleCatalog::isBand(module)) {
+            for (const LayoutRow &row : notchLayout().rows) {
+                if (row.modules() == QList<ModuleID>{module}) {
+                    moveRow(row.id, step);
+                    return;
+                }
+            }
+        }
+        nudgeModule(module, step);
+        return;
+    }
+    // A hidden module is not in the deck: it trades places in the order with its neighbour
+    // among the installed modules, whether that one shows or not.
+    const QList<ModuleID> installed = installedModules();
+    const qsizetype from = installed.indexOf(module);
+    const qsizetype slot = moduleOrder().indexOf(module);
+    if (from < 0 || slot < 0)
+        return;
+    const qsizetype target = std::clamp<qsizetype>(from + step, 0, installed.size() - 1);
+    if (target == from)
+        return;
+    const qsizetype otherSlot = moduleOrder().indexOf(installed.at(target));
+    editModuleOrder([slot, otherSlot](QList<ModuleID> &order) { order.swapItemsAt(slot, otherSlot); });
+    persistModules();
+}
+
+void AppModel::setModule(const QString &module, bool enabled)
+{
+    if (const std::optional<ModuleID> known = fromRaw<ModuleID>(QStringView(module)))
+        setModule(*known, enabled);
+}
+
+void AppModel::installModule(const QString &module)
+{
+    if (const std::optional<ModuleID> known = fromRaw<ModuleID>(QStringView(module)))
+        installModule(*known);
+}
+
+void AppModel::uninstallModule(const QString &module)
+{
+    if (const std::optional<ModuleID> known = fromRaw<ModuleID>(QStringView(module)))
+        uninstallModule(*known);
+}
+
+void AppModel::moveModule(const QString &module, int step)
+{
+    if (const std::optional<ModuleID> known = fromRaw<ModuleID>(QStringView(module)))
+        moveModule(*known, step);
+}
+
+std::optional<QString> AppModel::groupName(const QUrl &url) const
+{
+    const QString key = LinkShortcut{url}.id();
+    for (const ShortcutGroup &group : shortcutGroups()) {
+        if (group.urls.contains(key))
+            return group.name;
+    }
+    return std::nullopt;
 }

@@ -182,6 +182,17 @@ void AppModel::setJiraWorkspaceURL(const QString &text)
     refreshDelivery();
 }
 
+void AppModel::typeJiraWorkspaceURL(const QString &text)
+{
+    trace("typeJiraWorkspaceURL"_L1);
+    const QString trimmed = text.trimmed();
+    AppModelState::setJiraWorkspaceURL(trimmed);
+    defaults().set(u"jiraWorkspaceURL"_s, trimmed);
+    // Each half-typed site would otherwise be sent the Jira credential and cost a refresh of
+    // every provider.
+    refreshAfterEditing(m_jiraEditWake, [this] { refreshDelivery(); });
+}
+
 QString AppModel::deliveryJiraURL() const
 {
     const QString site = jiraWorkspaceURL().trimmed();

@@ -147,17 +147,31 @@ void AppModel::setFootballLeague(FootballLeague league)
 void AppModel::setRSSFeed(const QString &text)
 {
     trace("setRSSFeed"_L1);
+    if (storeRSSFeed(text))
+        refreshRSS();
+}
+
+void AppModel::typeRSSFeed(const QString &text)
+{
+    trace("typeRSSFeed"_L1);
+    // Every keystroke that forms a host would otherwise be fetched from that host.
+    if (storeRSSFeed(text))
+        refreshAfterEditing(m_rssEditWake, [this] { refreshRSS(); });
+}
+
+bool AppModel::storeRSSFeed(const QString &text)
+{
     QString address = text.trimmed();
     if (!address.startsWith("http"_L1))
         address.prepend("https://"_L1);
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) {
         setRssStatus(u"That doesn't look like a feed URL."_s);
-        return;
+        return false;
     }
     setRssFeedURL(address);
     defaults().set(u"rssFeedURL"_s, address);
-    refreshRSS();
+    return true;
 }
 
 void AppModel::refreshRSS()

@@ -4,10 +4,15 @@
 
 #include "AppModelFactory.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Desktop/AppIconProvider.h"
+#include "CorvaneServices/Desktop/DesktopEntryReader.h"
+#include "CorvaneServices/Tools/ImageConverterService.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +29,63 @@ std::optional<QString> quickLaunchEntry(const QString &bundleID)
     return AppIconProvider::desktopEntryPath(bundleID);
 }
 
+/// The shelf holds four applications.
+constexpr qsizetype quickLaunchLimit = 4;
+
 } // namespace
+
+std::optional<QuickLaunchApp> AppModel::quickLaunchApp(const QString &entryPath)
+{
+    const QString canonical = QFileInfo(entryPath).canonicalFilePath();
+    if (canonical.isEmpty() || !canonical.endsWith(u".desktop"_s))
+        return std::nullopt;
+    for (const QString &folder : AppIconProvider::dataDirectories()) {
+        const QString applications = QFileInfo(folder + u"/applications"_s).canonicalFilePath();
+        if (applications.isEmpty() || !canonical.startsWith(applications + u'/'))
+            continue;
+        const QString id = DesktopEntryReader::identifier(canonical.mid(applications.size() + 1));
+        // Only the entry the identifier finds again can be launched by it later: an entry
+        // masked by another of the same identifier, or one the user deleted, is none.
+        const std::optional<QString> found = quickLaunchEntry(id);
+        if (!found || QFileInfo(*found).canonicalFilePath() != canonical)
+            return std::nullopt;
+        const std::optional<DesktopEntry> entry = DesktopEntryReader::read(canonical);
+        if (!entry)
+            return std::nullopt;
+        // The entry's own name ("Calendar"), where the file name would read "org.gnome.Calendar".
+        QuickLaunchApp app;
+        app.name = entry->name.isEmpty() ? id : entry->name;
+        app.bundleID = id;
+        return app;
+    }
+    return std::nullopt;
+}
+
+void AppModel::chooseQuickLaunchApplication()
+{
+    trace("chooseQuickLaunchApplication"_L1);
+    Async::detach([](AppModel *model, LivenessToken alive) -> QCoro::Task<void> {
+        FilePanel panel;
+        panel.mimeTypes = {u"application/x-desktop"_s};
+        const std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
+        if (!alive || !chosen || !chosen->isLocalFile())
+            co_return;
+        if (const std::optional<QuickLaunchApp> app = quickLaunchApp(chosen->toLocalFile()))
+            model->addQuickLaunch(*app);
+    }(this, m_liveness.token()));
+}
+
+void AppModel::addQuickLaunch(const QuickLaunchApp &app)
+{
+    trace("addQuickLaunch"_L1);
+    QList<QuickLaunchApp> apps = quickLaunchApps();
+    if (apps.size() >= quickLaunchLimit
+        || std::any_of(apps.cbegin(), apps.cend(), [&](const QuickLaunchApp &pinned) { return pinned.bundleID == app.bundleID; }))
+        return;
+    apps.append(app);
+    setQuickLaunchApps(apps);
+    persistQuickLaunch();
+}
 
 bool AppModel::quickLaunchInstalled(const QuickLaunchApp &app) const
 {

@@ -450,9 +450,10 @@ void AppModel::readMarketsBooksTodosAndQuran()
 
 void AppModel::readCalendarSources()
 {
+    const std::optional<QStringList> stored = defaults().stringList(u"calendarSources"_s);
+    setCalendarSources(stored.value_or(QStringList()));
     m_factory->useCalendarSources(
-        CalendarSources::resolve(defaults().stringList(u"calendarSources"_s),
-                                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+        CalendarSources::resolve(stored, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
 }
 
 void AppModel::readKnockGestures()

@@ -387,6 +387,11 @@ public:
     [[nodiscard]] std::optional<double> qiblaBearing() const;
     [[nodiscard]] std::optional<QString> qiblaDisplay() const;
     [[nodiscard]] std::optional<double> qiblaDistanceKilometres() const;
+    /// Follows the current location or stops following it: stores the choice, forgets the
+    /// shown prayer times, then asks for the location, or, when turned off, clears the
+    /// location sentence and refreshes prayer times and weather from the city. The stored
+    /// coordinates stay. Nothing happens when the choice is unchanged.
+    Q_INVOKABLE void updateUseCurrentLocation(bool on);
     /// Refused, with a sentence in settingsMessage, when the search shortcut has the combination.
     Q_INVOKABLE void setNotchToggleShortcut(const KeyCombo &combo);
     /// Refused, with a sentence in settingsMessage, when the toggle shortcut has the combination.
@@ -625,6 +630,44 @@ public:
     /// Starts the application, or says in workspaceMessage that it is no longer installed.
     Q_INVOKABLE void launchQuickLaunch(const QString &bundleID);
     void persistQuickLaunch();
+    // The information modules' editor actions: market watch lists (AppModel+MarketEditor.cpp),
+    // pinning applications (AppModel+QuickLaunch.cpp), the weather place and unit
+    // (AppModel+WeatherEditor.cpp) and the dictionary's own copy (AppModel+Dictionary.cpp).
+    /// Normalised, appended when new; the list keeps its first 10, is stored and fetched.
+    Q_INVOKABLE void addStock(const QString &text);
+    /// Removes the ticker and its quote at once, without a fetch.
+    Q_INVOKABLE void removeStock(const QString &symbol);
+    Q_INVOKABLE void addCrypto(const QString &text);
+    Q_INVOKABLE void removeCrypto(const QString &id);
+    /// Upper-cased and appended unless empty, listed, the base, or eight are listed already.
+    Q_INVOKABLE void addCurrencySymbol(const QString &text);
+    Q_INVOKABLE void removeCurrencySymbol(const QString &code);
+    /// The application of a desktop entry file in an XDG applications folder: its identifier
+    /// and Name=; none for a file that is no such entry or that its identifier does not find.
+    [[nodiscard]] static std::optional<QuickLaunchApp> quickLaunchApp(const QString &entryPath);
+    /// Asks for a desktop entry and pins its application.
+    Q_INVOKABLE void chooseQuickLaunchApplication();
+    /// Appends the application unless four are pinned or it is pinned already.
+    Q_INVOKABLE void addQuickLaunch(const QuickLaunchApp &app);
+    /// Switches prayer times and weather between the current location and the saved places;
+    /// the same value does nothing.
+    Q_INVOKABLE void switchCurrentLocation(bool on);
+    /// Stores the trimmed weather place (empty texts too) and refreshes the weather.
+    Q_INVOKABLE void saveWeatherLocation(const QString &city, const QString &country);
+    /// Stores the unit; shown temperatures change at once, nothing is fetched.
+    Q_INVOKABLE void changeWeatherUnits(bool fahrenheit);
+    /// "Dictionaries" in supportFolder(): the only place dictionaries are copied to and deleted from.
+    [[nodiscard]] static QString dictionariesFolder();
+    /// Asks for an extracted StarDict folder and imports it.
+    Q_INVOKABLE void chooseDictionaryFolder();
+    /// Copies the folder's dictionary files into a folder of its name in dictionariesFolder()
+    /// and makes the copy the active dictionary once it loads; a failure says why in
+    /// dictionaryMessage and keeps the dictionary in use.
+    Q_INVOKABLE void importDictionary(const QUrl &source);
+    /// Loads the checked copy in `staging`, then puts it at `destination` and activates it.
+    QCoro::Task<void> installDictionary(QString staging, QString destination);
+    /// Deletes the active copy (only inside dictionariesFolder()) and forgets the dictionary.
+    Q_INVOKABLE void removeDictionary();
     // Currency, football and AI usage (AppModel+CurrencyFootballUsage.cpp).
     /// Clears the football error and starts a fetch for the selected league; returns at once.
     Q_INVOKABLE void refreshFootball();
@@ -778,7 +821,18 @@ public:
     Q_INVOKABLE bool isModuleVisible(ModuleID module) const;
     Q_INVOKABLE void setModule(ModuleID module, bool enabled);
     Q_INVOKABLE void installModule(ModuleID module);
+    /// Removes an installed module; the last one stays, with a sentence in workspaceMessage.
     Q_INVOKABLE void uninstallModule(ModuleID module);
+    /// One place up (step -1) or down (+1): a visible module in the deck layout (a band's own
+    /// row as a whole), a hidden one in the order; at either end nothing changes.
+    Q_INVOKABLE void moveModule(ModuleID module, int step);
+    // The same by the module's raw value, for the views; an unknown value does nothing.
+    Q_INVOKABLE void setModule(const QString &module, bool enabled);
+    Q_INVOKABLE void installModule(const QString &module);
+    Q_INVOKABLE void uninstallModule(const QString &module);
+    Q_INVOKABLE void moveModule(const QString &module, int step);
+    /// The name of the first group that files the link; none when no group does.
+    [[nodiscard]] std::optional<QString> groupName(const QUrl &url) const;
 
     // Deck layout (AppModel+Layout.cpp).
     using LayoutTransform = std::function<NotchLayout(const NotchLayout &)>;
@@ -943,6 +997,76 @@ public:
     Q_INVOKABLE void setJiraWorkspaceURL(const QString &text);
     /// The address Jira opens: the site, or the Atlassian account site when none is set.
     [[nodiscard]] Q_INVOKABLE QString deliveryJiraURL() const;
+
+    // Module editor sections of the tools, utilities, Quran, calendars, analytics, AI usage
+    // and delivery (AppModel+UtilityEditor.cpp; the Jira site in AppModel+Delivery.cpp, the
+    // feed in AppModel+Feeds.cpp).
+    /// How long a typed field waits after its last edit before the refresh it asks for, in
+    /// seconds: every keystroke is stored, but only the finished text is fetched.
+    static constexpr double editRefreshDelay = 1.0;
+    /// Stores the Jira site trimmed, as setJiraWorkspaceURL() does, and refreshes the delivery
+    /// counts once the typing has paused.
+    Q_INVOKABLE void typeJiraWorkspaceURL(const QString &text);
+    /// Takes the typed feed address as setRSSFeed() does, and fetches it once the typing has
+    /// paused.
+    Q_INVOKABLE void typeRSSFeed(const QString &text);
+    /// The translation or reciter by its raw value; an unknown one changes nothing.
+    Q_INVOKABLE void chooseQuranTranslation(const QString &edition);
+    Q_INVOKABLE void chooseQuranReciter(const QString &reciter);
+    /// Opens the reader (an open one stays open) and the panel; with `verseOfDay`, today's
+    /// verse is selected first.
+    Q_INVOKABLE void openQuranReader(bool verseOfDay);
+    /// Adds a calendar file (a path or file address) or an http, https or webcal address to
+    /// "calendarSources" and reads the calendars again; anything else is refused in
+    /// workspaceMessage, and a source already listed is not added twice.
+    Q_INVOKABLE void addCalendarSource(const QString &text);
+    /// Asks for a calendar file (.ics) and adds it; nothing when cancelled.
+    Q_INVOKABLE void chooseCalendarFile();
+    /// Removes the listed source; with none left, the desktop's own calendars are read again.
+    Q_INVOKABLE void removeCalendarSource(const QString &source);
+    /// Trims the text and drops every "properties/"; 1 to 20 digits are stored under
+    /// "gaPropertyID" (a change clears the figures and refreshes), anything else leaves the
+    /// stored one and says why in gaStatus. Whether the text was a property ID.
+    bool setGAPropertyID(const QString &text);
+    /// setGAPropertyID() with the refresh held until the typing has paused.
+    Q_INVOKABLE void typeGAPropertyID(const QString &text);
+    /// Stores a service-account key (JSON with client_email and private_key) in the secret
+    /// store only, then shows its account and refreshes; a text that is no key, or a store
+    /// that refuses it, stores nothing and says why in gaStatus. Whether the key was stored.
+    QCoro::Task<bool> setGAServiceAccountKey(QString text);
+    /// Reads the chosen key file (small, UTF-8) and stores it with setGAServiceAccountKey();
+    /// an unreadable file is ignored.
+    Q_INVOKABLE void importGAServiceAccountKey(const QUrl &file);
+    /// Asks for a JSON key file and imports it; nothing when cancelled.
+    Q_INVOKABLE void chooseGAServiceAccountKey();
+    /// Shows the account of the stored key, read once per run from the secret store.
+    Q_INVOKABLE void loadGAServiceAccountIfNeeded();
+    /// Deletes the stored key and forgets the figures and the status.
+    Q_INVOKABLE void disconnectGoogleAnalytics();
+    /// Starts refreshGoogleAnalytics() when a property and a key are there.
+    Q_INVOKABLE void refreshGoogleAnalyticsNow();
+    /// Starts refreshAIUsage(); a press while one runs is ignored, so presses never queue
+    /// log scans nor let an older answer land last.
+    Q_INVOKABLE void refreshAIUsageNow();
+
+private:
+    /// Calls `refresh` editRefreshDelay after the last call for the same `wake`, on the model's
+    /// clock; each call moves the moment on.
+    void refreshAfterEditing(std::unique_ptr<SleepClock::Wake> &wake, std::function<void()> refresh);
+    /// Stores a valid property ID and forgets the old figures; none for an invalid one (said
+    /// in gaStatus), else whether the ID changed.
+    std::optional<bool> storeGAPropertyID(const QString &text);
+    /// setRSSFeed() without its fetch; whether the address was taken.
+    bool storeRSSFeed(const QString &text);
+    /// Writes "calendarSources" (removed when empty), hands the list to the reader, reads again.
+    void applyCalendarSources(const QStringList &sources);
+    std::unique_ptr<SleepClock::Wake> m_jiraEditWake;
+    std::unique_ptr<SleepClock::Wake> m_gaEditWake;
+    std::unique_ptr<SleepClock::Wake> m_rssEditWake;
+    bool m_gaAccountLoaded = false;
+    bool m_aiUsageRefreshing = false;
+
+public:
 
     // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp).
     Q_INVOKABLE void refreshClickUp();

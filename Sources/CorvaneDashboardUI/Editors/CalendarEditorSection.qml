@@ -1,21 +1,159 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// The calendar module's section: the way to the desktop's calendar privacy settings.
+// The calendar module's section: the calendars read (files and addresses), each with what the
+// reader could not read of it, adding and removing them, and the way to the desktop's
+// calendar privacy settings.
 ColumnLayout {
     id: section
 
     required property ModuleEditorState moduleEditor
+    required property UtilityEditorState utilityEditor
     required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
 
     spacing: 8
 
-    EditorButton {
-        objectName: "calendarAccessButton"
-        text: qsTr("Calendar access settings")
-        symbol: "calendar.badge.exclamationmark"
-        onClicked: section.moduleEditor.openPrivacySettings("Privacy_Calendars")
+    EditorGroupBox {
+        objectName: "sourcesBox"
+        dark: section.dark
+        Layout.fillWidth: true
+
+        header: Text {
+            text: qsTr("Calendars")
+            textFormat: Text.PlainText
+            font: DashboardFonts.headline
+            color: DashboardSurfaceStyle.textColor(section.dark, 0)
+        }
+
+        UtilityEditorNote {
+            objectName: "noSources"
+            visible: section.utilityEditor.calendarSources.length === 0
+            caption: true
+            text: qsTr("None added: the desktop's own calendars are read (Evolution's local calendars).")
+            dark: section.dark
+        }
+        Repeater {
+            objectName: "sources"
+            model: section.utilityEditor.calendarSources
+
+            delegate: RowLayout {
+                id: sourceRow
+
+                required property string modelData
+                readonly property string problems: UtilityEditorTexts.calendarSourceProblems(
+                    modelData, section.utilityEditor.calendarProblems)
+
+                objectName: "source"
+                spacing: 8
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+
+                    Text {
+                        objectName: "sourceName"
+                        text: UtilityEditorTexts.calendarSourceName(sourceRow.modelData)
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        font: DashboardFonts.body
+                        color: DashboardSurfaceStyle.textColor(section.dark, 0)
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        objectName: "sourceDetail"
+                        text: UtilityEditorTexts.calendarSourceDetail(sourceRow.modelData)
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        font: DashboardFonts.caption
+                        color: DashboardSurfaceStyle.textColor(section.dark, 1)
+                        Layout.fillWidth: true
+                    }
+                    UtilityEditorWarning {
+                        objectName: "sourceProblem"
+                        visible: sourceRow.problems !== ""
+                        text: sourceRow.problems
+                        dark: section.dark
+                    }
+                }
+                EditorButton {
+                    objectName: "removeSource"
+                    text: qsTr("Remove")
+                    symbol: "minus.circle"
+                    iconOnly: true
+                    tip: qsTr("Remove")
+                    dark: section.dark
+                    Layout.alignment: Qt.AlignTop
+                    onClicked: section.utilityEditor.removeCalendarSource(sourceRow.modelData)
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        spacing: 8
+        Layout.fillWidth: true
+
+        TextField {
+            id: addressField
+
+            objectName: "addressField"
+            placeholderText: qsTr("https:// or webcal:// address of a calendar")
+            Layout.fillWidth: true
+            onAccepted: section.addAddress()
+        }
+        EditorButton {
+            objectName: "addAddress"
+            text: qsTr("Add")
+            symbol: "plus"
+            enabled: !ModuleEditorTexts.isBlank(addressField.text)
+            dark: section.dark
+            onClicked: section.addAddress()
+        }
+    }
+    RowLayout {
+        spacing: 8
+
+        EditorButton {
+            objectName: "addFile"
+            text: qsTr("Add calendar file…")
+            symbol: "calendar.badge.plus"
+            dark: section.dark
+            onClicked: section.utilityEditor.chooseCalendarFile()
+        }
+        EditorButton {
+            objectName: "calendarAccessButton"
+            text: qsTr("Calendar access settings")
+            symbol: "calendar.badge.exclamationmark"
+            dark: section.dark
+            onClicked: section.moduleEditor.openPrivacySettings("Privacy_Calendars")
+        }
+    }
+    Text {
+        objectName: "refusal"
+        visible: text !== ""
+        text: section.moduleEditor.workspaceMessage ?? ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: DashboardFonts.caption
+        color: Appearance.systemColor("red", section.dark)
+        Layout.fillWidth: true
+    }
+
+    /// Adds the typed address; the field empties once the model lists it.
+    function addAddress() {
+        const typed = addressField.text.trim()
+        if (typed === "")
+            return
+        section.utilityEditor.addCalendarSource(typed)
+        if (section.utilityEditor.calendarSources.indexOf(typed) >= 0)
+            addressField.clear()
     }
 }

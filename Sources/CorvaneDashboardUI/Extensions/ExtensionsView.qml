@@ -4,16 +4,18 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.DashboardUI
 
-// The Extensions page: its header over the installed modules, each opening its settings sheet,
-// and the status line of the workspace's actions. A request from elsewhere for a module's
-// settings (a card, the search) opens the sheet too, once.
+// The Extensions page: the installed modules in the user's order, each with its switch and
+// actions, the counts over them, the status line of the last catalogue action and the
+// catalogue of the modules not yet installed, by group. A module's settings open in a sheet; a
+// request from elsewhere for a module's settings (a card, the search) opens it too, once.
 DashboardPage {
-    id: extensions
+    id: extensionsPage
 
     required property DashboardNavigation navigation
     /// The model's feature states; a page shown without a model gets free-standing ones.
     property FeatureStates features: navigation.features ?? ownFeatures
     readonly property FeatureStates ownFeatures: FeatureStates { }
+    readonly property ExtensionsFigures figures: ExtensionsFigures { state: extensionsPage.features.extensions }
     /// The module whose sheet is open, by raw value; empty while none is.
     property string editedModule
     readonly property string pendingModule: features.moduleEditor.pendingModuleEditor ?? ""
@@ -39,42 +41,91 @@ DashboardPage {
     Timer {
         id: takeLater
         interval: 0
-        onTriggered: extensions.takePendingEditor()
+        onTriggered: extensionsPage.takePendingEditor()
     }
 
     eyebrow: "CUSTOMIZE"
     title: qsTr("Extensions")
     subtitle: qsTr("Choose which extensions earn space and arrange them in a predictable order.")
+    maximumContentWidth: 1000
 
     DeckSection {
-        title: qsTr("Installed")
+        objectName: "installedSection"
+        title: qsTr("Installed extensions")
+        subtitle: qsTr("Show, configure, or reorder what appears in the expanded notch.")
+        dark: extensionsPage.dark
         Layout.fillWidth: true
 
-        StatusMessage {
-            objectName: "workspaceStatus"
-            visible: extensions.features.moduleEditor.workspaceMessage !== undefined
-            message: extensions.features.moduleEditor.workspaceMessage ?? ""
-            symbol: "info.circle"
+        ExtensionSummaryStrip {
+            objectName: "summaryStrip"
+            figures: extensionsPage.figures
+            dark: extensionsPage.dark
             Layout.fillWidth: true
         }
-        Flow {
-            spacing: 6
+        Grid {
+            id: installedGrid
+
+            readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
+
+            objectName: "installedGrid"
+            columns: extensionsPage.figures.columns(width, 230)
+            columnSpacing: 12
+            rowSpacing: 12
+            // The page decides the width; the cells follow it, not the other way round.
+            Layout.preferredWidth: 1
             Layout.fillWidth: true
 
             Repeater {
-                model: extensions.navigation.installedModules
+                model: extensionsPage.figures.installedRows
 
-                DashboardButton {
-                    id: editButton
-
-                    required property string modelData
-
-                    objectName: "edit-" + modelData
-                    text: ModuleEditorSections.title(modelData)
-                    symbol: ModuleEditorSections.symbol(modelData)
-                    tip: qsTr("Edit settings")
-                    onClicked: extensions.openEditor(editButton.modelData)
+                ModuleSettingsRow {
+                    required property var modelData
+                    objectName: "row-" + modelData.module
+                    width: installedGrid.cellWidth
+                    entry: modelData
+                    extensions: extensionsPage.features.extensions
+                    dark: extensionsPage.dark
+                    onEdit: extensionsPage.openEditor(modelData.module)
                 }
+            }
+        }
+    }
+
+    StatusMessage {
+        objectName: "workspaceStatus"
+        visible: extensionsPage.features.moduleEditor.workspaceMessage !== undefined
+        message: extensionsPage.features.moduleEditor.workspaceMessage ?? ""
+        symbol: "info.circle.fill"
+        dark: extensionsPage.dark
+        Layout.fillWidth: true
+        Layout.leftMargin: 4
+        Layout.rightMargin: 4
+    }
+
+    DeckSection {
+        objectName: "catalogueSection"
+        title: qsTr("Discover extensions")
+        subtitle: qsTr("Add built-in, privacy-conscious utilities to your notch.")
+        dark: extensionsPage.dark
+        Layout.fillWidth: true
+
+        ExtensionCatalogueEmpty {
+            objectName: "catalogueEmpty"
+            visible: extensionsPage.figures.allInstalled
+            dark: extensionsPage.dark
+            Layout.fillWidth: true
+        }
+        Repeater {
+            model: extensionsPage.figures.catalogueGroups
+
+            ExtensionCatalogueGroup {
+                required property var modelData
+                objectName: "group-" + modelData.title
+                entry: modelData
+                figures: extensionsPage.figures
+                dark: extensionsPage.dark
+                Layout.fillWidth: true
+                onInstall: module => extensionsPage.features.extensions.installModule(module)
             }
         }
     }
@@ -87,21 +138,21 @@ DashboardPage {
         y: parent ? Math.max(20, Math.round((parent.height - height) / 2)) : 0
         modal: true
         padding: 0
-        visible: extensions.editedModule !== ""
+        visible: extensionsPage.editedModule !== ""
         closePolicy: Popup.CloseOnEscape
         background: null
-        onClosed: extensions.editedModule = ""
+        onClosed: extensionsPage.editedModule = ""
 
         // The sheet's loader is named so the page can hand it the edited module.
         // qmllint disable deferred-property-id
         contentItem: Loader {
             id: sheetLoader
 
-            active: extensions.editedModule !== ""
+            active: extensionsPage.editedModule !== ""
             focus: true
             sourceComponent: ModuleEditorSheet {
-                module: extensions.editedModule
-                features: extensions.features
+                module: extensionsPage.editedModule
+                features: extensionsPage.features
                 onDone: sheetPopup.close()
             }
         }

@@ -5,7 +5,8 @@ import Corvane.DashboardUI
 
 // The Dashboard's root view: the sidebar (search field, the five pages in three groups, the
 // media status) beside the detail column, which shows the search results while the query holds
-// more than blanks and the chosen page otherwise (the Overview when none is chosen).
+// more than blanks and the chosen page otherwise (the Overview when none is chosen), under the
+// notice of a newer release while there is one.
 Rectangle {
     id: view
 
@@ -53,10 +54,25 @@ Rectangle {
             id: ownFeatures
         }
 
+        // A newer release's notice, over whichever page shows.
+        UpdateBanner {
+            id: updateBanner
+
+            objectName: "updateBanner"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            update: detail.features.extensionsUpdate
+            dark: view.dark
+        }
+
         DashboardSearchResults {
             id: results
 
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.top: updateBanner.visible ? updateBanner.bottom : parent.top
             visible: view.navigation.searching
             hits: view.navigation.hits
             query: view.navigation.query.trim()
@@ -67,7 +83,10 @@ Rectangle {
         Loader {
             id: page
 
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.top: updateBanner.visible ? updateBanner.bottom : parent.top
             visible: !view.navigation.searching
             sourceComponent: {
                 switch (view.navigation.section) {

@@ -2,6 +2,7 @@
 
 #include "CorvaneServices/Networking/WebClient.h"
 #include "OffThreadParse.h"
+#include "StorePath.h"
 
 #include <QCoro/QCoroFuture>
 #include <QtNetwork/QHostAddress>
@@ -11,21 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// `text` percent-encoded as one path segment; none for "." and "..", which would step to
-/// another resource whatever their encoding (addresses are sent with such segments resolved).
-std::optional<QString> pathSegment(const QString &text)
-{
-    if (text == "."_L1 || text == ".."_L1)
-        return std::nullopt;
-    return WebClient::pathSegment(text);
-}
-
-/// `text` percent-encoded as a query value.
-QString queryValue(const QString &text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
-}
 
 // Free coroutines take everything by value, so a call outlives the service value it came from.
 QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, QString jwt)
@@ -82,7 +68,7 @@ bool ASCService::isAcceptableBaseAddress(const QUrl &baseAddress)
     return baseAddress.scheme() == "http"_L1 && QHostAddress(baseAddress.host()).isLoopback();
 }
 
-QCoro::Task<std::optional<QByteArray>> ASCService::authorizedGET(const QString &path, const QString &jwt) const
+QUrl ASCService::apiAddress(const QString &path) const
 {
     QUrl url;
     if (path.startsWith("/v1/"_L1) && isAcceptableBaseAddress(m_baseAddress)) {
@@ -94,6 +80,14 @@ QCoro::Task<std::optional<QByteArray>> ASCService::authorizedGET(const QString &
     // Dot segments are resolved before sending: the resolved path has to stay in the API too.
     if (!url.isValid() || url.isRelative()
         || !url.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyEncoded).startsWith("/v1/"_L1))
+        return {};
+    return url;
+}
+
+QCoro::Task<std::optional<QByteArray>> ASCService::authorizedGET(const QString &path, const QString &jwt) const
+{
+    QUrl url = apiAddress(path);
+    if (!url.isValid())
         return nothing();
     return fetch(std::move(url), jwt);
 }
@@ -106,21 +100,21 @@ QCoro::Task<std::optional<QList<ASCApp>>> ASCService::apps(const QString &jwt) c
 
 QCoro::Task<std::optional<ASCBuild>> ASCService::latestBuild(const QString &appID, const QString &jwt) const
 {
-    const QString path = u"/v1/builds?filter[app]="_s + queryValue(appID) + u"&limit=1&sort=-uploadedDate"_s;
+    const QString path = u"/v1/builds?filter[app]="_s + StorePath::queryValue(appID) + u"&limit=1&sort=-uploadedDate"_s;
     return parsed(authorizedGET(path, jwt), [](QByteArrayView body) { return parseLatestBuild(body); });
 }
 
 QCoro::Task<std::optional<ASCAppVersion>> ASCService::latestVersion(const QString &appID, const QString &jwt) const
 {
     // A refused identifier leaves no path, and nothing is sent.
-    const std::optional<QString> app = pathSegment(appID);
+    const std::optional<QString> app = StorePath::segment(appID);
     const QString path = app ? u"/v1/apps/"_s + *app + u"/appStoreVersions?limit=1"_s : QString();
     return parsed(authorizedGET(path, jwt), [](QByteArrayView body) { return parseLatestVersion(body); });
 }
 
 QCoro::Task<std::optional<ASCReviewsSummary>> ASCService::reviewsSummary(const QString &appID, const QString &jwt) const
 {
-    const std::optional<QString> app = pathSegment(appID);
+    const std::optional<QString> app = StorePath::segment(appID);
     const QString path = app ? u"/v1/apps/"_s + *app + u"/customerReviews?limit=20&sort=-createdDate"_s : QString();
     return parsed(authorizedGET(path, jwt), [](QByteArrayView body) { return parseReviewsSummary(body); });
 }

@@ -4,11 +4,21 @@
 #include "CorvaneModels/Stores/ASCAppVersion.h"
 #include "CorvaneModels/Stores/ASCBuild.h"
 #include "CorvaneModels/Stores/ASCReviewsSummary.h"
+#include "CorvaneModels/Stores/ASCPhasedRelease.h"
+#include "CorvaneModels/Stores/BetaFeedback.h"
+#include "CorvaneModels/Stores/BetaGroup.h"
+#include "CorvaneModels/Stores/StoreReview.h"
+#include "CorvaneModels/Stores/TeamRoster.h"
+#include "BetaTesterInvitation.h"
+#include "FeedbackSummary.h"
+#include "ReleaseChange.h"
+#include "ReleaseRead.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QDateTime>
+#include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
@@ -76,6 +86,67 @@ public:
     /// for an empty list.
     [[nodiscard]] static std::optional<ASCReviewsSummary> parseReviewsSummary(QByteArrayView body);
 
+    // Store operations: reviews and responses, the phased release, testers' feedback, the team
+    // and TestFlight groups. Identifiers go into paths and queries percent-encoded.
+
+    /// What testers sent of one kind since a moment (parseFeedbackSubmissions()).
+    using SubmissionSummary = FeedbackSummary;
+
+    /// Sends `body` as compact JSON with `method` to `path` (beginning "/v1/") with the bearer
+    /// token and gives the answer's status, whatever it is; none when nothing was sent or no
+    /// HTTP answer came. Every App Store Connect write goes through it.
+    [[nodiscard]] QCoro::Task<std::optional<int>> authorizedSend(const QByteArray &method, const QString &path,
+                                                                 const QJsonObject &body, const QString &jwt) const;
+
+    /// The app's 20 newest reviews, newest first; none when they could not be read.
+    [[nodiscard]] QCoro::Task<std::optional<QList<StoreReview>>> customerReviews(const QString &appID,
+                                                                                 const QString &appName,
+                                                                                 const QString &jwt) const;
+    /// True only when App Store Connect created the response (201).
+    [[nodiscard]] QCoro::Task<bool> replyToReview(const QString &reviewID, const QString &text, const QString &jwt) const;
+
+    /// The running or paused phased release of the first version on sale that has one.
+    [[nodiscard]] QCoro::Task<ReleaseRead<ASCPhasedRelease>> phasedRelease(const QString &appID,
+                                                                           const QString &jwt) const;
+    /// Sets the phased release's state; true only for a 200 answer.
+    [[nodiscard]] QCoro::Task<bool> updatePhasedRelease(const QString &id, ASCPhasedReleaseState state,
+                                                        const QString &jwt) const;
+    /// Reads the app's phased release again and sets it to `state` only when it is still
+    /// `confirmed`, the release the user saw when they confirmed.
+    [[nodiscard]] QCoro::Task<ReleaseChange> changePhasedRelease(const QString &appID, const ASCPhasedRelease &confirmed,
+                                                                 ASCPhasedReleaseState state, const QString &jwt) const;
+
+    /// TestFlight crash and screenshot submissions since `since` (100 newest of each kind).
+    [[nodiscard]] QCoro::Task<std::optional<BetaFeedback>> betaFeedback(const QString &appID, const QDateTime &since,
+                                                                        const QString &jwt) const;
+
+    /// The team's users and open invitations (200 of each); none when the users do not read.
+    [[nodiscard]] QCoro::Task<std::optional<TeamRoster>> roster(const QString &jwt) const;
+
+    /// The app's beta groups (first 50), in the service's order.
+    [[nodiscard]] QCoro::Task<std::optional<QList<BetaGroup>>> betaGroups(const QString &appID, const QString &jwt) const;
+    /// Creates the tester in the group; a tester App Store Connect already knows (409) is looked
+    /// up by address and put in the group. Empty names are left out.
+    [[nodiscard]] QCoro::Task<BetaTesterInvitation> addBetaTester(const QString &email, const QString &firstName,
+                                                                  const QString &lastName, const QString &groupID,
+                                                                  const QString &jwt) const;
+
+    /// The identifier of the tester with exactly this address (sent percent-encoded).
+    [[nodiscard]] QCoro::Task<std::optional<QString>> betaTesterID(const QString &email, const QString &jwt) const;
+
+    [[nodiscard]] static std::optional<QList<StoreReview>> parseCustomerReviews(QByteArrayView body,
+                                                                                const QString &appID,
+                                                                                const QString &appName);
+    [[nodiscard]] static ReleaseRead<ASCPhasedRelease> parsePhasedRelease(QByteArrayView body);
+    [[nodiscard]] static std::optional<SubmissionSummary> parseFeedbackSubmissions(QByteArrayView body,
+                                                                                   const QDateTime &since);
+    [[nodiscard]] static std::optional<QList<TeamMember>> parseUsers(QByteArrayView body);
+    [[nodiscard]] static std::optional<QList<TeamMember>> parseInvitations(QByteArrayView body);
+    [[nodiscard]] static std::optional<QList<BetaGroup>> parseBetaGroups(QByteArrayView body);
+
 private:
+    /// The address of `path` on the API; invalid unless it stays under "/v1/" once its dot
+    /// segments are resolved and the base may carry the token.
+    [[nodiscard]] QUrl apiAddress(const QString &path) const;
     QUrl m_baseAddress;
 };

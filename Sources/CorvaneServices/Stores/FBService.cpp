@@ -1,5 +1,6 @@
 #include "FBService.h"
 
+#include "FeedbackSummary.h"
 #include "OffThreadParse.h"
 #include "RFC3339.h"
 #include "TokenAddress.h"
@@ -113,6 +114,67 @@ QCoro::Task<std::optional<FBRelease>> fbRelease(QUrl url, QString token)
     co_return co_await parsedOffThread(*body, [](QByteArrayView bytes) { return FBService::parseLatestRelease(bytes); });
 }
 
+struct FBFeedbackReport {
+    std::optional<QString> text;
+    QString createTime;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("text", &FBFeedbackReport::text),
+                          Json::field("createTime", &FBFeedbackReport::createTime)};
+    }
+};
+
+struct FBFeedbackList {
+    std::optional<QList<FBFeedbackReport>> feedbackReports;
+    static constexpr auto jsonFields() { return std::tuple{Json::field("feedbackReports", &FBFeedbackList::feedbackReports)}; }
+};
+
+struct FBReleaseName {
+    QString name;
+    static constexpr auto jsonFields() { return std::tuple{Json::field("name", &FBReleaseName::name)}; }
+};
+
+struct FBReleaseNames {
+    std::optional<QList<FBReleaseName>> releases;
+    static constexpr auto jsonFields() { return std::tuple{Json::field("releases", &FBReleaseNames::releases)}; }
+};
+
+/// A release's resource name as a path, each segment encoded; none when a segment is empty or
+/// a dot segment, which would lead elsewhere.
+std::optional<QString> fbResourcePath(const QString &name)
+{
+    QString path;
+    for (const QString &part : name.split(u'/')) {
+        const std::optional<QString> segment = fbSegment(part);
+        if (!segment)
+            return std::nullopt;
+        path += u'/' + *segment;
+    }
+    return path;
+}
+
+QCoro::Task<std::optional<BetaFeedback>> fbFeedback(QUrl host, QString releases, QString token, QDateTime since)
+{
+    const auto parse = [since](QByteArrayView body) { return FBService::parseFeedback(body, since); };
+    const std::optional<QByteArray> all =
+        co_await fbFetch(fbOnHost(host, releases + u"/-/feedbackReports?pageSize=100"_s), token);
+    if (all)
+        co_return parse(*all);
+    const std::optional<QByteArray> list = co_await fbFetch(fbOnHost(host, releases + u"?pageSize=1"_s), token);
+    const Json::Result<FBReleaseNames> names =
+        list ? Json::decodeBytes<FBReleaseNames>(*list) : Json::Result<FBReleaseNames>(Json::DecodeError{});
+    if (!names || !names->releases || names->releases->isEmpty())
+        co_return std::nullopt;
+    const std::optional<QString> release = fbResourcePath(names->releases->constFirst().name);
+    if (!release)
+        co_return std::nullopt;
+    const std::optional<QByteArray> one =
+        co_await fbFetch(fbOnHost(host, u"/v1"_s + *release + u"/feedbackReports?pageSize=100"_s), token);
+    if (!one)
+        co_return std::nullopt;
+    co_return parse(*one);
+}
+
 template<typename T>
 QCoro::Task<std::optional<T>> fbNone()
 {
@@ -195,4 +257,30 @@ std::optional<FBRelease> FBService::parseLatestRelease(QByteArrayView body, cons
         return std::nullopt;
     const FBReleaseEntry &first = decoded->releases->constFirst();
     return FBRelease{first.displayVersion, first.buildVersion, RFC3339::read(first.createTime).value_or(now)};
+}
+
+QCoro::Task<std::optional<BetaFeedback>> FBService::feedback(const QString &appID, const QDateTime &since,
+                                                             const QString &token) const
+{
+    const QStringList pieces = appID.split(u':', Qt::SkipEmptyParts);
+    const std::optional<QString> number = pieces.size() >= 2 ? fbSegment(pieces[1]) : std::nullopt;
+    const std::optional<QString> app = fbSegment(appID);
+    if (!number || !app)
+        return fbNone<BetaFeedback>();
+    return fbFeedback(m_distributionHost, u"/v1/projects/"_s + *number + u"/apps/"_s + *app + u"/releases"_s, token,
+                      since);
+}
+
+std::optional<BetaFeedback> FBService::parseFeedback(QByteArrayView body, const QDateTime &since)
+{
+    const Json::Result<FBFeedbackList> list = Json::decodeBytes<FBFeedbackList>(body);
+    if (!list)
+        return std::nullopt;
+    QList<FeedbackSummary::Entry> entries;
+    for (const FBFeedbackReport &report : list->feedbackReports.value_or(QList<FBFeedbackReport>())) {
+        if (const std::optional<QDateTime> created = RFC3339::read(report.createTime))
+            entries.append({*created, report.text});
+    }
+    const FeedbackSummary summary = FeedbackSummary::of(std::move(entries), since);
+    return BetaFeedback{0, summary.count, summary.comment, summary.date};
 }

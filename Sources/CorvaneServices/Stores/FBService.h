@@ -4,6 +4,7 @@
 
 #include "CorvaneModels/Stores/FBApp.h"
 #include "CorvaneModels/Stores/FBRelease.h"
+#include "CorvaneModels/Stores/BetaFeedback.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArray>
@@ -46,6 +47,14 @@ public:
     /// The app's newest release; none when it has none, on any failure, and, without a
     /// request, for an app ID without a project number (its second ":" field).
     [[nodiscard]] QCoro::Task<std::optional<FBRelease>> latestRelease(const QString &appID, const QString &token) const;
+
+    /// The feedback reports testers sent since `since` about all the app's releases (first 100);
+    /// when those cannot be read, those of its newest release. None for an app ID without a
+    /// project number, without a request.
+    [[nodiscard]] QCoro::Task<std::optional<BetaFeedback>> feedback(const QString &appID, const QDateTime &since,
+                                                                    const QString &token) const;
+    /// Reports at or after `since` counted as notes, with the newest non-empty text.
+    [[nodiscard]] static std::optional<BetaFeedback> parseFeedback(QByteArrayView body, const QDateTime &since);
 
     /// The apps of one list answer, named by "displayName", else `idMember`, else "appId".
     [[nodiscard]] static std::optional<QList<FBApp>> parseApps(QByteArrayView body, const QString &platform);

@@ -84,9 +84,25 @@ QCoro::Task<bool> gpRefused()
 
 } // namespace
 
-GPService::GPService(QUrl host)
+GPService::GPService(QUrl host, QUrl reportingHost)
     : m_host(std::move(host))
+    , m_reportingHost(std::move(reportingHost))
 {
+}
+
+QUrl GPService::defaultReportingHost()
+{
+    return QUrl(u"https://playdeveloperreporting.googleapis.com"_s);
+}
+
+QString GPService::publisherScope()
+{
+    return u"https://www.googleapis.com/auth/androidpublisher"_s;
+}
+
+QString GPService::reportingScope()
+{
+    return u"https://www.googleapis.com/auth/playdeveloperreporting"_s;
 }
 
 QUrl GPService::defaultHost()
@@ -106,6 +122,12 @@ QCoro::Task<std::optional<GPService::Answer>> GPService::request(const QString &
                                                                  const QString &token) const
 {
     return gpSend(gpApplicationsURL(m_host, path), method, body, token);
+}
+
+QCoro::Task<std::optional<GPService::Answer>> GPService::send(const QUrl &url, const QByteArray &method,
+                                                              const std::optional<QByteArray> &body, const QString &token)
+{
+    return gpSend(TokenAddress::isAcceptable(url) ? url : QUrl(), method, body, token);
 }
 
 QCoro::Task<bool> GPService::editing(const QString &packageName, const QString &token,

@@ -4,9 +4,18 @@
 
 #include "CorvaneModels/Stores/GPRelease.h"
 #include "CorvaneModels/Stores/GPReviewsSummary.h"
+#include "CorvaneModels/Stores/PlayRollout.h"
+#include "CorvaneModels/Stores/PlayRolloutChange.h"
+#include "CorvaneModels/Stores/PlayVitals.h"
+#include "CorvaneModels/Stores/StoreReview.h"
+#include "CorvaneModels/Stores/TeamRoster.h"
+#include "ReleaseChange.h"
+#include "ReleaseRead.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArray>
+#include <QtCore/QDate>
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
@@ -38,11 +47,36 @@ public:
 
     static constexpr std::chrono::seconds requestTimeout{60};
 
-    /// `host`: scheme, host and port of the API (tests aim it at the loopback server).
-    explicit GPService(QUrl host = defaultHost());
+    /// One page of developer-account users (parseUsers()).
+    struct UsersPage {
+        QList<TeamMember> members;
+        std::optional<QString> nextPage;
+
+        friend bool operator==(const UsersPage &, const UsersPage &) = default;
+    };
+
+    /// The longest roster read: ten pages of 100 users.
+    static constexpr int rosterPageLimit = 10;
+
+    /// `host`: scheme, host and port of the API, `reportingHost` those of the Play Developer
+    /// Reporting API (tests aim both at the loopback server).
+    explicit GPService(QUrl host = defaultHost(), QUrl reportingHost = defaultReportingHost());
 
     [[nodiscard]] static QUrl defaultHost();
+    [[nodiscard]] static QUrl defaultReportingHost();
     [[nodiscard]] QUrl host() const { return m_host; }
+    [[nodiscard]] QUrl reportingHost() const { return m_reportingHost; }
+
+    /// The OAuth scope of tokens for reviews, rollouts and users.
+    [[nodiscard]] static QString publisherScope();
+    /// The OAuth scope of tokens for vitals().
+    [[nodiscard]] static QString reportingScope();
+
+    /// Sends `method` to `url` with the bearer token (and `body` as JSON when given); none when
+    /// the address may not carry the token or no complete answer came.
+    [[nodiscard]] static QCoro::Task<std::optional<Answer>> send(const QUrl &url, const QByteArray &method,
+                                                                 const std::optional<QByteArray> &body,
+                                                                 const QString &token);
 
     /// `packageName` percent-encoded as one path segment; none for an empty name, "." and
     /// "..", which would name another resource.
@@ -81,6 +115,52 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<GPReviewsSummary>> reviewsSummary(const QString &packageName,
                                                                               const QString &token) const;
 
+    // Store operations. Package names, edit and review identifiers and page tokens go into
+    // addresses percent-encoded.
+
+    /// The staged rollout of the production track, read in an edit that is then deleted (queued).
+    [[nodiscard]] QCoro::Task<ReleaseRead<PlayRollout>> productionRollout(const QString &packageName,
+                                                                          const QString &token) const;
+    /// Applies `change` to the production track in an edit and commits it (queued); true once
+    /// committed. On any failure the edit is deleted.
+    [[nodiscard]] QCoro::Task<bool> updateProductionRollout(const QString &packageName, const QString &token,
+                                                            const PlayRolloutChange &change) const;
+    /// updateProductionRollout(), refused with nothing changed when the track, read in the same
+    /// edit, no longer holds `confirmed`, the rollout the user saw when they confirmed.
+    [[nodiscard]] QCoro::Task<ReleaseChange> changeProductionRollout(const QString &packageName, const QString &token,
+                                                                     const PlayRollout &confirmed,
+                                                                     const PlayRolloutChange &change) const;
+
+    /// The 50 newest reviews with a user comment; none when they could not be read. Not queued.
+    [[nodiscard]] QCoro::Task<std::optional<QList<StoreReview>>> reviews(const QString &packageName,
+                                                                         const QString &appName,
+                                                                         const QString &token) const;
+    /// True only when Google Play took the reply (200).
+    [[nodiscard]] QCoro::Task<bool> replyToReview(const QString &packageName, const QString &reviewID,
+                                                  const QString &text, const QString &token) const;
+
+    /// The user-perceived crash and ANR rates of the latest complete day, looked up at once;
+    /// none only when both lookups fail.
+    [[nodiscard]] QCoro::Task<std::optional<PlayVitals>> vitals(const QString &packageName, const QString &token) const;
+
+    /// The developer account's users, page after page (at most rosterPageLimit); none when any
+    /// page fails. A roster cut at the limit says so (TeamRoster::truncated()).
+    [[nodiscard]] QCoro::Task<std::optional<TeamRoster>> roster(const QString &developerID, const QString &token) const;
+
+    [[nodiscard]] static ReleaseRead<PlayRollout> parseRollout(QByteArrayView body, const QString &packageName);
+    /// `track` rewritten for `change`: the first inProgress or halted release changed, the rest
+    /// and every other member kept. None when no release can take the change.
+    [[nodiscard]] static std::optional<QJsonObject> applying(const PlayRolloutChange &change, QJsonObject track);
+    [[nodiscard]] static std::optional<QList<StoreReview>> parseReviews(QByteArrayView body, const QString &packageName,
+                                                                        const QString &appName);
+    /// The "latestEndTime" of the first DAILY freshness entry.
+    [[nodiscard]] static std::optional<QDate> parseFreshness(QByteArrayView body);
+    /// The calendar day before `date`.
+    [[nodiscard]] static std::optional<QDate> dayBefore(QDate date);
+    /// The decimal value of `metric` in the last row.
+    [[nodiscard]] static std::optional<double> parseMetric(QByteArrayView body, const QString &metric);
+    [[nodiscard]] static std::optional<UsersPage> parseUsers(QByteArrayView body);
+
     /// The title of the first listing of a listings answer.
     [[nodiscard]] static std::optional<QString> parseTitle(QByteArrayView body);
     /// The release of a track answer: its first release, when that has version codes.
@@ -94,4 +174,5 @@ private:
                                             std::function<QCoro::Task<>(QString)> job) const;
 
     QUrl m_host;
+    QUrl m_reportingHost;
 };

@@ -8,6 +8,7 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QUuid>
 
 #include <utility>
 
@@ -103,6 +104,92 @@ QCoro::Task<std::optional<HWApp>> hwFetchApp(QUrl url, QString appID, QString cl
                                        [appID](QByteArrayView body) { return HWService::parseApp(body, appID); });
 }
 
+struct HWRet {
+    qint64 rtnCode = 0;
+    static constexpr auto jsonFields() { return std::tuple{Json::field("rtnCode", &HWRet::rtnCode)}; }
+};
+
+struct HWReview {
+    QString reviewId;
+    std::optional<QString> content;
+    qint64 rating = 0;
+    double dateline = 0; ///< milliseconds since 1970
+    std::optional<QString> devReplyContent;
+    std::optional<QString> countryCode;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("reviewId", &HWReview::reviewId), Json::field("content", &HWReview::content),
+                          Json::field("rating", &HWReview::rating), Json::field("dateline", &HWReview::dateline),
+                          Json::field("devReplyContent", &HWReview::devReplyContent),
+                          Json::field("countryCode", &HWReview::countryCode)};
+    }
+};
+
+struct HWReviewPayload {
+    std::optional<QList<HWReview>> reviewList;
+    static constexpr auto jsonFields() { return std::tuple{Json::field("reviewList", &HWReviewPayload::reviewList)}; }
+};
+
+struct HWReviewsResponse {
+    HWRet ret;
+    std::optional<HWReviewPayload> data;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("ret", &HWReviewsResponse::ret), Json::field("data", &HWReviewsResponse::data)};
+    }
+};
+
+struct HWReplyResponse {
+    HWRet ret;
+    static constexpr auto jsonFields() { return std::tuple{Json::field("ret", &HWReplyResponse::ret)}; }
+};
+
+const QString hwReviewsPath = u"/api/reviews/v1/manage/dev/reviews"_s;
+
+WebRequest hwAuthorized(QUrl url, const QString &clientID, const QString &token)
+{
+    WebRequest request = hwRequest(std::move(url));
+    request.credentials.append({QByteArrayLiteral("Authorization"), "Bearer "_ba + token.toUtf8()});
+    request.headers.append({QByteArrayLiteral("client_id"), clientID.toUtf8()});
+    return request;
+}
+
+QCoro::Task<std::optional<QList<StoreReview>>> hwFetchReviews(QUrl url, QString appID, QString appName,
+                                                             QString clientID, QString token)
+{
+    if (!url.isValid())
+        co_return std::nullopt;
+    WebRequest get = hwAuthorized(std::move(url), clientID, token);
+    const NetResult<NetResponse> response = co_await WebClient::send(std::move(get));
+    if (!response || !response->isHttp || response->statusCode != 200)
+        co_return std::nullopt;
+    co_return co_await parsedOffThread(response->body, [appID, appName](QByteArrayView body) {
+        return HWService::parseReviews(body, appID, appName);
+    });
+}
+
+QCoro::Task<bool> hwSendReply(QUrl url, QByteArray body, QString clientID, QString token)
+{
+    if (!url.isValid())
+        co_return false;
+    WebRequest post = hwAuthorized(std::move(url), clientID, token);
+    post.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+    // A fresh identifier for every reply, upper-case as AppGallery writes them.
+    post.headers.append({QByteArrayLiteral("requestId"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1()});
+    const NetResult<NetResponse> response = co_await WebClient::send(std::move(post), QByteArrayLiteral("POST"), std::move(body));
+    // AppGallery's answer code decides, not the HTTP status.
+    if (!response || !response->isHttp)
+        co_return false;
+    const Json::Result<HWReplyResponse> answer = Json::decodeBytes<HWReplyResponse>(response->body);
+    co_return answer && answer->ret.rtnCode == 0;
+}
+
+template<typename T>
+QCoro::Task<T> hwAtOnce(T value)
+{
+    co_return value;
+}
+
 } // namespace
 
 HWService::HWService(QUrl host)
@@ -152,4 +239,56 @@ std::optional<HWApp> HWService::parseApp(QByteArrayView body, const QString &app
         app.liveVersionNumber = decoded->appInfo->onShelfVersionNumber;
     }
     return app;
+}
+
+QCoro::Task<std::optional<QList<StoreReview>>> HWService::reviews(const QString &appID, const QString &appName,
+                                                                  const QString &countries, const QString &clientID,
+                                                                  const QString &token, const QDateTime &now) const
+{
+    const qint64 end = now.toMSecsSinceEpoch();
+    const qint64 begin = end - 2'592'000'000; // 30 days
+    // Each value encoded, the list's commas kept: the countries go out as one value.
+    const auto value = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text, ",")); };
+    const QString path = hwReviewsPath + u"?appId="_s + value(appID) + u"&beginTime="_s + QString::number(begin)
+                         + u"&endTime="_s + QString::number(end) + u"&countries="_s + value(countries)
+                         + u"&limit=50"_s;
+    return hwFetchReviews(hwOnHost(m_host, path), appID, appName, clientID, token);
+}
+
+QCoro::Task<bool> HWService::replyToReview(const StoreReview &review, const QString &text, const QString &clientID,
+                                           const QString &token) const
+{
+    if (!review.territory)
+        return hwAtOnce(false);
+    const QJsonObject reply{{u"lang"_s, u"en_US"_s},
+                            {u"appId"_s, review.appID},
+                            {u"reviewId"_s, review.reviewID},
+                            {u"devReplyContent"_s, text},
+                            {u"countryCode"_s, *review.territory}};
+    return hwSendReply(hwOnHost(m_host, hwReviewsPath), QJsonDocument(reply).toJson(QJsonDocument::Compact), clientID,
+                       token);
+}
+
+std::optional<QList<StoreReview>> HWService::parseReviews(QByteArrayView body, const QString &appID,
+                                                          const QString &appName)
+{
+    const Json::Result<HWReviewsResponse> answer = Json::decodeBytes<HWReviewsResponse>(body);
+    if (!answer || answer->ret.rtnCode != 0)
+        return std::nullopt;
+    QList<StoreReview> reviews;
+    const QList<HWReview> list = answer->data ? answer->data->reviewList.value_or(QList<HWReview>()) : QList<HWReview>();
+    for (const HWReview &entry : list) {
+        StoreReview review;
+        review.store = StoreKind::appGallery;
+        review.reviewID = entry.reviewId;
+        review.appID = appID;
+        review.appName = appName;
+        review.rating = entry.rating;
+        review.body = entry.content.value_or(QString());
+        review.date = QDateTime::fromMSecsSinceEpoch(qint64(entry.dateline), Qt::UTC);
+        review.hasReply = entry.devReplyContent && !entry.devReplyContent->isEmpty();
+        review.territory = entry.countryCode;
+        reviews.append(std::move(review));
+    }
+    return reviews;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "CorvaneModels/Stores/HWApp.h"
+#include "CorvaneModels/Stores/StoreReview.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArrayView>
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
@@ -34,6 +37,20 @@ public:
     /// answer that does not read.
     [[nodiscard]] QCoro::Task<std::optional<HWApp>> app(const QString &appID, const QString &clientID,
                                                         const QString &token) const;
+
+    /// The reviews of the 30 days before `now` in the listed countries ("MY,SG", sent as one
+    /// value), at most 50; none when they could not be read or the answer's code is not 0.
+    [[nodiscard]] QCoro::Task<std::optional<QList<StoreReview>>> reviews(const QString &appID, const QString &appName,
+                                                                         const QString &countries,
+                                                                         const QString &clientID, const QString &token,
+                                                                         const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+    /// True only when AppGallery's answer code is 0, whatever the HTTP status; false without
+    /// sending for a review that has no country.
+    [[nodiscard]] QCoro::Task<bool> replyToReview(const StoreReview &review, const QString &text,
+                                                  const QString &clientID, const QString &token) const;
+
+    [[nodiscard]] static std::optional<QList<StoreReview>> parseReviews(QByteArrayView body, const QString &appID,
+                                                                        const QString &appName);
 
     /// The app of an app-information answer; the name falls back to `appID`.
     [[nodiscard]] static std::optional<HWApp> parseApp(QByteArrayView body, const QString &appID);

@@ -7,18 +7,18 @@
 
 namespace {
 
-struct OpenSslFree {
+struct RsaOpenSslFree {
     void operator()(EVP_PKEY_CTX *context) const { EVP_PKEY_CTX_free(context); }
     void operator()(EVP_MD_CTX *context) const { EVP_MD_CTX_free(context); }
     void operator()(OSSL_DECODER_CTX *context) const { OSSL_DECODER_CTX_free(context); }
 };
 
 template<typename T>
-using Owned = std::unique_ptr<T, OpenSslFree>;
+using RsaOwned = std::unique_ptr<T, RsaOpenSslFree>;
 
 /// Failures leave entries in the thread's OpenSSL error queue; they mean nothing to a later call.
 template<typename T>
-std::optional<T> failed()
+std::optional<T> rsaFailed()
 {
     ERR_clear_error();
     return std::nullopt;
@@ -43,36 +43,36 @@ std::optional<RSAPrivateKey> RSAPrivateKey::fromPKCS1(QByteArrayView der)
     EVP_PKEY *key = nullptr;
     // "type-specific" is the bare PKCS#1 structure: a PKCS#8 wrapper or another algorithm's key
     // does not decode as it.
-    const Owned<OSSL_DECODER_CTX> decoder(OSSL_DECODER_CTX_new_for_pkey(&key, "DER", "type-specific", "RSA",
+    const RsaOwned<OSSL_DECODER_CTX> decoder(OSSL_DECODER_CTX_new_for_pkey(&key, "DER", "type-specific", "RSA",
                                                                          EVP_PKEY_KEYPAIR, nullptr, nullptr));
     if (!decoder)
-        return failed<RSAPrivateKey>();
+        return rsaFailed<RSAPrivateKey>();
     auto data = reinterpret_cast<const unsigned char *>(der.data());
     size_t length = size_t(der.size());
     if (OSSL_DECODER_from_data(decoder.get(), &data, &length) != 1 || !key || length != 0) {
         EVP_PKEY_free(key);
-        return failed<RSAPrivateKey>();
+        return rsaFailed<RSAPrivateKey>();
     }
     return RSAPrivateKey(key);
 }
 
 std::optional<QByteArray> RSAPrivateKey::sign(QByteArrayView message) const
 {
-    const Owned<EVP_MD_CTX> context(EVP_MD_CTX_new());
+    const RsaOwned<EVP_MD_CTX> context(EVP_MD_CTX_new());
     EVP_PKEY_CTX *keyContext = nullptr;
     if (!context
         || EVP_DigestSignInit_ex(context.get(), &keyContext, "SHA256", nullptr, nullptr, m_key.get(), nullptr) != 1
         || EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) != 1)
-        return failed<QByteArray>();
+        return rsaFailed<QByteArray>();
     const auto data = reinterpret_cast<const unsigned char *>(message.data());
     size_t length = 0;
     if (EVP_DigestSign(context.get(), nullptr, &length, data, size_t(message.size())) != 1)
-        return failed<QByteArray>();
+        return rsaFailed<QByteArray>();
     QByteArray signature(qsizetype(length), Qt::Uninitialized);
     if (EVP_DigestSign(context.get(), reinterpret_cast<unsigned char *>(signature.data()), &length, data,
                        size_t(message.size()))
         != 1)
-        return failed<QByteArray>();
+        return rsaFailed<QByteArray>();
     signature.truncate(qsizetype(length));
     return signature;
 }

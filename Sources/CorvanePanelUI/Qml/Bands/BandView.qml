@@ -38,15 +38,15 @@ Item {
     Component { id: aIBalanceBand; AIBalanceBand {} }
     Component { id: deliveryBand; DeliveryBand {} }
     Component { id: clickUpBand; ClickUpBand {} }
-    Component { id: dictionaryBand; DictionaryBand {} }
+    Component { id: dictionaryBand; DictionaryBand { dictionary: band.features.toolBandDictionary } }
     Component { id: devToolsBand; DevToolsBand {} }
-    Component { id: oCRBand; OCRBand {} }
-    Component { id: speedTestBand; SpeedTestBand {} }
-    Component { id: translateBand; TranslateBand {} }
-    Component { id: imageConverterBand; ImageConverterBand {} }
+    Component { id: oCRBand; OCRBand { ocr: band.features.toolBandOCR } }
+    Component { id: speedTestBand; SpeedTestBand { speedTest: band.features.toolBandSpeedTest } }
+    Component { id: translateBand; TranslateBand { translate: band.features.toolBandTranslate } }
+    Component { id: imageConverterBand; ImageConverterBand { converter: band.features.toolBandImageConverter } }
     Component { id: recorderBand; RecorderBand {} }
-    Component { id: airDropBand; AirDropBand {} }
-    Component { id: rSSBand; RSSBand {} }
+    Component { id: airDropBand; AirDropBand { airDrop: band.features.toolBandAirDrop } }
+    Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }
     Component { id: bigCalendarBand; BigCalendarBand { bigCalendar: band.features.bigCalendar } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand {} }
     Component { id: smartHomeBand; SmartHomeBand {} }

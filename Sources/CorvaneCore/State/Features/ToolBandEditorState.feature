@@ -1,0 +1,34 @@
+@doc The tool band sections of the module editor: text recognition, speed test, translation,
+@doc image converter, voice memos, AirDrop staging and the feed, with the tools' actions.
+
+ocrText
+ocrStatus
+speedTestPhase
+speedTestDownloadMbps
+speedTestUploadMbps
+speedTestPingMs
+translateSource
+translateTarget
+translateResult
+imageConverterFormat
+imageConverterQuality
+imageConverterSavedURL
+audioRecordings
+isRecordingAudio
+airDropCount
+airDropPending
+rssFeedURL
+rssFeedTitle
+rssItems
+rssBusy
+
+@action runOCRFromClipboard()
+@action runOCRFromFile()
+@action runSpeedTest()
+@action runImageConverterFromFile()
+@action toggleAudioRecording()
+@action refreshAudioRecordings()
+@action openAirDropPicker()
+@action typeRSSFeed(const QString &text)
+@action refreshRSS()
+@action openPrivacySettings(const QString &anchor)

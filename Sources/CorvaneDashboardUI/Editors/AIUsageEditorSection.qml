@@ -1,0 +1,178 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The AI usage section: the Codex balance, a refresh, Claude's measured token use, and the
+// other assistants found with what they report. Nothing is estimated.
+ColumnLayout {
+    id: section
+
+    required property AIUsageEditorState aiUsageEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+
+    // Read again whenever the meters or their history change.
+    readonly property bool hasCodex: {
+        aiUsageEditor.aiUsage
+        return AIUsageEditorTexts.hasCodex(aiUsageEditor)
+    }
+    readonly property string codexBalance: {
+        aiUsageEditor.aiUsage
+        return AIUsageEditorTexts.codexBalance(aiUsageEditor)
+    }
+    readonly property var codexDetails: {
+        aiUsageEditor.aiUsage
+        aiUsageEditor.aiUsageHistory
+        return AIUsageEditorTexts.codexDetails(aiUsageEditor, new Date())
+    }
+    readonly property string claudeUsed5h: {
+        aiUsageEditor.aiUsage
+        return AIUsageEditorTexts.claudeUsed5h(aiUsageEditor)
+    }
+    readonly property string claudeUsed7d: {
+        aiUsageEditor.aiUsage
+        return AIUsageEditorTexts.claudeUsed7d(aiUsageEditor)
+    }
+    readonly property var detected: {
+        aiUsageEditor.aiUsage
+        return AIUsageEditorTexts.detectedRows(aiUsageEditor)
+    }
+
+    spacing: 10
+
+    UtilityEditorNote {
+        objectName: "codexUnavailable"
+        visible: !section.hasCodex
+        text: qsTr("Codex CLI is unavailable or not signed in.")
+        dark: section.dark
+    }
+    ColumnLayout {
+        objectName: "codexBlock"
+        visible: section.hasCodex
+        spacing: 6
+        Layout.fillWidth: true
+
+        EditorValueRow {
+            objectName: "codexBalance"
+            label: qsTr("5-hour balance")
+            value: section.codexBalance
+            dark: section.dark
+            Layout.fillWidth: true
+        }
+        Repeater {
+            objectName: "codexRows"
+            model: section.codexDetails
+
+            delegate: EditorValueRow {
+                required property var modelData
+
+                label: modelData.label
+                value: modelData.value
+                dark: section.dark
+                Layout.fillWidth: true
+            }
+        }
+    }
+    EditorButton {
+        objectName: "refreshBalances"
+        text: qsTr("Refresh balances")
+        symbol: "arrow.clockwise"
+        dark: section.dark
+        onClicked: section.aiUsageEditor.refreshAIUsageNow()
+    }
+    EditorGroupBox {
+        objectName: "claudeBlock"
+        visible: section.claudeUsed5h !== ""
+        dark: section.dark
+        Layout.fillWidth: true
+
+        header: Text {
+            text: qsTr("Claude Code — real usage")
+            textFormat: Text.PlainText
+            font: DashboardFonts.headline
+            color: DashboardSurfaceStyle.textColor(section.dark, 0)
+        }
+
+        EditorValueRow {
+            objectName: "claudeUsed5h"
+            label: qsTr("Used (5h)")
+            value: section.claudeUsed5h
+            dark: section.dark
+            Layout.fillWidth: true
+        }
+        EditorValueRow {
+            objectName: "claudeUsed7d"
+            visible: section.claudeUsed7d !== ""
+            label: qsTr("Used (7d)")
+            value: section.claudeUsed7d
+            dark: section.dark
+            Layout.fillWidth: true
+        }
+        UtilityEditorNote {
+            caption: true
+            text: qsTr("Measured from local session transcripts. No quota % — plan limits aren't exposed locally.")
+            dark: section.dark
+        }
+    }
+    EditorGroupBox {
+        objectName: "detectedBlock"
+        dark: section.dark
+        Layout.fillWidth: true
+
+        header: Text {
+            text: qsTr("Detected on this computer")
+            textFormat: Text.PlainText
+            font: DashboardFonts.headline
+            color: DashboardSurfaceStyle.textColor(section.dark, 0)
+        }
+
+        UtilityEditorNote {
+            caption: true
+            text: qsTr("Codex exposes a local balance API and Claude Code transcripts give real token usage. Other detected providers expose no local usage API, so no balance is shown — never estimated.")
+            dark: section.dark
+        }
+        Repeater {
+            objectName: "detectedRows"
+            model: section.detected
+
+            delegate: RowLayout {
+                required property var modelData
+
+                objectName: "detectedProvider"
+                spacing: 6
+                Layout.fillWidth: true
+
+                Symbol {
+                    name: modelData.symbol
+                    size: 13
+                    color: DashboardSurfaceStyle.textColor(section.dark, 0)
+                }
+                Text {
+                    objectName: "providerName"
+                    text: modelData.name
+                    textFormat: Text.PlainText
+                    font: DashboardFonts.body
+                    color: DashboardSurfaceStyle.textColor(section.dark, 0)
+                    Layout.fillWidth: true
+                }
+                Text {
+                    objectName: "providerValue"
+                    text: modelData.value
+                    textFormat: Text.PlainText
+                    font: DashboardFonts.body
+                    color: DashboardSurfaceStyle.textColor(section.dark, 1)
+                }
+            }
+        }
+        UtilityEditorNote {
+            objectName: "noneDetected"
+            visible: section.detected.length === 0
+            text: qsTr("No supported provider installation detected.")
+            dark: section.dark
+        }
+    }
+}

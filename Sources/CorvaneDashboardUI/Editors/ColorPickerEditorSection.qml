@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The colour picker's section: picking a colour, and clearing the recent ones. Showing the
+// section loads the kept colours when the model has not yet.
+ColumnLayout {
+    id: section
+
+    required property UtilityEditorState utilityEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+
+    spacing: 10
+
+    UtilityEditorNote {
+        objectName: "intro"
+        text: qsTr("Opens the desktop's colour picker anywhere on screen. The picked colour is copied as an sRGB HEX value and kept in a short recent list.")
+        dark: section.dark
+    }
+    EditorButton {
+        objectName: "pickColor"
+        text: qsTr("Pick a colour")
+        symbol: "eyedropper"
+        dark: section.dark
+        onClicked: section.utilityEditor.pickColor()
+    }
+    EditorButton {
+        objectName: "clearColors"
+        text: qsTr("Clear recent colours")
+        symbol: "trash"
+        destructive: true
+        enabled: section.utilityEditor.pickedColors.length > 0
+        dark: section.dark
+        onClicked: section.utilityEditor.clearPickedColors()
+        Component.onCompleted: section.utilityEditor.loadPickedColorsIfNeeded()
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The Jira site field: stored trimmed as it is typed, the delivery counts refreshed once the
+// typing pauses.
+RowLayout {
+    id: row
+
+    required property DeliveryEditorState deliveryEditor
+    property bool dark: Appearance.dashboardDark
+
+    spacing: 12
+
+    Text {
+        text: qsTr("Jira workspace URL")
+        textFormat: Text.PlainText
+        font: DashboardFonts.body
+        color: DashboardSurfaceStyle.textColor(row.dark, 0)
+    }
+    TextField {
+        objectName: "jiraField"
+        placeholderText: "https://your-company.atlassian.net"
+        Accessible.name: qsTr("Jira workspace URL")
+        text: row.deliveryEditor.jiraWorkspaceURL
+        font: DashboardFonts.caption
+        Layout.fillWidth: true
+        onTextEdited: row.deliveryEditor.typeJiraWorkspaceURL(text)
+    }
+}

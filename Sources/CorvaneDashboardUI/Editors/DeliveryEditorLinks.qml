@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The shortcut buttons of one provider's web pages: GitHub's pull requests, issues and
+// notifications, or the GitLab server's merge requests and pipelines. Each reads the state
+// when pressed.
+ColumnLayout {
+    id: links
+
+    required property DeliveryEditorState deliveryEditor
+    /// "github" or "gitlab".
+    required property string provider
+    property bool dark: Appearance.dashboardDark
+
+    spacing: 6
+
+    EditorButton {
+        objectName: "pullRequests"
+        visible: links.provider === "github"
+        text: qsTr("Pull requests")
+        symbol: "arrow.left.arrow.right"
+        dark: links.dark
+        onClicked: links.deliveryEditor.openWebPage(DeliveryEditorTexts.gitHubPage("/pulls"))
+    }
+    EditorButton {
+        objectName: "issues"
+        visible: links.provider === "github"
+        text: qsTr("Issues")
+        symbol: "checkmark.circle"
+        dark: links.dark
+        onClicked: links.deliveryEditor.openWebPage(DeliveryEditorTexts.gitHubPage("/issues"))
+    }
+    EditorButton {
+        objectName: "notifications"
+        visible: links.provider === "github"
+        text: qsTr("Notifications")
+        symbol: "bell"
+        dark: links.dark
+        onClicked: links.deliveryEditor.openWebPage(DeliveryEditorTexts.gitHubPage("/notifications"))
+    }
+    EditorButton {
+        objectName: "mergeRequests"
+        visible: links.provider === "gitlab"
+        text: qsTr("Merge requests")
+        symbol: "arrow.triangle.branch"
+        dark: links.dark
+        onClicked: links.deliveryEditor.openWebPage(
+                       DeliveryEditorTexts.gitLabPage(links.deliveryEditor.deliveryGitLabHost, "/dashboard/merge_requests"))
+    }
+    EditorButton {
+        objectName: "pipelines"
+        visible: links.provider === "gitlab"
+        text: qsTr("Pipelines")
+        symbol: "point.3.connected.trianglepath.dotted"
+        dark: links.dark
+        onClicked: links.deliveryEditor.openWebPage(
+                       DeliveryEditorTexts.gitLabPage(links.deliveryEditor.deliveryGitLabHost, "/dashboard/pipelines"))
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The section of the GitHub, GitLab and Jira modules, told apart by their provider: what the
+// module shows, and the provider's shortcuts, or for Jira its site and the way there.
+ColumnLayout {
+    id: section
+
+    required property DeliveryEditorState deliveryEditor
+    required property ModuleEditorDrafts drafts
+    /// "github", "gitlab" or "jira".
+    required property string provider
+    property bool dark: Appearance.dashboardDark
+
+    spacing: 10
+
+    UtilityEditorNote {
+        objectName: "intro"
+        text: DeliveryEditorTexts.explanation(section.provider)
+        dark: section.dark
+    }
+    EditorGroupBox {
+        objectName: "shortcutsBox"
+        dark: section.dark
+        Layout.fillWidth: true
+
+        header: Text {
+            text: section.provider === "jira" ? qsTr("Workspace") : qsTr("Shortcuts")
+            textFormat: Text.PlainText
+            font: DashboardFonts.headline
+            color: DashboardSurfaceStyle.textColor(section.dark, 0)
+        }
+
+        DeliveryEditorLinks {
+            visible: section.provider !== "jira"
+            deliveryEditor: section.deliveryEditor
+            provider: section.provider
+            dark: section.dark
+        }
+        DeliveryEditorJiraField {
+            visible: section.provider === "jira"
+            deliveryEditor: section.deliveryEditor
+            dark: section.dark
+            Layout.fillWidth: true
+        }
+        EditorButton {
+            objectName: "openJira"
+            visible: section.provider === "jira"
+            text: qsTr("Open Jira")
+            symbol: "arrow.up.right"
+            dark: section.dark
+            onClicked: section.deliveryEditor.openWebPage(section.deliveryEditor.deliveryJiraURL())
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The top of both football sections: the one league every football card follows, and
+// fetching its data again.
+ColumnLayout {
+    id: picker
+
+    required property FootballEditorState footballEditor
+    property bool dark: Appearance.dashboardDark
+    readonly property var leagues: InformationEditorTexts.leagues()
+
+    spacing: 10
+
+    RowLayout {
+        spacing: 12
+        Layout.fillWidth: true
+
+        Text {
+            text: qsTr("League")
+            textFormat: Text.PlainText
+            font: DashboardFonts.body
+            color: DashboardSurfaceStyle.textColor(picker.dark, 0)
+            Layout.fillWidth: true
+        }
+        ComboBox {
+            objectName: "leaguePicker"
+            model: InformationEditorTexts.leagueNames()
+            currentIndex: picker.leagues.indexOf(picker.footballEditor.footballLeague)
+            implicitContentWidthPolicy: ComboBox.WidestText
+            // The model ignores the league it already follows.
+            onActivated: index => picker.footballEditor.footballLeague = picker.leagues[index]
+        }
+    }
+    EditorButton {
+        objectName: "refreshFootball"
+        text: qsTr("Refresh now")
+        symbol: "arrow.clockwise"
+        dark: picker.dark
+        onClicked: picker.footballEditor.refreshFootball()
+    }
+}

@@ -1,0 +1,234 @@
+#include "InformationEditorTexts.h"
+
+#include "CorvaneModels/Information/FootballLeague.h"
+#include "CorvaneModels/Information/StarDictInfo.h"
+#include "CorvaneModels/Information/WeatherSnapshot.h"
+#include "CorvaneModels/System/ScreenTimeSnapshot.h"
+#include "CorvanePlatform/Text/CFormat.h"
+#include "CorvaneServices/Devices/CameraSnapshot.h"
+#include "CorvaneServices/Information/CurrencyService.h"
+#include "CorvaneServices/Information/Football/FootballService.h"
+#include "CorvaneServices/Information/Markets/CryptoService.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+#include <QtCore/QUrl>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("InformationEditor", text);
+}
+
+QString degrees(double celsius, bool fahrenheit)
+{
+    return QString::number(WeatherService::displayTemp(celsius, fahrenheit)) + u'°';
+}
+
+/// The value a state's variant holds, plain or optional; none when it holds neither.
+template<typename T>
+std::optional<T> held(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<T>())
+        return value.value<T>();
+    if (value.metaType() == QMetaType::fromType<std::optional<T>>())
+        return value.value<std::optional<T>>();
+    return std::nullopt;
+}
+
+/// The smallest width of a usage bar, so an app with a few seconds still shows a dot.
+constexpr double minimumBarWidth = 4;
+
+} // namespace
+
+InformationEditorTexts::InformationEditorTexts(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString InformationEditorTexts::currentLocationTitle(bool on)
+{
+    return on ? tr("Using current location") : tr("Use current location");
+}
+
+bool InformationEditorTexts::hasWeather(const QVariant &weather)
+{
+    return held<WeatherSnapshot>(weather).has_value();
+}
+
+QString InformationEditorTexts::weatherNow(const QVariant &weather, bool fahrenheit)
+{
+    const std::optional<WeatherSnapshot> found = held<WeatherSnapshot>(weather);
+    if (!found)
+        return {};
+    return degrees(found->tempC, fahrenheit) + u" · "_s + WeatherService::condition(found->code);
+}
+
+QString InformationEditorTexts::weatherToday(const QVariant &weather, bool fahrenheit)
+{
+    const std::optional<WeatherSnapshot> found = held<WeatherSnapshot>(weather);
+    if (!found)
+        return {};
+    return u"H:"_s + degrees(found->highC, fahrenheit) + u" L:"_s + degrees(found->lowC, fahrenheit);
+}
+
+QStringList InformationEditorTexts::leagues()
+{
+    QStringList raws;
+    for (const auto &row : EnumTable<FootballLeague>::entries)
+        raws.append(QString::fromLatin1(row.raw));
+    return raws;
+}
+
+QStringList InformationEditorTexts::leagueNames()
+{
+    QStringList names;
+    for (const auto &row : EnumTable<FootballLeague>::entries)
+        names.append(FootballLeagues::name(row.value));
+    return names;
+}
+
+QString InformationEditorTexts::footballEmptyLine(const QVariant &error)
+{
+    if (const std::optional<QString> text = held<QString>(error))
+        return *text;
+    return tr("Loading…");
+}
+
+QString InformationEditorTexts::leagueSummary(const LeagueRow &row)
+{
+    const QString difference = row.goalDifference >= 0 ? u"+"_s + QString::number(row.goalDifference)
+                                                       : QString::number(row.goalDifference);
+    return u"P:"_s + QString::number(row.played) + u" GD:"_s + difference + u" PTS:"_s + QString::number(row.points);
+}
+
+QString InformationEditorTexts::fixtureCase(const Fixture &fixture)
+{
+    if (fixture.isLive())
+        return u"live"_s;
+    return fixture.isFinished() ? u"finished"_s : u"upcoming"_s;
+}
+
+QString InformationEditorTexts::fixtureStatus(const Fixture &fixture, bool use24Hour)
+{
+    if (fixture.isLive())
+        return fixture.liveDetail.value_or(QString());
+    if (fixture.isFinished())
+        return u"FT"_s;
+    return FootballService::fixtureText(fixture.date, use24Hour);
+}
+
+QString InformationEditorTexts::fixtureTeams(const Fixture &fixture)
+{
+    if (!fixture.isLive() && !fixture.isFinished())
+        return fixture.homeName + u" v "_s + fixture.awayName;
+    return fixture.homeName + u' ' + QString::number(fixture.homeScore.value_or(0)) + u'\u2013'
+        + QString::number(fixture.awayScore.value_or(0)) + u' ' + fixture.awayName;
+}
+
+QString InformationEditorTexts::fixtureVenue(const Fixture &fixture)
+{
+    return fixture.venue.value_or(QString());
+}
+
+QString InformationEditorTexts::price(double value)
+{
+    return u"$"_s + CFormat::fixed(value, 2);
+}
+
+QString InformationEditorTexts::stockPrice(const QList<StockQuote> &quotes, const QString &symbol)
+{
+    const auto found = std::find_if(quotes.cbegin(), quotes.cend(), [&](const StockQuote &quote) { return quote.symbol == symbol; });
+    return found == quotes.cend() ? QString() : price(found->price);
+}
+
+QString InformationEditorTexts::cryptoPrice(const QList<CryptoQuote> &quotes, const QString &id)
+{
+    const auto found = std::find_if(quotes.cbegin(), quotes.cend(), [&](const CryptoQuote &quote) { return quote.coinID == id; });
+    return found == quotes.cend() ? QString() : price(found->priceUSD);
+}
+
+QString InformationEditorTexts::ticker(const QString &id)
+{
+    return CryptoService::ticker(id);
+}
+
+QString InformationEditorTexts::rateText(const QString &base, const CurrencyRate &rate)
+{
+    return u"1 "_s + base + u" = "_s + rate.displayValue();
+}
+
+QStringList InformationEditorTexts::baseCurrencies()
+{
+    return CurrencyService::commonSymbols();
+}
+
+QString InformationEditorTexts::dictionaryEntries(const QVariant &info)
+{
+    const std::optional<StarDictInfo> found = held<StarDictInfo>(info);
+    if (!found)
+        return {};
+    const QLocale locale;
+    return locale.toString(found->wordCount) + u" · "_s + locale.toString(found->synWordCount) + tr(" forms");
+}
+
+QString InformationEditorTexts::dictionaryFolder(const QVariant &folder)
+{
+    const std::optional<QUrl> found = held<QUrl>(folder);
+    return found ? found->toLocalFile() : QString();
+}
+
+QString InformationEditorTexts::noEntry(int entryCount, const QString &query, bool building)
+{
+    if (entryCount > 0 || query.isEmpty() || building)
+        return {};
+    return tr("No entry for ") + query + u'.';
+}
+
+QString InformationEditorTexts::cameraStatus(const QVariant &camera)
+{
+    return held<CameraSnapshot>(camera).value_or(CameraSnapshot()).status();
+}
+
+bool InformationEditorTexts::cameraNeedsAccess(const QVariant &camera)
+{
+    const CameraSnapshot found = held<CameraSnapshot>(camera).value_or(CameraSnapshot());
+    return found.available && !found.authorized;
+}
+
+QString InformationEditorTexts::screenTimeToday(const QVariant &screenTime)
+{
+    return ScreenTimeSnapshot::durationText(held<ScreenTimeSnapshot>(screenTime).value_or(ScreenTimeSnapshot()).totalSeconds);
+}
+
+QString InformationEditorTexts::screenTimeForeground(const QVariant &screenTime)
+{
+    return held<ScreenTimeSnapshot>(screenTime).value_or(ScreenTimeSnapshot()).foregroundAppName.value_or(QString());
+}
+
+QVariantList InformationEditorTexts::screenTimeApps(const QVariant &screenTime)
+{
+    QVariantList apps;
+    for (const ScreenTimeApp &app : held<ScreenTimeSnapshot>(screenTime).value_or(ScreenTimeSnapshot()).apps)
+        apps.append(QVariantMap{{u"name"_s, app.name},
+                                {u"time"_s, ScreenTimeSnapshot::durationText(app.seconds)},
+                                {u"seconds"_s, app.seconds}});
+    return apps;
+}
+
+double InformationEditorTexts::screenTimeScale(const QVariant &screenTime)
+{
+    const ScreenTimeSnapshot found = held<ScreenTimeSnapshot>(screenTime).value_or(ScreenTimeSnapshot());
+    return found.apps.isEmpty() ? 1 : std::max(1.0, found.apps.constFirst().seconds);
+}
+
+double InformationEditorTexts::usageBarWidth(double width, double seconds, double scale)
+{
+    return std::max(minimumBarWidth, width * seconds / std::max(1.0, scale));
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The feed band's section: the feed's address, stored as it is typed and fetched once the
+// typing pauses, the feed's title and item count, and a refresh.
+ColumnLayout {
+    id: section
+
+    required property ToolBandEditorState toolBandEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+
+    spacing: 10
+
+    UtilityEditorNote {
+        objectName: "intro"
+        text: qsTr("Read any RSS 2.0 or Atom feed. Feeds are fetched directly from the publisher — no key, no proxy.")
+        dark: section.dark
+    }
+    TextField {
+        objectName: "feedField"
+        placeholderText: qsTr("Feed URL")
+        Accessible.name: qsTr("Feed URL")
+        text: section.toolBandEditor.rssFeedURL
+        Layout.fillWidth: true
+        onTextEdited: section.toolBandEditor.typeRSSFeed(text)
+    }
+    EditorValueRow {
+        objectName: "feedTitle"
+        label: qsTr("Feed")
+        value: ToolBandEditorTexts.feedTitle(section.toolBandEditor.rssFeedTitle)
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    EditorValueRow {
+        objectName: "items"
+        label: qsTr("Items")
+        value: {
+            section.toolBandEditor.rssItems
+            return String(ToolBandEditorTexts.feedItemCount(section.toolBandEditor))
+        }
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    EditorButton {
+        objectName: "refreshFeed"
+        text: qsTr("Refresh feed")
+        symbol: "arrow.clockwise"
+        enabled: !section.toolBandEditor.rssBusy
+        dark: section.dark
+        onClicked: section.toolBandEditor.refreshRSS()
+    }
+}

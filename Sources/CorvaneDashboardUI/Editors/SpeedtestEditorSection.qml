@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The speed test band's section: the last test's figures once it has ended, and a new test.
+ColumnLayout {
+    id: section
+
+    required property ToolBandEditorState toolBandEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+    readonly property bool running: ToolBandEditorTexts.speedTestRunning(toolBandEditor.speedTestPhase)
+    readonly property bool finished: ToolBandEditorTexts.speedTestFinished(toolBandEditor.speedTestPhase)
+
+    spacing: 10
+
+    UtilityEditorNote {
+        objectName: "intro"
+        text: qsTr("Measures download, upload, and ping against M-Lab's open-source NDT7 servers. Traffic is short, low-volume, and public.")
+        dark: section.dark
+    }
+    EditorValueRow {
+        objectName: "download"
+        visible: section.finished
+        label: qsTr("Download")
+        value: ToolBandEditorTexts.megabits(section.toolBandEditor.speedTestDownloadMbps)
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    EditorValueRow {
+        objectName: "upload"
+        visible: section.finished
+        label: qsTr("Upload")
+        value: ToolBandEditorTexts.megabits(section.toolBandEditor.speedTestUploadMbps)
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    EditorValueRow {
+        objectName: "ping"
+        visible: section.finished
+        label: qsTr("Ping")
+        value: ToolBandEditorTexts.ping(section.toolBandEditor.speedTestPingMs)
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    EditorButton {
+        objectName: "runSpeedTest"
+        text: section.running ? qsTr("Testing…") : qsTr("Run speed test")
+        symbol: "bolt.fill"
+        enabled: !section.running
+        dark: section.dark
+        onClicked: section.toolBandEditor.runSpeedTest()
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/QuranEditorState.h"
+#include "CorvaneCore/State/Features/UtilityEditorState.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+/// The texts and choices of the Quran, calendar, utility and analytics sections of the module
+/// editor, worked out from the values the sections read, as the singleton
+/// `UtilityEditorTexts` for QML.
+class UtilityEditorTexts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit UtilityEditorTexts(QObject *parent = nullptr);
+
+    /// The translation editions' raw values, in the picker's order, and one edition's title.
+    Q_INVOKABLE [[nodiscard]] static QStringList quranTranslations();
+    Q_INVOKABLE [[nodiscard]] static QString quranTranslationTitle(const QString &edition);
+    Q_INVOKABLE [[nodiscard]] static QStringList quranReciters();
+    Q_INVOKABLE [[nodiscard]] static QString quranReciterTitle(const QString &reciter);
+    /// The selected ayah's title ("Al-Baqara 2:255", "Surah 2:255" before the surah list has
+    /// come), then, once the surah's ayahs are loaded, " · 38% through".
+    Q_INVOKABLE [[nodiscard]] static QString quranReading(QuranEditorState *state);
+    /// quranReading() on the values themselves.
+    [[nodiscard]] static QString quranReading(const QList<QuranSurah> &surahs, qint64 surah, qint64 ayah,
+                                              std::optional<double> position);
+    /// How far through the whole text the selected ayah lies, from the open surah's page; none
+    /// before it has loaded.
+    [[nodiscard]] static std::optional<double> quranPosition(const QList<QuranPageAyah> &page, qint64 ayah);
+
+    /// How many clips the history holds, and how many events the big calendar shows.
+    Q_INVOKABLE [[nodiscard]] static int clipCount(UtilityEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static int bigCalendarEventCount(UtilityEditorState *state);
+    /// Whether the reader was refused the calendars.
+    Q_INVOKABLE [[nodiscard]] static bool calendarDenied(UtilityEditorState *state);
+    /// What the list shows of a source: a file's name, an address's host.
+    Q_INVOKABLE [[nodiscard]] static QString calendarSourceName(const QString &source);
+    /// A file's folder, an address's scheme; the address's path is left out, as private
+    /// calendar addresses carry their secret there.
+    Q_INVOKABLE [[nodiscard]] static QString calendarSourceDetail(const QString &source);
+    /// The reader's problems with this source (those led by its name), joined by line breaks.
+    Q_INVOKABLE [[nodiscard]] static QString calendarSourceProblems(const QString &source, const QStringList &problems);
+    /// A chosen file as the list keeps it: its path.
+    Q_INVOKABLE [[nodiscard]] static QString calendarFileEntry(const QUrl &file);
+
+    /// The three setup steps of the analytics connection, one per line.
+    Q_INVOKABLE [[nodiscard]] static QString analyticsSteps();
+};

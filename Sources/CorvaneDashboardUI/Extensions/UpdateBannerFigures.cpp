@@ -1,0 +1,28 @@
+#include "UpdateBannerFigures.h"
+
+void UpdateBannerFigures::setState(ExtensionsUpdateState *state)
+{
+    if (m_state == state)
+        return;
+    disconnect(m_watch);
+    m_state = state;
+    if (state)
+        m_watch = connect(state, &ExtensionsUpdateState::appUpdateChanged, this, &UpdateBannerFigures::changed);
+    Q_EMIT stateChanged();
+    Q_EMIT changed();
+}
+
+bool UpdateBannerFigures::shown() const
+{
+    return m_state && m_state->appUpdate().has_value();
+}
+
+QString UpdateBannerFigures::headline() const
+{
+    return shown() ? tr("Corvane %1 is available").arg(m_state->appUpdate()->latestVersion) : QString();
+}
+
+QString UpdateBannerFigures::notes() const
+{
+    return shown() ? m_state->appUpdate()->releaseNotes : QString();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// The camera mirror card's states from the model's camera reading (a CameraSnapshot handed
+/// over as it is) and the deck's preview flag, as the singleton `CameraCardLogic`.
+class CameraCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// What the picture area shows, in the order it is decided.
+    enum Picture { Live, NoCamera, Blocked, Idle };
+    Q_ENUM(Picture)
+    /// The expanded form's one control.
+    enum Control { Stop, NoControl, Start, AllowAccess };
+    Q_ENUM(Control)
+    /// What a click on the collapsed card's picture strip does beside its pulse.
+    enum StripAction { PulseOnly, RequestAccess, StartMirror };
+    Q_ENUM(StripAction)
+
+    using QObject::QObject;
+
+    /// A camera exists and may be used.
+    Q_INVOKABLE [[nodiscard]] static bool isReady(const QVariant &camera);
+    /// Ready, and the live picture is wanted; whether another program uses it plays no part.
+    Q_INVOKABLE [[nodiscard]] static bool isLive(const QVariant &camera, bool preview);
+    /// "NO CAMERA", "BLOCKED", "LIVE" or "READY".
+    Q_INVOKABLE [[nodiscard]] static QString statusText(const QVariant &camera, bool preview);
+    /// The camera's sentence: "No camera detected", "Permission needed", "In use" or "Ready".
+    Q_INVOKABLE [[nodiscard]] static QString status(const QVariant &camera);
+    Q_INVOKABLE [[nodiscard]] static Picture picture(const QVariant &camera, bool preview);
+    Q_INVOKABLE [[nodiscard]] static Control control(const QVariant &camera, bool preview);
+    Q_INVOKABLE [[nodiscard]] static StripAction stripAction(const QVariant &camera);
+    /// The strip's accessible name and hint.
+    Q_INVOKABLE [[nodiscard]] static QString stripName(const QVariant &camera, bool preview);
+    Q_INVOKABLE [[nodiscard]] static QString stripHint(const QVariant &camera, bool preview);
+    /// "Mirror preview, Ready".
+    Q_INVOKABLE [[nodiscard]] static QString expandedName(const QVariant &camera);
+};

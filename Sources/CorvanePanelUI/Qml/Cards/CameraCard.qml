@@ -1,0 +1,301 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// A mirror. Collapsed: a header with the camera's status and a strip that shows the camera's
+// state or the live mirrored picture; a click on the strip starts the mirror and expands the
+// card. Expanded: the large mirror under a dark gradient, with a header row and one control.
+// Built without the chrome: both forms draw their own surface. `expanded` and `preview` are
+// shared with the deck both ways.
+Item {
+    id: card
+
+    required property DeviceCardState deviceCard
+    property color accent: "purple"
+    // The deck's shared-geometry namespace; handed in, unused where geometry is not shared.
+    property var namespace
+    property bool expanded: false
+    property bool preview: false
+
+    // The camera reading is a C++ value the linter has no type for; the helper reads it.
+    // qmllint disable type
+    readonly property var camera: deviceCard.camera
+    // qmllint enable type
+    readonly property bool ready: CameraCardLogic.isReady(camera)
+    readonly property bool live: CameraCardLogic.isLive(camera, preview)
+    readonly property int picture: CameraCardLogic.picture(camera, preview)
+    readonly property string statusText: CameraCardLogic.statusText(camera, preview)
+
+    function start() {
+        preview = true
+        expanded = true
+    }
+    function collapse() {
+        preview = false
+        expanded = false
+    }
+    function stripClicked() {
+        switch (CameraCardLogic.stripAction(camera)) {
+        case CameraCardLogic.RequestAccess:
+            deviceCard.requestCameraAccess()
+            break
+        case CameraCardLogic.StartMirror:
+            start()
+            break
+        default:
+            break
+        }
+    }
+    function controlClicked() {
+        switch (CameraCardLogic.control(camera, preview)) {
+        case CameraCardLogic.Stop:
+            collapse()
+            break
+        case CameraCardLogic.Start:
+            start()
+            break
+        case CameraCardLogic.AllowAccess:
+            deviceCard.requestCameraAccess()
+            break
+        default:
+            break
+        }
+    }
+
+    implicitWidth: 150
+    implicitHeight: 95
+
+    // The collapsed form: its own faint surface and accent outline, both brightening while
+    // the pointer is over it, around the header and the strip.
+    Item {
+        id: collapsedForm
+        objectName: "cameraCollapsed"
+        anchors.fill: parent
+        visible: !card.expanded
+
+        readonly property bool isHovering: collapsedHover.hovered
+        property real hoverAmount: isHovering ? 1 : 0
+        Behavior on hoverAmount {
+            NumberAnimation { duration: DeckMotion.hover.duration; easing.type: Easing.OutQuad }
+        }
+
+        HoverHandler {
+            id: collapsedHover
+            enabled: collapsedForm.visible
+        }
+        Rectangle {
+            objectName: "cameraSurface"
+            anchors.fill: parent
+            radius: 14
+            color: Qt.rgba(1, 1, 1, 0.045 + (0.07 - 0.045) * collapsedForm.hoverAmount)
+        }
+        Rectangle {
+            objectName: "cameraOutline"
+            anchors.fill: parent
+            radius: 14
+            color: "transparent"
+            border.width: 1
+            border.color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.13 + (0.32 - 0.13) * collapsedForm.hoverAmount)
+        }
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: 9
+            spacing: 4
+
+            DeckCardHeader {
+                width: parent.width
+                symbol: "video.fill"
+                title: "MIRROR"
+                tint: card.accent
+
+                CameraStatusBadge {
+                    objectName: "cameraBadge"
+                    text: card.statusText
+                    ready: card.ready
+                }
+            }
+
+            TapPulse {
+                id: strip
+                objectName: "cameraStrip"
+                width: parent.width
+                height: 52
+                Accessible.name: CameraCardLogic.stripName(card.camera, card.preview)
+                Accessible.description: CameraCardLogic.stripHint(card.camera, card.preview)
+                onTapped: card.stripClicked()
+
+                Rectangle {
+                    width: strip.width
+                    height: strip.height
+                    radius: 10
+                    color: Qt.rgba(0, 0, 0, 0.5)
+                    clip: true
+
+                    CameraPictureArea {
+                        objectName: "cameraCollapsedPicture"
+                        anchors.fill: parent
+                        // Only one form's picture runs the camera.
+                        picture: collapsedForm.visible ? card.picture : CameraCardLogic.Idle
+                        compact: true
+                        accent: card.accent
+                    }
+                }
+            }
+        }
+    }
+
+    // The expanded form: the picture, the gradient, and the header row with its control.
+    Rectangle {
+        id: expandedForm
+        objectName: "cameraExpanded"
+        anchors.fill: parent
+        visible: card.expanded
+        color: "black"
+        radius: 16
+        clip: true
+        Accessible.role: Accessible.Grouping
+        Accessible.name: CameraCardLogic.expandedName(card.camera)
+
+        CameraPictureArea {
+            objectName: "cameraExpandedPicture"
+            anchors.fill: parent
+            picture: expandedForm.visible ? card.picture : CameraCardLogic.Idle
+            compact: false
+            accent: card.accent
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.68) }
+                GradientStop { position: 0.5; color: "transparent" }
+                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.72) }
+            }
+        }
+        Row {
+            id: headerRow
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 10
+            spacing: 6
+
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "video.fill"
+                size: 8
+                color: "white"
+            }
+            Text {
+                id: mirrorTitle
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("MIRROR")
+                textFormat: Text.PlainText
+                color: "white"
+                font.family: "monospace"
+                font.pixelSize: 8
+                font.weight: Font.DemiBold
+            }
+            CameraStatusBadge {
+                anchors.verticalCenter: parent.verticalCenter
+                objectName: "cameraExpandedBadge"
+                text: card.statusText
+                ready: card.ready
+            }
+            Item {
+                width: Math.max(8, headerRow.width - x - control.width - headerRow.spacing)
+                height: 1
+            }
+            Item {
+                id: control
+                anchors.verticalCenter: parent.verticalCenter
+                readonly property int kind: CameraCardLogic.control(card.camera, card.preview)
+                width: kind === CameraCardLogic.NoControl ? 0 : kind === CameraCardLogic.AllowAccess ? allow.implicitWidth : 24
+                height: 24
+
+                PressScaleStyle {
+                    id: controlButton
+                    objectName: "cameraControl"
+                    anchors.fill: parent
+                    visible: control.kind === CameraCardLogic.Stop || control.kind === CameraCardLogic.Start
+                    pressed: controlArea.pressed && controlArea.containsMouse
+                    readonly property string label: control.kind === CameraCardLogic.Stop ? "Stop mirror and collapse" : "Start mirror preview"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: label
+                    Accessible.onPressAction: card.controlClicked()
+                    ToolTip.text: label
+                    ToolTip.visible: controlArea.containsMouse
+                    ToolTip.delay: 600
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 12
+                        color: Qt.rgba(1, 1, 1, 0.18)
+                    }
+                    Symbol {
+                        objectName: "cameraControlSymbol"
+                        anchors.centerIn: parent
+                        name: control.kind === CameraCardLogic.Stop ? "video.slash.fill" : "camera.viewfinder"
+                        size: 9
+                        font.bold: true
+                        color: "white"
+                    }
+                    MouseArea {
+                        id: controlArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: card.controlClicked()
+                    }
+                }
+                Item {
+                    id: allow
+                    objectName: "cameraAllowAccess"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: control.kind === CameraCardLogic.AllowAccess
+                    implicitWidth: allowRow.implicitWidth
+                    width: implicitWidth
+                    height: allowRow.implicitHeight
+                    Accessible.role: Accessible.Button
+                    Accessible.name: allowText.text
+                    Accessible.onPressAction: card.controlClicked()
+
+                    Row {
+                        id: allowRow
+                        spacing: 3
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "lock.open.fill"
+                            size: 8
+                            color: "white"
+                        }
+                        Text {
+                            id: allowText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Allow access")
+                            textFormat: Text.PlainText
+                            color: "white"
+                            font.pixelSize: 8
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: card.controlClicked()
+                    }
+                }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.12)
+        }
+    }
+}

@@ -1,0 +1,300 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+import Corvane.InformationEditorsTesting
+
+// The information modules' sections in the editor sheet, offscreen on free-standing feature
+// states: what each shows for its state, the actions and writes each hands to the model, and
+// a picture of each.
+Rectangle {
+    id: root
+
+    width: 700
+    height: 1200
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: featuresComponent
+        FeatureStates { }
+    }
+    Component {
+        id: sheetComponent
+        ModuleEditorSheet { }
+    }
+
+    TestCase {
+        name: "InformationEditorSections"
+        when: windowShown
+
+        function record(state, names) {
+            for (const name of names)
+                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
+        }
+
+        function makeSheet(module, features) {
+            root.requests = []
+            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
+            verify(sheet)
+            verify(sheet.section, module + " has its section")
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        function child(sheet, name) {
+            const found = findChild(sheet.section, name)
+            verify(found, name)
+            return found
+        }
+
+        // Types into a field as the user does, then presses Return.
+        function typeAndReturn(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            for (const c of text)
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+        }
+
+        function test_weather() {
+            const features = featuresComponent.createObject(root)
+            const weather = features.weatherEditor
+            const sheet = makeSheet("weather", features)
+            record(weather, ["switchCurrentLocation", "requestCurrentLocation", "openPrivacySettings",
+                             "changeWeatherUnits", "saveWeatherLocation"])
+            compare(child(sheet, "currentLocation").text, "Use current location")
+            verify(!child(sheet, "refreshLocation").visible)
+            verify(!child(sheet, "locationPlace").visible)
+            verify(!child(sheet, "locationStatus").visible)
+            verify(!child(sheet, "weatherNow").visible)
+            verify(!child(sheet, "weatherError").visible)
+            mouseClick(child(sheet, "currentLocation"))
+
+            weather.useCurrentLocation = true
+            compare(child(sheet, "currentLocation").text, "Using current location")
+            verify(child(sheet, "refreshLocation").visible)
+            verify(!child(sheet, "locationPlace").visible, "no place found yet")
+            weather.locationPlaceName = "Shah Alam"
+            verify(child(sheet, "locationPlace").visible)
+            mouseClick(child(sheet, "refreshLocation"))
+            weather.locationStatus = "Location unavailable."
+            verify(child(sheet, "locationStatus").visible)
+            verify(!child(sheet, "openLocationSettings").visible)
+            weather.locationStatus = "Location denied — allow in Settings."
+            verify(child(sheet, "openLocationSettings").visible)
+            mouseClick(child(sheet, "openLocationSettings"))
+
+            mouseClick(findChild(child(sheet, "units"), "segment1"))
+            const city = child(sheet, "cityField")
+            typeAndReturn(city, " Ipoh ")
+            compare(weather.weatherCity, " Ipoh ", "typing writes the city in memory")
+            mouseClick(child(sheet, "saveWeatherPlace"))
+            weather.weatherError = "Weather unavailable"
+            verify(child(sheet, "weatherError").visible)
+            compare(root.requests, ["switchCurrentLocation:true", "requestCurrentLocation",
+                                    "openPrivacySettings:Privacy_LocationServices", "changeWeatherUnits:true",
+                                    "saveWeatherLocation: Ipoh :"])
+        }
+
+        function test_football_data() {
+            return [{ tag: "league table", module: "leagueTable", rows: "standingRow" },
+                    { tag: "fixtures", module: "fixtures", rows: "fixtureRow" }]
+        }
+        function test_football(data) {
+            const features = featuresComponent.createObject(root)
+            const football = features.footballEditor
+            const sheet = makeSheet(data.module, features)
+            record(football, ["refreshFootball"])
+            compare(child(sheet, "footballEmpty").text, "Loading…")
+            football.footballError = "League data unavailable"
+            compare(child(sheet, "footballEmpty").text, "League data unavailable")
+            mouseClick(child(sheet, "refreshFootball"))
+            const picker = child(sheet, "leaguePicker")
+            compare(picker.currentText, "Premier League")
+            const before = football.footballLeague
+            picker.activated(2)
+            verify(football.footballLeague !== before, "the pick is written to the league")
+            compare(football.footballLeague, InformationEditorTexts.leagues()[2])
+            compare(root.requests, ["refreshFootball"])
+        }
+
+        function test_markets_data() {
+            return [
+                { tag: "stocks", module: "stocks", draft: "stockDraft", typed: " aapl.us", add: "addStock",
+                  remove: "removeStock", refresh: "refreshStocks", removed: "AAPL",
+                  setup: state => state.stockSymbols = ["AAPL"] },
+                { tag: "crypto", module: "crypto", draft: "cryptoDraft", typed: "Bitcoin ", add: "addCrypto",
+                  remove: "removeCrypto", refresh: "refreshCrypto", removed: "bitcoin",
+                  setup: state => state.cryptoIDs = ["bitcoin"] },
+                { tag: "currency", module: "currency", draft: "currencyDraft", typed: "eur", add: "addCurrencySymbol",
+                  remove: "removeCurrencySymbol", refresh: "refreshCurrency", removed: "EUR",
+                  setup: state => state.currencyRates = [InformationEditorFixtures.rate("EUR", 0.921)] },
+            ]
+        }
+        function test_markets(data) {
+            const features = featuresComponent.createObject(root)
+            const market = features.marketEditor
+            data.setup(market)
+            const sheet = makeSheet(data.module, features)
+            record(market, [data.add, data.remove, data.refresh])
+            const field = child(sheet, "addField")
+            const add = child(sheet, "addButton")
+            verify(!add.enabled)
+            // Blanks keep the button off, yet Return still hands them over and empties the field.
+            typeAndReturn(field, "  ")
+            compare(sheet.drafts[data.draft], "")
+            typeAndReturn(field, data.typed)
+            compare(sheet.drafts[data.draft], "")
+            compare(field.text, "")
+            sheet.drafts[data.draft] = "x"
+            verify(add.enabled)
+            mouseClick(add)
+            compare(sheet.drafts[data.draft], "")
+            mouseClick(child(sheet, "removeEntry"))
+            mouseClick(child(sheet, "refreshMarket"))
+            compare(root.requests, [data.add + ":  ", data.add + ":" + data.typed, data.add + ":x",
+                                    data.remove + ":" + data.removed, data.refresh])
+        }
+
+        function test_marketRows() {
+            const features = featuresComponent.createObject(root)
+            const market = features.marketEditor
+            market.stockSymbols = ["AAPL", "SPY"]
+            market.stockQuotes = [InformationEditorFixtures.stock("AAPL", 190.5)]
+            market.stockError = "Stock data unavailable"
+            const sheet = makeSheet("stocks", features)
+            const rows = findChild(sheet.section, "stockRows")
+            compare(rows.count, 2)
+            compare(findChild(rows.itemAt(0), "price").text, "$190.50")
+            verify(!findChild(rows.itemAt(1), "price").visible, "no price, no placeholder")
+            verify(child(sheet, "marketError").visible)
+
+            market.cryptoIDs = ["bitcoin"]
+            const coins = makeSheet("crypto", features)
+            compare(findChild(coins.section, "ticker").text, "BTC")
+            compare(findChild(coins.section, "coinID").text, "bitcoin")
+
+            market.currencyBase = "USD"
+            market.currencyRates = [InformationEditorFixtures.rate("EUR", 0.921)]
+            const currency = makeSheet("currency", features)
+            compare(findChild(currency.section, "rate").text, "1 USD = 0.9210")
+            market.currencyBase = "GBP"
+            compare(findChild(currency.section, "rate").text, "1 GBP = 0.9210")
+            findChild(currency.section, "basePicker").activated(InformationEditorTexts.baseCurrencies().indexOf("EUR"))
+            compare(market.currencyBase, "EUR")
+        }
+
+        function test_dictionary() {
+            const features = featuresComponent.createObject(root)
+            const dictionary = features.dictionaryEditor
+            const sheet = makeSheet("dictionary", features)
+            record(dictionary, ["chooseDictionaryFolder", "removeDictionary", "changeDictionaryDirection", "lookUp"])
+            verify(child(sheet, "noDictionary").visible)
+            verify(!child(sheet, "dictionaryFolder").visible)
+            verify(!child(sheet, "removeDictionary").enabled)
+            verify(!child(sheet, "direction").visible)
+            verify(!child(sheet, "lookUp").enabled)
+            typeAndReturn(child(sheet, "lookUpField"), "rumah")
+            compare(sheet.drafts.dictionaryDraft, "rumah", "the word stays in the field")
+            mouseClick(child(sheet, "lookUp"))
+            mouseClick(child(sheet, "chooseDictionary"))
+
+            dictionary.dictionaryInfo = InformationEditorFixtures.dictionary("Kamus", 12345, 678)
+            dictionary.dictionaryFolder = InformationEditorFixtures.folder("/home/u/.local/share/Corvane/Dictionaries/Kamus")
+            dictionary.dictionaryQuery = "rumah"
+            verify(!child(sheet, "noDictionary").visible)
+            compare(child(sheet, "dictionaryEntries").value, "12,345 · 678 forms")
+            compare(child(sheet, "folderPath").text, "/home/u/.local/share/Corvane/Dictionaries/Kamus")
+            verify(child(sheet, "noEntry").visible)
+            compare(child(sheet, "noEntry").text, "No entry for rumah.")
+            dictionary.dictionaryBuilding = true
+            verify(!child(sheet, "noEntry").visible)
+            verify(child(sheet, "building").visible)
+            verify(child(sheet, "direction").visible)
+            verify(!child(sheet, "reverseNote").visible)
+            // The picker has just appeared: clicked once it is laid out.
+            waitForRendering(sheet)
+            mouseClick(findChild(child(sheet, "direction"), "segment1"))
+            dictionary.dictionaryReversed = true
+            verify(child(sheet, "reverseNote").visible)
+            dictionary.dictionaryMessage = "Dictionary moved. Re-add it."
+            verify(child(sheet, "dictionaryMessage").visible)
+            mouseClick(child(sheet, "removeDictionary"))
+            compare(root.requests, ["lookUp:rumah", "lookUp:rumah", "chooseDictionaryFolder",
+                                    "changeDictionaryDirection:true", "removeDictionary"])
+        }
+
+        function test_camera_data() {
+            return [
+                { tag: "no camera", available: false, authorized: false, status: "No camera detected", asks: false },
+                { tag: "permission needed", available: true, authorized: false, status: "Permission needed", asks: true },
+                { tag: "ready", available: true, authorized: true, status: "Ready", asks: false },
+            ]
+        }
+        function test_camera(data) {
+            const features = featuresComponent.createObject(root)
+            const camera = features.cameraEditor
+            camera.camera = InformationEditorFixtures.camera(data.available, data.authorized)
+            const sheet = makeSheet("camera", features)
+            record(camera, ["requestCameraAccess", "openPrivacySettings"])
+            compare(child(sheet, "cameraStatus").value, data.status)
+            compare(child(sheet, "allowCamera").visible, data.asks)
+            if (data.asks)
+                mouseClick(child(sheet, "allowCamera"))
+            mouseClick(child(sheet, "cameraPrivacy"))
+            compare(root.requests, (data.asks ? ["requestCameraAccess"] : []).concat(["openPrivacySettings:Privacy_Camera"]))
+        }
+
+        function test_screenTime() {
+            const features = featuresComponent.createObject(root)
+            const screenTime = features.screenTimeEditor
+            screenTime.screenTime = InformationEditorFixtures.screenTime([["Editor", 7200], ["Mail", 5]], "Mail")
+            const sheet = makeSheet("screenTime", features)
+            record(screenTime, ["resetScreenTime"])
+            compare(child(sheet, "screenTimeToday").value, "2h 0m")
+            compare(child(sheet, "screenTimeNow").value, "Mail")
+            compare(child(sheet, "appsTracked").value, "2")
+            const rows = findChild(sheet.section, "appRows")
+            compare(rows.count, 2)
+            const track = findChild(rows.itemAt(0), "usageBar")
+            fuzzyCompare(findChild(rows.itemAt(0), "usageFill").width, track.width, 0.5)
+            fuzzyCompare(findChild(rows.itemAt(1), "usageFill").width, 4, 0.01)
+            mouseClick(child(sheet, "resetToday"))
+            compare(root.requests, ["resetScreenTime"])
+            screenTime.screenTime = InformationEditorFixtures.screenTime([], "")
+            compare(child(sheet, "screenTimeToday").value, "0m")
+            verify(!child(sheet, "appsTracked").visible)
+            verify(!child(sheet, "screenTimeNow").visible)
+            compare(rows.count, 0)
+        }
+
+        function test_picture() {
+            const features = featuresComponent.createObject(root)
+            features.weatherEditor.weather = InformationEditorFixtures.weather(12.4, 15.6, 4.5)
+            features.footballEditor.leagueTable = [InformationEditorFixtures.standing(1, "Arsenal", 17, 21, 40),
+                                                   InformationEditorFixtures.standing(2, "Chelsea", 17, 0, 35)]
+            features.marketEditor.stockQuotes = [InformationEditorFixtures.stock("AAPL", 190.5)]
+            features.dictionaryEditor.dictionaryInfo = InformationEditorFixtures.dictionary("Kamus", 12345, 678)
+            features.cameraEditor.camera = InformationEditorFixtures.camera(true, false)
+            features.screenTimeEditor.screenTime = InformationEditorFixtures.screenTime([["Editor", 7200], ["Mail", 1800]], "Mail")
+            for (const module of ["weather", "leagueTable", "fixtures", "stocks", "crypto", "currency", "dictionary",
+                                  "camera", "screenTime"]) {
+                const sheet = makeSheet(module, features)
+                const image = grabImage(sheet)
+                compare(image.width, 500)
+                verify(image.height > 150, module + " is taller than its frame")
+                image.save("/tmp/corvane-information-editor-" + module + ".png")
+                const colours = {}
+                for (let y = 0; y < image.height; y += 5) {
+                    for (let x = 0; x < image.width; x += 5)
+                        colours[image.pixel(x, y)] = true
+                }
+                verify(Object.keys(colours).length > 8, module + ": more than a flat fill")
+                verify(!colours["#000000"], module + ": no black holes in the light sheet")
+                sheet.destroy()
+            }
+        }
+    }
+}

@@ -1,0 +1,126 @@
+#include "ModelUnderTest.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Types `text` into the section field named `field`, through the section's feature state.
+void typeIntoEditorField(AppModel &model, const QString &field, const QString &text)
+{
+    FeatureStates *features = model.features();
+    if (field == u"jira"_s)
+        features->deliveryEditor()->typeJiraWorkspaceURL(text);
+    else if (field == u"feed"_s)
+        features->toolBandEditor()->typeRSSFeed(text);
+    else
+        features->analyticsEditor()->typeGAPropertyID(text);
+}
+
+} // namespace
+
+// The Jira site, the feed and the analytics property are stored at every keystroke but
+// refreshed only once the typing has paused, timed on the model's clock.
+class tst_DeliveryEditorDebounce : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refreshWaitsForThePause_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("keystrokes");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("refresh");
+        QTest::newRow("Jira site") << u"jira"_s
+                                   << QStringList{u"https://t"_s, u"https://te"_s, u"https://team.atlassian.net "_s}
+                                   << u"jiraWorkspaceURL"_s << u"https://team.atlassian.net"_s << u"refreshDelivery"_s;
+        QTest::newRow("feed") << u"feed"_s
+                              << QStringList{u"https://e"_s, u"https://ex"_s, u"https://example.org/feed"_s}
+                              << u"rssFeedURL"_s << u"https://example.org/feed"_s << u"refreshRSS"_s;
+        QTest::newRow("analytics property") << u"property"_s << QStringList{u"1"_s, u"12"_s, u"123"_s}
+                                            << u"gaPropertyID"_s << u"123"_s << u"refreshGoogleAnalytics"_s;
+    }
+
+    void refreshWaitsForThePause()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, keystrokes);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, refresh);
+        ModelUnderTest test;
+        AppModel &model = *test.model;
+        // The analytics refresh needs a key to sign with.
+        model.setGaServiceAccountEmail(u"reader@project.iam.gserviceaccount.com"_s);
+        test.settleAndForget();
+
+        for (const QString &text : keystrokes) {
+            typeIntoEditorField(model, field, text);
+            AsyncTestSupport::settle();
+            QCOMPARE(model.defaults().string(key).value_or(QString()), text.trimmed());
+            // Half a pause between keystrokes: nothing is fetched yet.
+            test.factory->manualClock.advance(AppModel::editRefreshDelay / 2);
+            AsyncTestSupport::settle();
+            QCOMPARE(test.count(refresh), 0);
+        }
+        QCOMPARE(model.defaults().string(key).value_or(QString()), stored);
+
+        test.factory->manualClock.advance(AppModel::editRefreshDelay / 2);
+        AsyncTestSupport::settle();
+        QCOMPARE(test.count(refresh), 1);
+        // The pause is over: nothing more comes.
+        test.factory->manualClock.advance(10 * AppModel::editRefreshDelay);
+        AsyncTestSupport::settle();
+        QCOMPARE(test.count(refresh), 1);
+    }
+
+    void refusedTextFetchesNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("refresh");
+        QTest::newRow("feed without a host") << u"feed"_s << u"https://"_s << u"rssFeedURL"_s << u"refreshRSS"_s;
+        QTest::newRow("measurement ID") << u"property"_s << u"G-12345"_s << u"gaPropertyID"_s
+                                        << u"refreshGoogleAnalytics"_s;
+    }
+
+    void refusedTextFetchesNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QFETCH(QString, refresh);
+        ModelUnderTest test;
+        AppModel &model = *test.model;
+        model.setGaServiceAccountEmail(u"reader@project.iam.gserviceaccount.com"_s);
+        test.settleAndForget();
+
+        typeIntoEditorField(model, field, text);
+        test.factory->manualClock.advance(10 * AppModel::editRefreshDelay);
+        AsyncTestSupport::settle();
+        QCOMPARE(test.count(refresh), 0);
+        QVERIFY(!model.defaults().contains(key));
+    }
+
+    void typingThePropertyPrefixSaysNothing()
+    {
+        ModelUnderTest test;
+        AppModel &model = *test.model;
+        test.settleAndForget();
+        for (const QString &text : {u"p"_s, u"prop"_s, u"properties/"_s})
+            model.features()->analyticsEditor()->typeGAPropertyID(text);
+        QCOMPARE(model.gaStatus(), std::nullopt);
+        model.features()->analyticsEditor()->typeGAPropertyID(u"properties/4242"_s);
+        QCOMPARE(model.gaPropertyID(), u"4242"_s);
+        QCOMPARE(model.gaStatus(), std::nullopt);
+    }
+};
+
+QTEST_MAIN(tst_DeliveryEditorDebounce)
+#include "tst_DeliveryEditorDebounce.moc"

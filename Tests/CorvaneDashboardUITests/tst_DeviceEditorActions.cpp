@@ -1,0 +1,203 @@
+#include "ModelUnderTest.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A write a section makes on the feature state it is handed.
+using DeviceEditorWrite = std::function<void(FeatureStates &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(DeviceEditorWrite)
+
+// What the system, device, file shelf, Qibla and keyboard lock sections change in the model,
+// through the feature states they are handed, on a real model over fakes with its settings.
+class tst_DeviceEditorActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settingsAreStoredAtOnce_data()
+    {
+        QTest::addColumn<DeviceEditorWrite>("write");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("24-hour time off") << DeviceEditorWrite([](FeatureStates &f) { f.deviceEditor()->setClockUses24Hour(false); })
+                                          << u"clockUses24Hour"_s << QVariant(false);
+        QTest::newRow("seconds on") << DeviceEditorWrite([](FeatureStates &f) { f.deviceEditor()->setClockShowsSeconds(true); })
+                                    << u"clockShowsSeconds"_s << QVariant(true);
+        QTest::newRow("UTC on") << DeviceEditorWrite([](FeatureStates &f) { f.deviceEditor()->setClockUsesUTC(true); })
+                                << u"clockUsesUTC"_s << QVariant(true);
+        QTest::newRow("memory as a percentage")
+            << DeviceEditorWrite([](FeatureStates &f) { f.deviceEditor()->setMemoryAsPercent(true); })
+            << u"memoryAsPercent"_s << QVariant(true);
+        QTest::newRow("lock for 30 seconds")
+            << DeviceEditorWrite([](FeatureStates &f) { f.keyboardLockEditor()->setKeyboardLockDuration(30); })
+            << u"keyboardLockDuration"_s << QVariant(30.0);
+        QTest::newRow("lock for 5 minutes")
+            << DeviceEditorWrite([](FeatureStates &f) { f.keyboardLockEditor()->setKeyboardLockDuration(300); })
+            << u"keyboardLockDuration"_s << QVariant(300.0);
+        QTest::newRow("shelf keeps 12") << DeviceEditorWrite([](FeatureStates &f) { f.shelfEditor()->setShelfLimit(12); })
+                                        << u"shelfLimit"_s << QVariant(qint64(12));
+        QTest::newRow("following the current location")
+            << DeviceEditorWrite([](FeatureStates &f) { f.qiblahEditor()->updateUseCurrentLocation(true); })
+            << u"useCurrentLocation"_s << QVariant(true);
+    }
+
+    void settingsAreStoredAtOnce()
+    {
+        QFETCH(DeviceEditorWrite, write);
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        ModelUnderTest test;
+        AppModel &model = *test.model;
+        QVERIFY(!model.defaults().contains(key));
+
+        write(*model.features());
+
+        QCOMPARE(model.defaults().value(key).value_or(QVariant()), stored);
+        QCOMPARE(model.property(key.toLatin1().constData()), stored);
+    }
+
+    void settingsPagesOpen_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("launch");
+        QTest::newRow("Bluetooth") << u"openBluetoothSettings"_s << QStringList{u"gnome-control-center"_s, u"bluetooth"_s};
+        QTest::newRow("battery") << u"openBatterySettings"_s << QStringList{u"gnome-control-center"_s, u"power"_s};
+    }
+
+    void settingsPagesOpen()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, launch);
+        ModelUnderTest test;
+        QVERIFY(QMetaObject::invokeMethod(test.model->features()->deviceEditor(), action.toLatin1().constData()));
+        QCOMPARE(test.factory->launches, QList<QStringList>{launch});
+    }
+
+    void homeFolderOpens()
+    {
+        ModelUnderTest test;
+        test.model->features()->deviceEditor()->openStorage();
+        QCOMPARE(test.factory->fileActions->opened, QList<QUrl>{QUrl::fromLocalFile(QDir::homePath())});
+    }
+
+    void memoryReadingFollowsTheDisplayChoice()
+    {
+        ModelUnderTest test;
+        AppModel &model = *test.model;
+        DeviceEditorState *device = model.features()->deviceEditor();
+        QCOMPARE(device->memoryText(), u"Unavailable"_s);
+        model.setAppMemory(512LL * 1024 * 1024);
+        QCOMPARE(device->memoryText(), u"512.0 MB"_s);
+
+        device->setMemoryAsPercent(true);
+
+        QVERIFY2(device->memoryText().endsWith(u'%'), qPrintable(device->memoryText()));
+        QCOMPARE(model.defaults().value(u"memoryAsPercent"_s).value_or(QVariant()), QVariant(true));
+    }
+
+    void clockPreviewFollowsTheSettings()
+    {
+        ModelUnderTest test;
+        DeviceEditorState *clock = test.model->features()->deviceEditor();
+        const QDateTime at(QDate(2026, 3, 11), QTime(21, 5, 9), Qt::UTC);
+        clock->setClockUsesUTC(true);
+        clock->setClockUses24Hour(true);
+        QCOMPARE(clock->clockText(at), u"21:05"_s);
+
+        clock->setClockShowsSeconds(true);
+        QCOMPARE(clock->clockText(at), u"21:05:09"_s);
+        QCOMPARE(test.model->defaults().value(u"clockShowsSeconds"_s).value_or(QVariant()), QVariant(true));
+        clock->setClockUses24Hour(false);
+        QCOMPARE(clock->clockText(at), u"9:05:09 PM"_s);
+    }
+
+    void lockLengthIsKeptWithinItsLimits()
+    {
+        ModelUnderTest test;
+        KeyboardLockEditorState *lock = test.model->features()->keyboardLockEditor();
+        lock->setKeyboardLockDuration(5000);
+        QCOMPARE(test.model->keyboardLockDuration(), 1800.0);
+        QCOMPARE(test.model->defaults().value(u"keyboardLockDuration"_s).value_or(QVariant()), QVariant(1800.0));
+    }
+
+    void lowerShelfLimitDropsTheOldestFiles()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QList<QUrl> files;
+        for (const QString &name : {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"d.txt"_s, u"e.txt"_s}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            files.append(QUrl::fromLocalFile(file.fileName()));
+        }
+        ModelUnderTest test;
+        AppModel &model = *test.model;
+        ShelfEditorState *shelf = model.features()->shelfEditor();
+        shelf->addShelfItems(files);
+        QCOMPARE(model.shelfItems().size(), 5);
+        QCOMPARE(model.shelfItems().first(), files.last());
+
+        shelf->setShelfLimit(3);
+
+        // Newest first: a, b leave; the files themselves stay.
+        QCOMPARE(model.shelfItems(), (QList<QUrl>{files[4], files[3], files[2]}));
+        QCOMPARE(shelf->shelfItems(), model.shelfItems());
+        QCOMPARE(model.defaults().value(u"shelfItems"_s).value_or(QVariant()).toStringList().size(), 3);
+        QVERIFY(QFile::exists(files[0].toLocalFile()));
+
+        // Dropped again, a file moves to the front; one gone from disk is not added.
+        shelf->addShelfItems({files[2], QUrl::fromLocalFile(folder.filePath(u"gone.txt"_s))});
+        QCOMPARE(model.shelfItems(), (QList<QUrl>{files[2], files[4], files[3]}));
+        shelf->removeShelfItem(files[4]);
+        shelf->clearShelf();
+        QVERIFY(model.shelfItems().isEmpty());
+        QVERIFY(model.defaults().value(u"shelfItems"_s).value_or(QVariant()).toStringList().isEmpty());
+    }
+
+    void followingTheCurrentLocation()
+    {
+        ModelUnderTest test;
+        AppModel &model = *test.model;
+        QiblahEditorState *qibla = model.features()->qiblahEditor();
+        model.setCurrentLatitude(3.139);
+        model.setCurrentLongitude(101.6869);
+        model.setLocationPlaceName(u"Kuala Lumpur"_s);
+        test.settleAndForget();
+
+        qibla->updateUseCurrentLocation(true);
+        QVERIFY(model.useCurrentLocation());
+        QVERIFY(!model.prayer());
+        QCOMPARE(test.count(u"requestCurrentLocation"_s), 1);
+        QCOMPARE(model.locationStatus(), std::optional<QString>(u"Locating…"_s));
+        QCOMPARE(qibla->locationStatus(), model.locationStatus());
+
+        // The same choice again changes nothing.
+        qibla->updateUseCurrentLocation(true);
+        QCOMPARE(test.count(u"requestCurrentLocation"_s), 1);
+
+        // Turned off: the last place stays, the request's sentence goes.
+        qibla->updateUseCurrentLocation(false);
+        QVERIFY(!model.useCurrentLocation());
+        QCOMPARE(model.defaults().value(u"useCurrentLocation"_s).value_or(QVariant()), QVariant(false));
+        QVERIFY(!model.locationStatus());
+        QCOMPARE(model.currentLatitude(), std::optional<double>(3.139));
+        QCOMPARE(model.locationPlaceName(), u"Kuala Lumpur"_s);
+        QVERIFY(model.qiblaBearing());
+    }
+};
+
+QTEST_MAIN(tst_DeviceEditorActions)
+#include "tst_DeviceEditorActions.moc"

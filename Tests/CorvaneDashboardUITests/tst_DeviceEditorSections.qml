@@ -1,0 +1,286 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The system, device, file shelf, Qibla and keyboard lock sections in the module editor sheet,
+// offscreen on free-standing feature states: what each control asks of its state, what each
+// state shows, and a picture of the sheets.
+Rectangle {
+    id: root
+
+    width: 700
+    height: 900
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: featuresComponent
+        FeatureStates { }
+    }
+    Component {
+        id: sheetComponent
+        ModuleEditorSheet { }
+    }
+
+    TestCase {
+        name: "DeviceEditorSections"
+        when: windowShown
+
+        function record(state, names) {
+            for (const name of names)
+                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
+        }
+
+        function makeFeatures() {
+            const features = featuresComponent.createObject(root)
+            record(features.deviceEditor, ["openBluetoothSettings", "openBatterySettings", "openStorage"])
+            record(features.shelfEditor, ["addShelfItems", "openShelfItem", "removeShelfItem", "clearShelf"])
+            record(features.qiblahEditor, ["updateUseCurrentLocation", "requestCurrentLocation"])
+            record(features.keyboardLockEditor, ["toggleKeyboardLock"])
+            return features
+        }
+
+        function makeSheet(module, features) {
+            root.requests = []
+            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
+            verify(sheet)
+            verify(sheet.section, module + " has its section")
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        function control(sheet, name) {
+            const item = findChild(sheet.section, name)
+            verify(item, name)
+            return item
+        }
+
+        // Each control, pressed, asks its state for exactly one change: a request to the model
+        // or a write of the setting it shows.
+        function test_controlWrites_data() {
+            return [
+                { tag: "battery settings", module: "battery", control: "batterySettingsButton",
+                  requests: ["openBatterySettings"] },
+                { tag: "home folder", module: "storage", control: "homeFolderButton", requests: ["openStorage"] },
+                { tag: "Bluetooth settings", module: "bluetooth", control: "bluetoothSettingsButton",
+                  requests: ["openBluetoothSettings"] },
+                { tag: "24-hour time off", module: "clock", control: "uses24Hour",
+                  state: "deviceEditor", key: "clockUses24Hour", value: false },
+                { tag: "seconds on", module: "clock", control: "showsSeconds",
+                  state: "deviceEditor", key: "clockShowsSeconds", value: true },
+                { tag: "UTC on", module: "clock", control: "usesUTC",
+                  state: "deviceEditor", key: "clockUsesUTC", value: true },
+                { tag: "memory as a percentage", module: "memory", control: "display/segment1",
+                  state: "deviceEditor", key: "memoryAsPercent", value: true },
+                { tag: "memory as a size", module: "memory", control: "display/segment0",
+                  state: "deviceEditor", key: "memoryAsPercent", value: false, before: true },
+                { tag: "lock for 30 seconds", module: "keyboardLock", control: "lockFor/segment0",
+                  state: "keyboardLockEditor", key: "keyboardLockDuration", value: 30 },
+                { tag: "lock for 5 minutes", module: "keyboardLock", control: "lockFor/segment3",
+                  state: "keyboardLockEditor", key: "keyboardLockDuration", value: 300 },
+                { tag: "lock now", module: "keyboardLock", control: "lockButton", requests: ["toggleKeyboardLock"] },
+                { tag: "use current location", module: "qiblah", control: "followButton",
+                  requests: ["updateUseCurrentLocation:true"] },
+                { tag: "stop using current location", module: "qiblah", control: "followButton", following: true,
+                  requests: ["updateUseCurrentLocation:false"] },
+                { tag: "refresh location", module: "qiblah", control: "refreshButton", following: true,
+                  requests: ["requestCurrentLocation"] },
+                { tag: "clear shelf", module: "fileShelf", control: "clearShelf", requests: ["clearShelf"] },
+                { tag: "open a file", module: "fileShelf", control: "openFile",
+                  requests: ["openShelfItem:file:///tmp/shelf/report.pdf"] },
+                { tag: "remove a file", module: "fileShelf", control: "removeFile",
+                  requests: ["removeShelfItem:file:///tmp/shelf/report.pdf"] },
+            ]
+        }
+        function test_controlWrites(data) {
+            const features = makeFeatures()
+            features.qiblahEditor.useCurrentLocation = data.following ?? false
+            features.shelfEditor.shelfItems = ["file:///tmp/shelf/report.pdf"]
+            if (data.key !== undefined)
+                features[data.state][data.key] = data.before ?? !data.value
+            const sheet = makeSheet(data.module, features)
+            const path = data.control.split("/")
+            let item = control(sheet, path[0])
+            if (path.length > 1)
+                item = findChild(item, path[1])
+            verify(item.enabled, data.control + " can be pressed")
+            mouseClick(item)
+            compare(root.requests, data.requests ?? [])
+            if (data.key !== undefined)
+                compare(features[data.state][data.key], data.value)
+        }
+
+        function test_clockPreviewFollowsItsSettings() {
+            const features = makeFeatures()
+            const clock = features.deviceEditor
+            clock.clockUses24Hour = true
+            clock.clockShowsSeconds = false
+            const sheet = makeSheet("clock", features)
+            const preview = control(sheet, "preview")
+            compare(preview.text.split(":").length, 2)
+            mouseClick(control(sheet, "showsSeconds"))
+            // Redrawn at once: hours, minutes and seconds.
+            compare(preview.text.split(":").length, 3)
+            mouseClick(control(sheet, "uses24Hour"))
+            verify(/ (AM|PM)$/.test(preview.text), preview.text)
+            verify(findChild(control(sheet, "date"), "rowValue").text !== "")
+        }
+
+        function test_memoryAndDevicesWithoutReadings() {
+            const features = makeFeatures()
+            const sheet = makeSheet("memory", features)
+            compare(findChild(control(sheet, "currentUsage"), "rowValue").text, "Unavailable")
+            compare(control(sheet, "display").selectedIndex, 0)
+            features.deviceEditor.appMemory = 512 * 1024 * 1024
+            compare(findChild(control(sheet, "currentUsage"), "rowValue").text, "512.0 MB")
+
+            const battery = makeSheet("battery", features)
+            compare(findChild(control(battery, "currentCharge"), "rowValue").text, "Unavailable")
+            const storage = makeSheet("storage", features)
+            compare(findChild(control(storage, "availableSpace"), "rowValue").text, "Unavailable")
+            const bluetooth = makeSheet("bluetooth", features)
+            verify(control(bluetooth, "noDevices").visible)
+            compare(findChild(bluetooth.section, "deviceRow"), null)
+            verify(control(bluetooth, "bluetoothSettingsButton").visible)
+        }
+
+        function test_qiblaStates_data() {
+            return [
+                { tag: "nothing stored, location off", rows: ["hint"], follow: "Use current location", refresh: false },
+                { tag: "locating", following: true, rows: ["status"], status: "Locating…",
+                  follow: "Using current location", refresh: true },
+                { tag: "the request's sentence", following: true, locationStatus: "Location access was denied.",
+                  rows: ["status"], status: "Location access was denied.", follow: "Using current location", refresh: true },
+                { tag: "a stored place", latitude: 3.139, longitude: 101.6869, place: "Kuala Lumpur",
+                  rows: ["qibla", "distance", "from"], follow: "Use current location", refresh: false },
+                { tag: "a stored place while following", following: true, latitude: 3.139, longitude: 101.6869,
+                  place: "", rows: ["qibla", "distance"], follow: "Using current location", refresh: true },
+            ]
+        }
+        function test_qiblaStates(data) {
+            const features = makeFeatures()
+            const qibla = features.qiblahEditor
+            qibla.useCurrentLocation = data.following ?? false
+            qibla.locationStatus = data.locationStatus
+            qibla.currentLatitude = data.latitude
+            qibla.currentLongitude = data.longitude
+            qibla.locationPlaceName = data.place ?? ""
+            const sheet = makeSheet("qiblah", features)
+            verify(control(sheet, "explanation").text.startsWith("Great-circle bearing"))
+            for (const row of ["qibla", "distance", "from", "status", "hint"])
+                compare(control(sheet, row).visible, data.rows.includes(row), row)
+            if (data.status !== undefined)
+                compare(findChild(control(sheet, "status"), "rowValue").text, data.status)
+            if (data.rows.includes("qibla")) {
+                compare(findChild(control(sheet, "qibla"), "rowValue").text, "292.5° WNW")
+                verify(/^[0-9,]+ km$/.test(findChild(control(sheet, "distance"), "rowValue").text))
+            }
+            if (data.rows.includes("from"))
+                compare(findChild(control(sheet, "from"), "rowValue").text, data.place)
+            compare(control(sheet, "followButton").text, data.follow)
+            compare(control(sheet, "refreshButton").enabled, data.refresh)
+        }
+
+        function test_keyboardLockStates_data() {
+            return [
+                { tag: "45 seconds selects nothing", duration: 45, selected: -1, status: "Ready" },
+                { tag: "60.7 seconds reads as a minute", duration: 60.7, selected: 1, status: "Ready" },
+                { tag: "locked, 65.9 seconds left", duration: 120, locked: true, remaining: 65.9, selected: 2,
+                  status: "Locked · 1:05 left" },
+                { tag: "locked, 9 seconds left", duration: 30, locked: true, remaining: 9, selected: 0,
+                  status: "Locked · 0:09 left" },
+                { tag: "the lock failed", duration: 60, selected: 1, status: "Ready",
+                  message: "Keyboard lock needs an X11 session. Log in to one, then try again." },
+            ]
+        }
+        function test_keyboardLockStates(data) {
+            const features = makeFeatures()
+            const lock = features.keyboardLockEditor
+            lock.keyboardLockDuration = data.duration
+            lock.isKeyboardLocked = data.locked ?? false
+            lock.keyboardLockRemaining = data.remaining ?? 0
+            lock.keyboardLockMessage = data.message
+            const sheet = makeSheet("keyboardLock", features)
+            compare(control(sheet, "lockFor").selectedIndex, data.selected)
+            compare(control(sheet, "lockFor").enabled, !data.locked)
+            compare(findChild(control(sheet, "status"), "rowValue").text, data.status)
+            compare(control(sheet, "lockButton").text, data.locked ? "Unlock keyboard" : "Lock keyboard now")
+            compare(control(sheet, "lockMessage").visible, data.message !== undefined)
+            if (data.message !== undefined) {
+                compare(control(sheet, "lockMessage").text, data.message)
+                compare(control(sheet, "lockMessage").color, Appearance.systemColor("orange", false))
+            }
+            // Only one thing a locked keyboard lets the user press here: the unlock.
+            if (data.locked) {
+                mouseClick(findChild(control(sheet, "lockFor"), "segment3"))
+                compare(lock.keyboardLockDuration, data.duration)
+            }
+        }
+
+        function test_shelf() {
+            const features = makeFeatures()
+            const shelf = features.shelfEditor
+            shelf.shelfLimit = 8
+            const sheet = makeSheet("fileShelf", features)
+            // Empty: the capacity and the drop zone, no rows, nothing to clear.
+            const stepper = control(sheet, "capacityStepper")
+            compare(stepper.textFromValue(stepper.value, stepper.locale), "8 files")
+            verify(control(sheet, "dropZone").height >= 90)
+            compare(findChild(sheet.section, "shelfRow"), null)
+            verify(!control(sheet, "clearShelf").enabled)
+            verify(control(sheet, "noSharing").visible)
+
+            const longName = "a-very-long-file-name-that-goes-on-and-on-well-past-the-width-of-the-sheet-itself.txt"
+            shelf.shelfItems = ["file:///tmp/shelf/" + longName, "file:///tmp/shelf/b.png"]
+            waitForRendering(sheet)
+            const opened = findChild(sheet.section, "openFile")
+            compare(opened.text, longName)
+            verify(opened.height < 40, "a long name stays on one line")
+            verify(control(sheet, "clearShelf").enabled)
+
+            // The stepper keeps to 3 ... 20 and hands the model the new limit.
+            stepper.increase()
+            stepper.valueModified()
+            compare(shelf.shelfLimit, 9)
+            shelf.shelfLimit = 20
+            stepper.increase()
+            compare(stepper.value, 20)
+            shelf.shelfLimit = 3
+            stepper.decrease()
+            compare(stepper.value, 3)
+
+            // Removing the last file: nothing to clear again.
+            shelf.shelfItems = []
+            verify(!control(sheet, "clearShelf").enabled)
+        }
+
+        function test_picture() {
+            const features = makeFeatures()
+            features.shelfEditor.shelfItems = ["file:///tmp/shelf/report.pdf", "file:///tmp/shelf/photo.png"]
+            features.qiblahEditor.currentLatitude = 3.139
+            features.qiblahEditor.currentLongitude = 101.6869
+            features.qiblahEditor.locationPlaceName = "Kuala Lumpur"
+            features.keyboardLockEditor.isKeyboardLocked = true
+            features.keyboardLockEditor.keyboardLockRemaining = 42
+            for (const module of ["battery", "storage", "bluetooth", "clock", "memory", "quickToggles", "fileShelf",
+                                  "qiblah", "keyboardLock"]) {
+                const sheet = makeSheet(module, features)
+                const image = grabImage(sheet)
+                compare(image.width, 500)
+                verify(image.height > 150, module + " is taller than its frame")
+                image.save("/tmp/corvane-device-editor-" + module + ".png")
+                const colours = {}
+                for (let y = 0; y < image.height; y += 4) {
+                    for (let x = 0; x < image.width; x += 4)
+                        colours[image.pixel(x, y)] = true
+                }
+                verify(Object.keys(colours).length > 8, module + ": more than a flat fill")
+                verify(!colours["#000000"], module + ": no black holes in the light sheet")
+                sheet.destroy()
+            }
+        }
+    }
+}

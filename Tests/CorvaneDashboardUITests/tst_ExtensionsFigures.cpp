@@ -1,0 +1,276 @@
+#include "CorvaneDashboardUI/Extensions/ExtensionsFigures.h"
+#include "CorvaneDashboardUI/Extensions/UpdateBannerFigures.h"
+#include "CorvaneSharedUI/Symbols/SymbolCatalog.h"
+
+#include <QtCore/QLocale>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<ModuleID> extensionsFiguresModules(const QStringList &raw)
+{
+    QList<ModuleID> modules;
+    for (const QString &text : raw)
+        modules.append(*fromRaw<ModuleID>(QStringView(text)));
+    return modules;
+}
+
+QStringList extensionsFiguresField(const QVariantList &rows, const QString &field)
+{
+    QStringList values;
+    for (const QVariant &row : rows)
+        values.append(row.toMap().value(field).toString());
+    return values;
+}
+
+} // namespace
+
+// What the Extensions page writes from its state: the installed rows and their actions, the
+// summary counts, the catalogue's groups and empty state; and the update banner's texts.
+class tst_ExtensionsFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void summaryCounts_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QStringList>("counts");
+
+        QTest::newRow("three visible of five installed, one of them a band")
+            << QStringList{u"clock"_s, u"lyrics"_s, u"notes"_s, u"weather"_s, u"todo"_s}
+            << QStringList{u"clock"_s, u"lyrics"_s, u"notes"_s} << QStringList{u"3"_s, u"5"_s, u"1"_s};
+        QTest::newRow("nothing installed") << QStringList() << QStringList() << QStringList{u"0"_s, u"0"_s, u"0"_s};
+        QTest::newRow("a hidden band counts as installed, not as a band")
+            << QStringList{u"clock"_s, u"lyrics"_s} << QStringList{u"clock"_s} << QStringList{u"1"_s, u"2"_s, u"0"_s};
+        QTest::newRow("a module listed twice counts once")
+            << QStringList{u"clock"_s, u"notes"_s, u"clock"_s} << QStringList{u"clock"_s, u"notes"_s}
+            << QStringList{u"2"_s, u"2"_s, u"0"_s};
+        QTest::newRow("a switched-on module that is not installed is not visible")
+            << QStringList{u"clock"_s} << QStringList{u"clock"_s, u"rss"_s} << QStringList{u"1"_s, u"1"_s, u"0"_s};
+    }
+
+    void summaryCounts()
+    {
+        QFETCH(QStringList, order);
+        QFETCH(QStringList, enabled);
+        QFETCH(QStringList, counts);
+        ExtensionsState state;
+        state.setModuleOrder(extensionsFiguresModules(order));
+        const QList<ModuleID> on = extensionsFiguresModules(enabled);
+        state.setEnabledModules(QSet<ModuleID>(on.cbegin(), on.cend()));
+        ExtensionsFigures figures;
+        figures.setState(&state);
+
+        const QVariantList tiles = figures.summaryTiles();
+        QCOMPARE(extensionsFiguresField(tiles, u"title"_s), (QStringList{u"VISIBLE"_s, u"INSTALLED"_s, u"BANDS"_s}));
+        QCOMPARE(extensionsFiguresField(tiles, u"value"_s), counts);
+    }
+
+    void installedRowsAndTheirActions_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QStringList>("upDisabled");
+        QTest::addColumn<QStringList>("downDisabled");
+        QTest::addColumn<QStringList>("removeDisabled");
+
+        QTest::newRow("three modules: the first cannot go up, the last not down")
+            << QStringList{u"clock"_s, u"notes"_s, u"weather"_s} << QStringList{u"true"_s, u"false"_s, u"false"_s}
+            << QStringList{u"false"_s, u"false"_s, u"true"_s} << QStringList{u"false"_s, u"false"_s, u"false"_s};
+        QTest::newRow("the only module can go nowhere and stays")
+            << QStringList{u"notes"_s} << QStringList{u"true"_s} << QStringList{u"true"_s} << QStringList{u"true"_s};
+        QTest::newRow("two modules")
+            << QStringList{u"notes"_s, u"clock"_s} << QStringList{u"true"_s, u"false"_s}
+            << QStringList{u"false"_s, u"true"_s} << QStringList{u"false"_s, u"false"_s};
+    }
+
+    void installedRowsAndTheirActions()
+    {
+        QFETCH(QStringList, order);
+        QFETCH(QStringList, upDisabled);
+        QFETCH(QStringList, downDisabled);
+        QFETCH(QStringList, removeDisabled);
+        ExtensionsState state;
+        state.setModuleOrder(extensionsFiguresModules(order));
+        ExtensionsFigures figures;
+        figures.setState(&state);
+
+        const QVariantList rows = figures.installedRows();
+        QCOMPARE(extensionsFiguresField(rows, u"module"_s), order);
+        QCOMPARE(extensionsFiguresField(rows, u"upDisabled"_s), upDisabled);
+        QCOMPARE(extensionsFiguresField(rows, u"downDisabled"_s), downDisabled);
+        QCOMPARE(extensionsFiguresField(rows, u"removeDisabled"_s), removeDisabled);
+    }
+
+    void aRowsTexts()
+    {
+        ExtensionsState state;
+        state.setModuleOrder({ModuleID::clock, ModuleID::notes});
+        state.setEnabledModules({ModuleID::clock});
+        ExtensionsFigures figures;
+        figures.setState(&state);
+
+        const QVariantList rows = figures.installedRows();
+        const QVariantMap shown = rows.at(0).toMap();
+        const QVariantMap hidden = rows.at(1).toMap();
+        QCOMPARE(shown.value(u"positionText"_s).toString(), QLocale().toString(1));
+        QCOMPARE(hidden.value(u"position"_s).toInt(), 2);
+        QCOMPARE(shown.value(u"status"_s).toString(), u"Active in notch"_s);
+        QCOMPARE(hidden.value(u"status"_s).toString(), u"Installed · hidden"_s);
+        QCOMPARE(hidden.value(u"visible"_s).toBool(), false);
+        QCOMPARE(hidden.value(u"group"_s).toString(), u"PRODUCTIVITY"_s);
+        QCOMPARE(hidden.value(u"switchLabel"_s).toString(), u"Show Notes"_s);
+        QCOMPARE(hidden.value(u"actionsTip"_s).toString(), u"Actions for Notes"_s);
+        QCOMPARE(hidden.value(u"description"_s).toString(), ModuleCatalog::description(ModuleID::notes));
+    }
+
+    void positionsFollowTheLocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        ExtensionsState state;
+        state.setModuleOrder({ModuleID::clock});
+        ExtensionsFigures figures;
+        figures.setState(&state);
+        const QString text = figures.installedRows().at(0).toMap().value(u"positionText"_s).toString();
+        QLocale::setDefault(before);
+        QCOMPARE(text, QLocale(QLocale::Arabic, QLocale::Egypt).toString(1));
+        QVERIFY(text != u"1"_s);
+    }
+
+    void catalogueGroups_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QStringList>("groups");
+
+        QStringList everything;
+        for (ModuleID module : ModuleCatalog::catalog())
+            everything.append(toRaw(module));
+        QTest::newRow("nothing installed: six groups in their fixed order")
+            << QStringList() << QStringList{u"System"_s, u"Daily"_s, u"Media"_s, u"Productivity"_s, u"Markets"_s, u"Utilities"_s};
+        QTest::newRow("everything installed: no group") << everything << QStringList();
+        QStringList allButNotes = everything;
+        allButNotes.removeAll(u"notes"_s);
+        QTest::newRow("one module left: its group alone") << allButNotes << QStringList{u"Productivity"_s};
+        QStringList noMarkets;
+        for (ModuleID module : ModuleCatalog::catalog()) {
+            if (ModuleCatalog::groupTitle(module) == u"Markets"_s)
+                noMarkets.append(toRaw(module));
+        }
+        QTest::newRow("a group whose modules are all installed is left out")
+            << noMarkets << QStringList{u"System"_s, u"Daily"_s, u"Media"_s, u"Productivity"_s, u"Utilities"_s};
+    }
+
+    void catalogueGroups()
+    {
+        QFETCH(QStringList, order);
+        QFETCH(QStringList, groups);
+        ExtensionsState state;
+        state.setModuleOrder(extensionsFiguresModules(order));
+        ExtensionsFigures figures;
+        figures.setState(&state);
+
+        const QVariantList made = figures.catalogueGroups();
+        QCOMPARE(extensionsFiguresField(made, u"title"_s), groups);
+        QCOMPARE(figures.allInstalled(), groups.isEmpty());
+        // Each offered module once, in catalogue order within its group, none installed.
+        qsizetype offered = 0;
+        for (const QVariant &group : made) {
+            const QVariantMap entry = group.toMap();
+            const QStringList modules = extensionsFiguresField(entry.value(u"cards"_s).toList(), u"module"_s);
+            QVERIFY(!modules.isEmpty());
+            ModuleID first = *fromRaw<ModuleID>(QStringView(modules.constFirst()));
+            QCOMPARE(entry.value(u"symbol"_s).toString(), ModuleCatalog::groupSymbol(first));
+            qsizetype last = -1;
+            for (const QString &module : modules) {
+                QVERIFY(!order.contains(module));
+                const qsizetype at = ModuleCatalog::catalog().indexOf(*fromRaw<ModuleID>(QStringView(module)));
+                QVERIFY(at > last);
+                last = at;
+            }
+            offered += modules.size();
+        }
+        QCOMPARE(offered, ModuleCatalog::catalog().size() - order.size());
+    }
+
+    void leagueCardShowsTheLogoAddress()
+    {
+        ExtensionsState state;
+        ExtensionsFigures figures;
+        figures.setState(&state);
+        const auto logoOf = [&figures](const QString &module) {
+            for (const QVariant &group : figures.catalogueGroups()) {
+                for (const QVariant &card : group.toMap().value(u"cards"_s).toList()) {
+                    if (card.toMap().value(u"module"_s) == module)
+                        return card.toMap().value(u"logo"_s).toString();
+                }
+            }
+            return u"missing"_s;
+        };
+        QCOMPARE(logoOf(u"leagueTable"_s), QString());
+        state.setFootballLeagueLogo(QUrl(u"http://127.0.0.1/logo.png"_s));
+        QCOMPARE(logoOf(u"leagueTable"_s), u"http://127.0.0.1/logo.png"_s);
+        QCOMPARE(logoOf(u"clock"_s), QString());
+    }
+
+    void everySymbolHasAGlyph()
+    {
+        ExtensionsState state;
+        state.setModuleOrder({ModuleID::clock});
+        ExtensionsFigures figures;
+        figures.setState(&state);
+        QStringList names = extensionsFiguresField(figures.summaryTiles(), u"symbol"_s);
+        names += extensionsFiguresField(figures.catalogueGroups(), u"symbol"_s);
+        for (ModuleID module : ModuleCatalog::catalog())
+            names.append(ModuleCatalog::symbol(module));
+        QStringList missing;
+        for (const QString &name : std::as_const(names)) {
+            if (!SymbolCatalog::codepoint(name))
+                missing.append(name);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
+    }
+
+    void columns_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("narrower than one column") << 100.0 << 230.0 << 1;
+        QTest::newRow("exactly two with their gap") << 472.0 << 230.0 << 2;
+        QTest::newRow("a point short of two") << 471.0 << 230.0 << 1;
+        QTest::newRow("a wide page") << 952.0 << 210.0 << 4;
+        QTest::newRow("no width yet") << 0.0 << 230.0 << 1;
+    }
+
+    void columns()
+    {
+        QFETCH(double, width);
+        QFETCH(double, minimum);
+        QFETCH(int, columns);
+        QCOMPARE(ExtensionsFigures::columns(width, minimum), columns);
+    }
+
+    void updateBannerTexts()
+    {
+        ExtensionsUpdateState state;
+        UpdateBannerFigures figures;
+        figures.setState(&state);
+        QVERIFY(!figures.shown());
+        AppUpdateInfo update;
+        update.latestVersion = u"2.4"_s;
+        update.releaseNotes = u"Faster cards."_s;
+        state.setAppUpdate(update);
+        QVERIFY(figures.shown());
+        QCOMPARE(figures.headline(), u"Corvane 2.4 is available"_s);
+        QCOMPARE(figures.notes(), u"Faster cards."_s);
+        state.setAppUpdate(std::nullopt);
+        QVERIFY(!figures.shown());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ExtensionsFigures)
+#include "tst_ExtensionsFigures.moc"

@@ -1,0 +1,117 @@
+#include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "ModelUnderTest.h"
+
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QUrl informationDashboardUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s);
+
+/// The first item below `item` named `name`.
+QQuickItem *informationItemNamed(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = informationItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The Dashboard on a model, with one module's editor sheet opened the way a card's gear does.
+struct InformationDashboard {
+    ModelUnderTest test;
+    DashboardNavigation navigation;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> made;
+    QQuickWindow window;
+    QQuickItem *sheet = nullptr;
+
+    explicit InformationDashboard(ModuleID module, const QString &raw)
+        : test([&](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {raw}); })
+    {
+        navigation.setModel(test.model.get());
+        QQmlComponent component(&engine, informationDashboardUrl);
+        made.reset(component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}}));
+        QVERIFY2(made, qPrintable(component.errorString()));
+        auto *view = qobject_cast<QQuickItem *>(made.get());
+        window.resize(1000, 900);
+        view->setParentItem(window.contentItem());
+        view->setSize(QSizeF(1000, 900));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        test.model->openModuleSettings(module);
+        auto *page = view->property("page").value<QObject *>();
+        QVERIFY(page);
+        QTRY_VERIFY(page->property("item").value<QQuickItem *>());
+        QQuickItem *extensions = page->property("item").value<QQuickItem *>();
+        QTRY_VERIFY(extensions->property("editorSheet").value<QQuickItem *>());
+        sheet = extensions->property("editorSheet").value<QQuickItem *>();
+        QTRY_VERIFY(sheet->property("section").value<QQuickItem *>());
+    }
+
+    [[nodiscard]] QQuickItem *item(const QString &name) const { return informationItemNamed(sheet, name); }
+};
+
+} // namespace
+
+// The information sections in the running Dashboard, on the model's own state.
+class tst_InformationEditorInDashboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theStocksSectionFollowsTheModel()
+    {
+        InformationDashboard dashboard(ModuleID::stocks, u"stocks"_s);
+        QVERIFY(dashboard.sheet);
+        AppModel &model = *dashboard.test.model;
+        model.setStockSymbols({u"NVDA"_s});
+        QTRY_VERIFY(dashboard.item(u"symbol"_s));
+        QCOMPARE(dashboard.item(u"symbol"_s)->property("text").toString(), u"NVDA"_s);
+
+        QMetaObject::invokeMethod(dashboard.item(u"removeEntry"_s), "clicked");
+
+        QTRY_VERIFY(model.stockSymbols().isEmpty());
+        QTRY_VERIFY(!dashboard.item(u"symbol"_s));
+    }
+
+    void resetTodayEmptiesScreenTimeAtOnce()
+    {
+        InformationDashboard dashboard(ModuleID::screenTime, u"screenTime"_s);
+        QVERIFY(dashboard.sheet);
+        AppModel &model = *dashboard.test.model;
+        ScreenTimeSnapshot day;
+        ScreenTimeApp editor;
+        editor.bundleID = u"editor"_s;
+        editor.name = u"Editor"_s;
+        editor.seconds = 7200;
+        day.apps = {editor};
+        day.totalSeconds = 7200;
+        model.setScreenTime(day);
+        QTRY_COMPARE(dashboard.item(u"screenTimeToday"_s)->property("value").toString(), u"2h 0m"_s);
+        QVERIFY(dashboard.item(u"appsTracked"_s)->isVisible());
+
+        QMetaObject::invokeMethod(dashboard.item(u"resetToday"_s), "clicked");
+
+        // No wait for the next sample: the section shows the emptied day straight away.
+        QCOMPARE(model.screenTime().totalSeconds, 0.0);
+        QTRY_COMPARE(dashboard.item(u"screenTimeToday"_s)->property("value").toString(), u"0m"_s);
+        QVERIFY(!dashboard.item(u"appsTracked"_s)->isVisible());
+        dashboard.window.grabWindow().save(u"/tmp/corvane-information-editor-in-dashboard.png"_s);
+    }
+};
+
+QTEST_MAIN(tst_InformationEditorInDashboard)
+#include "tst_InformationEditorInDashboard.moc"

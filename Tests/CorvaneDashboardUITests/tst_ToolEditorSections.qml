@@ -1,0 +1,261 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+
+// The tool, utility, Quran, calendar, analytics, AI usage and delivery sections in the module
+// editor sheet, offscreen on free-standing feature states: what each shows of its state, the
+// requests its controls make, and pictures of the sheets.
+Rectangle {
+    id: root
+
+    width: 700
+    height: 1100
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: featuresComponent
+        FeatureStates { }
+    }
+    Component {
+        id: sheetComponent
+        ModuleEditorSheet { }
+    }
+
+    TestCase {
+        name: "ToolEditorSections"
+        when: windowShown
+
+        // Every action of the states the sections are handed.
+        readonly property var actions: ({
+            toolBandEditor: ["runOCRFromClipboard", "runOCRFromFile", "runSpeedTest", "runImageConverterFromFile",
+                             "toggleAudioRecording", "refreshAudioRecordings", "openAirDropPicker", "typeRSSFeed",
+                             "refreshRSS", "openPrivacySettings"],
+            utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "startKeepAwake", "stopKeepAwake",
+                            "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "loadBigCalendar",
+                            "addCalendarSource", "chooseCalendarFile", "removeCalendarSource", "openPrivacySettings"],
+            quranEditor: ["chooseQuranTranslation", "chooseQuranReciter", "openQuranReader"],
+            analyticsEditor: ["typeGAPropertyID", "chooseGAServiceAccountKey", "loadGAServiceAccountIfNeeded",
+                              "disconnectGoogleAnalytics", "refreshGoogleAnalyticsNow"],
+            aiUsageEditor: ["refreshAIUsageNow"],
+            deliveryEditor: ["typeJiraWorkspaceURL", "openWebPage"],
+            moduleEditor: ["openPrivacySettings"]
+        })
+
+        function makeSheet(module, values) {
+            root.requests = []
+            const features = featuresComponent.createObject(root)
+            for (const state in values) {
+                for (const name in values[state])
+                    features[state][name] = values[state][name]
+            }
+            for (const state in actions) {
+                for (const name of actions[state])
+                    features[state][name + "Requested"].connect((...args) => root.requests.push(
+                        [name].concat(args.map(arg => String(arg))).join(":")))
+            }
+            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
+            verify(sheet)
+            verify(sheet.section, module + " has its section")
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // A control by its name, or by "box/name" when several share the name.
+        function child(sheet, path) {
+            let found = sheet.section
+            for (const name of path.split("/"))
+                found = findChild(found, name)
+            verify(found, path)
+            return found
+        }
+
+        function typeInto(field, keys) {
+            field.forceActiveFocus()
+            for (const key of keys)
+                keyClick(key)
+        }
+
+        // Each row: the module, the states' values, the controls pressed or typed into in order
+        // ("name" clicks, ["name", keys] types), and the requests that reach the states.
+        function test_writes_data() {
+            const day = new Date(Date.UTC(2030, 0, 2, 9, 30))
+            return [
+                { tag: "ocr", module: "ocr", values: {}, presses: ["scanClipboard", "chooseImage"],
+                  requests: ["runOCRFromClipboard", "runOCRFromFile"] },
+                { tag: "speed test", module: "speedtest", values: { toolBandEditor: { speedTestPhase: "done" } },
+                  presses: ["runSpeedTest"], requests: ["runSpeedTest"] },
+                { tag: "speed test running", module: "speedtest",
+                  values: { toolBandEditor: { speedTestPhase: "downloading" } }, presses: ["runSpeedTest"], requests: [] },
+                { tag: "image converter", module: "imageConverter", values: {}, presses: ["chooseImage"],
+                  requests: ["runImageConverterFromFile"] },
+                { tag: "voice memos", module: "audioRecorder", values: {},
+                  presses: ["recordButton", "refreshList", "microphoneSettings"],
+                  requests: ["toggleAudioRecording", "refreshAudioRecordings", "openPrivacySettings:Privacy_Microphone"] },
+                { tag: "voice memos recording", module: "audioRecorder",
+                  values: { toolBandEditor: { isRecordingAudio: true } }, presses: ["refreshList", "recordButton"],
+                  requests: ["toggleAudioRecording"] },
+                { tag: "airdrop", module: "airdrop", values: {}, presses: ["chooseFiles"], requests: ["openAirDropPicker"] },
+                { tag: "feed", module: "rss", values: { toolBandEditor: { rssFeedURL: "https://a.example" } },
+                  presses: [["feedField", [Qt.Key_Z]], "refreshFeed"],
+                  requests: ["typeRSSFeed:https://a.examplez", "refreshRSS"] },
+                { tag: "feed loading", module: "rss", values: { toolBandEditor: { rssBusy: true } },
+                  presses: ["refreshFeed"], requests: [] },
+                { tag: "clipboard history", module: "clipboardHistory", values: {}, presses: ["clearHistory"],
+                  requests: ["loadClipboardHistoryIfNeeded"] },
+                { tag: "keep awake", module: "keepAwake", values: {}, presses: ["oneHour", "twoHours", "untilOff"],
+                  requests: ["startKeepAwake:3600", "startKeepAwake:7200", "startKeepAwake:undefined"] },
+                { tag: "keep awake on", module: "keepAwake", values: { utilityEditor: { keepAwakeUntil: day } },
+                  presses: ["stopKeepAwake"], requests: ["stopKeepAwake"] },
+                { tag: "colour picker", module: "colorPicker", values: {}, presses: ["pickColor", "clearColors"],
+                  requests: ["loadPickedColorsIfNeeded", "pickColor"] },
+                { tag: "colour picker with colours", module: "colorPicker",
+                  values: { utilityEditor: { pickedColors: ["#FF0000"] } }, presses: ["clearColors"],
+                  requests: ["loadPickedColorsIfNeeded", "clearPickedColors"] },
+                { tag: "big calendar", module: "bigCalendar", values: {}, presses: ["refreshBigCalendar"],
+                  requests: ["loadBigCalendar"] },
+                { tag: "calendar", module: "calendar",
+                  values: { utilityEditor: { calendarSources: ["/home/me/team.ics"] } },
+                  presses: [["addressField", [Qt.Key_A]], "addAddress", "addFile", "removeSource",
+                            "calendarAccessButton"],
+                  requests: ["addCalendarSource:a", "chooseCalendarFile", "removeCalendarSource:/home/me/team.ics",
+                             "openPrivacySettings:Privacy_Calendars"] },
+                { tag: "quran", module: "quran", values: {},
+                  presses: ["openMushaf", "verseOfDay", ["translationPicker/pickerMenu", [Qt.Key_Down]],
+                            ["reciterPicker/pickerMenu", [Qt.Key_Down]]],
+                  requests: ["openQuranReader:false", "openQuranReader:true", "chooseQuranTranslation:en.sahih",
+                             "chooseQuranReciter:" + UtilityEditorTexts.quranReciters()[1]] },
+                { tag: "analytics", module: "googleAnalytics", values: {},
+                  presses: [["propertyField", [Qt.Key_1]], "keyButton", "refreshNow"],
+                  requests: ["loadGAServiceAccountIfNeeded", "typeGAPropertyID:1", "chooseGAServiceAccountKey"] },
+                { tag: "analytics connected", module: "googleAnalytics",
+                  values: { analyticsEditor: { gaPropertyID: "123", gaServiceAccountEmail: "r@p.iam.example" } },
+                  presses: ["disconnect", "refreshNow"],
+                  requests: ["loadGAServiceAccountIfNeeded", "disconnectGoogleAnalytics", "refreshGoogleAnalyticsNow"] },
+                { tag: "ai usage", module: "aiUsage", values: {}, presses: ["refreshBalances"],
+                  requests: ["refreshAIUsageNow"] },
+                { tag: "github", module: "github", values: {}, presses: ["pullRequests", "issues", "notifications"],
+                  requests: ["openWebPage:https://github.com/pulls", "openWebPage:https://github.com/issues",
+                             "openWebPage:https://github.com/notifications"] },
+                { tag: "gitlab on its own server", module: "gitlab",
+                  values: { deliveryEditor: { deliveryGitLabHost: "https://git.corp.example" } },
+                  presses: ["mergeRequests", "pipelines"],
+                  requests: ["openWebPage:https://git.corp.example/dashboard/merge_requests",
+                             "openWebPage:https://git.corp.example/dashboard/pipelines"] },
+                { tag: "jira without a site", module: "jira", values: {},
+                  presses: [["jiraField", [Qt.Key_X]], "openJira"],
+                  requests: ["typeJiraWorkspaceURL:x", "openWebPage:https://id.atlassian.com/"] },
+                { tag: "workflows", module: "workflows",
+                  values: { deliveryEditor: { jiraWorkspaceURL: "https://team.atlassian.net" } },
+                  presses: ["openJira", "gitHubBox/pullRequests", "gitLabBox/mergeRequests"],
+                  requests: ["openWebPage:https://team.atlassian.net", "openWebPage:https://github.com/pulls",
+                             "openWebPage:https://gitlab.com/dashboard/merge_requests"] },
+            ]
+        }
+        function test_writes(data) {
+            const sheet = makeSheet(data.module, data.values)
+            for (const press of data.presses) {
+                if (typeof press === "string") {
+                    const control = child(sheet, press)
+                    verify(control.visible, press + " is shown")
+                    mouseClick(control)
+                    continue
+                }
+                typeInto(child(sheet, press[0]), press[1])
+            }
+            compare(root.requests, data.requests)
+        }
+
+        // What a section shows of its state: the text of a child, or whether it is visible.
+        function test_shows_data() {
+            return [
+                { tag: "speed figures", module: "speedtest",
+                  values: { toolBandEditor: { speedTestPhase: "failed", speedTestDownloadMbps: 945.6, speedTestPingMs: 12.5 } },
+                  checks: [["download", "value", "946 Mbps"], ["ping", "value", "13 ms"], ["runSpeedTest", "text", "Run speed test"]] },
+                { tag: "speed idle", module: "speedtest", values: {},
+                  checks: [["download", "visible", false], ["ping", "visible", false]] },
+                { tag: "speed running", module: "speedtest", values: { toolBandEditor: { speedTestPhase: "uploading" } },
+                  checks: [["runSpeedTest", "text", "Testing…"], ["runSpeedTest", "enabled", false], ["upload", "visible", false]] },
+                { tag: "translation", module: "translate",
+                  values: { toolBandEditor: { translateSource: "auto", translateTarget: "de" } },
+                  checks: [["source", "value", "Auto-detect"], ["target", "value", "de"], ["lastResult", "visible", false]] },
+                { tag: "lossless format", module: "imageConverter",
+                  values: { toolBandEditor: { imageConverterFormat: "png" } },
+                  checks: [["format", "value", "PNG"], ["quality", "visible", false], ["lastSaved", "visible", false]] },
+                { tag: "lossy format", module: "imageConverter",
+                  values: { toolBandEditor: { imageConverterFormat: "jpeg", imageConverterQuality: 89.9 } },
+                  checks: [["quality", "value", "89%"]] },
+                { tag: "recording", module: "audioRecorder", values: { toolBandEditor: { isRecordingAudio: true } },
+                  checks: [["recordButton", "text", "Stop recording"], ["refreshList", "enabled", false]] },
+                { tag: "feed", module: "rss", values: { toolBandEditor: { rssFeedTitle: "" } },
+                  checks: [["feedTitle", "value", "—"], ["items", "value", "0"]] },
+                { tag: "empty history", module: "clipboardHistory", values: {},
+                  checks: [["savedItems", "value", "0"], ["clearHistory", "enabled", false]] },
+                { tag: "calendar refused", module: "bigCalendar", values: {},
+                  checks: [["deniedWarning", "visible", false], ["eventCount", "value", "0"]] },
+                { tag: "calendar problem", module: "calendar",
+                  values: { utilityEditor: { calendarSources: ["/home/me/team.ics"],
+                                             calendarProblems: ["team.ics: The file does not exist."] } },
+                  checks: [["sourceName", "text", "team.ics"], ["sourceProblem", "text", "The file does not exist."],
+                           ["noSources", "visible", false]] },
+                { tag: "no calendars added", module: "calendar", values: {}, checks: [["noSources", "visible", true]] },
+                { tag: "quran", module: "quran",
+                  values: { quranEditor: { quranSurahNumber: 2, quranAyahNumber: 255, quranBookmarks: ["1:1", "2:3"],
+                                           quranError: "Couldn't load the surah list — check your connection." } },
+                  checks: [["reading", "value", "Surah 2 2:255"], ["bookmarks", "value", "2"],
+                           ["quranError", "visible", true]] },
+                { tag: "analytics without key", module: "googleAnalytics", values: {},
+                  checks: [["keyButton", "text", "Choose key file…"], ["disconnect", "visible", false],
+                           ["grantViewer", "visible", false], ["refreshNow", "enabled", false], ["status", "visible", false]] },
+                { tag: "analytics with key", module: "googleAnalytics",
+                  values: { analyticsEditor: { gaPropertyID: "123", gaServiceAccountEmail: "r@p.iam.example",
+                                               gaStatus: "That isn't a GA4 property ID" } },
+                  checks: [["keyButton", "text", "Replace key file…"], ["accountEmail", "text", "r@p.iam.example"],
+                           ["refreshNow", "enabled", true], ["status", "visible", true]] },
+                { tag: "no usage", module: "aiUsage", values: {},
+                  checks: [["codexUnavailable", "visible", true], ["codexBlock", "visible", false],
+                           ["claudeBlock", "visible", false], ["noneDetected", "visible", true]] },
+                { tag: "gitlab", module: "gitlab", values: {},
+                  checks: [["pullRequests", "visible", false], ["mergeRequests", "visible", true],
+                           ["jiraField", "visible", false]] },
+                { tag: "jira", module: "jira", values: { deliveryEditor: { jiraWorkspaceURL: "https://team.atlassian.net" } },
+                  checks: [["jiraField", "text", "https://team.atlassian.net"], ["pullRequests", "visible", false],
+                           ["mergeRequests", "visible", false]] },
+            ]
+        }
+        function test_shows(data) {
+            const sheet = makeSheet(data.module, data.values)
+            for (const check of data.checks)
+                compare(child(sheet, check[0])[check[1]], check[2], check[0] + "." + check[1])
+        }
+
+        function test_pictures() {
+            const values = {
+                toolBandEditor: { speedTestPhase: "done", speedTestDownloadMbps: 312.4, speedTestUploadMbps: 48.2,
+                                  speedTestPingMs: 12.5 },
+                utilityEditor: { calendarSources: ["/home/me/team.ics", "webcal://cal.example/private/a.ics"],
+                                 calendarProblems: ["team.ics: The file does not exist."] },
+                analyticsEditor: { gaPropertyID: "123456789", gaServiceAccountEmail: "reader@project.iam.example" },
+                quranEditor: { quranSurahNumber: 2, quranAyahNumber: 255 },
+                deliveryEditor: {}
+            }
+            for (const module of ["speedtest", "calendar", "googleAnalytics", "quran", "aiUsage", "workflows", "jira",
+                                  "keepAwake", "rss"]) {
+                const sheet = makeSheet(module, values)
+                const image = grabImage(sheet)
+                compare(image.width, 500)
+                verify(image.height > 150, module + " is taller than its frame")
+                image.save("/tmp/corvane-editor-" + module + ".png")
+                const colours = {}
+                for (let y = 0; y < image.height; y += 4) {
+                    for (let x = 0; x < image.width; x += 4)
+                        colours[image.pixel(x, y)] = true
+                }
+                verify(Object.keys(colours).length > 8, module + ": more than a flat fill")
+                verify(!colours["#000000"], module + ": no black holes in the light sheet")
+            }
+        }
+    }
+}

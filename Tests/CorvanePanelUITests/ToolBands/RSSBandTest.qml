@@ -1,0 +1,138 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The feed band over states made here: the header's title, the first four items, "Load" and
+// the return key, the refresh on coming into view, and links opened only when they are web
+// addresses.
+Item {
+    id: root
+
+    width: 600
+    height: 240
+
+    property var calls: []
+
+    Component {
+        id: stateComponent
+        ToolBandFeedState {
+            onSetRSSFeedRequested: text => root.calls.push("set:" + text)
+            onRefreshRSSRequested: root.calls.push("refresh")
+            onOpenWebPageRequested: text => root.calls.push("open:" + text)
+        }
+    }
+    Component {
+        id: frameComponent
+        Rectangle {
+            property alias state: state
+            color: "black"
+            ToolBandFeedState { id: state }
+            RSSBand { anchors.fill: parent; feed: state }
+        }
+    }
+    Component { id: bandComponent; RSSBand {} }
+
+    ToolBandCheck {
+        name: "RSSBand"
+
+        function items(count) {
+            const rows = []
+            for (let i = 1; i <= count; ++i)
+                rows.push({ id: "item" + i, title: "Item " + i, link: "https://example.org/" + i, date: "2026-03-0" + Math.min(i, 9) + "T12:00:00Z" })
+            return toolFixtures.feedItems(rows)
+        }
+        function makeBand(fields) {
+            root.calls = []
+            const state = stateComponent.createObject(root, fields || {})
+            const band = createTemporaryObject(bandComponent, root, { feed: state, width: 560, height: 176 })
+            verify(band)
+            waitForRendering(band)
+            return band
+        }
+        function rows(band) {
+            return findChildren(band, "feedRow")
+        }
+
+        function test_comingIntoView_data() {
+            return [
+                { tag: "no items: one refresh", fields: { rssFeedURL: "https://a.example/feed" }, calls: ["refresh"] },
+                { tag: "items: no fetch", fields: { rssFeedURL: "https://a.example/feed", rssItems: items(2) }, calls: [] },
+            ]
+        }
+        function test_comingIntoView(data) {
+            const band = makeBand(data.fields)
+            compare(root.calls, data.calls)
+            compare(findChild(band, "feedField").text, "https://a.example/feed")
+        }
+
+        function test_rows_data() {
+            return [ { tag: "ten show four", count: 10, shown: 4 }, { tag: "two show two", count: 2, shown: 2 } ]
+        }
+        function test_rows(data) {
+            const band = makeBand({ rssItems: items(data.count), rssFeedTitle: "Example" })
+            const shown = rows(band)
+            compare(shown.length, data.shown)
+            compare(shown.map(row => row.modelData.title), ["Item 1", "Item 2", "Item 3", "Item 4"].slice(0, data.shown))
+            compare(shown[0].modelData.date, "Mar 1")
+            verify(!findChild(band, "feedStatus").visible)
+        }
+
+        function test_header_data() {
+            return [
+                { tag: "title", fields: { rssFeedTitle: "Hacker News", rssBusy: true }, title: "Hacker News" },
+                { tag: "loading", fields: { rssBusy: true }, title: "Loading…" },
+                { tag: "no feed", fields: {}, title: "No feed" },
+            ]
+        }
+        function test_header(data) {
+            const band = makeBand(data.fields)
+            compare(findChild(band, "feedTitle").text, data.title)
+            compare(findChild(band, "feedRefresh").enabled, !band.feed.rssBusy)
+            compare(findChild(band, "feedStatus").text, "Set a feed URL to begin.")
+        }
+
+        function test_loadAndReturn() {
+            const band = makeBand({ rssItems: items(1) })
+            const field = findChild(band, "feedField")
+            const load = findChild(band, "feedLoad")
+            mouseClick(field)
+            typeText("   ")
+            verify(!load.enabled)
+            keyClick(Qt.Key_Return)
+            compare(root.calls, ["set:   "])
+            typeText("example.org/rss")
+            verify(load.enabled)
+            mouseClick(load)
+            compare(root.calls, ["set:   ", "set:   example.org/rss"])
+        }
+
+        function test_linksOpenOnlyOnTheWeb() {
+            const band = makeBand({ rssItems: toolFixtures.feedItems([
+                { id: "a", title: "Web", link: "https://example.org/a" },
+                { id: "b", title: "File", link: "file:///etc/passwd" },
+                { id: "c", title: "Mail", link: "mailto:someone@example.org" },
+                { id: "d", title: "None" },
+            ]) })
+            for (const row of rows(band))
+                mouseClick(row)
+            compare(root.calls, ["open:https://example.org/a"])
+        }
+
+        function test_screenshots_data() {
+            return [
+                { tag: "items", file: "feed-items", withItems: true },
+                { tag: "status", file: "feed-status", withItems: false },
+            ]
+        }
+        function test_screenshots(data) {
+            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 176 })
+            if (data.withItems) {
+                frame.state.rssFeedTitle = "Example News"
+                frame.state.rssItems = items(5)
+            }
+            checkScreenshot(frame, data.file)
+        }
+    }
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The speed test band over states made here: the read-outs and the gauge per phase, Run and
+// Stop, and the gauge's drawing (needle and arc) at known values.
+Item {
+    id: root
+
+    width: 600
+    height: 200
+
+    property var calls: []
+
+    Component {
+        id: stateComponent
+        ToolBandSpeedTestState {
+            onRunSpeedTestRequested: root.calls.push("run")
+            onStopSpeedTestRequested: root.calls.push("stop")
+        }
+    }
+    Component {
+        id: frameComponent
+        Rectangle {
+            property alias state: state
+            color: "black"
+            ToolBandSpeedTestState { id: state }
+            SpeedTestBand { anchors.fill: parent; speedTest: state }
+        }
+    }
+    Component { id: bandComponent; SpeedTestBand {} }
+    Component {
+        id: gaugeComponent
+        Rectangle {
+            property alias gauge: gauge
+            color: "black"
+            SpeedTestGaugeItem { id: gauge; anchors.fill: parent; accent: "cyan" }
+        }
+    }
+
+    ToolBandCheck {
+        name: "SpeedTestBand"
+
+        function makeBand(fields) {
+            const state = stateComponent.createObject(root, fields || {})
+            const band = createTemporaryObject(bandComponent, root, { speedTest: state, width: 560, height: 150 })
+            verify(band)
+            waitForRendering(band)
+            root.calls = []
+            return band
+        }
+        function text(band, name) {
+            return findChild(band, name).text
+        }
+        function metricValue(band, name) {
+            return findChild(findChild(band, name), "metricValue").text
+        }
+
+        function test_readOuts_data() {
+            return [
+                { tag: "before any run", fields: {}, button: "Run", down: "0.0", up: "0.0", ping: "PING  –", phase: "READY",
+                  gauge: "–", label: "DOWN · Mbps" },
+                { tag: "downloading", fields: { speedTestPhase: "downloading", speedTestDownloadMbps: 9.4, speedTestPingMs: 23.5 },
+                  button: "Stop", down: "9.4", up: "0.0", ping: "PING  24 ms", phase: "DOWNLOADING", gauge: "9.4",
+                  label: "DOWN · Mbps" },
+                { tag: "uploading", fields: { speedTestPhase: "uploading", speedTestDownloadMbps: 312.3, speedTestUploadMbps: 12.3,
+                                              speedTestPingMs: 8 },
+                  button: "Stop", down: "312", up: "12", ping: "PING  8 ms", phase: "UPLOADING", gauge: "12", label: "UP · Mbps" },
+                { tag: "done", fields: { speedTestPhase: "done", speedTestDownloadMbps: 95, speedTestUploadMbps: 20 },
+                  button: "Run", down: "95", up: "20", ping: "PING  –", phase: "COMPLETE", gauge: "95", label: "DOWN · Mbps" },
+                { tag: "failed", fields: { speedTestPhase: "failed", speedTestStatus: "Speed test failed." },
+                  button: "Run", down: "0.0", up: "0.0", ping: "PING  –", phase: "RETRY", gauge: "–", label: "DOWN · Mbps" },
+                { tag: "locating", fields: { speedTestPhase: "locating" }, button: "Stop", down: "0.0", up: "0.0",
+                  ping: "PING  –", phase: "LOCATING", gauge: "–", label: "DOWN · Mbps" },
+            ]
+        }
+        function test_readOuts(data) {
+            const band = makeBand(data.fields)
+            compare(findChild(band, "speedRun").text, data.button)
+            compare(metricValue(band, "speedDownload"), data.down)
+            compare(metricValue(band, "speedUpload"), data.up)
+            compare(text(band, "speedPing"), data.ping)
+            compare(text(band, "speedPhase"), data.phase)
+            compare(text(band, "speedGaugeValue"), data.gauge)
+            compare(text(band, "speedGaugeLabel"), data.label)
+            compare(text(band, "speedStatus"), band.speedTest.speedTestStatus)
+        }
+
+        function test_buttonStopsOnlyWhileRunning_data() {
+            return ["idle", "locating", "downloading", "uploading", "done", "failed"].map(phase => ({
+                tag: phase, phase: phase, call: ["locating", "downloading", "uploading"].includes(phase) ? "stop" : "run"
+            }))
+        }
+        function test_buttonStopsOnlyWhileRunning(data) {
+            const band = makeBand({ speedTestPhase: data.phase })
+            mouseClick(findChild(band, "speedRun"))
+            compare(root.calls, [data.call])
+        }
+
+        function test_serverShownOnlyWhenKnown() {
+            const band = makeBand()
+            verify(!findChild(band, "speedServer").visible)
+            band.speedTest.speedTestServer = "ndt-mlab1-sin01"
+            verify(findChild(band, "speedServer").visible)
+            compare(text(band, "speedServer"), "ndt-mlab1-sin01")
+        }
+
+        // The needle's tip, 20 points from the centre of a 70-point gauge, lies where the value
+        // puts it: left of centre when empty, straight up at half scale, right when full.
+        function test_gaugeNeedle_data() {
+            return [
+                { tag: "empty", fraction: 0, angle: -117 },
+                { tag: "half", fraction: 0.5, angle: 0 },
+                { tag: "full", fraction: 1, angle: 117 },
+            ]
+        }
+        function test_gaugeNeedle(data) {
+            const frame = createTemporaryObject(gaugeComponent, root, { width: 70, height: 70 })
+            frame.gauge.fraction = data.fraction
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            const radians = data.angle * Math.PI / 180
+            const x = Math.round(35 + 20 * Math.sin(radians))
+            const y = Math.round(35 - 20 * Math.cos(radians))
+            const pixel = image.pixel(x, y)
+            verify(pixel.r + pixel.g + pixel.b > 1.2, "needle at " + x + "," + y + ": " + pixel)
+            // The opposite side of the dial holds no needle.
+            const ox = Math.round(35 - 20 * Math.sin(radians))
+            const oy = Math.round(35 + 20 * Math.cos(radians))
+            const other = image.pixel(ox, oy)
+            verify(other.r + other.g + other.b < 1.2, "nothing at " + ox + "," + oy + ": " + other)
+        }
+
+        function test_screenshots_data() {
+            return [
+                { tag: "ready", file: "speedtest-ready", fields: {} },
+                { tag: "downloading", file: "speedtest-downloading",
+                  fields: { speedTestPhase: "downloading", speedTestDownloadMbps: 250, speedTestPingMs: 14.2,
+                            speedTestServer: "ndt-mlab1-sin01", speedTestStatus: "Measuring download…" } },
+            ]
+        }
+        function test_screenshots(data) {
+            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 150 })
+            for (const key in data.fields)
+                frame.state[key] = data.fields[key]
+            // The needle springs to its place before the picture is taken.
+            const gauge = findChild(frame, "speedGauge")
+            tryVerify(() => Math.abs(gauge.fraction - (data.fields.speedTestDownloadMbps ?? 0) / 500) < 0.002, 5000)
+            checkScreenshot(frame, data.file)
+        }
+    }
+}
