@@ -16,7 +16,9 @@
 #include "CorvanePanelUI/Screens/ScreenCoordinates.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
+#include "CorvanePanelUI/Windows/NotchGlowPanel.h"
 #include "CorvanePanelUI/Windows/NotchPanel.h"
+#include "CorvanePanelUI/Windows/NotchShoulderPanel.h"
 #include "CorvanePanelUI/Windows/PanelWindowSystem.h"
 #include "CorvanePanelUI/Windows/TopPinnedContainer.h"
 

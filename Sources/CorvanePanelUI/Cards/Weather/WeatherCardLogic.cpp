@@ -21,7 +21,7 @@ std::optional<WeatherSnapshot> snapshot(const QVariant &weather)
     return std::nullopt;
 }
 
-QString tr(const char *text)
+QString weatherCardText(const char *text)
 {
     return QCoreApplication::translate("WeatherCard", text);
 }
