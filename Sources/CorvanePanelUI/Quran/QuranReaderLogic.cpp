@@ -125,13 +125,13 @@ QString QuranReaderLogic::reciterValue(int index)
     return reciterChoices().value(index).value;
 }
 
-QVariantList QuranReaderLogic::bookmarkEntries(const QStringList &titles)
+QVariantList QuranReaderLogic::bookmarkEntries(const QuranViewState *quranView, const QStringList &keys)
 {
-    if (titles.isEmpty())
+    if (!quranView || keys.isEmpty())
         return {QVariantMap{{u"title"_s, tr("No bookmarks yet")}, {u"enabled"_s, false}}};
     QVariantList entries;
-    for (const QString &title : titles)
-        entries.append(QVariantMap{{u"title"_s, title}});
+    for (const QString &key : keys)
+        entries.append(QVariantMap{{u"title"_s, quranView->quranBookmarkTitle(key)}});
     return entries;
 }
 

@@ -122,8 +122,8 @@ Item {
 
         function test_picture() {
             const card = makeCard({ quranSurahNumber: 36, quranSurahName: "Ya-Sin", quranAyahNumber: 5,
-                                    quranArabic: "\u0628",
-                                    quranPage: prayerFixtures.quranAyahs(83, 3, 83, 440, 3706) })
+                                    quranArabic: "\u0628" })
+            card.quranView.quranPage = prayerFixtures.quranAyahs(83, 3, 83, 440, 3706)
             waitForRendering(card)
             const image = grabImage(card)
             if (screenshotDirectory !== "")

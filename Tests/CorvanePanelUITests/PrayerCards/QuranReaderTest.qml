@@ -74,7 +74,11 @@ Item {
                            quranPage: prayerFixtures.quranAyahs(40, 12, 40, 2, 8) }
             for (const key in values)
                 base[key] = values[key]
+            // A list of value types is assigned, not handed in as an initial property.
+            const ayahs = base.quranPage
+            delete base.quranPage
             const quranState = stateComponent.createObject(root, base)
+            quranState.quranPage = ayahs
             root.calls = []
             const reader = createTemporaryObject(readerComponent, root, { quranView: quranState })
             verify(reader)

@@ -140,8 +140,7 @@ Item {
                     ChoiceMenu {
                         id: bookmarksMenu
                         objectName: "quranBookmarksMenu"
-                        entries: QuranReaderLogic.bookmarkEntries(reader.quranView.quranBookmarks.map(
-                                                                      key => reader.quranView.quranBookmarkTitle(key)))
+                        entries: QuranReaderLogic.bookmarkEntries(reader.quranView, reader.quranView.quranBookmarks)
                         onChosen: index => reader.quranView.openQuranBookmark(reader.quranView.quranBookmarks[index])
                     }
                 }

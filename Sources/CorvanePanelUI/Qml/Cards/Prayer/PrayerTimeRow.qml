@@ -16,6 +16,8 @@ Item {
     readonly property font rowFont: Qt.font({ family: "monospace", pixelSize: 8,
                                               weight: prayer.isNext ? Font.Bold : Font.Medium })
 
+    readonly property string adhanLabel: qsTr("Adhan on")
+
     height: 12
 
     Row {
@@ -50,7 +52,7 @@ Item {
             size: 7
             color: row.foreground
             Accessible.ignored: false
-            Accessible.name: qsTr("Adhan on")
+            Accessible.name: row.adhanLabel
         }
     }
 
