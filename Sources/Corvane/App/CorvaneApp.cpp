@@ -1,5 +1,6 @@
 #include "CorvaneApp.h"
 
+#include "FileDialogPanel.h"
 #include "RendererChoice.h"
 #include "SingleInstance.h"
 
@@ -7,6 +8,7 @@
 #include "CorvaneCore/State/PlatformAppModelFactory.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Events/LogindSessionSource.h"
+#include "CorvaneServices/Tools/ImageConverterService.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
@@ -39,6 +41,8 @@ CorvaneApp::CorvaneApp(SingleInstance &instance, QObject *parent)
     , m_delegate(m_shell, m_shell, m_panels, m_screens, m_deferredDashboard, m_session.get())
     , m_tray(m_menus)
 {
+    // Every file picker of the model and the views goes through this one runner.
+    ImageConverterService::setPanelRunner(&FileDialogPanel::run);
     connect(&m_menus, &ShellMenuModel::quitRequested, this, &CorvaneApp::quit);
     connect(&instance, &SingleInstance::launched, this, [this](const ForwardedLaunch &launch) {
         if (launch.urls.isEmpty())
@@ -48,7 +52,10 @@ CorvaneApp::CorvaneApp(SingleInstance &instance, QObject *parent)
     });
 }
 
-CorvaneApp::~CorvaneApp() = default;
+CorvaneApp::~CorvaneApp()
+{
+    ImageConverterService::setPanelRunner({});
+}
 
 void CorvaneApp::launch(const QList<QUrl> &links, const QByteArray &startupId)
 {

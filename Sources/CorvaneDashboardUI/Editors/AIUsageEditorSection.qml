@@ -15,7 +15,8 @@ ColumnLayout {
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
-    // Read again whenever the meters or their history change.
+    // Read again whenever the meters or their history change; the linter has no type for them.
+    // qmllint disable type
     readonly property bool hasCodex: {
         aiUsageEditor.aiUsage
         return AIUsageEditorTexts.hasCodex(aiUsageEditor)
@@ -41,6 +42,7 @@ ColumnLayout {
         aiUsageEditor.aiUsage
         return AIUsageEditorTexts.detectedRows(aiUsageEditor)
     }
+    // qmllint enable type
 
     spacing: 10
 

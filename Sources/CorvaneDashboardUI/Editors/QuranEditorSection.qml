@@ -23,8 +23,10 @@ ColumnLayout {
     UtilityEditorPicker {
         objectName: "translationPicker"
         label: qsTr("Translation")
+        // qmllint disable type
         values: UtilityEditorTexts.quranTranslations()
-        titles: values.map(value => UtilityEditorTexts.quranTranslationTitle(value))
+        titles: UtilityEditorTexts.quranTranslationTitles()
+        // qmllint enable type
         selection: section.quranEditor.quranTranslationEdition
         dark: section.dark
         Layout.fillWidth: true
@@ -33,8 +35,10 @@ ColumnLayout {
     UtilityEditorPicker {
         objectName: "reciterPicker"
         label: qsTr("Reciter")
+        // qmllint disable type
         values: UtilityEditorTexts.quranReciters()
-        titles: values.map(value => UtilityEditorTexts.quranReciterTitle(value))
+        titles: UtilityEditorTexts.quranReciterTitles()
+        // qmllint enable type
         selection: section.quranEditor.quranReciter
         dark: section.dark
         Layout.fillWidth: true

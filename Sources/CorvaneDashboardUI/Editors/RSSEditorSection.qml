@@ -39,10 +39,12 @@ ColumnLayout {
     EditorValueRow {
         objectName: "items"
         label: qsTr("Items")
+        // qmllint disable type
         value: {
             section.toolBandEditor.rssItems
             return String(ToolBandEditorTexts.feedItemCount(section.toolBandEditor))
         }
+        // qmllint enable type
         dark: section.dark
         Layout.fillWidth: true
     }

@@ -23,6 +23,15 @@ QStringList utilityRawValues()
 }
 
 template <typename Enum>
+QStringList utilityTitles()
+{
+    QStringList titles;
+    for (const auto &row : EnumTable<Enum>::entries)
+        titles.append(title(row.value));
+    return titles;
+}
+
+template <typename Enum>
 QString utilityTitleOf(const QString &raw)
 {
     const std::optional<Enum> known = fromRaw<Enum>(raw);
@@ -48,6 +57,11 @@ QStringList UtilityEditorTexts::quranTranslations()
     return utilityRawValues<QuranTranslation>();
 }
 
+QStringList UtilityEditorTexts::quranTranslationTitles()
+{
+    return utilityTitles<QuranTranslation>();
+}
+
 QString UtilityEditorTexts::quranTranslationTitle(const QString &edition)
 {
     return utilityTitleOf<QuranTranslation>(edition);
@@ -56,6 +70,11 @@ QString UtilityEditorTexts::quranTranslationTitle(const QString &edition)
 QStringList UtilityEditorTexts::quranReciters()
 {
     return utilityRawValues<QuranReciter>();
+}
+
+QStringList UtilityEditorTexts::quranReciterTitles()
+{
+    return utilityTitles<QuranReciter>();
 }
 
 QString UtilityEditorTexts::quranReciterTitle(const QString &reciter)

@@ -23,8 +23,12 @@ public:
 
     /// The translation editions' raw values, in the picker's order, and one edition's title.
     Q_INVOKABLE [[nodiscard]] static QStringList quranTranslations();
+    /// The translations' titles, in the order of quranTranslations().
+    Q_INVOKABLE [[nodiscard]] static QStringList quranTranslationTitles();
     Q_INVOKABLE [[nodiscard]] static QString quranTranslationTitle(const QString &edition);
     Q_INVOKABLE [[nodiscard]] static QStringList quranReciters();
+    /// The reciters' titles, in the order of quranReciters().
+    Q_INVOKABLE [[nodiscard]] static QStringList quranReciterTitles();
     Q_INVOKABLE [[nodiscard]] static QString quranReciterTitle(const QString &reciter);
     /// The selected ayah's title ("Al-Baqara 2:255", "Surah 2:255" before the surah list has
     /// come), then, once the surah's ayahs are loaded, " · 38% through".

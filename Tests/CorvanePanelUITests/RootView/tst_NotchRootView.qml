@@ -124,7 +124,8 @@ Item {
 
         function test_outlineOpacity() {
             const outline = findChild(view, "outline")
-            compare(outline.opacity, 0.16)
+            model.shoulderWidth = 0
+            compare(outline.opacity, 0.16, "drawn when there are no shoulders")
             model.shoulderWidth = 12
             compare(outline.opacity, 0, "invisible beside the shoulders")
             view.isHovering = true
