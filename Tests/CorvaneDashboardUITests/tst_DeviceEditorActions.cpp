@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("shelf keeps 12") << DeviceEditorWrite([](FeatureStates &f) { f.shelfEditor()->setShelfLimit(12); })
                                         << u"shelfLimit"_s << QVariant(qint64(12));
         QTest::newRow("following the current location")
-            << DeviceEditorWrite([](FeatureStates &f) { f.qiblahEditor()->updateUseCurrentLocation(true); })
+            << DeviceEditorWrite([](FeatureStates &f) { f.qiblahEditor()->switchCurrentLocation(true); })
             << u"useCurrentLocation"_s << QVariant(true);
     }
 
@@ -177,7 +177,7 @@ private slots:
         model.setLocationPlaceName(u"Kuala Lumpur"_s);
         test.settleAndForget();
 
-        qibla->updateUseCurrentLocation(true);
+        qibla->switchCurrentLocation(true);
         QVERIFY(model.useCurrentLocation());
         QVERIFY(!model.prayer());
         QCOMPARE(test.count(u"requestCurrentLocation"_s), 1);
@@ -185,11 +185,11 @@ private slots:
         QCOMPARE(qibla->locationStatus(), model.locationStatus());
 
         // The same choice again changes nothing.
-        qibla->updateUseCurrentLocation(true);
+        qibla->switchCurrentLocation(true);
         QCOMPARE(test.count(u"requestCurrentLocation"_s), 1);
 
         // Turned off: the last place stays, the request's sentence goes.
-        qibla->updateUseCurrentLocation(false);
+        qibla->switchCurrentLocation(false);
         QVERIFY(!model.useCurrentLocation());
         QCOMPARE(model.defaults().value(u"useCurrentLocation"_s).value_or(QVariant()), QVariant(false));
         QVERIFY(!model.locationStatus());

@@ -38,7 +38,7 @@ Rectangle {
             const features = featuresComponent.createObject(root)
             record(features.deviceEditor, ["openBluetoothSettings", "openBatterySettings", "openStorage"])
             record(features.shelfEditor, ["addShelfItems", "openShelfItem", "removeShelfItem", "clearShelf"])
-            record(features.qiblahEditor, ["updateUseCurrentLocation", "requestCurrentLocation"])
+            record(features.qiblahEditor, ["switchCurrentLocation", "requestCurrentLocation"])
             record(features.keyboardLockEditor, ["toggleKeyboardLock"])
             return features
         }
@@ -83,9 +83,9 @@ Rectangle {
                   state: "keyboardLockEditor", key: "keyboardLockDuration", value: 300 },
                 { tag: "lock now", module: "keyboardLock", control: "lockButton", requests: ["toggleKeyboardLock"] },
                 { tag: "use current location", module: "qiblah", control: "followButton",
-                  requests: ["updateUseCurrentLocation:true"] },
+                  requests: ["switchCurrentLocation:true"] },
                 { tag: "stop using current location", module: "qiblah", control: "followButton", following: true,
-                  requests: ["updateUseCurrentLocation:false"] },
+                  requests: ["switchCurrentLocation:false"] },
                 { tag: "refresh location", module: "qiblah", control: "refreshButton", following: true,
                   requests: ["requestCurrentLocation"] },
                 { tag: "clear shelf", module: "fileShelf", control: "clearShelf", requests: ["clearShelf"] },

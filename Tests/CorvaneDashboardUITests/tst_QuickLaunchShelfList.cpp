@@ -131,6 +131,45 @@ private slots:
         state.setQuickLaunchApps({});
         QTRY_COMPARE(detailsByApp(list).size(), 0);
     }
+
+    // "Add application…" asks the model for a desktop entry while a place is free.
+    void addApplicationWhileAPlaceIsFree_data()
+    {
+        QTest::addColumn<int>("pinned");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("three of four") << 3 << true;
+        QTest::newRow("four of four") << 4 << false;
+    }
+
+    void addApplicationWhileAPlaceIsFree()
+    {
+        QFETCH(int, pinned);
+        QFETCH(bool, enabled);
+        QuickLaunchEditorState state;
+        QList<QuickLaunchApp> apps;
+        for (int i = 0; i < pinned; ++i)
+            apps.append({u"App %1"_s.arg(i), u"org.example.App%1"_s.arg(i)});
+        state.setQuickLaunchApps(apps);
+        QSignalSpy asked(&state, &QuickLaunchEditorState::chooseQuickLaunchApplicationRequested);
+
+        QQmlEngine engine;
+        QQmlComponent draftsComponent(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/ModuleEditorDrafts.qml"_s));
+        std::unique_ptr<QObject> drafts(draftsComponent.create());
+        QVERIFY2(drafts, qPrintable(draftsComponent.errorString()));
+        QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/QuickLaunchEditorSection.qml"_s));
+        std::unique_ptr<QObject> made(component.createWithInitialProperties(
+            {{u"quickLaunchEditor"_s, QVariant::fromValue(&state)}, {u"drafts"_s, QVariant::fromValue(drafts.get())}}));
+        QVERIFY2(made, qPrintable(component.errorString()));
+        const QList<QQuickItem *> buttons = itemsNamed(qobject_cast<QQuickItem *>(made.get()), u"addApplication"_s);
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->property("text").toString(), u"Add application\u2026"_s);
+        QCOMPARE(buttons.first()->isEnabled(), enabled);
+
+        if (enabled) {
+            QMetaObject::invokeMethod(buttons.first(), "clicked");
+            QCOMPARE(asked.count(), 1);
+        }
+    }
 };
 
 QTEST_MAIN(tst_QuickLaunchShelfList)

@@ -1,8 +1,7 @@
-// Values over the stored location (whether access was refused, and the direction and distance
-// to the Kaaba), and the choice to follow the current location.
+// Read-only values over the stored location: whether access was refused, and the direction
+// and distance to the Kaaba.
 #include "AppModel.h"
 
-#include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Location/LocationService.h"
 #include "CorvaneServices/Prayer/Qibla.h"
 
@@ -33,23 +32,4 @@ std::optional<double> AppModel::qiblaDistanceKilometres() const
     if (!currentLatitude() || !currentLongitude())
         return std::nullopt;
     return Qibla::distanceKilometres(*currentLatitude(), *currentLongitude());
-}
-
-void AppModel::updateUseCurrentLocation(bool on)
-{
-    trace("updateUseCurrentLocation"_L1);
-    if (on == useCurrentLocation())
-        return;
-    setUseCurrentLocation(on);
-    defaults().set(u"useCurrentLocation"_s, on);
-    // Times of the other place must not show as this one's.
-    setPrayer(std::nullopt);
-    setPrayerUpdatedAt(std::nullopt);
-    if (on) {
-        requestCurrentLocation();
-        return;
-    }
-    setLocationStatus(std::nullopt);
-    refreshPrayer();
-    refreshWeather();
 }

@@ -1,5 +1,5 @@
-// The weather section's own model operations: the place mode shared with prayer times, the
-// typed weather place and the temperature unit.
+// The weather section's own model operations: the place mode shared with prayer times and
+// the Qibla, the typed weather place and the temperature unit.
 #include "AppModel.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"

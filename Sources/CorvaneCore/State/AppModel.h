@@ -387,11 +387,6 @@ public:
     [[nodiscard]] std::optional<double> qiblaBearing() const;
     [[nodiscard]] std::optional<QString> qiblaDisplay() const;
     [[nodiscard]] std::optional<double> qiblaDistanceKilometres() const;
-    /// Follows the current location or stops following it: stores the choice, forgets the
-    /// shown prayer times, then asks for the location, or, when turned off, clears the
-    /// location sentence and refreshes prayer times and weather from the city. The stored
-    /// coordinates stay. Nothing happens when the choice is unchanged.
-    Q_INVOKABLE void updateUseCurrentLocation(bool on);
     /// Refused, with a sentence in settingsMessage, when the search shortcut has the combination.
     Q_INVOKABLE void setNotchToggleShortcut(const KeyCombo &combo);
     /// Refused, with a sentence in settingsMessage, when the toggle shortcut has the combination.
@@ -649,8 +644,10 @@ public:
     Q_INVOKABLE void chooseQuickLaunchApplication();
     /// Appends the application unless four are pinned or it is pinned already.
     Q_INVOKABLE void addQuickLaunch(const QuickLaunchApp &app);
-    /// Switches prayer times and weather between the current location and the saved places;
-    /// the same value does nothing.
+    /// Follows the current location or stops following it (prayer times, weather and the
+    /// Qibla): stores the choice, forgets the shown prayer times, then asks for the location,
+    /// or, when turned off, clears the location sentence and refreshes prayer times and
+    /// weather from the saved place. The stored coordinates stay; the same value does nothing.
     Q_INVOKABLE void switchCurrentLocation(bool on);
     /// Stores the trimmed weather place (empty texts too) and refreshes the weather.
     Q_INVOKABLE void saveWeatherLocation(const QString &city, const QString &country);

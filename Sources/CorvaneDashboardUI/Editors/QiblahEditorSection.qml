@@ -85,7 +85,7 @@ ColumnLayout {
         text: section.following ? qsTr("Using current location") : qsTr("Use current location")
         symbol: "location.fill"
         dark: section.dark
-        onClicked: section.qiblahEditor.updateUseCurrentLocation(!section.following)
+        onClicked: section.qiblahEditor.switchCurrentLocation(!section.following)
     }
     EditorButton {
         objectName: "refreshButton"

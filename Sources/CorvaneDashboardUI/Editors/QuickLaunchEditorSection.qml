@@ -4,8 +4,8 @@ import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// The quick-launch shelf's section: how many of its four places are taken and the pinned
-// applications.
+// The quick-launch shelf's section: how many of its four places are taken, the pinned
+// applications, and pinning another while a place is free.
 ColumnLayout {
     id: section
 
@@ -28,5 +28,13 @@ ColumnLayout {
         quickLaunchEditor: section.quickLaunchEditor
         dark: section.dark
         Layout.fillWidth: true
+    }
+    EditorButton {
+        objectName: "addApplication"
+        text: qsTr("Add application\u2026")
+        symbol: "app.badge"
+        enabled: section.quickLaunchEditor.quickLaunchApps.length < section.capacity
+        dark: section.dark
+        onClicked: section.quickLaunchEditor.chooseQuickLaunchApplication()
     }
 }

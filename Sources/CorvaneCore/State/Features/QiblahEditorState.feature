@@ -8,5 +8,5 @@ locationPlaceName
 useCurrentLocation
 locationStatus
 
-@action updateUseCurrentLocation(bool on)
+@action switchCurrentLocation(bool on)
 @action requestCurrentLocation()
