@@ -13,6 +13,8 @@
 
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <memory>
@@ -59,6 +61,18 @@ struct PanelOnModel {
 
     [[nodiscard]] bool expanded() const { return controller.panelState().isExpanded(); }
 
+    /// Expands the panel with the pointer resting on it, as a hover leaves it; true once its
+    /// window is on screen.
+    [[nodiscard]] bool expandUnderPointer()
+    {
+        screens.pointer = QPointF(756, 950);
+        controller.setExpanded(true);
+        return QTest::qWaitForWindowExposed(&controller.panel());
+    }
+
+    /// The text of the item named `name` in the panel's view, or empty text when there is none.
+    [[nodiscard]] QString textOf(const QString &name);
+
     FakeAppModelFactory *factory;
     AppModel model;
     AppModelShell shell;
@@ -81,6 +95,12 @@ inline QQuickItem *findItemNamed(QQuickItem *root, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+inline QString PanelOnModel::textOf(const QString &name)
+{
+    const QQuickItem *item = findItemNamed(controller.rootView(), name);
+    return item ? item->property("text").toString() : QString();
 }
 
 /// A change a test row makes to the model, and a step it takes on the panel.

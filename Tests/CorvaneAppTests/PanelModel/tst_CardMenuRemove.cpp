@@ -78,10 +78,8 @@ void tst_CardMenuRemove::removedCardStaysRemovedAfterRestart()
         QVERIFY(!cards.isEmpty());
         removed = cards.first();
         // The pointer rests on the open panel, where the user clicks.
-        panel.screens.pointer = QPointF(756, 950);
-        panel.controller.setExpanded(true);
+        QVERIFY(panel.expandUnderPointer());
         QQuickWindow &window = panel.controller.panel();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QQuickItem *cell = nullptr;
         QTRY_VERIFY((cell = findItemNamed(panel.controller.rootView(), u"cell_"_s + toRaw(removed)))

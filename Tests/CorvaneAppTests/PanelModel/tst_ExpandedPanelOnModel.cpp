@@ -38,10 +38,7 @@ void tst_ExpandedPanelOnModel::theExpandedPanelReadsAndDrivesTheModel()
 
     static_cast<void>(panel.model.refreshMedia());
     QTRY_COMPARE(panel.model.media().title, u"Song"_s);
-    panel.screens.pointer = QPointF(756, 950);
-    panel.controller.setExpanded(true);
-    QQuickWindow &window = panel.controller.panel();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(panel.expandUnderPointer());
 
     QQuickItem *root = panel.controller.rootView();
     QQuickItem *header = nullptr;
@@ -72,9 +69,7 @@ void tst_ExpandedPanelOnModel::theDecksBandAndFacesReadAndDriveTheModel()
     });
     QVERIFY(panel.controller.rootView()->property("deckTarget").value<DeckLayoutTarget *>());
     panel.model.setAvailableStorage(qint64(5'000'000'000));
-    panel.screens.pointer = QPointF(756, 950);
-    panel.controller.setExpanded(true);
-    QVERIFY(QTest::qWaitForWindowExposed(&panel.controller.panel()));
+    QVERIFY(panel.expandUnderPointer());
     MediaSnapshot track;
     track.source = PlayerSource::spotify;
     track.title = u"Song"_s;

@@ -61,9 +61,7 @@ private slots:
         QTRY_VERIFY(!findItemNamed(view, u"card-notes"_s));
 
         // The deck in the open panel draws the new card.
-        panel.screens.pointer = QPointF(756, 950);
-        panel.controller.setExpanded(true);
-        QVERIFY(QTest::qWaitForWindowExposed(&panel.controller.panel()));
+        QVERIFY(panel.expandUnderPointer());
         QQuickItem *cell = nullptr;
         QTRY_VERIFY((cell = findItemNamed(panel.controller.rootView(), u"cell_notes"_s)) && cell->isVisible()
                     && cell->width() > 0);

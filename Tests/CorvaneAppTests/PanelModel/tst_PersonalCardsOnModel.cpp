@@ -45,23 +45,17 @@ void tst_PersonalCardsOnModel::theCardsShowTheModelsData()
     model.setCurrencyRates({CurrencyRate{.symbol = u"MYR"_s, .rate = 4.5}, CurrencyRate{.symbol = u"EUR"_s, .rate = 0.9}});
     model.setLeagueTable({LeagueRow{.position = 1, .team = u"Rovers"_s, .abbr = u"ROV"_s, .played = 3, .points = 9}});
 
-    panel.screens.pointer = QPointF(756, 950);
-    panel.controller.setExpanded(true);
+    QVERIFY(panel.expandUnderPointer());
     QQuickWindow &window = panel.controller.panel();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QQuickItem *root = panel.controller.rootView();
 
-    const auto textOf = [root](const QString &name) {
-        QQuickItem *item = findItemNamed(root, name);
-        return item ? item->property("text").toString() : QString();
-    };
-    QTRY_COMPARE(textOf(u"taskTitle"_s), u"Water the plants"_s);
-    QTRY_COMPARE(textOf(u"noteText"_s), u"Call the plumber"_s);
-    QTRY_COMPARE(textOf(u"bookTitle"_s), u"Dune"_s);
-    QTRY_COMPARE(textOf(u"pageText"_s), u"150 of 600"_s);
-    QTRY_COMPARE(textOf(u"rateLine"_s), u"1 USD = 4.500 MYR · ECB live rate"_s);
-    QTRY_COMPARE(textOf(u"abbr"_s), u"ROV"_s);
-    QTRY_COMPARE(textOf(u"leagueLabel"_s), u"PL TABLE"_s);
+    QTRY_COMPARE(panel.textOf(u"taskTitle"_s), u"Water the plants"_s);
+    QTRY_COMPARE(panel.textOf(u"noteText"_s), u"Call the plumber"_s);
+    QTRY_COMPARE(panel.textOf(u"bookTitle"_s), u"Dune"_s);
+    QTRY_COMPARE(panel.textOf(u"pageText"_s), u"150 of 600"_s);
+    QTRY_COMPARE(panel.textOf(u"rateLine"_s), u"1 USD = 4.500 MYR · ECB live rate"_s);
+    QTRY_COMPARE(panel.textOf(u"abbr"_s), u"ROV"_s);
+    QTRY_COMPARE(panel.textOf(u"leagueLabel"_s), u"PL TABLE"_s);
     QVERIFY(!findItemNamed(root, u"placeholderTitle"_s));
 
     // The fixtures card has no matches yet and no fetch time: the loading line.

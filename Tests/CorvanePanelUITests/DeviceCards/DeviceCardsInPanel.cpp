@@ -52,28 +52,21 @@ private Q_SLOTS:
         model.setQuickLaunchApps({{u"Nowhere"_s, u"com.corvane.test.Nowhere"_s}});
         model.refreshSystem();
 
-        panel.screens.pointer = QPointF(756, 950);
-        panel.controller.setExpanded(true);
-        QQuickWindow &window = panel.controller.panel();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(panel.expandUnderPointer());
         QQuickItem *root = panel.controller.rootView();
 
-        const auto textOf = [root](const QString &name) {
-            QQuickItem *item = findItemNamed(root, name);
-            return item ? item->property("text").toString() : QString();
-        };
-        QTRY_COMPARE(textOf(u"screenTimeTotal"_s), u"1h 30m"_s);
-        QTRY_COMPARE(textOf(u"screenTimeNow"_s), u"Now: Terminal"_s);
-        QTRY_COMPARE(textOf(u"quickLaunchName"_s), u"Nowhere"_s);
-        QTRY_COMPARE(textOf(u"bluetoothOnlineText"_s), u"1 online"_s);
-        QTRY_COMPARE(textOf(u"bluetoothBatteryText"_s), u"64%"_s);
-        QTRY_COMPARE(textOf(u"cameraStatusText"_s), u"NO CAMERA"_s);
+        QTRY_COMPARE(panel.textOf(u"screenTimeTotal"_s), u"1h 30m"_s);
+        QTRY_COMPARE(panel.textOf(u"screenTimeNow"_s), u"Now: Terminal"_s);
+        QTRY_COMPARE(panel.textOf(u"quickLaunchName"_s), u"Nowhere"_s);
+        QTRY_COMPARE(panel.textOf(u"bluetoothOnlineText"_s), u"1 online"_s);
+        QTRY_COMPARE(panel.textOf(u"bluetoothBatteryText"_s), u"64%"_s);
+        QTRY_COMPARE(panel.textOf(u"cameraStatusText"_s), u"NO CAMERA"_s);
         QVERIFY(!findItemNamed(root, u"placeholderTitle"_s));
 
         // The model's next readings reach the cards.
         panel.factory->sampler->cameraReading = CameraSnapshot{.available = true, .authorized = true, .inUse = false};
         model.refreshSystem();
-        QTRY_COMPARE(textOf(u"cameraStatusText"_s), u"READY"_s);
+        QTRY_COMPARE(panel.textOf(u"cameraStatusText"_s), u"READY"_s);
     }
 };
 
