@@ -102,11 +102,5 @@ QCoro::Task<void> AppModel::refreshAIUsage()
 
 std::optional<AIUsageSnapshot> AppModel::lowestAIBalance() const
 {
-    std::optional<AIUsageSnapshot> lowest;
-    for (const AIUsageSnapshot &snapshot : aiUsage()) {
-        // Strictly lower only, so the earlier of two equal meters stays.
-        if (snapshot.remaining && (!lowest || *snapshot.remaining < *lowest->remaining))
-            lowest = snapshot;
-    }
-    return lowest;
+    return AIUsageSnapshot::lowestBalance(aiUsage());
 }

@@ -268,13 +268,13 @@ void AppModel::refreshGoogleAnalyticsNow()
 void AppModel::refreshAIUsageNow()
 {
     trace("refreshAIUsageNow"_L1);
-    if (m_aiUsageRefreshing)
+    if (aiUsageRefreshing())
         return;
-    m_aiUsageRefreshing = true;
+    setAiUsageRefreshing(true);
     Async::detach([](AppModel *model) -> QCoro::Task<void> {
         const LivenessToken alive = model->m_liveness.token();
         co_await model->refreshAIUsage();
         if (alive)
-            model->m_aiUsageRefreshing = false;
+            model->setAiUsageRefreshing(false);
     }(this));
 }

@@ -1061,7 +1061,6 @@ private:
     std::unique_ptr<SleepClock::Wake> m_gaEditWake;
     std::unique_ptr<SleepClock::Wake> m_rssEditWake;
     bool m_gaAccountLoaded = false;
-    bool m_aiUsageRefreshing = false;
 
 public:
 

@@ -46,6 +46,17 @@ AIUsageSnapshot AIUsageSnapshot::bare(const QString &provider)
     return snapshot;
 }
 
+std::optional<AIUsageSnapshot> AIUsageSnapshot::lowestBalance(const QList<AIUsageSnapshot> &usage)
+{
+    std::optional<AIUsageSnapshot> lowest;
+    for (const AIUsageSnapshot &snapshot : usage) {
+        // Strictly lower only, so the earlier of two equal meters stays.
+        if (snapshot.remaining && (!lowest || *snapshot.remaining < *lowest->remaining))
+            lowest = snapshot;
+    }
+    return lowest;
+}
+
 QString AIUsageSnapshot::symbol() const
 {
     static constexpr std::pair<const char *, const char *> symbols[] = {

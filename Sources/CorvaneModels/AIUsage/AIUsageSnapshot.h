@@ -3,6 +3,7 @@
 #include "AIProviderIcons.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
@@ -26,6 +27,9 @@ struct AIUsageSnapshot {
 
     /// The assistant is installed, and nothing more is known of it.
     [[nodiscard]] static AIUsageSnapshot bare(const QString &provider);
+    /// The meter with the least of its 5-hour window left, the earlier of equal ones; none
+    /// when no meter has a percentage.
+    [[nodiscard]] static std::optional<AIUsageSnapshot> lowestBalance(const QList<AIUsageSnapshot> &usage);
 
     [[nodiscard]] const QString &id() const { return provider; }
     /// Symbol name of the provider's fallback glyph.

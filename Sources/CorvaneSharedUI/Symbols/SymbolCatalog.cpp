@@ -28,6 +28,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"arrow.up", u"arrow_upward", 0xe5d8},
     {u"arrow.up.forward", u"north_east", 0xf1e1},
     {u"arrow.up.forward.app", u"open_in_browser", 0xe89d},
+    {u"arrow.up.forward.circle.fill", u"arrow_circle_up", 0xf182},
     {u"arrow.up.left.and.arrow.down.right", u"open_in_full", 0xf1ce},
     {u"arrow.up.right", u"open_in_new", 0xe89e},
     {u"arrow.uturn.backward", u"undo", 0xe166},
@@ -92,7 +93,9 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"command", u"keyboard_command_key", 0xeae7},
     {u"cpu", u"memory", 0xe322},
     {u"cup.and.saucer.fill", u"local_cafe", 0xe541},
+    {u"cursorarrow.rays", u"ads_click", 0xe762},
     {u"desktopcomputer", u"desktop_windows", 0xe30c},
+    {u"diamond.fill", u"diamond", 0xead5},
     {u"display", u"desktop_windows", 0xe30c},
     {u"doc.badge.gearshape", u"settings_applications", 0xe8b9},
     {u"doc.fill", u"description", 0xe873},
@@ -145,6 +148,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"internaldrive", u"storage", 0xe1db},
     {u"iphone", u"smartphone", 0xe32c},
     {u"iphone.radiowaves.left.and.right", u"phonelink_ring", 0xe0dd},
+    {u"k.circle.fill", u"stars", 0xe8d0},
     {u"keyboard", u"keyboard", 0xe312},
     {u"light.beacon.max", u"flare", 0xe3e4},
     {u"link", u"link", 0xe157},
@@ -272,6 +276,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"wrench.and.screwdriver", u"build", 0xe869},
     {u"xmark", u"close", 0xe5cd},
     {u"xmark.circle.fill", u"cancel", 0xe5c9},
+    {u"xmark.octagon.fill", u"dangerous", 0xe99a},
 };
 
 } // namespace

@@ -35,7 +35,7 @@ Item {
     // Qt 6.4's Loader creates no bound components, so the band views reach `band` unqualified.
     // qmllint disable unqualified
     Component { id: shortcutsBand; ShortcutsBand {} }
-    Component { id: aIBalanceBand; AIBalanceBand {} }
+    Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiBalanceBand } }
     Component { id: deliveryBand; DeliveryBand {} }
     Component { id: clickUpBand; ClickUpBand {} }
     Component { id: dictionaryBand; DictionaryBand { dictionary: band.features.toolBandDictionary } }
