@@ -97,7 +97,9 @@ struct AnalyticsFlowModel {
     LoopbackResponse answer(const LoopbackRequest &request) const
     {
         if (request.path == "/token"_L1)
-            return LoopbackResponse::json(R"({"access_token":"ya29.loopback","expires_in":3600})", tokenStatus);
+            return tokenStatus == 200
+                       ? LoopbackResponse::json(R"({"access_token":"ya29.loopback","expires_in":3600})")
+                       : LoopbackResponse::json(R"({"error":"invalid_grant"})", tokenStatus);
         if (reportStatus)
             return LoopbackResponse::json("{}", *reportStatus);
         const QString property = request.path.section(u'/', -1).section(u':', 0, 0);

@@ -242,7 +242,7 @@ void tst_RevenueWorkflows::metaConnectKeepsAnAccountStillSeen()
     QCOMPARE(model.metaAds().accountID, after);
     QCOMPARE(model.metaAds().accounts.size(), 2);
     QVERIFY(model.metaAds().connected);
-    QCOMPARE(model.metaAds().snapshot->todaySpend, 12.5);
+    QCOMPARE(model.metaAds().snapshot->activeCampaigns, std::optional<qint64>(2));
     const QJsonObject remembered = QJsonDocument::fromJson(*flow.test->factory->defaults().data(u"metaAdAccount"_s)).object();
     QCOMPARE(remembered.value(u"id"_s).toString(), after);
     QVERIFY(remembered.contains(u"name"_s) && remembered.contains(u"currency"_s));
