@@ -54,6 +54,8 @@ struct RevenueFlowModel {
         R"({"data":[{"id":"act_1","name":"Main","currency":"EUR"},{"id":"act_2","name":"Shop","currency":"USD"}]})");
     LoopbackResponse insightsAnswer =
         LoopbackResponse::json(R"({"data":[{"date_start":"2026-03-14","spend":"12.5","impressions":"10","clicks":"1"}]})");
+    /// The account whose figures come late.
+    QString slowAccount;
 
     /// `tokens`: which of "polar" and "meta" have a token stored at launch.
     explicit RevenueFlowModel(const QStringList &tokens = {},
@@ -67,9 +69,14 @@ struct RevenueFlowModel {
                 return polarAnswer;
             if (path == "/me/adaccounts"_L1)
                 return accountsAnswer;
+            // Each account's number of campaigns is its own: "act_1" has one, "act_2" two.
             if (path.endsWith("/campaigns"_L1))
-                return LoopbackResponse::json(R"({"data":[],"summary":{"total_count":2}})");
-            return insightsAnswer;
+                return LoopbackResponse::json(path.startsWith("/act_1"_L1) ? R"({"data":[],"summary":{"total_count":1}})"
+                                                                           : R"({"data":[],"summary":{"total_count":2}})");
+            LoopbackResponse insights = insightsAnswer;
+            if (path.startsWith(u'/' + slowAccount + u'/'))
+                insights.delay = std::chrono::milliseconds(300);
+            return insights;
         });
         const QUrl base = server.url();
         test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
@@ -123,6 +130,7 @@ private Q_SLOTS:
     void busyRefreshIsDropped();
     void choosingAnAdAccount_data();
     void choosingAnAdAccount();
+    void accountChosenDuringARefreshShowsItsOwnFigures();
     void disconnectForgets();
 };
 
@@ -242,7 +250,7 @@ void tst_RevenueWorkflows::metaConnectKeepsAnAccountStillSeen()
     QCOMPARE(model.metaAds().accountID, after);
     QCOMPARE(model.metaAds().accounts.size(), 2);
     QVERIFY(model.metaAds().connected);
-    QCOMPARE(model.metaAds().snapshot->activeCampaigns, std::optional<qint64>(2));
+    QCOMPARE(model.metaAds().snapshot->activeCampaigns, std::optional<qint64>(after == u"act_2"_s ? 2 : 1));
     const QJsonObject remembered = QJsonDocument::fromJson(*flow.test->factory->defaults().data(u"metaAdAccount"_s)).object();
     QCOMPARE(remembered.value(u"id"_s).toString(), after);
     QVERIFY(remembered.contains(u"name"_s) && remembered.contains(u"currency"_s));
@@ -380,6 +388,23 @@ void tst_RevenueWorkflows::choosingAnAdAccount()
         QCoreApplication::processEvents();
         QVERIFY(flow.server.requests().isEmpty());
     }
+}
+
+void tst_RevenueWorkflows::accountChosenDuringARefreshShowsItsOwnFigures()
+{
+    RevenueFlowModel flow({u"meta"_s});
+    AppModel &model = flow.model();
+    flow.chooseStoredAccount(u"act_1"_s);
+    flow.slowAccount = u"act_1"_s;
+    auto running = model.refreshMetaAds();
+    QTRY_VERIFY(!flow.server.requests().isEmpty());
+    // Its own refresh is dropped while the first one runs.
+    model.setMetaAdAccount(u"act_2"_s);
+    QCoro::waitFor(std::move(running));
+    QTRY_VERIFY(model.metaAds().snapshot.has_value() && !model.metaAds().busy);
+    QCOMPARE(model.metaAds().accountID, u"act_2"_s);
+    QCOMPARE(model.metaAds().snapshot->activeCampaigns, std::optional<qint64>(2));
+    QVERIFY(model.metaAds().status.startsWith(u"Updated "_s));
 }
 
 void tst_RevenueWorkflows::disconnectForgets()
