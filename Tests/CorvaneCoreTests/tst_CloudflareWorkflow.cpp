@@ -348,8 +348,9 @@ void tst_CloudflareWorkflow::buildingDeploymentIsCheckedAgain()
     CloudflareFlowModel flow(true, {u"acc1"_s, u"site-a"_s, QString()}, {u"cloudflare"_s});
     AppModel &model = flow.model();
     flow.deployStatus = status;
-    // Two refreshes during one build still look again once.
+    // A second refresh during the build moves the look instead of adding one.
     QCoro::waitFor(model.refreshCloudflare());
+    flow.test->factory->manualClock.advance(5);
     QCoro::waitFor(model.refreshCloudflare());
     flow.deployStatus = "success";
     flow.server.clearRequests();
