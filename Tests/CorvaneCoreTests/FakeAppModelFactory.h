@@ -8,6 +8,7 @@
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/ClickUpService.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
@@ -289,6 +290,9 @@ public:
     // ClickUp: given to the model in place of the client that sends nothing when set.
     std::unique_ptr<ClickUpService> clickUp;
 
+    // Revenue, ad spend, deploys and analytics: addresses that answer nothing unless set.
+    BusinessEndpoints business;
+
     // Quran reader: given to the model in place of a client without addresses (every request
     // fails at once) when set; the offline copy goes nowhere writable unless a folder is set.
     std::unique_ptr<QuranService> quran;
@@ -367,6 +371,7 @@ protected:
 public:
     [[nodiscard]] QString widgetDirectory() override { return widgetFolder; }
     [[nodiscard]] QString quranCacheDirectory() override { return quranFolder; }
+    [[nodiscard]] BusinessEndpoints businessEndpoints() override { return business; }
     [[nodiscard]] std::optional<WhatsNewRelease> whatsNewRelease() override
     {
         return noWhatsNewNotes ? std::nullopt : AppModelFactory::whatsNewRelease();

@@ -1,28 +1,13 @@
-// The business cards (delivery: AppModel+Delivery.cpp, ClickUp: AppModel+ClickUp.cpp).
+// What the business cards share (delivery: AppModel+Delivery.cpp, ClickUp: AppModel+ClickUp.cpp,
+// revenue and ad spend: AppModel+Revenue.cpp, deploys: AppModel+Cloudflare.cpp, uptime:
+// AppModel+Uptime.cpp).
 #include "AppModel.h"
+
+#include <QtCore/QLocale>
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<void> AppModel::refreshPolar()
+QString AppModel::businessUpdateSentence() const
 {
-    trace("refreshPolar"_L1);
-    co_return;
-}
-
-QCoro::Task<void> AppModel::refreshCloudflare()
-{
-    trace("refreshCloudflare"_L1);
-    co_return;
-}
-
-QCoro::Task<void> AppModel::refreshMetaAds()
-{
-    trace("refreshMetaAds"_L1);
-    co_return;
-}
-
-QCoro::Task<void> AppModel::refreshUptime()
-{
-    trace("refreshUptime"_L1);
-    co_return;
+    return u"Updated "_s + QLocale::system().toString(now().toLocalTime().time(), QLocale::ShortFormat);
 }

@@ -1,5 +1,6 @@
-// Feeds: weather, markets, football, the news feed and analytics. Each fetch is checked on
-// its return against the setting it was made for; only a good answer is shown and cached.
+// Feeds: weather, markets, football and the news feed (analytics: AppModel+Analytics.cpp).
+// Each fetch is checked on its return against the setting it was made for; only a good answer
+// is shown and cached.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
@@ -209,10 +210,4 @@ QCoro::Task<void> AppModel::fetchRSS(QUrl url, quint64 generation)
     setRssFeedTitle(feed->title);
     setRssItems(feed->items);
     setRssStatus(QString::number(feed->items.size()) + u" items · "_s + url.host());
-}
-
-QCoro::Task<void> AppModel::refreshGoogleAnalytics()
-{
-    trace("refreshGoogleAnalytics"_L1);
-    co_return;
 }

@@ -1064,7 +1064,8 @@ private:
 
 public:
 
-    // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp, AppModel+ClickUp.cpp).
+    // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp, AppModel+ClickUp.cpp,
+    // AppModel+Revenue.cpp, AppModel+Cloudflare.cpp, AppModel+Uptime.cpp).
     /// Reloads the ClickUp tasks of the saved view, or of every workspace when none is set;
     /// returns at once and drops what a running reload would still store.
     Q_INVOKABLE void refreshClickUp();
@@ -1081,10 +1082,64 @@ public:
     QCoro::Task<void> refreshStoreVitals();
     QCoro::Task<void> refreshStoreAccess();
     QCoro::Task<void> refreshVisibleStoreOps();
+    /// Reloads the revenue figures with the stored token; a call while one runs is dropped.
     QCoro::Task<void> refreshPolar();
-    QCoro::Task<void> refreshCloudflare();
+    /// Checks the pasted token with a live call and keeps it, in the secret store only, when
+    /// Polar accepts it; a blank token changes nothing.
+    QCoro::Task<void> connectPolar(QString token);
+    /// Forgets the Polar token and empties the revenue card.
+    Q_INVOKABLE void disconnectPolar();
+    /// Checks the pasted token by listing its ad accounts and keeps it when it sees one.
+    QCoro::Task<void> connectMetaAds(QString token);
+    /// Forgets the Meta token and the chosen ad account and empties the card.
+    Q_INVOKABLE void disconnectMetaAds();
+    /// Chooses the listed ad account `id` ("act_…"), remembers it under "metaAdAccount" and
+    /// refreshes; an id that is not listed changes nothing.
+    Q_INVOKABLE void setMetaAdAccount(const QString &id);
+    /// Reloads the chosen ad account's figures; a call while one runs is dropped.
     QCoro::Task<void> refreshMetaAds();
+    /// Reloads the ad accounts of the stored token for the picker; the choice stays.
+    QCoro::Task<void> loadMetaAdAccounts();
+    /// Checks the pasted token by listing its accounts, keeps it when it sees one, chooses an
+    /// account and loads the pickers.
+    QCoro::Task<void> connectCloudflare(QString token);
+    /// Forgets the token, the three choices and everything shown.
+    Q_INVOKABLE void disconnectCloudflare();
+    /// The three choices; each is stored at once and an unchanged one does nothing. A new
+    /// account clears the project and reloads the pickers; a new project or zone refreshes.
+    Q_INVOKABLE void setCloudflareAccount(const QString &accountID);
+    Q_INVOKABLE void setCloudflareProject(const QString &project);
+    Q_INVOKABLE void setCloudflareZone(const QString &zoneID);
+    /// Fills the account (when empty), project and zone pickers; sets no status.
+    QCoro::Task<void> loadCloudflareOptions();
+    /// Reloads the newest deployment and the zone's traffic; while a deployment builds, the
+    /// card looks again 15 seconds later.
+    QCoro::Task<void> refreshCloudflare();
+    /// Checks every watched site; a call while a check runs is dropped.
     QCoro::Task<void> refreshUptime();
+    /// Watches the typed https address and checks it; false when it is no such address.
+    Q_INVOKABLE bool addUptimeSite(const QString &typed);
+    /// Stops watching `site` (as stored) and forgets its result.
+    Q_INVOKABLE void removeUptimeSite(const QString &site);
+
+private:
+    /// Said when the keyring refuses to keep a checked token; nothing is stored elsewhere.
+    static constexpr QLatin1StringView keyringRefusedSentence{
+        "The token couldn't be saved in your keyring, so it isn't kept. Unlock the keyring and try again."};
+    /// "Updated " and the time of day now in the user's short form.
+    [[nodiscard]] QString businessUpdateSentence() const;
+    /// Refreshes the deploys card once more 15 seconds from now while the module is on,
+    /// replacing a look still waiting; a build watched for 30 minutes is left to the store loop.
+    void scheduleCloudflareBuildCheck(const CloudflareDeployment &building);
+    /// Checks `sites`, confirms failures a moment later, announces changes, stores results.
+    QCoro::Task<void> refreshUptimeSites(QList<QString> sites);
+    /// Tells of a site gone down or back up: a banner and a desktop notification.
+    void announceUptimeChange(const QString &site, const UptimeCheck &check);
+    std::unique_ptr<SleepClock::Wake> m_cloudflareBuildCheck; ///< the next look at a building deployment
+    /// The building deployment watched (its creation time) and since when it is watched.
+    std::optional<std::pair<QDateTime, SleepClock::Duration>> m_cloudflareBuild;
+
+public:
 
     // Banners, widget snapshot, reminder, first-run flows and glances (AppModel+Banners.cpp,
     // AppModel+Widgets.cpp, AppModel+Reminder.cpp, AppModel+Onboarding.cpp, AppModel+Glance.cpp).

@@ -9,6 +9,7 @@
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
 #include "CorvaneServices/Agent/NullComputerAgentSession.h"
+#include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/NullClickUpService.h"
 #include "CorvaneServices/Business/NullDeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
@@ -414,6 +415,11 @@ std::unique_ptr<DeliveryService> AppModelFactory::makeDeliveryService()
 std::unique_ptr<ClickUpService> AppModelFactory::makeClickUpService()
 {
     return std::make_unique<NullClickUpService>();
+}
+
+BusinessEndpoints AppModelFactory::businessEndpoints()
+{
+    return {};
 }
 
 std::unique_ptr<MediaService> AppModelFactory::makeMediaService()

@@ -24,6 +24,7 @@ class BookService;
 class CalendarService;
 class ClipboardChangeCounter;
 class ClickUpService;
+struct BusinessEndpoints;
 class ComputerAgentSession;
 class CorvaneStateA;
 class CorvaneStateB;
@@ -154,6 +155,9 @@ public:
     [[nodiscard]] virtual QString quranCacheDirectory();
     /// Opens and shows the user's files through the desktop.
     std::unique_ptr<DesktopFiles> desktopFiles();
+    /// Where the revenue, ad-spend, deploys and analytics services answer and how long an
+    /// uptime check may stay silent; by default addresses that answer nothing.
+    [[nodiscard]] virtual BusinessEndpoints businessEndpoints();
 
     // Banners, widgets and the reminder: made when first needed.
 

@@ -4,7 +4,13 @@
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/ClickUpClient.h"
+#include "CorvaneServices/Business/CloudflareClient.h"
+#include "CorvaneServices/Business/GAService.h"
+#include "CorvaneServices/Business/MetaAdsService.h"
+#include "CorvaneServices/Business/PolarService.h"
+#include "CorvaneServices/Business/UptimeService.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
@@ -29,6 +35,7 @@
 #include "CorvaneServices/Information/Previews/LinkPreviewService.h"
 #include "CorvaneServices/Information/Translation/TranslationService.h"
 #include "CorvaneServices/SpeedTest/NDT7Service.h"
+#include "CorvaneServices/Stores/GoogleServiceAccountAuth.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Input/XcbKeyboardGrab.h"
@@ -252,6 +259,16 @@ std::unique_ptr<DeliveryService> PlatformAppModelFactory::makeDeliveryService()
 std::unique_ptr<ClickUpService> PlatformAppModelFactory::makeClickUpService()
 {
     return std::make_unique<ClickUpClient>();
+}
+
+BusinessEndpoints PlatformAppModelFactory::businessEndpoints()
+{
+    return {.cloudflare = QUrl(CloudflareClient::publicAPI),
+            .polar = PolarService::defaultBase(),
+            .metaAds = MetaAdsService::defaultBase(),
+            .analytics = GAService::defaultBase(),
+            .analyticsToken = GoogleServiceAccountAuth::defaultTokenEndpoint(),
+            .uptimeTimeout = UptimeService::idleTimeout};
 }
 
 std::unique_ptr<WeatherService> PlatformAppModelFactory::makeWeatherService()

@@ -29,6 +29,8 @@ public:
     void useCalendarSources(const QList<QUrl> &sources) override;
     [[nodiscard]] SecretBackend &secretBackend() override;
     [[nodiscard]] SecretCache &secretCache() override;
+    /// The public revenue, ad-spend, Cloudflare and Google addresses.
+    [[nodiscard]] BusinessEndpoints businessEndpoints() override;
 
 protected:
     std::unique_ptr<AgentHookCenter> makeAgentHooks() override;

@@ -17,4 +17,16 @@ inline const QUuid identifier{QStringView(u"0C5D3C3E-0A2F-5A7A-3B7F-3F1E5B2A0E7E
     return IntegrationSecretKeychain(service.toString(), backend, cache).read(identifier);
 }
 
+/// Stores `text` as the credential; false when the store refused it.
+[[nodiscard]] inline QCoro::Task<bool> write(QString text, SecretBackend &backend, SecretCache &cache)
+{
+    return IntegrationSecretKeychain(service.toString(), backend, cache).write(identifier, std::move(text));
+}
+
+/// Deletes the credential (a missing one counts as deleted); false when the store refused.
+[[nodiscard]] inline QCoro::Task<bool> remove(SecretBackend &backend, SecretCache &cache)
+{
+    return IntegrationSecretKeychain(service.toString(), backend, cache).remove(identifier);
+}
+
 } // namespace CloudflareKeychain

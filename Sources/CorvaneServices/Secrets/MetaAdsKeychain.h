@@ -17,4 +17,16 @@ inline const QUuid identifier{QStringView(u"9B0C1D2E-3F4A-4B5C-8D6E-7F8A9B0C1D2E
     return IntegrationSecretKeychain(service.toString(), backend, cache).read(identifier);
 }
 
+/// Stores `text` as the credential; false when the store refused it.
+[[nodiscard]] inline QCoro::Task<bool> write(QString text, SecretBackend &backend, SecretCache &cache)
+{
+    return IntegrationSecretKeychain(service.toString(), backend, cache).write(identifier, std::move(text));
+}
+
+/// Deletes the credential (a missing one counts as deleted); false when the store refused.
+[[nodiscard]] inline QCoro::Task<bool> remove(SecretBackend &backend, SecretCache &cache)
+{
+    return IntegrationSecretKeychain(service.toString(), backend, cache).remove(identifier);
+}
+
 } // namespace MetaAdsKeychain

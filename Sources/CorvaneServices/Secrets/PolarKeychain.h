@@ -17,4 +17,16 @@ inline const QUuid identifier{QStringView(u"3C5D7E9F-1A2B-4C3D-8E9F-0A1B2C3D4E5F
     return IntegrationSecretKeychain(service.toString(), backend, cache).read(identifier);
 }
 
+/// Stores `text` as the credential; false when the store refused it.
+[[nodiscard]] inline QCoro::Task<bool> write(QString text, SecretBackend &backend, SecretCache &cache)
+{
+    return IntegrationSecretKeychain(service.toString(), backend, cache).write(identifier, std::move(text));
+}
+
+/// Deletes the credential (a missing one counts as deleted); false when the store refused.
+[[nodiscard]] inline QCoro::Task<bool> remove(SecretBackend &backend, SecretCache &cache)
+{
+    return IntegrationSecretKeychain(service.toString(), backend, cache).remove(identifier);
+}
+
 } // namespace PolarKeychain
