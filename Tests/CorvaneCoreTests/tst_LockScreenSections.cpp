@@ -228,7 +228,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(LockValues)
 
 QTEST_GUILESS_MAIN(tst_LockScreenSections)
 #include "tst_LockScreenSections.moc"

@@ -104,6 +104,9 @@ private slots:
         QVERIFY(model.lockWallpaperBusy());
         QCOMPARE(fixture.art->asked, QStringList{model.media().identity()});
         fixture.art->release(0, artBytes());
+        qWarning() << "DEBUG busy" << model.lockWallpaperBusy() << "msg" << model.lockWallpaperMessage().value_or(u"-"_s)
+                   << "changes" << fixture.desktop().pictureChanges() << "saved" << model.lockWallpaperService().isActive()
+                   << fixture.desktop().state().first().picture << fixture.art->asked << model.media().identity();
 
         QTRY_VERIFY(model.lockWallpaperActive());
         QVERIFY(!model.lockWallpaperBusy());

@@ -2,6 +2,8 @@
 
 #include "LockScreenPrayerColumn.h"
 
+#include "CorvaneCore/State/Features/LockScreenState.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -12,7 +14,6 @@
 
 #include <memory>
 
-class LockScreenState;
 
 /// What the lock-screen views show of a LockScreenState at `now`: the notch's sections, the
 /// deck's cards and the texts of their rows, worked out by the model's own rules

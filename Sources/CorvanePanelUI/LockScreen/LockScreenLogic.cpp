@@ -40,11 +40,6 @@ const PrayerGlyph &glyphOf(const QString &prayerName)
     return otherPrayer;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LockScreenLogic", text);
-}
-
 } // namespace
 
 QString LockScreenLogic::countdownText(double seconds)
@@ -52,10 +47,11 @@ QString LockScreenLogic::countdownText(double seconds)
     if (!std::isfinite(seconds) || seconds < 0)
         seconds = 0;
     // Beyond any countdown the card can show; keeps the whole-number conversion defined.
-    const auto s = static_cast<qint64>(std::min(seconds, 1e15));
+    const auto s = static_cast<qlonglong>(std::min(seconds, 1e15));
+    const QLatin1Char zero('0');
     if (s < 3600)
-        return u"%1:%2"_s.arg(s / 60).arg(s % 60, 2, 10, u'0');
-    return u"%1:%2:%3"_s.arg(s / 3600).arg(s / 60 % 60, 2, 10, u'0').arg(s % 60, 2, 10, u'0');
+        return u"%1:%2"_s.arg(s / 60).arg(s % 60, 2, 10, zero);
+    return u"%1:%2:%3"_s.arg(s / 3600).arg(s / 60 % 60, 2, 10, zero).arg(s % 60, 2, 10, zero);
 }
 
 double LockScreenLogic::secondsUntil(const QDateTime &target, const QDateTime &now)

@@ -18,6 +18,9 @@ class LockScreenLogic : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// The deck's design size in points.
+    Q_PROPERTY(double deckWidth READ designWidth CONSTANT FINAL)
+    Q_PROPERTY(double deckHeight READ designHeight CONSTANT FINAL)
 
 public:
     /// The deck's design size in points; it is scaled as a whole, never laid out again.
@@ -25,6 +28,9 @@ public:
     static constexpr double deckHeight = 600;
 
     using QObject::QObject;
+
+    [[nodiscard]] static double designWidth() { return deckWidth; }
+    [[nodiscard]] static double designHeight() { return deckHeight; }
 
     /// Whole seconds left as "m:ss" below an hour, "h:mm:ss" from an hour on (hours are not
     /// capped); the fraction is dropped, and a negative or unreadable time reads 0:00.

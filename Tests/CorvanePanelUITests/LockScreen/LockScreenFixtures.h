@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneCore/State/Features/LockScreenState.h"
 #include "CorvaneModels/Calendar/CalendarState.h"
 #include "CorvaneModels/Information/WeatherSnapshot.h"
 #include "CorvaneModels/LockScreen/LockScreenSections.h"
@@ -89,15 +90,21 @@ public:
         return QVariant::fromValue(CalendarState{CalendarState::Event{CalendarEvent{.title = title, .startDate = start}}});
     }
 
-    /// Timed lines: [seconds, text] pairs.
-    Q_INVOKABLE QVariant lyrics(const QVariantList &lines) const
+    /// Gives `state` (a LockScreenState) timed lines: [seconds, text] pairs.
+    Q_INVOKABLE void setLyrics(QObject *state, const QVariantList &lines) const
+    {
+        if (auto *lockState = qobject_cast<LockScreenState *>(state))
+            lockState->setLyrics(lyricLines(lines));
+    }
+
+    static QList<LyricLine> lyricLines(const QVariantList &lines)
     {
         QList<LyricLine> result;
         for (const QVariant &entry : lines) {
             const QVariantList pair = entry.toList();
             result.append(LyricLine{.time = pair.value(0).toDouble(), .text = pair.value(1).toString()});
         }
-        return QVariant::fromValue(result);
+        return result;
     }
 
     /// Artwork: the left half one colour, the right half another.

@@ -43,7 +43,7 @@ Item {
         name: "LockScreenMediaCard"
         when: windowShown
 
-        function makeCard(values) {
+        function makeCard(values, lyrics) {
             const base = {
                 media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 40),
                 artwork: lockFixtures.artwork("#ff9f0a", "#30d158"),
@@ -51,6 +51,8 @@ Item {
             for (const key in values)
                 base[key] = values[key]
             const lockState = stateComponent.createObject(root, base)
+            if (lyrics)
+                lockFixtures.setLyrics(lockState, lyrics)
             const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState })
             verify(card)
             waitForRendering(card)
@@ -141,8 +143,7 @@ Item {
         function test_lyricLines(data) {
             const card = makeCard({
                 media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", false, 200, data.position),
-                lyrics: lockFixtures.lyrics([[10, "So blue"], [20, "in green"], [24, "♪"], [30, "♪"], [40, "the end"]]),
-            })
+            }, [[10, "So blue"], [20, "in green"], [24, "♪"], [30, "♪"], [40, "the end"]])
             verify(findChild(card, "lockLyrics").visible)
             compare(findChild(card, "lockLyrics").height, 45)
             compare(findChild(card, "lockLyricCurrent").text, data.current)
@@ -152,8 +153,7 @@ Item {
         function test_lyricsNotWanted() {
             const card = makeCard({
                 lockScreenPreferences: lockFixtures.preferences({ lyrics: false }),
-                lyrics: lockFixtures.lyrics([[10, "So blue"]]),
-            })
+            }, [[10, "So blue"]])
             verify(!findChild(card, "lockLyrics").visible)
         }
 
@@ -175,8 +175,7 @@ Item {
         function test_picture(data) {
             const card = makeCard({
                 media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", data.playing, 200, 40),
-                lyrics: lockFixtures.lyrics([[10, "So blue"], [60, "in green"]]),
-            })
+            }, [[10, "So blue"], [60, "in green"]])
             tryVerify(() => card.height > 150)
             waitForRendering(card)
             const image = grabImage(root)

@@ -102,10 +102,10 @@ Item {
         function test_highlightMovesOnAtTheMinute() {
             const card = makeCard({})
             const highlight = findChild(card, "lockNextHighlight")
-            tryCompare(highlight, "x", column(card, 1).x)
+            tryVerify(() => column(card, 1).x > 0 && Math.abs(highlight.x - column(card, 1).x) < 0.5)
             lockClock.current = new Date(Date.UTC(2026, 2, 11, 12, 0, 0))
             tryCompare(card.facts, "nextIndex", 2)
-            tryCompare(highlight, "x", column(card, 2).x)
+            tryVerify(() => Math.abs(highlight.x - column(card, 2).x) < 0.5)
             fuzzyCompare(findChild(column(card, 1), "columnContent").opacity, 0.42, 0.001)
             compare(findChild(column(card, 1), "columnBadge").size, 40)
             compare(findChild(card, "lockHeaderBadge").name, "Asr")
@@ -168,6 +168,8 @@ Item {
         function test_picture() {
             const card = makeCard({})
             tryCompare(findChild(card, "lockPrayerBody"), "opacity", 1)
+            tryCompare(column(card, 4), "opacity", 1)
+            tryCompare(findChild(card, "railReveal"), "width", findChild(card, "lockDayRail").width)
             waitForRendering(card)
             const image = grabImage(root)
             shot.save(image, Motion.reduce ? "lock-prayer-card-reduced" : "lock-prayer-card")

@@ -14,7 +14,7 @@ namespace {
 
 QDateTime lockUtc(int hour, int minute)
 {
-    return QDateTime(QDate(2026, 3, 11), QTime(hour, minute), QTimeZone::UTC);
+    return QDateTime(QDate(2026, 3, 11), QTime(hour, minute), Qt::UTC);
 }
 
 PrayerSchedule lockDay()
@@ -269,7 +269,7 @@ private slots:
     void datesInTheHeader()
     {
         // 11 March 2024 is the first of Ramadan 1445 in the Umm al-Qura calendar.
-        const QDateTime noon(QDate(2024, 3, 11), QTime(12, 0), QTimeZone::UTC);
+        const QDateTime noon(QDate(2024, 3, 11), QTime(12, 0), Qt::UTC);
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QString hijri = LockScreenLogic::hijriText(noon, english);
         QVERIFY2(hijri.contains(u"Ramadan"_s) && hijri.contains(u"1445"_s) && hijri.contains(u"1"_s), qPrintable(hijri));
