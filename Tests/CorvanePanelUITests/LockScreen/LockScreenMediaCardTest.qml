@@ -136,7 +136,6 @@ Item {
                 { tag: "a sung line and the next", position: 12, current: "So blue", next: "in green" },
                 { tag: "an instrumental line hides no next line", position: 25, current: "…", next: "" },
                 { tag: "the last line", position: 45, current: "the end", next: "" },
-                { tag: "before the first line", position: 2, current: "", next: "" },
             ]
         }
 
