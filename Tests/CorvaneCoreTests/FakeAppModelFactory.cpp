@@ -24,6 +24,7 @@
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
+#include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
 #include <QtDBus/QDBusConnection>
@@ -157,6 +158,12 @@ std::unique_ptr<MenuBarWallpaperService> FakeAppModelFactory::makeMenuBarWallpap
 {
     InMemoryDesktopWallpaper &wallpaper = desktop();
     return std::make_unique<MenuBarWallpaperService>(wallpaper, defaults, m_folder->filePath(u"generated"_s));
+}
+
+std::unique_ptr<LockWallpaperService> FakeAppModelFactory::makeLockWallpaperService(SettingsStore &defaults)
+{
+    InMemoryDesktopWallpaper &wallpaper = desktop();
+    return std::make_unique<LockWallpaperService>(wallpaper, defaults, m_folder->filePath(u"album-art"_s));
 }
 
 LocationService &FakeAppModelFactory::makeLocationService()

@@ -237,6 +237,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.selectedDisplay = m_model.selectedDisplay();
     settings.selectedDisplayID = m_model.selectedDisplayID();
     settings.showOnLockScreen = m_model.showOnLockScreen();
+    settings.lockScreenContentHeight = m_model.lockScreenSections().contentHeight();
     if (const std::optional<SystemEvent> event = m_model.systemEvent())
         settings.systemEventHeight = event->preferredHeight();
     settings.reduceMotion = m_motion->reduce();
@@ -276,8 +277,7 @@ void AppModelPanelModel::storeExpanded(bool expanded)
 
 void AppModelPanelModel::restoreLockWallpaper()
 {
-    // The model puts no album art on the desktop for the lock screen (no panel is shown over a
-    // Linux lock screen), so there is no picture to put back.
+    m_model.restoreLockWallpaper();
 }
 
 void AppModelPanelModel::openDashboard()

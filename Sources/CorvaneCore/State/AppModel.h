@@ -16,6 +16,7 @@
 #include "CorvaneModels/Knock/KnockAction.h"
 #include "CorvaneModels/Layout/CardSize.h"
 #include "CorvaneModels/Links/LinkShortcut.h" // panel actions
+#include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/Prayer/UpcomingPrayer.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
@@ -67,6 +68,7 @@ class LyricsService;
 class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
+class LockWallpaperService;
 class PrayerService;
 class QColor;
 class QJSEngine;
@@ -693,6 +695,27 @@ public:
     QCoro::Task<void> refreshTVRemote();
     [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
     void persistLockScreenPreferences();
+
+    // Lock screen (AppModel+LockScreen.cpp): the user's choices, what the locked notch and the
+    // lock-screen deck show now, and the album art as desktop picture.
+    /// Changes one of the seven choices, named as its member ("media", "prayer", "glance",
+    /// "calendar", "prayerCard", "mediaCard", "lyrics"); an unknown name changes nothing.
+    Q_INVOKABLE void setLockScreenPreference(const QString &flag, bool value);
+    void setLockScreenPreference(bool LockScreenSections::Preferences::*flag, bool value);
+    [[nodiscard]] std::optional<CalendarEvent> lockScreenEvent() const;
+    [[nodiscard]] LockScreenSections lockScreenSections() const;
+    [[nodiscard]] QList<LockScreenPrayerCard::Row> lockScreenPrayerRows(const QDateTime &date) const;
+    [[nodiscard]] bool showsLockScreenMediaCard() const;
+    [[nodiscard]] bool showsLockScreenLyrics() const;
+    [[nodiscard]] bool wantsLockScreenDeck() const;
+    /// Shows the playing track's art as the desktop picture, or puts the user's back.
+    Q_INVOKABLE void toggleLockWallpaper();
+    /// Fetches the playing track's full-size art and shows it; ignored while a fetch runs or
+    /// nothing plays.
+    Q_INVOKABLE void applyLockWallpaper();
+    /// Puts the user's picture back, whatever lockWallpaperActive says.
+    Q_INVOKABLE void restoreLockWallpaper();
+    [[nodiscard]] LockWallpaperService &lockWallpaperService();
 
     // System tools: clipboard history and colour picker (AppModel+Clipboard.cpp), keep awake,
     // system samples and quick toggles (AppModel+KeepAwake.cpp), voice memos and AirDrop
@@ -1486,6 +1509,7 @@ private:
     std::unique_ptr<SystemEventService> m_systemEventService;
     std::unique_ptr<QNetworkAccessManager> m_adhanDownloadSession;
     std::unique_ptr<MenuBarWallpaperService> m_menuBarWallpaperService;
+    std::unique_ptr<LockWallpaperService> m_lockWallpaperService;
     std::unique_ptr<DesktopFiles> m_desktopFiles;
 
     /// The stored animation style was the retired "glow": the ambient light is on already.

@@ -55,6 +55,7 @@
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/NullPrayerService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
+#include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
 #include <QtCore/QProcess>
@@ -322,6 +323,12 @@ std::unique_ptr<MenuBarWallpaperService> AppModelFactory::menuBarWallpaperServic
 {
     made("menuBarWallpaperService");
     return makeMenuBarWallpaperService(defaults());
+}
+
+std::unique_ptr<LockWallpaperService> AppModelFactory::lockWallpaperService()
+{
+    made("lockWallpaperService");
+    return makeLockWallpaperService(defaults());
 }
 
 LocationService &AppModelFactory::locationService()

@@ -48,6 +48,7 @@ class NDT7Service;
 class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
+class LockWallpaperService;
 class PrayerService;
 class QuickToggleService;
 class QuranOfflineStore;
@@ -137,6 +138,8 @@ public:
     /// The system-events feed, passing its events to `sink`.
     std::unique_ptr<SystemEventService> systemEventService();
     std::unique_ptr<MenuBarWallpaperService> menuBarWallpaperService();
+    /// Shows album art as the desktop picture and puts the user's back.
+    std::unique_ptr<LockWallpaperService> lockWallpaperService();
     /// The location service; the factory keeps it.
     LocationService &locationService();
     /// The news feed reader; the factory keeps it.
@@ -269,6 +272,7 @@ protected:
     virtual std::unique_ptr<KnockDetectionService> makeKnockDetectionService() = 0;
     virtual std::unique_ptr<SystemEventService> makeSystemEventService() = 0;
     virtual std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) = 0;
+    virtual std::unique_ptr<LockWallpaperService> makeLockWallpaperService(SettingsStore &defaults) = 0;
     virtual LocationService &makeLocationService() = 0;
     virtual std::unique_ptr<SystemSampler> makeSystemSampler() = 0;
     virtual std::unique_ptr<MediaKeySource> makeMediaKeySource();

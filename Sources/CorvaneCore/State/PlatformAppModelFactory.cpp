@@ -67,6 +67,7 @@
 #include "CorvaneServices/Secrets/KeychainSecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvaneServices/Wallpaper/GnomeDesktopWallpaper.h"
+#include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
 PlatformAppModelFactory::PlatformAppModelFactory()
@@ -221,6 +222,13 @@ std::unique_ptr<MenuBarWallpaperService> PlatformAppModelFactory::makeMenuBarWal
     if (!m_desktopWallpaper)
         m_desktopWallpaper = std::make_unique<GnomeDesktopWallpaper>();
     return std::make_unique<MenuBarWallpaperService>(*m_desktopWallpaper, defaults);
+}
+
+std::unique_ptr<LockWallpaperService> PlatformAppModelFactory::makeLockWallpaperService(SettingsStore &defaults)
+{
+    if (!m_desktopWallpaper)
+        m_desktopWallpaper = std::make_unique<GnomeDesktopWallpaper>();
+    return std::make_unique<LockWallpaperService>(*m_desktopWallpaper, defaults);
 }
 
 LocationService &PlatformAppModelFactory::makeLocationService()

@@ -53,6 +53,7 @@ protected:
     std::unique_ptr<KnockDetectionService> makeKnockDetectionService() override;
     std::unique_ptr<SystemEventService> makeSystemEventService() override;
     std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) override;
+    std::unique_ptr<LockWallpaperService> makeLockWallpaperService(SettingsStore &defaults) override;
     LocationService &makeLocationService() override;
     std::unique_ptr<SystemSampler> makeSystemSampler() override;
     std::unique_ptr<FootballService> makeFootballService() override;

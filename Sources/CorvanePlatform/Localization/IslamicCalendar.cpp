@@ -1,6 +1,8 @@
 #include "IslamicCalendar.h"
 
 #include <unicode/calendar.h>
+#include <unicode/datefmt.h>
+#include <unicode/unistr.h>
 #include <unicode/locid.h>
 
 #include <memory>
@@ -23,6 +25,20 @@ std::optional<int> ummAlQuraMonth(const QDateTime &moment)
         return std::nullopt;
     // ICU counts months from 0.
     return month + 1;
+}
+
+QString ummAlQuraDateText(const QDateTime &moment, const QLocale &locale)
+{
+    if (!moment.isValid())
+        return {};
+    const QByteArray name = locale.name().toLatin1() + "@calendar=islamic-umalqura";
+    const std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, icu::Locale(name.constData())));
+    if (!format)
+        return {};
+    icu::UnicodeString text;
+    format->format(static_cast<UDate>(moment.toMSecsSinceEpoch()), text);
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 
 } // namespace IslamicCalendar

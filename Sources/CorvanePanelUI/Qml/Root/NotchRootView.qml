@@ -381,6 +381,7 @@ Item {
     Component {
         id: lockScreenComponent
         LockScreenNotchView {
+            lockScreen: root.features.lockScreen
             topInset: root.panelState.lockScreenTopInset
         }
     }

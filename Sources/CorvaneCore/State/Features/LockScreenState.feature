@@ -1,0 +1,40 @@
+@doc The lock-screen views (the locked notch, the deck's media and prayer cards and their
+@doc preview): the user's lock-screen choices and every value they show or decide from, the
+@doc album-art wallpaper's state, and the transport, adhan and wallpaper actions.
+@include CorvaneModels/Markets/LyricsTimeline.h
+
+lockScreenPreferences
+showOnLockScreen
+media
+artwork
+lyrics
+lyricsOffset
+adhanActivePrayer
+prayer
+prayerUses24Hour
+adhanEnabled
+adhanPrayerNames
+weather
+weatherUsesFahrenheit
+battery
+calendar
+useCurrentLocation
+locationPlaceName
+city
+lockWallpaperActive
+lockWallpaperBusy
+lockWallpaperMessage
+
+@action send(const QString &command, double seconds)
+@action stopAdhan()
+@action setAdhanPrayerEnabled(const QString &name, bool enabled)
+@action toggleLockWallpaper()
+@action applyLockWallpaper()
+@action setLockScreenPreference(const QString &flag, bool value)
+# Bound to no model, the wall clock.
+@query QDateTime now() = QDateTime::currentDateTimeUtc()
+# Bound to no model, the position is the snapshot's own, capped at the length as the model caps
+# it: nothing moves it on.
+@query double currentPosition(const QDateTime &date) = media().duration > 0 ? qMin(media().position, media().duration) : media().position
+# The index of the line sung at the date; undefined without lines.
+@query QVariant qmlLyricIndex(const QDateTime &date) = QmlValue::toQml(LyricsTimeline::activeIndex(lyrics(), currentPosition(date) + lyricsOffset()))

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CorvaneModels/Calendar/CalendarContext.h"
+#include "CorvaneModels/Calendar/CalendarEvent.h"
+#include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
+#include "CorvaneModels/LockScreen/LockScreenSections.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+
+#include <optional>
+
+/// What the lock screen shows, worked out from anything that holds the model's lock-screen
+/// values under the model's names (lockScreenPreferences(), media(), adhanActivePrayer(),
+/// prayer(), weather(), battery(), calendar(), lyrics()): the model itself, or the feature state
+/// a view is handed. One rule for both, so the preview shows what the model answers.
+namespace LockScreenAnswers {
+
+/// The calendar's event; none for every other calendar state.
+template <typename Values>
+[[nodiscard]] std::optional<CalendarEvent> event(const Values &values)
+{
+    return values.calendar().event();
+}
+
+/// Each section of the locked notch that is both wanted and has content at `date`.
+template <typename Values>
+[[nodiscard]] LockScreenSections sections(const Values &values, const QDateTime &date)
+{
+    LockScreenSections::Availability available;
+    available.media = values.media().isAvailable();
+    available.prayer = values.adhanActivePrayer().has_value()
+                       || (values.prayer() && values.prayer()->nextPrayer(date, CalendarContext::current()));
+    available.glance = values.weather().has_value() || values.battery().has_value();
+    available.calendar = event(values).has_value();
+    return LockScreenSections(values.lockScreenPreferences(), available);
+}
+
+/// The deck's prayer rows at `date`: today's prayers of the schedule, each passed, next or
+/// upcoming; none when the prayer card is switched off or there is no schedule.
+template <typename Values>
+[[nodiscard]] QList<LockScreenPrayerCard::Row> prayerRows(const Values &values, const QDateTime &date)
+{
+    if (!values.lockScreenPreferences().prayerCard || !values.prayer())
+        return {};
+    return LockScreenPrayerCard::rows(values.prayer()->times, date);
+}
+
+/// The deck's media card: wanted and something is playing.
+template <typename Values>
+[[nodiscard]] bool showsMediaCard(const Values &values)
+{
+    return values.lockScreenPreferences().mediaCard && values.media().isAvailable();
+}
+
+/// Lyrics inside the media card: wanted and the track has timed lines.
+template <typename Values>
+[[nodiscard]] bool showsLyrics(const Values &values)
+{
+    return values.lockScreenPreferences().lyrics && !values.lyrics().isEmpty();
+}
+
+/// Whether the deck has anything to hold: the media card is wanted (even with nothing
+/// playing), or there are prayer rows at `date`.
+template <typename Values>
+[[nodiscard]] bool wantsDeck(const Values &values, const QDateTime &date)
+{
+    return values.lockScreenPreferences().mediaCard || !prayerRows(values, date).isEmpty();
+}
+
+} // namespace LockScreenAnswers

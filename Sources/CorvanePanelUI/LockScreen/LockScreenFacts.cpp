@@ -1,0 +1,176 @@
+#include "LockScreenFacts.h"
+
+#include "LockScreenLogic.h"
+
+#include "CorvaneCore/State/Features/LockScreenState.h"
+#include "CorvaneCore/State/LockScreenAnswers.h"
+#include "CorvaneModels/Markets/LyricsTimeline.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+#include <QtCore/QMetaMethod>
+#include <QtCore/QMetaProperty>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString statusText(LockScreenPrayerCard::Status status)
+{
+    switch (status) {
+    case LockScreenPrayerCard::Status::next:
+        return u"next"_s;
+    case LockScreenPrayerCard::Status::upcoming:
+        return u"upcoming"_s;
+    case LockScreenPrayerCard::Status::passed:
+        break;
+    }
+    return u"passed"_s;
+}
+
+} // namespace
+
+LockScreenFacts::LockScreenFacts(QObject *parent)
+    : QObject(parent)
+    , m_now(QDateTime::currentDateTimeUtc())
+{
+    update();
+}
+
+LockScreenFacts::~LockScreenFacts() = default;
+
+void LockScreenFacts::setState(LockScreenState *state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    follow();
+    update();
+    Q_EMIT stateChanged();
+}
+
+void LockScreenFacts::setNow(const QDateTime &now)
+{
+    if (m_now == now)
+        return;
+    m_now = now;
+    update();
+    Q_EMIT nowChanged();
+}
+
+void LockScreenFacts::follow()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    if (!m_state)
+        return;
+    // Every value of the state may change an answer.
+    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("update()"));
+    const QMetaObject *meta = m_state->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.hasNotifySignal())
+            m_connections.append(connect(m_state, property.notifySignal(), this, slot));
+    }
+}
+
+void LockScreenFacts::update()
+{
+    if (!m_state && !m_blank)
+        m_blank = std::make_unique<LockScreenState>();
+    const LockScreenState &state = m_state ? *m_state : *m_blank;
+    const QLocale locale;
+
+    const LockScreenSections sections = LockScreenAnswers::sections(state, m_now);
+    m_showsMedia = sections.media();
+    m_showsPrayer = sections.prayer();
+    m_showsGlance = sections.glance();
+    m_showsCalendar = sections.calendar();
+    m_contentHeight = sections.contentHeight();
+    m_showsMediaCard = LockScreenAnswers::showsMediaCard(state);
+    m_showsLyrics = LockScreenAnswers::showsLyrics(state);
+    m_wantsDeck = LockScreenAnswers::wantsDeck(state, m_now);
+
+    const MediaSnapshot &media = state.media();
+    m_title = media.title;
+    m_artist = media.artist;
+    m_subtitle = LockScreenLogic::subtitle(media.artist, media.album);
+    m_identity = media.identity();
+    m_isPlaying = media.isPlaying;
+    m_duration = media.duration;
+
+    m_lyricLine.clear();
+    m_lyricIsInstrumental = false;
+    m_nextLyricLine.clear();
+    const QList<LyricLine> &lyrics = state.lyrics();
+    if (m_state && m_showsLyrics) {
+        const std::optional<qsizetype> index =
+            LyricsTimeline::activeIndex(lyrics, m_state->currentPosition(m_now) + state.lyricsOffset());
+        if (index && *index >= 0 && *index < lyrics.size()) {
+            m_lyricIsInstrumental = lyrics[*index].isInstrumental();
+            m_lyricLine = lyrics[*index].text;
+            if (*index + 1 < lyrics.size() && !lyrics[*index + 1].isInstrumental())
+                m_nextLyricLine = lyrics[*index + 1].text;
+        }
+    }
+
+    m_adhanPrayer.clear();
+    m_prayerText.clear();
+    m_prayerSymbol.clear();
+    m_nextPrayerDate = {};
+    if (const std::optional<PrayerTime> &adhan = state.adhanActivePrayer()) {
+        m_adhanPrayer = adhan->name;
+        m_prayerText = QCoreApplication::translate("LockScreenFacts", "%1 · adhan playing").arg(adhan->name);
+        m_prayerSymbol = adhan->symbol();
+    } else if (const std::optional<PrayerSchedule> &schedule = state.prayer()) {
+        if (const std::optional<UpcomingPrayer> next = schedule->nextPrayer(m_now, CalendarContext::current())) {
+            m_prayerText = next->prayer.name + u" · "_s + next->prayer.displayValue(state.prayerUses24Hour());
+            m_prayerSymbol = next->prayer.symbol();
+            m_nextPrayerDate = next->date;
+        }
+    }
+
+    const std::optional<WeatherSnapshot> &weather = state.weather();
+    m_hasWeather = weather.has_value();
+    m_weatherText = weather ? u"%1° %2"_s.arg(WeatherService::displayTemp(weather->tempC, state.weatherUsesFahrenheit()))
+                                  .arg(weather->city)
+                            : QString();
+    m_weatherSymbol = weather ? WeatherService::symbol(weather->code) : QString();
+    const std::optional<BatterySnapshot> &battery = state.battery();
+    m_hasBattery = battery.has_value();
+    m_batteryText = battery ? u"%1%"_s.arg(battery->level) : QString();
+    m_batterySymbol = battery ? LockScreenLogic::batterySymbol(double(battery->level), battery->isCharging) : QString();
+    m_batteryLow = battery && LockScreenLogic::batteryIsLow(double(battery->level), battery->isCharging);
+
+    const std::optional<CalendarEvent> event = LockScreenAnswers::event(state);
+    m_eventTitle = event ? event->title : QString();
+    m_eventTime = event ? locale.toString(event->startDate.toLocalTime().time(), QLocale::ShortFormat) : QString();
+
+    const QList<LockScreenPrayerCard::Row> rows = LockScreenAnswers::prayerRows(state, m_now);
+    m_columns.clear();
+    m_nextIndex = -1;
+    m_headerPrayer = u"Isha"_s;
+    QList<PrayerTime> prayers;
+    for (const LockScreenPrayerCard::Row &row : rows) {
+        if (row.status == LockScreenPrayerCard::Status::next) {
+            m_nextIndex = int(m_columns.size());
+            m_headerPrayer = row.prayer.name;
+        }
+        m_columns.append(LockScreenPrayerColumn{.name = row.prayer.name,
+                                                .timeText = row.prayer.displayValue(state.prayerUses24Hour()),
+                                                .status = statusText(row.status),
+                                                .scheduledAt = row.prayer.scheduledAt.value_or(QDateTime()),
+                                                .adhanOn = state.adhanPrayerNames().contains(row.prayer.name)});
+        prayers.append(row.prayer);
+    }
+    m_placeText = LockScreenLogic::placeText(state.useCurrentLocation(), state.locationPlaceName(), state.city());
+    // The day of `now` in the user's time zone, from its start to the next day's.
+    const QDateTime dayStart = m_now.toLocalTime().date().startOfDay();
+    QDateTime dayEnd = dayStart.addDays(1);
+    if (!dayEnd.isValid())
+        dayEnd = dayStart.addSecs(86400);
+    m_railPosition = LockScreenPrayerCard::railPosition(prayers, m_now, dayStart, dayEnd);
+    Q_EMIT changed();
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The lock-screen deck: the now-playing card (while the model wants it) above today's prayer
+// times, centred in a 660 by 600 point design area that the window scales as a whole. The
+// media card enters first and the prayer card just after it. While the album art is the
+// desktop picture, it follows the track.
+Item {
+    id: deck
+
+    required property LockScreenState lockScreen
+    property QtObject time: null
+    property bool appeared: Motion.reduce
+    readonly property alias facts: deckFacts
+
+    width: LockScreenLogic.deckWidth
+    height: LockScreenLogic.deckHeight
+    Component.onCompleted: appeared = true
+
+    LockScreenFacts {
+        id: deckFacts
+        state: deck.lockScreen
+    }
+    // A track change (not the first track shown) puts the new art on the desktop.
+    property string shownIdentity: deckFacts.identity
+    onShownIdentityChanged: {
+        if (deck.lockScreen.lockWallpaperActive)
+            deck.lockScreen.applyLockWallpaper()
+    }
+
+    Column {
+        objectName: "lockDeckStack"
+        anchors.centerIn: parent
+        width: parent.width
+
+        LockScreenMediaCard {
+            objectName: "lockDeckMediaCard"
+            visible: deckFacts.showsMediaCard
+            x: 14
+            width: parent.width - 28
+            lockScreen: deck.lockScreen
+            time: deck.time
+            scale: deck.appeared ? 1 : 0.96
+            opacity: deck.appeared ? 1 : 0
+            Behavior on scale {
+                enabled: !Motion.reduce
+                NumberAnimation { duration: 600; easing.type: Easing.OutCubic }
+            }
+            Behavior on opacity {
+                enabled: !Motion.reduce
+                NumberAnimation { duration: 600; easing.type: Easing.OutCubic }
+            }
+        }
+        LockScreenPrayerCard {
+            objectName: "lockDeckPrayerCard"
+            width: parent.width
+            lockScreen: deck.lockScreen
+            time: deck.time
+            entranceDelay: deckFacts.showsMediaCard ? 0.1 : 0
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Window
+import Corvane.PanelUI
+import Corvane.Core
+
+// The lock-screen deck in a window of its own: an ordinary frameless window (Linux lets no
+// program over its lock screen), centred on the first screen and scaled there as a whole.
+// Each show() puts a fresh deck in, so its entrance plays again.
+Window {
+    id: window
+
+    required property LockScreenState lockScreen
+
+    flags: Qt.Tool | Qt.FramelessWindowHint
+    color: "transparent"
+    title: qsTr("Lock-screen deck")
+
+    function show() {
+        const screens = Qt.application.screens
+        if (screens.length === 0)
+            return
+        const first = screens[0]
+        const frame = LockScreenLogic.deckFrame(Qt.rect(first.virtualX, first.virtualY, first.width, first.height))
+        loader.active = false
+        loader.active = true
+        window.x = frame.x
+        window.y = frame.y
+        window.width = frame.width
+        window.height = frame.height
+        window.visible = true
+        window.raise()
+    }
+
+    Loader {
+        id: loader
+        objectName: "lockDeckLoader"
+        active: false
+        anchors.centerIn: parent
+        sourceComponent: LockScreenDeckView {
+            lockScreen: window.lockScreen
+            scale: window.width / LockScreenLogic.deckWidth
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The expanded panel's content while the screen is locked: the sections the model chooses
+// from the user's lock-screen choices and what has content now (the playing track, the next
+// prayer or the adhan playing, weather and battery, the next event), each of a fixed height so
+// the panel is sized before they are laid out. With none, one line says so.
+Item {
+    id: view
+
+    required property LockScreenState lockScreen
+    // Points kept free at the top for the notch.
+    property real topInset: 0
+    // Where the time comes from: the state's clock, or a CardTime a test moves.
+    property QtObject time: null
+    readonly property alias facts: notchFacts
+
+    CardClock {
+        id: clock
+        objectName: "lockNotchTick"
+        period: 60
+        running: view.visible
+        source: view.time ?? view.lockScreen
+    }
+    LockScreenFacts {
+        id: notchFacts
+        state: view.lockScreen
+        now: clock.now
+    }
+
+    Column {
+        id: stack
+        objectName: "lockSections"
+        x: 18
+        y: view.topInset + 12
+        width: view.width - 36
+
+        Row {
+            objectName: "lockEmpty"
+            visible: notchFacts.isEmpty
+            height: 34
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "lock.fill"
+                size: 12
+                color: Qt.rgba(1, 1, 1, 0.55)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Nothing to show while locked")
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: Qt.rgba(1, 1, 1, 0.55)
+            }
+        }
+        LockScreenMediaSection {
+            objectName: "lockMediaSection"
+            visible: notchFacts.showsMedia
+            width: stack.width
+            height: 92
+            lockScreen: view.lockScreen
+            facts: notchFacts
+            time: view.time
+        }
+        LockScreenPrayerRow {
+            objectName: "lockPrayerRow"
+            visible: notchFacts.showsPrayer
+            width: stack.width
+            height: 34
+            lockScreen: view.lockScreen
+            facts: notchFacts
+        }
+        LockScreenGlanceRow {
+            objectName: "lockGlanceRow"
+            visible: notchFacts.showsGlance
+            width: stack.width
+            height: 34
+            facts: notchFacts
+        }
+        LockScreenEventRow {
+            objectName: "lockEventRow"
+            visible: notchFacts.showsCalendar && notchFacts.eventTitle !== ""
+            width: stack.width
+            height: 34
+            facts: notchFacts
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// How the lock-screen views look with the model's values now: the locked notch as it hangs
+// from the top, and the deck, scaled down. Linux lets no program draw over its lock screen, so
+// this preview is where they show; a line under them says so.
+Item {
+    id: preview
+
+    required property LockScreenState lockScreen
+    property QtObject time: null
+    readonly property real deckScale: Math.min(1, Math.max(0.2, (width - notchFrame.width - 16) / LockScreenLogic.deckWidth))
+
+    implicitWidth: 420 + 16 + LockScreenLogic.deckWidth * 0.55
+    implicitHeight: Math.max(notchFrame.height, LockScreenLogic.deckHeight * deckScale) + 28
+
+    Rectangle {
+        id: notchFrame
+        objectName: "previewNotch"
+        width: 420
+        height: notch.topInset + notch.facts.contentHeight
+        color: "black"
+        radius: 22
+
+        // Square at the top: the panel hangs from the screen's edge.
+        Rectangle {
+            width: parent.width
+            height: parent.radius
+            color: "black"
+        }
+
+        LockScreenNotchView {
+            id: notch
+            anchors.fill: parent
+            lockScreen: preview.lockScreen
+            topInset: 24
+            time: preview.time
+        }
+    }
+
+    Rectangle {
+        objectName: "previewDeckBackdrop"
+        x: notchFrame.width + 16
+        width: LockScreenLogic.deckWidth * preview.deckScale
+        height: LockScreenLogic.deckHeight * preview.deckScale
+        radius: 12
+        color: "#15161a"
+        clip: true
+
+        LockScreenDeckView {
+            objectName: "previewDeck"
+            transformOrigin: Item.TopLeft
+            scale: preview.deckScale
+            lockScreen: preview.lockScreen
+            time: preview.time
+        }
+    }
+
+    Text {
+        objectName: "previewNote"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        text: qsTr("Linux shows no program over its lock screen: this is how Corvane's lock-screen views look.")
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.pixelSize: 11
+        color: Qt.rgba(1, 1, 1, 0.55)
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import QtTest
+import Corvane.PanelUI
+import Corvane.Core
+
+// The lock-screen deck over a state made here: the media card only while the model wants it,
+// the prayer card alone and centred without a track, the album art following a track change
+// while it is the wallpaper, and its picture at its design size.
+Item {
+    id: root
+    width: 660
+    height: 600
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#101014"
+    }
+    CardTime {
+        id: lockClock
+        current: new Date(Date.UTC(2026, 2, 11, 11, 0, 0))
+    }
+    LockShot { id: shot }
+
+    Component {
+        id: stateComponent
+        LockScreenState {}
+    }
+    Component {
+        id: deckComponent
+        LockScreenDeckView { time: lockClock }
+    }
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "LockScreenDeckView"
+        when: windowShown
+
+        function makeDeck(values) {
+            const base = { prayer: lockFixtures.schedule([["Fajr", "2026-03-11T05:00:00Z"], ["Dhuhr", "2026-03-11T12:00:00Z"],
+                                                          ["Asr", "2026-03-11T15:30:00Z"]]),
+                           artwork: lockFixtures.artwork("#64d2ff", "#bf5af2"), city: "Lisbon" }
+            for (const key in values)
+                base[key] = values[key]
+            const lockState = stateComponent.createObject(root, base)
+            const deck = createTemporaryObject(deckComponent, root, { lockScreen: lockState })
+            verify(deck)
+            return deck
+        }
+
+        function test_cards_data() {
+            return [
+                { tag: "a track playing", media: true, prefs: {}, mediaCard: true, delay: 0.1 },
+                { tag: "nothing playing", media: false, prefs: {}, mediaCard: false, delay: 0 },
+                { tag: "media card switched off", media: true, prefs: { mediaCard: false }, mediaCard: false, delay: 0 },
+            ]
+        }
+
+        function test_cards(data) {
+            const values = { lockScreenPreferences: lockFixtures.preferences(data.prefs) }
+            if (data.media)
+                values.media = lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 40)
+            const deck = makeDeck(values)
+            compare(deck.width, 660)
+            compare(deck.height, 600)
+            compare(findChild(deck, "lockDeckMediaCard").visible, data.mediaCard)
+            const prayer = findChild(deck, "lockDeckPrayerCard")
+            verify(prayer.visible)
+            compare(prayer.entranceDelay, data.delay)
+            // The stack sits in the middle of the design area.
+            const stack = findChild(deck, "lockDeckStack")
+            fuzzyCompare(stack.y + stack.height / 2, 300, 1)
+        }
+
+        function test_wallpaperFollowsTheTrack_data() {
+            return [ { tag: "art is the wallpaper", active: true, applies: 1 }, { tag: "art is not", active: false, applies: 0 } ]
+        }
+
+        function test_wallpaperFollowsTheTrack(data) {
+            const deck = makeDeck({ media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 40),
+                                    lockWallpaperActive: data.active })
+            const applies = signalSpy.createObject(root, { target: deck.lockScreen, signalName: "applyLockWallpaperRequested" })
+            // The same track again (a new position) is no change.
+            deck.lockScreen.media = lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 80)
+            compare(applies.count, 0)
+            deck.lockScreen.media = lockFixtures.track("Freddie Freeloader", "Miles Davis", "Kind of Blue", true, 580, 0)
+            compare(applies.count, data.applies)
+        }
+
+        function test_picture() {
+            const deck = makeDeck({ media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 40) })
+            tryCompare(findChild(deck, "lockDeckMediaCard"), "opacity", 1)
+            tryCompare(findChild(deck, "lockPrayerBody"), "opacity", 1)
+            waitForRendering(deck)
+            const image = grabImage(root)
+            shot.save(image, "lock-deck")
+            compare(image.width, 660)
+            compare(image.height, 600)
+            verify(shot.near(image, Qt.color("#64d2ff")) > 1000, "the artwork")
+            verify(shot.brighter(image, 0.85) > 800, "white text, buttons and badges")
+        }
+    }
+}

@@ -1,0 +1,187 @@
+import QtQuick
+import QtTest
+import Corvane.PanelUI
+import Corvane.Core
+
+// The lock-screen media card over a state made here: titles and subtitle, the scrubber's
+// labels and seek, the wallpaper states of the artwork (off, busy, on, a failure sentence),
+// the lyric lines, the transport, and its picture.
+Item {
+    id: root
+    width: 660
+    height: 300
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+    CardTime {
+        id: lockClock
+        current: new Date(Date.UTC(2026, 2, 11, 11, 0, 0))
+    }
+    LockShot { id: shot }
+
+    Component {
+        id: stateComponent
+        LockScreenState {}
+    }
+    Component {
+        id: cardComponent
+        LockScreenMediaCard {
+            x: 14
+            y: 14
+            width: 632
+            time: lockClock
+        }
+    }
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "LockScreenMediaCard"
+        when: windowShown
+
+        function makeCard(values, lyrics) {
+            const base = {
+                media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 40),
+                artwork: lockFixtures.artwork("#ff9f0a", "#30d158"),
+            }
+            for (const key in values)
+                base[key] = values[key]
+            const lockState = stateComponent.createObject(root, base)
+            if (lyrics)
+                lockFixtures.setLyrics(lockState, lyrics)
+            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState })
+            verify(card)
+            waitForRendering(card)
+            return card
+        }
+
+        function test_titles_data() {
+            return [
+                { tag: "artist and album", artist: "Miles Davis", album: "Kind of Blue", subtitle: "Miles Davis · Kind of Blue" },
+                { tag: "album alone", artist: "", album: "Kind of Blue", subtitle: "Kind of Blue" },
+                { tag: "neither", artist: "", album: "", subtitle: "" },
+            ]
+        }
+
+        function test_titles(data) {
+            const card = makeCard({ media: lockFixtures.track("So What", data.artist, data.album, true, 200, 40) })
+            compare(findChild(card, "lockCardTitle").text, "So What")
+            compare(findChild(card, "lockCardSubtitle").text, data.subtitle)
+            verify(findChild(card, "lockCardSubtitle").visible)
+        }
+
+        function test_scrubber() {
+            const card = makeCard({})
+            compare(findChild(card, "lockElapsed").text, "0:40")
+            compare(findChild(card, "lockRemaining").text, "-2:40")
+            mouseClick(findChild(card, "lockRemaining"))
+            compare(findChild(card, "lockRemaining").text, "3:20")
+
+            const sent = signalSpy.createObject(root, { target: card.lockScreen, signalName: "sendRequested" })
+            const slider = findChild(card, "lockScrubberSlider")
+            mousePress(slider, slider.width / 2, 7)
+            compare(findChild(card, "lockElapsed").text, "1:40")
+            compare(sent.count, 0)
+            mouseRelease(slider, slider.width / 2, 7)
+            compare(sent.count, 1)
+            compare(sent.signalArguments[0][0], "seek")
+            fuzzyCompare(sent.signalArguments[0][1], 100, 0.5)
+        }
+
+        function test_unknownLengthDimsTheScrubber() {
+            const card = makeCard({ media: lockFixtures.track("Radio", "", "", true, 0, 12) })
+            const scrubber = findChild(card, "lockScrubber")
+            compare(scrubber.opacity, 0.4)
+            verify(!scrubber.enabled)
+            compare(findChild(card, "lockRemaining").text, "-0:00")
+        }
+
+        function test_wallpaperStates_data() {
+            return [
+                { tag: "off", active: false, busy: false, border: 1, busyShown: false, badge: 0 },
+                { tag: "busy", active: false, busy: true, border: 1, busyShown: true, badge: 0 },
+                { tag: "on", active: true, busy: false, border: 2, busyShown: false, badge: 1 },
+            ]
+        }
+
+        function test_wallpaperStates(data) {
+            const card = makeCard({ lockWallpaperActive: data.active, lockWallpaperBusy: data.busy })
+            compare(findChild(card, "lockArtworkBorder").border.width, data.border)
+            compare(findChild(card, "lockArtworkBusy").visible, data.busyShown)
+            tryCompare(findChild(card, "lockWallpaperBadge"), "opacity", data.badge)
+            compare(findChild(card, "lockArtworkButton").label,
+                    data.active ? "Album art is the wallpaper. Restore your wallpaper" : "Use album art as wallpaper")
+            verify(!findChild(card, "lockWallpaperMessage").visible)
+        }
+
+        function test_artworkTogglesTheWallpaper() {
+            const card = makeCard({})
+            const toggled = signalSpy.createObject(root, { target: card.lockScreen, signalName: "toggleLockWallpaperRequested" })
+            mouseClick(findChild(card, "lockArtworkButton"))
+            compare(toggled.count, 1)
+        }
+
+        function test_failureSentence() {
+            const card = makeCard({ lockWallpaperMessage: "Album art isn't available for this track." })
+            verify(findChild(card, "lockWallpaperMessage").visible)
+            compare(findChild(card, "lockWallpaperMessageText").text, "Album art isn't available for this track.")
+        }
+
+        function test_lyricLines_data() {
+            return [
+                { tag: "a sung line and the next", position: 12, current: "So blue", next: "in green" },
+                { tag: "an instrumental line hides no next line", position: 25, current: "…", next: "" },
+                { tag: "the last line", position: 45, current: "the end", next: "" },
+            ]
+        }
+
+        function test_lyricLines(data) {
+            const card = makeCard({
+                media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", false, 200, data.position),
+            }, [[10, "So blue"], [20, "in green"], [24, "♪"], [30, "♪"], [40, "the end"]])
+            verify(findChild(card, "lockLyrics").visible)
+            compare(findChild(card, "lockLyrics").height, 45)
+            compare(findChild(card, "lockLyricCurrent").text, data.current)
+            compare(findChild(card, "lockLyricNext").text, data.next)
+        }
+
+        function test_lyricsNotWanted() {
+            const card = makeCard({
+                lockScreenPreferences: lockFixtures.preferences({ lyrics: false }),
+            }, [[10, "So blue"]])
+            verify(!findChild(card, "lockLyrics").visible)
+        }
+
+        function test_transport() {
+            const card = makeCard({})
+            const sent = signalSpy.createObject(root, { target: card.lockScreen, signalName: "sendRequested" })
+            compare(findChild(card, "lockCardPlayPause").label, "Pause")
+            mouseClick(findChild(card, "lockCardPlayPause"))
+            mouseClick(findChild(card, "lockCardPrevious"))
+            compare(sent.count, 2)
+            compare(sent.signalArguments[0][0], "toggle")
+            compare(sent.signalArguments[1][0], "previous")
+        }
+
+        function test_picture_data() {
+            return [ { tag: "playing", playing: true }, { tag: "paused", playing: false } ]
+        }
+
+        function test_picture(data) {
+            const card = makeCard({
+                media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", data.playing, 200, 40),
+            }, [[10, "So blue"], [60, "in green"]])
+            tryVerify(() => card.height > 150)
+            waitForRendering(card)
+            const image = grabImage(root)
+            shot.save(image, "lock-media-card-" + data.tag)
+            compare(image.width, 660)
+            verify(shot.near(image, Qt.color("#ff9f0a")) > 1000, "the artwork")
+            verify(shot.brighter(image, 0.85) > 300, "white text and the play button")
+        }
+    }
+}
