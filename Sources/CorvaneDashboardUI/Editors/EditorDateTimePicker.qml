@@ -80,7 +80,6 @@ RowLayout {
                     }
                 }
                 DayOfWeekRow {
-                    locale: grid.locale
                     Layout.fillWidth: true
                 }
                 MonthGrid {

@@ -113,8 +113,8 @@ ColumnLayout {
     EditorSegments {
         objectName: "priorityPicker"
         label: qsTr("Priority")
-        options: TodoEditorTexts.priorities().map(value => TodoEditorTexts.priorityTitle(value))
-        selectedIndex: TodoEditorTexts.priorities().indexOf(section.priority)
+        options: TodoEditorTexts.priorityTitles()
+        selectedIndex: TodoEditorTexts.indexIn(TodoEditorTexts.priorities(), section.priority)
         dark: section.dark
         Layout.fillWidth: true
         onPicked: index => section.priority = TodoEditorTexts.priorities()[index]
@@ -180,7 +180,7 @@ ColumnLayout {
         objectName: "filterPicker"
         label: qsTr("Filter")
         options: TodoEditorTexts.filters()
-        selectedIndex: TodoEditorTexts.filters().indexOf(section.filter)
+        selectedIndex: TodoEditorTexts.indexIn(TodoEditorTexts.filters(), section.filter)
         dark: section.dark
         Layout.fillWidth: true
         onPicked: index => section.filter = TodoEditorTexts.filters()[index]

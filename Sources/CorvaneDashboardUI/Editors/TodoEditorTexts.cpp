@@ -93,6 +93,14 @@ QString TodoEditorTexts::priorityTitle(const QString &priority)
     return value ? title(*value) : QString();
 }
 
+QStringList TodoEditorTexts::priorityTitles()
+{
+    QStringList titles;
+    for (const QString &priority : priorities())
+        titles.append(priorityTitle(priority));
+    return titles;
+}
+
 QString TodoEditorTexts::prioritySymbol(const QString &priority)
 {
     const std::optional<TodoPriority> value = fromRaw<TodoPriority>(priority);

@@ -51,6 +51,12 @@ public:
     /// The priorities' raw values, in the picker's order, and their titles and symbols.
     Q_INVOKABLE [[nodiscard]] static QStringList priorities();
     Q_INVOKABLE [[nodiscard]] static QString priorityTitle(const QString &priority);
+    Q_INVOKABLE [[nodiscard]] static QStringList priorityTitles();
+    /// The place of a raw value among `choices` (priorities() or filters()); -1 when absent.
+    Q_INVOKABLE [[nodiscard]] static int indexIn(const QStringList &choices, const QString &value)
+    {
+        return int(choices.indexOf(value));
+    }
     Q_INVOKABLE [[nodiscard]] static QString prioritySymbol(const QString &priority);
     /// The priorities as choices ({value, label}), in order.
     Q_INVOKABLE [[nodiscard]] static QVariantList priorityOptions();

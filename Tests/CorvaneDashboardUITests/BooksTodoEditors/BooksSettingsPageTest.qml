@@ -52,11 +52,14 @@ Rectangle {
 
         // Scrolls the sheet's form to the item, then clicks it: the long section scrolls.
         function click(sheet, item) {
+            // Rows the model just added are placed by the next polish.
+            waitForRendering(sheet)
             let flick = sheet.section.parent
             while (flick && flick.contentY === undefined)
                 flick = flick.parent
             const y = item.mapToItem(sheet.section, 0, 0).y
             flick.contentY = Math.max(0, Math.min(y - 20, flick.contentHeight - flick.height))
+            waitForRendering(sheet)
             mouseClick(item)
         }
 

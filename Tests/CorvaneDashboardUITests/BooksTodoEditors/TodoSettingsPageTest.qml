@@ -67,11 +67,14 @@ Rectangle {
 
         // Scrolls the sheet's form to the item, then clicks it: the long section scrolls.
         function click(sheet, item) {
+            // Rows the model just added are placed by the next polish.
+            waitForRendering(sheet)
             let flick = sheet.section.parent
             while (flick && flick.contentY === undefined)
                 flick = flick.parent
             const y = item.mapToItem(sheet.section, 0, 0).y
             flick.contentY = Math.max(0, Math.min(y - 20, flick.contentHeight - flick.height))
+            waitForRendering(sheet)
             mouseClick(item)
         }
 
@@ -155,6 +158,24 @@ Rectangle {
             child(sheet.section, "taskTitle").forceActiveFocus()
             keyClick(Qt.Key_Return)
             compare(root.requests.length, 2, "Return adds even a blank title; the model refuses it")
+
+            // The shared date-time picker: the hour and the day picked become the next task's due date.
+            const picker = child(sheet.section, "duePicker")
+            const hour = child(picker, "hourField")
+            hour.value = 18
+            hour.valueModified()
+            compare(sheet.section.dueDate.getHours(), 18)
+            click(sheet, child(picker, "dayButton"))
+            const popup = child(picker, "monthPopup")
+            tryVerify(() => popup.opened)
+            const before = sheet.section.dueDate
+            child(picker, "monthGrid").clicked(new Date(2027, 0, 15))
+            compare(sheet.section.dueDate.getFullYear(), 2027)
+            compare(sheet.section.dueDate.getMonth(), 0)
+            compare(sheet.section.dueDate.getDate(), 15)
+            compare(sheet.section.dueDate.getHours(), 18, "the day keeps the time")
+            compare(sheet.section.dueDate.getMinutes(), before.getMinutes())
+            tryVerify(() => !popup.visible)
         }
 
         function test_countsAndFilters() {
