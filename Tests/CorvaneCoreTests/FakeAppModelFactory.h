@@ -16,6 +16,7 @@
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 #include "CorvaneServices/Information/CurrencyService.h"
+#include "CorvaneServices/Information/Books/BookService.h"
 #include "CorvaneServices/Location/PositionProvider.h"
 #include "CorvaneServices/Location/ReverseGeocoder.h"
 #include "CorvaneServices/Media/ArtworkService.h"
@@ -296,6 +297,8 @@ public:
     // Quran reader: given to the model in place of a client without addresses (every request
     // fails at once) when set; the offline copy goes nowhere writable unless a folder is set.
     std::unique_ptr<QuranService> quran;
+    // Books page: given to the model in place of the search that finds nothing when set.
+    std::unique_ptr<BookService> books;
     QString quranFolder = QStringLiteral("/nonexistent-corvane-root/quran");
 
 protected:
@@ -355,6 +358,11 @@ protected:
     std::unique_ptr<QuranService> makeQuranService() override
     {
         return quran ? std::move(quran) : std::make_unique<QuranService>(QUrl(), QUrl());
+    }
+
+    std::unique_ptr<BookService> makeBookService() override
+    {
+        return books ? std::move(books) : AppModelFactory::makeBookService();
     }
 
     // Delivery.

@@ -51,8 +51,8 @@ private slots:
         row(u"stocks"_s, u"StocksEditorSection"_s, u"marketEditor"_s, u""_s, true);
         row(u"crypto"_s, u"CryptoEditorSection"_s, u"marketEditor"_s, u""_s, true);
         row(u"currency"_s, u"CurrencyEditorSection"_s, u"marketEditor"_s, u""_s, true);
-        row(u"books"_s, u"BooksEditorSection"_s, u""_s, u""_s, false);
-        row(u"todo"_s, u"TodoEditorSection"_s, u""_s, u""_s, false);
+        row(u"books"_s, u"BooksEditorSection"_s, u"booksEditor"_s, u""_s, true);
+        row(u"todo"_s, u"TodoEditorSection"_s, u"todoEditor"_s, u""_s, true);
         row(u"devtools"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);
         row(u"ocr"_s, u"OCREditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"speedtest"_s, u"SpeedtestEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
@@ -112,7 +112,8 @@ private slots:
         QCOMPARE(ModuleEditorSections::heading(module), u"Edit "_s + ModuleCatalog::title(*id));
         QCOMPARE(ModuleEditorSections::symbol(module), ModuleCatalog::symbol(*id));
         QCOMPARE(ModuleEditorSections::description(module), ModuleCatalog::description(*id));
-        QCOMPARE(ModuleEditorSections::formMaxHeight(module), module == u"prayer"_s ? 260.0 : 0.0);
+        const double expectedHeight = module == u"prayer"_s ? 260.0 : (module == u"books"_s || module == u"todo"_s ? 420.0 : 0.0);
+        QCOMPARE(ModuleEditorSections::formMaxHeight(module), expectedHeight);
     }
 
     void everyModuleHasARow()

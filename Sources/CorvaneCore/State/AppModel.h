@@ -927,6 +927,66 @@ public:
     Q_INVOKABLE void moveTodo(const QString &id, const QString &listID);
     void persistTodos();
 
+    // The books and to-do settings pages (AppModel+BooksSettings.cpp, AppModel+TodoSettings.cpp).
+    // Every shelf or list change writes the whole shelf or to-do state; a selection change also
+    // writes its key. Refused input is ignored without a word.
+    /// How long the books page waits after the last change of its query before it searches.
+    static constexpr double bookSearchDelay = 0.4;
+    /// Puts a hit on the shelf (`totalPages`, else the hit's count, else 0), or finds it there
+    /// by its source id, and selects it.
+    void addBook(const BookResult &hit, std::optional<qint64> totalPages = std::nullopt);
+    /// addBook() for the shown hit with that source id; an id no hit has changes nothing.
+    Q_INVOKABLE void addFoundBook(const QString &sourceID);
+    /// A typed-in book, identified by its trimmed lower-cased title and author: added, or its
+    /// page count replaced when already there; selected. A blank title adds nothing.
+    Q_INVOKABLE void addManualBook(const QString &title, const QString &author, qint64 totalPages);
+    /// Takes the book off; the selection moves to the latest updated book when it was selected.
+    Q_INVOKABLE void removeBook(const QString &id);
+    /// Sets the book's page count (at least 0); a positive one also caps its current page.
+    Q_INVOKABLE void setBookTotal(const QString &id, qint64 total);
+    /// Moves the active book to a quarter ("1/4"), a third ("1/3"), half ("1/2") or, for any
+    /// other label, three quarters of its pages; nothing without one or without a page count.
+    Q_INVOKABLE void quickSetActiveBook(const QString &label);
+    /// The book service's hits for `query`, unchanged; it changes no state.
+    QCoro::Task<QList<BookResult>> searchBooks(QString query);
+    /// Every change of the books page's query: searches bookSearchDelay after the last one,
+    /// with the text typed last.
+    Q_INVOKABLE void typeBookQuery(const QString &text);
+    /// Searches `text` at once (Return, "Search"): a trimmed text under 2 characters clears the
+    /// hits and the note instead. Only the latest search's answer is shown.
+    Q_INVOKABLE void searchBooksNow(const QString &text);
+    /// A books page built anew: no hits, no note, nothing pending or running.
+    Q_INVOKABLE void resetBookSearch();
+    /// Appends a list named by the trimmed text and selects it; a blank name adds nothing.
+    Q_INVOKABLE void addTodoList(const QString &name);
+    /// Renames the list to the trimmed text; a blank name keeps the old one.
+    Q_INVOKABLE void renameTodoList(const QString &id, const QString &name);
+    /// Removes the list and its tasks (also tasks left with that id); refused while fewer than
+    /// two lists exist. The selection moves to the first list when it was selected.
+    Q_INVOKABLE void deleteTodoList(const QString &id);
+    /// Selects an existing list and writes the key, also when it was selected already.
+    Q_INVOKABLE void setActiveTodoList(const QString &id);
+    /// Changes what is given of a task: a title (trimmed; blank keeps the old one), a priority,
+    /// and a due date, where an empty inner value removes it.
+    void updateTodo(const QString &id, const std::optional<QString> &title, std::optional<TodoPriority> priority,
+                    const std::optional<std::optional<QDateTime>> &dueDate);
+    Q_INVOKABLE void renameTodo(const QString &id, const QString &title);
+    /// The priority by its raw value; an unknown one changes nothing.
+    Q_INVOKABLE void setTodoPriority(const QString &id, const QString &priority);
+    /// The to-do page's add: to the selected list, with a priority by raw value and a due date.
+    Q_INVOKABLE void addTodoTask(const QString &title, const QString &priority, const QDateTime &dueDate);
+    /// Removes the done tasks of one list, or of every list for an empty id.
+    Q_INVOKABLE void clearCompletedTodosIn(const QString &listID);
+
+private:
+    /// Starts the search of the trimmed query; only the latest one started may answer.
+    void startBookSearch(const QString &query);
+    std::unique_ptr<SleepClock::Wake> m_bookSearchWake;
+    QString m_bookQuery;
+    quint64 m_bookSearchRun = 0;
+
+public:
+
     // Settings setters (AppModel+Setters.cpp), each over its row of SettingsTable: the value is
     // limited to the row's range (a value that is no number changes nothing), an unchanged one
     // returns at once unless the row writes always, then the property is set, the key written

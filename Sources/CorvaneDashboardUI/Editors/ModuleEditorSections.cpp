@@ -47,8 +47,8 @@ constexpr EditorRows makeEditorRows()
         {stocks, "StocksEditorSection", "marketEditor"},
         {crypto, "CryptoEditorSection", "marketEditor"},
         {currency, "CurrencyEditorSection", "marketEditor"},
-        {books, "BooksEditorSection"},
-        {todo, "TodoEditorSection"},
+        {books, "BooksEditorSection", "booksEditor"},
+        {todo, "TodoEditorSection", "todoEditor"},
         {devTools, "ExplanationEditorSection"},
         {ocr, "OCREditorSection", "toolBandEditor"},
         {speedtest, "SpeedtestEditorSection", "toolBandEditor"},
@@ -194,6 +194,9 @@ QString ModuleEditorSections::description(const QString &module)
 
 double ModuleEditorSections::formMaxHeight(const QString &module)
 {
-    // The prayer settings are long: they scroll inside the sheet.
-    return fromRaw<ModuleID>(module) == ModuleID::prayer ? 260 : 0;
+    // The prayer, books and to-do settings are long: they scroll inside the sheet.
+    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    if (id == ModuleID::books || id == ModuleID::todo)
+        return 420;
+    return id == ModuleID::prayer ? 260 : 0;
 }

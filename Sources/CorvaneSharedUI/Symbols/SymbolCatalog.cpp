@@ -121,6 +121,8 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"eye.slash.fill", u"visibility_off", 0xe8f5},
     {u"eyedropper", u"colorize", 0xe3b8},
     {u"eyedropper.halffull", u"colorize", 0xe3b8},
+    {u"flag", u"outlined_flag", 0xe16e},
+    {u"flag.fill", u"flag", 0xe153},
     {u"flame", u"local_fire_department", 0xef55},
     {u"flame.fill", u"local_fire_department", 0xef55},
     {u"folder", u"folder", 0xe2c7},

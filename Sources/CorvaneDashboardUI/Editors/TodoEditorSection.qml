@@ -1,0 +1,233 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.Models
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The to-do lists' section: the selected list chosen, lists added, renamed and deleted; a
+// task added with a priority and a due date; and the selected list's tasks counted, filtered,
+// searched, ticked off, renamed, re-prioritised, moved and deleted.
+ColumnLayout {
+    id: section
+
+    required property TodoEditorState todoEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+    readonly property color accent: Appearance.deckAccent(dark)
+
+    // The section's own state, fresh each time it is built.
+    property string filter: "All"
+    property string search
+    property string titleDraft
+    property string newListName
+    property string priority: "medium"
+    /// The new task's due moment: the moment the section was built until the user picks one.
+    property date dueDate: todoEditor.now()
+    property string editingTaskID
+    property string editingTitle
+
+    readonly property var pageTasks: TodoEditorTexts.pageTasks(todoEditor.todoItems, todoEditor.activeTodoListID)
+    readonly property var counts: TodoEditorTexts.chipCounts(pageTasks, todoEditor.now())
+    readonly property var shownTasks: TodoEditorTexts.filtered(pageTasks, search, filter, todoEditor.now())
+
+    function addList() {
+        todoEditor.addTodoList(newListName)
+        newListName = ""
+    }
+    function addTask() {
+        todoEditor.addTodoTask(titleDraft, priority, dueDate)
+        titleDraft = ""
+    }
+
+    spacing: 10
+
+    SettingsGroupLabel {
+        title: qsTr("Lists")
+        dark: section.dark
+    }
+    SettingsChoiceButtons {
+        objectName: "activeList"
+        title: qsTr("Active list")
+        options: TodoEditorTexts.listOptions(section.todoEditor.todoLists)
+        selection: section.todoEditor.activeTodoListID ?? ""
+        Layout.fillWidth: true
+        onPicked: value => section.todoEditor.setActiveTodoList(value)
+    }
+    MarketAddRow {
+        objectName: "newListRow"
+        prompt: qsTr("New list name")
+        draft: section.newListName
+        dark: section.dark
+        Layout.fillWidth: true
+        onEdited: text => section.newListName = text
+        onSubmitted: section.addList()
+    }
+    Repeater {
+        objectName: "listRows"
+        model: section.todoEditor.todoLists
+
+        TodoListRow {
+            required property todoList modelData
+
+            list: modelData
+            deletable: section.todoEditor.todoLists.length >= 2
+            dark: section.dark
+            Layout.fillWidth: true
+            onRenamed: name => section.todoEditor.renameTodoList(modelData.id, name)
+            onDeleteRequested: section.todoEditor.deleteTodoList(modelData.id)
+        }
+    }
+
+    SettingsGroupLabel {
+        title: qsTr("Add task")
+        dark: section.dark
+    }
+    RowLayout {
+        spacing: 8
+        Layout.fillWidth: true
+
+        TextField {
+            objectName: "taskTitle"
+            placeholderText: qsTr("Task title")
+            text: section.titleDraft
+            Layout.fillWidth: true
+            onTextEdited: section.titleDraft = text
+            Keys.onReturnPressed: event => { section.addTask(); event.accepted = true }
+            Keys.onEnterPressed: event => { section.addTask(); event.accepted = true }
+        }
+        DashboardButton {
+            objectName: "addTask"
+            text: qsTr("Add")
+            symbol: "plus"
+            prominent: true
+            accent: section.accent
+            enabled: !ModuleEditorTexts.isBlank(section.titleDraft)
+            dark: section.dark
+            onClicked: section.addTask()
+        }
+    }
+    EditorSegments {
+        objectName: "priorityPicker"
+        label: qsTr("Priority")
+        options: TodoEditorTexts.priorityTitles()
+        selectedIndex: TodoEditorTexts.indexIn(TodoEditorTexts.priorities(), section.priority)
+        dark: section.dark
+        Layout.fillWidth: true
+        onPicked: index => section.priority = TodoEditorTexts.priorities()[index]
+    }
+    EditorDateTimePicker {
+        objectName: "duePicker"
+        label: qsTr("Due")
+        date: section.dueDate
+        dark: section.dark
+        Layout.fillWidth: true
+        onPicked: date => section.dueDate = date
+    }
+
+    SettingsGroupLabel {
+        title: qsTr("Tasks")
+        dark: section.dark
+    }
+    Rectangle {
+        implicitHeight: chips.implicitHeight + 12
+        radius: 8
+        color: Qt.rgba(0.5, 0.5, 0.5, 0.08)
+        Layout.fillWidth: true
+
+        RowLayout {
+            id: chips
+
+            anchors.fill: parent
+            anchors.margins: 6
+            spacing: 12
+
+            Repeater {
+                model: TodoEditorTexts.chipTitles()
+
+                TodoFilterChip {
+                    required property int index
+                    required property string modelData
+                    readonly property string tintName: TodoEditorTexts.chipTints()[index]
+
+                    objectName: "chip" + index
+                    title: modelData
+                    count: section.counts[index]
+                    tint: tintName === "accent" ? section.accent : Appearance.systemColor(tintName, section.dark)
+                    selected: section.filter === TodoEditorTexts.chipFilters()[index]
+                    dark: section.dark
+                    onClicked: section.filter = TodoEditorTexts.chipFilters()[index]
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            EditorButton {
+                objectName: "clearDone"
+                visible: section.counts[3] > 0
+                text: qsTr("Clear done")
+                symbol: "checkmark.circle.badge.xmark"
+                tip: TodoEditorTexts.clearDoneTip(section.counts[3])
+                dark: section.dark
+                onClicked: section.todoEditor.clearCompletedTodosIn(TodoEditorTexts.clearedListID(section.todoEditor.activeTodoListID))
+            }
+        }
+    }
+    EditorSegments {
+        objectName: "filterPicker"
+        label: qsTr("Filter")
+        options: TodoEditorTexts.filters()
+        selectedIndex: TodoEditorTexts.indexIn(TodoEditorTexts.filters(), section.filter)
+        dark: section.dark
+        Layout.fillWidth: true
+        onPicked: index => section.filter = TodoEditorTexts.filters()[index]
+    }
+    TextField {
+        objectName: "searchField"
+        placeholderText: qsTr("Search…")
+        text: section.search
+        Layout.fillWidth: true
+        onTextEdited: section.search = text
+    }
+    SettingsCaption {
+        objectName: "noTasks"
+        visible: section.shownTasks.length === 0
+        text: qsTr("No tasks match.")
+        font: DashboardFonts.body
+        dark: section.dark
+    }
+    Repeater {
+        objectName: "taskRows"
+        model: section.shownTasks
+
+        TodoTaskRow {
+            required property todoItem modelData
+
+            task: modelData
+            lists: section.todoEditor.todoLists
+            editing: section.editingTaskID === modelData.id
+            editingTitle: section.editingTitle
+            now: section.todoEditor.now()
+            dark: section.dark
+            Layout.fillWidth: true
+            onToggled: section.todoEditor.toggleTodo(modelData.id)
+            onEditStarted: {
+                // Starting another task's edit drops the unsaved one.
+                section.editingTitle = modelData.title
+                section.editingTaskID = modelData.id
+            }
+            onEditingTitleEdited: text => section.editingTitle = text
+            onEditSaved: {
+                section.todoEditor.renameTodo(modelData.id, section.editingTitle)
+                section.editingTaskID = ""
+            }
+            onEditCancelled: section.editingTaskID = ""
+            onPriorityChosen: value => section.todoEditor.setTodoPriority(modelData.id, value)
+            onMoved: listID => section.todoEditor.moveTodo(modelData.id, listID)
+            onDeleteRequested: section.todoEditor.deleteTodo(modelData.id)
+        }
+    }
+}

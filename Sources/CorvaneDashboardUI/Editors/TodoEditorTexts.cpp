@@ -1,0 +1,163 @@
+#include "TodoEditorTexts.h"
+
+#include "CorvaneModels/Information/TodoPriority.h"
+#include "CorvaneModels/Information/TodoStore.h"
+#include "CorvanePlatform/Json/RawEnum.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+QList<TodoItem> TodoEditorTexts::pageTasks(const QList<TodoItem> &all, const QVariant &activeListID)
+{
+    const QString id = clearedListID(activeListID);
+    return TodoStore::items(all, id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+}
+
+QStringList TodoEditorTexts::filters()
+{
+    return {u"All"_s, u"Today"_s, u"Overdue"_s, u"Done"_s};
+}
+
+QList<TodoItem> TodoEditorTexts::filtered(const QList<TodoItem> &tasks, const QString &search, const QString &filter,
+                                          const QDateTime &now)
+{
+    return filtered(tasks, search, filter, now, QTimeZone::systemTimeZone());
+}
+
+QList<TodoItem> TodoEditorTexts::filtered(const QList<TodoItem> &tasks, const QString &search, const QString &filter,
+                                          const QDateTime &now, const QTimeZone &zone)
+{
+    // The search text is matched as typed: a trailing space finds only titles with that space.
+    const bool searching = !search.trimmed().isEmpty();
+    QList<TodoItem> shown;
+    shown.reserve(tasks.size());
+    for (const TodoItem &task : tasks) {
+        if (searching && !task.title.contains(search, Qt::CaseInsensitive))
+            continue;
+        if (filter == u"Today"_s && !TodoStore::isDueToday(task, now, zone))
+            continue;
+        if (filter == u"Overdue"_s && !TodoStore::isOverdue(task, now))
+            continue;
+        if (filter == u"Done"_s && !task.isDone)
+            continue;
+        shown.append(task);
+    }
+    return TodoStore::sorted(std::move(shown));
+}
+
+QStringList TodoEditorTexts::chipTitles()
+{
+    return {tr("Open"), tr("Today"), tr("Overdue"), tr("Done")};
+}
+
+QStringList TodoEditorTexts::chipFilters()
+{
+    return {u"All"_s, u"Today"_s, u"Overdue"_s, u"Done"_s};
+}
+
+QStringList TodoEditorTexts::chipTints()
+{
+    return {u"accent"_s, u"blue"_s, u"red"_s, u"green"_s};
+}
+
+QList<int> TodoEditorTexts::chipCounts(const QList<TodoItem> &tasks, const QDateTime &now)
+{
+    return chipCounts(tasks, now, QTimeZone::systemTimeZone());
+}
+
+QList<int> TodoEditorTexts::chipCounts(const QList<TodoItem> &tasks, const QDateTime &now, const QTimeZone &zone)
+{
+    const TodoStats stats = TodoStore::stats(tasks, now, zone);
+    return {std::max(stats.total - stats.done, 0), stats.today, stats.overdue, stats.done};
+}
+
+QString TodoEditorTexts::chipAccessibleName(const QString &title, int count)
+{
+    return tr("%1, %2 tasks").arg(title).arg(count);
+}
+
+QString TodoEditorTexts::clearDoneTip(int done)
+{
+    return tr("Delete %1 completed tasks").arg(done);
+}
+
+QStringList TodoEditorTexts::priorities()
+{
+    return {u"low"_s, u"medium"_s, u"high"_s};
+}
+
+QString TodoEditorTexts::priorityTitle(const QString &priority)
+{
+    const std::optional<TodoPriority> value = fromRaw<TodoPriority>(priority);
+    return value ? title(*value) : QString();
+}
+
+QStringList TodoEditorTexts::priorityTitles()
+{
+    QStringList titles;
+    for (const QString &priority : priorities())
+        titles.append(priorityTitle(priority));
+    return titles;
+}
+
+QString TodoEditorTexts::prioritySymbol(const QString &priority)
+{
+    const std::optional<TodoPriority> value = fromRaw<TodoPriority>(priority);
+    return value ? symbol(*value) : QString();
+}
+
+QVariantList TodoEditorTexts::priorityOptions()
+{
+    QVariantList options;
+    for (const QString &priority : priorities())
+        options.append(QVariantMap{{u"value"_s, priority}, {u"label"_s, priorityTitle(priority)}});
+    return options;
+}
+
+QVariantList TodoEditorTexts::listOptions(const QList<TodoList> &lists)
+{
+    QVariantList options;
+    options.reserve(lists.size());
+    for (const TodoList &list : lists)
+        options.append(QVariantMap{{u"value"_s, list.id}, {u"label"_s, list.name}});
+    return options;
+}
+
+QString TodoEditorTexts::priorityTint(const QString &priority)
+{
+    switch (fromRaw<TodoPriority>(priority).value_or(TodoPriority::medium)) {
+    case TodoPriority::low:
+        return u"secondary"_s;
+    case TodoPriority::medium:
+        return u"blue"_s;
+    case TodoPriority::high:
+        return u"orange"_s;
+    }
+    return u"blue"_s;
+}
+
+bool TodoEditorTexts::isOverdue(const TodoItem &task, const QDateTime &now)
+{
+    return TodoStore::isOverdue(task, now);
+}
+
+QString TodoEditorTexts::listName(const QList<TodoList> &lists, const QString &listID)
+{
+    const auto list = std::find_if(lists.cbegin(), lists.cend(), [&listID](const TodoList &entry) { return entry.id == listID; });
+    return list == lists.cend() ? QString() : list->name;
+}
+
+int TodoEditorTexts::listIndex(const QList<TodoList> &lists, const QVariant &listID)
+{
+    if (!listID.isValid() || listID.isNull())
+        return -1;
+    const QString id = listID.toString();
+    const auto list = std::find_if(lists.cbegin(), lists.cend(), [&id](const TodoList &entry) { return entry.id == id; });
+    return list == lists.cend() ? -1 : int(list - lists.cbegin());
+}
+
+QString TodoEditorTexts::clearedListID(const QVariant &activeListID)
+{
+    return activeListID.isValid() && !activeListID.isNull() ? activeListID.toString() : QString();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CorvaneModels/Information/TodoItem.h"
+#include "CorvaneModels/Information/TodoList.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QTimeZone>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// What the to-do module's editor section shows of the selected list's tasks, as the
+/// singleton `TodoEditorTexts` for QML: the filters, the shown tasks, the counter chips and
+/// the row texts. Filters go by their raw names "All", "Today", "Overdue" and "Done".
+class TodoEditorTexts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The section's tasks: those of the selected list, or of every list with none selected.
+    Q_INVOKABLE [[nodiscard]] static QList<TodoItem> pageTasks(const QList<TodoItem> &all, const QVariant &activeListID);
+    /// The filters' raw names, in the picker's order; also their titles.
+    Q_INVOKABLE [[nodiscard]] static QStringList filters();
+    /// The tasks shown: those whose title holds the search text as typed (ignoring case; a
+    /// search of only white space keeps all), kept by the filter, in display order.
+    Q_INVOKABLE [[nodiscard]] static QList<TodoItem> filtered(const QList<TodoItem> &tasks, const QString &search,
+                                                              const QString &filter, const QDateTime &now);
+    /// The same with the day's bounds in `zone` (tests fix it).
+    [[nodiscard]] static QList<TodoItem> filtered(const QList<TodoItem> &tasks, const QString &search,
+                                                  const QString &filter, const QDateTime &now, const QTimeZone &zone);
+
+    /// The counter chips' titles, in order: "Open", "Today", "Overdue", "Done".
+    Q_INVOKABLE [[nodiscard]] static QStringList chipTitles();
+    /// The filter each chip selects, in the same order ("Open" selects "All").
+    Q_INVOKABLE [[nodiscard]] static QStringList chipFilters();
+    /// The chips' tints as system colour names; "accent" stands for the deck accent.
+    Q_INVOKABLE [[nodiscard]] static QStringList chipTints();
+    /// The chips' counts over all the section's tasks: open (total less done), due later
+    /// today, overdue, done.
+    Q_INVOKABLE [[nodiscard]] static QList<int> chipCounts(const QList<TodoItem> &tasks, const QDateTime &now);
+    [[nodiscard]] static QList<int> chipCounts(const QList<TodoItem> &tasks, const QDateTime &now, const QTimeZone &zone);
+    /// "Open, 7 tasks".
+    Q_INVOKABLE [[nodiscard]] static QString chipAccessibleName(const QString &title, int count);
+    /// "Delete 3 completed tasks".
+    Q_INVOKABLE [[nodiscard]] static QString clearDoneTip(int done);
+
+    /// The priorities' raw values, in the picker's order, and their titles and symbols.
+    Q_INVOKABLE [[nodiscard]] static QStringList priorities();
+    Q_INVOKABLE [[nodiscard]] static QString priorityTitle(const QString &priority);
+    Q_INVOKABLE [[nodiscard]] static QStringList priorityTitles();
+    /// The place of a raw value among `choices` (priorities() or filters()); -1 when absent.
+    Q_INVOKABLE [[nodiscard]] static int indexIn(const QStringList &choices, const QString &value)
+    {
+        return int(choices.indexOf(value));
+    }
+    Q_INVOKABLE [[nodiscard]] static QString prioritySymbol(const QString &priority);
+    /// The priorities as choices ({value, label}), in order.
+    Q_INVOKABLE [[nodiscard]] static QVariantList priorityOptions();
+    /// The lists as choices ({value: id, label: name}), in order.
+    Q_INVOKABLE [[nodiscard]] static QVariantList listOptions(const QList<TodoList> &lists);
+    /// The priority control's tint as a system colour name; "secondary" for low.
+    Q_INVOKABLE [[nodiscard]] static QString priorityTint(const QString &priority);
+
+    /// The task's due date is drawn in red: open and due before `now`.
+    Q_INVOKABLE [[nodiscard]] static bool isOverdue(const TodoItem &task, const QDateTime &now);
+    /// The name of the list with that id; empty when none has it.
+    Q_INVOKABLE [[nodiscard]] static QString listName(const QList<TodoList> &lists, const QString &listID);
+    /// The place of the list with that id among `lists`; -1 when none has it.
+    Q_INVOKABLE [[nodiscard]] static int listIndex(const QList<TodoList> &lists, const QVariant &listID);
+    /// The list id "Clear done" clears: the selected list's, or empty (every list) with none
+    /// selected, as the section then shows every list's tasks.
+    Q_INVOKABLE [[nodiscard]] static QString clearedListID(const QVariant &activeListID);
+};

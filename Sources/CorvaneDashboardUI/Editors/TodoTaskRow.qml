@@ -1,0 +1,149 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.SharedUI
+import Corvane.DashboardUI
+import Corvane.Models
+
+// One task of the to-do section: the done mark; the title, a button that starts renaming it
+// (while renaming, a field that Return saves and Escape leaves); the priority and due date; the
+// name of its list; the list it is filed in; "Delete task".
+Rectangle {
+    id: row
+
+    required property todoItem task
+    /// Every list, for the list control and the list name.
+    property var lists: []
+    property bool editing: false
+    property string editingTitle
+    property date now: new Date()
+    property bool dark: Appearance.dashboardDark
+    readonly property string listName: TodoEditorTexts.listName(lists, task.listID)
+
+    signal toggled()
+    signal editStarted()
+    signal editingTitleEdited(string text)
+    signal editSaved()
+    signal editCancelled()
+    signal priorityChosen(string priority)
+    signal moved(string listID)
+    signal deleteRequested()
+
+    implicitHeight: content.implicitHeight + 12
+    radius: 8
+    color: Qt.rgba(0.5, 0.5, 0.5, 0.08)
+
+    RowLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: 6
+        spacing: 8
+
+        AbstractButton {
+            objectName: "doneMark"
+            Accessible.name: row.task.isDone ? qsTr("Mark open") : qsTr("Mark done")
+            contentItem: Symbol {
+                name: row.task.isDone ? "checkmark.circle.fill" : "circle"
+                size: DashboardFonts.title3.pixelSize
+                color: row.task.isDone ? Appearance.systemColor("green", row.dark) : DashboardSurfaceStyle.textColor(row.dark, 1)
+            }
+            onClicked: row.toggled()
+        }
+        ColumnLayout {
+            spacing: 1
+            Layout.fillWidth: true
+
+            RowLayout {
+                spacing: 4
+                Layout.fillWidth: true
+
+                AbstractButton {
+                    objectName: "taskTitle"
+                    visible: !row.editing
+                    hoverEnabled: true
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Rename task")
+                    ToolTip.delay: 600
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 40
+                    contentItem: Text {
+                        text: row.task.title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.family: DashboardFonts.body.family
+                        font.pixelSize: DashboardFonts.body.pixelSize
+                        font.strikeout: row.task.isDone
+                        color: DashboardSurfaceStyle.textColor(row.dark, row.task.isDone ? 1 : 0)
+                    }
+                    onClicked: row.editStarted()
+                }
+                TextField {
+                    id: titleField
+
+                    objectName: "titleEditor"
+                    visible: row.editing
+                    placeholderText: qsTr("Task title")
+                    text: row.editingTitle
+                    Layout.fillWidth: true
+                    onTextEdited: row.editingTitleEdited(text)
+                    onVisibleChanged: if (visible) forceActiveFocus()
+                    Keys.onReturnPressed: event => { row.editSaved(); event.accepted = true }
+                    Keys.onEnterPressed: event => { row.editSaved(); event.accepted = true }
+                    Keys.onEscapePressed: event => { row.editCancelled(); event.accepted = true }
+                }
+                SettingsChoicePopover {
+                    objectName: "priorityControl"
+                    readonly property string tint: TodoEditorTexts.priorityTint(row.task.priority)
+
+                    title: qsTr("Priority")
+                    symbol: TodoEditorTexts.prioritySymbol(row.task.priority)
+                    options: TodoEditorTexts.priorityOptions()
+                    selection: row.task.priority
+                    palette.buttonText: tint === "secondary" ? DashboardSurfaceStyle.textColor(row.dark, 1)
+                                                             : Appearance.systemColor(tint, row.dark)
+                    ToolTip.text: qsTr("Change priority")
+                    onPicked: value => row.priorityChosen(value)
+                }
+                Text {
+                    objectName: "dueText"
+                    visible: row.task.dueDate !== undefined
+                    text: row.task.dueDate !== undefined ? ModuleEditorTexts.armedFor(row.task.dueDate) : ""
+                    textFormat: Text.PlainText
+                    font: DashboardFonts.caption
+                    color: TodoEditorTexts.isOverdue(row.task, row.now) ? Appearance.systemColor("red", row.dark)
+                                                                          : DashboardSurfaceStyle.textColor(row.dark, 1)
+                }
+            }
+            Text {
+                objectName: "listNameLine"
+                visible: row.listName !== ""
+                text: row.listName
+                textFormat: Text.PlainText
+                font: DashboardFonts.caption2
+                color: DashboardSurfaceStyle.textColor(row.dark, 2)
+            }
+        }
+        SettingsChoicePopover {
+            objectName: "listControl"
+            title: qsTr("List")
+            symbol: "list.bullet"
+            options: TodoEditorTexts.listOptions(row.lists)
+            selection: row.task.listID
+            onPicked: value => row.moved(value)
+        }
+        EditorButton {
+            objectName: "deleteTask"
+            text: qsTr("Delete task")
+            symbol: "trash"
+            iconOnly: true
+            destructive: true
+            tip: qsTr("Delete task")
+            dark: row.dark
+            onClicked: row.deleteRequested()
+        }
+    }
+}

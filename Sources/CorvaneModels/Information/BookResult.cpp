@@ -1,0 +1,14 @@
+#include "BookResult.h"
+
+#include <QtCore/QTextBoundaryFinder>
+
+bool BookResult::isSearchable(const QString &query)
+{
+    const QString trimmed = query.trimmed();
+    // An accented letter typed as two code points is still one character to the reader.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, trimmed);
+    int characters = 0;
+    while (finder.toNextBoundary() != -1 && characters < 2)
+        ++characters;
+    return characters >= 2;
+}

@@ -1,0 +1,229 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+import Corvane.BooksTodoEditorsTesting
+
+// The books section in the editor sheet, offscreen on free-standing feature states: the
+// search field, its status and hits; the manual entry; the shelf with the active book; the
+// actions each control hands to the model; and a picture of it.
+Rectangle {
+    id: root
+
+    width: 700
+    height: 1400
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: featuresComponent
+        FeatureStates { }
+    }
+    Component {
+        id: sheetComponent
+        ModuleEditorSheet { }
+    }
+
+    TestCase {
+        name: "BooksSettingsPage"
+        when: windowShown
+
+        function record(state) {
+            for (const name of ["addFoundBook", "addManualBook", "removeBook", "setBookTotal", "setBookPage",
+                                "setActiveBook", "quickSetActiveBook", "typeBookQuery", "searchBooksNow",
+                                "resetBookSearch"])
+                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
+        }
+
+        function makeSheet(books, activeID) {
+            const features = featuresComponent.createObject(root)
+            const state = features.booksEditor
+            BooksTodoFixtures.set(state, "readingBooks", books)
+            if (activeID !== undefined)
+                state.activeBookID = activeID
+            record(state)
+            const sheet = createTemporaryObject(sheetComponent, root, { module: "books", features: features })
+            verify(sheet)
+            verify(sheet.section, "the books section is there")
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // Scrolls the sheet's form to the item, then clicks it: the long section scrolls.
+        function click(sheet, item) {
+            // Rows the model just added are placed by the next polish.
+            waitForRendering(sheet)
+            let flick = sheet.section.parent
+            while (flick && flick.contentY === undefined)
+                flick = flick.parent
+            const y = item.mapToItem(sheet.section, 0, 0).y
+            flick.contentY = Math.max(0, Math.min(y - 20, flick.contentHeight - flick.height))
+            waitForRendering(sheet)
+            mouseClick(item)
+        }
+
+        function child(item, name) {
+            const found = findChild(item, name)
+            verify(found, name)
+            return found
+        }
+
+        function rows(sheet, name) {
+            const repeater = child(sheet.section, name)
+            const items = []
+            for (let i = 0; i < repeater.count; ++i)
+                items.push(repeater.itemAt(i))
+            return items
+        }
+
+        function typeText(field, text) {
+            field.forceActiveFocus()
+            for (const c of text) {
+                if (c === " ")
+                    keyClick(Qt.Key_Space)
+                else
+                    keyClick(c)
+            }
+        }
+
+        readonly property var shelf: [
+            { bookID: "ol:1", title: "Dune", author: "Frank Herbert", totalPages: 600, currentPage: 150, updatedMinute: 10 },
+            { bookID: "manual:salt road|", title: "Salt Road", author: "", totalPages: 0, currentPage: 12, updatedMinute: 20 },
+        ]
+
+        function test_emptyShelf() {
+            const sheet = makeSheet([])
+            compare(root.requests, ["resetBookSearch"], "a section built anew starts its search clear")
+            verify(child(sheet.section, "emptyShelf").visible)
+            verify(!child(sheet.section, "bookCount").visible)
+            verify(!child(sheet.section, "quickSet").visible)
+            verify(!child(sheet.section, "searching").visible)
+            verify(!child(sheet.section, "searchNote").visible)
+            compare(child(sheet.section, "manualTotalLabel").text, "Total pages: 300")
+        }
+
+        function test_searchControls() {
+            const sheet = makeSheet([])
+            const state = sheet.features.booksEditor
+            const field = child(sheet.section, "queryField")
+            const search = child(sheet.section, "searchButton")
+            root.requests = []
+            typeText(field, " d ")
+            verify(!search.enabled, "one letter between spaces is one character")
+            keyClick(Qt.Key_Return)
+            typeText(field, "u")
+            verify(search.enabled)
+            click(sheet, search)
+            compare(root.requests, ["typeBookQuery: ", "typeBookQuery: d", "typeBookQuery: d ", "searchBooksNow: d ",
+                                    "typeBookQuery: d u", "searchBooksNow: d u"])
+
+            state.bookSearching = true
+            verify(child(sheet.section, "searching").visible)
+            verify(!search.enabled, "no second search while one runs")
+            state.bookSearching = false
+            state.bookSearchNote = "No matches — check spelling or add manually."
+            verify(child(sheet.section, "searchNote").visible)
+            compare(child(sheet.section, "searchNoteText").text, "No matches — check spelling or add manually.")
+            state.bookSearchNote = undefined
+            verify(!child(sheet.section, "searchNote").visible)
+        }
+
+        function test_hits() {
+            const sheet = makeSheet(shelf, "ol:1")
+            const state = sheet.features.booksEditor
+            BooksTodoFixtures.set(state, "bookSearchResults", [
+                { sourceID: "ol:1", title: "Dune", author: "Frank Herbert", totalPages: 612 },
+                { sourceID: "gb:2", title: "Beloved", author: "Toni Morrison" },
+            ])
+            const hits = rows(sheet, "hitRows")
+            compare(hits.length, 2)
+            compare(child(hits[0], "hitDetail").text, "Frank Herbert · 612 pages")
+            compare(child(hits[1], "hitDetail").text, "Toni Morrison")
+            verify(!child(hits[0], "addHit").enabled, "already on the shelf")
+            verify(child(hits[1], "addHit").enabled)
+            root.requests = []
+            click(sheet, child(hits[1], "addHit"))
+            compare(root.requests, ["addFoundBook:gb:2"])
+        }
+
+        function test_manualEntry() {
+            const sheet = makeSheet([])
+            const add = child(sheet.section, "addManualBook")
+            const title = child(sheet.section, "manualTitle")
+            typeText(title, "  ")
+            verify(!add.enabled, "a title of spaces adds nothing")
+            typeText(title, "Kindred")
+            typeText(child(sheet.section, "manualAuthor"), "Butler")
+            const stepper = child(sheet.section, "manualTotal")
+            stepper.increase()
+            stepper.valueModified()
+            compare(child(sheet.section, "manualTotalLabel").text, "Total pages: 310")
+            root.requests = []
+            click(sheet, add)
+            compare(root.requests, ["addManualBook:  Kindred:Butler:310"])
+            compare(title.text, "")
+            compare(child(sheet.section, "manualAuthor").text, "")
+            compare(child(sheet.section, "manualTotalLabel").text, "Total pages: 310", "the count stays")
+        }
+
+        function test_shelf() {
+            const sheet = makeSheet(shelf, "ol:1")
+            compare(child(sheet.section, "bookCount").value, "2")
+            verify(child(sheet.section, "quickSet").visible, "two books: the quick set shows")
+            const books = rows(sheet, "shelfRows")
+            compare(books.length, 2)
+            verify(books[0].active)
+            verify(child(books[0], "activeMark").visible)
+            verify(!books[1].active)
+            compare(child(books[0], "bookDetail").text, "Frank Herbert · p150/600 · 25%")
+            compare(child(books[1], "bookDetail").text, "Unknown author · p12")
+            verify(child(books[0], "bookProgress").visible)
+            verify(!child(books[1], "bookProgress").visible, "no page count, no bar")
+            compare(child(books[1], "totalLabel").text, "Total —")
+            compare(child(books[1], "pageStepper").to, 100000)
+            compare(child(books[0], "pageStepper").to, 600)
+
+            root.requests = []
+            click(sheet, child(books[1], "chooseBook"))
+            click(sheet, child(sheet.section, "quickSet1of3"))
+            click(sheet, child(books[1], "removeBook"))
+            const total = child(books[0], "totalStepper")
+            total.decrease()
+            total.valueModified()
+            const page = child(books[0], "pageStepper")
+            page.increase()
+            page.valueModified()
+            compare(root.requests, ["setActiveBook:manual:salt road|", "quickSetActiveBook:1/3", "removeBook:manual:salt road|",
+                                    "setBookTotal:ol:1:590", "setBookPage:ol:1:151"])
+        }
+
+        function test_oneBookHasNoQuickSet() {
+            const sheet = makeSheet([shelf[0]])
+            verify(!child(sheet.section, "quickSet").visible)
+            verify(rows(sheet, "shelfRows")[0].active, "the only book is the active one")
+        }
+
+        function test_picture_data() {
+            return [{ tag: "empty", books: [], hits: [] },
+                    { tag: "shelf and hits", books: shelf,
+                      hits: [{ sourceID: "gb:2", title: "Beloved", author: "Toni Morrison", totalPages: 324 }] }]
+        }
+        function test_picture(data) {
+            const sheet = makeSheet(data.books, "ol:1")
+            BooksTodoFixtures.set(sheet.features.booksEditor, "bookSearchResults", data.hits)
+            waitForRendering(sheet)
+            const image = grabImage(sheet)
+            compare(image.width, 500)
+            verify(image.height > 400, "the section is taller than its frame")
+            image.save("/tmp/corvane-books-editor-" + data.tag.replace(/ /g, "-") + ".png")
+            const colours = {}
+            for (let y = 0; y < image.height; y += 5) {
+                for (let x = 0; x < image.width; x += 5)
+                    colours[image.pixel(x, y)] = true
+            }
+            verify(Object.keys(colours).length > 8, "more than a flat fill")
+            verify(!colours["#000000"], "no black holes in the light sheet")
+        }
+    }
+}
