@@ -320,6 +320,12 @@ public:
     // cancelReminder and executeKnockAction are declared with the life cycle above.
     /// Adds the clipboard's link; false, with a sentence in workspaceMessage, when it holds none.
     Q_INVOKABLE bool addShortcutFromClipboard();
+    /// Whether the clipboard's text reads as a link: what addShortcutFromClipboard() would add.
+    [[nodiscard]] bool clipboardHoldsLink() const;
+    /// displayTitle() of the link at `url`.
+    [[nodiscard]] QString shortcutDisplayTitle(const QUrl &url) const;
+    /// previewImageURL() of the link at `url`; an empty address when it has no picture.
+    [[nodiscard]] QUrl shortcutPreviewImage(const QUrl &url) const;
     /// Puts each link in front in turn (at most 20 kept), stores the list, fetches new previews.
     Q_INVOKABLE void addShortcuts(const QList<QUrl> &urls);
     void persistShortcuts();
