@@ -56,6 +56,12 @@ bool AppModel::clipboardHoldsLink() const
     return !text.isEmpty() && LinkShortcut::parse(text).has_value();
 }
 
+bool AppModel::desktopClipboardHoldsLink()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    return !text.isEmpty() && LinkShortcut::parse(text).has_value();
+}
+
 QString AppModel::shortcutDisplayTitle(const QUrl &url) const
 {
     return displayTitle(LinkShortcut{url});

@@ -174,12 +174,12 @@ Item {
             const [a, b] = files(["a.txt", "b.txt"])
             const card = makeCard([a], 200)
             card.shelfCard.shelfItems = [b, a]
-            compare(card.justAdded, b)
+            compare(card.justAdded.toString(), b.toString())
             compare(findChild(rows(card)[0], "shelfRowOutline").opacity > 0, true)
-            tryCompare(card, "justAdded", "", 2500)
+            tryVerify(() => card.justAdded.toString() === "", 2500)
             // A file dropped again moves up without the outline.
             card.shelfCard.shelfItems = [a, b]
-            compare(card.justAdded, "")
+            compare(card.justAdded.toString(), "")
         }
 
         function test_screenshots_data() {

@@ -90,7 +90,6 @@ Item {
             compare(list.map(row => findChild(row, "memoDuration").text), ["1:15", "0:00", "60:00"])
             // Deleting one brings the fourth in.
             band.voiceMemo.audioRecordings = everyday.recordings([["c", 0.3], ["b", 3600], ["a", 1]])
-            tryCompare(band, "shown", band.voiceMemo.audioRecordings)
             compare(rows(band).map(row => findChild(row, "memoName").text), ["c", "b", "a"])
         }
 

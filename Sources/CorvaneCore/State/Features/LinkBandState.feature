@@ -2,9 +2,6 @@
 @doc link on the clipboard it offers, whether the panel stays open while a tile is renamed,
 @doc and the band's actions on links.
 @include <QtCore/QUrl>
-@include <QtGui/QClipboard>
-@include <QtGui/QGuiApplication>
-@include CorvaneModels/Links/LinkShortcut.h
 
 shortcuts
 shortcutTitles
@@ -20,6 +17,6 @@ suppressAutoDismiss
 @action copyShortcut(const QUrl &url)
 @action removeShortcut(const QUrl &url)
 @action renameShortcut(const QUrl &url, const QString &title)
-@query bool clipboardHoldsLink() = LinkShortcut::parse(QGuiApplication::clipboard()->text()).has_value()
+@query bool clipboardHoldsLink() = AppModel::desktopClipboardHoldsLink()
 @query QString shortcutDisplayTitle(const QUrl &url) = shortcutTitles().value(LinkShortcut{url}.id(), LinkShortcut{url}.title())
 @query QUrl shortcutPreviewImage(const QUrl &url) = QUrl()

@@ -12,4 +12,4 @@ playingAudioURL
 @action toggleAudioPlayback(const AudioRecording &recording)
 @action deleteAudioRecording(const AudioRecording &recording)
 @action revealAudioRecording(const AudioRecording &recording)
-@query AudioMeterState *audioMeter() = nullptr
+@query AudioMeterState *voiceMemoMeter() = nullptr

@@ -47,6 +47,8 @@ public:
     /// The link a change of the list added: the first new one, else a saved one moved to the
     /// front; an empty address when nothing was added.
     Q_INVOKABLE [[nodiscard]] static QUrl addedLink(const QList<QUrl> &before, const QList<QUrl> &after);
+    /// Where `url` is in `links`; -1 when it is not.
+    Q_INVOKABLE [[nodiscard]] static int indexOf(const QList<QUrl> &links, const QUrl &url) { return int(links.indexOf(url)); }
     /// The dropped addresses that have a host, in drop order.
     Q_INVOKABLE [[nodiscard]] static QList<QUrl> droppedLinks(const QList<QUrl> &urls);
 

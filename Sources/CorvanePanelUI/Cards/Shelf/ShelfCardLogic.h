@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QList<QUrl> clicked(const QList<QUrl> &selection, const QUrl &url, bool toggle);
     /// What a row's menu acts on: every selected file when the row is selected, else the row.
     Q_INVOKABLE [[nodiscard]] static QList<QUrl> menuTargets(const QList<QUrl> &selection, const QUrl &url);
+    /// Whether `url` is in `urls`, compared as addresses.
+    Q_INVOKABLE [[nodiscard]] static bool contains(const QList<QUrl> &urls, const QUrl &url) { return urls.contains(url); }
     /// `selection` without `removed`.
     Q_INVOKABLE [[nodiscard]] static QList<QUrl> without(const QList<QUrl> &selection, const QList<QUrl> &removed);
     /// The entry a change of the shelf lit up: the new first one when it was not there before;

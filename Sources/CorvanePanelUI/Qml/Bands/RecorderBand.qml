@@ -17,7 +17,7 @@ Item {
     required property VoiceMemoBandState voiceMemo
     property color accent: PanelViewDefaults.bandAccent("RecorderBand")
     /// The recorder's live meter; the model's own unless a host hands another.
-    property AudioMeterState meter: voiceMemo.audioMeter()
+    property AudioMeterState meter: voiceMemo.voiceMemoMeter()
 
     readonly property bool recording: voiceMemo.isRecordingAudio
     readonly property list<audioRecording> shown: VoiceMemoBandLogic.shown(voiceMemo.audioRecordings)

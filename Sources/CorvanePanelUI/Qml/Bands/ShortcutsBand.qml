@@ -72,7 +72,7 @@ Item {
         Qt.callLater(band.scrollToAdded)
     }
     function scrollToAdded() {
-        const index = visibleLinks.indexOf(justAdded)
+        const index = LinkBandLogic.indexOf(visibleLinks, justAdded)
         if (index >= 0)
             strip.scrollTo(index)
     }
@@ -104,7 +104,7 @@ Item {
             running: true
             interval: 1600
             onTriggered: {
-                if (band.justAdded === link)
+                if (band.justAdded.toString() === link.toString())
                     band.justAdded = ""
                 destroy()
             }
@@ -329,7 +329,7 @@ Item {
                     title: { band.previewsRevision; band.links.shortcutTitles; return band.links.shortcutDisplayTitle(modelData) }
                     previewImage: { band.previewsRevision; return band.links.shortcutPreviewImage(modelData) }
                     accent: band.accent
-                    isNew: band.justAdded === modelData
+                    isNew: band.justAdded.toString() === modelData.toString()
                     onOpenRequested: band.links.openShortcut(modelData)
                     onCopyRequested: band.links.copyShortcut(modelData)
                     onRemoveRequested: band.links.removeShortcut(modelData)

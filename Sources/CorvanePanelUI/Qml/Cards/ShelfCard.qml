@@ -69,7 +69,7 @@ Item {
             running: true
             interval: 1400
             onTriggered: {
-                if (card.justAdded === file)
+                if (card.justAdded.toString() === file.toString())
                     card.justAdded = ""
                 destroy()
             }
@@ -191,8 +191,8 @@ Item {
     component ShelfRow: Rectangle {
         id: row
         required property url modelData
-        readonly property bool selected: card.selection.indexOf(modelData) >= 0
-        readonly property bool hovered: card.hoveredItem === modelData
+        readonly property bool selected: ShelfCardLogic.contains(card.selection, modelData)
+        readonly property bool hovered: card.hoveredItem.toString() === modelData.toString()
         objectName: "shelfRow"
         width: list.width
         height: 25
@@ -214,7 +214,7 @@ Item {
             color: "transparent"
             border.width: 1
             border.color: card.accent
-            opacity: card.justAdded === row.modelData ? 1 : 0
+            opacity: card.justAdded.toString() === row.modelData.toString() ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
         }
         Row {
@@ -273,7 +273,7 @@ Item {
             onHoveredChanged: {
                 if (hovered)
                     card.hoveredItem = row.modelData
-                else if (card.hoveredItem === row.modelData)
+                else if (card.hoveredItem.toString() === row.modelData.toString())
                     card.hoveredItem = ""
             }
         }

@@ -222,7 +222,7 @@ Item {
     Drag.mimeData: ({ "text/uri-list": tile.link.toString(), "text/plain": tile.link.toString() })
     DragHandler {
         target: null
-        onActiveChanged: if (active) tile.Drag.active = true; else tile.Drag.active = false
+        onActiveChanged: tile.Drag.active = active
     }
 
     Menu {
