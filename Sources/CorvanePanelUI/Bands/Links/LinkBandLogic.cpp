@@ -11,12 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+QString linkBandText(const char *text)
 {
     return QCoreApplication::translate("LinkBandLogic", text);
 }
 
-const ShortcutGroup *findGroup(const QList<ShortcutGroup> &groups, const QString &groupID)
+const ShortcutGroup *linkBandGroup(const QList<ShortcutGroup> &groups, const QString &groupID)
 {
     if (groupID.isEmpty())
         return nullptr;
@@ -25,7 +25,7 @@ const ShortcutGroup *findGroup(const QList<ShortcutGroup> &groups, const QString
     return found == groups.cend() ? nullptr : &*found;
 }
 
-QList<QUrl> linksOf(const QList<QUrl> &links, const ShortcutGroup &group)
+QList<QUrl> linkBandMembers(const QList<QUrl> &links, const ShortcutGroup &group)
 {
     const QSet<QString> members(group.urls.cbegin(), group.urls.cend());
     QList<QUrl> kept;
@@ -39,26 +39,26 @@ QList<QUrl> linksOf(const QList<QUrl> &links, const ShortcutGroup &group)
 
 QString LinkBandLogic::effectiveGroup(const QList<ShortcutGroup> &groups, const QString &selectedID)
 {
-    const ShortcutGroup *group = findGroup(groups, selectedID);
+    const ShortcutGroup *group = linkBandGroup(groups, selectedID);
     return group ? QmlValue::toQml(group->id) : QString();
 }
 
 QList<QUrl> LinkBandLogic::visibleLinks(const QList<QUrl> &links, const QList<ShortcutGroup> &groups,
                                         const QString &groupID)
 {
-    const ShortcutGroup *group = findGroup(groups, groupID);
-    return group ? linksOf(links, *group) : links;
+    const ShortcutGroup *group = linkBandGroup(groups, groupID);
+    return group ? linkBandMembers(links, *group) : links;
 }
 
 bool LinkBandLogic::groupHolds(const QList<ShortcutGroup> &groups, const QString &groupID, const QUrl &url)
 {
-    const ShortcutGroup *group = findGroup(groups, groupID);
+    const ShortcutGroup *group = linkBandGroup(groups, groupID);
     return group && group->urls.contains(LinkShortcut{url}.id());
 }
 
 QString LinkBandLogic::groupName(const QList<ShortcutGroup> &groups, const QString &groupID)
 {
-    const ShortcutGroup *group = findGroup(groups, groupID);
+    const ShortcutGroup *group = linkBandGroup(groups, groupID);
     return group ? group->name : QString();
 }
 
@@ -69,10 +69,10 @@ QVariantList LinkBandLogic::chips(const QList<QUrl> &links, const QList<Shortcut
         return {};
     const QString effective = effectiveGroup(groups, groupID);
     QVariantList chips;
-    chips.append(QVariantMap{{u"id"_s, QString()}, {u"title"_s, tr("All")}, {u"prominent"_s, effective.isEmpty()}});
+    chips.append(QVariantMap{{u"id"_s, QString()}, {u"title"_s, linkBandText("All")}, {u"prominent"_s, effective.isEmpty()}});
     for (const ShortcutGroup &group : groups) {
         // The group's own name, as the user typed it: no translation.
-        const QString title = group.name + u" · "_s + QString::number(linksOf(links, group).size());
+        const QString title = group.name + u" · "_s + QString::number(linkBandMembers(links, group).size());
         chips.append(QVariantMap{{u"id"_s, QmlValue::toQml(group.id)}, {u"title"_s, title},
                                  {u"prominent"_s, QmlValue::toQml(group.id) == effective}});
     }
@@ -82,9 +82,9 @@ QVariantList LinkBandLogic::chips(const QList<QUrl> &links, const QList<Shortcut
 QString LinkBandLogic::hint(bool showsAddHint, bool hasLinks)
 {
     if (showsAddHint)
-        return tr("COPY A LINK FIRST");
+        return linkBandText("COPY A LINK FIRST");
     if (!hasLinks)
-        return tr("DROP A LINK");
+        return linkBandText("DROP A LINK");
     return {};
 }
 
@@ -97,12 +97,12 @@ QString LinkBandLogic::content(int linkCount, int visibleCount)
 
 QString LinkBandLogic::groupEmptyText(const QString &name)
 {
-    return tr("No links in %1 yet.").arg(name);
+    return linkBandText("No links in %1 yet.").arg(name);
 }
 
 QString LinkBandLogic::suggestionText(const QUrl &url)
 {
-    return tr("Add %1?").arg(LinkShortcut{url}.name());
+    return linkBandText("Add %1?").arg(LinkShortcut{url}.name());
 }
 
 QUrl LinkBandLogic::addedLink(const QList<QUrl> &before, const QList<QUrl> &after)

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+QString voiceMemoText(const char *text)
 {
     return QCoreApplication::translate("VoiceMemoBandLogic", text);
 }
@@ -30,21 +30,21 @@ bool VoiceMemoBandLogic::isPlaying(const QVariant &playing, const QUrl &url)
 QVariantMap VoiceMemoBandLogic::recordChip(bool recording)
 {
     if (recording)
-        return {{u"title"_s, tr("Stop")}, {u"symbol"_s, u"stop.fill"_s}, {u"accessibleName"_s, tr("Stop recording")}};
-    return {{u"title"_s, tr("Record")}, {u"symbol"_s, u"record.circle"_s}, {u"accessibleName"_s, tr("Start recording")}};
+        return {{u"title"_s, voiceMemoText("Stop")}, {u"symbol"_s, u"stop.fill"_s}, {u"accessibleName"_s, voiceMemoText("Stop recording")}};
+    return {{u"title"_s, voiceMemoText("Record")}, {u"symbol"_s, u"record.circle"_s}, {u"accessibleName"_s, voiceMemoText("Start recording")}};
 }
 
 QString VoiceMemoBandLogic::playName(bool playing)
 {
-    return playing ? tr("Pause memo") : tr("Play memo");
+    return playing ? voiceMemoText("Pause memo") : voiceMemoText("Play memo");
 }
 
 QString VoiceMemoBandLogic::revealName(const QString &memo)
 {
-    return tr("Show %1 in the file manager").arg(memo);
+    return voiceMemoText("Show %1 in the file manager").arg(memo);
 }
 
 QString VoiceMemoBandLogic::trashName(const QString &memo)
 {
-    return tr("Move %1 to Trash").arg(memo);
+    return voiceMemoText("Move %1 to Trash").arg(memo);
 }

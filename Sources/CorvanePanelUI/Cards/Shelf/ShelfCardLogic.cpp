@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+QString shelfText(const char *text)
 {
     return QCoreApplication::translate("ShelfCardLogic", text);
 }
@@ -34,9 +34,9 @@ QString ShelfCardLogic::countText(int count, int limit)
 QString ShelfCardLogic::footerText(int count, int rows, int selected)
 {
     if (selected >= 2)
-        return tr("%1 selected").arg(selected);
+        return shelfText("%1 selected").arg(selected);
     if (count > rows)
-        return tr("+%1 more").arg(count - rows);
+        return shelfText("+%1 more").arg(count - rows);
     return {};
 }
 

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+QString transcriptCardText(const char *text)
 {
     return QCoreApplication::translate("TranscriptCardLogic", text);
 }
@@ -22,14 +22,14 @@ QString tr(const char *text)
 QVariantMap TranscriptCardLogic::mainButton(bool recording, bool hasText)
 {
     if (recording)
-        return {{u"title"_s, tr("Stop")}, {u"symbol"_s, u"stop.fill"_s}, {u"stop"_s, true}};
-    const QString title = hasText ? tr("Continue") : tr("Start");
+        return {{u"title"_s, transcriptCardText("Stop")}, {u"symbol"_s, u"stop.fill"_s}, {u"stop"_s, true}};
+    const QString title = hasText ? transcriptCardText("Continue") : transcriptCardText("Start");
     return {{u"title"_s, title}, {u"symbol"_s, u"mic.fill"_s}, {u"stop"_s, false}};
 }
 
 QString TranscriptCardLogic::placeholder(bool recording)
 {
-    return recording ? tr("Listening… start speaking.") : tr("Press Start and speak. Text appears here as you talk.");
+    return recording ? transcriptCardText("Listening… start speaking.") : transcriptCardText("Press Start and speak. Text appears here as you talk.");
 }
 
 QString TranscriptCardLogic::elapsedText(const QDateTime &startedAt, const QDateTime &now)
@@ -49,20 +49,20 @@ QVariantMap TranscriptCardLogic::pill(const QVariant &error)
     if (!value)
         return {};
     if (needsSettings(*value))
-        return {{u"title"_s, tr("Open Settings")}, {u"action"_s, u"privacy"_s}};
+        return {{u"title"_s, transcriptCardText("Open Settings")}, {u"action"_s, u"privacy"_s}};
     if (*value == TranscriberError::onDeviceUnavailable)
-        return {{u"title"_s, tr("Settings")}, {u"action"_s, u"module"_s}};
+        return {{u"title"_s, transcriptCardText("Settings")}, {u"action"_s, u"module"_s}};
     return {};
 }
 
 QString TranscriptCardLogic::wordCountText(int count)
 {
-    return tr("%1 words").arg(count);
+    return transcriptCardText("%1 words").arg(count);
 }
 
 QString TranscriptCardLogic::copyLabel(bool copied)
 {
-    return copied ? tr("Copied") : tr("Copy transcript");
+    return copied ? transcriptCardText("Copied") : transcriptCardText("Copy transcript");
 }
 
 int TranscriptCardLogic::committedLength(const QString &text, const QString &partial)

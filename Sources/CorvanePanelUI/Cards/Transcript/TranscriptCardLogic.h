@@ -6,8 +6,7 @@
 #include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
-
-class QQuickTextDocument;
+#include <QtQuick/QQuickTextDocument>
 
 /// What the live transcript card shows, as the singleton `TranscriptCardLogic`: the main
 /// button, the placeholder, the running timer, the error's settings pill and the full view's

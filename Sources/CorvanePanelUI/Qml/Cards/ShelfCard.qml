@@ -337,12 +337,12 @@ Item {
         MenuItem {
             objectName: "shelfMenuOpen"
             text: qsTr("Open")
-            onTriggered: for (const target of rowMenu.targets) card.shelfCard.openShelfItem(target)
+            onTriggered: { for (const target of rowMenu.targets) card.shelfCard.openShelfItem(target) }
         }
         MenuItem {
             objectName: "shelfMenuReveal"
             text: qsTr("Show in file manager")
-            onTriggered: for (const target of rowMenu.targets) card.shelfCard.revealShelfItem(target)
+            onTriggered: { for (const target of rowMenu.targets) card.shelfCard.revealShelfItem(target) }
         }
         MenuSeparator {}
         MenuItem {
