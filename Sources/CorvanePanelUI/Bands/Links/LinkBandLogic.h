@@ -47,6 +47,12 @@ public:
     /// The link a change of the list added: the first new one, else a saved one moved to the
     /// front; an empty address when nothing was added.
     Q_INVOKABLE [[nodiscard]] static QUrl addedLink(const QList<QUrl> &before, const QList<QUrl> &after);
+    /// Whether two addresses are the same; an empty one is the same only as another empty one.
+    Q_INVOKABLE [[nodiscard]] static bool same(const QUrl &first, const QUrl &second) { return first == second; }
+    /// The address as text, for a drag's data.
+    Q_INVOKABLE [[nodiscard]] static QString text(const QUrl &url) { return url.toString(QUrl::FullyEncoded); }
+    /// Whether a drop carries a link the band keeps.
+    Q_INVOKABLE [[nodiscard]] static bool keepsLink(const QList<QUrl> &urls) { return !droppedLinks(urls).isEmpty(); }
     /// Where `url` is in `links`; -1 when it is not.
     Q_INVOKABLE [[nodiscard]] static int indexOf(const QList<QUrl> &links, const QUrl &url) { return int(links.indexOf(url)); }
     /// The dropped addresses that have a host, in drop order.

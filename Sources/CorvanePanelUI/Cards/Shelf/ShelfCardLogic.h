@@ -6,6 +6,8 @@
 #include <QtCore/QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
+
 /// What the file shelf card shows and how it selects, as the singleton `ShelfCardLogic`: the
 /// rows that fit, the header and footer texts, the selection after a click, the targets of a
 /// row's menu, the file that an addition lit up, and the files a drop hands on.
@@ -41,6 +43,15 @@ public:
     Q_INVOKABLE [[nodiscard]] static QList<QUrl> menuTargets(const QList<QUrl> &selection, const QUrl &url);
     /// Whether `url` is in `urls`, compared as addresses.
     Q_INVOKABLE [[nodiscard]] static bool contains(const QList<QUrl> &urls, const QUrl &url) { return urls.contains(url); }
+    /// Whether two addresses are the same; an empty one is the same only as another empty one.
+    Q_INVOKABLE [[nodiscard]] static bool same(const QUrl &first, const QUrl &second) { return first == second; }
+    /// The address as text, for a drag's data.
+    Q_INVOKABLE [[nodiscard]] static QString text(const QUrl &url) { return url.toString(QUrl::FullyEncoded); }
+    /// The first `count` entries: the rows shown.
+    Q_INVOKABLE [[nodiscard]] static QList<QUrl> first(const QList<QUrl> &urls, int count)
+    {
+        return urls.first(std::clamp<qsizetype>(count, 0, urls.size()));
+    }
     /// `selection` without `removed`.
     Q_INVOKABLE [[nodiscard]] static QList<QUrl> without(const QList<QUrl> &selection, const QList<QUrl> &removed);
     /// The entry a change of the shelf lit up: the new first one when it was not there before;

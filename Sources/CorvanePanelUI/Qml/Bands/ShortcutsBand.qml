@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
@@ -56,14 +55,13 @@ Item {
     }
     // A drop hands on the links with a host, also none; true when it kept one.
     function dropLinks(urls: list<url>): bool {
-        const kept = LinkBandLogic.droppedLinks(urls)
-        links.addShortcuts(kept)
-        return kept.length > 0
+        links.addShortcuts(LinkBandLogic.droppedLinks(urls))
+        return LinkBandLogic.keepsLink(urls)
     }
     function noticeChange() {
         const added = LinkBandLogic.addedLink(seenLinks, links.shortcuts)
         seenLinks = links.shortcuts
-        if (added.toString() === "")
+        if (LinkBandLogic.same(added, ""))
             return
         if (effectiveGroup !== "" && !LinkBandLogic.groupHolds(links.shortcutGroups, effectiveGroup, added))
             selectedGroupID = ""
@@ -104,7 +102,7 @@ Item {
             running: true
             interval: 1600
             onTriggered: {
-                if (band.justAdded.toString() === link.toString())
+                if (LinkBandLogic.same(band.justAdded, link))
                     band.justAdded = ""
                 destroy()
             }
@@ -329,7 +327,7 @@ Item {
                     title: { band.previewsRevision; band.links.shortcutTitles; return band.links.shortcutDisplayTitle(modelData) }
                     previewImage: { band.previewsRevision; return band.links.shortcutPreviewImage(modelData) }
                     accent: band.accent
-                    isNew: band.justAdded.toString() === modelData.toString()
+                    isNew: LinkBandLogic.same(band.justAdded, modelData)
                     onOpenRequested: band.links.openShortcut(modelData)
                     onCopyRequested: band.links.copyShortcut(modelData)
                     onRemoveRequested: band.links.removeShortcut(modelData)

@@ -47,7 +47,7 @@ Item {
     function noticeChange() {
         const added = ShelfCardLogic.justAdded(seenItems, items)
         seenItems = items
-        if (added.toString() === "")
+        if (ShelfCardLogic.same(added, ""))
             return
         justAdded = added
         clearHighlight.createObject(card, { file: added })
@@ -69,7 +69,7 @@ Item {
             running: true
             interval: 1400
             onTriggered: {
-                if (card.justAdded.toString() === file.toString())
+                if (ShelfCardLogic.same(card.justAdded, file))
                     card.justAdded = ""
                 destroy()
             }
@@ -152,7 +152,7 @@ Item {
             width: parent.width
             spacing: 2
             Repeater {
-                model: card.items.slice(0, card.rows)
+                model: ShelfCardLogic.first(card.items, card.rows)
                 delegate: ShelfRow {}
             }
         }
@@ -192,7 +192,7 @@ Item {
         id: row
         required property url modelData
         readonly property bool selected: ShelfCardLogic.contains(card.selection, modelData)
-        readonly property bool hovered: card.hoveredItem.toString() === modelData.toString()
+        readonly property bool hovered: ShelfCardLogic.same(card.hoveredItem, modelData)
         objectName: "shelfRow"
         width: list.width
         height: 25
@@ -214,7 +214,7 @@ Item {
             color: "transparent"
             border.width: 1
             border.color: card.accent
-            opacity: card.justAdded.toString() === row.modelData.toString() ? 1 : 0
+            opacity: ShelfCardLogic.same(card.justAdded, row.modelData) ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
         }
         Row {
@@ -273,7 +273,7 @@ Item {
             onHoveredChanged: {
                 if (hovered)
                     card.hoveredItem = row.modelData
-                else if (card.hoveredItem.toString() === row.modelData.toString())
+                else if (ShelfCardLogic.same(card.hoveredItem, row.modelData))
                     card.hoveredItem = ""
             }
         }
@@ -294,7 +294,7 @@ Item {
         // Dragged out, the row carries its file.
         Drag.dragType: Drag.Automatic
         Drag.supportedActions: Qt.CopyAction | Qt.MoveAction
-        Drag.mimeData: ({ "text/uri-list": row.modelData.toString() })
+        Drag.mimeData: ({ "text/uri-list": ShelfCardLogic.text(row.modelData) })
         DragHandler {
             target: null
             onActiveChanged: row.Drag.active = active

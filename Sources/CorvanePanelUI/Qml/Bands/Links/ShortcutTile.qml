@@ -219,7 +219,7 @@ Item {
     // Dragged out, the tile carries its link.
     Drag.dragType: Drag.Automatic
     Drag.supportedActions: Qt.CopyAction
-    Drag.mimeData: ({ "text/uri-list": tile.link.toString(), "text/plain": tile.link.toString() })
+    Drag.mimeData: ({ "text/uri-list": LinkBandLogic.text(tile.link), "text/plain": LinkBandLogic.text(tile.link) })
     DragHandler {
         target: null
         onActiveChanged: tile.Drag.active = active
@@ -247,7 +247,7 @@ Item {
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.12)
         }
-        contentItem: Column {
+        Column {
             spacing: 8
             Text {
                 text: qsTr("Rename link")

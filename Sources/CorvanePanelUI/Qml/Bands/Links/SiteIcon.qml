@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane.SharedUI
 import Corvane.PanelUI
 
 // A link's site icon, loaded from the web; until it arrives, or when it cannot, the host's
