@@ -154,9 +154,11 @@ private Q_SLOTS:
         // The same file dropped again moves to the top and is still there once.
         everydayRun(card, u"dropFiles([\"%1\"])"_s.arg(a.toString()));
         QCOMPARE(test.model->shelfItems(), (QList<QUrl>{a, b}));
+        // The deck's medium cell has room for one row; the footer counts the other.
         const QList<QQuickItem *> rows = everydayItemsNamed(card, u"shelfRowName"_s);
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0]->property("text").toString(), u"a.txt"_s);
+        QCOMPARE(childText(card, "shelfFooterText"), u"+1 more"_s);
         // A double click opens through the desktop's opener.
         everydayRun(card, u"shelfCard.openShelfItem(\"%1\")"_s.arg(b.toString()));
         QCOMPARE(test.factory->fileActions->opened, QList<QUrl>{b});

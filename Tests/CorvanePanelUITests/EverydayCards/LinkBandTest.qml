@@ -115,7 +115,7 @@ Item {
             tryVerify(() => tiles(band).some(t => t.link.toString() === c))
             const tile = tiles(band).find(t => t.link.toString() === c)
             verify(tile.isNew)
-            verify(findChild(tile, "tileNewRing").opacity > 0)
+            tryVerify(() => findChild(tile, "tileNewRing").opacity > 0)
             tryVerify(() => band.justAdded.toString() === "", 2500)
             // The first link added again changes nothing.
             band.links.shortcuts = [c, a]

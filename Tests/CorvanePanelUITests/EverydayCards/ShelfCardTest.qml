@@ -175,7 +175,7 @@ Item {
             const card = makeCard([a], 200)
             card.shelfCard.shelfItems = [b, a]
             compare(card.justAdded.toString(), b.toString())
-            compare(findChild(rows(card)[0], "shelfRowOutline").opacity > 0, true)
+            tryVerify(() => findChild(rows(card)[0], "shelfRowOutline").opacity > 0)
             tryVerify(() => card.justAdded.toString() === "", 2500)
             // A file dropped again moves up without the outline.
             card.shelfCard.shelfItems = [a, b]

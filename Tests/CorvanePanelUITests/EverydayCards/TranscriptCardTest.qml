@@ -119,7 +119,7 @@ Item {
             tryCompare(full, "opened", true)
             compare(findChild(full.contentItem, "transcriptWordCount").text, "3 words")
             mouseClick(findChild(full.contentItem, "transcriptFullClear"))
-            const dialog = findChild(full.contentItem, "transcriptClearDialog")
+            const dialog = findChild(full, "transcriptClearDialog")
             tryCompare(dialog, "opened", true)
             mouseClick(findChild(dialog.contentItem, "transcriptClearCancel"))
             tryCompare(dialog, "opened", false)

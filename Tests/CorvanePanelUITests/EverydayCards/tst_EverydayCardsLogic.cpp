@@ -314,7 +314,7 @@ private Q_SLOTS:
 
     void transcriptTexts()
     {
-        const QDateTime start(QDate(2026, 1, 1), QTime(10, 0), QTimeZone::UTC);
+        const QDateTime start(QDate(2026, 1, 1), QTime(10, 0), Qt::UTC);
         QCOMPARE(TranscriptCardLogic::elapsedText(start, start.addSecs(75)), u"1:15"_s);
         QCOMPARE(TranscriptCardLogic::elapsedText(start, start.addSecs(-3)), u"0:00"_s);
         QCOMPARE(TranscriptCardLogic::elapsedText(start, start.addSecs(3725)), u"1:02:05"_s);

@@ -266,7 +266,7 @@ Item {
                 width: parent.width - 21
                 text: qsTr("Drag a link here, or press Ctrl+Shift+C to add the one on your clipboard.")
                 textFormat: Text.PlainText
-                font.pixelSize: 10.5
+                font.pixelSize: 11
                 color: band.targeted ? "white" : Qt.rgba(1, 1, 1, 0.55)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -279,7 +279,7 @@ Item {
             width: parent.width
             text: LinkBandLogic.groupEmptyText(LinkBandLogic.groupName(band.links.shortcutGroups, band.effectiveGroup))
             textFormat: Text.PlainText
-            font.pixelSize: 10.5
+            font.pixelSize: 11
             color: Qt.rgba(1, 1, 1, 0.55)
             elide: Text.ElideRight
         }

@@ -206,6 +206,20 @@ Item {
         ToolTip.text: qsTr("Click to select, double-click to open, drag out to move")
         ToolTip.delay: 800
 
+        // Clicks on the row; the row buttons lie above it.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: mouse => {
+                if (mouse.button === Qt.RightButton) {
+                    rowMenu.targets = ShelfCardLogic.menuTargets(card.selection, row.modelData)
+                    rowMenu.popup()
+                } else {
+                    card.click(row.modelData, (mouse.modifiers & Qt.ControlModifier) !== 0)
+                }
+            }
+            onDoubleClicked: card.shelfCard.openShelfItem(row.modelData)
+        }
         // The just-added outline.
         Rectangle {
             objectName: "shelfRowOutline"
@@ -276,20 +290,6 @@ Item {
                 else if (ShelfCardLogic.same(card.hoveredItem, row.modelData))
                     card.hoveredItem = ""
             }
-        }
-        MouseArea {
-            anchors.fill: parent
-            z: -1
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onClicked: mouse => {
-                if (mouse.button === Qt.RightButton) {
-                    rowMenu.targets = ShelfCardLogic.menuTargets(card.selection, row.modelData)
-                    rowMenu.popup()
-                } else {
-                    card.click(row.modelData, (mouse.modifiers & Qt.ControlModifier) !== 0)
-                }
-            }
-            onDoubleClicked: card.shelfCard.openShelfItem(row.modelData)
         }
         // Dragged out, the row carries its file.
         Drag.dragType: Drag.Automatic

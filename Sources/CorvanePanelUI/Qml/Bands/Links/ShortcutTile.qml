@@ -144,7 +144,7 @@ Item {
                     width: parent.width
                     text: tile.title
                     textFormat: Text.PlainText
-                    font.pixelSize: 10.5
+                    font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: "white"
                     elide: Text.ElideRight
