@@ -75,11 +75,12 @@ void TranscriptCardLogic::colourTail(QQuickTextDocument *document, int from, con
     if (!document || !document->textDocument())
         return;
     QTextDocument *text = document->textDocument();
-    QTextCursor cursor(text);
-    cursor.setPosition(std::clamp(from, 0, text->characterCount() - 1));
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    if (!cursor.hasSelection())
+    const int end = text->characterCount() - 1;
+    if (from >= end)
         return;
+    QTextCursor cursor(text);
+    cursor.setPosition(std::max(from, 0));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     QTextCharFormat format;
     format.setForeground(color);
     cursor.mergeCharFormat(format);

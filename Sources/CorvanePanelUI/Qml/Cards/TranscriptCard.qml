@@ -174,10 +174,13 @@ Item {
                     color: Qt.rgba(1, 1, 1, 0.85)
                     text: card.transcript.text + (card.transcript.text !== "" && card.transcript.partial !== "" ? " " : "")
                           + card.transcript.partial
-                    // The pending tail in the secondary colour.
-                    onTextChanged: TranscriptCardLogic.colourTail(textDocument,
-                        TranscriptCardLogic.committedLength(card.transcript.text, card.transcript.partial),
-                        Qt.rgba(1, 1, 1, 0.5))
+                    // The pending tail in the secondary colour, once the new text is laid out.
+                    onTextChanged: Qt.callLater(words.dimTail)
+                    function dimTail() {
+                        TranscriptCardLogic.colourTail(textDocument,
+                            TranscriptCardLogic.committedLength(card.transcript.text, card.transcript.partial),
+                            Qt.rgba(1, 1, 1, 0.5))
+                    }
                     selectionColor: Qt.rgba(1, 1, 1, 0.25)
                 }
             }
