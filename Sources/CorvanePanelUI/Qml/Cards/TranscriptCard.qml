@@ -40,6 +40,12 @@ Item {
     implicitWidth: 160
     implicitHeight: 120
 
+    // Colours the new text's pending tail on the next turn of the event loop.
+    Timer {
+        id: dimLater
+        interval: 0
+        onTriggered: words.dimTail()
+    }
     Timer {
         id: copiedTimer
         interval: 1500
@@ -175,7 +181,7 @@ Item {
                     text: card.transcript.text + (card.transcript.text !== "" && card.transcript.partial !== "" ? " " : "")
                           + card.transcript.partial
                     // The pending tail in the secondary colour, once the new text is laid out.
-                    onTextChanged: Qt.callLater(words.dimTail)
+                    onTextChanged: dimLater.restart()
                     function dimTail() {
                         TranscriptCardLogic.colourTail(textDocument,
                             TranscriptCardLogic.committedLength(card.transcript.text, card.transcript.partial),
