@@ -5,6 +5,8 @@
 #include "CorvaneServices/Media/AudioRecorderService.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
 
+#include <QtQml/QQmlEngine>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,6 +70,14 @@ void AppModel::toggleAudioRecording()
         return;
     m_recordingStarting = true;
     Async::detach(beginRecording(this, m_liveness.token(), &m_recordingStarting));
+}
+
+AudioMeterState *AppModel::voiceMemoMeter() const
+{
+    // Handed to QML from a function, an object without a parent becomes the engine's to
+    // collect; the model owns the meter and deletes it itself.
+    QQmlEngine::setObjectOwnership(m_audioMeter.get(), QQmlEngine::CppOwnership);
+    return m_audioMeter.get();
 }
 
 void AppModel::addAirDropPending(const QList<QUrl> &urls)

@@ -50,6 +50,28 @@ bool AppModel::addShortcutFromClipboard()
     return false;
 }
 
+bool AppModel::clipboardHoldsLink() const
+{
+    const QString text = m_factory->clipboardCounter().text();
+    return !text.isEmpty() && LinkShortcut::parse(text).has_value();
+}
+
+bool AppModel::desktopClipboardHoldsLink()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    return !text.isEmpty() && LinkShortcut::parse(text).has_value();
+}
+
+QString AppModel::shortcutDisplayTitle(const QUrl &url) const
+{
+    return displayTitle(LinkShortcut{url});
+}
+
+QUrl AppModel::shortcutPreviewImage(const QUrl &url) const
+{
+    return previewImageURL(url).value_or(QUrl());
+}
+
 void AppModel::addShortcuts(const QList<QUrl> &urls)
 {
     trace("addShortcuts"_L1);

@@ -322,6 +322,14 @@ public:
     // cancelReminder and executeKnockAction are declared with the life cycle above.
     /// Adds the clipboard's link; false, with a sentence in workspaceMessage, when it holds none.
     Q_INVOKABLE bool addShortcutFromClipboard();
+    /// Whether the clipboard's text reads as a link: what addShortcutFromClipboard() would add.
+    [[nodiscard]] bool clipboardHoldsLink() const;
+    /// The same for the desktop's clipboard read directly, for views bound to no model.
+    [[nodiscard]] static bool desktopClipboardHoldsLink();
+    /// displayTitle() of the link at `url`.
+    [[nodiscard]] QString shortcutDisplayTitle(const QUrl &url) const;
+    /// previewImageURL() of the link at `url`; an empty address when it has no picture.
+    [[nodiscard]] QUrl shortcutPreviewImage(const QUrl &url) const;
     /// Puts each link in front in turn (at most 20 kept), stores the list, fetches new previews.
     Q_INVOKABLE void addShortcuts(const QList<QUrl> &urls);
     void persistShortcuts();
@@ -755,6 +763,9 @@ public:
     Q_INVOKABLE void toggleMicrophoneMute();
     /// Stops the recording running, or starts one.
     Q_INVOKABLE void toggleAudioRecording();
+    /// The recorder's meter as the voice memo views take it: kept the model's, never the
+    /// engine's to collect (AppModel+Recordings.cpp).
+    [[nodiscard]] AudioMeterState *voiceMemoMeter() const;
     /// Stages the files not yet staged and counts them in airDropStatus.
     Q_INVOKABLE void addAirDropPending(const QList<QUrl> &urls);
     Q_INVOKABLE void clearAirDropPending();

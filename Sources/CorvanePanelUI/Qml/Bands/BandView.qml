@@ -34,7 +34,7 @@ Item {
 
     // Qt 6.4's Loader creates no bound components, so the band views reach `band` unqualified.
     // qmllint disable unqualified
-    Component { id: shortcutsBand; ShortcutsBand {} }
+    Component { id: shortcutsBand; ShortcutsBand { links: band.features.linkBand } }
     Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiBalanceBand } }
     Component { id: deliveryBand; DeliveryBand {} }
     Component { id: clickUpBand; ClickUpBand {} }
@@ -44,7 +44,7 @@ Item {
     Component { id: speedTestBand; SpeedTestBand { speedTest: band.features.toolBandSpeedTest } }
     Component { id: translateBand; TranslateBand { translate: band.features.toolBandTranslate } }
     Component { id: imageConverterBand; ImageConverterBand { converter: band.features.toolBandImageConverter } }
-    Component { id: recorderBand; RecorderBand {} }
+    Component { id: recorderBand; RecorderBand { voiceMemo: band.features.voiceMemoBand } }
     Component { id: airDropBand; AirDropBand { airDrop: band.features.toolBandAirDrop } }
     Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }
     Component { id: bigCalendarBand; BigCalendarBand { bigCalendar: band.features.bigCalendar } }

@@ -1,0 +1,155 @@
+#include "LinkBandLogic.h"
+
+#include "CorvaneModels/Links/LinkShortcut.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString linkBandText(const char *text)
+{
+    return QCoreApplication::translate("LinkBandLogic", text);
+}
+
+const ShortcutGroup *linkBandGroup(const QList<ShortcutGroup> &groups, const QString &groupID)
+{
+    if (groupID.isEmpty())
+        return nullptr;
+    const auto found = std::find_if(groups.cbegin(), groups.cend(),
+                                    [&groupID](const ShortcutGroup &group) { return QmlValue::toQml(group.id) == groupID; });
+    return found == groups.cend() ? nullptr : &*found;
+}
+
+QList<QUrl> linkBandMembers(const QList<QUrl> &links, const ShortcutGroup &group)
+{
+    const QSet<QString> members(group.urls.cbegin(), group.urls.cend());
+    QList<QUrl> kept;
+    for (const QUrl &url : links)
+        if (members.contains(LinkShortcut{url}.id()))
+            kept.append(url);
+    return kept;
+}
+
+} // namespace
+
+QString LinkBandLogic::effectiveGroup(const QList<ShortcutGroup> &groups, const QString &selectedID)
+{
+    const ShortcutGroup *group = linkBandGroup(groups, selectedID);
+    return group ? QmlValue::toQml(group->id) : QString();
+}
+
+QList<QUrl> LinkBandLogic::visibleLinks(const QList<QUrl> &links, const QList<ShortcutGroup> &groups,
+                                        const QString &groupID)
+{
+    const ShortcutGroup *group = linkBandGroup(groups, groupID);
+    return group ? linkBandMembers(links, *group) : links;
+}
+
+bool LinkBandLogic::groupHolds(const QList<ShortcutGroup> &groups, const QString &groupID, const QUrl &url)
+{
+    const ShortcutGroup *group = linkBandGroup(groups, groupID);
+    return group && group->urls.contains(LinkShortcut{url}.id());
+}
+
+QString LinkBandLogic::groupName(const QList<ShortcutGroup> &groups, const QString &groupID)
+{
+    const ShortcutGroup *group = linkBandGroup(groups, groupID);
+    return group ? group->name : QString();
+}
+
+QVariantList LinkBandLogic::chips(const QList<QUrl> &links, const QList<ShortcutGroup> &groups,
+                                  const QString &groupID)
+{
+    if (groups.isEmpty())
+        return {};
+    const QString effective = effectiveGroup(groups, groupID);
+    QVariantList chips;
+    chips.append(QVariantMap{{u"id"_s, QString()}, {u"title"_s, linkBandText("All")}, {u"prominent"_s, effective.isEmpty()}});
+    for (const ShortcutGroup &group : groups) {
+        // The group's own name, as the user typed it: no translation.
+        const QString title = group.name + u" · "_s + QString::number(linkBandMembers(links, group).size());
+        chips.append(QVariantMap{{u"id"_s, QmlValue::toQml(group.id)}, {u"title"_s, title},
+                                 {u"prominent"_s, QmlValue::toQml(group.id) == effective}});
+    }
+    return chips;
+}
+
+QString LinkBandLogic::hint(bool showsAddHint, bool hasLinks)
+{
+    if (showsAddHint)
+        return linkBandText("COPY A LINK FIRST");
+    if (!hasLinks)
+        return linkBandText("DROP A LINK");
+    return {};
+}
+
+QString LinkBandLogic::content(int linkCount, int visibleCount)
+{
+    if (linkCount == 0)
+        return u"empty"_s;
+    return visibleCount == 0 ? u"groupEmpty"_s : u"strip"_s;
+}
+
+QString LinkBandLogic::groupEmptyText(const QString &name)
+{
+    return linkBandText("No links in %1 yet.").arg(name);
+}
+
+QString LinkBandLogic::suggestionText(const QUrl &url)
+{
+    return linkBandText("Add %1?").arg(LinkShortcut{url}.name());
+}
+
+QUrl LinkBandLogic::addedLink(const QList<QUrl> &before, const QList<QUrl> &after)
+{
+    for (const QUrl &url : after)
+        if (!before.contains(url))
+            return url;
+    if (!after.isEmpty() && (before.isEmpty() || before.constFirst() != after.constFirst()))
+        return after.constFirst();
+    return {};
+}
+
+QList<QUrl> LinkBandLogic::droppedLinks(const QList<QUrl> &urls)
+{
+    QList<QUrl> kept;
+    for (const QUrl &url : urls)
+        if (!url.host().isEmpty())
+            kept.append(url);
+    return kept;
+}
+
+QString LinkBandLogic::host(const QUrl &url)
+{
+    return LinkShortcut{url}.host();
+}
+
+QUrl LinkBandLogic::faviconURL(const QUrl &url)
+{
+    return LinkShortcut{url}.faviconURL().value_or(QUrl());
+}
+
+QString LinkBandLogic::placeholderLetter(const QUrl &url)
+{
+    const QString host = LinkShortcut{url}.host();
+    if (host.isEmpty())
+        return u"?"_s;
+    // One whole character, also when it is outside the basic plane.
+    const qsizetype length = host.at(0).isHighSurrogate() && host.size() > 1 ? 2 : 1;
+    return host.left(length).toUpper();
+}
+
+QString LinkBandLogic::toolTip(const QString &title, const QUrl &url)
+{
+    return title + u'\n' + LinkShortcut{url}.id();
+}
+
+QString LinkBandLogic::accessibleName(const QString &title, const QUrl &url)
+{
+    return title + u", "_s + LinkShortcut{url}.host();
+}

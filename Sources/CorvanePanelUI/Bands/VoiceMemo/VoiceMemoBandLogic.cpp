@@ -1,0 +1,50 @@
+#include "VoiceMemoBandLogic.h"
+
+#include <QtCore/QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString voiceMemoText(const char *text)
+{
+    return QCoreApplication::translate("VoiceMemoBandLogic", text);
+}
+
+} // namespace
+
+QList<AudioRecording> VoiceMemoBandLogic::shown(const QList<AudioRecording> &recordings)
+{
+    return recordings.first(std::min(recordings.size(), shownCount));
+}
+
+bool VoiceMemoBandLogic::isPlaying(const QVariant &playing, const QUrl &url)
+{
+    // No memo plays while the model holds none: an absent address never equals a row's.
+    if (!playing.isValid() || playing.isNull())
+        return false;
+    const QUrl current = playing.toUrl();
+    return !current.isEmpty() && current == url;
+}
+
+QVariantMap VoiceMemoBandLogic::recordChip(bool recording)
+{
+    if (recording)
+        return {{u"title"_s, voiceMemoText("Stop")}, {u"symbol"_s, u"stop.fill"_s}, {u"accessibleName"_s, voiceMemoText("Stop recording")}};
+    return {{u"title"_s, voiceMemoText("Record")}, {u"symbol"_s, u"record.circle"_s}, {u"accessibleName"_s, voiceMemoText("Start recording")}};
+}
+
+QString VoiceMemoBandLogic::playName(bool playing)
+{
+    return playing ? voiceMemoText("Pause memo") : voiceMemoText("Play memo");
+}
+
+QString VoiceMemoBandLogic::revealName(const QString &memo)
+{
+    return voiceMemoText("Show %1 in the file manager").arg(memo);
+}
+
+QString VoiceMemoBandLogic::trashName(const QString &memo)
+{
+    return voiceMemoText("Move %1 to Trash").arg(memo);
+}

@@ -1,0 +1,87 @@
+#include "TranscriptCardLogic.h"
+
+#include "CorvaneModels/Media/TranscriberError.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QTextCharFormat>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtQuick/QQuickTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString transcriptCardText(const char *text)
+{
+    return QCoreApplication::translate("TranscriptCardLogic", text);
+}
+
+} // namespace
+
+QVariantMap TranscriptCardLogic::mainButton(bool recording, bool hasText)
+{
+    if (recording)
+        return {{u"title"_s, transcriptCardText("Stop")}, {u"symbol"_s, u"stop.fill"_s}, {u"stop"_s, true}};
+    const QString title = hasText ? transcriptCardText("Continue") : transcriptCardText("Start");
+    return {{u"title"_s, title}, {u"symbol"_s, u"mic.fill"_s}, {u"stop"_s, false}};
+}
+
+QString TranscriptCardLogic::placeholder(bool recording)
+{
+    return recording ? transcriptCardText("Listening… start speaking.") : transcriptCardText("Press Start and speak. Text appears here as you talk.");
+}
+
+QString TranscriptCardLogic::elapsedText(const QDateTime &startedAt, const QDateTime &now)
+{
+    const qint64 seconds = startedAt.isValid() && now.isValid() ? std::max<qint64>(0, startedAt.secsTo(now)) : 0;
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds / 60 % 60;
+    const qint64 rest = seconds % 60;
+    if (hours > 0)
+        return u"%1:%2:%3"_s.arg(hours).arg(minutes, 2, 10, QChar(u'0')).arg(rest, 2, 10, QChar(u'0'));
+    return u"%1:%2"_s.arg(minutes).arg(rest, 2, 10, QChar(u'0'));
+}
+
+QVariantMap TranscriptCardLogic::pill(const QVariant &error)
+{
+    const std::optional<TranscriberError> value = fromRaw<TranscriberError>(error.toString());
+    if (!value)
+        return {};
+    if (needsSettings(*value))
+        return {{u"title"_s, transcriptCardText("Open Settings")}, {u"action"_s, u"privacy"_s}};
+    if (*value == TranscriberError::onDeviceUnavailable)
+        return {{u"title"_s, transcriptCardText("Settings")}, {u"action"_s, u"module"_s}};
+    return {};
+}
+
+QString TranscriptCardLogic::wordCountText(int count)
+{
+    return transcriptCardText("%1 words").arg(count);
+}
+
+QString TranscriptCardLogic::copyLabel(bool copied)
+{
+    return copied ? transcriptCardText("Copied") : transcriptCardText("Copy transcript");
+}
+
+int TranscriptCardLogic::committedLength(const QString &text, const QString &partial)
+{
+    return int(text.size()) + (!text.isEmpty() && !partial.isEmpty() ? 1 : 0);
+}
+
+void TranscriptCardLogic::colourTail(QQuickTextDocument *document, int from, const QColor &color)
+{
+    if (!document || !document->textDocument())
+        return;
+    QTextDocument *text = document->textDocument();
+    const int end = text->characterCount() - 1;
+    if (from >= end)
+        return;
+    QTextCursor cursor(text);
+    cursor.setPosition(std::max(from, 0));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setForeground(color);
+    cursor.mergeCharFormat(format);
+}

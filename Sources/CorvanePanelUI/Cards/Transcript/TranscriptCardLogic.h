@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <QtGui/QColor>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickTextDocument>
+
+/// What the live transcript card shows, as the singleton `TranscriptCardLogic`: the main
+/// button, the placeholder, the running timer, the error's settings pill and the full view's
+/// word count.
+class TranscriptCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The main button: { title, symbol, stop } ("Stop" while recording, "Continue" over text,
+    /// else "Start"); `stop` asks for the red look.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap mainButton(bool recording, bool hasText);
+    Q_INVOKABLE [[nodiscard]] static QString placeholder(bool recording);
+    /// The time since `startedAt` as "m:ss", or "h:mm:ss" from an hour on; "0:00" before it.
+    Q_INVOKABLE [[nodiscard]] static QString elapsedText(const QDateTime &startedAt, const QDateTime &now);
+    /// The error's pill: { title, action } with action "privacy" or "module"; empty for an
+    /// error the user cannot fix in settings, or none.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap pill(const QVariant &error);
+    /// "12 words".
+    Q_INVOKABLE [[nodiscard]] static QString wordCountText(int count);
+    Q_INVOKABLE [[nodiscard]] static QString copyLabel(bool copied);
+    /// The length of the committed part of the shown text: the committed text and, when both
+    /// parts are there, the space between them.
+    Q_INVOKABLE [[nodiscard]] static int committedLength(const QString &text, const QString &partial);
+    /// Colours the shown text from `from` to its end: the tail recognition may still change.
+    Q_INVOKABLE static void colourTail(QQuickTextDocument *document, int from, const QColor &color);
+};

@@ -1,0 +1,150 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The live transcript card over states made here: the fresh card, recording, stopped with text,
+// failures with their pills, copy feedback, and the full view with its clear confirmation.
+Item {
+    id: root
+
+    width: 500
+    height: 500
+
+    property var calls: []
+
+    Component {
+        id: stateComponent
+        TranscriptCardState {
+            onToggleTranscriptionRequested: root.calls.push("toggle")
+            onCopyTranscriptRequested: root.calls.push("copy")
+            onSaveTranscriptRequested: at => root.calls.push("save")
+            onClearTranscriptRequested: root.calls.push("clear")
+            onOpenSpeechPrivacySettingsRequested: root.calls.push("privacy")
+            onOpenModuleSettingsRequested: module => root.calls.push("module:" + module)
+        }
+    }
+    Component { id: cardComponent; TranscriptCard {} }
+    Component {
+        id: frameComponent
+        Rectangle {
+            property alias transcript: state
+            color: "black"
+            TranscriptCardState { id: state }
+            TranscriptCard { anchors.fill: parent; anchors.margins: 9; transcriptCard: state; accent: "#ff453a" }
+        }
+    }
+
+    EverydayCheck {
+        name: "TranscriptCard"
+
+        function makeCard(fields) {
+            const state = stateComponent.createObject(root)
+            state.transcript = everyday.transcript(fields ?? {})
+            const card = createTemporaryObject(cardComponent, root, { transcriptCard: state, width: 220, height: 200 })
+            verify(card)
+            waitForRendering(card)
+            root.calls = []
+            return card
+        }
+
+        function test_freshCard() {
+            const card = makeCard()
+            compare(findChild(card, "transcriptPlaceholder").text, "Press Start and speak. Text appears here as you talk.")
+            compare(findChild(card, "transcriptMainTitle").text, "Start")
+            verify(!findChild(card, "transcriptExpand").visible)
+            verify(!findChild(card, "transcriptCopy").visible)
+            verify(!findChild(card, "transcriptSave").visible)
+            verify(!findChild(card, "transcriptTimer").visible)
+            mouseClick(findChild(card, "transcriptMain"))
+            compare(root.calls, ["toggle"])
+        }
+
+        function test_recordingBeforeWords() {
+            const card = makeCard({ recording: true, startedAgo: 65 })
+            compare(findChild(card, "transcriptPlaceholder").text, "Listening… start speaking.")
+            compare(findChild(card, "transcriptMainTitle").text, "Stop")
+            verify(findChild(card, "transcriptTimer").visible)
+            compare(findChild(card, "transcriptElapsed").text, "1:05")
+        }
+
+        function test_stoppedWithText() {
+            const card = makeCard({ text: "hello there", partial: "gen" })
+            compare(findChild(card, "transcriptText").text, "hello there gen")
+            compare(findChild(card, "transcriptMainTitle").text, "Continue")
+            verify(findChild(card, "transcriptExpand").visible)
+            mouseClick(findChild(card, "transcriptSave"))
+            compare(root.calls, ["save"])
+        }
+
+        function test_copyFeedbackEndsWithTheFirst() {
+            const card = makeCard({ text: "hello" })
+            const copy = findChild(card, "transcriptCopy")
+            compare(copy.label, "Copy transcript")
+            mouseClick(copy)
+            compare(copy.label, "Copied")
+            compare(copy.symbol, "checkmark")
+            compare(root.calls, ["copy"])
+            tryCompare(copy, "label", "Copy transcript", 3000)
+        }
+
+        function test_errors_data() {
+            return [
+                { tag: "microphone denied", error: "micDenied", pill: "Open Settings", call: "privacy" },
+                { tag: "not on this computer", error: "onDeviceUnavailable", pill: "Settings", call: "module:liveTranscript" },
+                { tag: "no input device", error: "audio", pill: "", call: "" },
+            ]
+        }
+        function test_errors(data) {
+            const card = makeCard({ text: "kept words", error: data.error })
+            verify(findChild(card, "transcriptError").visible)
+            verify(!findChild(card, "transcriptScroll").visible)
+            // What was recognised before can still be copied and saved.
+            verify(findChild(card, "transcriptCopy").visible)
+            verify(findChild(card, "transcriptErrorText").text.length > 0)
+            const pill = findChild(card, "transcriptPill")
+            compare(pill.visible, data.pill !== "")
+            if (data.pill === "")
+                return
+            compare(pill.title, data.pill)
+            mouseClick(pill)
+            compare(root.calls, [data.call])
+        }
+
+        function test_fullViewClearsAfterConfirming() {
+            const card = makeCard({ text: "one two three" })
+            mouseClick(findChild(card, "transcriptExpand"))
+            const full = findChild(card, "transcriptFull")
+            tryCompare(full, "opened", true)
+            compare(findChild(full.contentItem, "transcriptWordCount").text, "3 words")
+            mouseClick(findChild(full.contentItem, "transcriptFullClear"))
+            const dialog = findChild(full, "transcriptClearDialog")
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(dialog.contentItem, "transcriptClearCancel"))
+            tryCompare(dialog, "opened", false)
+            compare(root.calls, [])
+            mouseClick(findChild(full.contentItem, "transcriptFullClear"))
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(dialog.contentItem, "transcriptClearConfirm"))
+            compare(root.calls, ["clear"])
+            // The model empties the text: the open view shows no words.
+            card.transcriptCard.transcript = everyday.transcript({})
+            compare(findChild(full.contentItem, "transcriptWordCount").text, "0 words")
+            verify(full.opened)
+        }
+
+        function test_screenshots_data() {
+            return [
+                { tag: "fresh", file: "transcript-fresh", fields: {} },
+                { tag: "recording", file: "transcript-recording", fields: { recording: true, startedAgo: 42, text: "so the plan for the week is", partial: "to ship the" } },
+                { tag: "failed", file: "transcript-failed", fields: { error: "audio" } },
+            ]
+        }
+        function test_screenshots(data) {
+            const frame = createTemporaryObject(frameComponent, root, { width: 238, height: 160 })
+            frame.transcript.transcript = everyday.transcript(data.fields)
+            checkScreenshot(frame, data.file)
+        }
+    }
+}

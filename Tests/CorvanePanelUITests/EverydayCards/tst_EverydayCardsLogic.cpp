@@ -1,0 +1,332 @@
+// The texts, choices and geometry of the link band, the file shelf, the voice memo band and the
+// transcript card, as tables.
+#include "CorvanePanelUI/Bands/Links/LinkBandLogic.h"
+#include "CorvanePanelUI/Bands/VoiceMemo/VoiceMemoBandLogic.h"
+#include "CorvanePanelUI/Cards/Shelf/ShelfCardLogic.h"
+#include "CorvanePanelUI/Cards/Transcript/TranscriptCardLogic.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimeZone>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Urls = QList<QUrl>;
+
+Urls everydayUrls(const QStringList &texts)
+{
+    Urls urls;
+    for (const QString &text : texts)
+        urls.append(QUrl(text));
+    return urls;
+}
+
+ShortcutGroup everydayGroup(const QString &name, const QStringList &members)
+{
+    ShortcutGroup group;
+    group.name = name;
+    group.urls = members;
+    return group;
+}
+
+AudioRecording everydayMemo(const QString &name)
+{
+    return {QUrl::fromLocalFile(u"/memos/"_s + name + u".m4a"_s), name, QDateTime(), 1};
+}
+
+} // namespace
+
+class tst_EverydayCardsLogic : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addedLink_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("added");
+
+        const QString a = u"https://a.example/"_s, b = u"https://b.example/"_s, c = u"https://c.example/"_s;
+        QTest::newRow("first link") << QStringList{} << QStringList{a} << a;
+        QTest::newRow("three dropped: the last one first") << QStringList{} << QStringList{c, b, a} << c;
+        QTest::newRow("saved link moved to the front") << QStringList{a, b, c} << QStringList{c, a, b} << c;
+        QTest::newRow("the first link again: nothing") << QStringList{a, b} << QStringList{a, b} << QString();
+        QTest::newRow("first removed: the next is noticed") << QStringList{a, b, c} << QStringList{b, c} << b;
+        QTest::newRow("last removed: nothing") << QStringList{a, b, c} << QStringList{a, b} << QString();
+        QTest::newRow("all removed: nothing") << QStringList{a} << QStringList{} << QString();
+    }
+    void addedLink()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QString, added);
+        QCOMPARE(LinkBandLogic::addedLink(everydayUrls(before), everydayUrls(after)), QUrl(added));
+    }
+
+    void droppedLinksKeepThoseWithAHost()
+    {
+        const Urls dropped = everydayUrls({u"https://a.example/x"_s, u"file:///tmp/notes.txt"_s,
+                                           u"mailto:someone@example.org"_s, u"http://b.example"_s});
+        QCOMPARE(LinkBandLogic::droppedLinks(dropped), everydayUrls({u"https://a.example/x"_s, u"http://b.example"_s}));
+        QCOMPARE(LinkBandLogic::droppedLinks(everydayUrls({u"file:///tmp/a"_s})), Urls{});
+    }
+
+    void groupsNarrowTheStrip()
+    {
+        const QString a = u"https://a.example/"_s, b = u"https://b.example/"_s, c = u"https://c.example/"_s;
+        const Urls links = everydayUrls({a, b, c});
+        const ShortcutGroup work = everydayGroup(u"Work"_s, {c, a});
+        const ShortcutGroup empty = everydayGroup(u"Empty"_s, {});
+        const QList<ShortcutGroup> groups{work, empty};
+        const QString workID = work.id.toString(QUuid::WithoutBraces).toUpper();
+        QCOMPARE(LinkBandLogic::effectiveGroup(groups, workID), workID);
+        // A group deleted meanwhile reads as "All".
+        QCOMPARE(LinkBandLogic::effectiveGroup(groups, u"0F0F0F0F-0000-0000-0000-000000000000"_s), QString());
+        QCOMPARE(LinkBandLogic::visibleLinks(links, groups, workID), everydayUrls({a, c}));
+        QCOMPARE(LinkBandLogic::visibleLinks(links, groups, QString()), links);
+        QVERIFY(LinkBandLogic::groupHolds(groups, workID, QUrl(c)));
+        QVERIFY(!LinkBandLogic::groupHolds(groups, workID, QUrl(b)));
+
+        const QVariantList chips = LinkBandLogic::chips(links, groups, workID);
+        QCOMPARE(chips.size(), 3);
+        QCOMPARE(chips[0].toMap()[u"title"_s].toString(), u"All"_s);
+        QCOMPARE(chips[0].toMap()[u"prominent"_s].toBool(), false);
+        QCOMPARE(chips[1].toMap()[u"title"_s].toString(), u"Work · 2"_s);
+        QCOMPARE(chips[1].toMap()[u"prominent"_s].toBool(), true);
+        QCOMPARE(chips[2].toMap()[u"title"_s].toString(), u"Empty · 0"_s);
+        QVERIFY(LinkBandLogic::chips(links, {}, QString()).isEmpty());
+    }
+
+    void bandTexts_data()
+    {
+        QTest::addColumn<bool>("showsAddHint");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("visible");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("content");
+
+        QTest::newRow("empty band") << false << 0 << 0 << u"DROP A LINK"_s << u"empty"_s;
+        QTest::newRow("failed add first") << true << 0 << 0 << u"COPY A LINK FIRST"_s << u"empty"_s;
+        QTest::newRow("links shown") << false << 3 << 3 << QString() << u"strip"_s;
+        QTest::newRow("group without links") << false << 3 << 0 << QString() << u"groupEmpty"_s;
+    }
+    void bandTexts()
+    {
+        QFETCH(bool, showsAddHint);
+        QFETCH(int, links);
+        QFETCH(int, visible);
+        QFETCH(QString, hint);
+        QFETCH(QString, content);
+        QCOMPARE(LinkBandLogic::hint(showsAddHint, links > 0), hint);
+        QCOMPARE(LinkBandLogic::content(links, visible), content);
+    }
+
+    void tileTexts_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("hasFavicon");
+
+        QTest::newRow("web link") << u"https://www.github.com/x"_s << u"G"_s << u"github.com"_s << true;
+        QTest::newRow("no host: the whole address") << u"mailto:me@example.org"_s << u"M"_s << u"mailto:me@example.org"_s << false;
+        QTest::newRow("empty") << QString() << u"?"_s << QString() << false;
+    }
+    void tileTexts()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, letter);
+        QFETCH(QString, host);
+        QFETCH(bool, hasFavicon);
+        QCOMPARE(LinkBandLogic::placeholderLetter(QUrl(url)), letter);
+        QCOMPARE(LinkBandLogic::host(QUrl(url)), host);
+        QCOMPARE(!LinkBandLogic::faviconURL(QUrl(url)).isEmpty(), hasFavicon);
+    }
+
+    void suggestionNamesTheLink()
+    {
+        QCOMPARE(LinkBandLogic::suggestionText(QUrl(u"https://news.example.org/"_s)), u"Add news.example.org?"_s);
+        QCOMPARE(LinkBandLogic::toolTip(u"News"_s, QUrl(u"https://news.example.org/"_s)), u"News\nhttps://news.example.org/"_s);
+        QCOMPARE(LinkBandLogic::accessibleName(u"News"_s, QUrl(u"https://www.news.example.org/"_s)), u"News, news.example.org"_s);
+    }
+
+    void shelfRows_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<int>("rows");
+
+        QTest::newRow("too short for one row") << 50.0 << 1;
+        QTest::newRow("just under one row") << 70.9 << 1;
+        QTest::newRow("one row") << 71.0 << 1;
+        QTest::newRow("two rows") << 98.0 << 2;
+        QTest::newRow("medium cell") << 113.0 - 18 << 1;
+        QTest::newRow("large cell") << 240.0 << 7;
+    }
+    void shelfRows()
+    {
+        QFETCH(double, height);
+        QFETCH(int, rows);
+        QCOMPARE(ShelfCardLogic::rows(height), rows);
+    }
+
+    void shelfFooter_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("exactly the rows") << 3 << 3 << 0 << QString();
+        QTest::newRow("one more") << 4 << 3 << 0 << u"+1 more"_s;
+        QTest::newRow("one selected: the hidden count") << 5 << 3 << 1 << u"+2 more"_s;
+        QTest::newRow("two selected") << 5 << 3 << 2 << u"2 selected"_s;
+    }
+    void shelfFooter()
+    {
+        QFETCH(int, count);
+        QFETCH(int, rows);
+        QFETCH(int, selected);
+        QFETCH(QString, text);
+        QCOMPARE(ShelfCardLogic::footerText(count, rows, selected), text);
+        QCOMPARE(ShelfCardLogic::countText(count, 8), u"%1/8"_s.arg(count));
+    }
+
+    void shelfSelection()
+    {
+        const QUrl a = QUrl::fromLocalFile(u"/f/a"_s), b = QUrl::fromLocalFile(u"/f/b"_s), c = QUrl::fromLocalFile(u"/f/c"_s);
+        QCOMPARE(ShelfCardLogic::clicked({}, a, false), Urls{a});
+        QCOMPARE(ShelfCardLogic::clicked({a}, b, true), (Urls{a, b}));
+        QCOMPARE(ShelfCardLogic::clicked({a, b}, a, false), Urls{a});
+        // Ctrl-clicking the only selected file leaves nothing selected.
+        QCOMPARE(ShelfCardLogic::clicked({a}, a, true), Urls{});
+        // A menu on a selected row acts on the selection, on another row on that row alone.
+        QCOMPARE(ShelfCardLogic::menuTargets({a, b}, b), (Urls{a, b}));
+        QCOMPARE(ShelfCardLogic::menuTargets({a, b}, c), Urls{c});
+        QCOMPARE(ShelfCardLogic::without({a, b, c}, {a, c}), Urls{b});
+    }
+
+    void shelfHighlight_data()
+    {
+        QTest::addColumn<Urls>("before");
+        QTest::addColumn<Urls>("after");
+        QTest::addColumn<QUrl>("lit");
+
+        const QUrl a = QUrl::fromLocalFile(u"/f/a"_s), b = QUrl::fromLocalFile(u"/f/b"_s);
+        QTest::newRow("new file") << Urls{a} << Urls{b, a} << b;
+        QTest::newRow("re-added moves up, no outline") << Urls{a, b} << Urls{b, a} << QUrl();
+        QTest::newRow("removal") << Urls{a, b} << Urls{b} << QUrl();
+        QTest::newRow("emptied") << Urls{a} << Urls{} << QUrl();
+    }
+    void shelfHighlight()
+    {
+        QFETCH(Urls, before);
+        QFETCH(Urls, after);
+        QFETCH(QUrl, lit);
+        QCOMPARE(ShelfCardLogic::justAdded(before, after), lit);
+    }
+
+    void shelfDropsNameEachFileOnce()
+    {
+        QTemporaryDir folder;
+        const QUrl a = QUrl::fromLocalFile(folder.filePath(u"a.txt"_s));
+        const QUrl aAgain = QUrl::fromLocalFile(folder.path() + u"/./sub/../a.txt"_s);
+        const QUrl b = QUrl::fromLocalFile(folder.filePath(u"b.txt"_s));
+        const QUrl web(u"https://example.org/etc/hosts"_s);
+        QCOMPARE(ShelfCardLogic::droppedFiles({a, web, b, aAgain, a}), (Urls{a, b}));
+        QCOMPARE(ShelfCardLogic::fileName(a), u"a.txt"_s);
+        QCOMPARE(ShelfCardLogic::symbol(QUrl::fromLocalFile(folder.path())), u"folder"_s);
+        QCOMPARE(ShelfCardLogic::symbol(a), u"doc.fill"_s);
+    }
+
+    void memosShowTheThreeNewest()
+    {
+        const QList<AudioRecording> four{everydayMemo(u"d"_s), everydayMemo(u"c"_s), everydayMemo(u"b"_s),
+                                         everydayMemo(u"a"_s)};
+        QCOMPARE(VoiceMemoBandLogic::shown(four), four.first(3));
+        QCOMPARE(VoiceMemoBandLogic::shown(four.first(1)), four.first(1));
+        QCOMPARE(VoiceMemoBandLogic::shown({}), QList<AudioRecording>{});
+    }
+
+    void memoPlayingMark()
+    {
+        const QUrl memo = QUrl::fromLocalFile(u"/memos/a.m4a"_s);
+        QVERIFY(VoiceMemoBandLogic::isPlaying(QVariant(memo), memo));
+        QVERIFY(!VoiceMemoBandLogic::isPlaying(QVariant(QUrl::fromLocalFile(u"/memos/b.m4a"_s)), memo));
+        QVERIFY(!VoiceMemoBandLogic::isPlaying(QVariant(), memo));
+        QVERIFY(!VoiceMemoBandLogic::isPlaying(QVariant(), QUrl()));
+        QCOMPARE(VoiceMemoBandLogic::recordChip(false)[u"title"_s].toString(), u"Record"_s);
+        QCOMPARE(VoiceMemoBandLogic::recordChip(false)[u"accessibleName"_s].toString(), u"Start recording"_s);
+        QCOMPARE(VoiceMemoBandLogic::recordChip(true)[u"title"_s].toString(), u"Stop"_s);
+        QCOMPARE(VoiceMemoBandLogic::recordChip(true)[u"symbol"_s].toString(), u"stop.fill"_s);
+    }
+
+    void transcriptMainButton_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<bool>("hasText");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("stop");
+
+        QTest::newRow("fresh") << false << false << u"Start"_s << false;
+        QTest::newRow("recording") << true << false << u"Stop"_s << true;
+        QTest::newRow("recording with text") << true << true << u"Stop"_s << true;
+        QTest::newRow("stopped with text") << false << true << u"Continue"_s << false;
+    }
+    void transcriptMainButton()
+    {
+        QFETCH(bool, recording);
+        QFETCH(bool, hasText);
+        QFETCH(QString, title);
+        QFETCH(bool, stop);
+        const QVariantMap button = TranscriptCardLogic::mainButton(recording, hasText);
+        QCOMPARE(button[u"title"_s].toString(), title);
+        QCOMPARE(button[u"stop"_s].toBool(), stop);
+    }
+
+    void transcriptPill_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("action");
+
+        QTest::newRow("speech denied") << u"speechDenied"_s << u"Open Settings"_s << u"privacy"_s;
+        QTest::newRow("microphone denied") << u"micDenied"_s << u"Open Settings"_s << u"privacy"_s;
+        QTest::newRow("not on this computer") << u"onDeviceUnavailable"_s << u"Settings"_s << u"module"_s;
+        QTest::newRow("unavailable") << u"unavailable"_s << QString() << QString();
+        QTest::newRow("audio") << u"audio"_s << QString() << QString();
+        QTest::newRow("recognition failed") << u"recognitionFailed"_s << QString() << QString();
+        QTest::newRow("save failed") << u"saveFailed"_s << QString() << QString();
+        QTest::newRow("none") << QString() << QString() << QString();
+    }
+    void transcriptPill()
+    {
+        QFETCH(QString, error);
+        QFETCH(QString, title);
+        QFETCH(QString, action);
+        const QVariantMap pill = TranscriptCardLogic::pill(error.isEmpty() ? QVariant() : QVariant(error));
+        QCOMPARE(pill.value(u"title"_s).toString(), title);
+        QCOMPARE(pill.value(u"action"_s).toString(), action);
+    }
+
+    void transcriptTexts()
+    {
+        const QDateTime start(QDate(2026, 1, 1), QTime(10, 0), Qt::UTC);
+        QCOMPARE(TranscriptCardLogic::elapsedText(start, start.addSecs(75)), u"1:15"_s);
+        QCOMPARE(TranscriptCardLogic::elapsedText(start, start.addSecs(-3)), u"0:00"_s);
+        QCOMPARE(TranscriptCardLogic::elapsedText(start, start.addSecs(3725)), u"1:02:05"_s);
+        QCOMPARE(TranscriptCardLogic::placeholder(false), u"Press Start and speak. Text appears here as you talk."_s);
+        QCOMPARE(TranscriptCardLogic::placeholder(true), u"Listening… start speaking."_s);
+        QCOMPARE(TranscriptCardLogic::committedLength(u"hello"_s, u"wor"_s), 6);
+        QCOMPARE(TranscriptCardLogic::committedLength(u"hello"_s, QString()), 5);
+        QCOMPARE(TranscriptCardLogic::committedLength(QString(), u"wor"_s), 0);
+        QCOMPARE(TranscriptCardLogic::wordCountText(0), u"0 words"_s);
+        QCOMPARE(TranscriptCardLogic::copyLabel(true), u"Copied"_s);
+    }
+};
+
+QTEST_MAIN(tst_EverydayCardsLogic)
+#include "tst_EverydayCardsLogic.moc"
