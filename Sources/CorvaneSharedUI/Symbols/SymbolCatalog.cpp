@@ -79,6 +79,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"chevron.right", u"chevron_right", 0xe5cc},
     {u"chevron.up", u"expand_less", 0xe5ce},
     {u"circle", u"radio_button_unchecked", 0xe836},
+    {u"circle.dotted", u"radio_button_unchecked", 0xe836},
     {u"circle.fill", u"circle", 0xef4a},
     {u"circle.grid.2x3.fill", u"drag_indicator", 0xe945},
     {u"clock", u"schedule", 0xe8b5},
