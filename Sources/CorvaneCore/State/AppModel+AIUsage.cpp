@@ -7,9 +7,14 @@ using namespace Qt::StringLiterals;
 
 std::optional<double> AppModel::usageSpent24Hours(const QString &provider) const
 {
+    return usageSpent(aiUsageHistory(), provider);
+}
+
+std::optional<double> AppModel::usageSpent(const QList<AIUsagePoint> &history, const QString &provider)
+{
     std::optional<double> oldest;
     std::optional<double> newest;
-    for (const AIUsagePoint &point : aiUsageHistory()) {
+    for (const AIUsagePoint &point : history) {
         if (point.provider != provider)
             continue;
         if (!oldest)

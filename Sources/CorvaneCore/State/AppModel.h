@@ -1029,6 +1029,8 @@ public:
     /// Usage spent by `provider` over the recorded history, in percentage points: the oldest
     /// sample's remainder minus the newest one's, never below 0; none without a sample.
     [[nodiscard]] std::optional<double> usageSpent24Hours(const QString &provider) const;
+    /// The same over any history, oldest sample first.
+    [[nodiscard]] static std::optional<double> usageSpent(const QList<AIUsagePoint> &history, const QString &provider);
     /// Starts the installed application of a desktop entry ("spotify.desktop"); nothing
     /// happens and nothing is said when it is not installed.
     Q_INVOKABLE void openApplication(const QString &desktopID);
