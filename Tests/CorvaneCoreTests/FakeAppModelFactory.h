@@ -183,7 +183,7 @@ public:
     [[nodiscard]] qint64 pasteboardChangeCount() override { return 7; }
     [[nodiscard]] bool launchAtLoginEnabled() override { return launchAtLogin; }
     void useCalendarSources(const QList<QUrl> &sources) override { calendarSources = sources; }
-    [[nodiscard]] SecretBackend &secretBackend() override { return secrets; }
+    [[nodiscard]] SecretBackend &secretBackend() override { return keyring ? *keyring : secrets; }
     [[nodiscard]] SecretCache &secretCache() override { return m_secretCache; }
     [[nodiscard]] QString clipboardHistoryPath() override { return clipboardHistoryFile; }
     bool launchProgram(const QString &program, const QStringList &arguments) override
@@ -209,6 +209,8 @@ public:
     InMemoryDesktopWallpaper &desktop();
     /// The credential store, in memory; fill it before the model's first turn of the event loop.
     InMemorySecretBackend secrets;
+    /// A real secret store in place of `secrets`, when a test sets one.
+    SecretBackend *keyring = nullptr;
     /// Where the clipboard history is read from; nowhere by default.
     QString clipboardHistoryFile = QStringLiteral("/nonexistent-corvane-root/clipboard-history.json");
     /// The folder the system monitor reads proc/ and sys/ under; one without them by default.

@@ -125,7 +125,7 @@ Item {
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Space)
             compare(navigation.section, "Integrations")
-            tryVerify(() => view.page.item && view.page.item.title === "Integrations")
+            tryVerify(() => view.page.item && view.page.item.title === "Sources")
         }
 
         function test_choosingTheShownPageKeepsTheResults() {

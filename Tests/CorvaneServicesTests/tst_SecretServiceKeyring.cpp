@@ -2,15 +2,9 @@
 #include "CorvaneServices/Secrets/KeychainSecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 
-#include "TestEnvironment.h"
+#include "PrivateKeyring.h"
 
 #include <QCoro/QCoroTask>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
-#include <QtDBus/QDBusConnection>
-#include <QtDBus/QDBusConnectionInterface>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -24,40 +18,8 @@ class tst_SecretServiceKeyring : public QObject
 private slots:
     void initTestCase()
     {
-        const QString home = TestEnvironment::isolateUserFolders();
-        // The desktop decides which wallet QtKeychain picks; the Secret Service is wanted here.
-        for (const char *variable : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION"})
-            qunsetenv(variable);
-        const QString runtime = home + u"/run"_s;
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-
-        const QString daemon = QStandardPaths::findExecutable(u"gnome-keyring-daemon"_s);
-        if (daemon.isEmpty())
-            QFAIL("gnome-keyring-daemon is missing; scripts/install-deps.sh installs it");
-        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run inside dbus-run-session");
-
-        m_daemon.setProgram(daemon);
-        m_daemon.setArguments({u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s});
-        m_daemon.start();
-        QVERIFY(m_daemon.waitForStarted(5000));
-        // --unlock reads the keyring password from standard input up to its end.
-        m_daemon.write("corvane-test-password");
-        m_daemon.closeWriteChannel();
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.secrets"_s),
-            m_daemon.readAllStandardError().constData(), 10000);
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_daemon.state() == QProcess::NotRunning)
-            return;
-        m_daemon.terminate();
-        if (!m_daemon.waitForFinished(3000))
-            m_daemon.kill();
-        m_daemon.waitForFinished(3000);
+        const QString failure = m_keyring.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void writesReadsReplacesAndDeletesOneItem()
@@ -109,7 +71,7 @@ private slots:
     }
 
 private:
-    QProcess m_daemon;
+    PrivateKeyring m_keyring;
 };
 
 QTEST_GUILESS_MAIN(tst_SecretServiceKeyring)

@@ -2,8 +2,13 @@
 // workspace filter the band and detail view list by.
 #include "AppModel.h"
 
+#include "SecretClipboard.h"
+
 #include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Business/ClickUpClient.h"
 #include "CorvaneServices/Business/ClickUpService.h"
+#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -118,4 +123,105 @@ QList<ClickUpTask> AppModel::visibleClickUpTasks() const
             visible.append(task);
     }
     return visible;
+}
+
+namespace {
+
+/// What the token check shows while it runs, and its outcomes.
+const QString clickUpChecking = u"Checking\u2026"_s;
+const QString clickUpNotSaved = u"Not saved: keyring locked or unavailable"_s;
+
+} // namespace
+
+void AppModel::saveClickUpToken(const QString &text)
+{
+    trace("saveClickUpToken"_L1);
+    const QString token = text.trimmed();
+    setClickUpCheck(clickUpChecking);
+    Async::detach([](AppModel *model, QString token) -> QCoro::Task<void> {
+        const LivenessToken alive = model->m_liveness.token();
+        // The keyring first: a token it refuses is not taken, so ClickUp never shows as
+        // connected with a token that is gone at the next start.
+        const bool stored = co_await model->storeDeliverySecret(DeliveryTokenStore::clickUp.toString(), token);
+        if (!alive)
+            co_return;
+        if (!stored) {
+            model->setClickUpCheck(clickUpNotSaved);
+            co_return;
+        }
+        model->m_clickUpTask.cancel();
+        if (token != model->clickUpToken()) {
+            // What the old token loaded is not this one's.
+            model->setClickUpTasks({});
+            model->setClickUpWorkspaces({});
+            model->setClickUpUpdatedAt(std::nullopt);
+            model->setClickUpViewName(std::nullopt);
+        }
+        model->setClickUpToken(token);
+        if (token.isEmpty()) {
+            model->m_clickUpTask = {};
+            model->setClickUpTasks({});
+            model->setClickUpWorkspaces({});
+            model->setClickUpError(std::nullopt);
+            model->setClickUpUpdatedAt(std::nullopt);
+            model->setClickUpSyncing(false);
+        } else {
+            model->refreshClickUp();
+        }
+        const bool valid = co_await model->verifyClickUp();
+        if (!alive)
+            co_return;
+        model->setClickUpCheck(valid ? u"Connected"_s : u"Invalid"_s);
+    }(this, token));
+}
+
+void AppModel::saveClickUpViewID(const QString &text)
+{
+    trace("saveClickUpViewID"_L1);
+    const QString viewID = ClickUpClient::extractViewID(text);
+    if (!text.trimmed().isEmpty() && viewID.isEmpty()) {
+        setClickUpError(u"Enter a valid ClickUp view ID or an https://"_s + ClickUpClient::webHost + u" view URL."_s);
+        return;
+    }
+    if (viewID == clickUpViewID())
+        return;
+    m_clickUpTask.cancel();
+    setClickUpTasks({});
+    setClickUpWorkspaces({});
+    setClickUpUpdatedAt(std::nullopt);
+    setClickUpViewID(viewID);
+    setClickUpViewName(std::nullopt);
+    if (viewID.isEmpty())
+        defaults().remove(u"clickUpViewID"_s);
+    else
+        defaults().set(u"clickUpViewID"_s, viewID);
+    setClickUpWorkspaceFilter(QString());
+    if (!clickUpToken().isEmpty())
+        refreshClickUp();
+}
+
+void AppModel::setClickUpElementVisible(const QString &element, bool visible)
+{
+    trace("setClickUpElementVisible"_L1);
+    const std::optional<ClickUpCardElement> known = fromRaw<ClickUpCardElement>(QStringView(element));
+    if (!known)
+        return;
+    QSet<ClickUpCardElement> elements = clickUpVisibleElements();
+    if (visible)
+        elements.insert(*known);
+    else
+        elements.remove(*known);
+    setClickUpVisibleElements(elements);
+    // Written also when nothing changed.
+    QStringList raws;
+    for (const ClickUpCardElement each : std::as_const(elements))
+        raws.append(toRaw(each));
+    defaults().set(u"clickUpVisibleElements"_s, raws);
+}
+
+void AppModel::copyClickUpToken()
+{
+    trace("copyClickUpToken"_L1);
+    if (!clickUpToken().isEmpty())
+        SecretClipboard::copy(clickUpToken());
 }

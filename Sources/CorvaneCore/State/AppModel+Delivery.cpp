@@ -6,6 +6,7 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Business/DeliveryService.h"
+#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -197,4 +198,161 @@ QString AppModel::deliveryJiraURL() const
 {
     const QString site = jiraWorkspaceURL().trimmed();
     return site.isEmpty() ? QString(atlassianAccountHome) : site;
+}
+
+namespace {
+
+/// What a token check shows while it runs, and its two outcomes.
+const QString checkingWord = u"Checking\u2026"_s;
+const QString connectedWord = u"Connected"_s;
+const QString invalidWord = u"Invalid"_s;
+/// The check's text when the keyring refused the credential: nothing was saved.
+const QString notSavedSentence = u"Not saved: keyring locked or unavailable"_s;
+
+} // namespace
+
+void AppModel::connectCredentialFlags()
+{
+    // The views learn whether a credential is stored, never what it is.
+    connect(this, &AppModelState::deliveryGitHubTokenChanged, this,
+            [this] { setDeliveryGitHubTokenSaved(!deliveryGitHubToken().isEmpty()); });
+    connect(this, &AppModelState::deliveryGitLabTokenChanged, this,
+            [this] { setDeliveryGitLabTokenSaved(!deliveryGitLabToken().isEmpty()); });
+    connect(this, &AppModelState::deliveryJiraTokenChanged, this,
+            [this] { setDeliveryJiraTokenSaved(!deliveryJiraToken().isEmpty()); });
+    connect(this, &AppModelState::clickUpTokenChanged, this,
+            [this] { setClickUpTokenSaved(!clickUpToken().isEmpty()); });
+}
+
+QCoro::Task<bool> AppModel::storeDeliverySecret(QString account, QString value)
+{
+    SecretBackend &backend = m_factory->secretBackend();
+    SecretCache &cache = m_factory->secretCache();
+    if (value.isEmpty())
+        co_return co_await DeliveryTokenStore::remove(account, backend, cache);
+    co_return co_await DeliveryTokenStore::write(account, std::move(value), backend, cache);
+}
+
+QCoro::Task<void> AppModel::saveAndCheckDelivery(QString provider, QList<std::pair<QString, QString>> secrets,
+                                                 std::function<void()> apply)
+{
+    const LivenessToken alive = m_liveness.token();
+    const auto setCheck = [this, &provider](const QString &text) {
+        if (provider == "github"_L1)
+            setDeliveryGitHubCheck(text);
+        else if (provider == "gitlab"_L1)
+            setDeliveryGitLabCheck(text);
+        else
+            setDeliveryJiraCheck(text);
+    };
+    setCheck(checkingWord);
+    // Every secret or none: a refused write leaves the model as it was, so nothing shows as
+    // saved that the keyring does not hold.
+    for (const auto &[account, value] : std::as_const(secrets)) {
+        const bool stored = co_await storeDeliverySecret(account, value);
+        if (!alive)
+            co_return;
+        if (!stored) {
+            setCheck(notSavedSentence);
+            co_return;
+        }
+    }
+    apply();
+    refreshDelivery();
+    const bool valid = co_await verifyDelivery(provider);
+    if (!alive)
+        co_return;
+    // Two overlapping checks: the later answer wins, as the form shows the latest outcome.
+    setCheck(valid ? connectedWord : invalidWord);
+}
+
+void AppModel::saveDeliveryGitHubRepository(const QString &text)
+{
+    trace("saveDeliveryGitHubRepository"_L1);
+    const QString trimmed = text.trimmed();
+    if (!trimmed.isEmpty() && !DeliveryService::githubRepository(trimmed))
+        return;
+    setDeliveryGitHubRepository(trimmed);
+    defaults().set(u"deliveryGitHubRepository"_s, trimmed);
+}
+
+void AppModel::saveDeliveryGitHubToken(const QString &text, bool replaceToken)
+{
+    trace("saveDeliveryGitHubToken"_L1);
+    const QString token = text.trimmed();
+    QList<std::pair<QString, QString>> secrets;
+    if (replaceToken)
+        secrets.append({DeliveryTokenStore::gitHub.toString(), token});
+    Async::detach(saveAndCheckDelivery(u"github"_s, std::move(secrets), [this, token, replaceToken] {
+        if (replaceToken)
+            setDeliveryGitHubToken(token);
+    }));
+}
+
+void AppModel::setDeliveryGitLabConnection(const QString &host, const QString &token, bool replaceToken)
+{
+    trace("setDeliveryGitLabConnection"_L1);
+    const std::optional<QUrl> base = DeliveryService::gitlabBaseURL(host);
+    if (!base)
+        return;
+    const QString baseText = base->toString();
+    if (baseText != deliveryGitLabHost()) {
+        // The chosen project belongs to the other server.
+        setDeliveryGitLabProjectID(0);
+        defaults().remove(u"deliveryGitLabProjectID"_s);
+        setDeliveryProjectError(std::nullopt);
+    }
+    setDeliveryGitLabHost(baseText);
+    defaults().set(u"deliveryGitLabHost"_s, baseText);
+    const QString trimmed = token.trimmed();
+    QList<std::pair<QString, QString>> secrets;
+    if (replaceToken)
+        secrets.append({DeliveryTokenStore::gitLab.toString(), trimmed});
+    Async::detach(saveAndCheckDelivery(u"gitlab"_s, std::move(secrets), [this, trimmed, replaceToken] {
+        if (replaceToken)
+            setDeliveryGitLabToken(trimmed);
+    }));
+}
+
+void AppModel::setDeliveryJiraCredentials(const QString &email, const QString &token, bool replaceToken)
+{
+    trace("setDeliveryJiraCredentials"_L1);
+    const QString trimmedEmail = email.trimmed();
+    const QString trimmedToken = token.trimmed();
+    QList<std::pair<QString, QString>> secrets{{DeliveryTokenStore::jiraEmail.toString(), trimmedEmail}};
+    if (replaceToken)
+        secrets.append({DeliveryTokenStore::jiraToken.toString(), trimmedToken});
+    Async::detach(saveAndCheckDelivery(u"jira"_s, std::move(secrets), [this, trimmedEmail, trimmedToken, replaceToken] {
+        setDeliveryJiraEmail(trimmedEmail);
+        if (replaceToken)
+            setDeliveryJiraToken(trimmedToken);
+    }));
+}
+
+QCoro::Task<bool> AppModel::verifyDelivery(QString provider)
+{
+    trace("verifyDelivery"_L1);
+    const std::optional<DeliveryService::Service> service = DeliveryService::fromRawValue(provider);
+    if (!service)
+        co_return false;
+    // The credentials as stored now, read before the first suspension.
+    DeliveryService &client = deliveryService();
+    switch (*service) {
+    case DeliveryService::Service::github:
+        co_return co_await client.githubProfileValid(deliveryGitHubToken());
+    case DeliveryService::Service::gitlab:
+        co_return co_await client.gitlabProfileValid(deliveryGitLabToken(), deliveryGitLabHost());
+    case DeliveryService::Service::jira:
+        co_return co_await client.jiraProfileValid(deliveryJiraEmail(), deliveryJiraToken(), deliveryJiraURL());
+    }
+    co_return false;
+}
+
+void AppModel::forgetCredentialChecks()
+{
+    trace("forgetCredentialChecks"_L1);
+    setDeliveryGitHubCheck(std::nullopt);
+    setDeliveryGitLabCheck(std::nullopt);
+    setDeliveryJiraCheck(std::nullopt);
+    setClickUpCheck(std::nullopt);
 }

@@ -101,6 +101,14 @@ void AppModel::launchQuickLaunch(const QString &bundleID)
         setWorkspaceMessage(u"That app is no longer installed."_s);
 }
 
+void AppModel::openApplication(const QString &desktopID)
+{
+    trace("openApplication"_L1);
+    // An application that is not installed is simply not opened, without a word.
+    if (const std::optional<QString> entry = quickLaunchEntry(desktopID))
+        m_factory->launchProgram(u"gio"_s, {u"launch"_s, *entry});
+}
+
 void AppModel::persistQuickLaunch()
 {
     trace("persistQuickLaunch"_L1);

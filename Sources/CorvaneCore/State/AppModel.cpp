@@ -56,6 +56,7 @@ AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
     , m_clock(m_factory->clock())
 {
     connectDerivedValues();
+    connectCredentialFlags();
     // Phase 1: the owned objects in their order, then the initial values read from outside.
     createOwnedObjects();
     takeInitialValues();

@@ -1089,6 +1089,61 @@ public:
     /// The address Jira opens: the site, or the Atlassian account site when none is set.
     [[nodiscard]] Q_INVOKABLE QString deliveryJiraURL() const;
 
+    // Delivery and ClickUp credentials of the Integrations page (AppModel+Delivery.cpp,
+    // AppModel+ClickUp.cpp). Secrets go to the keyring only; a write the keyring refuses
+    // changes nothing and says so in the provider's check, and the form's "Saved" mark stays
+    // as it was. Each save of a token checks what is then stored, the outcome in the check.
+    /// Stores the trimmed "owner/repository" (or nothing, when empty) under
+    /// "deliveryGitHubRepository"; any other text changes nothing. No refresh.
+    Q_INVOKABLE void saveDeliveryGitHubRepository(const QString &text);
+    /// Stores the trimmed token under "github" (deletes it when empty), refreshes and checks.
+    /// With `replaceToken` false the stored token stays and is only checked again.
+    Q_INVOKABLE void saveDeliveryGitHubToken(const QString &text, bool replaceToken = true);
+    /// The GitLab server (https only, normalised; a new one forgets the chosen project) and
+    /// its token as saveDeliveryGitHubToken() stores one. An invalid host changes nothing at all.
+    Q_INVOKABLE void setDeliveryGitLabConnection(const QString &host, const QString &token, bool replaceToken = true);
+    /// The Jira e-mail ("jiraEmail") and token ("jiraToken"), both kept as secrets, trimmed,
+    /// each deleted when empty; the token only with `replaceToken`.
+    Q_INVOKABLE void setDeliveryJiraCredentials(const QString &email, const QString &token, bool replaceToken = true);
+    /// Whether the provider ("github", "gitlab" or "jira") answers its profile request for
+    /// the stored credentials with 200; changes nothing.
+    QCoro::Task<bool> verifyDelivery(QString provider);
+    /// Stores the trimmed ClickUp token under "clickup" and reloads, or, when empty, deletes
+    /// it and forgets what it loaded; then checks the stored token.
+    Q_INVOKABLE void saveClickUpToken(const QString &text);
+    /// Scopes ClickUp to a view given by ID or link (empty: everything assigned); text that
+    /// names no view sets clickUpError and keeps the view.
+    Q_INVOKABLE void saveClickUpViewID(const QString &text);
+    /// Puts the stored ClickUp token on the clipboard, marked as a secret; nothing without one.
+    Q_INVOKABLE void copyClickUpToken();
+    /// Shows or hides one part of the ClickUp band by its raw value and stores the set.
+    Q_INVOKABLE void setClickUpElementVisible(const QString &element, bool visible);
+    /// Forgets the outcomes of the token checks, so a newly shown form starts without them.
+    Q_INVOKABLE void forgetCredentialChecks();
+    /// Usage spent by `provider` over the recorded history, in percentage points: the oldest
+    /// sample's remainder minus the newest one's, never below 0; none without a sample.
+    [[nodiscard]] std::optional<double> usageSpent24Hours(const QString &provider) const;
+    /// The same over any history, oldest sample first.
+    [[nodiscard]] static std::optional<double> usageSpent(const QList<AIUsagePoint> &history, const QString &provider);
+    /// Starts the installed application of a desktop entry ("spotify.desktop"); nothing
+    /// happens and nothing is said when it is not installed.
+    Q_INVOKABLE void openApplication(const QString &desktopID);
+    /// Reads the playing track again and fetches its artwork and lyrics anew; returns at once.
+    Q_INVOKABLE void reloadLyrics();
+
+private:
+    /// Keeps the "saved" flags of the views in step with the tokens.
+    void connectCredentialFlags();
+    /// Writes `value` to the delivery store under `account`, or deletes it when empty;
+    /// whether the keyring took it.
+    QCoro::Task<bool> storeDeliverySecret(QString account, QString value);
+    /// The save of a delivery token: store, set, refresh, then the check of `provider`,
+    /// each outcome written through `setCheck`.
+    QCoro::Task<void> saveAndCheckDelivery(QString provider, QList<std::pair<QString, QString>> secrets,
+                                           std::function<void()> apply);
+
+public:
+
     // Module editor sections of the tools, utilities, Quran, calendars, analytics, AI usage
     // and delivery (AppModel+UtilityEditor.cpp; the Jira site in AppModel+Delivery.cpp, the
     // feed in AppModel+Feeds.cpp).

@@ -1,5 +1,7 @@
 #include "AIUsageEditorTexts.h"
 
+#include "CorvaneCore/State/AppModel.h"
+
 #include <QtCore/QLocale>
 
 #include <algorithm>
@@ -32,18 +34,7 @@ std::optional<AIUsageSnapshot> AIUsageEditorTexts::first(const QList<AIUsageSnap
 
 std::optional<double> AIUsageEditorTexts::spent24Hours(const QList<AIUsagePoint> &history, const QString &provider)
 {
-    std::optional<double> firstRemaining;
-    std::optional<double> lastRemaining;
-    for (const AIUsagePoint &point : history) {
-        if (point.provider != provider)
-            continue;
-        if (!firstRemaining)
-            firstRemaining = point.remaining;
-        lastRemaining = point.remaining;
-    }
-    if (!firstRemaining)
-        return std::nullopt;
-    return std::max(0.0, *firstRemaining - *lastRemaining);
+    return AppModel::usageSpent(history, provider);
 }
 
 QString AIUsageEditorTexts::percent(double value)

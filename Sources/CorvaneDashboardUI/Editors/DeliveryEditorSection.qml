@@ -10,6 +10,7 @@ ColumnLayout {
     id: section
 
     required property DeliveryEditorState deliveryEditor
+    required property IntegrationsDeliveryState integrationsDelivery
     required property ModuleEditorDrafts drafts
     /// "github", "gitlab" or "jira".
     required property string provider
@@ -53,6 +54,18 @@ ColumnLayout {
             symbol: "arrow.up.right"
             dark: section.dark
             onClicked: section.deliveryEditor.openWebPage(section.deliveryEditor.deliveryJiraURL())
+        }
+    }
+    EditorGroupBox {
+        objectName: "tokensBox"
+        dark: section.dark
+        Layout.fillWidth: true
+
+        DeliveryTokensForm {
+            delivery: section.integrationsDelivery
+            only: section.provider
+            dark: section.dark
+            Layout.fillWidth: true
         }
     }
 }

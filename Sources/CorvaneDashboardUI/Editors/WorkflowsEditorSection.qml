@@ -10,6 +10,7 @@ ColumnLayout {
     id: section
 
     required property DeliveryEditorState deliveryEditor
+    required property IntegrationsDeliveryState integrationsDelivery
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -81,6 +82,18 @@ ColumnLayout {
             caption: true
             text: qsTr("Blank opens the Atlassian launcher. Set your workspace for direct access.")
             dark: section.dark
+        }
+    }
+    EditorGroupBox {
+        objectName: "tokensBox"
+        dark: section.dark
+        Layout.fillWidth: true
+
+        DeliveryTokensForm {
+            delivery: section.integrationsDelivery
+            only: ""
+            dark: section.dark
+            Layout.fillWidth: true
         }
     }
 }

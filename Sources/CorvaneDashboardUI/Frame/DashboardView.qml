@@ -117,7 +117,10 @@ Rectangle {
     }
     Component {
         id: integrationsPage
-        IntegrationsView { }
+        IntegrationsView {
+            integrations: detail.features.integrationsPage
+            clickUp: detail.features.integrationsClickUp
+        }
     }
     Component {
         id: settingsPage

@@ -1,20 +1,178 @@
 import QtQuick
 import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// The Integrations page: its header over the cards of the outside services.
+// The Integrations page: every outside source Corvane reads, one card each, with a status
+// line that follows the model while the page shows. The page keeps nothing and starts no
+// refresh of its own: "Refresh all" and "Reload current lyrics" are the only work it asks for.
 DashboardPage {
-    eyebrow: "CUSTOMIZE"
-    title: qsTr("Integrations")
-    subtitle: qsTr("Connect the sources, accounts and services your extensions read.")
+    id: page
 
-    DeckSection {
-        title: qsTr("Sources")
+    required property IntegrationsPageState integrations
+    required property IntegrationsClickUpState clickUp
+
+    readonly property IntegrationsFigures figures: IntegrationsFigures { pageState: page.integrations }
+
+    maximumContentWidth: 1000
+    eyebrow: "INTEGRATIONS"
+    title: qsTr("Sources")
+    subtitle: qsTr("Accounts and media apps already on this computer. Status updates live.")
+
+    // Check outcomes belong to the form that showed them.
+    Component.onCompleted: integrations.forgetCredentialChecks()
+
+    actions: [
+        DashboardButton {
+            objectName: "refreshAllButton"
+            text: qsTr("Refresh all")
+            symbol: "arrow.clockwise"
+            prominent: true
+            tip: qsTr("Refresh all sources")
+            dark: page.dark
+            onClicked: page.integrations.refreshAll()
+        }
+    ]
+
+    DashboardButton {
+        objectName: "studioLink"
+        text: qsTr("Extension settings live in Studio \u2192 Edit.")
+        symbol: "arrow.turn.down.right"
+        tip: qsTr("Open Studio extension settings")
+        dark: page.dark
+        background: null
+        onClicked: page.integrations.openDashboardPage("Studio")
+    }
+
+    IntegrationCard {
+        objectName: "musicCard"
+        title: "Music"
+        symbol: "music.note"
+        status: page.figures.musicStatus
+        connected: page.figures.mediaAvailable
+        dark: page.dark
         Layout.fillWidth: true
 
-        StatusMessage {
-            message: qsTr("Media, calendars and accounts show here.")
-            symbol: "link"
+        ColumnLayout {
+            spacing: 10
+            Layout.fillWidth: true
+
+            SettingsCaption {
+                text: qsTr("Controls Spotify and other media players over MPRIS; no account token is stored.")
+                font: DashboardFonts.callout
+                dark: page.dark
+            }
+            RowLayout {
+                spacing: 8
+
+                DashboardButton {
+                    objectName: "openSpotifyButton"
+                    text: qsTr("Open Spotify")
+                    symbol: "waveform"
+                    tip: qsTr("Open Spotify")
+                    dark: page.dark
+                    onClicked: page.integrations.openApplication("spotify.desktop")
+                }
+            }
+        }
+    }
+    CalendarIntegrationCard {
+        objectName: "calendarCard"
+        integrations: page.integrations
+        figures: page.figures
+        dark: page.dark
+        Layout.fillWidth: true
+    }
+    FocusIntegrationCard {
+        objectName: "focusCard"
+        dark: page.dark
+        Layout.fillWidth: true
+    }
+    IntegrationCard {
+        objectName: "lyricsCard"
+        title: "Synced lyrics"
+        symbol: "quote.bubble"
+        tint: Appearance.systemColor("purple", dark)
+        status: page.figures.lyricsStatus
+        connected: page.figures.lyricsConnected
+        dark: page.dark
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            spacing: 10
+            Layout.fillWidth: true
+
+            SettingsCaption {
+                text: qsTr("LRCLIB lookup follows the active track and keeps timing local after download.")
+                font: DashboardFonts.callout
+                dark: page.dark
+            }
+            RowLayout {
+                spacing: 8
+
+                DashboardButton {
+                    objectName: "reloadLyricsButton"
+                    text: qsTr("Reload current lyrics")
+                    symbol: "arrow.clockwise"
+                    enabled: page.figures.mediaAvailable
+                    tip: page.figures.reloadTip
+                    dark: page.dark
+                    onClicked: page.integrations.reloadLyrics()
+                }
+            }
+        }
+    }
+    IntegrationCard {
+        objectName: "shortcutCard"
+        title: "Global shortcut"
+        symbol: "keyboard"
+        tint: Appearance.systemColor("orange", dark)
+        status: "Active"
+        connected: true
+        dark: page.dark
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            spacing: 8
+            Layout.fillWidth: true
+
+            IntegrationsValueRow {
+                objectName: "toggleShortcutRow"
+                label: qsTr("Play or pause")
+                value: page.figures.toggleShortcut
+                monospaced: true
+                dark: page.dark
+                Layout.fillWidth: true
+            }
+            IntegrationsValueRow {
+                objectName: "searchShortcutRow"
+                label: qsTr("Search extensions")
+                value: page.figures.searchShortcut
+                monospaced: true
+                dark: page.dark
+                Layout.fillWidth: true
+            }
+            SettingsCaption {
+                text: qsTr("Playback and search commands stay available while another app is focused. Remap either in Settings \u2192 Keyboard Shortcuts.")
+                font: DashboardFonts.callout
+                dark: page.dark
+            }
+        }
+    }
+    IntegrationCard {
+        objectName: "clickUpCard"
+        title: "ClickUp"
+        symbol: "checkmark.square"
+        tint: Appearance.systemColor("pink", dark)
+        status: page.figures.clickUpStatus
+        connected: page.integrations.clickUpTokenSaved
+        dark: page.dark
+        Layout.fillWidth: true
+
+        ClickUpSettings {
+            clickUp: page.clickUp
+            dark: page.dark
             Layout.fillWidth: true
         }
     }

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The credentials of GitHub, GitLab and Jira, or of one of them (`only`): each token with its
+// state word and check, the followed GitHub repository and the GitLab server. Every save goes
+// to the model, which keeps tokens in the keyring and checks each one right after it is saved.
+// The repository, host and e-mail start from what is stored; a token field starts empty (a
+// stored token never reaches a view) and, until it is typed in or cleared, saving its row
+// keeps the stored token.
+ColumnLayout {
+    id: form
+
+    required property IntegrationsDeliveryState delivery
+    /// "github", "gitlab" or "jira"; empty for all three.
+    property string only
+    property bool dark: Appearance.dashboardDark
+
+    // The drafts, filled from the model each time the form is made.
+    property string githubRepository: delivery.deliveryGitHubRepository
+    property string gitlabHost: delivery.deliveryGitLabHost
+    property string jiraEmail: delivery.deliveryJiraEmail
+    readonly property bool gitlabHostValid: IntegrationsTexts.gitLabHostValid(gitlabHost)
+
+    function shows(provider) {
+        return form.only === "" || form.only === provider
+    }
+
+    spacing: 10
+
+    Component.onCompleted: {
+        // Drafts, not bindings: typing is not overwritten by a model change while the form shows.
+        githubRepository = delivery.deliveryGitHubRepository
+        gitlabHost = delivery.deliveryGitLabHost
+        jiraEmail = delivery.deliveryJiraEmail
+    }
+
+    SettingsGroupLabel {
+        objectName: "deliveryHeader"
+        title: IntegrationsTexts.deliveryHeader(form.only)
+        dark: form.dark
+    }
+
+    // GitHub.
+    TokenRow {
+        id: githubRow
+        objectName: "githubToken"
+        property bool touched: false
+        visible: form.shows("github")
+        title: "GitHub token"
+        configured: form.delivery.deliveryGitHubTokenSaved
+        status: form.delivery.deliveryGitHubCheck
+        dark: form.dark
+        Layout.fillWidth: true
+        onTextChanged: touched = true
+        onSave: {
+            form.delivery.saveDeliveryGitHubToken(text, touched)
+            text = ""
+            touched = false
+        }
+    }
+    RowLayout {
+        visible: form.shows("github")
+        Layout.fillWidth: true
+
+        TextField {
+            objectName: "repositoryField"
+            text: form.githubRepository
+            placeholderText: qsTr("owner/repository")
+            Accessible.name: qsTr("GitHub Actions repository")
+            font: DashboardFonts.body
+            Layout.fillWidth: true
+            onTextEdited: form.githubRepository = text
+        }
+        DashboardButton {
+            objectName: "saveRepositoryButton"
+            text: qsTr("Save repository")
+            enabled: IntegrationsTexts.repositorySavable(form.githubRepository)
+            dark: form.dark
+            onClicked: form.delivery.saveDeliveryGitHubRepository(form.githubRepository)
+        }
+    }
+    SettingsCaption {
+        objectName: "repositoryCaption"
+        visible: form.shows("github")
+        text: IntegrationsTexts.repositoryCaption(form.githubRepository)
+        dark: form.dark
+    }
+
+    // GitLab.
+    TextField {
+        objectName: "gitlabHostField"
+        visible: form.shows("gitlab")
+        text: form.gitlabHost
+        placeholderText: "gitlab.example.com"
+        Accessible.name: qsTr("GitLab host")
+        font: DashboardFonts.body
+        Layout.fillWidth: true
+        onTextEdited: form.gitlabHost = text
+    }
+    SettingsCaption {
+        objectName: "gitlabHostCaption"
+        visible: form.shows("gitlab")
+        text: IntegrationsTexts.gitLabHostCaption(form.gitlabHost)
+        color: form.gitlabHostValid ? DashboardSurfaceStyle.textColor(form.dark, 1) : Appearance.systemColor("orange", form.dark)
+        dark: form.dark
+    }
+    TokenRow {
+        id: gitlabRow
+        objectName: "gitlabToken"
+        property bool touched: false
+        visible: form.shows("gitlab")
+        // Nothing of GitLab is saved or cleared until the host is valid.
+        enabled: form.gitlabHostValid
+        title: "GitLab token"
+        configured: form.delivery.deliveryGitLabTokenSaved
+        status: form.delivery.deliveryGitLabCheck
+        dark: form.dark
+        Layout.fillWidth: true
+        onTextChanged: touched = true
+        onSave: {
+            form.delivery.setDeliveryGitLabConnection(form.gitlabHost, text, touched)
+            text = ""
+            touched = false
+        }
+    }
+
+    // Jira.
+    TextField {
+        objectName: "jiraEmailField"
+        visible: form.shows("jira")
+        text: form.jiraEmail
+        placeholderText: qsTr("Jira email")
+        Accessible.name: qsTr("Jira email")
+        font: DashboardFonts.body
+        Layout.fillWidth: true
+        onTextEdited: form.jiraEmail = text
+    }
+    TokenRow {
+        id: jiraRow
+        objectName: "jiraToken"
+        property bool touched: false
+        visible: form.shows("jira")
+        title: "Jira API token"
+        configured: form.delivery.deliveryJiraTokenSaved
+        status: form.delivery.deliveryJiraCheck
+        dark: form.dark
+        Layout.fillWidth: true
+        onTextChanged: touched = true
+        onSave: {
+            form.delivery.setDeliveryJiraCredentials(form.jiraEmail, text, touched)
+            text = ""
+            touched = false
+            form.jiraEmail = ""
+        }
+    }
+
+    SettingsCaption {
+        objectName: "deliveryFootnote"
+        text: IntegrationsTexts.deliveryFootnote()
+        dark: form.dark
+    }
+}

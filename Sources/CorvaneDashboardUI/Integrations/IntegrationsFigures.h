@@ -1,0 +1,109 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/IntegrationsClickUpState.h"
+#include "CorvaneCore/State/Features/IntegrationsPageState.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// What the Integrations page's cards and the ClickUp settings write, worked out from their
+/// states: the status line and connected mark of each card the page dresses, the calendar
+/// card's access button, the shortcut rows, and the ClickUp form's rows and task summary.
+/// Recomputed whenever a value of either state changes; `now` is then the current time.
+class IntegrationsFigures : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(IntegrationsPageState *pageState READ page WRITE setPage NOTIFY pageChanged FINAL)
+    Q_PROPERTY(IntegrationsClickUpState *clickUpState READ clickUp WRITE setClickUp NOTIFY clickUpChanged FINAL)
+    Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
+    // The page's cards.
+    Q_PROPERTY(QString musicStatus READ musicStatus NOTIFY changed FINAL)
+    Q_PROPERTY(bool mediaAvailable READ mediaAvailable NOTIFY changed FINAL)
+    Q_PROPERTY(QString reloadTip READ reloadTip NOTIFY changed FINAL)
+    Q_PROPERTY(QString lyricsStatus READ lyricsStatus NOTIFY changed FINAL)
+    Q_PROPERTY(bool lyricsConnected READ lyricsConnected NOTIFY changed FINAL)
+    Q_PROPERTY(QString toggleShortcut READ toggleShortcut NOTIFY changed FINAL)
+    Q_PROPERTY(QString searchShortcut READ searchShortcut NOTIFY changed FINAL)
+    Q_PROPERTY(QString clickUpStatus READ clickUpStatus NOTIFY changed FINAL)
+    Q_PROPERTY(QString calendarStatus READ calendarStatus NOTIFY changed FINAL)
+    Q_PROPERTY(bool calendarConnected READ calendarConnected NOTIFY changed FINAL)
+    Q_PROPERTY(QString calendarButtonTitle READ calendarButtonTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString calendarButtonSymbol READ calendarButtonSymbol NOTIFY changed FINAL)
+    // The ClickUp settings.
+    Q_PROPERTY(bool showsModuleHint READ showsModuleHint NOTIFY changed FINAL)
+    Q_PROPERTY(bool scoped READ scoped NOTIFY changed FINAL)
+    Q_PROPERTY(QString scopeLabel READ scopeLabel NOTIFY changed FINAL)
+    /// "picker" with two or more workspaces, "single" with one, "none" otherwise or while scoped.
+    Q_PROPERTY(QString workspaceMode READ workspaceMode NOTIFY changed FINAL)
+    Q_PROPERTY(QString workspaceNames READ workspaceNames NOTIFY changed FINAL)
+    /// {value, label}: "All workspaces" first, then each workspace by its name.
+    Q_PROPERTY(QVariantList workspaceOptions READ workspaceOptions NOTIFY changed FINAL)
+    Q_PROPERTY(QString openTasksText READ openTasksText NOTIFY changed FINAL)
+    /// "overdue", "dueToday" or "plain": the colour of the open-task summary.
+    Q_PROPERTY(QString openTasksTone READ openTasksTone NOTIFY changed FINAL)
+    Q_PROPERTY(QString updatedText READ updatedText NOTIFY changed FINAL)
+    /// {element, title, on}, one per part of the band in its order.
+    Q_PROPERTY(QVariantList elements READ elements NOTIFY changed FINAL)
+
+public:
+    explicit IntegrationsFigures(QObject *parent = nullptr);
+
+    [[nodiscard]] IntegrationsPageState *page() const { return m_page; }
+    void setPage(IntegrationsPageState *page);
+    [[nodiscard]] IntegrationsClickUpState *clickUp() const { return m_clickUp; }
+    void setClickUp(IntegrationsClickUpState *clickUp);
+    [[nodiscard]] QDateTime now() const { return m_now; }
+    void setNow(const QDateTime &now);
+
+    [[nodiscard]] QString musicStatus() const;
+    [[nodiscard]] bool mediaAvailable() const;
+    [[nodiscard]] QString reloadTip() const;
+    [[nodiscard]] QString lyricsStatus() const;
+    [[nodiscard]] bool lyricsConnected() const;
+    [[nodiscard]] QString toggleShortcut() const;
+    [[nodiscard]] QString searchShortcut() const;
+    [[nodiscard]] QString clickUpStatus() const;
+    [[nodiscard]] QString calendarStatus() const;
+    [[nodiscard]] bool calendarConnected() const;
+    [[nodiscard]] QString calendarButtonTitle() const;
+    [[nodiscard]] QString calendarButtonSymbol() const;
+
+    [[nodiscard]] bool showsModuleHint() const;
+    [[nodiscard]] bool scoped() const;
+    [[nodiscard]] QString scopeLabel() const;
+    [[nodiscard]] QString workspaceMode() const;
+    [[nodiscard]] QString workspaceNames() const;
+    [[nodiscard]] QVariantList workspaceOptions() const;
+    [[nodiscard]] QString openTasksText() const;
+    [[nodiscard]] QString openTasksTone() const;
+    [[nodiscard]] QString updatedText() const;
+    [[nodiscard]] QVariantList elements() const;
+
+    /// The ClickUp card's status for a connection and a number of tasks.
+    [[nodiscard]] static QString clickUpStatus(bool connected, qsizetype tasks);
+    /// The open-task summary of the tasks of the filtered workspace at `now`.
+    [[nodiscard]] static QString openTasksText(const QList<ClickUpTask> &tasks, const QDateTime &now);
+
+Q_SIGNALS:
+    void pageChanged();
+    void clickUpChanged();
+    void changed();
+
+private Q_SLOTS:
+    void stateTouched();
+
+private:
+    /// Recomputes everything on every change of `state`'s values.
+    void watch(QObject *state, QList<QMetaObject::Connection> &connections);
+    [[nodiscard]] QList<ClickUpTask> visibleTasks() const;
+
+    QPointer<IntegrationsPageState> m_page;
+    QPointer<IntegrationsClickUpState> m_clickUp;
+    QDateTime m_now;
+    QList<QMetaObject::Connection> m_pageConnections;
+    QList<QMetaObject::Connection> m_clickUpConnections;
+};

@@ -1,0 +1,68 @@
+#include "IntegrationsTexts.h"
+
+#include "CorvaneCore/State/SecretClipboard.h"
+#include "CorvaneServices/Business/DeliveryService.h"
+
+using namespace Qt::StringLiterals;
+
+QString IntegrationsTexts::copyValue(const QString &text, const QString &stored)
+{
+    return text.isEmpty() ? stored : text;
+}
+
+void IntegrationsTexts::copySecret(const QString &text)
+{
+    if (!text.isEmpty())
+        SecretClipboard::copy(text);
+}
+
+QVariantMap IntegrationsTexts::tokenIndicator(const QVariant &status, bool configured)
+{
+    // An absent status reaches QML's callers as undefined or null.
+    if (status.isValid() && !status.isNull()) {
+        const QString text = status.toString();
+        // Exact words only: "connected" in lower case is any other text.
+        const bool connected = text == "Connected"_L1;
+        return {{u"visible"_s, true},
+                {u"text"_s, text},
+                {u"symbol"_s, connected ? u"checkmark.seal.fill"_s : u"exclamationmark.triangle.fill"_s},
+                {u"tone"_s, connected ? u"positive"_s : text == "Invalid"_L1 ? u"warning"_s : u"secondary"_s}};
+    }
+    if (configured)
+        return {{u"visible"_s, true}, {u"text"_s, tr("Saved")}, {u"symbol"_s, u"key.fill"_s}, {u"tone"_s, u"secondary"_s}};
+    return {{u"visible"_s, false}, {u"text"_s, QString()}, {u"symbol"_s, QString()}, {u"tone"_s, u"secondary"_s}};
+}
+
+bool IntegrationsTexts::repositorySavable(const QString &text)
+{
+    return text.isEmpty() || DeliveryService::githubRepository(text).has_value();
+}
+
+QString IntegrationsTexts::repositoryCaption(const QString &text)
+{
+    return repositorySavable(text) ? tr("Follow Actions runs for one repository. Your token needs access to its Actions.")
+                                   : tr("Use owner/repository, without a URL, query, or extra path.");
+}
+
+bool IntegrationsTexts::gitLabHostValid(const QString &text)
+{
+    return DeliveryService::gitlabBaseURL(text).has_value();
+}
+
+QString IntegrationsTexts::gitLabHostCaption(const QString &text)
+{
+    return gitLabHostValid(text) ? tr("gitlab.com or self-managed. Save the host and its token together below.")
+                                 : tr("Enter an HTTPS host without a path, username, or query.");
+}
+
+QString IntegrationsTexts::deliveryHeader(const QString &only)
+{
+    return only.isEmpty() ? tr("Connect your delivery accounts") : tr("Account");
+}
+
+QString IntegrationsTexts::deliveryFootnote()
+{
+    return tr("Read-only activity from your accounts, stored securely in your system keyring. GitHub: classic token "
+              "with repo and notifications access. GitLab: read_api on your configured host. Jira Cloud: email, API "
+              "token, and your https://name.atlassian.net workspace.");
+}

@@ -1,0 +1,292 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+
+// The Integrations page and its credential forms offscreen on free-standing states: the
+// not-connected and connected texts, the actions reaching the states' requests, the secret
+// field's reveal and copy, the token rows' save and clear, the delivery form's validity
+// rules, and pictures of the page that are neither blank nor black.
+Rectangle {
+    id: root
+
+    width: 900
+    height: 1500
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: pageStateComponent
+        IntegrationsPageState {
+            onRefreshAllRequested: root.requests.push("refreshAll")
+            onOpenDashboardPageRequested: section => root.requests.push("open:" + section)
+            onOpenApplicationRequested: id => root.requests.push("app:" + id)
+            onReloadLyricsRequested: root.requests.push("reloadLyrics")
+            onConnectCalendarRequested: root.requests.push("connectCalendar")
+            onForgetCredentialChecksRequested: root.requests.push("forgetChecks")
+        }
+    }
+    Component {
+        id: clickUpStateComponent
+        IntegrationsClickUpState {
+            onSaveClickUpTokenRequested: text => root.requests.push("token:" + text)
+            onCopyClickUpTokenRequested: root.requests.push("copyStored")
+            onSaveClickUpViewIDRequested: text => root.requests.push("view:" + text)
+            onRefreshClickUpRequested: root.requests.push("refreshClickUp")
+            onSetClickUpElementVisibleRequested: (element, visible) => root.requests.push(element + ":" + visible)
+        }
+    }
+    Component {
+        id: deliveryStateComponent
+        IntegrationsDeliveryState {
+            onSaveDeliveryGitHubRepositoryRequested: text => root.requests.push("repository:" + text)
+            onSaveDeliveryGitHubTokenRequested: (text, replace) => root.requests.push("github:" + text + ":" + replace)
+            onSetDeliveryGitLabConnectionRequested: (host, token, replace) => root.requests.push("gitlab:" + host + ":" + token + ":" + replace)
+            onSetDeliveryJiraCredentialsRequested: (email, token, replace) => root.requests.push("jira:" + email + ":" + token + ":" + replace)
+        }
+    }
+    Component {
+        id: pageComponent
+        IntegrationsView { }
+    }
+    Component {
+        id: formComponent
+        DeliveryTokensForm { width: 600 }
+    }
+    Component {
+        id: fieldComponent
+        RevealableSecretField { width: 400 }
+    }
+
+    TestCase {
+        name: "IntegrationsPage"
+        when: windowShown
+
+        function makePage(clickUpValues) {
+            root.requests = []
+            const integrations = pageStateComponent.createObject(root, { clickUpTokenSaved: !!clickUpValues.clickUpTokenSaved })
+            const clickUp = clickUpStateComponent.createObject(root, clickUpValues)
+            const page = createTemporaryObject(pageComponent, root,
+                                               { integrations: integrations, clickUp: clickUp,
+                                                 width: root.width, height: root.height })
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function statusOf(page, card) {
+            return findChild(page, card).statusPill.status
+        }
+
+        function test_notConnected() {
+            const page = makePage({})
+            compare(root.requests, ["forgetChecks"])
+            compare(page.header.title, "Sources")
+            compare(statusOf(page, "musicCard"), "Waiting for playback")
+            compare(statusOf(page, "calendarCard"), "Not connected")
+            compare(findChild(page, "calendarButton").text, "Connect Calendar")
+            compare(statusOf(page, "lyricsCard"), "No synced lines")
+            compare(statusOf(page, "shortcutCard"), "Active")
+            compare(statusOf(page, "clickUpCard"), "Not connected")
+            const reload = findChild(page, "reloadLyricsButton")
+            verify(!reload.enabled)
+            compare(reload.tip, "Start playback first")
+            verify(findChild(findChild(page, "toggleShortcutRow"), "rowValue").text.indexOf("Ctrl") >= 0)
+            // Not connected: the description, the token row and its help only.
+            verify(findChild(page, "clickUpToken").visible)
+            verify(!findChild(page, "connectedRows").visible)
+        }
+
+        function test_actions() {
+            const page = makePage({})
+            root.requests = []
+            mouseClick(findChild(page, "refreshAllButton"))
+            mouseClick(findChild(page, "studioLink"))
+            mouseClick(findChild(page, "openSpotifyButton"))
+            mouseClick(findChild(page, "calendarButton"))
+            compare(root.requests, ["refreshAll", "open:Studio", "app:spotify.desktop", "connectCalendar"])
+        }
+
+        function test_secretField() {
+            root.requests = []
+            const field = createTemporaryObject(fieldComponent, root, { title: "GitHub token" })
+            const entry = findChild(field, "secretEntry")
+            const reveal = findChild(field, "revealButton")
+            const copy = findChild(field, "copyButton")
+            compare(entry.echoMode, TextInput.Password)
+            verify(!copy.enabled)
+            verify(reveal.enabled)
+            entry.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            compare(field.text, "ab")
+            mouseClick(reveal)
+            compare(entry.echoMode, TextInput.Normal)
+            compare(reveal.tip, "Hide token")
+            // The revealed field edits the same text.
+            entry.forceActiveFocus()
+            keyClick(Qt.Key_C)
+            mouseClick(reveal)
+            // The typed characters survive every switch.
+            compare(field.text, "abc")
+            compare(entry.echoMode, TextInput.Password)
+            verify(copy.enabled)
+            compare(field.copyValue, "abc")
+
+            // Nothing typed, a value held back by the caller: Copy asks for it, only when pressed.
+            const held = createTemporaryObject(fieldComponent, root, { title: "ClickUp API token", hasStored: true })
+            held.copyStoredRequested.connect(() => root.requests.push("copyStored"))
+            compare(root.requests, [])
+            verify(findChild(held, "copyButton").enabled)
+            mouseClick(findChild(held, "copyButton"))
+            compare(root.requests, ["copyStored"])
+        }
+
+        function test_clickUpConnected() {
+            const page = makePage({ clickUpTokenSaved: true, clickUpCheck: "Invalid",
+                                    clickUpError: "ClickUp unavailable. Check the token, its permissions, and your connection.",
+                                    clickUpVisibleElements: ["openTile"] })
+            compare(statusOf(page, "clickUpCard"), "0 open tasks")
+            verify(findChild(page, "connectedRows").visible)
+            verify(findChild(page, "moduleHint").visible)
+            verify(findChild(page, "clickUpError").visible)
+            const token = findChild(page, "clickUpToken")
+            // The check's outcome, not "Saved".
+            compare(findChild(token, "tokenStateText").text, "Invalid")
+            compare(findChild(findChild(page, "openTasksRow"), "rowValue").text, "None")
+            verify(findChild(page, "scopeHint").visible)
+            verify(!findChild(page, "scopeRow").visible)
+
+            root.requests = []
+            token.text = "  pk_new "
+            mouseClick(findChild(token, "saveButton"))
+            compare(token.text, "")
+            const view = findChild(page, "viewRow")
+            view.text = "https://example.com/v/x"
+            mouseClick(findChild(view, "saveButton"))
+            // Emptied whether or not the model takes it.
+            compare(view.text, "")
+            mouseClick(findChild(token, "copyButton"))
+            mouseClick(findChild(page, "refreshNowButton"))
+            mouseClick(findChild(findChild(page, "element_overdueTile"), "toggleSwitch"))
+            compare(root.requests, ["token:  pk_new ", "view:https://example.com/v/x", "copyStored", "refreshClickUp",
+                                    "overdueTile:true"])
+
+            page.clickUp.clickUpSyncing = true
+            verify(!findChild(page, "refreshNowButton").enabled)
+            verify(findChild(page, "syncingIndicator").visible)
+            page.clickUp.clickUpViewID = "6-901-2"
+            verify(findChild(page, "scopeRow").visible)
+            compare(findChild(findChild(page, "scopeRow"), "rowValue").text, "6-901-2")
+            root.requests = []
+            mouseClick(findChild(page, "clearScopeButton"))
+            compare(root.requests, ["view:"])
+        }
+
+        function test_tokenRowClearSavesNothing() {
+            const page = makePage({ clickUpTokenSaved: true })
+            const token = findChild(page, "clickUpToken")
+            compare(findChild(token, "tokenStateText").text, "Saved")
+            token.text = "pk_typed"
+            root.requests = []
+            mouseClick(findChild(token, "clearButton"))
+            compare(token.text, "")
+            compare(root.requests, [])
+            // Save is never disabled, empty or not.
+            mouseClick(findChild(token, "saveButton"))
+            compare(root.requests, ["token:"])
+        }
+
+        function makeForm(values, only) {
+            root.requests = []
+            const delivery = deliveryStateComponent.createObject(root, values)
+            const form = createTemporaryObject(formComponent, root, { delivery: delivery, only: only })
+            verify(form)
+            waitForRendering(form)
+            return form
+        }
+
+        function test_deliveryOnly() {
+            const form = makeForm({}, "gitlab")
+            compare(findChild(form, "deliveryHeader").text, "ACCOUNT")
+            verify(!findChild(form, "githubToken").visible)
+            verify(!findChild(form, "jiraToken").visible)
+            verify(findChild(form, "gitlabToken").visible)
+            verify(findChild(form, "deliveryFootnote").visible)
+            const all = makeForm({}, "")
+            compare(findChild(all, "deliveryHeader").text, "CONNECT YOUR DELIVERY ACCOUNTS")
+            verify(findChild(all, "githubToken").visible && findChild(all, "jiraToken").visible)
+        }
+
+        function test_deliveryValidity() {
+            const form = makeForm({ deliveryGitLabHost: "https://gitlab.com", deliveryGitHubRepository: "old/repo" }, "")
+            compare(findChild(form, "repositoryField").text, "old/repo")
+            verify(findChild(form, "saveRepositoryButton").enabled)
+            form.githubRepository = "https://github.com/a/b"
+            verify(!findChild(form, "saveRepositoryButton").enabled)
+            compare(findChild(form, "repositoryCaption").text, "Use owner/repository, without a URL, query, or extra path.")
+            form.githubRepository = ""
+            verify(findChild(form, "saveRepositoryButton").enabled)
+
+            verify(findChild(form, "gitlabToken").enabled)
+            form.gitlabHost = "http://gitlab.example.com"
+            verify(!findChild(form, "gitlabToken").enabled)
+            compare(findChild(form, "gitlabHostCaption").text, "Enter an HTTPS host without a path, username, or query.")
+        }
+
+        function test_deliverySaves() {
+            const form = makeForm({ deliveryGitLabHost: "https://gitlab.com", deliveryJiraEmail: "me@example.com",
+                                    deliveryGitHubTokenSaved: true, deliveryGitHubCheck: "Checking\u2026" }, "")
+            const github = findChild(form, "githubToken")
+            compare(findChild(github, "tokenStateText").text, "Checking\u2026")
+            // Untouched: the stored token stays.
+            mouseClick(findChild(github, "saveButton"))
+            github.text = "ghp_new"
+            mouseClick(findChild(github, "saveButton"))
+            compare(github.text, "")
+            // Cleared and saved: the stored token goes.
+            github.text = "x"
+            mouseClick(findChild(github, "clearButton"))
+            mouseClick(findChild(github, "saveButton"))
+            const gitlab = findChild(form, "gitlabToken")
+            gitlab.text = "glpat"
+            mouseClick(findChild(gitlab, "saveButton"))
+            const jira = findChild(form, "jiraToken")
+            jira.text = "jt"
+            mouseClick(findChild(jira, "saveButton"))
+            compare(form.jiraEmail, "")
+            mouseClick(findChild(form, "saveRepositoryButton"))
+            compare(root.requests, ["github::false", "github:ghp_new:true", "github::true",
+                                    "gitlab:https://gitlab.com:glpat:true", "jira:me@example.com:jt:true",
+                                    "repository:"])
+        }
+
+        function picture(page, name) {
+            const image = grabImage(root)
+            compare(image.width, root.width)
+            compare(image.height, root.height)
+            image.save("/tmp/corvane-integrations-" + name + ".png")
+            const colours = {}
+            for (let y = 0; y < root.height; y += 7) {
+                for (let x = 0; x < root.width; x += 7)
+                    colours[image.pixel(x, y)] = true
+            }
+            verify(Object.keys(colours).length > 12, "more than a flat fill")
+            verify(!colours["#000000"], "no black holes in the light page")
+        }
+
+        function test_pictureNotConnected() {
+            picture(makePage({}), "not-connected")
+        }
+
+        function test_pictureConnected() {
+            const page = makePage({ clickUpTokenSaved: true, clickUpCheck: "Connected", enabledModules: ["clickUp"],
+                                    clickUpWorkspaceFilter: "" })
+            page.contentY = 700
+            waitForRendering(page)
+            picture(page, "connected")
+        }
+    }
+}
