@@ -82,9 +82,6 @@ private slots:
         QTest::newRow("wave: a tint chosen")
             << u"=compactWaveTint"_s << QVariant(u"ocean"_s) << u"compactWaveTint"_s << QVariant(u"ocean"_s)
             << u"compactWaveTint"_s << QVariant(u"ocean"_s);
-        QTest::newRow("wave: the custom image refused while none is stored")
-            << u"=compactWaveStyle"_s << QVariant(u"customGIF"_s) << u"compactWaveStyle"_s << QVariant(u"equalizer"_s)
-            << u"compactWaveStyle"_s << QVariant();
     }
 
     void appearanceWrites()

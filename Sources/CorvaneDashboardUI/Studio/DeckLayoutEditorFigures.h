@@ -27,6 +27,9 @@ class DeckLayoutEditorFigures : public QObject
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
     /// No module is visible: the editor shows its empty line in place of the rows.
     Q_PROPERTY(bool empty READ empty NOTIFY changed FINAL)
+    /// The raw value of the card being dragged inside the editor; empty otherwise. A drop that
+    /// carries no text of its own carries this.
+    Q_PROPERTY(QString draggedText MEMBER m_draggedText NOTIFY draggedTextChanged FINAL)
 
 public:
     /// The mini grid: the height of one unit and the gap between columns and units, in points.
@@ -76,8 +79,10 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void changed();
+    void draggedTextChanged();
 
 private:
+    QString m_draggedText;
     QPointer<StudioLayoutState> m_state;
     QList<QMetaObject::Connection> m_connections;
 };

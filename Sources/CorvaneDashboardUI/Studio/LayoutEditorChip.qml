@@ -14,7 +14,11 @@ Item {
 
     // One chip of DeckLayoutEditorFigures.rows: {module, title, symbol, width, height}.
     required property var placement
-    required property LayoutEditorView editor
+    required property DeckLayoutEditorFigures figures
+
+    // The chip is dragged to `scenePoint`, or its drag ended.
+    signal dragMoved(string module, string title, point scenePoint)
+    signal dragEnded()
     readonly property string module: placement.module
     readonly property string sizeLabel: placement.width + "×" + placement.height
 
@@ -91,14 +95,14 @@ Item {
         id: drag
 
         target: null
-        onActiveChanged: if (!active) chip.editor.dragEnded()
-        onCentroidChanged: if (active) chip.editor.dragMoved(chip.module, chip.placement.title, centroid.scenePosition)
+        onActiveChanged: if (!active) chip.dragEnded()
+        onCentroidChanged: if (active) chip.dragMoved(chip.module, chip.placement.title, centroid.scenePosition)
     }
 
     DropArea {
         anchors.fill: parent
         keys: ["text/plain"]
-        onDropped: drop => { drop.accepted = chip.editor.figures.dropOnChip(chip.editor.droppedText(drop), chip.module) }
+        onDropped: drop => { drop.accepted = chip.figures.dropOnChip(drop.hasText ? drop.text : chip.figures.draggedText, chip.module) }
     }
 
     Menu {
@@ -114,7 +118,7 @@ Item {
             }
         }
         Instantiator {
-            model: options.visible ? chip.editor.figures.sizeOptions(chip.module) : []
+            model: options.visible ? chip.figures.sizeOptions(chip.module) : []
             onObjectAdded: (index, object) => options.insertItem(index + 1, object as MenuItem)
             onObjectRemoved: (index, object) => options.removeItem(object as MenuItem)
 
@@ -124,7 +128,7 @@ Item {
                 text: modelData.label
                 checkable: true
                 checked: modelData.current
-                onTriggered: chip.editor.figures.resize(chip.module, modelData.width, modelData.height)
+                onTriggered: chip.figures.resize(chip.module, modelData.width, modelData.height)
             }
         }
         MenuSeparator {
@@ -136,19 +140,19 @@ Item {
         }
         MenuItem {
             text: qsTr("Move left")
-            onTriggered: chip.editor.figures.nudge(chip.module, -1)
+            onTriggered: chip.figures.nudge(chip.module, -1)
         }
         MenuItem {
             text: qsTr("Move right")
-            onTriggered: chip.editor.figures.nudge(chip.module, 1)
+            onTriggered: chip.figures.nudge(chip.module, 1)
         }
         MenuItem {
             text: qsTr("Move to previous row")
-            onTriggered: chip.editor.figures.moveAcrossRows(chip.module, -1)
+            onTriggered: chip.figures.moveAcrossRows(chip.module, -1)
         }
         MenuItem {
             text: qsTr("Move to next row")
-            onTriggered: chip.editor.figures.moveAcrossRows(chip.module, 1)
+            onTriggered: chip.figures.moveAcrossRows(chip.module, 1)
         }
     }
 }

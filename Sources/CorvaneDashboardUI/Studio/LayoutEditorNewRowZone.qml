@@ -8,7 +8,7 @@ import Corvane.DashboardUI
 Item {
     id: zone
 
-    required property LayoutEditorView editor
+    required property DeckLayoutEditorFigures figures
 
     implicitHeight: 26
     Accessible.ignored: true
@@ -57,6 +57,6 @@ Item {
     DropArea {
         anchors.fill: parent
         keys: ["text/plain"]
-        onDropped: drop => { drop.accepted = zone.editor.figures.dropOnNewRow(zone.editor.droppedText(drop)) }
+        onDropped: drop => { drop.accepted = zone.figures.dropOnNewRow(drop.hasText ? drop.text : zone.figures.draggedText) }
     }
 }

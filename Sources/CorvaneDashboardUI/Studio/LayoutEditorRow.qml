@@ -14,8 +14,12 @@ RowLayout {
 
     // One entry of DeckLayoutEditorFigures.rows.
     required property var row
-    required property LayoutEditorView editor
+    required property DeckLayoutEditorFigures figures
     readonly property bool isBand: row.band !== ""
+
+    // A chip of this row is dragged to `scenePoint`, or its drag ended.
+    signal chipDragMoved(string module, string title, point scenePoint)
+    signal chipDragEnded()
 
     objectName: "layoutRow_" + row.index
     spacing: 6
@@ -29,14 +33,14 @@ RowLayout {
             symbol: "chevron.up"
             label: qsTr("Move row up")
             enabled: !line.row.upDisabled
-            onClicked: line.editor.figures.moveRow(line.row.id, -1)
+            onClicked: line.figures.moveRow(line.row.id, -1)
         }
         LayoutEditorMoveButton {
             objectName: "moveRowDown"
             symbol: "chevron.down"
             label: qsTr("Move row down")
             enabled: !line.row.downDisabled
-            onClicked: line.editor.figures.moveRow(line.row.id, 1)
+            onClicked: line.figures.moveRow(line.row.id, 1)
         }
     }
 
@@ -91,91 +95,97 @@ RowLayout {
                         font.pixelSize: 10
                         width: 56
                         height: 20
-                        onClicked: line.editor.figures.resizeBand(line.row.band, index)
+                        onClicked: line.figures.resizeBand(line.row.band, index)
                     }
                 }
             }
         }
     }
 
-    // A card row: its pages, then the paging switch; dropped cards go to its end.
-    ColumnLayout {
-        id: cards
-
+    // A card row: its pages, then the paging switch; dropped cards go to its end, except on
+    // a chip, whose own target lies above.
+    Item {
         objectName: "cardContent"
         visible: !line.isBand
-        spacing: 4
+        implicitHeight: cards.implicitHeight
         Layout.fillWidth: true
 
-        Repeater {
-            model: line.isBand ? [] : line.row.pages
+        DropArea {
+            anchors.fill: parent
+            enabled: !line.isBand
+            keys: ["text/plain"]
+            onDropped: drop => { drop.accepted = line.figures.dropOnRow(drop.hasText ? drop.text : line.figures.draggedText, line.row.id) }
+        }
 
-            Item {
-                id: page
+        ColumnLayout {
+            id: cards
 
-                required property var modelData
-                required property int index
+            width: parent.width
+            spacing: 4
 
-                objectName: "page_" + index
-                implicitHeight: DeckLayoutEditorFigures.gridHeight(line.row.units)
-                Layout.fillWidth: true
+            Repeater {
+                model: line.isBand ? [] : line.row.pages
 
-                Repeater {
-                    model: page.modelData.chips
+                Item {
+                    id: page
 
-                    LayoutEditorChip {
-                        required property var modelData
+                    required property var modelData
+                    required property int index
 
-                        placement: modelData
-                        editor: line.editor
-                        readonly property rect cell: DeckLayoutEditorFigures.chipRect(page.width, modelData.column,
-                                                                                      modelData.row, modelData.width,
-                                                                                      modelData.height)
-                        x: cell.x
-                        y: cell.y
-                        width: cell.width
-                        height: cell.height
+                    objectName: "page_" + index
+                    implicitHeight: line.figures.gridHeight(line.row.units)
+                    Layout.fillWidth: true
+
+                    Repeater {
+                        model: page.modelData.chips
+
+                        LayoutEditorChip {
+                            required property var modelData
+
+                            placement: modelData
+                            figures: line.figures
+                            readonly property rect cell: line.figures.chipRect(page.width, modelData.column,
+                                                                                          modelData.row, modelData.width,
+                                                                                          modelData.height)
+                            x: cell.x
+                            y: cell.y
+                            width: cell.width
+                            height: cell.height
+                            onDragMoved: (module, title, scenePoint) => line.chipDragMoved(module, title, scenePoint)
+                            onDragEnded: line.chipDragEnded()
+                        }
+                    }
+
+                    Text {
+                        objectName: "pageLabel"
+                        visible: page.modelData.label !== ""
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        padding: 3
+                        text: page.modelData.label
+                        textFormat: Text.PlainText
+                        font: DashboardFonts.caption2
+                        color: Qt.rgba(1, 1, 1, 0.55)
                     }
                 }
+            }
 
-                Text {
-                    objectName: "pageLabel"
-                    visible: page.modelData.label !== ""
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    padding: 3
-                    text: page.modelData.label
-                    textFormat: Text.PlainText
-                    font: DashboardFonts.caption2
-                    color: Qt.rgba(1, 1, 1, 0.55)
+            Switch {
+                objectName: "carouselSwitch"
+                text: qsTr("Carousel")
+                checked: line.row.carousel
+                font: DashboardFonts.caption
+                palette.windowText: "white"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Page this row three columns at a time")
+                ToolTip.delay: 600
+                Layout.alignment: Qt.AlignRight
+                onToggled: {
+                    const on = checked
+                    checked = Qt.binding(() => line.row.carousel)
+                    line.figures.setCarousel(line.row.id, on)
                 }
             }
         }
-
-        Switch {
-            objectName: "carouselSwitch"
-            text: qsTr("Carousel")
-            checked: line.row.carousel
-            font: DashboardFonts.caption
-            palette.windowText: "white"
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Page this row three columns at a time")
-            ToolTip.delay: 600
-            Layout.alignment: Qt.AlignRight
-            onToggled: {
-                const on = checked
-                checked = Qt.binding(() => line.row.carousel)
-                line.editor.figures.setCarousel(line.row.id, on)
-            }
-        }
-    }
-
-    DropArea {
-        parent: cards
-        anchors.fill: parent
-        enabled: !line.isBand
-        keys: ["text/plain"]
-        z: -1
-        onDropped: drop => { drop.accepted = line.editor.figures.dropOnRow(line.editor.droppedText(drop), line.row.id) }
     }
 }

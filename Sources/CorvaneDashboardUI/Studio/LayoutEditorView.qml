@@ -19,14 +19,7 @@ ColumnLayout {
     // True while the reset confirmation is open.
     property bool confirmsReset: false
     property bool dark: Appearance.dashboardDark
-    // The module of the card being dragged inside the editor; empty otherwise.
-    property string draggedText
     readonly property alias figures: figures
-
-    // The text a drop carries: its own text, or the card dragged here.
-    function droppedText(drop: DragEvent): string {
-        return drop.hasText ? drop.text : editor.draggedText
-    }
 
     spacing: 10
 
@@ -110,14 +103,16 @@ ColumnLayout {
                     required property var modelData
 
                     row: modelData
-                    editor: editor
+                    figures: figures
                     Layout.fillWidth: true
+                    onChipDragMoved: (module, title, scenePoint) => editor.dragMoved(module, title, scenePoint)
+                    onChipDragEnded: editor.dragEnded()
                 }
             }
 
             LayoutEditorNewRowZone {
                 objectName: "newRowZone"
-                editor: editor
+                figures: figures
                 Layout.fillWidth: true
             }
         }
@@ -150,8 +145,8 @@ ColumnLayout {
 
     // A chip starts, moves or ends its drag.
     function dragMoved(module: string, title: string, scenePoint: point) {
-        if (draggedText === "") {
-            draggedText = module
+        if (figures.draggedText === "") {
+            figures.draggedText = module
             proxyLabel.text = title
             dragProxy.Drag.active = true
         }
@@ -160,11 +155,11 @@ ColumnLayout {
         dragProxy.y = local.y - dragProxy.height / 2
     }
     function dragEnded() {
-        if (draggedText === "")
+        if (figures.draggedText === "")
             return
         dragProxy.Drag.drop()
         dragProxy.Drag.active = false
-        draggedText = ""
+        figures.draggedText = ""
     }
 
     Dialog {

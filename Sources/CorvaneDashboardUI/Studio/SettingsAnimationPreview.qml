@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Corvane.SharedUI
@@ -109,7 +107,7 @@ ColumnLayout {
                 style: preview.style
                 expanded: true
                 shown: preview.isExpanded
-                ExpandedFace {
+                AnimationPreviewCard {
                     anchors.fill: parent
                     styleTitle: StudioFigures.styleTitle(preview.style)
                 }
@@ -119,7 +117,7 @@ ColumnLayout {
                 style: preview.style
                 expanded: false
                 shown: !preview.isExpanded
-                CompactFace { anchors.fill: parent }
+                AnimationPreviewGlyph { anchors.fill: parent }
             }
         }
     }
@@ -128,72 +126,15 @@ ColumnLayout {
         id: stillFaces
 
         Item {
-            ExpandedFace {
+            AnimationPreviewCard {
                 anchors.fill: parent
                 visible: preview.isExpanded
                 styleTitle: StudioFigures.styleTitle(preview.style)
             }
-            CompactFace {
+            AnimationPreviewGlyph {
                 anchors.fill: parent
                 visible: !preview.isExpanded
             }
-        }
-    }
-
-    // The expanded card: the style's title over three bars, in the deck accent.
-    component ExpandedFace: Item {
-        id: face
-
-        property string styleTitle
-
-        objectName: "expandedFace"
-
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: 12
-            spacing: 8
-
-            RowLayout {
-                spacing: 5
-                Symbol {
-                    name: "waveform"
-                    size: DashboardFonts.caption.pixelSize
-                    color: Appearance.deckAccent(true)
-                }
-                Text {
-                    objectName: "styleTitle"
-                    text: face.styleTitle
-                    textFormat: Text.PlainText
-                    font.pixelSize: DashboardFonts.caption.pixelSize
-                    font.weight: Font.DemiBold
-                    color: Appearance.deckAccent(true)
-                }
-            }
-            RowLayout {
-                spacing: 6
-                Layout.fillWidth: true
-                Repeater {
-                    model: 3
-                    Rectangle {
-                        radius: 5
-                        color: Qt.rgba(1, 1, 1, 0.15)
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 24
-                    }
-                }
-            }
-        }
-    }
-
-    // The collapsed pill's glyph.
-    component CompactFace: Item {
-        objectName: "compactFace"
-
-        Symbol {
-            anchors.centerIn: parent
-            name: "waveform"
-            size: 16
-            color: Appearance.deckAccent(true)
         }
     }
 }

@@ -40,8 +40,8 @@ Rectangle {
             root.requests = []
             const state = stateComponent.createObject(root, {
                 notchLayout: StudioFixtures.layout(deck),
-                moduleOrder: StudioFixtures.order(deck),
-                enabledModules: StudioFixtures.enabled(deck)
+                moduleOrder: StudioFixtures.modules(deck),
+                enabledModules: StudioFixtures.modules(deck)
             })
             const editor = createTemporaryObject(editorComponent, root, { studioLayout: state, x: 10, y: 10,
                                                                           width: root.width - 20 })

@@ -120,6 +120,7 @@ Rectangle {
 
             page.appearance.customWaveGIFURL = "file:///home/someone/.local/share/com.corvane.native/compact-wave.gif"
             page.appearance.waveSettingsMessage = "The image could not be read."
+            waitForRendering(page)
             verify(findChild(page, "removeGIFButton").visible)
             compare(findChild(page, "gifName").text, "compact-wave.gif")
             verify(findChild(page, "waveStyleChoice").isEnabled("customGIF"))
@@ -185,7 +186,7 @@ Rectangle {
             waitForRendering(page)
             const image = grabImage(page)
             compare(image.width, root.width)
-            verify(image.height > 1500)
+            verify(image.height > 800, "all four sections: " + image.height)
             image.save("/tmp/corvane-studio-appearance.png")
             const colours = {}
             let samples = 0

@@ -90,13 +90,13 @@ Rectangle {
         function test_lyricsDisabledWhileTheCardIsOff() {
             const page = makePage({ showOnLockScreen: true })
             page.behavior.lockScreenPreferences = StudioFixtures.lockScreen(false)
-            const lyrics = lockSwitch(page, "lyrics")
-            verify(!lyrics.enabled)
-            verify(lyrics.opacity < 1)
+            verify(!lockSwitch(page, "lyrics").enabled)
+            verify(lockSwitch(page, "lyrics").opacity < 1)
             // It keeps showing its stored value.
-            verify(findChild(lyrics, "toggleSwitch").checked)
+            verify(findChild(lockSwitch(page, "lyrics"), "toggleSwitch").checked)
+            verify(!findChild(lockSwitch(page, "mediaCard"), "toggleSwitch").checked)
             page.behavior.lockScreenPreferences = StudioFixtures.lockScreen(true)
-            verify(lyrics.enabled)
+            verify(lockSwitch(page, "lyrics").enabled)
         }
 
         function test_picture() {

@@ -36,15 +36,13 @@ public:
         }
         return QVariant::fromValue(layout);
     }
-    /// The modules of a deck text, in order.
-    Q_INVOKABLE static QVariant order(const QString &text)
+    /// The raw values of the modules of a deck text, in order.
+    Q_INVOKABLE static QStringList modules(const QString &text)
     {
-        return QVariant::fromValue(layout(text).value<NotchLayout>().orderedModules());
-    }
-    Q_INVOKABLE static QVariant enabled(const QString &text)
-    {
-        const QList<ModuleID> modules = layout(text).value<NotchLayout>().orderedModules();
-        return QVariant::fromValue(QSet<ModuleID>(modules.cbegin(), modules.cend()));
+        QStringList raw;
+        for (ModuleID module : layout(text).value<NotchLayout>().orderedModules())
+            raw.append(toRaw(module));
+        return raw;
     }
     /// The default lock-screen choices with the now-playing card on or off.
     Q_INVOKABLE static QVariant lockScreen(bool mediaCard)
