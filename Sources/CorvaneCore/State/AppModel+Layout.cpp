@@ -138,6 +138,16 @@ void AppModel::moveRow(const QUuid &rowId, int step)
     updateLayout([&](const NotchLayout &layout) { return layout.movingRow(rowId, target); });
 }
 
+void AppModel::moveModuleToRow(ModuleID module, const QUuid &rowId, qint64 index)
+{
+    updateLayout([&](const NotchLayout &layout) { return layout.moving(module, rowId, index); });
+}
+
+void AppModel::moveModuleToNewRow(ModuleID module)
+{
+    updateLayout([=](const NotchLayout &layout) { return layout.movingToNewRow(module, layout.rows.size()); });
+}
+
 void AppModel::setLayoutEditing(bool editing)
 {
     if (editing == layoutEditing())

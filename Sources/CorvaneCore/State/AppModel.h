@@ -891,6 +891,10 @@ public:
     Q_INVOKABLE void moveRow(const QUuid &rowId, int step);
     /// Enters or leaves edit mode; entering closes the camera's enlarged preview first.
     Q_INVOKABLE void setLayoutEditing(bool editing);
+    /// A card dropped in the Dashboard's editor: into the card row `rowId` at `index` (limited
+    /// to the row), or into a new row of its own at the bottom.
+    void moveModuleToRow(ModuleID module, const QUuid &rowId, qint64 index);
+    void moveModuleToNewRow(ModuleID module);
     /// Where the module sits in the drawn deck ("Row 2, position 1, 2 by 1"); none when it is
     /// not drawn.
     [[nodiscard]] std::optional<QString> layoutPositionDescription(ModuleID module) const;
@@ -1077,6 +1081,17 @@ public:
     Q_INVOKABLE void importCompactWaveGIF(const QString &path);
     /// Deletes Corvane's copy of the image and forgets it.
     Q_INVOKABLE void removeCompactWaveGIF();
+    // The Studio's own operations (AppModel+Studio.cpp).
+    /// One value of the ambient light through updateAmbientLight; an unknown palette changes nothing.
+    Q_INVOKABLE void updateAmbientPalette(const QString &palette);
+    Q_INVOKABLE void updateAmbientSpread(double spread);
+    Q_INVOKABLE void updateAmbientBrightness(double brightness);
+    Q_INVOKABLE void updateAmbientPulseSpeed(double pulseSpeed);
+    /// Asks for an animated image and imports it as the wave's image.
+    Q_INVOKABLE void chooseCompactWaveGIF();
+    /// One flag of lockScreenPreferences by its member name ("media" ... "lyrics"); an unchanged
+    /// value or an unknown name stores nothing and lays out nothing.
+    Q_INVOKABLE void setLockScreenPreference(const QString &flag, bool on);
 
     // Delivery (AppModel+Delivery.cpp).
     /// Whether the combined workflows module or a provider's delivery module is enabled.

@@ -109,7 +109,10 @@ Rectangle {
     }
     Component {
         id: studioPage
-        WorkspaceView { navigation: detail.navigation }
+        WorkspaceView {
+            navigation: detail.navigation
+            features: detail.features
+        }
     }
     Component {
         id: extensionsPage

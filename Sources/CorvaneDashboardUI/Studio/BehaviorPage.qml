@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The Studio's behaviour controls: expanding on hover, the collapse delay, the platform badge
+// and showing on the lock screen, with the lock-screen section choices below while that is on.
+// No control here is ever disabled.
+ColumnLayout {
+    id: page
+
+    required property StudioBehaviorState behavior
+    property bool dark: Appearance.dashboardDark
+
+    spacing: 8
+
+    SettingsToggleRow {
+        objectName: "expandOnHoverToggle"
+        label: qsTr("Expand when the pointer enters the notch")
+        checked: page.behavior.expandOnHover
+        dark: page.dark
+        onToggled: on => page.behavior.expandOnHover = on
+        Layout.fillWidth: true
+    }
+    StudioSliderRow {
+        objectName: "collapseDelaySlider"
+        label: qsTr("Collapse delay")
+        from: 0.15; to: 2.0; stepSize: 0.05
+        value: page.behavior.collapseDelay
+        readout: StudioFigures.twoDecimals(page.behavior.collapseDelay)
+        readoutWidth: 38; readoutAlignment: Text.AlignRight
+        unit: qsTr("s")
+        dark: page.dark
+        onMoved: value => page.behavior.updateCollapseDelay(value)
+        Layout.fillWidth: true
+    }
+    SettingsToggleRow {
+        objectName: "platformBadgeToggle"
+        label: qsTr("Show media platform badge on album artwork")
+        checked: page.behavior.showMediaPlatformIcon
+        dark: page.dark
+        onToggled: on => page.behavior.showMediaPlatformIcon = on
+        Layout.fillWidth: true
+    }
+    SettingsToggleRow {
+        objectName: "lockScreenToggle"
+        label: qsTr("Show Corvane on the lock screen")
+        checked: page.behavior.showOnLockScreen
+        dark: page.dark
+        onToggled: on => page.behavior.showOnLockScreen = on
+        Layout.fillWidth: true
+    }
+    SettingsCaption {
+        objectName: "lockScreenCaption"
+        text: qsTr("Chooses what Corvane's lock-screen views show.")
+        dark: page.dark
+    }
+    LockScreenSettings {
+        objectName: "lockScreenSettings"
+        visible: page.behavior.showOnLockScreen
+        behavior: page.behavior
+        dark: page.dark
+        Layout.fillWidth: true
+    }
+}

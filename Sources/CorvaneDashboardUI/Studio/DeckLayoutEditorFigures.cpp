@@ -1,0 +1,256 @@
+#include "DeckLayoutEditorFigures.h"
+
+#include "CorvaneModels/Geometry/DisplayMetrics.h"
+#include "CorvanePlatform/Localization/Localization.h"
+
+#include <QtCore/QUuid>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<ModuleID> moduleOf(const QString &raw)
+{
+    return fromRaw<ModuleID>(QStringView(raw));
+}
+
+QUuid rowOf(const QString &id)
+{
+    return QUuid::fromString(id);
+}
+
+QString rowText(const QUuid &id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+QVariantList chipsOf(const QList<GridPlacement> &page)
+{
+    QVariantList chips;
+    for (const GridPlacement &placement : page) {
+        chips.append(QVariantMap{
+            {u"module"_s, toRaw(placement.module)},
+            {u"title"_s, ModuleCatalog::title(placement.module)},
+            {u"symbol"_s, ModuleCatalog::symbol(placement.module)},
+            {u"column"_s, placement.column},
+            {u"row"_s, placement.row},
+            {u"width"_s, int(placement.size.width())},
+            {u"height"_s, int(placement.size.height())},
+        });
+    }
+    return chips;
+}
+
+} // namespace
+
+DeckLayoutEditorFigures::DeckLayoutEditorFigures(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void DeckLayoutEditorFigures::setState(StudioLayoutState *state)
+{
+    if (m_state == state)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_state = state;
+    if (state) {
+        const auto changing = [this] { Q_EMIT changed(); };
+        m_connections = {
+            connect(state, &StudioLayoutState::notchLayoutChanged, this, changing),
+            connect(state, &StudioLayoutState::moduleOrderChanged, this, changing),
+            connect(state, &StudioLayoutState::enabledModulesChanged, this, changing),
+            connect(state, &QObject::destroyed, this, [this] { setState(nullptr); }),
+        };
+    }
+    Q_EMIT stateChanged();
+    Q_EMIT changed();
+}
+
+NotchLayout DeckLayoutEditorFigures::effectiveLayout() const
+{
+    if (!m_state)
+        return {};
+    // Visible: installed (in the order) and switched on.
+    const QSet<ModuleID> &enabled = m_state->enabledModules();
+    QSet<ModuleID> visible;
+    for (ModuleID module : m_state->moduleOrder()) {
+        if (enabled.contains(module))
+            visible.insert(module);
+    }
+    return m_state->notchLayout().filtered(visible);
+}
+
+bool DeckLayoutEditorFigures::empty() const
+{
+    return effectiveLayout().rows.isEmpty();
+}
+
+QVariantList DeckLayoutEditorFigures::rows() const
+{
+    const NotchLayout layout = effectiveLayout();
+    QVariantList rows;
+    for (qsizetype index = 0; index < layout.rows.size(); ++index) {
+        const LayoutRow &row = layout.rows.at(index);
+        QVariantMap entry{
+            {u"id"_s, rowText(row.id)},
+            {u"index"_s, int(index)},
+            {u"carousel"_s, row.carousel},
+            {u"units"_s, layout.units(row)},
+            {u"upDisabled"_s, index == 0},
+            {u"downDisabled"_s, index + 1 == layout.rows.size()},
+        };
+        if (row.isBand()) {
+            const ModuleID band = row.modules().constFirst();
+            entry.insert(u"band"_s, toRaw(band));
+            entry.insert(u"title"_s, ModuleCatalog::title(band));
+            entry.insert(u"symbol"_s, ModuleCatalog::symbol(band));
+            entry.insert(u"bandLabel"_s,
+                         localized(CORVANE_TR_NOOP("%1, full-width band, row %2")).arg(ModuleCatalog::title(band)).arg(index + 1));
+            entry.insert(u"bandPicker"_s, DisplayMetrics::bandHeights(band).size() >= 2);
+            entry.insert(u"bandStep"_s, layout.bandStep(band));
+            entry.insert(u"pages"_s, QVariantList());
+        } else {
+            const QList<QList<GridPlacement>> pages = layout.pages(row);
+            QVariantList drawn;
+            for (qsizetype page = 0; page < pages.size(); ++page) {
+                const bool labelled = row.carousel && pages.size() > 1;
+                drawn.append(QVariantMap{
+                    {u"label"_s, labelled ? localized(CORVANE_TR_NOOP("Page ")) + QString::number(page + 1) : QString()},
+                    {u"chips"_s, chipsOf(pages.at(page))},
+                });
+            }
+            entry.insert(u"band"_s, QString());
+            entry.insert(u"bandPicker"_s, false);
+            entry.insert(u"pages"_s, drawn);
+        }
+        rows.append(entry);
+    }
+    return rows;
+}
+
+qreal DeckLayoutEditorFigures::gridHeight(int units)
+{
+    return unit * units + gap * (units - 1);
+}
+
+QRectF DeckLayoutEditorFigures::chipRect(qreal gridWidth, int column, int row, int width, int height)
+{
+    const qreal columnWidth = (gridWidth - (columns - 1) * gap) / columns;
+    return {(columnWidth + gap) * column, (unit + gap) * row, columnWidth * width + gap * (width - 1),
+            unit * height + gap * (height - 1)};
+}
+
+bool DeckLayoutEditorFigures::accepts(const QString &text)
+{
+    const std::optional<ModuleID> module = moduleOf(text);
+    return module && !ModuleCatalog::isBand(*module);
+}
+
+bool DeckLayoutEditorFigures::dropOnRow(const QString &text, const QString &rowId)
+{
+    if (!accepts(text) || !m_state)
+        return false;
+    const QUuid id = rowOf(rowId);
+    const NotchLayout layout = effectiveLayout();
+    // The end of the row as the editor shows it.
+    const auto row = std::find_if(layout.rows.cbegin(), layout.rows.cend(), [&](const LayoutRow &each) { return each.id == id; });
+    const qint64 end = row == layout.rows.cend() ? 0 : row->modules().size();
+    m_state->moveModuleToRow(*moduleOf(text), id, end);
+    return true;
+}
+
+bool DeckLayoutEditorFigures::dropOnChip(const QString &text, const QString &target)
+{
+    if (!accepts(text) || !m_state)
+        return false;
+    const std::optional<ModuleID> onto = moduleOf(target);
+    if (!onto)
+        return true;
+    for (const LayoutRow &row : effectiveLayout().rows) {
+        const qsizetype position = row.modules().indexOf(*onto);
+        if (position >= 0) {
+            m_state->moveModuleToRow(*moduleOf(text), row.id, position);
+            break;
+        }
+    }
+    return true;
+}
+
+bool DeckLayoutEditorFigures::dropOnNewRow(const QString &text)
+{
+    if (!accepts(text) || !m_state)
+        return false;
+    m_state->moveModuleToNewRow(*moduleOf(text));
+    return true;
+}
+
+QVariantList DeckLayoutEditorFigures::sizeOptions(const QString &module) const
+{
+    const std::optional<ModuleID> id = moduleOf(module);
+    const CardSize current = id ? effectiveLayout().size(*id) : CardSize();
+    QVariantList options;
+    for (const CardSize &preset : CardSize::presets()) {
+        options.append(QVariantMap{
+            {u"label"_s, preset.label()},
+            {u"width"_s, int(preset.width())},
+            {u"height"_s, int(preset.height())},
+            {u"current"_s, id && preset == current},
+        });
+    }
+    return options;
+}
+
+void DeckLayoutEditorFigures::resize(const QString &module, int width, int height)
+{
+    if (const std::optional<ModuleID> id = moduleOf(module); id && m_state)
+        m_state->resizeModule(*id, CardSize(width, height));
+}
+
+void DeckLayoutEditorFigures::nudge(const QString &module, int step)
+{
+    if (const std::optional<ModuleID> id = moduleOf(module); id && m_state)
+        m_state->nudgeModule(*id, step);
+}
+
+void DeckLayoutEditorFigures::moveAcrossRows(const QString &module, int step)
+{
+    if (const std::optional<ModuleID> id = moduleOf(module); id && m_state)
+        m_state->moveModuleAcrossRows(*id, step);
+}
+
+void DeckLayoutEditorFigures::moveRow(const QString &rowId, int step)
+{
+    if (m_state)
+        m_state->moveRow(rowOf(rowId), step);
+}
+
+void DeckLayoutEditorFigures::resizeBand(const QString &module, int step)
+{
+    if (const std::optional<ModuleID> id = moduleOf(module); id && m_state)
+        m_state->resizeBand(*id, step);
+}
+
+void DeckLayoutEditorFigures::setCarousel(const QString &rowId, bool carousel)
+{
+    if (m_state)
+        m_state->setRowCarousel(rowOf(rowId), carousel);
+}
+
+void DeckLayoutEditorFigures::editInNotch()
+{
+    if (!m_state)
+        return;
+    m_state->setLayoutEditing(true);
+    m_state->requestExpand(true);
+}
+
+void DeckLayoutEditorFigures::reset()
+{
+    if (m_state)
+        m_state->resetLayout();
+}

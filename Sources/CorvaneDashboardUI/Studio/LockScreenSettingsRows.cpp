@@ -1,0 +1,89 @@
+#include "LockScreenSettingsRows.h"
+
+#include "CorvanePlatform/Localization/Localization.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Flag = bool LockScreenSections::Preferences::*;
+
+struct BlockRow {
+    const char *kind;
+    const char *label;
+    const char *flag; ///< the member's name; empty for labels and the note
+    Flag member;
+};
+
+const std::array<BlockRow, 11> blockRows{{
+    // Said first: these choices shape Corvane's lock-screen views, which the panel cannot show.
+    {"platform",
+     CORVANE_TR_NOOP("Linux lets no program draw over the lock screen: while the screen is locked the panel hides and comes back when you unlock."),
+     "", nullptr},
+    {"group", CORVANE_TR_NOOP("Click the locked notch to show"), "", nullptr},
+    {"switch", CORVANE_TR_NOOP("Now playing and playback controls"), "media", &LockScreenSections::Preferences::media},
+    {"switch", CORVANE_TR_NOOP("Next prayer and adhan Stop"), "prayer", &LockScreenSections::Preferences::prayer},
+    {"switch", CORVANE_TR_NOOP("Weather and battery"), "glance", &LockScreenSections::Preferences::glance},
+    {"switch", CORVANE_TR_NOOP("Next calendar event"), "calendar", &LockScreenSections::Preferences::calendar},
+    {"group", CORVANE_TR_NOOP("Centre of the lock screen"), "", nullptr},
+    {"switch", CORVANE_TR_NOOP("Now playing (artwork, scrub, volume, output)"), "mediaCard",
+     &LockScreenSections::Preferences::mediaCard},
+    {"switch", CORVANE_TR_NOOP("Lyrics in now playing"), "lyrics", &LockScreenSections::Preferences::lyrics},
+    {"switch", CORVANE_TR_NOOP("Today's prayer times"), "prayerCard", &LockScreenSections::Preferences::prayerCard},
+    {"note",
+     CORVANE_TR_NOOP("Visible to anyone at your computer without unlocking. Calendar shows your next event's title and time."),
+     "", nullptr},
+}};
+
+} // namespace
+
+LockScreenSettingsRows::LockScreenSettingsRows(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void LockScreenSettingsRows::setState(StudioBehaviorState *state)
+{
+    if (m_state == state)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_state = state;
+    if (state) {
+        m_connections = {
+            connect(state, &StudioBehaviorState::lockScreenPreferencesChanged, this, &LockScreenSettingsRows::changed),
+            connect(state, &QObject::destroyed, this, [this] { setState(nullptr); }),
+        };
+    }
+    Q_EMIT stateChanged();
+    Q_EMIT changed();
+}
+
+QVariantList LockScreenSettingsRows::rows() const
+{
+    const LockScreenSections::Preferences preferences =
+        m_state ? m_state->lockScreenPreferences() : LockScreenSections::Preferences::defaults();
+    QVariantList rows;
+    for (const BlockRow &row : blockRows) {
+        const bool on = row.member && preferences.*row.member;
+        // Lyrics belong to the now-playing card: without it they cannot show.
+        const bool enabled = row.member != &LockScreenSections::Preferences::lyrics || preferences.mediaCard;
+        rows.append(QVariantMap{
+            {u"kind"_s, QString::fromLatin1(row.kind)},
+            {u"label"_s, localized(row.label)},
+            {u"flag"_s, QString::fromLatin1(row.flag)},
+            {u"on"_s, on},
+            {u"enabled"_s, enabled},
+        });
+    }
+    return rows;
+}
+
+void LockScreenSettingsRows::set(const QString &flag, bool on)
+{
+    if (m_state)
+        m_state->setLockScreenPreference(flag, on);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/StudioBehaviorState.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// The rows of the lock-screen settings block, from the behaviour sub-page's state: the line
+/// saying what Linux allows, two group labels, seven switches each over one flag of
+/// lockScreenPreferences, and the closing note.
+/// "Lyrics in now playing" is disabled while the now-playing card is off and keeps its value.
+class LockScreenSettingsRows : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StudioBehaviorState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// {kind ("platform", "group", "switch" or "note"), label, flag, on, enabled}, in the block's order.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+
+public:
+    explicit LockScreenSettingsRows(QObject *parent = nullptr);
+
+    [[nodiscard]] StudioBehaviorState *state() const { return m_state; }
+    void setState(StudioBehaviorState *state);
+    [[nodiscard]] QVariantList rows() const;
+
+    /// A switch flipped: the one flag written through the model.
+    Q_INVOKABLE void set(const QString &flag, bool on);
+
+Q_SIGNALS:
+    void stateChanged();
+    void changed();
+
+private:
+    QPointer<StudioBehaviorState> m_state;
+    QList<QMetaObject::Connection> m_connections;
+};

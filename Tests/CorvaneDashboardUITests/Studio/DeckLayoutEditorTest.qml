@@ -1,0 +1,156 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+import Corvane.StudioTesting
+
+// The deck layout editor offscreen on a free-standing state holding a real layout: its rows and
+// their controls, the hand-over to the panel, the reset behind its confirmation, a card dragged
+// onto the new-row zone, the empty line, and a picture that is neither blank nor black.
+Rectangle {
+    id: root
+
+    width: 560
+    height: 700
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: stateComponent
+        StudioLayoutState {
+            onSetLayoutEditingRequested: editing => root.requests.push("editing:" + editing)
+            onRequestExpandRequested: root.requests.push("expand")
+            onResetLayoutRequested: root.requests.push("reset")
+            onMoveRowRequested: (rowId, step) => root.requests.push("moveRow:" + step)
+            onMoveModuleToNewRowRequested: root.requests.push("newRow")
+            onSetRowCarouselRequested: (rowId, on) => root.requests.push("carousel:" + on)
+        }
+    }
+    Component {
+        id: editorComponent
+        LayoutEditorView { }
+    }
+
+    TestCase {
+        name: "DeckLayoutEditor"
+        when: windowShown
+
+        function makeEditor(deck) {
+            root.requests = []
+            const state = stateComponent.createObject(root, {
+                notchLayout: StudioFixtures.layout(deck),
+                moduleOrder: StudioFixtures.modules(deck),
+                enabledModules: StudioFixtures.modules(deck)
+            })
+            const editor = createTemporaryObject(editorComponent, root, { studioLayout: state, x: 10, y: 10,
+                                                                          width: root.width - 20 })
+            verify(editor)
+            waitForRendering(editor)
+            return editor
+        }
+
+        function test_rows() {
+            const editor = makeEditor("lyrics | *clock notes weather calendar | todo")
+            verify(!findChild(editor, "emptyLayout").visible)
+            const first = findChild(editor, "layoutRow_0")
+            const middle = findChild(editor, "layoutRow_1")
+            const last = findChild(editor, "layoutRow_2")
+            verify(!findChild(first, "moveRowUp").enabled)
+            verify(findChild(first, "moveRowDown").enabled)
+            verify(findChild(middle, "moveRowUp").enabled)
+            verify(!findChild(last, "moveRowDown").enabled)
+
+            // The lyrics band: a title and the height picker, no grid and no carousel switch.
+            verify(findChild(first, "bandContent").visible)
+            verify(findChild(first, "bandSizePicker").visible)
+            verify(!findChild(first, "cardContent").visible)
+            verify(findChild(first, "bandStep_0").checked)
+
+            // The carousel of four 1×1 cards: two pages, both labelled, 46 points high.
+            compare(findChild(middle, "page_0").height, 46)
+            compare(findChild(findChild(middle, "page_0"), "pageLabel").text, "Page 1")
+            compare(findChild(findChild(middle, "page_1"), "pageLabel").text, "Page 2")
+            verify(findChild(middle, "carouselSwitch").checked)
+            // The to-do card is two units high.
+            compare(findChild(last, "page_0").height, 96)
+            verify(!findChild(findChild(last, "page_0"), "pageLabel").visible)
+            const chip = findChild(last, "chip_todo")
+            compare(findChild(chip, "sizeLabel").text, "1×2")
+            compare(chip.height, 96)
+
+            mouseClick(findChild(middle, "moveRowUp"))
+            mouseClick(findChild(middle, "carouselSwitch"))
+            compare(root.requests, ["moveRow:-1", "carousel:false"])
+        }
+
+        function test_editInNotch() {
+            const editor = makeEditor("clock notes")
+            mouseClick(findChild(editor, "editInNotchButton"))
+            compare(root.requests, ["editing:true", "expand"])
+        }
+
+        function test_resetAsksFirst() {
+            const editor = makeEditor("clock | notes")
+            mouseClick(findChild(editor, "resetLayoutButton"))
+            const dialog = findChild(editor, "resetLayoutConfirmation")
+            tryCompare(dialog, "opened", true)
+            compare(root.requests, [])
+            mouseClick(findChild(dialog.footer, "cancelResetLayout"))
+            tryCompare(dialog, "visible", false)
+            compare(root.requests, [])
+
+            mouseClick(findChild(editor, "resetLayoutButton"))
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(dialog.footer, "confirmResetLayout"))
+            tryCompare(dialog, "visible", false)
+            compare(root.requests, ["reset"])
+        }
+
+        function test_dragToTheNewRowZone() {
+            const editor = makeEditor("clock notes")
+            const chip = findChild(editor, "chip_notes")
+            const zone = findChild(editor, "newRowZone")
+            const target = zone.mapToItem(chip, zone.width / 2, zone.height / 2)
+            mousePress(chip, chip.width / 2, chip.height / 2)
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(chip, chip.width / 2 + (target.x - chip.width / 2) * step / 10,
+                          chip.height / 2 + (target.y - chip.height / 2) * step / 10)
+            mouseRelease(chip, target.x, target.y)
+            compare(root.requests, ["newRow"])
+        }
+
+        function test_empty() {
+            const editor = makeEditor("")
+            verify(findChild(editor, "emptyLayout").visible)
+            verify(!findChild(editor, "rowsBox").visible)
+            mouseClick(findChild(editor, "editInNotchButton"))
+            compare(root.requests, ["editing:true", "expand"])
+        }
+
+        function test_picture() {
+            const editor = makeEditor("lyrics | *clock notes weather calendar | todo")
+            waitForRendering(editor)
+            const image = grabImage(editor)
+            compare(image.width, editor.width)
+            verify(image.height > 250)
+            image.save("/tmp/corvane-studio-layout.png")
+            const box = findChild(editor, "rowsBox")
+            const colours = {}
+            let inside = 0
+            let dark = 0
+            for (let y = box.y + 4; y < box.y + box.height - 4; y += 5) {
+                for (let x = 8; x < image.width - 8; x += 5) {
+                    const colour = image.pixel(x, y)
+                    colours[colour] = true
+                    inside += 1
+                    if (colour.hslLightness < 0.3)
+                        dark += 1
+                }
+            }
+            verify(Object.keys(colours).length > 8, "chips and labels, not a flat fill")
+            // The miniature is dark whatever the page's appearance.
+            verify(dark > inside / 2, "the rows box is dark: " + dark + " of " + inside)
+        }
+    }
+}

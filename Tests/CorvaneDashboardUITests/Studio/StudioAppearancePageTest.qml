@@ -1,0 +1,208 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+import Corvane.StudioTesting
+
+// The Studio's appearance sub-page offscreen on a free-standing state: dependent controls dim
+// while their master switch is off, the read-outs, the wave rows that come and go, the writes
+// reaching the state, the motion preview standing still under reduced motion or power saving,
+// and a picture that is neither blank nor black.
+Rectangle {
+    id: root
+
+    width: 720
+    height: 2100
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: stateComponent
+        StudioAppearanceState {
+            onUpdateAmbientSpreadRequested: spread => root.requests.push("spread:" + spread)
+            onRemoveCompactWaveGIFRequested: root.requests.push("removeGIF")
+            onChooseCompactWaveGIFRequested: root.requests.push("chooseGIF")
+        }
+    }
+    Component {
+        id: pageComponent
+        AppearancePage { }
+    }
+
+    TestCase {
+        name: "StudioAppearancePage"
+        when: windowShown
+
+        function makePage(values) {
+            root.requests = []
+            const state = stateComponent.createObject(root, values)
+            const page = createTemporaryObject(pageComponent, root, { appearance: state, width: root.width })
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function dimmed(page, name) {
+            const item = findChild(page, name)
+            verify(item, name)
+            return !item.enabled && item.opacity < 1
+        }
+
+        function test_ambientDependentsDimWhileOff_data() {
+            return [
+                { tag: "ambient light off", master: "ambientToggle", values: { ambientLightEnabled: false },
+                  dependents: ["paletteChoice", "ambientCompactToggle", "ambientExpandedToggle", "ambientSpreadSlider",
+                               "ambientBrightnessSlider", "ambientPulseSlider"] },
+                { tag: "hover beam off", master: "beamToggle", values: { hoverBeamEnabled: false },
+                  dependents: ["beamCompactToggle", "beamExpandedToggle", "gradientChoice", "beamAnimationChoice",
+                               "beamSpeedSlider", "beamSpreadSlider", "beamBrightnessSlider", "beamWidthSlider"] },
+            ]
+        }
+
+        function test_ambientDependentsDimWhileOff(data) {
+            const page = makePage(data.values)
+            for (const name of data.dependents)
+                verify(dimmed(page, name), name + " dimmed")
+            verify(findChild(page, data.master).enabled, "the master switch stays active")
+            // The beam preview is never dimmed.
+            verify(findChild(page, "beamPreview").enabled)
+            compare(findChild(page, "beamPreview").opacity, 1)
+
+            // Switched back on, the same controls are active again with their values.
+            page.appearance.ambientLightEnabled = true
+            page.appearance.hoverBeamEnabled = true
+            for (const name of data.dependents)
+                verify(!dimmed(page, name), name + " active")
+        }
+
+        function test_masterSwitchReachesTheState() {
+            const page = makePage({})
+            mouseClick(findChild(findChild(page, "ambientToggle"), "toggleSwitch"))
+            mouseClick(findChild(findChild(page, "beamToggle"), "toggleSwitch"))
+            compare(page.appearance.ambientLightEnabled, false)
+            compare(page.appearance.hoverBeamEnabled, false)
+            verify(dimmed(page, "paletteChoice"))
+            verify(dimmed(page, "gradientChoice"))
+        }
+
+        function test_readouts() {
+            const page = makePage({ ambientBrightness: 0.42, ambientPulseSpeed: 1, ambientSpread: 26, hoverBeamSpread: 5,
+                                    hoverBeamWidth: 2, hoverBeamBrightness: 0.85, compactWaveSpeed: 1,
+                                    compactWaveIntensity: 0.8 })
+            const readout = name => findChild(findChild(page, name), "readout").text
+            compare(readout("ambientBrightnessSlider"), "42%")
+            compare(readout("ambientPulseSlider"), "1.0×")
+            compare(readout("ambientSpreadSlider"), "26 pt")
+            compare(readout("beamSpreadSlider"), "5")
+            compare(readout("beamWidthSlider"), "2.0")
+            compare(readout("beamBrightnessSlider"), "85%")
+            compare(readout("waveSpeedSlider"), "1.0")
+            compare(readout("waveEnergySlider"), "80%")
+        }
+
+        function test_tintHiddenForTheSpectrum() {
+            const page = makePage({ compactWaveStyle: "spectrum", compactWaveTint: "ocean" })
+            verify(!findChild(page, "tintChoice").visible)
+            page.appearance.compactWaveStyle = "ribbon"
+            verify(findChild(page, "tintChoice").visible)
+            compare(findChild(page, "tintChoice").selection, "ocean")
+        }
+
+        function test_gifRowAndWarning() {
+            const page = makePage({})
+            verify(findChild(page, "chooseGIFButton").visible)
+            verify(!findChild(page, "removeGIFButton").visible)
+            verify(!findChild(page, "gifName").visible)
+            verify(!findChild(page, "waveWarning").visible)
+            verify(!findChild(page, "waveStyleChoice").isEnabled("customGIF"))
+            verify(findChild(page, "waveStyleChoice").isEnabled("orbit"))
+
+            page.appearance.customWaveGIFURL = "file:///home/someone/.local/share/com.corvane.native/compact-wave.gif"
+            page.appearance.waveSettingsMessage = "The image could not be read."
+            waitForRendering(page)
+            verify(findChild(page, "removeGIFButton").visible)
+            compare(findChild(page, "gifName").text, "compact-wave.gif")
+            verify(findChild(page, "waveStyleChoice").isEnabled("customGIF"))
+            verify(findChild(page, "waveWarning").visible)
+            compare(findChild(page, "waveWarningText").text, "The image could not be read.")
+            mouseClick(findChild(page, "removeGIFButton"))
+            mouseClick(findChild(page, "chooseGIFButton"))
+            compare(root.requests, ["removeGIF", "chooseGIF"])
+        }
+
+        function test_motionPreviewStandsStill_data() {
+            return [
+                { tag: "reduced motion", reduceMotion: true, lowPower: false },
+                { tag: "power saver", reduceMotion: false, lowPower: true },
+            ]
+        }
+
+        function test_motionPreviewStandsStill(data) {
+            const page = makePage({ notchAnimationStyle: "spring" })
+            const preview = findChild(page, "animationPreview")
+            preview.reduceMotion = data.reduceMotion
+            preview.lowPower = data.lowPower
+            compare(findChild(preview, "caption").text,
+                    "Motion is reduced to conserve energy or respect accessibility settings.")
+            const stage = findChild(preview, "stage")
+            compare(stage.width, 132)
+            compare(stage.height, 28)
+
+            mouseClick(findChild(preview, "expandButton"))
+            // At once, with no transition.
+            compare(stage.width, 220)
+            compare(stage.height, 76)
+            compare(page.previewExpanded, true)
+            compare(findChild(preview, "expandButton").text, "Collapse")
+            verify(findChild(stage, "expandedFace").visible)
+            compare(findChild(stage, "styleTitle").text, "Spring")
+
+            mouseClick(findChild(preview, "expandButton"))
+            compare(stage.width, 132)
+            compare(findChild(preview, "expandButton").text, "Expand")
+        }
+
+        function test_motionPreviewMovesOtherwise() {
+            const page = makePage({ notchAnimationStyle: "zoom" })
+            const preview = findChild(page, "animationPreview")
+            preview.reduceMotion = false
+            preview.lowPower = false
+            compare(findChild(preview, "caption").text, "Preview uses the same content transitions as the notch.")
+            const stage = findChild(preview, "stage")
+            mouseClick(findChild(preview, "expandButton"))
+            // The stage grows along the chassis curve rather than jumping.
+            verify(stage.width < 220)
+            tryCompare(stage, "width", 220)
+            tryCompare(stage, "height", 76)
+            // Its frame never shrinks below 96 points.
+            verify(stage.parent.height >= 96)
+        }
+
+        function test_picture() {
+            const page = makePage({ ambientLightEnabled: false, compactWaveStyle: "ribbon",
+                                    waveSettingsMessage: "The image is larger than 12 MB." })
+            page.height = page.implicitHeight
+            waitForRendering(page)
+            const image = grabImage(page)
+            compare(image.width, root.width)
+            verify(image.height > 800, "all four sections: " + image.height)
+            image.save("/tmp/corvane-studio-appearance.png")
+            const colours = {}
+            let samples = 0
+            let black = 0
+            for (let y = 0; y < image.height; y += 9) {
+                for (let x = 0; x < image.width; x += 9) {
+                    const colour = image.pixel(x, y)
+                    colours[colour] = true
+                    samples += 1
+                    if (Qt.colorEqual(colour, "black"))
+                        black += 1
+                }
+            }
+            verify(Object.keys(colours).length > 8, "more than a flat fill")
+            // Black only on the three previews' plates, never most of the page.
+            verify(black < samples / 20, "no black areas beyond the previews: " + black + " of " + samples)
+        }
+    }
+}

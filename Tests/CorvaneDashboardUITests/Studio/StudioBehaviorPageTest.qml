@@ -1,0 +1,127 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+import Corvane.StudioTesting
+
+// The Studio's behaviour sub-page offscreen on a free-standing state: the collapse delay's
+// read-out, no control ever disabled, the lock-screen block shown only while its switch is on,
+// its rows and switches (lyrics disabled while the now-playing card is off), and a picture.
+Rectangle {
+    id: root
+
+    width: 640
+    height: 900
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: stateComponent
+        StudioBehaviorState {
+            onUpdateCollapseDelayRequested: seconds => root.requests.push("delay")
+            onSetLockScreenPreferenceRequested: (flag, on) => root.requests.push(flag + ":" + on)
+        }
+    }
+    Component {
+        id: pageComponent
+        BehaviorPage { }
+    }
+
+    TestCase {
+        name: "StudioBehaviorPage"
+        when: windowShown
+
+        function makePage(values) {
+            root.requests = []
+            const state = stateComponent.createObject(root, values)
+            const page = createTemporaryObject(pageComponent, root, { behavior: state, width: root.width })
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function lockSwitch(page, flag) {
+            return findChild(page, "lockScreenSwitch_" + flag)
+        }
+
+        function test_collapseDelay() {
+            const page = makePage({ collapseDelay: 0.65, expandOnHover: false })
+            const slider = findChild(page, "collapseDelaySlider")
+            compare(findChild(slider, "readout").text, "0.65")
+            compare(findChild(slider, "unit").text, "s")
+            compare(findChild(slider, "slider").from, 0.15)
+            compare(findChild(slider, "slider").to, 2.0)
+            // Stays active while expanding on hover is off.
+            verify(slider.enabled)
+            mouseClick(findChild(findChild(page, "expandOnHoverToggle"), "toggleSwitch"))
+            compare(page.behavior.expandOnHover, true)
+        }
+
+        function test_lockScreenBlockFollowsItsSwitch() {
+            const page = makePage({ showOnLockScreen: false })
+            const block = findChild(page, "lockScreenSettings")
+            verify(!block.visible)
+            mouseClick(findChild(findChild(page, "lockScreenToggle"), "toggleSwitch"))
+            compare(page.behavior.showOnLockScreen, true)
+            verify(block.visible)
+            page.behavior.showOnLockScreen = false
+            verify(!block.visible)
+        }
+
+        function test_lockScreenRows() {
+            const page = makePage({ showOnLockScreen: true })
+            const on = flag => findChild(lockSwitch(page, flag), "toggleSwitch").checked
+            // Defaults: all on but the calendar event.
+            for (const flag of ["media", "prayer", "glance", "mediaCard", "lyrics", "prayerCard"])
+                verify(on(flag), flag)
+            verify(!on("calendar"))
+            verify(lockSwitch(page, "lyrics").enabled)
+            compare(findChild(lockSwitch(page, "mediaCard"), "toggleLabel").text,
+                    "Now playing (artwork, scrub, volume, output)")
+            verify(findChild(findChild(page, "lockScreenRow_0"), "lockScreenNote").text
+                   .startsWith("Linux lets no program draw over the lock screen"))
+
+            mouseClick(findChild(lockSwitch(page, "mediaCard"), "toggleSwitch"))
+            mouseClick(findChild(lockSwitch(page, "calendar"), "toggleSwitch"))
+            compare(root.requests, ["mediaCard:false", "calendar:true"])
+        }
+
+        function test_lyricsDisabledWhileTheCardIsOff() {
+            const page = makePage({ showOnLockScreen: true })
+            page.behavior.lockScreenPreferences = StudioFixtures.lockScreen(false)
+            verify(!lockSwitch(page, "lyrics").enabled)
+            verify(lockSwitch(page, "lyrics").opacity < 1)
+            // It keeps showing its stored value.
+            verify(findChild(lockSwitch(page, "lyrics"), "toggleSwitch").checked)
+            verify(!findChild(lockSwitch(page, "mediaCard"), "toggleSwitch").checked)
+            page.behavior.lockScreenPreferences = StudioFixtures.lockScreen(true)
+            verify(lockSwitch(page, "lyrics").enabled)
+        }
+
+        function test_picture() {
+            const page = makePage({ showOnLockScreen: true })
+            page.behavior.lockScreenPreferences = StudioFixtures.lockScreen(false)
+            page.height = page.implicitHeight
+            waitForRendering(page)
+            const image = grabImage(page)
+            compare(image.width, root.width)
+            verify(image.height > 400)
+            image.save("/tmp/corvane-studio-behavior.png")
+            const colours = {}
+            let samples = 0
+            let black = 0
+            for (let y = 0; y < image.height; y += 5) {
+                for (let x = 0; x < image.width; x += 5) {
+                    const colour = image.pixel(x, y)
+                    colours[colour] = true
+                    samples += 1
+                    if (Qt.colorEqual(colour, "black"))
+                        black += 1
+                }
+            }
+            verify(Object.keys(colours).length > 8, "more than a flat fill")
+            verify(black < samples / 100, "no black areas: " + black + " of " + samples)
+        }
+    }
+}
