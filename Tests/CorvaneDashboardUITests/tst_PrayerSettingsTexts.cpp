@@ -228,8 +228,7 @@ private slots:
         QFETCH(QString, last);
         QFETCH(int, row);
         QFETCH(PrayerCalculationOptions, written);
-        const QVariant shown =
-            QVariant::fromValue(prayerTextsCalculation(Method::jakim, School::hanafi, HighLatitude::oneSeventh));
+        const QString shown = prayerTextsCalculation(Method::jakim, School::hanafi, HighLatitude::oneSeventh).cacheKey();
         const QStringList titles = PrayerSettingsTexts::calculationTitles(field);
         QCOMPARE(titles.size(), rows);
         QCOMPARE(titles.constFirst(), first);
@@ -243,12 +242,14 @@ private slots:
 
     void calculationIndexOfEachCase()
     {
-        const PrayerCalculationOptions options = prayerTextsCalculation(Method::jakim, School::hanafi, HighLatitude::oneSeventh);
-        const QVariant shown = QVariant::fromValue(options);
+        const QString shown = u"17|1|2"_s;
         QCOMPARE(PrayerSettingsTexts::calculationTitles(u"method"_s).at(PrayerSettingsTexts::calculationIndex(shown, u"method"_s)),
                  u"JAKIM calculation"_s);
         QCOMPARE(PrayerSettingsTexts::calculationIndex(shown, u"school"_s), 1);
         QCOMPARE(PrayerSettingsTexts::calculationIndex(shown, u"highLatitude"_s), 1);
+        // A key that reads as no calculation shows the defaults.
+        QCOMPARE(PrayerSettingsTexts::calculationIndex(u"6|x"_s, u"method"_s), 0);
+        QCOMPARE(PrayerSettingsTexts::calculationIndex(u"6|0|3"_s, u"highLatitude"_s), 2);
         QCOMPARE(PrayerSettingsTexts::calculationLinkTitles().size(), PrayerSettingsTexts::calculationLinkAddresses().size());
         QVERIFY(PrayerSettingsTexts::calculationNote().contains(u"calculation settings do not override either"_s));
     }

@@ -40,7 +40,7 @@ ColumnLayout {
             }
             SettingsToggleRow {
                 label: prayerRow.modelData
-                checked: details.prayerEditor.adhanPrayerNames.includes(prayerRow.modelData)
+                checked: PrayerSettingsTexts.adhanOn(details.prayerEditor.adhanPrayerNames, prayerRow.modelData)
                 dark: details.dark
                 Layout.fillWidth: true
                 onToggled: on => details.prayerEditor.setAdhanPrayerEnabled(prayerRow.modelData, on)

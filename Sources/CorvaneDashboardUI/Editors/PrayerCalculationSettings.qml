@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
@@ -17,8 +16,19 @@ ColumnLayout {
     required property PrayerEditorState prayerEditor
     property bool dark: Appearance.dashboardDark
     property bool expanded: false
+    /// The model's calculation as "method|school|highLatitude" raw values, read again whenever
+    /// it changes.
+    property string calculationKey: PrayerSettingsTexts.calculationKey(prayerEditor)
 
     spacing: 8
+
+    Connections {
+        target: calculation.prayerEditor
+
+        function onPrayerCalculationChanged() {
+            calculation.calculationKey = PrayerSettingsTexts.calculationKey(calculation.prayerEditor)
+        }
+    }
 
     EditorButton {
         objectName: "calculationDisclosure"
@@ -42,12 +52,11 @@ ColumnLayout {
                 objectName: modelData + "Picker"
                 label: PrayerSettingsTexts.calculationLabel(modelData)
                 titles: PrayerSettingsTexts.calculationTitles(modelData)
-                selectedIndex: PrayerSettingsTexts.calculationIndex(calculation.prayerEditor.prayerCalculation, modelData)
+                selectedIndex: PrayerSettingsTexts.calculationIndex(calculation.calculationKey, modelData)
                 dark: calculation.dark
                 Layout.fillWidth: true
                 onPicked: row => calculation.prayerEditor.choosePrayerCalculation(
-                              PrayerSettingsTexts.calculationWith(calculation.prayerEditor.prayerCalculation,
-                                                                  modelData, row))
+                              PrayerSettingsTexts.calculationWith(calculation.calculationKey, modelData, row))
             }
         }
         SettingsCaption {

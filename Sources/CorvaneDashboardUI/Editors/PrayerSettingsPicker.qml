@@ -11,7 +11,8 @@ RowLayout {
     id: picker
 
     property string label
-    property list<string> titles
+    /// The rows' titles, in order.
+    property var titles: []
     /// The selected row; -1 shows none.
     property int selectedIndex: -1
     property bool dark: Appearance.dashboardDark

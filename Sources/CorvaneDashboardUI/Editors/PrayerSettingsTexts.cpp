@@ -69,6 +69,33 @@ int rowOf(E value)
 }
 
 template <typename E>
+bool replaceWithRaw(E &field, QStringView raw)
+{
+    bool ok = false;
+    const int value = raw.toInt(&ok);
+    for (const auto &row : EnumTable<E>::entries) {
+        if (ok && row.raw == value) {
+            field = row.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The calculation of a "method|school|highLatitude" key; the defaults for parts it lacks.
+PrayerCalculationOptions calculationOfKey(const QString &key)
+{
+    PrayerCalculationOptions options;
+    const QList<QStringView> parts = QStringView(key).split(u'|');
+    if (parts.size() == 3) {
+        replaceWithRaw(options.method, parts.at(0));
+        replaceWithRaw(options.school, parts.at(1));
+        replaceWithRaw(options.highLatitude, parts.at(2));
+    }
+    return options;
+}
+
+template <typename E>
 bool replaceWithRow(E &field, int row)
 {
     if (row < 0 || row >= EnumTable<E>::count)
@@ -133,6 +160,11 @@ QStringList PrayerSettingsTexts::adhanPrayers()
 QString PrayerSettingsTexts::prayerSymbol(const QString &name)
 {
     return PrayerTime::symbol(name);
+}
+
+bool PrayerSettingsTexts::adhanOn(const QStringList &names, const QString &name)
+{
+    return names.contains(name);
 }
 
 QStringList PrayerSettingsTexts::recordingNames(const QVariant &selectedID)
@@ -223,9 +255,14 @@ QString PrayerSettingsTexts::calculationLabel(const QString &field)
     return {};
 }
 
-int PrayerSettingsTexts::calculationIndex(const QVariant &options, const QString &field)
+QString PrayerSettingsTexts::calculationKey(PrayerEditorState *state)
 {
-    const PrayerCalculationOptions calculation = present<PrayerCalculationOptions>(options).value_or(PrayerCalculationOptions{});
+    return state ? state->prayerCalculation().cacheKey() : PrayerCalculationOptions{}.cacheKey();
+}
+
+int PrayerSettingsTexts::calculationIndex(const QString &key, const QString &field)
+{
+    const PrayerCalculationOptions calculation = calculationOfKey(key);
     if (field == "method"_L1)
         return rowOf(calculation.method);
     if (field == "school"_L1)
@@ -235,9 +272,9 @@ int PrayerSettingsTexts::calculationIndex(const QVariant &options, const QString
     return -1;
 }
 
-QVariant PrayerSettingsTexts::calculationWith(const QVariant &options, const QString &field, int row)
+QVariant PrayerSettingsTexts::calculationWith(const QString &key, const QString &field, int row)
 {
-    PrayerCalculationOptions calculation = present<PrayerCalculationOptions>(options).value_or(PrayerCalculationOptions{});
+    PrayerCalculationOptions calculation = calculationOfKey(key);
     if (field == "method"_L1)
         replaceWithRow(calculation.method, row);
     else if (field == "school"_L1)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneCore/State/Features/PrayerEditorState.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -36,6 +38,8 @@ public:
     /// The five prayers of the per-prayer switches, in order.
     Q_INVOKABLE [[nodiscard]] static QStringList adhanPrayers();
     Q_INVOKABLE [[nodiscard]] static QString prayerSymbol(const QString &name);
+    /// Whether the adhan sounds at `name`'s time.
+    Q_INVOKABLE [[nodiscard]] static bool adhanOn(const QStringList &names, const QString &name);
 
     /// The rows of the recording picker: "Choose…" first while none is selected, then every
     /// built-in recording's name, in order.
@@ -62,11 +66,13 @@ public:
     Q_INVOKABLE [[nodiscard]] static QStringList calculationTitles(const QString &field);
     /// The label of that picker ("Calculation method").
     Q_INVOKABLE [[nodiscard]] static QString calculationLabel(const QString &field);
-    /// The row of `options` (the state's calculation) in that picker.
-    Q_INVOKABLE [[nodiscard]] static int calculationIndex(const QVariant &options, const QString &field);
-    /// `options` with only `field` replaced by the case of `row`: the whole calculation the
-    /// picker hands to the model. `options` unchanged for a row out of range.
-    Q_INVOKABLE [[nodiscard]] static QVariant calculationWith(const QVariant &options, const QString &field, int row);
+    /// The state's calculation as "method|school|highLatitude" raw values ("-1|0|3").
+    Q_INVOKABLE [[nodiscard]] static QString calculationKey(PrayerEditorState *state);
+    /// The row of the calculation `key` in that picker.
+    Q_INVOKABLE [[nodiscard]] static int calculationIndex(const QString &key, const QString &field);
+    /// The calculation `key` with only `field` replaced by the case of `row`: the whole
+    /// calculation the picker hands to the model, unchanged for a row out of range.
+    Q_INVOKABLE [[nodiscard]] static QVariant calculationWith(const QString &key, const QString &field, int row);
     /// The explanation under the pickers.
     Q_INVOKABLE [[nodiscard]] static QString calculationNote();
     /// The titles and web addresses of the links under it, in order.
