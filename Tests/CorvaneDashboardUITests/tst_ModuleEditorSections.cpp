@@ -30,7 +30,7 @@ private slots:
         row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminderEditor"_s, u""_s, true);
         row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkEditor"_s, u""_s, true);
         row(u"notes"_s, u"NotesEditorSection"_s, u"notesEditor"_s, u""_s, true);
-        row(u"prayer"_s, u"PrayerEditorSection"_s, u""_s, u""_s, false);
+        row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayerEditor"_s, u""_s, true);
         row(u"battery"_s, u"BatteryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"storage"_s, u"StorageEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"quickLaunch"_s, u"QuickLaunchEditorSection"_s, u"quickLaunchEditor"_s, u""_s, true);

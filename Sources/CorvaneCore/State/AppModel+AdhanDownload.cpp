@@ -175,25 +175,10 @@ void AppModel::deleteAdhanAudio()
 
 AdhanVoiceStatus AppModel::adhanVoiceStatus() const
 {
-    if (adhanDownloading()) {
-        const std::optional<double> progress = adhanDownloadProgress();
-        if (!progress)
-            return {u"Downloading…"_s, adhanDownloadDetail()};
-        // The nearest whole percent, halves away from zero.
-        return {u"Downloading… %1%"_s.arg(std::lround(*progress * 100)), adhanDownloadDetail()};
-    }
-    if (const std::optional<QUrl> file = adhanSoundURL(); file && QFileInfo(file->toLocalFile()).isFile())
-        return {u"Saved for offline playback"_s, adhanSavedSizeText()};
-    return {u"Not downloaded"_s, std::nullopt};
+    return AdhanVoiceStatus::of(adhanDownloading(), adhanDownloadProgress(), adhanDownloadDetail(), adhanSoundURL());
 }
 
 std::optional<QString> AppModel::adhanSavedSizeText() const
 {
-    const std::optional<QUrl> file = adhanSoundURL();
-    if (!file)
-        return std::nullopt;
-    const QFileInfo info(file->toLocalFile());
-    if (!info.isFile() || info.size() <= 0)
-        return std::nullopt;
-    return AdhanDownloadDelegate::byteCount(info.size());
+    return AdhanVoiceStatus::savedSize(adhanSoundURL());
 }

@@ -540,6 +540,28 @@ public:
     void retireFinishedAdhan();
     /// Stops the sound and any download, ends the adhan and takes its banner down.
     Q_INVOKABLE void stopAdhan();
+    // The prayer settings page (AppModel+PrayerSettings.cpp).
+    /// Switches prayer times to the trimmed city and country (the current location off, a
+    /// running location request dropped) and refreshes them; a blank one changes nothing.
+    Q_INVOKABLE void savePrayerLocation(const QString &city, const QString &country);
+    /// Stores the adhan switch; switched on, prepares the selected recording unless the sound
+    /// is a file of the user's own.
+    Q_INVOKABLE void switchAdhan(bool on);
+    /// Selects the built-in recording with `id` and downloads it; any other id does nothing.
+    Q_INVOKABLE void selectAdhanRecording(const QString &id);
+    /// Asks for an audio file and makes it the adhan sound where it lies.
+    Q_INVOKABLE void chooseAdhanSound();
+    /// Makes the user's `file` the adhan sound, marked as no download of Corvane's.
+    void useAdhanSoundFile(const QUrl &file);
+    /// The audio types the adhan sound file may have, MP3 first.
+    [[nodiscard]] static QStringList adhanAudioMimeTypes();
+    /// Stores the volume, limited to 0...1, and applies it to a loaded adhan at once.
+    Q_INVOKABLE void updateAdhanVolume(double volume);
+    /// Shows the prayer alert for the next prayer now, with or without the adhan; nothing
+    /// while an adhan plays.
+    Q_INVOKABLE void previewPrayerAlert(bool playAudio);
+    /// The pickers' whole calculation, through setPrayerCalculation().
+    Q_INVOKABLE void choosePrayerCalculation(const PrayerCalculationOptions &options);
     /// Stores the theme under "quranTheme" ("dark" or "parchment") when it changes.
     void setQuranDarkPage(bool dark);
 

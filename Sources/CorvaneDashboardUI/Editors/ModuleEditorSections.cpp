@@ -26,7 +26,7 @@ constexpr EditorRows makeEditorRows()
         {reminder, "ReminderEditorSection", "reminderEditor"},
         {shortcuts, "ShortcutsEditorSection", "linkEditor"},
         {notes, "NotesEditorSection", "notesEditor"},
-        {prayer, "PrayerEditorSection"},
+        {prayer, "PrayerEditorSection", "prayerEditor"},
         {battery, "BatteryEditorSection", "deviceEditor"},
         {storage, "StorageEditorSection", "deviceEditor"},
         {quickLaunch, "QuickLaunchEditorSection", "quickLaunchEditor"},

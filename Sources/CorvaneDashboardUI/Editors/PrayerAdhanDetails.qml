@@ -1,0 +1,130 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The adhan's controls while it is on: the prayers it sounds at, the recording and where its
+// audio stands, and the volume and a sound file of the user's own.
+ColumnLayout {
+    id: details
+
+    required property PrayerEditorState prayerEditor
+    property bool dark: Appearance.dashboardDark
+
+    spacing: 8
+
+    SettingsGroupLabel {
+        title: "Prayers"
+        dark: details.dark
+    }
+    Repeater {
+        model: PrayerSettingsTexts.adhanPrayers()
+
+        RowLayout {
+            id: prayerRow
+
+            required property string modelData
+
+            objectName: "prayerSwitch" + modelData
+            spacing: 8
+            Layout.fillWidth: true
+
+            Symbol {
+                name: PrayerSettingsTexts.prayerSymbol(prayerRow.modelData)
+                size: 13
+                color: DashboardSurfaceStyle.textColor(details.dark, 1)
+            }
+            SettingsToggleRow {
+                label: prayerRow.modelData
+                checked: PrayerSettingsTexts.adhanOn(details.prayerEditor.adhanPrayerNames, prayerRow.modelData)
+                dark: details.dark
+                Layout.fillWidth: true
+                onToggled: on => details.prayerEditor.setAdhanPrayerEnabled(prayerRow.modelData, on)
+            }
+        }
+    }
+
+    SettingsGroupLabel {
+        title: "Voice"
+        dark: details.dark
+    }
+    PrayerSettingsPicker {
+        objectName: "recordingPicker"
+        label: qsTr("Adhan recording")
+        titles: PrayerSettingsTexts.recordingNames(details.prayerEditor.selectedAdhanRecordingID)
+        selectedIndex: PrayerSettingsTexts.recordingIndex(details.prayerEditor.selectedAdhanRecordingID)
+        dark: details.dark
+        Layout.fillWidth: true
+        // "Choose…" stands for no recording: the model finds none and does nothing.
+        onPicked: row => details.prayerEditor.selectAdhanRecording(
+                      PrayerSettingsTexts.recordingID(details.prayerEditor.selectedAdhanRecordingID, row))
+    }
+    PrayerAdhanVoiceStatus {
+        objectName: "voiceStatus"
+        prayerEditor: details.prayerEditor
+        dark: details.dark
+        Layout.fillWidth: true
+    }
+
+    SettingsGroupLabel {
+        title: "Playback"
+        dark: details.dark
+    }
+    RowLayout {
+        objectName: "volumeRow"
+        spacing: 10
+        Layout.fillWidth: true
+
+        SettingsRowLabel {
+            text: qsTr("Volume")
+            dark: details.dark
+        }
+        Slider {
+            objectName: "volumeSlider"
+            from: 0
+            to: 1
+            stepSize: 0.05
+            snapMode: Slider.SnapAlways
+            value: details.prayerEditor.adhanVolume
+            Accessible.name: qsTr("Volume")
+            Layout.fillWidth: true
+            onMoved: details.prayerEditor.updateAdhanVolume(value)
+        }
+        Text {
+            objectName: "volumePercent"
+            text: PrayerSettingsTexts.volumePercent(details.prayerEditor.adhanVolume)
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignRight
+            font: DashboardFonts.body
+            color: DashboardSurfaceStyle.textColor(details.dark, 1)
+            Layout.preferredWidth: 44
+        }
+    }
+    RowLayout {
+        objectName: "soundFileRow"
+        spacing: 10
+        Layout.fillWidth: true
+
+        EditorButton {
+            objectName: "chooseSound"
+            text: qsTr("Choose adhan audio…")
+            symbol: "waveform"
+            dark: details.dark
+            onClicked: details.prayerEditor.chooseAdhanSound()
+        }
+        Text {
+            objectName: "soundFileName"
+            text: PrayerSettingsTexts.soundFileLine(details.prayerEditor.adhanSoundURL)
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+            font: DashboardFonts.caption
+            color: DashboardSurfaceStyle.textColor(details.dark, 1)
+            Layout.fillWidth: true
+        }
+    }
+}

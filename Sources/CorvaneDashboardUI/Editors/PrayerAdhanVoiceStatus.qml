@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// Where the adhan audio stands: downloading (with "Cancel"), saved (with "Remove"), or not
+// downloaded; under it the download's progress, and once it is over its last message.
+ColumnLayout {
+    id: voice
+
+    required property PrayerEditorState prayerEditor
+    property bool dark: Appearance.dashboardDark
+    readonly property bool downloading: prayerEditor.adhanDownloading
+    /// "downloading", "saved" or "missing", as the sound file is on disk now.
+    readonly property string voiceState: PrayerSettingsTexts.voiceState(downloading, prayerEditor.adhanSoundURL)
+    readonly property color accent: Appearance.deckAccent(dark)
+    readonly property color secondary: DashboardSurfaceStyle.textColor(dark, 1)
+
+    spacing: 6
+
+    RowLayout {
+        objectName: "voiceRow"
+        spacing: 8
+        Layout.fillWidth: true
+
+        Symbol {
+            objectName: "voiceSymbol"
+            name: voice.voiceState === "downloading" ? "arrow.down.circle.fill"
+                                                : voice.voiceState === "saved" ? "checkmark.circle.fill" : "arrow.down.circle"
+            size: 16
+            color: voice.voiceState === "downloading" ? voice.accent
+                                                 : voice.voiceState === "saved" ? Appearance.systemColor("green", voice.dark)
+                                                                           : voice.secondary
+            Layout.alignment: Qt.AlignVCenter
+        }
+        ColumnLayout {
+            spacing: 1
+            Layout.fillWidth: true
+
+            Text {
+                objectName: "voiceTitle"
+                text: PrayerSettingsTexts.voiceTitle(voice.downloading, voice.prayerEditor.adhanDownloadProgress,
+                                                     voice.prayerEditor.adhanDownloadDetail,
+                                                     voice.prayerEditor.adhanSoundURL)
+                textFormat: Text.PlainText
+                font: DashboardFonts.callout
+                color: DashboardSurfaceStyle.textColor(voice.dark, 0)
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "voiceDetail"
+                visible: text !== ""
+                text: PrayerSettingsTexts.voiceDetail(voice.downloading, voice.prayerEditor.adhanDownloadProgress,
+                                                      voice.prayerEditor.adhanDownloadDetail,
+                                                      voice.prayerEditor.adhanSoundURL)
+                textFormat: Text.PlainText
+                font: DashboardFonts.caption
+                color: voice.secondary
+                Layout.fillWidth: true
+            }
+        }
+        EditorButton {
+            objectName: "cancelDownload"
+            visible: voice.voiceState === "downloading"
+            text: qsTr("Cancel")
+            dark: voice.dark
+            onClicked: voice.prayerEditor.cancelAdhanDownload()
+        }
+        EditorButton {
+            objectName: "removeAudio"
+            visible: voice.voiceState === "saved"
+            text: qsTr("Remove")
+            symbol: "trash"
+            iconOnly: true
+            tip: qsTr("Remove downloaded audio")
+            dark: voice.dark
+            onClicked: voice.prayerEditor.deleteAdhanAudio()
+        }
+        Text {
+            objectName: "selectHint"
+            visible: voice.voiceState === "missing"
+            text: qsTr("Select a recording to download it automatically.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignRight
+            font: DashboardFonts.caption
+            color: voice.secondary
+            Layout.maximumWidth: 170
+        }
+    }
+    ProgressBar {
+        objectName: "downloadProgress"
+        visible: voice.prayerEditor.adhanDownloadProgress !== undefined
+        from: 0
+        to: 1
+        value: voice.prayerEditor.adhanDownloadProgress ?? 0
+        palette.highlight: voice.accent
+        palette.dark: voice.accent
+        Layout.fillWidth: true
+    }
+    BusyIndicator {
+        objectName: "downloadSpinner"
+        visible: voice.prayerEditor.adhanDownloadProgress === undefined && voice.downloading
+        running: visible
+        implicitWidth: 18
+        implicitHeight: 18
+    }
+    Text {
+        objectName: "downloadMessage"
+        visible: voice.prayerEditor.adhanDownloadMessage !== undefined && !voice.downloading
+        text: voice.prayerEditor.adhanDownloadMessage ?? ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: DashboardFonts.caption
+        color: voice.prayerEditor.adhanDownloadFailed ? Appearance.systemColor("orange", voice.dark) : voice.secondary
+        Layout.fillWidth: true
+    }
+}

@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// "International calculation": a group, collapsed whenever it is made, holding the pickers of
+// the calculation method, the Asr school and the high-latitude rule, what they do not
+// override, and the sources. Each pick hands the model the whole calculation with only its
+// own part changed.
+ColumnLayout {
+    id: calculation
+
+    required property PrayerEditorState prayerEditor
+    property bool dark: Appearance.dashboardDark
+    property bool expanded: false
+    /// The model's calculation as "method|school|highLatitude" raw values, read again whenever
+    /// it changes.
+    property string calculationKey: PrayerSettingsTexts.calculationKey(prayerEditor)
+
+    spacing: 8
+
+    Connections {
+        target: calculation.prayerEditor
+
+        function onPrayerCalculationChanged() {
+            calculation.calculationKey = PrayerSettingsTexts.calculationKey(calculation.prayerEditor)
+        }
+    }
+
+    EditorButton {
+        objectName: "calculationDisclosure"
+        text: qsTr("International calculation")
+        symbol: calculation.expanded ? "chevron.down" : "chevron.right"
+        dark: calculation.dark
+        onClicked: calculation.expanded = !calculation.expanded
+    }
+    ColumnLayout {
+        objectName: "calculationContent"
+        visible: calculation.expanded
+        spacing: 8
+        Layout.fillWidth: true
+
+        Repeater {
+            model: ["method", "school", "highLatitude"]
+
+            PrayerSettingsPicker {
+                required property string modelData
+
+                objectName: modelData + "Picker"
+                label: PrayerSettingsTexts.calculationLabel(modelData)
+                titles: PrayerSettingsTexts.calculationTitles(modelData)
+                selectedIndex: PrayerSettingsTexts.calculationIndex(calculation.calculationKey, modelData)
+                dark: calculation.dark
+                Layout.fillWidth: true
+                onPicked: row => calculation.prayerEditor.choosePrayerCalculation(
+                              PrayerSettingsTexts.calculationWith(calculation.calculationKey, modelData, row))
+            }
+        }
+        SettingsCaption {
+            objectName: "calculationNote"
+            text: PrayerSettingsTexts.calculationNote()
+            dark: calculation.dark
+        }
+        Repeater {
+            model: PrayerSettingsTexts.calculationLinkTitles()
+
+            Text {
+                id: link
+
+                required property int index
+                required property string modelData
+
+                objectName: "calculationLink" + index
+                text: modelData
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: DashboardFonts.caption
+                color: Appearance.deckAccent(calculation.dark)
+                Layout.fillWidth: true
+
+                TapHandler {
+                    onTapped: calculation.prayerEditor.openWebPage(PrayerSettingsTexts.calculationLinkAddresses()[link.index])
+                }
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,256 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The prayer module's section: where prayer times are for (a saved city and country, or the
+// current location), how they are calculated and shown, and the adhan alert. The typed city
+// and country are the section's own until saved; they are filled from the model when the
+// section is made and again whenever the model's city or country changes. Every setting
+// belongs to the model.
+ColumnLayout {
+    id: section
+
+    required property PrayerEditorState prayerEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+    property string cityDraft
+    property string countryDraft
+    readonly property bool located: prayerEditor.useCurrentLocation
+    // Read through the status itself, so the button follows each new status.
+    readonly property bool denied: prayerEditor.locationStatus !== undefined && prayerEditor.locationAccessDenied()
+    readonly property string locationWarning: PrayerSettingsTexts.locationWarning(cityDraft, countryDraft)
+    // Worked out when the schedule or the clock form changes; no timer of its own.
+    readonly property string nextPrayer: PrayerSettingsTexts.nextPrayer(prayerEditor.prayer, prayerEditor.now(),
+                                                                        prayerEditor.prayerUses24Hour)
+    readonly property color orange: Appearance.systemColor("orange", dark)
+
+    function refillDrafts() {
+        cityDraft = prayerEditor.city
+        countryDraft = prayerEditor.country
+    }
+
+    spacing: 10
+    Component.onCompleted: refillDrafts()
+
+    Connections {
+        target: section.prayerEditor
+
+        function onCityChanged() {
+            section.refillDrafts()
+        }
+        function onCountryChanged() {
+            section.refillDrafts()
+        }
+    }
+
+    // Location
+    PrayerSettingsHeading {
+        text: qsTr("Location")
+        dark: section.dark
+    }
+    EditorButton {
+        objectName: "currentLocation"
+        text: InformationEditorTexts.currentLocationTitle(section.located)
+        symbol: "location.fill"
+        dark: section.dark
+        onClicked: section.prayerEditor.switchCurrentLocation(!section.located)
+    }
+    EditorValueRow {
+        objectName: "locationPlace"
+        visible: section.located && section.prayerEditor.locationPlaceName !== ""
+        label: qsTr("Location")
+        value: section.prayerEditor.locationPlaceName
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    RowLayout {
+        objectName: "locationStatus"
+        visible: section.located && section.prayerEditor.locationStatus !== undefined
+        spacing: 8
+        Layout.fillWidth: true
+
+        Text {
+            objectName: "locationStatusText"
+            text: section.prayerEditor.locationStatus ?? ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: DashboardFonts.body
+            color: DashboardSurfaceStyle.textColor(section.dark, 1)
+            Layout.fillWidth: true
+        }
+        EditorButton {
+            objectName: "openLocationSettings"
+            visible: section.denied
+            text: qsTr("Open Settings")
+            dark: section.dark
+            onClicked: section.prayerEditor.openPrivacySettings("Privacy_LocationServices")
+        }
+    }
+    TextField {
+        objectName: "cityField"
+        placeholderText: qsTr("City")
+        text: section.cityDraft
+        Layout.fillWidth: true
+        onTextEdited: section.cityDraft = text
+    }
+    TextField {
+        objectName: "countryField"
+        placeholderText: qsTr("Country")
+        text: section.countryDraft
+        Layout.fillWidth: true
+        onTextEdited: section.countryDraft = text
+    }
+    RowLayout {
+        objectName: "locationWarning"
+        visible: section.locationWarning !== ""
+        spacing: 6
+        Layout.fillWidth: true
+
+        Symbol {
+            name: "exclamationmark.triangle.fill"
+            size: 12
+            color: section.orange
+        }
+        Text {
+            objectName: "locationWarningText"
+            text: section.locationWarning
+            textFormat: Text.PlainText
+            font: DashboardFonts.caption
+            color: section.orange
+            Layout.fillWidth: true
+        }
+    }
+    SettingsCaption {
+        objectName: "locationHint"
+        visible: section.locationWarning === ""
+        text: qsTr("Worldwide coverage. Save a city and country, or use your current location.")
+        dark: section.dark
+    }
+    EditorButton {
+        objectName: "savePrayerPlace"
+        text: qsTr("Save prayer location")
+        symbol: "location.fill"
+        enabled: section.locationWarning === ""
+        dark: section.dark
+        onClicked: section.prayerEditor.savePrayerLocation(section.cityDraft, section.countryDraft)
+    }
+
+    PrayerCalculationSettings {
+        objectName: "calculation"
+        prayerEditor: section.prayerEditor
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+
+    // Schedule
+    PrayerSettingsHeading {
+        text: qsTr("Schedule")
+        dark: section.dark
+    }
+    RowLayout {
+        objectName: "nextPrayer"
+        visible: section.nextPrayer !== ""
+        spacing: 12
+        Layout.fillWidth: true
+
+        Text {
+            text: qsTr("Next prayer")
+            textFormat: Text.PlainText
+            font: DashboardFonts.body
+            color: DashboardSurfaceStyle.textColor(section.dark, 0)
+            Layout.fillWidth: true
+        }
+        Symbol {
+            name: PrayerSettingsTexts.nextPrayerSymbol(section.prayerEditor.prayer, section.prayerEditor.now())
+            size: 13
+            color: DashboardSurfaceStyle.textColor(section.dark, 1)
+        }
+        Text {
+            objectName: "nextPrayerText"
+            text: section.nextPrayer
+            textFormat: Text.PlainText
+            font: DashboardFonts.body
+            color: DashboardSurfaceStyle.textColor(section.dark, 1)
+        }
+    }
+    Text {
+        objectName: "prayerError"
+        visible: section.nextPrayer === "" && section.prayerEditor.prayerError !== undefined
+        text: section.prayerEditor.prayerError ?? ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: DashboardFonts.body
+        color: section.orange
+        Layout.fillWidth: true
+    }
+    Text {
+        objectName: "prayerLoading"
+        visible: section.nextPrayer === "" && section.prayerEditor.prayerError === undefined
+        text: qsTr("Loading prayer times…")
+        textFormat: Text.PlainText
+        font: DashboardFonts.body
+        color: DashboardSurfaceStyle.textColor(section.dark, 1)
+        Layout.fillWidth: true
+    }
+    SettingsToggleRow {
+        objectName: "clockForm"
+        label: qsTr("24-hour clock")
+        checked: section.prayerEditor.prayerUses24Hour
+        dark: section.dark
+        Layout.fillWidth: true
+        // Stored by the model's setter.
+        onToggled: on => section.prayerEditor.prayerUses24Hour = on
+    }
+    EditorValueRow {
+        objectName: "timeZone"
+        visible: value !== ""
+        label: qsTr("Times shown in")
+        value: PrayerSettingsTexts.timeZone(section.prayerEditor.prayer)
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    SourceFooter {
+        objectName: "prayerSource"
+        source: PrayerSettingsTexts.source(section.prayerEditor.prayer)
+        updatedAt: PrayerSettingsTexts.updatedAt(section.prayerEditor.prayerUpdatedAt)
+        dark: section.dark
+    }
+
+    // Adhan alert
+    PrayerSettingsHeading {
+        text: qsTr("Adhan alert")
+        dark: section.dark
+    }
+    SettingsToggleRow {
+        objectName: "adhanSwitch"
+        label: qsTr("Play adhan at prayer time")
+        checked: section.prayerEditor.adhanEnabled
+        dark: section.dark
+        Layout.fillWidth: true
+        onToggled: on => section.prayerEditor.switchAdhan(on)
+    }
+    SettingsCaption {
+        text: qsTr("Shows an alert in the notch and plays your selected recording at enabled prayer times. Keep "
+                   + "Corvane running with Prayer enabled; a downloaded recording also works offline.")
+        dark: section.dark
+    }
+    PrayerAdhanDetails {
+        objectName: "adhanDetails"
+        visible: section.prayerEditor.adhanEnabled
+        prayerEditor: section.prayerEditor
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    EditorButton {
+        objectName: "previewAlert"
+        text: qsTr("Preview prayer alert")
+        symbol: "moon.stars"
+        dark: section.dark
+        onClicked: section.prayerEditor.previewPrayerAlert(true)
+    }
+}

@@ -1,0 +1,427 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+import Corvane.PrayerSettingsTesting
+
+// The prayer section in the editor sheet, offscreen on a free-standing feature state: the
+// drafts and their refill from the model, the location rows, the schedule, the three rows of
+// the adhan audio, the per-prayer switches, the pickers handing over whole calculations, and
+// a picture of the sheet.
+Rectangle {
+    id: root
+
+    width: 700
+    height: 1400
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+    property var calculations: []
+
+    Component {
+        id: featuresComponent
+        FeatureStates { }
+    }
+    Component {
+        id: sheetComponent
+        ModuleEditorSheet { }
+    }
+    Component {
+        id: sectionComponent
+        Rectangle {
+            id: ground
+
+            required property PrayerEditorState prayerEditor
+            property bool dark: false
+
+            width: 476
+            height: content.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(dark)
+
+            PrayerEditorSection {
+                id: content
+
+                x: 12
+                y: 12
+                width: 452
+                prayerEditor: ground.prayerEditor
+                dark: ground.dark
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
+
+    TestCase {
+        name: "PrayerSettingsPage"
+        when: windowShown
+
+        function record(state, names) {
+            for (const name of names)
+                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
+        }
+
+        function child(sheet, name) {
+            const found = findChild(sheet.section, name)
+            verify(found, name)
+            return found
+        }
+
+        // The form scrolls at its height limit: the item is scrolled into view, then clicked.
+        function click(sheet, item) {
+            const form = findChild(sheet, "form")
+            let flick = null
+            for (let i = 0; i < form.children.length; ++i) {
+                if (form.children[i].contentY !== undefined)
+                    flick = form.children[i]
+            }
+            verify(flick, "the form scrolls")
+            const at = item.mapToItem(flick.contentItem, 0, 0)
+            flick.contentY = Math.max(0, Math.min(at.y - 10, flick.contentHeight - flick.height))
+            waitForRendering(sheet)
+            mouseClick(item)
+        }
+
+        function type(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            if (text === "")
+                keyClick(Qt.Key_Delete)
+            for (const c of text)
+                keyClick(c)
+        }
+
+        function test_draftsFollowTheModel() {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            state.city = "Kuala Lumpur"
+            state.country = "Malaysia"
+            const sheet = makeSheetOn(features)
+            const city = child(sheet, "cityField")
+            const country = child(sheet, "countryField")
+            // Filled from the model when the section comes into view.
+            compare(city.text, "Kuala Lumpur")
+            compare(country.text, "Malaysia")
+            verify(child(sheet, "locationHint").visible)
+            verify(!child(sheet, "locationWarning").visible)
+
+            // Typing changes only the drafts.
+            type(country, "  ")
+            compare(state.country, "Malaysia")
+            verify(child(sheet, "locationWarning").visible)
+            compare(child(sheet, "locationWarningText").text, "Enter both city and country.")
+            verify(!child(sheet, "locationHint").visible)
+            verify(!child(sheet, "savePrayerPlace").enabled)
+
+            type(city, " Paris ")
+            type(country, "France ")
+            verify(child(sheet, "savePrayerPlace").enabled)
+            click(sheet, child(sheet, "savePrayerPlace"))
+            compare(root.requests, ["savePrayerLocation: Paris :France "])
+
+            // The model's trimmed place comes back into both fields.
+            state.city = "Paris"
+            compare(city.text, "Paris")
+            compare(country.text, "Malaysia")
+            state.country = "France"
+            compare(country.text, "France")
+
+            // A located city replaces what is being typed.
+            type(city, "Lyo")
+            state.city = "Shah Alam"
+            compare(city.text, "Shah Alam")
+            compare(country.text, "France")
+        }
+
+        function test_emptyPlaceWarnsEvenWhileLocated() {
+            const features = featuresComponent.createObject(root)
+            features.prayerEditor.city = ""
+            features.prayerEditor.useCurrentLocation = true
+            const sheet = makeSheetOn(features)
+            verify(child(sheet, "locationWarning").visible)
+            verify(!child(sheet, "savePrayerPlace").enabled)
+        }
+
+        function test_locationRows() {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            const sheet = makeSheetOn(features)
+            const button = child(sheet, "currentLocation")
+            compare(button.text, "Use current location")
+            verify(!child(sheet, "locationStatus").visible)
+            click(sheet, button)
+            compare(root.requests, ["switchCurrentLocation:true"])
+
+            state.useCurrentLocation = true
+            compare(button.text, "Using current location")
+            state.locationStatus = "Locating…"
+            verify(child(sheet, "locationStatus").visible)
+            compare(child(sheet, "locationStatusText").text, "Locating…")
+            verify(!child(sheet, "openLocationSettings").visible)
+            state.locationStatus = "Location denied — allow in System Settings."
+            verify(child(sheet, "openLocationSettings").visible)
+            click(sheet, child(sheet, "openLocationSettings"))
+            state.locationPlaceName = "Shah Alam, Selangor"
+            verify(child(sheet, "locationPlace").visible)
+            click(sheet, button)
+            compare(root.requests, ["switchCurrentLocation:true", "openPrivacySettings:Privacy_LocationServices",
+                                    "switchCurrentLocation:false"])
+
+            // Off: no located rows, whatever the status says.
+            state.useCurrentLocation = false
+            verify(!child(sheet, "locationStatus").visible)
+            verify(!child(sheet, "locationPlace").visible)
+        }
+
+        function test_schedule() {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            const sheet = makeSheetOn(features)
+            verify(!child(sheet, "nextPrayer").visible)
+            verify(child(sheet, "prayerLoading").visible)
+            verify(!child(sheet, "timeZone").visible)
+            compare(findChild(child(sheet, "prayerSource"), "sourceText").text, "Source: Prayer times")
+            verify(!findChild(child(sheet, "prayerSource"), "updatedText").visible)
+
+            state.prayerError = "Enter both city and country."
+            verify(child(sheet, "prayerError").visible)
+            verify(!child(sheet, "prayerLoading").visible)
+
+            state.prayerUses24Hour = true
+            state.prayer = PrayerSettingsFixtures.schedule("Asr", "15:42", 3600)
+            verify(child(sheet, "nextPrayer").visible)
+            verify(!child(sheet, "prayerError").visible)
+            compare(child(sheet, "nextPrayerText").text, "Asr · 15:42")
+            compare(findChild(child(sheet, "timeZone"), "rowValue").text, "Asia/Kuala_Lumpur")
+            compare(findChild(child(sheet, "prayerSource"), "sourceText").text, "Source: JAKIM")
+
+            // The switch writes the model's setting; the row follows it.
+            click(sheet, findChild(child(sheet, "clockForm"), "toggleSwitch"))
+            verify(!state.prayerUses24Hour)
+            compare(child(sheet, "nextPrayerText").text, "Asr · 3:42 PM")
+        }
+
+        function test_adhanSwitchAndPreview() {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            const sheet = makeSheetOn(features)
+            verify(!child(sheet, "adhanDetails").visible)
+            click(sheet, child(sheet, "previewAlert"))
+            click(sheet, findChild(child(sheet, "adhanSwitch"), "toggleSwitch"))
+            compare(root.requests, ["previewPrayerAlert:true", "switchAdhan:true"])
+            state.adhanEnabled = true
+            verify(child(sheet, "adhanDetails").visible)
+            verify(child(sheet, "previewAlert").visible)
+        }
+
+        function test_voiceStatus_data() {
+            return [
+                { tag: "downloading", downloading: true, progress: 0.5, sound: "none", title: "Downloading… 50%",
+                  symbol: "arrow.down.circle.fill", control: "cancelDownload", request: "cancelAdhanDownload" },
+                { tag: "saved", downloading: false, progress: undefined, sound: "file",
+                  title: "Saved for offline playback", symbol: "checkmark.circle.fill", control: "removeAudio",
+                  request: "deleteAdhanAudio" },
+                { tag: "moved away", downloading: false, progress: undefined, sound: "missing", title: "Not downloaded",
+                  symbol: "arrow.down.circle", control: "selectHint", request: "" },
+                { tag: "not downloaded", downloading: false, progress: undefined, sound: "none",
+                  title: "Not downloaded", symbol: "arrow.down.circle", control: "selectHint", request: "" },
+            ]
+        }
+
+        function test_voiceStatus(data) {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            state.adhanEnabled = true
+            state.adhanDownloading = data.downloading
+            state.adhanDownloadProgress = data.progress
+            state.adhanDownloadMessage = "Adhan audio downloaded."
+            if (data.sound === "file")
+                state.adhanSoundURL = PrayerSettingsFixtures.soundFile()
+            else if (data.sound === "missing")
+                state.adhanSoundURL = PrayerSettingsFixtures.missingFile()
+            const sheet = makeSheetOn(features)
+            compare(child(sheet, "voiceTitle").text, data.title)
+            compare(child(sheet, "voiceSymbol").name, data.symbol)
+            for (const control of ["cancelDownload", "removeAudio", "selectHint"])
+                compare(child(sheet, control).visible, control === data.control, control)
+            compare(child(sheet, "downloadProgress").visible, data.progress !== undefined)
+            // The message shows once no download runs.
+            compare(child(sheet, "downloadMessage").visible, !data.downloading)
+            if (data.sound === "file")
+                compare(child(sheet, "voiceDetail").text, "2.0 kB")
+            compare(child(sheet, "soundFileName").text,
+                    data.sound === "none" ? "Choose an audio file to enable playback."
+                                          : (data.sound === "file" ? "Adhan Makkah.mp3" : "moved.mp3"))
+            if (data.request !== "") {
+                click(sheet, child(sheet, data.control))
+                compare(root.requests, [data.request])
+            }
+        }
+
+        function test_failedDownloadMessage() {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            state.adhanEnabled = true
+            state.adhanDownloadMessage = "Download failed. Check the URL and try again."
+            state.adhanDownloadFailed = true
+            const sheet = makeSheetOn(features)
+            compare(String(child(sheet, "downloadMessage").color),
+                    String(Appearance.systemColor("orange", Appearance.dashboardDark)))
+            state.adhanDownloadFailed = false
+            compare(String(child(sheet, "downloadMessage").color),
+                    String(DashboardSurfaceStyle.textColor(Appearance.dashboardDark, 1)))
+        }
+
+        function test_prayerSwitches() {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            state.adhanEnabled = true
+            state.adhanPrayerNames = ["Fajr", "Asr"]
+            const sheet = makeSheetOn(features)
+            const expected = { Fajr: true, Dhuhr: false, Asr: true, Maghrib: false, Isha: false }
+            for (const name in expected) {
+                const row = child(sheet, "prayerSwitch" + name)
+                compare(findChild(row, "toggleLabel").text, name)
+                compare(findChild(row, "toggleSwitch").checked, expected[name], name)
+            }
+            click(sheet, findChild(child(sheet, "prayerSwitchDhuhr"), "toggleSwitch"))
+            click(sheet, findChild(child(sheet, "prayerSwitchFajr"), "toggleSwitch"))
+            compare(root.requests, ["setAdhanPrayerEnabled:Dhuhr:true", "setAdhanPrayerEnabled:Fajr:false"])
+            // The switch shows the model, not the click.
+            verify(!findChild(child(sheet, "prayerSwitchDhuhr"), "toggleSwitch").checked)
+        }
+
+        function test_recordingPicker() {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            state.adhanEnabled = true
+            const sheet = makeSheetOn(features)
+            const menu = findChild(child(sheet, "recordingPicker"), "pickerMenu")
+            compare(menu.currentIndex, 0)
+            compare(menu.textAt(0), "Choose…")
+            const rows = menu.count
+            menu.activated(0)
+            menu.activated(2)
+            compare(root.requests.length, 2)
+            compare(root.requests[0], "selectAdhanRecording:")
+            verify(root.requests[1].startsWith("selectAdhanRecording:") && root.requests[1].length > 21)
+            // Once one is selected the placeholder is gone.
+            state.selectedAdhanRecordingID = root.requests[1].slice("selectAdhanRecording:".length)
+            compare(menu.count, rows - 1)
+            compare(menu.currentIndex, 1)
+            verify(menu.textAt(0) !== "Choose…")
+        }
+
+        function test_volume() {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            state.adhanEnabled = true
+            state.adhanVolume = 0.35
+            const sheet = makeSheetOn(features)
+            const slider = child(sheet, "volumeSlider")
+            compare(slider.stepSize, 0.05)
+            compare(child(sheet, "volumePercent").text, "35%")
+            slider.increase()
+            slider.moved()
+            compare(root.requests.length, 1)
+            const asked = Number(root.requests[0].split(":")[1])
+            fuzzyCompare(asked, 0.4, 0.0001)
+            state.adhanVolume = 1
+            compare(child(sheet, "volumePercent").text, "100%")
+            click(sheet, child(sheet, "chooseSound"))
+            compare(root.requests[1], "chooseAdhanSound")
+        }
+
+        function test_calculationPickersWriteWholeOptions() {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            // JAKIM, Hanafi, one seventh of the night.
+            state.prayerCalculation = PrayerSettingsFixtures.calculation(17, 1, 2)
+            const sheet = makeSheetOn(features)
+            // Collapsed whenever it is made.
+            verify(!child(sheet, "calculationContent").visible)
+            click(sheet, child(sheet, "calculationDisclosure"))
+            verify(child(sheet, "calculationContent").visible)
+
+            const method = findChild(child(sheet, "methodPicker"), "pickerMenu")
+            const school = findChild(child(sheet, "schoolPicker"), "pickerMenu")
+            const latitude = findChild(child(sheet, "highLatitudePicker"), "pickerMenu")
+            compare(method.count, 24)
+            compare(method.textAt(0), "Automatic · nearest authority")
+            compare(method.textAt(23), "Ministry of Awqaf · Jordan")
+            compare(method.currentText, "JAKIM calculation")
+            compare(school.currentText, "Hanafi")
+            compare(latitude.currentText, "One seventh of the night")
+
+            school.activated(0)
+            compare(root.calculations, ["17|0|2"])
+            // The model takes it; the next pick starts from the model's value.
+            state.prayerCalculation = PrayerSettingsFixtures.calculation(17, 0, 2)
+            compare(school.currentText, "Shafi‘i, Maliki, Hanbali")
+            method.activated(0)
+            latitude.activated(2)
+            compare(root.calculations, ["17|0|2", "-1|0|2", "17|0|3"])
+
+            verify(child(sheet, "calculationNote").text.indexOf("calculation settings do not override either") > 0)
+            click(sheet, child(sheet, "calculationLink0"))
+            compare(root.requests, ["openWebPage:https://aladhan.com/calculation-methods"])
+        }
+
+        function test_picture() {
+            const features = featuresComponent.createObject(root)
+            const state = features.prayerEditor
+            state.city = "Kuala Lumpur"
+            state.country = "Malaysia"
+            state.prayerUses24Hour = true
+            state.prayer = PrayerSettingsFixtures.schedule("Asr", "15:42", 3600)
+            state.adhanEnabled = true
+            state.adhanSoundURL = PrayerSettingsFixtures.soundFile()
+            state.adhanDownloadMessage = "Adhan audio downloaded."
+            const sheet = makeSheetOn(features)
+            const image = grabImage(sheet)
+            compare(image.width, 500)
+            // The header, the form scrolled at its 260-point limit, and "Done".
+            verify(image.height > 360 && image.height < 480, "sheet height " + image.height)
+            checkPicture(image, "sheet", true)
+
+            // The whole section, as it scrolls in the sheet, for the eye.
+            for (const dark of [false, true]) {
+                const section = createTemporaryObject(sectionComponent, root, { prayerEditor: state, dark: dark })
+                waitForRendering(section)
+                const whole = grabImage(section)
+                compare(whole.width, 476)
+                verify(whole.height > 700, "section height " + whole.height)
+                checkPicture(whole, "section", false)
+                whole.save("/tmp/corvane-prayer-section" + (dark ? "-dark" : "") + ".png")
+            }
+            image.save("/tmp/corvane-prayer-sheet.png")
+        }
+
+        function checkPicture(image, what, light) {
+            const colours = {}
+            for (let y = 0; y < image.height; y += 4) {
+                for (let x = 0; x < image.width; x += 4)
+                    colours[image.pixel(x, y)] = true
+            }
+            verify(Object.keys(colours).length > 8, what + ": more than a flat fill")
+            if (light)
+                verify(!colours["#000000"], what + ": no black holes in the light sheet")
+        }
+
+        function makeSheetOn(features) {
+            root.requests = []
+            root.calculations = []
+            const state = features.prayerEditor
+            record(state, ["switchCurrentLocation", "openPrivacySettings", "savePrayerLocation", "switchAdhan",
+                           "setAdhanPrayerEnabled", "selectAdhanRecording", "cancelAdhanDownload", "deleteAdhanAudio",
+                           "updateAdhanVolume", "chooseAdhanSound", "previewPrayerAlert", "openWebPage"])
+            state.choosePrayerCalculationRequested.connect(
+                        options => root.calculations.push(PrayerSettingsFixtures.calculationKey(options)))
+            const sheet = createTemporaryObject(sheetComponent, root, { module: "prayer", features: features })
+            verify(sheet)
+            verify(sheet.section, "the prayer module has its section")
+            waitForRendering(sheet)
+            return sheet
+        }
+    }
+}
