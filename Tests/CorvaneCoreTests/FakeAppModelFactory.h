@@ -33,6 +33,7 @@
 #include "CorvaneServices/Input/KeyboardGrab.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
+#include "CorvaneServices/Stores/StoreClients.h"
 #include "CorvaneServices/SpeedTest/NDT7Service.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
 // Panel actions' services.
@@ -289,6 +290,10 @@ public:
     // ClickUp: given to the model in place of the client that sends nothing when set.
     std::unique_ptr<ClickUpService> clickUp;
 
+    // App stores: given to the model in place of clients without addresses (every request
+    // fails at once) when set.
+    std::optional<StoreClients> stores;
+
     // Quran reader: given to the model in place of a client without addresses (every request
     // fails at once) when set; the offline copy goes nowhere writable unless a folder is set.
     std::unique_ptr<QuranService> quran;
@@ -350,6 +355,16 @@ protected:
     std::unique_ptr<QuranService> makeQuranService() override
     {
         return quran ? std::move(quran) : std::make_unique<QuranService>(QUrl(), QUrl());
+    }
+
+    // App stores.
+    StoreClients makeStoreClients() override
+    {
+        if (stores)
+            return *stores;
+        return StoreClients{ASCService(QUrl()), GPService(QUrl(), QUrl()), HWService(QUrl()),
+                            FBService(QUrl(), QUrl(), GoogleServiceAccountAuth(QUrl())),
+                            GoogleServiceAccountAuth(QUrl())};
     }
 
     // Delivery.
