@@ -84,6 +84,7 @@ private Q_SLOTS:
     void appStoreRefreshFillsTheCard();
     void familyStatus_data();
     void familyStatus();
+    void firebaseRefreshFallsBackToTheFirstApp();
     void overtakenRefreshShowsOnlyTheNewTeam();
     void overtakenReviewsShowOnlyTheNewTeam();
     void connectTexts();
@@ -209,6 +210,28 @@ void tst_StoreRefresh::familyStatus()
         QCOMPARE(model.fbStatus(), status);
         QVERIFY(!model.fbBusy());
     }
+}
+
+void tst_StoreRefresh::firebaseRefreshFallsBackToTheFirstApp()
+{
+    StoreModel store([](FakeAppModelFactory &factory) {
+        StoreModel::addFirebaseProject(factory);
+        factory.defaults().set(u"fbSelectedApp"_s, u"1:42:android:gone"_s);
+    });
+    store.server.route("GET", u"/v1beta1/projects/proj-1/androidApps"_s,
+                       LoopbackResponse::json(R"({"apps":[{"appId":"1:42:android:a","displayName":"Shop"}]})"));
+    store.server.route("GET", u"/v1beta1/projects/proj-1/iosApps"_s, LoopbackResponse::json("{}"));
+    store.server.route("GET", u"/v1/projects/42/apps/1:42:android:a/releases"_s,
+                       LoopbackResponse::json(R"({"releases":[{"displayVersion":"2.1","buildVersion":"77","createTime":"2024-05-01T10:20:30Z"}]})"));
+    AppModel &model = store.model();
+    QCoro::waitFor(model.refreshFirebaseDistribution());
+    QCOMPARE(model.selectedFBAppID(), u"1:42:android:a"_s);
+    QCOMPARE(model.fbLatestRelease()->buildVersion, u"77"_s);
+    QVERIFY2(model.fbStatus().startsWith(u"Updated "_s), qPrintable(model.fbStatus()));
+    const FBAccountSummary expected{u"Shop"_s, u"Android"_s, u"2.1"_s, u"77"_s, utc("2024-05-01T10:20:30Z")};
+    QCOMPARE(model.fbAccountSummaries().value(storeFirebaseAccount), expected);
+    QCOMPARE(AppModel::loadSummaries<FBAccountSummary>(model.defaults(), u"fbAccountSummaries"_s).value(storeFirebaseAccount),
+             expected);
 }
 
 void tst_StoreRefresh::overtakenRefreshShowsOnlyTheNewTeam()

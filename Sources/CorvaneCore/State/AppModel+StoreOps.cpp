@@ -4,6 +4,7 @@
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
+#include "NextTurn.h"
 
 #include "CorvaneServices/Stores/StoreClients.h"
 #include "CorvaneServices/Stores/StoreOperations.h"
@@ -436,6 +437,11 @@ QCoro::Task<void> AppModel::refreshVisibleStoreOps()
 {
     trace("refreshVisibleStoreOps"_L1);
     const LivenessToken alive = m_liveness.token();
+    // The pass begins once its caller's turn is over, so a refresh of everything starts the
+    // rest of its work first.
+    co_await NextTurn();
+    if (!alive)
+        co_return;
     using Refresh = QCoro::Task<void> (AppModel::*)();
     const std::pair<ModuleID, Refresh> steps[] = {
         {ModuleID::storeReviews, &AppModel::refreshStoreReviews},
