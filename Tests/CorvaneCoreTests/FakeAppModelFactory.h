@@ -35,6 +35,7 @@
 #include "CorvaneServices/Input/KeyboardGrab.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
+#include "CorvaneServices/Stores/StoreClients.h"
 #include "CorvaneServices/SpeedTest/NDT7Service.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
 // Panel actions' services.
@@ -296,6 +297,10 @@ public:
     // Revenue, ad spend, deploys and analytics: addresses that answer nothing unless set.
     BusinessEndpoints business;
 
+    // App stores: given to the model in place of clients without addresses (every request
+    // fails at once) when set.
+    std::optional<StoreClients> stores;
+
     // Quran reader: given to the model in place of a client without addresses (every request
     // fails at once) when set; the offline copy goes nowhere writable unless a folder is set.
     std::unique_ptr<QuranService> quran;
@@ -365,6 +370,16 @@ protected:
     std::unique_ptr<BookService> makeBookService() override
     {
         return books ? std::move(books) : AppModelFactory::makeBookService();
+    }
+
+    // App stores.
+    StoreClients makeStoreClients() override
+    {
+        if (stores)
+            return *stores;
+        return StoreClients{ASCService(QUrl()), GPService(QUrl(), QUrl()), HWService(QUrl()),
+                            FBService(QUrl(), QUrl(), GoogleServiceAccountAuth(QUrl())),
+                            GoogleServiceAccountAuth(QUrl())};
     }
 
     // Delivery.

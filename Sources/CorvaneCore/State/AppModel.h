@@ -19,6 +19,7 @@
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/Prayer/UpcomingPrayer.h"
+#include "CorvaneModels/Stores/PlayRolloutChange.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/SystemEvent.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -80,6 +81,7 @@ class QThreadPool;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
 class SettingsStore;
+class StoreOperations;
 class StockService;
 class SystemEventService;
 class SystemMonitorService;
@@ -1259,16 +1261,85 @@ public:
     QCoro::Task<bool> verifyClickUp();
     /// The loaded tasks of the filtered workspace (exact name), or all of them with no filter.
     [[nodiscard]] QList<ClickUpTask> visibleClickUpTasks() const;
+    // The four app stores' accounts, selections and summaries (AppModel+StoreAccounts.cpp,
+    // AppModel+StoreSummaries.cpp). A lookup falls back to the list's first entry without
+    // storing it; the switches store, clear the shown app state and refresh in a new task.
+    [[nodiscard]] std::optional<ASCAccount> selectedASCAccount() const;
+    [[nodiscard]] std::optional<GooglePlayAccount> selectedGPAccount() const;
+    [[nodiscard]] std::optional<HuaweiAccount> selectedHWAccount() const;
+    [[nodiscard]] std::optional<FirebaseAccount> selectedFBAccount() const;
+    [[nodiscard]] std::optional<ASCApp> selectedASCApp() const;
+    [[nodiscard]] std::optional<GPApp> selectedGPApp() const;
+    [[nodiscard]] std::optional<HWApp> selectedHWApp() const;
+    [[nodiscard]] std::optional<FBApp> selectedFBApp() const;
+    /// Write the list, then the selection (removed when none); an unencodable list is left.
+    void persistASCAccounts();
+    void persistGPAccounts();
+    void persistHWAccounts();
+    void persistFBAccounts();
+    void selectASCAccount(const QUuid &id);
+    void selectGPAccount(const QUuid &id);
+    void selectHWAccount(const QUuid &id);
+    void selectFBAccount(const QUuid &id);
+    /// Forget the apps, the selected app and the latest data in memory; nothing is stored.
+    void resetASCAppState();
+    void resetGPAppState();
+    void resetHWAppState();
+    void resetFBAppState();
+    void selectASCApp(const QString &id);
+    void selectGPApp(const QString &id);
+    void selectHWApp(const QString &id);
+    void selectFBApp(const QString &id);
+    /// A freshly made credential of the listed account; none without the account, its stored
+    /// secret or a token. Never kept.
+    QCoro::Task<std::optional<QString>> ascJWT(QUuid accountID);
+    QCoro::Task<std::optional<QString>> gpAccessToken(QUuid accountID);
+    QCoro::Task<std::optional<QString>> hwAccessToken(QUuid accountID);
+    QCoro::Task<std::optional<QString>> fbAccessToken(QUuid accountID);
     QCoro::Task<void> refreshAppStoreConnect();
     QCoro::Task<void> refreshGooglePlay();
     QCoro::Task<void> refreshHuaweiAppGallery();
     QCoro::Task<void> refreshFirebaseDistribution();
+
+    // The store-operation cards, replies and release actions, and team access
+    // (AppModel+StoreOps.cpp, AppModel+StoreActions.cpp, AppModel+StoreAccess.cpp).
+    /// A Play token for `scope` of the listed account `accountID`, else of the selected one.
+    QCoro::Task<std::optional<QString>> gpToken(std::optional<QUuid> accountID, QString scope);
+    [[nodiscard]] bool hasAnyStoreTeam() const;
+    /// The AppGallery review countries as stored ("US,DE"); empty when absent.
+    [[nodiscard]] QString huaweiReviewCountries() const;
+    /// Stores the text as huaweiCountryList() makes it and gives what was stored.
+    QString setHuaweiReviewCountries(const QString &text);
+    /// The runs of exactly two letters, upper-cased, joined by ",".
+    [[nodiscard]] static QString huaweiCountryList(const QString &text);
     QCoro::Task<void> refreshStoreReviews();
     QCoro::Task<void> refreshReleaseControl();
     QCoro::Task<void> refreshStoreVitals();
     QCoro::Task<void> refreshStoreAccess();
+    /// Each enabled store-operation and business card's refresh, one after another.
     QCoro::Task<void> refreshVisibleStoreOps();
     /// Reloads the revenue figures with the stored token; a call while one runs is dropped.
+    /// Sends the reply with the selected account of the review's store; true once the store
+    /// took it, and the review then shows as replied.
+    QCoro::Task<bool> replyToReview(StoreReview review, QString text);
+    /// Changes of the shown release; each is refused when the release changed since it was
+    /// shown, then the release is read again.
+    QCoro::Task<void> setPlayRollout(double fraction);
+    QCoro::Task<void> haltPlayRollout();
+    QCoro::Task<void> resumePlayRollout();
+    QCoro::Task<void> completePlayRollout();
+    QCoro::Task<void> setPhasedRelease(ASCPhasedReleaseState state);
+    /// The key and the account team access uses: the chosen one, else the selected one.
+    [[nodiscard]] std::optional<ASCAccount> accessASCAccount() const;
+    [[nodiscard]] std::optional<GooglePlayAccount> accessGPAccount() const;
+    void setAccessASCAccount(const std::optional<QUuid> &id);
+    void setAccessGPAccount(const std::optional<QUuid> &id);
+    /// Keeps the numeric characters, stores them and gives them back.
+    QString setPlayDeveloperID(const QString &text);
+    /// Invites an external tester into the beta group; true once App Store Connect took it.
+    QCoro::Task<bool> addTestFlightTester(QString email, QString firstName, QString lastName, QString groupID);
+    /// One "@", a non-empty local part, a domain with an inner ".", no white space.
+    [[nodiscard]] static bool isPlausibleEmail(const QString &text);
     QCoro::Task<void> refreshPolar();
     /// Checks the pasted token with a live call and keeps it, in the secret store only, when
     /// Polar accepts it; a blank token changes nothing.
@@ -1741,6 +1812,56 @@ private:
     quint64 m_keepAwakeGeneration = 0;  ///< a start overtaken by a stop or a newer start is dropped
     bool m_recordingStarting = false;   ///< a recording is being started
     quint64 m_dictionaryGeneration = 0; ///< an answer for an older query or dictionary is dropped
+    // App stores (AppModel+Store*.cpp).
+    /// The one store-operations service; its state is copied into storeOps.
+    [[nodiscard]] StoreOperations &storeOperations();
+    /// Writes storeOps through the store-operations service.
+    void changeStoreOps(const std::function<void(StoreOpsState &)> &edit);
+    bool m_storeOperationsFollowed = false;
+    /// The accounts and apps every store refresh reads; a run whose tag no longer matches
+    /// at its end drops what it read and runs again.
+    [[nodiscard]] QString storeSelectionTag() const;
+
+public:
+    // What one store operation uses: the app and a credential made for the call.
+    struct AppStoreContext {
+        QString appID;
+        QString appName;
+        QString jwt;
+    };
+    struct PlayContext {
+        QString packageName;
+        QString appName;
+        QString token;
+    };
+    struct GalleryContext {
+        QString appID;
+        QString appName;
+        QString clientID;
+        QString token;
+    };
+    struct FirebaseContext {
+        QString appID;
+        QString token;
+    };
+
+private:
+    QCoro::Task<std::optional<AppStoreContext>> ascContext();
+    QCoro::Task<std::optional<PlayContext>> gpContext(QString scope);
+    QCoro::Task<std::optional<GalleryContext>> hwContext();
+    QCoro::Task<std::optional<FirebaseContext>> fbContext();
+    QCoro::Task<std::optional<QList<StoreReview>>> huaweiReviews();
+    QCoro::Task<void> changePlayRollout(PlayRolloutChange change);
+    QCoro::Task<std::optional<TeamRoster>> playRoster();
+    struct AppStoreAccess {
+        std::optional<TeamRoster> roster;
+        QList<BetaGroup> groups;
+        std::optional<QString> appName;
+    };
+    QCoro::Task<AppStoreAccess> ascAccess();
+    /// "Updated " and the time of day in the user's short form.
+    [[nodiscard]] QString storeUpdatedSentence() const;
+
     LivenessGuard m_liveness; ///< last: ends first
 };
 

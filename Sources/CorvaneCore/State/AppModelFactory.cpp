@@ -55,6 +55,8 @@
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/NullPrayerService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
+#include "CorvaneServices/Stores/StoreClients.h"
+#include "CorvaneServices/Stores/StoreOperations.h"
 #include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
@@ -383,6 +385,30 @@ QuranService &AppModelFactory::quranService()
         m_quran = makeQuranService();
     }
     return *m_quran;
+}
+
+const StoreClients &AppModelFactory::storeClients()
+{
+    if (!m_storeClients) {
+        made("storeClients");
+        m_storeClients = std::make_unique<StoreClients>(makeStoreClients());
+    }
+    return *m_storeClients;
+}
+
+StoreOperations &AppModelFactory::storeOperations()
+{
+    if (!m_storeOperations) {
+        const StoreClients &clients = storeClients();
+        made("storeOperations");
+        m_storeOperations = std::make_unique<StoreOperations>(clients.appStore, clients.googlePlay, clients.appGallery);
+    }
+    return *m_storeOperations;
+}
+
+StoreClients AppModelFactory::makeStoreClients()
+{
+    return StoreClients{ASCService(), GPService(), HWService(), FBService(), GoogleServiceAccountAuth()};
 }
 
 QuranOfflineStore &AppModelFactory::quranOfflineStore()

@@ -61,6 +61,8 @@ class SecretCache;
 class SettingsStore;
 class SleepClock;
 class StockService;
+class StoreOperations;
+struct StoreClients;
 class SystemEventService;
 class SystemMonitorService;
 class TranslationService;
@@ -152,6 +154,10 @@ public:
     QuickToggleService &quickToggleService();
     /// The Quran text and recitation client; the factory keeps it.
     QuranService &quranService();
+    /// The app-store clients and Google's token exchange; the factory keeps them.
+    const StoreClients &storeClients();
+    /// The one store-operations service, on storeClients(); the factory keeps it.
+    StoreOperations &storeOperations();
     /// The offline copy of the downloaded Quran text, in quranCacheDirectory(); the factory keeps it.
     QuranOfflineStore &quranOfflineStore();
     /// The folder of the offline Quran text; by default in the user's cache folder.
@@ -253,6 +259,8 @@ protected:
     virtual std::unique_ptr<QuickToggleService> makeQuickToggleService();
     /// By default the real text and audio services.
     virtual std::unique_ptr<QuranService> makeQuranService();
+    /// By default the stores' own addresses.
+    virtual StoreClients makeStoreClients();
     /// By default the freedesktop file manager and the desktop's handlers.
     virtual std::unique_ptr<DesktopFiles> makeDesktopFiles();
     /// By default the notification server on the session bus, the resource beep and a
@@ -292,6 +300,8 @@ private:
     std::unique_ptr<NDT7Service> m_speedTest;
     std::unique_ptr<QuickToggleService> m_quickToggles;
     std::unique_ptr<QuranService> m_quran;
+    std::unique_ptr<StoreClients> m_storeClients;
+    std::unique_ptr<StoreOperations> m_storeOperations;
     std::unique_ptr<QuranOfflineStore> m_quranOfflineStore;
     std::unique_ptr<ClipboardChangeCounter> m_clipboardCounter;
 };

@@ -49,6 +49,13 @@ public:
     StoreOperations(ASCService appStore, GPService googlePlay, HWService appGallery, QObject *parent = nullptr);
 
     [[nodiscard]] const StoreOpsState &state() const { return m_state; }
+    /// Replaces the state (the model's own fields: statuses, busy flags, team access);
+    /// stateChanged() only on a change.
+    void setState(const StoreOpsState &state);
+
+    [[nodiscard]] const ASCService &appStore() const { return m_appStore; }
+    [[nodiscard]] const GPService &googlePlay() const { return m_googlePlay; }
+    [[nodiscard]] const HWService &appGallery() const { return m_appGallery; }
 
     /// Reads the reviews of the given stores at once and merges them (StoreReview::refreshed()).
     QCoro::Task<void> refreshReviews(Apps apps);
@@ -68,8 +75,6 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    void setState(const StoreOpsState &state);
-
     ASCService m_appStore;
     GPService m_googlePlay;
     HWService m_appGallery;

@@ -1,0 +1,468 @@
+// The store-operation cards: reviews of three stores, the release controls and the vitals. Each
+// fetch starts from a store context (account, app and a fresh credential) made at the moment of
+// the call; the stores of one card are asked at once and merged into what the card showed.
+#include "AppModel.h"
+
+#include "AppModelFactory.h"
+#include "NextTurn.h"
+
+#include "CorvaneServices/Stores/StoreClients.h"
+#include "CorvaneServices/Stores/StoreOperations.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A store whose context could not be made: no result, at once.
+template <typename T>
+QCoro::Task<std::optional<T>> storeOpsNothing()
+{
+    co_return std::nullopt;
+}
+
+/// A release read of a store with no context counts as failed.
+template <typename T>
+QCoro::Task<ReleaseRead<T>> storeOpsFailedRead()
+{
+    co_return ReleaseRead<T>::failure();
+}
+
+} // namespace
+
+StoreOperations &AppModel::storeOperations()
+{
+    StoreOperations &operations = m_factory->storeOperations();
+    if (!m_storeOperationsFollowed) {
+        m_storeOperationsFollowed = true;
+        operations.setState(storeOps());
+        connect(&operations, &StoreOperations::stateChanged, this,
+                [this, &operations] { setStoreOps(operations.state()); });
+    }
+    return operations;
+}
+
+void AppModel::changeStoreOps(const std::function<void(StoreOpsState &)> &edit)
+{
+    StoreOpsState next = storeOps();
+    edit(next);
+    storeOperations().setState(next);
+    // The service held this value already when it came from somewhere else first.
+    setStoreOps(next);
+}
+
+QString AppModel::huaweiReviewCountries() const
+{
+    return SettingsReader(defaults()).text(u"hwReviewCountries"_s);
+}
+
+QString AppModel::huaweiCountryList(const QString &text)
+{
+    QStringList codes;
+    QString run;
+    const QString upper = text.toUpper();
+    const auto close = [&] {
+        if (run.size() == 2)
+            codes.append(run);
+        run.clear();
+    };
+    for (const QChar character : upper) {
+        if (character.isLetter())
+            run.append(character);
+        else
+            close();
+    }
+    close();
+    return codes.join(u',');
+}
+
+QString AppModel::setHuaweiReviewCountries(const QString &text)
+{
+    const QString countries = huaweiCountryList(text);
+    defaults().set(u"hwReviewCountries"_s, countries);
+    return countries;
+}
+
+QCoro::Task<std::optional<AppModel::AppStoreContext>> AppModel::ascContext()
+{
+    const std::optional<ASCAccount> account = selectedASCAccount();
+    if (!account)
+        co_return std::nullopt;
+    const LivenessToken alive = m_liveness.token();
+    const std::optional<QString> jwt = co_await ascJWT(account->id);
+    if (!alive || !jwt)
+        co_return std::nullopt;
+    QList<ASCApp> apps = ascApps();
+    if (apps.isEmpty()) {
+        const ASCService client = m_factory->storeClients().appStore;
+        const std::optional<QList<ASCApp>> fetched = co_await client.apps(*jwt);
+        if (!alive || !fetched)
+            co_return std::nullopt;
+        apps = *fetched;
+    }
+    if (apps.isEmpty())
+        co_return std::nullopt;
+    const std::optional<QString> chosen = selectedASCAppID();
+    const auto found = std::find_if(apps.cbegin(), apps.cend(), [&](const ASCApp &app) { return app.id == chosen; });
+    const ASCApp &app = found != apps.cend() ? *found : apps.constFirst();
+    co_return AppStoreContext{app.id, app.name, *jwt};
+}
+
+QCoro::Task<std::optional<AppModel::PlayContext>> AppModel::gpContext(QString scope)
+{
+    const std::optional<GooglePlayAccount> account = selectedGPAccount();
+    if (!account)
+        co_return std::nullopt;
+    std::optional<QString> package = selectedGPAppID();
+    if (!package && !account->packageNames.isEmpty())
+        package = account->packageNames.constFirst();
+    if (!package)
+        co_return std::nullopt;
+    const LivenessToken alive = m_liveness.token();
+    const std::optional<QString> token = co_await gpToken(std::nullopt, scope);
+    if (!alive || !token)
+        co_return std::nullopt;
+    QString name = *package;
+    for (const GPApp &app : gpApps()) {
+        if (app.packageName == *package) {
+            name = app.title;
+            break;
+        }
+    }
+    co_return PlayContext{*package, name, *token};
+}
+
+QCoro::Task<std::optional<AppModel::GalleryContext>> AppModel::hwContext()
+{
+    const std::optional<HuaweiAccount> account = selectedHWAccount();
+    if (!account)
+        co_return std::nullopt;
+    std::optional<QString> appID = selectedHWAppID();
+    if (!appID && !account->appIDs.isEmpty())
+        appID = account->appIDs.constFirst();
+    if (!appID)
+        co_return std::nullopt;
+    const LivenessToken alive = m_liveness.token();
+    const std::optional<QString> token = co_await hwAccessToken(account->id);
+    if (!alive || !token)
+        co_return std::nullopt;
+    QString name = *appID;
+    for (const HWApp &app : hwApps()) {
+        if (app.appID == *appID) {
+            name = app.name;
+            break;
+        }
+    }
+    co_return GalleryContext{*appID, name, account->clientID, *token};
+}
+
+QCoro::Task<std::optional<AppModel::FirebaseContext>> AppModel::fbContext()
+{
+    const std::optional<FirebaseAccount> account = selectedFBAccount();
+    if (!account)
+        co_return std::nullopt;
+    const LivenessToken alive = m_liveness.token();
+    const std::optional<QString> token = co_await fbAccessToken(account->id);
+    if (!alive || !token)
+        co_return std::nullopt;
+    QList<FBApp> apps = fbApps();
+    if (apps.isEmpty()) {
+        const FBService client = m_factory->storeClients().firebase;
+        const std::optional<QList<FBApp>> fetched = co_await client.apps(account->projectID, *token);
+        if (!alive || !fetched)
+            co_return std::nullopt;
+        apps = *fetched;
+    }
+    if (apps.isEmpty())
+        co_return std::nullopt;
+    const std::optional<QString> chosen = selectedFBAppID();
+    const auto found = std::find_if(apps.cbegin(), apps.cend(), [&](const FBApp &app) { return app.id == chosen; });
+    co_return FirebaseContext{found != apps.cend() ? found->id : apps.constFirst().id, *token};
+}
+
+QCoro::Task<std::optional<QList<StoreReview>>> AppModel::huaweiReviews()
+{
+    const QString countries = huaweiReviewCountries();
+    if (countries.isEmpty())
+        co_return std::nullopt;
+    const LivenessToken alive = m_liveness.token();
+    const std::optional<GalleryContext> context = co_await hwContext();
+    if (!alive || !context)
+        co_return std::nullopt;
+    const HWService client = m_factory->storeClients().appGallery;
+    co_return co_await client.reviews(context->appID, context->appName, countries, context->clientID, context->token,
+                                      now());
+}
+
+namespace {
+
+QCoro::Task<std::optional<QList<StoreReview>>> storeOpsAppStoreReviews(QCoro::Task<std::optional<AppModel::AppStoreContext>> context,
+                                                                        ASCService client)
+{
+    const std::optional<AppModel::AppStoreContext> app = co_await std::move(context);
+    if (!app)
+        co_return std::nullopt;
+    co_return co_await client.customerReviews(app->appID, app->appName, app->jwt);
+}
+
+QCoro::Task<std::optional<QList<StoreReview>>> storeOpsPlayReviews(QCoro::Task<std::optional<AppModel::PlayContext>> context,
+                                                                    GPService client)
+{
+    const std::optional<AppModel::PlayContext> app = co_await std::move(context);
+    if (!app)
+        co_return std::nullopt;
+    co_return co_await client.reviews(app->packageName, app->appName, app->token);
+}
+
+} // namespace
+
+QCoro::Task<void> AppModel::refreshStoreReviews()
+{
+    trace("refreshStoreReviews"_L1);
+    const LivenessToken alive = m_liveness.token();
+    co_await awaitSecrets();
+    if (!alive || storeOps().reviewsBusy)
+        co_return;
+    changeStoreOps([](StoreOpsState &state) { state.reviewsBusy = true; });
+    if (!hasAnyStoreTeam()) {
+        changeStoreOps([](StoreOpsState &state) {
+            state.reviewsStatus = u"Connect App Store, Google Play or AppGallery in Settings."_s;
+            state.reviewsBusy = false;
+        });
+        co_return;
+    }
+    const QString tag = storeSelectionTag();
+    const StoreClients &clients = m_factory->storeClients();
+    QCoro::Task<std::optional<QList<StoreReview>>> appStore = storeOpsAppStoreReviews(ascContext(), clients.appStore);
+    QCoro::Task<std::optional<QList<StoreReview>>> play =
+        storeOpsPlayReviews(gpContext(GPService::publisherScope()), clients.googlePlay);
+    QCoro::Task<std::optional<QList<StoreReview>>> gallery = huaweiReviews();
+    std::optional<QList<StoreReview>> appStoreReviews = co_await std::move(appStore);
+    std::optional<QList<StoreReview>> playReviews = co_await std::move(play);
+    std::optional<QList<StoreReview>> galleryReviews = co_await std::move(gallery);
+    if (!alive)
+        co_return;
+    // Read for an account or app no longer chosen: dropped, and read again for the new one.
+    if (tag != storeSelectionTag()) {
+        changeStoreOps([](StoreOpsState &state) { state.reviewsBusy = false; });
+        co_await refreshStoreReviews();
+        co_return;
+    }
+
+    QMap<StoreKind, std::optional<QList<StoreReview>>> fresh;
+    if (!ascAccounts().isEmpty())
+        fresh.insert(StoreKind::appStore, std::move(appStoreReviews));
+    if (!gpAccounts().isEmpty())
+        fresh.insert(StoreKind::googlePlay, std::move(playReviews));
+    if (!hwAccounts().isEmpty() && !huaweiReviewCountries().isEmpty())
+        fresh.insert(StoreKind::appGallery, std::move(galleryReviews));
+    const bool stale = std::any_of(fresh.cbegin(), fresh.cend(), [](const auto &list) { return !list.has_value(); });
+    const bool someList = std::any_of(fresh.cbegin(), fresh.cend(), [](const auto &list) { return list.has_value(); });
+    const QDateTime at = now();
+    const QString updated = storeUpdatedSentence();
+    changeStoreOps([&](StoreOpsState &state) {
+        state.reviews = StoreReview::refreshed(state.reviews, fresh, 30);
+        state.reviewsStale = stale;
+        if (someList) {
+            state.reviewsUpdatedAt = at;
+            state.reviewsStatus = stale ? u"Some stores couldn't refresh."_s : updated;
+        } else {
+            state.reviewsStatus = u"Couldn't load reviews. Check the store keys in Settings."_s;
+        }
+        state.reviewsBusy = false;
+    });
+}
+
+namespace {
+
+QCoro::Task<ReleaseRead<PlayRollout>> storeOpsRollout(QCoro::Task<std::optional<AppModel::PlayContext>> context,
+                                                      GPService client)
+{
+    const std::optional<AppModel::PlayContext> app = co_await std::move(context);
+    if (!app)
+        co_return ReleaseRead<PlayRollout>::failure();
+    co_return co_await client.productionRollout(app->packageName, app->token);
+}
+
+QCoro::Task<ReleaseRead<ASCPhasedRelease>> storeOpsPhased(QCoro::Task<std::optional<AppModel::AppStoreContext>> context,
+                                                          ASCService client)
+{
+    const std::optional<AppModel::AppStoreContext> app = co_await std::move(context);
+    if (!app)
+        co_return ReleaseRead<ASCPhasedRelease>::failure();
+    co_return co_await client.phasedRelease(app->appID, app->jwt);
+}
+
+} // namespace
+
+QCoro::Task<void> AppModel::refreshReleaseControl()
+{
+    trace("refreshReleaseControl"_L1);
+    const LivenessToken alive = m_liveness.token();
+    co_await awaitSecrets();
+    if (!alive || storeOps().releaseBusy)
+        co_return;
+    changeStoreOps([](StoreOpsState &state) { state.releaseBusy = true; });
+    if (ascAccounts().isEmpty() && gpAccounts().isEmpty()) {
+        changeStoreOps([](StoreOpsState &state) {
+            state.releaseStatus = u"Connect App Store or Google Play in Settings."_s;
+            state.releaseBusy = false;
+        });
+        co_return;
+    }
+    const QString tag = storeSelectionTag();
+    const StoreClients &clients = m_factory->storeClients();
+    QCoro::Task<ReleaseRead<PlayRollout>> rollout =
+        storeOpsRollout(gpContext(GPService::publisherScope()), clients.googlePlay);
+    QCoro::Task<ReleaseRead<ASCPhasedRelease>> phased = storeOpsPhased(ascContext(), clients.appStore);
+    const ReleaseRead<PlayRollout> rolloutRead = co_await std::move(rollout);
+    const ReleaseRead<ASCPhasedRelease> phasedRead = co_await std::move(phased);
+    if (!alive)
+        co_return;
+    if (tag != storeSelectionTag()) {
+        changeStoreOps([](StoreOpsState &state) { state.releaseBusy = false; });
+        co_await refreshReleaseControl();
+        co_return;
+    }
+
+    const bool stale = (!gpAccounts().isEmpty() && rolloutRead.failed) || (!ascAccounts().isEmpty() && phasedRead.failed);
+    const QDateTime at = now();
+    const QString updated = storeUpdatedSentence();
+    changeStoreOps([&](StoreOpsState &state) {
+        if (!rolloutRead.failed)
+            state.playRollout = rolloutRead.found;
+        if (!phasedRead.failed)
+            state.phasedRelease = phasedRead.found;
+        state.releaseStale = stale;
+        if (!rolloutRead.failed || !phasedRead.failed)
+            state.releaseUpdatedAt = at;
+        if (stale)
+            state.releaseStatus = u"Couldn't refresh. Showing the last known state."_s;
+        else if (!state.playRollout && !state.phasedRelease)
+            state.releaseStatus = u"No staged rollout right now."_s;
+        else
+            state.releaseStatus = updated;
+        state.releaseBusy = false;
+    });
+}
+
+namespace {
+
+QCoro::Task<std::optional<PlayVitals>> storeOpsVitals(QCoro::Task<std::optional<AppModel::PlayContext>> context,
+                                                      GPService client)
+{
+    const std::optional<AppModel::PlayContext> app = co_await std::move(context);
+    if (!app)
+        co_return std::nullopt;
+    co_return co_await client.vitals(app->packageName, app->token);
+}
+
+QCoro::Task<std::optional<BetaFeedback>> storeOpsTestFlight(QCoro::Task<std::optional<AppModel::AppStoreContext>> context,
+                                                            ASCService client, QDateTime since)
+{
+    const std::optional<AppModel::AppStoreContext> app = co_await std::move(context);
+    if (!app)
+        co_return std::nullopt;
+    co_return co_await client.betaFeedback(app->appID, since, app->jwt);
+}
+
+QCoro::Task<std::optional<BetaFeedback>> storeOpsFirebaseFeedback(QCoro::Task<std::optional<AppModel::FirebaseContext>> context,
+                                                                  FBService client, QDateTime since)
+{
+    const std::optional<AppModel::FirebaseContext> app = co_await std::move(context);
+    if (!app)
+        co_return std::nullopt;
+    co_return co_await client.feedback(app->appID, since, app->token);
+}
+
+} // namespace
+
+QCoro::Task<void> AppModel::refreshStoreVitals()
+{
+    trace("refreshStoreVitals"_L1);
+    const LivenessToken alive = m_liveness.token();
+    co_await awaitSecrets();
+    if (!alive || storeOps().vitalsBusy)
+        co_return;
+    changeStoreOps([](StoreOpsState &state) { state.vitalsBusy = true; });
+    if (!hasAnyStoreTeam()) {
+        changeStoreOps([](StoreOpsState &state) {
+            state.vitalsStatus = u"Connect Google Play, App Store or Firebase in Settings."_s;
+            state.vitalsBusy = false;
+        });
+        co_return;
+    }
+    const QString tag = storeSelectionTag();
+    const QDateTime since = now().addSecs(-604800);
+    const StoreClients &clients = m_factory->storeClients();
+    QCoro::Task<std::optional<PlayVitals>> vitals = storeOpsVitals(gpContext(GPService::reportingScope()), clients.googlePlay);
+    QCoro::Task<std::optional<BetaFeedback>> testFlight = storeOpsTestFlight(ascContext(), clients.appStore, since);
+    QCoro::Task<std::optional<BetaFeedback>> firebase = storeOpsFirebaseFeedback(fbContext(), clients.firebase, since);
+    const std::optional<PlayVitals> playVitals = co_await std::move(vitals);
+    const std::optional<BetaFeedback> testFlightFeedback = co_await std::move(testFlight);
+    const std::optional<BetaFeedback> firebaseFeedback = co_await std::move(firebase);
+    if (!alive)
+        co_return;
+    if (tag != storeSelectionTag()) {
+        changeStoreOps([](StoreOpsState &state) { state.vitalsBusy = false; });
+        co_await refreshStoreVitals();
+        co_return;
+    }
+
+    const bool stale = (!gpAccounts().isEmpty() && !playVitals) || (!ascAccounts().isEmpty() && !testFlightFeedback)
+        || (!fbAccounts().isEmpty() && !firebaseFeedback);
+    const bool some = playVitals || testFlightFeedback || firebaseFeedback;
+    const QDateTime at = now();
+    const QString updated = storeUpdatedSentence();
+    changeStoreOps([&](StoreOpsState &state) {
+        if (playVitals)
+            state.playVitals = playVitals;
+        if (testFlightFeedback)
+            state.testFlightFeedback = testFlightFeedback;
+        if (firebaseFeedback)
+            state.firebaseFeedback = firebaseFeedback;
+        state.vitalsStale = stale;
+        if (some)
+            state.vitalsUpdatedAt = at;
+        if (!some)
+            state.vitalsStatus = u"Couldn't load vitals. Check the store keys in Settings."_s;
+        else if (stale)
+            state.vitalsStatus = u"Some sources couldn't refresh."_s;
+        else
+            state.vitalsStatus = updated;
+        state.vitalsBusy = false;
+    });
+}
+
+QCoro::Task<void> AppModel::refreshVisibleStoreOps()
+{
+    trace("refreshVisibleStoreOps"_L1);
+    const LivenessToken alive = m_liveness.token();
+    // The pass begins once its caller's turn is over, so a refresh of everything starts the
+    // rest of its work first.
+    co_await NextTurn();
+    if (!alive)
+        co_return;
+    using Refresh = QCoro::Task<void> (AppModel::*)();
+    const std::pair<ModuleID, Refresh> steps[] = {
+        {ModuleID::storeReviews, &AppModel::refreshStoreReviews},
+        {ModuleID::releaseControl, &AppModel::refreshReleaseControl},
+        {ModuleID::storeVitals, &AppModel::refreshStoreVitals},
+        {ModuleID::storeAccess, &AppModel::refreshStoreAccess},
+        {ModuleID::polarRevenue, &AppModel::refreshPolar},
+        {ModuleID::cloudflare, &AppModel::refreshCloudflare},
+        {ModuleID::smartHome, nullptr},
+        {ModuleID::metaAds, &AppModel::refreshMetaAds},
+        {ModuleID::uptime, &AppModel::refreshUptime},
+    };
+    // One after another; the enabled set is read again before each card.
+    for (const auto &[module, refresh] : steps) {
+        if (!enabledModules().contains(module))
+            continue;
+        if (refresh)
+            co_await (this->*refresh)();
+        else
+            co_await refreshSmartHome(false);
+        if (!alive)
+            co_return;
+    }
+}

@@ -1,0 +1,250 @@
+#include "StoreModelFixture.h"
+
+#include "CorvaneServices/Stores/StoreClients.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Teams A and B with keys; the stored selection is `selected` (none: no key).
+StoreModel storeAccountsModel(std::optional<QUuid> selected)
+{
+    return StoreModel([selected](FakeAppModelFactory &factory) {
+        StoreModel::addTeams(factory, {storeFixtureTeam(storeTeamA, u"KEYA"_s), storeFixtureTeam(storeTeamB, u"KEYB"_s)});
+        if (selected)
+            factory.defaults().set(u"ascSelectedAccount"_s, storeFixtureUUID(*selected));
+        factory.defaults().set(u"ascSelectedApp"_s, u"a1"_s);
+    });
+}
+
+const QUuid storeAccountsUnknown{u"{0F000000-0000-4000-8000-00000000000F}"_s};
+
+} // namespace
+
+/// The App Store families' selection through the model: which account and app are shown,
+/// what a switch clears, stores and refreshes, and the credential made for an account.
+class tst_StoreAccounts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void selectedAccountFallsBackToTheFirst_data();
+    void selectedAccountFallsBackToTheFirst();
+    void accountSwitch_data();
+    void accountSwitch();
+    void appSwitch_data();
+    void appSwitch();
+    void galleryAppSwitchClearsNothingButRefreshes();
+    void persistWithoutSelectionRemovesItsKey();
+    void summariesRoundTrip();
+    void credentialNeedsListedAccountAndKey_data();
+    void credentialNeedsListedAccountAndKey();
+    void countryList_data();
+    void countryList();
+    void anyStoreTeamCountsFirebase();
+};
+
+void tst_StoreAccounts::selectedAccountFallsBackToTheFirst_data()
+{
+    QTest::addColumn<std::optional<QUuid>>("stored");
+    QTest::addColumn<QUuid>("shown");
+    QTest::newRow("stored team B is shown") << std::optional(storeTeamB) << storeTeamB;
+    QTest::newRow("a removed team falls back to the first") << std::optional(storeAccountsUnknown) << storeTeamA;
+    QTest::newRow("nothing stored shows the first") << std::optional<QUuid>() << storeTeamA;
+}
+
+void tst_StoreAccounts::selectedAccountFallsBackToTheFirst()
+{
+    QFETCH(std::optional<QUuid>, stored);
+    QFETCH(QUuid, shown);
+    const StoreModel store = storeAccountsModel(stored);
+    QCOMPARE(store.model().selectedASCAccount()->id, shown);
+    // The fall-back is not written back.
+    QCOMPARE(store.model().defaults().contains(u"ascSelectedAccount"_s), stored.has_value());
+    if (stored)
+        QCOMPARE(SettingsReader(store.model().defaults()).text(u"ascSelectedAccount"_s), storeFixtureUUID(*stored));
+
+    const StoreModel empty;
+    QCOMPARE(empty.model().selectedASCAccount(), std::nullopt);
+}
+
+void tst_StoreAccounts::accountSwitch_data()
+{
+    QTest::addColumn<QUuid>("target");
+    QTest::addColumn<bool>("switches");
+    QTest::newRow("a team not listed changes nothing") << storeAccountsUnknown << false;
+    QTest::newRow("the selected team changes nothing") << storeTeamA << false;
+    QTest::newRow("another team switches") << storeTeamB << true;
+}
+
+void tst_StoreAccounts::accountSwitch()
+{
+    QFETCH(QUuid, target);
+    QFETCH(bool, switches);
+    StoreModel store = storeAccountsModel(storeTeamA);
+    AppModel &model = store.model();
+    model.setAscApps({ASCApp{u"a1"_s, u"Alpha"_s, u"com.example.a1"_s}});
+    model.setSelectedASCAppID(u"a1"_s);
+    model.setAscLatestBuild(ASCBuild{u"7"_s});
+    model.setAscReviews(ASCReviewsSummary{4.5, 2});
+    model.setAscStatus(u"Updated 09:00"_s);
+
+    model.selectASCAccount(target);
+    QCOMPARE(model.selectedASCAccountID(), switches ? target : storeTeamA);
+    QCOMPARE(model.ascApps().isEmpty(), switches);
+    QCOMPARE(model.selectedASCAppID().has_value(), !switches);
+    QCOMPARE(model.ascLatestBuild().has_value(), !switches);
+    QCOMPARE(model.ascReviews().has_value(), !switches);
+    // The status is the refresh's to change; the stored app is left for it to resolve.
+    QCOMPARE(model.ascStatus(), u"Updated 09:00"_s);
+    QCOMPARE(SettingsReader(model.defaults()).text(u"ascSelectedApp"_s), u"a1"_s);
+    QCOMPARE(SettingsReader(model.defaults()).text(u"ascSelectedAccount"_s),
+             storeFixtureUUID(switches ? target : storeTeamA));
+    if (switches) {
+        QTRY_COMPARE(store.test->count(u"refreshAppStoreConnect"_s), 1);
+        // Team B's app comes from its own list.
+        QTRY_VERIFY(!model.ascApps().isEmpty());
+        QCOMPARE(model.ascApps().constFirst().id, u"b1"_s);
+    } else {
+        AsyncTestSupport::settle();
+        QCOMPARE(store.test->count(u"refreshAppStoreConnect"_s), 0);
+    }
+}
+
+void tst_StoreAccounts::appSwitch_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("switches");
+    QTest::newRow("an app not listed changes nothing") << u"zz"_s << false;
+    QTest::newRow("the selected app changes nothing") << u"a1"_s << false;
+    QTest::newRow("another listed app switches") << u"a2"_s << true;
+}
+
+void tst_StoreAccounts::appSwitch()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, switches);
+    StoreModel store = storeAccountsModel(storeTeamA);
+    AppModel &model = store.model();
+    model.setAscApps({ASCApp{u"a1"_s, u"Alpha"_s, u"com.example.a1"_s}, ASCApp{u"a2"_s, u"Gamma"_s, u"com.example.a2"_s}});
+    model.setSelectedASCAppID(u"a1"_s);
+    model.setAscLatestVersion(ASCAppVersion{u"1.0"_s, u"READY_FOR_SALE"_s});
+
+    model.selectASCApp(target);
+    QCOMPARE(model.selectedASCAppID(), switches ? target : u"a1"_s);
+    QCOMPARE(model.ascLatestVersion().has_value(), !switches);
+    QCOMPARE(model.ascApps().size(), 2);
+    QCOMPARE(SettingsReader(model.defaults()).text(u"ascSelectedApp"_s), switches ? target : u"a1"_s);
+    if (switches)
+        QTRY_COMPARE(store.test->count(u"refreshAppStoreConnect"_s), 1);
+    else
+        QCOMPARE(store.test->count(u"refreshAppStoreConnect"_s), 0);
+}
+
+void tst_StoreAccounts::galleryAppSwitchClearsNothingButRefreshes()
+{
+    StoreModel store([](FakeAppModelFactory &factory) { StoreModel::addGalleryAccount(factory, {u"h1"_s, u"h2"_s}); });
+    AppModel &model = store.model();
+    const QList<HWApp> apps{HWApp{u"h1"_s, u"One"_s, std::nullopt, u"1.0"_s, u"1.0"_s},
+                            HWApp{u"h2"_s, u"Two"_s, std::nullopt, u"2.0"_s, std::nullopt}};
+    model.setHwApps(apps);
+    model.setSelectedHWAppID(u"h1"_s);
+    model.selectHWApp(u"h2"_s);
+    QCOMPARE(model.selectedHWAppID(), u"h2"_s);
+    QCOMPARE(model.selectedHWApp()->name, u"Two"_s);
+    QCOMPARE(model.hwApps(), apps);
+    QTRY_COMPARE(store.test->count(u"refreshHuaweiAppGallery"_s), 1);
+}
+
+void tst_StoreAccounts::persistWithoutSelectionRemovesItsKey()
+{
+    StoreModel store = storeAccountsModel(storeTeamB);
+    AppModel &model = store.model();
+    model.setSelectedASCAccountID(std::nullopt);
+    model.persistASCAccounts();
+    QVERIFY(!model.defaults().contains(u"ascSelectedAccount"_s));
+    const auto stored = Json::decodeBytes<QList<ASCAccount>>(*model.defaults().data(u"ascAccounts"_s));
+    QVERIFY(stored);
+    QCOMPARE(stored->size(), 2);
+    QCOMPARE(stored->at(1).id, storeTeamB);
+}
+
+void tst_StoreAccounts::summariesRoundTrip()
+{
+    StoreModel store([](FakeAppModelFactory &factory) {
+        StoreModel::addTeams(factory, {storeFixtureTeam(storeTeamA, u"KEYA"_s)});
+    });
+    AppModel &model = store.model();
+    store.server.route("GET", u"/v1/builds"_s,
+                       LoopbackResponse::json(storeFixtureList(
+                           R"({"type":"builds","id":"b","attributes":{"version":"42","processingState":"VALID","expired":false,"uploadedDate":"2024-05-02T10:20:30Z"}})")));
+    QCoro::waitFor(model.refreshAppStoreConnect());
+    const ASCAccountSummary expected{u"Alpha"_s, u"42"_s, label(ASCBuildProcessingState::valid), std::nullopt,
+                                     std::nullopt, std::nullopt};
+    QCOMPARE(model.ascAccountSummaries().value(storeTeamA), expected);
+    // What was stored reads back the same.
+    QCOMPARE((AppModel::loadSummaries<ASCAccountSummary>(model.defaults(), u"ascAccountSummaries"_s)),
+             (QMap<QUuid, ASCAccountSummary>{{storeTeamA, expected}}));
+    model.defaults().set(u"ascAccountSummaries"_s, QByteArray("[1,2]"));
+    QVERIFY((AppModel::loadSummaries<ASCAccountSummary>(model.defaults(), u"ascAccountSummaries"_s)).isEmpty());
+}
+
+void tst_StoreAccounts::credentialNeedsListedAccountAndKey_data()
+{
+    QTest::addColumn<QUuid>("account");
+    QTest::addColumn<bool>("signs");
+    QTest::newRow("listed team with its key") << storeTeamA << true;
+    QTest::newRow("listed team whose key is missing") << storeTeamB << false;
+    QTest::newRow("a team not listed") << storeAccountsUnknown << false;
+}
+
+void tst_StoreAccounts::credentialNeedsListedAccountAndKey()
+{
+    QFETCH(QUuid, account);
+    QFETCH(bool, signs);
+    StoreModel store([](FakeAppModelFactory &factory) {
+        StoreModel::addTeams(factory, {storeFixtureTeam(storeTeamA, u"KEYA"_s), storeFixtureTeam(storeTeamB, u"KEYB"_s)},
+                             {storeTeamB});
+    });
+    const std::optional<QString> first = QCoro::waitFor(store.model().ascJWT(account));
+    QCOMPARE(first.has_value(), signs);
+    if (signs) {
+        // Each call signs anew; nothing is kept.
+        const std::optional<QString> second = QCoro::waitFor(store.model().ascJWT(account));
+        QVERIFY(second && *second != *first);
+    }
+    QVERIFY(store.server.requests().isEmpty());
+}
+
+void tst_StoreAccounts::countryList_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("mixed separators, long and short runs") << u"us,de; fr gbr x"_s << u"US,DE,FR"_s;
+    QTest::newRow("a code twice stays twice") << u"MY my"_s << u"MY,MY"_s;
+    QTest::newRow("separators only") << u" ,;- "_s << QString();
+    QTest::newRow("runs of one and three letters") << u"a bcd"_s << QString();
+}
+
+void tst_StoreAccounts::countryList()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    StoreModel store;
+    QCOMPARE(store.model().setHuaweiReviewCountries(typed), stored);
+    QCOMPARE(store.model().huaweiReviewCountries(), stored);
+    QVERIFY(store.model().defaults().contains(u"hwReviewCountries"_s));
+}
+
+void tst_StoreAccounts::anyStoreTeamCountsFirebase()
+{
+    const StoreModel none;
+    QVERIFY(!none.model().hasAnyStoreTeam());
+    const StoreModel firebase([](FakeAppModelFactory &factory) { StoreModel::addFirebaseProject(factory); });
+    QVERIFY(firebase.model().hasAnyStoreTeam());
+}
+
+QTEST_GUILESS_MAIN(tst_StoreAccounts)
+#include "tst_StoreAccounts.moc"
