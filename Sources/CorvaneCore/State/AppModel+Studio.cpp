@@ -10,23 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-using LockScreenFlag = bool LockScreenSections::Preferences::*;
-
-/// The switches' member names, as the views name them.
-const std::array<std::pair<QLatin1StringView, LockScreenFlag>, 7> lockScreenFlags{{
-    {"media"_L1, &LockScreenSections::Preferences::media},
-    {"prayer"_L1, &LockScreenSections::Preferences::prayer},
-    {"glance"_L1, &LockScreenSections::Preferences::glance},
-    {"calendar"_L1, &LockScreenSections::Preferences::calendar},
-    {"prayerCard"_L1, &LockScreenSections::Preferences::prayerCard},
-    {"mediaCard"_L1, &LockScreenSections::Preferences::mediaCard},
-    {"lyrics"_L1, &LockScreenSections::Preferences::lyrics},
-}};
-
-} // namespace
-
 void AppModel::updateAmbientPalette(const QString &palette)
 {
     if (const std::optional<GlowPalette> chosen = fromRaw<GlowPalette>(QStringView(palette)))
@@ -59,19 +42,4 @@ void AppModel::chooseCompactWaveGIF()
             co_return;
         model->importCompactWaveGIF(chosen->toLocalFile());
     }(this, m_liveness.token()));
-}
-
-void AppModel::setLockScreenPreference(const QString &flag, bool on)
-{
-    for (const auto &[name, member] : lockScreenFlags) {
-        if (name != flag)
-            continue;
-        if (lockScreenPreferences().*member == on)
-            return;
-        LockScreenSections::Preferences preferences = lockScreenPreferences();
-        preferences.*member = on;
-        // The plain setter stores all seven keys and lays the panels out again.
-        setLockScreenPreferences(preferences);
-        return;
-    }
 }

@@ -1113,9 +1113,6 @@ public:
     Q_INVOKABLE void updateAmbientPulseSpeed(double pulseSpeed);
     /// Asks for an animated image and imports it as the wave's image.
     Q_INVOKABLE void chooseCompactWaveGIF();
-    /// One flag of lockScreenPreferences by its member name ("media" ... "lyrics"); an unchanged
-    /// value or an unknown name stores nothing and lays out nothing.
-    Q_INVOKABLE void setLockScreenPreference(const QString &flag, bool on);
 
     // Delivery (AppModel+Delivery.cpp).
     /// Whether the combined workflows module or a provider's delivery module is enabled.
