@@ -1,5 +1,5 @@
-// The Studio's own operations: one value of the ambient light at a time, choosing the compact
-// wave's image, and one lock-screen section switch at a time.
+// The Studio's own operations: one value of the ambient light at a time and choosing the
+// compact wave's image.
 #include "AppModel.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
