@@ -143,9 +143,9 @@ Item {
 
         function test_placeholderAndFace() {
             // A card view not built yet stands in with the module's title.
-            const shelf = makeCard("fileShelf")
-            tryVerify(() => findChild(shelf, "placeholderTitle") !== null)
-            compare(findChild(shelf, "placeholderTitle").text, "File shelf")
+            const remote = makeCard("tvRemote")
+            tryVerify(() => findChild(remote, "placeholderTitle") !== null)
+            compare(findChild(remote, "placeholderTitle").text, "TV Remote")
             // The face: the upper-case title in the accent; an empty value line hides.
             const battery = makeCard("battery")
             const header = findChild(battery, "faceHeader")
