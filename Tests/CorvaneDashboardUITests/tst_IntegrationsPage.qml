@@ -263,7 +263,7 @@ Rectangle {
                                     "repository:"])
         }
 
-        function picture(page, name) {
+        function picture(page, name, textFieldsInView) {
             const image = grabImage(root)
             compare(image.width, root.width)
             compare(image.height, root.height)
@@ -274,7 +274,16 @@ Rectangle {
                     colours[image.pixel(x, y)] = true
             }
             verify(Object.keys(colours).length > 12, "more than a flat fill")
-            verify(!colours["#000000"], "no black holes in the light page")
+            // Text fields write their text in black; elsewhere black means a hole in the page.
+            verify(textFieldsInView || !colours["#000000"], "no black holes in the light page")
+        }
+
+        function test_pictureDeliveryForm() {
+            const form = makeForm({ deliveryGitLabHost: "https://gitlab.com", deliveryGitHubTokenSaved: true,
+                                    deliveryGitLabCheck: "Invalid", deliveryJiraCheck: "Connected" }, "")
+            form.githubRepository = "https://github.com/a/b"
+            waitForRendering(form)
+            picture(form, "delivery", true)
         }
 
         function test_pictureNotConnected() {
