@@ -33,6 +33,7 @@ Item {
     }
 
     Row {
+        id: battery
         objectName: "lockBattery"
         visible: row.facts.hasBattery
         anchors.right: parent.right
@@ -44,7 +45,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: row.facts.batterySymbol
             size: 13
-            color: parent.tint
+            color: battery.tint
         }
         Text {
             objectName: "lockBatteryText"
@@ -53,7 +54,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 12
             font.weight: Font.Medium
-            color: parent.tint
+            color: battery.tint
         }
     }
 }

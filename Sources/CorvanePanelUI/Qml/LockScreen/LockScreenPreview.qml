@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 
@@ -27,7 +26,7 @@ Item {
         // Square at the top: the panel hangs from the screen's edge.
         Rectangle {
             width: parent.width
-            height: parent.radius
+            height: notchFrame.radius
             color: "black"
         }
 
