@@ -96,6 +96,7 @@ private slots:
         QVERIFY(!studioItemNamed(view, u"lockScreenSettings"_s)->isVisible());
         model.setShowOnLockScreen(true);
         QTRY_VERIFY(studioItemNamed(view, u"lockScreenSettings"_s)->isVisible());
+        QVERIFY(studioItemNamed(studioItemNamed(view, u"lockScreenToggle"_s), u"toggleSwitch"_s)->property("checked").toBool());
         QVERIFY(model.lockScreenPreferences().mediaCard);
         QTRY_VERIFY(studioItemNamed(view, u"lockScreenSwitch_mediaCard"_s));
         flipSwitch(window, studioItemNamed(view, u"lockScreenSwitch_mediaCard"_s));

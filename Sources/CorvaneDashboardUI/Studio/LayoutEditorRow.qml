@@ -176,6 +176,7 @@ RowLayout {
                 checked: line.row.carousel
                 font: DashboardFonts.caption
                 palette.windowText: "white"
+                palette.text: "white"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Page this row three columns at a time")
                 ToolTip.delay: 600
