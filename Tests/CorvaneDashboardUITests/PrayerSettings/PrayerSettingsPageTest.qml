@@ -395,6 +395,19 @@ Rectangle {
                 whole.save("/tmp/corvane-prayer-section" + (dark ? "-dark" : "") + ".png")
             }
             image.save("/tmp/corvane-prayer-sheet.png")
+
+            // The calculation group open and a download under way, located, for the eye.
+            state.useCurrentLocation = true
+            state.locationStatus = "Location denied — allow in System Settings."
+            state.adhanDownloading = true
+            state.adhanDownloadProgress = 0.42
+            state.adhanDownloadDetail = "1.2 MB of 2.8 MB"
+            const open = createTemporaryObject(sectionComponent, root, { prayerEditor: state })
+            mouseClick(findChild(open, "calculationDisclosure"))
+            waitForRendering(open)
+            const busy = grabImage(open)
+            checkPicture(busy, "open section", false)
+            busy.save("/tmp/corvane-prayer-section-open.png")
         }
 
         function checkPicture(image, what, light) {
