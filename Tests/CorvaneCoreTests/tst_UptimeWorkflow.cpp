@@ -3,7 +3,11 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Business/UptimeService.h"
 
+#include "DbusMockService.h"
 #include "LoopbackHttpServer.h"
+
+#include <QtDBus/QDBusArgument>
+#include <QtDBus/QDBusMetaType>
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -22,7 +26,8 @@ struct UptimeFlowModel {
     /// The uptime banners shown, in order.
     QList<SystemEvent> banners;
 
-    UptimeFlowModel()
+    /// Desktop notifications go to `notificationBus` when given, else nowhere.
+    explicit UptimeFlowModel(const std::optional<QDBusConnection> &notificationBus = std::nullopt)
     {
         if (!server.listen())
             qFatal("loopback server did not start");
@@ -33,7 +38,11 @@ struct UptimeFlowModel {
             response.delay = delays.value(request.path);
             return response;
         });
-        test = std::make_unique<ModelUnderTest>([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {}); });
+        test = std::make_unique<ModelUnderTest>([&notificationBus](FakeAppModelFactory &factory) {
+            enableModules(factory.defaults(), {});
+            if (notificationBus)
+                factory.notificationBus = *notificationBus;
+        });
         test->settleAndForget();
         QObject::connect(test->model.get(), &AppModel::systemEventChanged, test->model.get(), [this] {
             const std::optional<SystemEvent> shown = test->model->systemEvent();
@@ -92,6 +101,7 @@ private Q_SLOTS:
     void siteRemovedDuringARunGetsNoResult();
     void siteAddedDuringARunWaitsForTheNext();
     void emptyListChecksNothing();
+    void noticesReplaceTheSiteOwnAndSoundOnlyWhenDown();
 };
 
 void tst_UptimeWorkflow::addingASite_data()
@@ -237,6 +247,38 @@ void tst_UptimeWorkflow::emptyListChecksNothing()
     QVERIFY(!model.uptime().busy);
     QCOMPARE(model.uptime().updatedAt, std::nullopt);
     QVERIFY(flow.server.requests().isEmpty());
+}
+
+void tst_UptimeWorkflow::noticesReplaceTheSiteOwnAndSoundOnlyWhenDown()
+{
+    DbusMockService server;
+    QVERIFY2(server.startTemplate(u"notification_daemon"_s), qPrintable(server.errorString()));
+    UptimeFlowModel flow(server.connection());
+    AppModel &model = flow.model();
+    const QString watched = flow.site(u"/watched"_s);
+    flow.watch({watched}, {{watched, uptimeFlowCheck(true)}});
+
+    flow.scripts.insert(u"/watched"_s, {500});
+    Async::detach(model.refreshUptime());
+    flow.finishRun();
+    QTRY_COMPARE(server.methodCalls(u"Notify"_s).size(), 1);
+    flow.scripts.insert(u"/watched"_s, {200});
+    Async::detach(model.refreshUptime());
+    flow.finishRun();
+    QTRY_COMPARE(server.methodCalls(u"Notify"_s).size(), 2);
+
+    const QList<QVariantList> calls = server.methodCalls(u"Notify"_s);
+    const auto hints = [](const QVariantList &call) {
+        return qdbus_cast<QVariantMap>(call.at(6).value<QDBusArgument>());
+    };
+    // Down: a new notification with the default sound.
+    QCOMPARE(calls[0].at(3).toString(), u"Site down"_s);
+    QCOMPARE(calls[0].at(1).toUInt(), 0u);
+    QVERIFY(!hints(calls[0]).value(u"suppress-sound"_s).toBool());
+    // Back up: in place of the site's earlier one, without a sound.
+    QCOMPARE(calls[1].at(3).toString(), u"Back up"_s);
+    QVERIFY(calls[1].at(1).toUInt() != 0);
+    QVERIFY(hints(calls[1]).value(u"suppress-sound"_s).toBool());
 }
 
 QTEST_GUILESS_MAIN(tst_UptimeWorkflow)

@@ -19,13 +19,6 @@ namespace {
 /// The pause before a failing site is checked again.
 constexpr double uptimeConfirmationSeconds = 3;
 
-/// Lets a notification call run to its end; without a notification server the banner alone
-/// tells of the change.
-QCoro::Task<void> uptimeNotice(QCoro::Task<std::optional<quint32>> call)
-{
-    static_cast<void>(co_await std::move(call));
-}
-
 } // namespace
 
 QCoro::Task<void> AppModel::refreshUptime()
@@ -117,5 +110,13 @@ void AppModel::announceUptimeChange(const QString &site, const UptimeCheck &chec
         banner.symbol = u"exclamationmark.octagon.fill"_s;
     }
     showSystemEvent(banner);
-    Async::detach(uptimeNotice(notifications().notify(banner.title, banner.detail)));
+    // One notification per site: a later change replaces the earlier one, and only a site going
+    // down sounds. Without a notification server the banner alone tells of the change.
+    Async::detach([](AppModel *model, QString site, SystemEvent banner, bool silent) -> QCoro::Task<void> {
+        const LivenessToken alive = model->m_liveness.token();
+        const std::optional<quint32> id = co_await model->notifications().notify(
+            banner.title, banner.detail, model->m_uptimeNotices.value(site), silent);
+        if (alive && id)
+            model->m_uptimeNotices.insert(site, *id);
+    }(this, site, banner, check.isUp));
 }

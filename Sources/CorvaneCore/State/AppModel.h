@@ -1389,6 +1389,7 @@ private:
     QCoro::Task<void> refreshUptimeSites(QList<QString> sites);
     /// Tells of a site gone down or back up: a banner and a desktop notification.
     void announceUptimeChange(const QString &site, const UptimeCheck &check);
+    QHash<QString, quint32> m_uptimeNotices; ///< the desktop notification shown for each site
     std::unique_ptr<SleepClock::Wake> m_cloudflareBuildCheck; ///< the next look at a building deployment
     /// The building deployment watched (its creation time) and since when it is watched.
     std::optional<std::pair<QDateTime, SleepClock::Duration>> m_cloudflareBuild;

@@ -24,11 +24,15 @@ DesktopNotifications::DesktopNotifications(const QDBusConnection &bus, QObject *
 
 DesktopNotifications::~DesktopNotifications() = default;
 
-QCoro::Task<std::optional<quint32>> DesktopNotifications::notify(QString summary, QString body)
+QCoro::Task<std::optional<quint32>> DesktopNotifications::notify(QString summary, QString body, quint32 replaces,
+                                                                 bool silent)
 {
+    QVariantMap hints;
+    if (silent)
+        hints.insert(QStringLiteral("suppress-sound"), true);
     // The server may take its time; the proxy's reply is kept by the call, not by this object.
     QDBusPendingCall pending =
-        m_server->Notify(appName, 0, QString(), summary, body, QStringList(), QVariantMap(), -1);
+        m_server->Notify(appName, replaces, QString(), summary, body, QStringList(), hints, -1);
     const QDBusMessage answer = co_await pending;
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
         co_return std::nullopt;

@@ -29,9 +29,11 @@ public:
     explicit DesktopNotifications(const QDBusConnection &bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
     ~DesktopNotifications() override;
 
-    /// Shows `summary` and `body` with the server's default sound and timeout; the server's
-    /// identifier of the notification, or none when no server took it.
-    QCoro::Task<std::optional<quint32>> notify(QString summary, QString body);
+    /// Shows `summary` and `body` with the server's default timeout, in place of the
+    /// notification `replaces` (an identifier the server gave before; 0 for a new one), with the
+    /// server's default sound unless `silent`; the server's identifier of the notification, or
+    /// none when no server took it.
+    QCoro::Task<std::optional<quint32>> notify(QString summary, QString body, quint32 replaces = 0, bool silent = false);
 
 private:
     std::unique_ptr<OrgFreedesktopNotificationsInterface> m_server;
