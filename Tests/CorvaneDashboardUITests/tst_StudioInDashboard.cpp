@@ -102,6 +102,14 @@ private slots:
         flipSwitch(window, studioItemNamed(view, u"lockScreenSwitch_mediaCard"_s));
         QTRY_VERIFY(!model.lockScreenPreferences().mediaCard);
         QTRY_VERIFY(!studioItemNamed(view, u"lockScreenSwitch_lyrics"_s)->isEnabled());
+
+        // Under the switches, the lock-screen views with the model's choices.
+        QTRY_VERIFY(studioItemNamed(view, u"previewNotch"_s));
+        for (const QString &flag : {u"media"_s, u"prayer"_s, u"glance"_s, u"calendar"_s})
+            model.setLockScreenPreference(flag, false);
+        QTRY_VERIFY(studioItemNamed(view, u"lockEmpty"_s)->isVisible());
+        model.setLockScreenPreference(u"glance"_s, true);
+        QTRY_VERIFY(!studioItemNamed(view, u"lockEmpty"_s)->isVisible());
         window.grabWindow().save(u"/tmp/corvane-studio-in-dashboard-behavior.png"_s);
     }
 };

@@ -3,14 +3,18 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.PanelUI
 
 // The Studio's behaviour controls: expanding on hover, the collapse delay, the platform badge
-// and showing on the lock screen, with the lock-screen section choices below while that is on.
-// No control here is ever disabled.
+// and showing on the lock screen, with the lock-screen section choices below while that is on
+// and a preview of the lock-screen views with the model's values. No control here is ever
+// disabled.
 ColumnLayout {
     id: page
 
     required property StudioBehaviorState behavior
+    // The lock-screen views' state for the preview; none shows no preview.
+    property LockScreenState lockScreen: null
     property bool dark: Appearance.dashboardDark
 
     spacing: 8
@@ -62,5 +66,16 @@ ColumnLayout {
         behavior: page.behavior
         dark: page.dark
         Layout.fillWidth: true
+    }
+    // Made only while shown, so the preview's clocks run only then.
+    Loader {
+        objectName: "lockScreenPreview"
+        active: page.behavior.showOnLockScreen && page.lockScreen !== null
+        visible: active
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        sourceComponent: LockScreenPreview {
+            lockScreen: page.lockScreen
+        }
     }
 }

@@ -85,6 +85,7 @@ DashboardPage {
 
             BehaviorPage {
                 behavior: studio.features.studioBehavior
+                lockScreen: studio.features.lockScreen
                 dark: studio.dark
                 Layout.fillWidth: true
             }
