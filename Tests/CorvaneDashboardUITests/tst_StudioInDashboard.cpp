@@ -108,6 +108,8 @@ private slots:
         for (const QString &flag : {u"media"_s, u"prayer"_s, u"glance"_s, u"calendar"_s})
             model.setLockScreenPreference(flag, false);
         QTRY_VERIFY(studioItemNamed(view, u"lockEmpty"_s)->isVisible());
+        // The glance row shows once it is wanted and there is a battery to tell of.
+        model.setBattery(BatterySnapshot{.level = 64});
         model.setLockScreenPreference(u"glance"_s, true);
         QTRY_VERIFY(!studioItemNamed(view, u"lockEmpty"_s)->isVisible());
         window.grabWindow().save(u"/tmp/corvane-studio-in-dashboard-behavior.png"_s);

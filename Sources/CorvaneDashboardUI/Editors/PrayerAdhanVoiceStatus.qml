@@ -27,8 +27,8 @@ ColumnLayout {
 
         Symbol {
             objectName: "voiceSymbol"
-            name: voice.voiceState === "downloading" ? "arrow.down.circle.fill"
-                                                : voice.voiceState === "saved" ? "checkmark.circle.fill" : "arrow.down.circle"
+            name: voice.downloading ? "arrow.down.circle.fill"
+                                    : voice.voiceState === "saved" ? "checkmark.circle.fill" : "arrow.down.circle"
             size: 16
             color: voice.voiceState === "downloading" ? voice.accent
                                                  : voice.voiceState === "saved" ? Appearance.systemColor("green", voice.dark)

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 
+import QtQml
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -117,6 +118,8 @@ Item {
                 font: DashboardFonts.caption
             }
         }
+        // The linter has no description of Instantiator here; the menu items are typed below.
+        // qmllint disable
         Instantiator {
             model: options.visible ? chip.figures.sizeOptions(chip.module) : []
             onObjectAdded: (index, object) => options.insertItem(index + 1, object as MenuItem)
@@ -131,6 +134,7 @@ Item {
                 onTriggered: chip.figures.resize(chip.module, modelData.width, modelData.height)
             }
         }
+        // qmllint enable
         MenuSeparator {
             contentItem: Text {
                 text: qsTr("Move")

@@ -18,7 +18,10 @@ Window {
     title: qsTr("Lock-screen deck")
 
     function show() {
+        // The application object QML sees at run time is the Quick one, which lists the screens.
+        // qmllint disable
         const screens = Qt.application.screens
+        // qmllint enable
         if (screens.length === 0)
             return
         const first = screens[0]

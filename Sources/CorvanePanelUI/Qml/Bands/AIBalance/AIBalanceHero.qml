@@ -97,8 +97,10 @@ Item {
                     symbol: hero.symbol
                 }
                 Row {
+                    id: forecast
                     objectName: "heroForecast"
                     spacing: 3
+                    readonly property bool outUntilReset: hero.forecastKind === "out"
                     readonly property color colour: hero.forecastKind === "out" ? AIBalanceBandLogic.tintColor("red", hero.tint)
                                                   : hero.forecastKind === "runsOut" ? AIBalanceBandLogic.tintColor("orange", hero.tint)
                                                   : hero.forecastKind === "lasts" ? AIBalanceBandLogic.tintColor("green", hero.tint)
@@ -107,7 +109,7 @@ Item {
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: hero.forecastKind !== "pace"
-                        name: hero.forecastKind === "out" ? "xmark.octagon.fill"
+                        name: forecast.outUntilReset ? "xmark.octagon.fill"
                             : hero.forecastKind === "runsOut" ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
                         size: 9
                         color: parent.colour
