@@ -124,6 +124,8 @@ Rectangle {
             mouseClick(control(sheet, "showsSeconds"))
             // Redrawn at once: hours, minutes and seconds.
             compare(preview.text.split(":").length, 3)
+            // The longer text may move the rows below: click where they are laid out now.
+            waitForRendering(sheet)
             mouseClick(control(sheet, "uses24Hour"))
             verify(/ (AM|PM)$/.test(preview.text), preview.text)
             verify(findChild(control(sheet, "date"), "rowValue").text !== "")
