@@ -15,6 +15,7 @@
 #include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
+#include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneServices/Information/CurrencyService.h"
 #include "CorvaneServices/Information/Books/BookService.h"
 #include "CorvaneServices/Location/PositionProvider.h"
@@ -238,6 +239,8 @@ public:
     /// test when it is first used).
     std::unique_ptr<CurrencyService> currency;
     std::unique_ptr<AIUsageService> aiUsage;
+    /// The coding-assistant hook centre, in place of the one that listens nowhere, when set.
+    std::unique_ptr<AgentHookCenter> agentHooks;
     std::unique_ptr<NDT7Service> speedTest;
     // Update checks, links and weather: given to the model in place of the real ones when set.
     std::unique_ptr<UpdateNoticeSource> updateNotices;
@@ -328,6 +331,10 @@ protected:
     std::unique_ptr<SystemSampler> makeSystemSampler() override;
     std::unique_ptr<CurrencyService> makeCurrencyService() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
+    std::unique_ptr<AgentHookCenter> makeAgentHooks() override
+    {
+        return agentHooks ? std::move(agentHooks) : AppModelFactory::makeAgentHooks();
+    }
     std::unique_ptr<NDT7Service> makeSpeedTestService() override;
     std::unique_ptr<QuickToggleService> makeQuickToggleService() override
     {

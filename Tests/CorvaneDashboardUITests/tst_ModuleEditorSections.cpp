@@ -70,7 +70,7 @@ private slots:
         row(u"huaweiAppGallery"_s, u"HuaweiAppGalleryEditorSection"_s, u""_s, u""_s, false);
         row(u"firebaseDistribution"_s, u"FirebaseDistributionEditorSection"_s, u""_s, u""_s, false);
         row(u"computerAgent"_s, u"ComputerAgentEditorSection"_s, u""_s, u""_s, false);
-        row(u"agentStatus"_s, u"AgentStatusEditorSection"_s, u""_s, u""_s, false);
+        row(u"agentStatus"_s, u"AgentStatusEditorSection"_s, u"agentHookEditor"_s, u""_s, true);
         row(u"clipboardHistory"_s, u"ClipboardHistoryEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"keepAwake"_s, u"KeepAwakeEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"colorPicker"_s, u"ColorPickerEditorSection"_s, u"utilityEditor"_s, u""_s, true);

@@ -95,6 +95,7 @@ void AppModel::createOwnedObjects()
     AppModelFactory &make = *m_factory;
     m_agent = make.agent();
     m_agentHooks = make.agentHooks();
+    followAgentHooks();
     adoptStateA(make.stateA());
     adoptStateB(make.stateB());
     m_liveTranscriber = make.liveTranscriber();

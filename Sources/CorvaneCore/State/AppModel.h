@@ -712,6 +712,21 @@ public:
     QCoro::Task<void> refreshAIUsage();
     /// The meter with the least remaining, the earlier on a tie; none when no meter has one.
     [[nodiscard]] std::optional<AIUsageSnapshot> lowestAIBalance() const;
+    // The coding-assistant hook settings (AppModel+AgentHookSettings.cpp).
+    /// Keeps the hook settings' token, endpoint, server error and snippets equal to the centre's.
+    void followAgentHooks();
+    /// A fresh hook token, stored; a running server restarts with it.
+    void regenerateAgentHookToken();
+    /// Posts a finished test session to agentHookEndpoint + "/test" with the current token and
+    /// tells the outcome in agentHookTestStatus; every call sends, and the last answer wins.
+    void sendAgentHookTestEvent();
+    /// Clears agentHookTestStatus; answers to earlier tests no longer set it (a page shown anew).
+    void forgetAgentHookTestStatus();
+
+private:
+    quint64 m_agentHookTestGeneration = 0; ///< answers of tests sent before the last forget are dropped
+
+public:
     Q_INVOKABLE void refreshRSS();
     /// Fetches the previews of the shortcut links without one (all with `force`), one after the
     /// other (AppModel+Shortcuts.cpp).

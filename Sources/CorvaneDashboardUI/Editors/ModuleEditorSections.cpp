@@ -66,7 +66,7 @@ constexpr EditorRows makeEditorRows()
         {huaweiAppGallery, "HuaweiAppGalleryEditorSection"},
         {firebaseDistribution, "FirebaseDistributionEditorSection"},
         {computerAgent, "ComputerAgentEditorSection"},
-        {agentStatus, "AgentStatusEditorSection"},
+        {agentStatus, "AgentStatusEditorSection", "agentHookEditor"},
         {clipboardHistory, "ClipboardHistoryEditorSection", "utilityEditor"},
         {keepAwake, "KeepAwakeEditorSection", "utilityEditor"},
         {colorPicker, "ColorPickerEditorSection", "utilityEditor"},

@@ -1,0 +1,51 @@
+#include "AgentHookSettingsTexts.h"
+
+#include "CorvaneCore/State/SecretClipboard.h"
+
+using namespace Qt::StringLiterals;
+
+AgentHookSettingsTexts::AgentHookSettingsTexts(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString AgentHookSettingsTexts::note()
+{
+    return tr("Claude Code, Codex and other AI tools report to Corvane over a local webhook on this computer only. "
+              "The compact notch shows when one is working, needs your input, or finishes.");
+}
+
+bool AgentHookSettingsTexts::hasServerError(const QVariant &serverError)
+{
+    return serverError.isValid() && !serverError.isNull();
+}
+
+QString AgentHookSettingsTexts::statusText(const QVariant &serverError, const QString &endpoint)
+{
+    if (hasServerError(serverError))
+        return serverError.toString();
+    return tr("Listening on ") + endpoint;
+}
+
+QString AgentHookSettingsTexts::statusSymbol(const QVariant &serverError)
+{
+    return hasServerError(serverError) ? u"exclamationmark.triangle.fill"_s : u"dot.radiowaves.left.and.right"_s;
+}
+
+QString AgentHookSettingsTexts::genericHint(const QString &endpoint)
+{
+    return tr("Any other tool: POST {\"session\":\"id\",\"state\":\"running|waiting|done|end\",\"detail\":\"…\"} to ")
+        + endpoint + tr("/<name> with the same Bearer token.");
+}
+
+QColor AgentHookSettingsTexts::snippetFill(bool dark)
+{
+    // A faint grey fill, half as strong as a control's quietest one.
+    return dark ? QColor::fromRgbF(0.46F, 0.46F, 0.5F, 0.09F) : QColor::fromRgbF(0.46F, 0.46F, 0.5F, 0.04F);
+}
+
+void AgentHookSettingsTexts::copySnippet(const QString &text)
+{
+    if (!text.isEmpty())
+        SecretClipboard::copy(text);
+}

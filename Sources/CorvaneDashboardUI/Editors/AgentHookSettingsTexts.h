@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <QtGui/QColor>
+#include <QtQml/qqmlregistration.h>
+
+/// The texts of the coding-assistant hook settings, worked out from the hook centre's values,
+/// and the clipboard write of a snippet, as the singleton `AgentHookSettingsTexts` for QML. A
+/// server error arrives as QML hands an optional text over: undefined or null while the server
+/// listens.
+class AgentHookSettingsTexts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit AgentHookSettingsTexts(QObject *parent = nullptr);
+
+    /// What the hooks are for, above everything else.
+    Q_INVOKABLE [[nodiscard]] static QString note();
+    /// Whether `serverError` holds an error; the status line warns exactly then.
+    Q_INVOKABLE [[nodiscard]] static bool hasServerError(const QVariant &serverError);
+    /// The error itself, else "Listening on " and `endpoint`: the line follows the error alone.
+    Q_INVOKABLE [[nodiscard]] static QString statusText(const QVariant &serverError, const QString &endpoint);
+    Q_INVOKABLE [[nodiscard]] static QString statusSymbol(const QVariant &serverError);
+    /// How any other tool posts to the server at `endpoint`.
+    Q_INVOKABLE [[nodiscard]] static QString genericHint(const QString &endpoint);
+    /// The background of a snippet's text.
+    Q_INVOKABLE [[nodiscard]] static QColor snippetFill(bool dark);
+    /// Puts a snippet on the clipboard as plain text, whole; it carries the token, so clipboard
+    /// histories are asked to leave it out.
+    Q_INVOKABLE static void copySnippet(const QString &text);
+};

@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The coding-assistant hook settings: whether the loopback server listens, the token every
+// hook sends (masked, revealable, copyable, renewable), the two snippets to paste, how any
+// other tool posts, and a test event. Everything comes from the hook centre through the
+// model; the test's outcome starts empty each time the section is shown.
+ColumnLayout {
+    id: section
+
+    required property AgentHookEditorState agentHookEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+    readonly property bool serverFailed: AgentHookSettingsTexts.hasServerError(agentHookEditor.agentHookServerError)
+
+    spacing: 12
+
+    Component.onCompleted: agentHookEditor.forgetAgentHookTestStatus()
+
+    UtilityEditorNote {
+        objectName: "hookNote"
+        caption: true
+        text: AgentHookSettingsTexts.note()
+        dark: section.dark
+    }
+    RowLayout {
+        id: statusRow
+
+        objectName: "hookStatus"
+        spacing: 4
+        Layout.fillWidth: true
+
+        readonly property color tone: Appearance.systemColor(section.serverFailed ? "orange" : "green", section.dark)
+
+        Symbol {
+            objectName: "hookStatusSymbol"
+            name: AgentHookSettingsTexts.statusSymbol(section.agentHookEditor.agentHookServerError)
+            size: 11
+            color: statusRow.tone
+            Layout.alignment: Qt.AlignVCenter
+        }
+        Text {
+            objectName: "hookStatusText"
+            text: AgentHookSettingsTexts.statusText(section.agentHookEditor.agentHookServerError,
+                                                    section.agentHookEditor.agentHookEndpoint)
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: DashboardFonts.caption
+            color: statusRow.tone
+            Layout.fillWidth: true
+        }
+    }
+    Text {
+        objectName: "tokenLabel"
+        text: qsTr("Webhook token")
+        textFormat: Text.PlainText
+        font: DashboardFonts.body
+        color: DashboardSurfaceStyle.textColor(section.dark, 0)
+    }
+    RowLayout {
+        spacing: 6
+        Layout.fillWidth: true
+
+        RevealableSecretField {
+            id: tokenField
+
+            objectName: "tokenField"
+            title: qsTr("Webhook token")
+            // The centre's token, read only: typing changes nothing, and nothing stored stands in.
+            text: section.agentHookEditor.agentHookToken
+            readOnly: true
+            dark: section.dark
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+        }
+        DashboardButton {
+            objectName: "regenerateButton"
+            text: qsTr("Regenerate")
+            symbol: "arrow.clockwise"
+            tip: qsTr("Old hook commands stop working until you paste the new snippets")
+            dark: section.dark
+            Layout.alignment: Qt.AlignVCenter
+            onClicked: section.agentHookEditor.regenerateAgentHookToken()
+        }
+    }
+    AgentHookSnippetBlock {
+        objectName: "claudeSnippet"
+        title: qsTr("Claude Code — merge into ~/.claude/settings.json")
+        text: section.agentHookEditor.agentHookClaudeSnippet
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    AgentHookSnippetBlock {
+        objectName: "codexSnippet"
+        title: qsTr("Codex — add to ~/.codex/config.toml")
+        text: section.agentHookEditor.agentHookCodexSnippet
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    TextEdit {
+        objectName: "genericHint"
+        text: AgentHookSettingsTexts.genericHint(section.agentHookEditor.agentHookEndpoint)
+        textFormat: TextEdit.PlainText
+        wrapMode: TextEdit.Wrap
+        readOnly: true
+        selectByMouse: true
+        font: DashboardFonts.caption
+        color: DashboardSurfaceStyle.textColor(section.dark, 1)
+        Layout.fillWidth: true
+    }
+    RowLayout {
+        Layout.fillWidth: true
+
+        DashboardButton {
+            objectName: "sendTestButton"
+            text: qsTr("Send test event")
+            symbol: "paperplane.fill"
+            dark: section.dark
+            Layout.alignment: Qt.AlignVCenter
+            onClicked: section.agentHookEditor.sendAgentHookTestEvent()
+        }
+        Text {
+            objectName: "testStatus"
+            visible: section.agentHookEditor.agentHookTestStatus !== undefined
+            text: section.agentHookEditor.agentHookTestStatus ?? ""
+            textFormat: Text.PlainText
+            font: DashboardFonts.caption
+            color: DashboardSurfaceStyle.textColor(section.dark, 1)
+            Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: true
+        }
+    }
+}

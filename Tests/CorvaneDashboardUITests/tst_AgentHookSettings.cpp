@@ -1,0 +1,199 @@
+#include "CorvaneCore/State/Features/AgentHookEditorState.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneServices/HookMonitor/AgentHookCenter.h"
+#include "ModelUnderTest.h"
+
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The hook settings on the model with the real hook centre listening on a free loopback port:
+// the server follows the module, the section's state carries the centre's token and snippets,
+// and the test event reaches the centre's own server and reports its answer.
+namespace {
+
+const QString knownToken = u"00112233445566778899aabbccddeeff0011223344556677"_s;
+const SecretItem hookTokenItem{u"com.corvane.agent-hooks"_s, u"secret-3F6F6E7B-9C6E-3C8D-4E3A-8A3B1E9F6E1E"_s};
+
+// The two snippets as pasted into the assistants' settings, COMMAND and TOKEN standing in.
+const char *const claudeForm = R"({
+  "hooks": {
+    "UserPromptSubmit": [{ "hooks": [{ "type": "command", "command": "COMMAND" }] }],
+    "PreToolUse": [{ "hooks": [{ "type": "command", "command": "COMMAND" }] }],
+    "Notification": [{ "hooks": [{ "type": "command", "command": "COMMAND" }] }],
+    "Stop": [{ "hooks": [{ "type": "command", "command": "COMMAND" }] }],
+    "SessionEnd": [{ "hooks": [{ "type": "command", "command": "COMMAND" }] }]
+  }
+})";
+const char *const claudeCommand = "curl -s -m 2 -X POST -H 'Authorization: Bearer TOKEN' -H 'Content-Type: "
+                                  "application/json' --data-binary @- http://127.0.0.1:47821/hook/claude "
+                                  ">/dev/null 2>&1 || true";
+const char *const codexForm = R"(notify = ["sh", "-c", "curl -s -m 2 -X POST -H 'Authorization: Bearer TOKEN' -H 'Content-Type: application/json' --data-binary \"$1\" http://127.0.0.1:47821/hook/codex >/dev/null 2>&1 || true", "corvane"])";
+
+QString claudeSnippet(const QString &token)
+{
+    const QString command = QString::fromUtf8(claudeCommand).replace(u"TOKEN"_s, token);
+    return QString::fromUtf8(claudeForm).replace(u"COMMAND"_s, command);
+}
+
+QString codexSnippet(const QString &token)
+{
+    return QString::fromUtf8(codexForm).replace(u"TOKEN"_s, token);
+}
+
+/// A model whose hook centre is the real one on a free port, with the agent-status module in
+/// the order and switched on or off, and the known token stored when asked.
+struct HookModel {
+    ModelUnderTest test;
+
+    explicit HookModel(bool moduleOn, bool tokenStored = true)
+        : test([moduleOn, tokenStored](FakeAppModelFactory &factory) {
+            factory.defaults().set(u"moduleOrder"_s, QStringList{u"clock"_s, u"agentStatus"_s});
+            factory.defaults().set(u"enabledModules"_s,
+                                   moduleOn ? QStringList{u"clock"_s, u"agentStatus"_s} : QStringList{u"clock"_s});
+            factory.defaults().set(u"lyricsExtensionMigrated"_s, true);
+            if (tokenStored)
+                factory.secrets.setItem(hookTokenItem, knownToken.toUtf8());
+            factory.agentHooks = std::make_unique<AgentHookCenter>(
+                factory.secrets, factory.secretCache(), factory.manualClock, [&factory] { return factory.now(); },
+                quint16(0));
+        })
+    {
+    }
+
+    [[nodiscard]] AppModel &model() const { return *test.model; }
+    [[nodiscard]] AgentHookEditorState &state() const { return *test.model->features()->agentHookEditor(); }
+    [[nodiscard]] quint16 port() const { return test.model->agentHooks().serverPort(); }
+};
+
+/// Whether something accepts connections on the loopback port.
+bool accepts(quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    return socket.waitForConnected(5000);
+}
+
+/// A loopback port nothing listens on.
+quint16 freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+QString hookAddress(quint16 port)
+{
+    return u"http://127.0.0.1:"_s + QString::number(port) + u"/hook"_s;
+}
+
+} // namespace
+
+class tst_AgentHookSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void serverFollowsTheModule()
+    {
+        HookModel hooks(false);
+        QCOMPARE(hooks.port(), quint16(0));
+        hooks.model().setModule(ModuleID::agentStatus, true);
+        QTRY_VERIFY(hooks.port() != 0);
+        const quint16 port = hooks.port();
+        QVERIFY(accepts(port));
+        QVERIFY(!hooks.state().agentHookServerError());
+
+        hooks.model().setModule(ModuleID::agentStatus, false);
+        QCOMPARE(hooks.port(), quint16(0));
+        // Released: the port can be taken again.
+        QTcpServer again;
+        QVERIFY(again.listen(QHostAddress::LocalHost, port));
+    }
+
+    void stateCarriesTheCentresSnippets()
+    {
+        HookModel hooks(true);
+        QTRY_COMPARE(hooks.state().agentHookToken(), knownToken);
+        QCOMPARE(hooks.state().agentHookEndpoint(), u"http://127.0.0.1:47821/hook"_s);
+        QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(knownToken));
+        QCOMPARE(hooks.state().agentHookCodexSnippet(), codexSnippet(knownToken));
+
+        // Regenerating gives the field and both snippets the new token at once.
+        hooks.state().regenerateAgentHookToken();
+        const QString fresh = hooks.model().agentHooks().token();
+        QVERIFY(fresh != knownToken);
+        QCOMPARE(hooks.state().agentHookToken(), fresh);
+        QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(fresh));
+        QCOMPARE(hooks.state().agentHookCodexSnippet(), codexSnippet(fresh));
+    }
+
+    void snippetsBeforeAnyToken()
+    {
+        // Module off and nothing regenerated: no token yet, "Bearer " meets the closing quote.
+        HookModel hooks(false, false);
+        AsyncTestSupport::settle();
+        QCOMPARE(hooks.state().agentHookToken(), QString());
+        QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(QString()));
+        QVERIFY(hooks.state().agentHookCodexSnippet().contains(u"Bearer ' -H"_s));
+
+        // Regenerating with the module off stores a token and starts no server.
+        hooks.state().regenerateAgentHookToken();
+        QCOMPARE(hooks.state().agentHookToken().size(), 48);
+        QCOMPARE(hooks.port(), quint16(0));
+    }
+
+    void testEvent_data()
+    {
+        QTest::addColumn<bool>("serverOn");
+        QTest::addColumn<bool>("staleToken");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("accepted") << true << false << u"Sent — check the notch"_s;
+        QTest::newRow("token refused") << true << true << u"Failed (401)"_s;
+        QTest::newRow("no server") << false << false << u"Failed (no response)"_s;
+    }
+
+    void testEvent()
+    {
+        QFETCH(bool, serverOn);
+        QFETCH(bool, staleToken);
+        QFETCH(QString, status);
+        HookModel hooks(serverOn);
+        if (serverOn) {
+            QTRY_VERIFY(hooks.port() != 0);
+            QTRY_COMPARE(hooks.state().agentHookToken(), knownToken);
+        }
+        // Tests listen on a free port; the application's server is the fixed one.
+        hooks.model().setAgentHookEndpoint(hookAddress(serverOn ? hooks.port() : freePort()));
+        if (staleToken)
+            hooks.model().setAgentHookToken(u"ffeeddccbbaa99887766554433221100ffeeddccbbaa9988"_s);
+
+        hooks.state().sendAgentHookTestEvent();
+        QCOMPARE(hooks.state().agentHookTestStatus(), std::optional(u"Sending…"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(hooks.state().agentHookTestStatus(), std::optional(status), 20000);
+
+        const QList<AgentHookSession> sessions = hooks.model().agentHooks().sessions();
+        if (status.startsWith(u"Sent"_s)) {
+            QCOMPARE(sessions.size(), 1);
+            QCOMPARE(sessions.front().id, u"test-settings"_s);
+            QCOMPARE(sessions.front().state, AgentHookSession::State::done);
+            QCOMPARE(sessions.front().detail, std::optional(u"Test from Settings"_s));
+        } else {
+            QVERIFY(sessions.isEmpty());
+        }
+
+        // A page shown anew starts without an outcome.
+        hooks.state().forgetAgentHookTestStatus();
+        QVERIFY(!hooks.state().agentHookTestStatus());
+    }
+};
+
+QTEST_MAIN(tst_AgentHookSettings)
+#include "tst_AgentHookSettings.moc"

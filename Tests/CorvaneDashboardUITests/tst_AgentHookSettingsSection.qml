@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The hook settings section offscreen on a state made here: the status line follows the
+// server error alone, the token shows only when revealed and reaches the clipboard only when
+// Copy is pressed, the snippets stand as given and never wrap, the buttons ask the model, and
+// a picture of the section in the editor sheet.
+Rectangle {
+    id: root
+
+    width: 700
+    height: 1000
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+    readonly property string token: "00112233445566778899aabbccddeeff0011223344556677"
+    readonly property string endpoint: "http://127.0.0.1:47821/hook"
+
+    Component {
+        id: stateComponent
+        AgentHookEditorState {
+            onRegenerateAgentHookTokenRequested: root.requests.push("regenerate")
+            onSendAgentHookTestEventRequested: root.requests.push("send")
+            onForgetAgentHookTestStatusRequested: root.requests.push("forget")
+        }
+    }
+    Component {
+        id: draftsComponent
+        ModuleEditorDrafts { }
+    }
+    Component {
+        id: sectionComponent
+        AgentStatusEditorSection { }
+    }
+    Component {
+        id: featuresComponent
+        FeatureStates { }
+    }
+    Component {
+        id: sheetComponent
+        ModuleEditorSheet { }
+    }
+    // Reads and writes the clipboard as a user's paste and copy would.
+    TextEdit {
+        id: clipboard
+        visible: false
+
+        function read() {
+            text = ""
+            paste()
+            return text
+        }
+        function write(value) {
+            text = value
+            selectAll()
+            copy()
+        }
+    }
+
+    TestCase {
+        name: "AgentHookSettingsSection"
+        when: windowShown
+
+        function makeSection(values) {
+            root.requests = []
+            const state = stateComponent.createObject(root, Object.assign({
+                agentHookToken: root.token,
+                agentHookEndpoint: root.endpoint,
+                agentHookClaudeSnippet: "{\n  \"hooks\": {\n  }\n}",
+                agentHookCodexSnippet: "notify = [\"sh\"]"
+            }, values))
+            const section = createTemporaryObject(sectionComponent, root,
+                                                  { agentHookEditor: state, drafts: draftsComponent.createObject(root),
+                                                    width: 460 })
+            verify(section)
+            waitForRendering(section)
+            return section
+        }
+
+        function test_shownAnewWithoutOutcome() {
+            makeSection({})
+            compare(root.requests, ["forget"])
+        }
+
+        function test_statusLine_data() {
+            return [
+                { tag: "listening", error: undefined, text: "Listening on http://127.0.0.1:47821/hook",
+                  symbol: "dot.radiowaves.left.and.right", tone: "green" },
+                { tag: "port taken", error: "Port 47821 unavailable: The bound address is already in use",
+                  text: "Port 47821 unavailable: The bound address is already in use",
+                  symbol: "exclamationmark.triangle.fill", tone: "orange" },
+            ]
+        }
+        function test_statusLine(data) {
+            const section = makeSection({ agentHookServerError: data.error })
+            compare(findChild(section, "hookStatusText").text, data.text)
+            compare(findChild(section, "hookStatusSymbol").name, data.symbol)
+            compare(findChild(section, "hookStatusText").color, Appearance.systemColor(data.tone, false))
+            compare(findChild(section, "genericHint").text,
+                    "Any other tool: POST {\"session\":\"id\",\"state\":\"running|waiting|done|end\",\"detail\":\"…\"} "
+                    + "to http://127.0.0.1:47821/hook/<name> with the same Bearer token.")
+        }
+
+        function test_tokenShownOnlyWhenRevealed() {
+            const section = makeSection({})
+            const field = findChild(section, "tokenField")
+            const entry = findChild(field, "secretEntry")
+            compare(entry.echoMode, TextInput.Password)
+            verify(entry.displayText !== root.token)
+            // Typing into the field changes nothing.
+            entry.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            compare(entry.text, root.token)
+            mouseClick(findChild(field, "revealButton"))
+            compare(entry.echoMode, TextInput.Normal)
+            compare(entry.displayText, root.token)
+            // A regenerated token shows at once.
+            section.agentHookEditor.agentHookToken = "ffeeddccbbaa99887766554433221100ffeeddccbbaa9988"
+            compare(entry.displayText, "ffeeddccbbaa99887766554433221100ffeeddccbbaa9988")
+        }
+
+        function test_tokenCopiedOnlyOnPress() {
+            clipboard.write("before")
+            const section = makeSection({})
+            const copy = findChild(findChild(section, "tokenField"), "copyButton")
+            mouseClick(findChild(findChild(section, "tokenField"), "revealButton"))
+            compare(clipboard.read(), "before")
+            verify(copy.enabled)
+            mouseClick(copy)
+            compare(clipboard.read(), root.token)
+
+            // Before the server's first start there is no token: nothing to copy.
+            const empty = makeSection({ agentHookToken: "" })
+            verify(!findChild(findChild(empty, "tokenField"), "copyButton").enabled)
+        }
+
+        function test_snippets() {
+            const long = "curl " + "-H 'x' ".repeat(80) + "|| true"
+            const section = makeSection({ agentHookCodexSnippet: long })
+            const claude = findChild(section, "claudeSnippet")
+            const codex = findChild(section, "codexSnippet")
+            compare(findChild(claude, "snippetTitle").text, "Claude Code — merge into ~/.claude/settings.json")
+            compare(findChild(codex, "snippetTitle").text, "Codex — add to ~/.codex/config.toml")
+            compare(claude.textArea.text, "{\n  \"hooks\": {\n  }\n}")
+            compare(claude.textArea.lineCount, 4)
+            // Never wrapped: the long line stays one line, wider than its box, and scrolls.
+            compare(codex.textArea.lineCount, 1)
+            verify(codex.textArea.width > findChild(codex, "snippetBox").width)
+            clipboard.write("before")
+            mouseClick(findChild(codex, "copySnippetButton"))
+            compare(clipboard.read(), long)
+            mouseClick(findChild(claude, "copySnippetButton"))
+            compare(clipboard.read(), "{\n  \"hooks\": {\n  }\n}")
+        }
+
+        function test_actions() {
+            const section = makeSection({})
+            const regenerate = findChild(section, "regenerateButton")
+            compare(regenerate.tip, "Old hook commands stop working until you paste the new snippets")
+            mouseClick(regenerate)
+            // Never disabled: every press sends.
+            mouseClick(findChild(section, "sendTestButton"))
+            mouseClick(findChild(section, "sendTestButton"))
+            compare(root.requests, ["forget", "regenerate", "send", "send"])
+            const status = findChild(section, "testStatus")
+            verify(!status.visible)
+            section.agentHookEditor.agentHookTestStatus = "Sending…"
+            verify(status.visible)
+            compare(status.text, "Sending…")
+            section.agentHookEditor.agentHookTestStatus = "Failed (401)"
+            compare(status.text, "Failed (401)")
+        }
+
+        function test_picture() {
+            const features = featuresComponent.createObject(root)
+            const state = features.agentHookEditor
+            state.agentHookToken = root.token
+            state.agentHookEndpoint = root.endpoint
+            state.agentHookClaudeSnippet = "{\n  \"hooks\": {\n    \"Stop\": [{ \"hooks\": [{ \"type\": \"command\", \"command\": \"curl -s -m 2 -X POST\" }] }]\n  }\n}"
+            state.agentHookCodexSnippet = "notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H 'Authorization: Bearer " + root.token + "'\", \"corvane\"]"
+            const sheet = createTemporaryObject(sheetComponent, root, { module: "agentStatus", features: features })
+            verify(sheet)
+            waitForRendering(sheet)
+            verify(sheet.section !== null)
+            state.agentHookTestStatus = "Sent — check the notch"
+            waitForRendering(sheet)
+            const image = grabImage(sheet)
+            compare(image.width, 500)
+            verify(image.height > 400, "the section fills the sheet")
+            image.save("/tmp/corvane-editor-agentStatus.png")
+            const colours = {}
+            for (let y = 0; y < image.height; y += 4) {
+                for (let x = 0; x < image.width; x += 4)
+                    colours[image.pixel(x, y)] = true
+            }
+            verify(Object.keys(colours).length > 8, "more than a flat fill")
+            verify(!colours["#000000"], "no black holes in the light sheet")
+
+            state.agentHookServerError = "Port 47821 unavailable: The bound address is already in use"
+            waitForRendering(sheet)
+            grabImage(sheet).save("/tmp/corvane-editor-agentStatus-error.png")
+        }
+    }
+}
