@@ -63,15 +63,15 @@ void AppModel::sendAgentHookTestEvent()
     request.credentials.append({"Authorization", "Bearer " + agentHookToken().toUtf8()});
     // Qt's network access names a form body on any POST without a type; this one is JSON.
     request.headers.append({"Content-Type", "application/json"});
-    request.accepted = WebRequest::AcceptedStatus::any2xx;
     request.limits.request = testEventTimeout;
     request.limits.resource = testEventTimeout;
     setAgentHookTestStatus(u"Sending…"_s);
     Async::detach([](AppModel *model, WebRequest request, quint64 generation) -> QCoro::Task<void> {
         const LivenessToken alive = model->m_liveness.token();
-        const NetResult<NetResponse> answer = co_await WebClient::send(
-            std::move(request), QByteArrayLiteral("POST"),
-            QByteArrayLiteral(R"({"session":"settings","state":"done","detail":"Test from Settings"})"));
+        QByteArray verb("POST");
+        QByteArray body(R"({"session":"settings","state":"done","detail":"Test from Settings"})");
+        const NetResult<NetResponse> answer = co_await WebClient::send(std::move(request), std::move(verb),
+                                                                       std::move(body));
         // Answers land in the order they come; one for a page shown before the last forget is dropped.
         if (!alive || generation != model->m_agentHookTestGeneration)
             co_return;
