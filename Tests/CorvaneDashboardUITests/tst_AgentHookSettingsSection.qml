@@ -139,8 +139,8 @@ Rectangle {
         }
 
         function test_snippets() {
-            const long = "curl " + "-H 'x' ".repeat(80) + "|| true"
-            const section = makeSection({ agentHookCodexSnippet: long })
+            const longLine = "curl " + "-H 'x' ".repeat(80) + "|| true"
+            const section = makeSection({ agentHookCodexSnippet: longLine })
             const claude = findChild(section, "claudeSnippet")
             const codex = findChild(section, "codexSnippet")
             compare(findChild(claude, "snippetTitle").text, "Claude Code — merge into ~/.claude/settings.json")
@@ -152,7 +152,7 @@ Rectangle {
             verify(codex.textArea.width > findChild(codex, "snippetBox").width)
             clipboard.write("before")
             mouseClick(findChild(codex, "copySnippetButton"))
-            compare(clipboard.read(), long)
+            compare(clipboard.read(), longLine)
             mouseClick(findChild(claude, "copySnippetButton"))
             compare(clipboard.read(), "{\n  \"hooks\": {\n  }\n}")
         }
