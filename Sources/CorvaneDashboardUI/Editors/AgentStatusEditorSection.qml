@@ -14,11 +14,11 @@ ColumnLayout {
     required property AgentHookEditorState agentHookEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool serverFailed: AgentHookSettingsTexts.hasServerError(agentHookEditor.agentHookServerError)
+    readonly property bool serverFailed: AgentHookSettingsTexts.hasServerError(section.agentHookEditor.agentHookServerError)
 
     spacing: 12
 
-    Component.onCompleted: agentHookEditor.forgetAgentHookTestStatus()
+    Component.onCompleted: section.agentHookEditor.forgetAgentHookTestStatus()
 
     UtilityEditorNote {
         objectName: "hookNote"
