@@ -60,9 +60,9 @@ void AppModel::sendAgentHookTestEvent()
     if (!request.url.isValid())
         return;
     // The token goes as a credential, so no redirect carries it off this host.
-    request.credentials.append({"Authorization", "Bearer " + agentHookToken().toUtf8()});
+    request.credentials.append({QByteArrayLiteral("Authorization"), "Bearer " + agentHookToken().toUtf8()});
     // Qt's network access names a form body on any POST without a type; this one is JSON.
-    request.headers.append({"Content-Type", "application/json"});
+    request.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
     request.limits.request = testEventTimeout;
     request.limits.resource = testEventTimeout;
     setAgentHookTestStatus(u"Sending…"_s);
