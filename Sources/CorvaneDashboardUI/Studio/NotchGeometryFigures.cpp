@@ -3,6 +3,7 @@
 #include "CorvanePlatform/Localization/Localization.h"
 
 #include <array>
+#include <utility>
 #include <cmath>
 
 using namespace Qt::StringLiterals;

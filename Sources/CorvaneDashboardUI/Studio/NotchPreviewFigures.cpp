@@ -1,6 +1,9 @@
 #include "NotchPreviewFigures.h"
 
+#include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePlatform/Localization/Localization.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
