@@ -44,8 +44,9 @@ Rectangle {
 
         function test_mockupWidth(data) {
             const preview = makePreview({ expandedWidth: data.width, cornerRadius: 28 })
-            const mockup = findChild(preview, "mockup")
-            fuzzyCompare(mockup.width, data.expected, 0.01)
+            fuzzyCompare(preview.figures.width, data.expected, 0.001)
+            // The layout may place it on whole pixels.
+            fuzzyCompare(findChild(preview, "mockup").width, data.expected, 1)
             const fill = findChild(preview, "mockupFill")
             fuzzyCompare(fill.bottomLeading, 28 * 0.72, 0.01)
             compare(fill.topLeading, 0)
