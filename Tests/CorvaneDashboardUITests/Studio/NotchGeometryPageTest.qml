@@ -148,8 +148,8 @@ Rectangle {
 
         function test_picture() {
             const page = makePage({ compactWidth: 320, expandedWidth: 600, expandedHeightPadding: 12, cornerRadius: 32,
-                                    moduleOrder: ["lyrics", "shortcuts", "clock", "notes"],
-                                    enabledModules: ["lyrics", "shortcuts", "clock", "notes"] })
+                                    moduleOrder: ["lyrics", "clipboard", "clock", "notes"],
+                                    enabledModules: ["lyrics", "clipboard", "clock", "notes"] })
             page.height = page.implicitHeight
             waitForRendering(page)
             const image = grabImage(page)

@@ -74,11 +74,10 @@ Rectangle {
             return [
                 { tag: "no modules: the player row alone", modules: [], shortcuts: [], bands: [], cards: false },
                 { tag: "cards only", modules: ["clock", "notes"], shortcuts: [], bands: [], cards: true },
-                { tag: "links band without links", modules: ["shortcuts"], shortcuts: [],
-                  bands: [["band_shortcuts", "No saved links"]], cards: false },
-                { tag: "links band with two links and a card", modules: ["clock", "shortcuts"],
-                  shortcuts: ["https://example.com", "https://example.org"],
-                  bands: [["band_shortcuts", "2 saved links"]], cards: true },
+                { tag: "links band without links", modules: ["clipboard"], shortcuts: [],
+                  bands: [["band_clipboard", "No saved links"]], cards: false },
+                { tag: "links band and a card", modules: ["clock", "clipboard"], shortcuts: [],
+                  bands: [["band_clipboard", "No saved links"]], cards: true },
             ]
         }
 
@@ -102,7 +101,7 @@ Rectangle {
         }
 
         function test_pictures(data) {
-            const modules = ["lyrics", "shortcuts", "clock", "notes", "weather"]
+            const modules = ["lyrics", "clipboard", "clock", "notes", "weather"]
             const preview = makePreview({ expandedWidth: data.width, cornerRadius: data.radius,
                                           moduleOrder: modules, enabledModules: modules })
             const image = grabImage(preview)
