@@ -5,8 +5,10 @@ import Corvane.Core
 import Corvane.DashboardUI
 
 // The Studio page: the switch between its layout, appearance and behaviour sub-pages, which
-// the Dashboard remembers across page changes, and the chosen sub-page below it: the deck
-// layout editor, the appearance sections, or the behaviour section.
+// the Dashboard remembers across page changes, and the chosen sub-page below it: the notch's
+// geometry with its live preview and the deck layout editor, the appearance sections, or the
+// behaviour section. "Restore defaults" asks first, then resets the Studio's settings in the
+// model; the sub-page shown stays.
 DashboardPage {
     id: studio
 
@@ -14,10 +16,22 @@ DashboardPage {
     required property FeatureStates features
     // Whether the motion preview shows expanded; kept while the sub-pages change, not stored.
     property bool previewExpanded: false
+    // True while the restore confirmation is shown.
+    property bool confirmsReset: false
 
     eyebrow: "STUDIO"
     title: qsTr("Shape your notch.")
     subtitle: navigation.studioSubtitle(navigation.studioSection)
+    maximumContentWidth: 1000
+    actions: [
+        DashboardButton {
+            objectName: "restoreDefaultsButton"
+            text: qsTr("Restore defaults")
+            symbol: "arrow.counterclockwise"
+            dark: studio.dark
+            onClicked: studio.confirmsReset = true
+        }
+    ]
 
     RowLayout {
         objectName: "subPageSwitch"
@@ -53,15 +67,12 @@ DashboardPage {
     Component {
         id: layoutPage
 
-        DeckSection {
-            objectName: "layoutSection"
+        NotchGeometryPage {
+            objectName: "geometryPage"
+            geometry: studio.features.studioGeometry
+            studioLayout: studio.features.studioLayout
+            lyrics: studio.features.lyrics
             dark: studio.dark
-
-            LayoutEditorView {
-                studioLayout: studio.features.studioLayout
-                dark: studio.dark
-                Layout.fillWidth: true
-            }
         }
     }
     Component {
@@ -88,6 +99,43 @@ DashboardPage {
                 lockScreen: studio.features.lockScreen
                 dark: studio.dark
                 Layout.fillWidth: true
+            }
+        }
+    }
+
+    Dialog {
+        id: confirmation
+
+        objectName: "restoreDefaultsConfirmation"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        width: 420
+        visible: studio.confirmsReset
+        title: qsTr("Restore Studio defaults?")
+        onClosed: studio.confirmsReset = false
+
+        contentItem: Text {
+            text: qsTr("This resets notch geometry, behavior, compact wave, focus duration, display choice, and extension layout. Integrations and saved content stay untouched.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: DashboardFonts.body
+        }
+        footer: DialogButtonBox {
+            DashboardButton {
+                objectName: "confirmRestoreDefaults"
+                text: qsTr("Restore defaults")
+                accent: "#FF453A"
+                prominent: true
+                onClicked: {
+                    studio.features.studioGeometry.resetWorkspace()
+                    confirmation.close()
+                }
+            }
+            DashboardButton {
+                objectName: "cancelRestoreDefaults"
+                text: qsTr("Cancel")
+                onClicked: confirmation.close()
             }
         }
     }

@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The strip of four tiles near the top of the Studio's layout sub-page: the compact width, the
+// expanded width, the height adjustment and the compact corner radius, as the model holds them
+// now. It only reads.
+RowLayout {
+    id: summary
+
+    required property StudioGeometryState geometry
+    property bool dark: Appearance.dashboardDark
+
+    spacing: 10
+
+    NotchGeometryFigures {
+        id: figures
+        state: summary.geometry
+    }
+
+    Repeater {
+        model: figures.summary
+
+        HardwareFitTile {
+            required property var modelData
+
+            objectName: "tile_" + modelData.title
+            title: modelData.title
+            value: modelData.value
+            symbol: modelData.symbol
+            dark: summary.dark
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+        }
+    }
+}

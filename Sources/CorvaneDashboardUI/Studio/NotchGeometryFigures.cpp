@@ -1,0 +1,272 @@
+#include "NotchGeometryFigures.h"
+
+#include "CorvanePlatform/Localization/Localization.h"
+
+#include <array>
+#include <utility>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// One slider row: the property it shows, its texts, the setter's range and its write.
+struct GeometryRow {
+    const char *key;
+    const char *title;
+    /// Empty: built from the title ("Expanded top left corner radius").
+    const char *accessibleName;
+    double from;
+    double to;
+    bool isSigned;
+    double (StudioGeometryState::*read)() const;
+    void (*write)(StudioGeometryState &, double);
+};
+
+struct GeometrySection {
+    const char *title;
+    const char *subtitle;
+    qsizetype first;
+    qsizetype count;
+};
+
+template <ExpandedCorner corner>
+void writeCorner(StudioGeometryState &state, double radius)
+{
+    state.updateExpandedCornerRadius(radius, corner);
+}
+
+const std::array<GeometryRow, 12> rows{{
+    {"compactWidth", CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Compact width"), 180, 420, false,
+     &StudioGeometryState::compactWidth, [](StudioGeometryState &s, double v) { s.updateCompactWidth(v); }},
+    {"expandedHeightPadding", CORVANE_TR_NOOP("Height"), CORVANE_TR_NOOP("Compact height adjustment"), -24, 80, true,
+     &StudioGeometryState::expandedHeightPadding, [](StudioGeometryState &s, double v) { s.updateHeightPadding(v); }},
+    {"cornerRadius", CORVANE_TR_NOOP("Corner radius"), CORVANE_TR_NOOP("Corner radius"), 12, 38, false,
+     &StudioGeometryState::cornerRadius, [](StudioGeometryState &s, double v) { s.updateCornerRadius(v); }},
+    {"expandedWidth", CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Expanded width"), 340, 620, false,
+     &StudioGeometryState::expandedWidth, [](StudioGeometryState &s, double v) { s.updateWidth(v); }},
+    {"expandedTopLeadingRadius", CORVANE_TR_NOOP("Top left"), "", 0, 60, false,
+     &StudioGeometryState::expandedTopLeadingRadius, &writeCorner<ExpandedCorner::topLeading>},
+    {"expandedTopTrailingRadius", CORVANE_TR_NOOP("Top right"), "", 0, 60, false,
+     &StudioGeometryState::expandedTopTrailingRadius, &writeCorner<ExpandedCorner::topTrailing>},
+    {"expandedBottomLeadingRadius", CORVANE_TR_NOOP("Bottom left"), "", 0, 60, false,
+     &StudioGeometryState::expandedBottomLeadingRadius, &writeCorner<ExpandedCorner::bottomLeading>},
+    {"expandedBottomTrailingRadius", CORVANE_TR_NOOP("Bottom right"), "", 0, 60, false,
+     &StudioGeometryState::expandedBottomTrailingRadius, &writeCorner<ExpandedCorner::bottomTrailing>},
+    {"shoulderWidth", CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Shoulder width"), 0, 48, false,
+     &StudioGeometryState::shoulderWidth, [](StudioGeometryState &s, double v) { s.updateShoulderWidth(v); }},
+    {"shoulderHeight", CORVANE_TR_NOOP("Height"), CORVANE_TR_NOOP("Shoulder height"), 0, 24, false,
+     &StudioGeometryState::shoulderHeight, [](StudioGeometryState &s, double v) { s.updateShoulderHeight(v); }},
+    {"shoulderRadius", CORVANE_TR_NOOP("Radius"), CORVANE_TR_NOOP("Shoulder radius"), 0, 12, false,
+     &StudioGeometryState::shoulderRadius, [](StudioGeometryState &s, double v) { s.updateShoulderRadius(v); }},
+    {"shoulderInset", CORVANE_TR_NOOP("Inset"), CORVANE_TR_NOOP("Shoulder inset"), 0, 24, false,
+     &StudioGeometryState::shoulderInset, [](StudioGeometryState &s, double v) { s.updateShoulderInset(v); }},
+}};
+
+constexpr std::array<GeometrySection, 4> sectionTable{{
+    {CORVANE_TR_NOOP("Compact view"), CORVANE_TR_NOOP("The collapsed notch footprint"), 0, 3},
+    {CORVANE_TR_NOOP("Expanded view"), CORVANE_TR_NOOP("The open workspace footprint"), 3, 1},
+    {CORVANE_TR_NOOP("Expanded corner radius"), CORVANE_TR_NOOP("Tune each corner independently"), 4, 4},
+    {CORVANE_TR_NOOP("Shoulders"), CORVANE_TR_NOOP("The chamfered transition beside compact notch"), 8, 4},
+}};
+
+/// A preset's sizes; "Balanced" alone also sets the shoulders.
+struct HardwareFitPreset {
+    const char *title;
+    const char *symbol;
+    double compactWidth;
+    double expandedWidth;
+    double heightPadding;
+    double cornerRadius;
+    bool setsShoulders;
+};
+
+constexpr std::array<HardwareFitPreset, 4> presetTable{{
+    {"Balanced", "circle.grid.2x2", 280, 520, -6, 28, true},
+    {"Compact", "rectangle.compress.vertical", 240, 440, -12, 22, false},
+    {"Roomy", "rectangle.expand.vertical", 320, 600, 12, 32, false},
+    {"Reset", "arrow.counterclockwise", 280, 520, -6, 28, false},
+}};
+
+/// The shoulders "Balanced" sets: width, height, radius, inset.
+constexpr std::array<double, 4> balancedShoulders{10, 4, 6, 0};
+
+const GeometryRow *findRow(const QString &key)
+{
+    for (const GeometryRow &row : rows) {
+        if (key == QLatin1StringView(row.key))
+            return &row;
+    }
+    return nullptr;
+}
+
+QString accessibleName(const GeometryRow &row)
+{
+    if (*row.accessibleName != '\0')
+        return localized(row.accessibleName);
+    return localized(CORVANE_TR_NOOP("Expanded %1 corner radius")).arg(localized(row.title).toLower());
+}
+
+} // namespace
+
+NotchGeometryFigures::NotchGeometryFigures(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void NotchGeometryFigures::setState(StudioGeometryState *state)
+{
+    if (m_state == state)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_state = state;
+    if (state) {
+        const auto changing = [this] { Q_EMIT changed(); };
+        m_connections = {
+            connect(state, &StudioGeometryState::compactWidthChanged, this, changing),
+            connect(state, &StudioGeometryState::expandedWidthChanged, this, changing),
+            connect(state, &StudioGeometryState::expandedHeightPaddingChanged, this, changing),
+            connect(state, &StudioGeometryState::cornerRadiusChanged, this, changing),
+            connect(state, &StudioGeometryState::expandedTopLeadingRadiusChanged, this, changing),
+            connect(state, &StudioGeometryState::expandedTopTrailingRadiusChanged, this, changing),
+            connect(state, &StudioGeometryState::expandedBottomLeadingRadiusChanged, this, changing),
+            connect(state, &StudioGeometryState::expandedBottomTrailingRadiusChanged, this, changing),
+            connect(state, &StudioGeometryState::shoulderWidthChanged, this, changing),
+            connect(state, &StudioGeometryState::shoulderHeightChanged, this, changing),
+            connect(state, &StudioGeometryState::shoulderRadiusChanged, this, changing),
+            connect(state, &StudioGeometryState::shoulderInsetChanged, this, changing),
+            connect(state, &StudioGeometryState::connectedDisplaysChanged, this, changing),
+            connect(state, &QObject::destroyed, this, [this] { setState(nullptr); }),
+        };
+    }
+    Q_EMIT stateChanged();
+    Q_EMIT changed();
+}
+
+QVariantList NotchGeometryFigures::sections()
+{
+    QVariantList sections;
+    for (const GeometrySection &section : sectionTable) {
+        QVariantList sectionRows;
+        for (qsizetype index = section.first; index < section.first + section.count; ++index) {
+            const GeometryRow &row = rows.at(index);
+            sectionRows.append(QVariantMap{
+                {u"key"_s, QString::fromLatin1(row.key)},
+                {u"title"_s, localized(row.title)},
+                {u"accessibleName"_s, accessibleName(row)},
+                {u"from"_s, row.from},
+                {u"to"_s, row.to},
+                {u"signed"_s, row.isSigned},
+            });
+        }
+        sections.append(QVariantMap{
+            {u"title"_s, localized(section.title)},
+            {u"subtitle"_s, localized(section.subtitle)},
+            {u"rows"_s, sectionRows},
+        });
+    }
+    return sections;
+}
+
+QVariantMap NotchGeometryFigures::values() const
+{
+    QVariantMap values;
+    if (!m_state)
+        return values;
+    for (const GeometryRow &row : rows)
+        values.insert(QString::fromLatin1(row.key), (m_state->*row.read)());
+    return values;
+}
+
+QVariantList NotchGeometryFigures::summary() const
+{
+    if (!m_state)
+        return {};
+    const auto tile = [](const char *title, double value, bool isSigned, const char *symbol) {
+        return QVariantMap{
+            {u"title"_s, QString::fromLatin1(title)},
+            {u"value"_s, measurement(value, isSigned)},
+            {u"symbol"_s, QString::fromLatin1(symbol)},
+        };
+    };
+    return {
+        tile("COMPACT", m_state->compactWidth(), false, "rectangle.compress.vertical"),
+        tile("WIDTH", m_state->expandedWidth(), false, "arrow.left.and.right"),
+        tile("HEIGHT", m_state->expandedHeightPadding(), true, "arrow.up.and.down"),
+        tile("RADIUS", m_state->cornerRadius(), false, "rectangle.roundedtop"),
+    };
+}
+
+QVariantList NotchGeometryFigures::displayOptions() const
+{
+    QVariantList options{
+        QVariantMap{{u"value"_s, qint64(-1)}, {u"label"_s, localized(CORVANE_TR_NOOP("Auto · hardware notch"))}},
+        QVariantMap{{u"value"_s, qint64(-2)}, {u"label"_s, localized(CORVANE_TR_NOOP("All connected displays"))}},
+    };
+    if (m_state) {
+        for (const ConnectedDisplay &display : m_state->connectedDisplays())
+            options.append(QVariantMap{{u"value"_s, display.index}, {u"label"_s, display.name}});
+    }
+    return options;
+}
+
+QVariantList NotchGeometryFigures::presets()
+{
+    QVariantList presets;
+    // The reset has a button of its own at the row's end.
+    for (const HardwareFitPreset &preset : presetTable) {
+        if (QLatin1StringView(preset.title) == "Reset"_L1)
+            continue;
+        const QString title = QString::fromLatin1(preset.title);
+        presets.append(QVariantMap{
+            {u"title"_s, title},
+            {u"symbol"_s, QString::fromLatin1(preset.symbol)},
+            {u"accessibleName"_s, localized(CORVANE_TR_NOOP("Use %1 hardware fit preset")).arg(title)},
+        });
+    }
+    return presets;
+}
+
+QString NotchGeometryFigures::measurement(double value, bool isSigned)
+{
+    // std::llround takes halves away from zero; a negative value brings its own minus sign.
+    const QString sign = isSigned && value >= 0 ? u"+"_s : QString();
+    return u"%1%2 pt"_s.arg(sign).arg(std::llround(value));
+}
+
+QString NotchGeometryFigures::accessibleValue(double value)
+{
+    return localized(CORVANE_TR_NOOP("%1 points")).arg(std::llround(value));
+}
+
+void NotchGeometryFigures::write(const QString &key, double value)
+{
+    if (!m_state)
+        return;
+    if (const GeometryRow *row = findRow(key))
+        row->write(*m_state, value);
+}
+
+void NotchGeometryFigures::applyPreset(const QString &title)
+{
+    if (!m_state)
+        return;
+    for (const HardwareFitPreset &preset : presetTable) {
+        if (title != QLatin1StringView(preset.title))
+            continue;
+        // Each setter returns early on an unchanged value, so a repeated press lays out nothing.
+        m_state->updateCompactWidth(preset.compactWidth);
+        m_state->updateWidth(preset.expandedWidth);
+        m_state->updateHeightPadding(preset.heightPadding);
+        m_state->updateCornerRadius(preset.cornerRadius);
+        if (preset.setsShoulders) {
+            m_state->updateShoulderWidth(balancedShoulders[0]);
+            m_state->updateShoulderHeight(balancedShoulders[1]);
+            m_state->updateShoulderRadius(balancedShoulders[2]);
+            m_state->updateShoulderInset(balancedShoulders[3]);
+        }
+        return;
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/StudioGeometryState.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// What the Studio's layout sub-page shows and writes, from its StudioGeometryState: the slider
+/// sections with their rows (titles, ranges, read-outs), the four summary tiles, the display
+/// choices and the hardware-fit presets. Every write goes through the state's actions, so the
+/// model limits, stores and lays out the live panel.
+class NotchGeometryFigures : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// The slider sections in order: {title, subtitle, rows: [{key, title, accessibleName, from,
+    /// to, signed}]}. Fixed, so a slider being dragged is never rebuilt.
+    Q_PROPERTY(QVariantList sections READ sections CONSTANT FINAL)
+    /// The state's current value for each row's key.
+    Q_PROPERTY(QVariantMap values READ values NOTIFY changed FINAL)
+    /// The four summary tiles in order: {title, value, symbol}.
+    Q_PROPERTY(QVariantList summary READ summary NOTIFY changed FINAL)
+    /// {value, label}: automatic, every display, then each connected display in the list's order.
+    Q_PROPERTY(QVariantList displayOptions READ displayOptions NOTIFY changed FINAL)
+    /// The preset buttons before the reset: {title, symbol, accessibleName}.
+    Q_PROPERTY(QVariantList presets READ presets CONSTANT FINAL)
+
+public:
+    explicit NotchGeometryFigures(QObject *parent = nullptr);
+
+    [[nodiscard]] StudioGeometryState *state() const { return m_state; }
+    void setState(StudioGeometryState *state);
+
+    [[nodiscard]] static QVariantList sections();
+    [[nodiscard]] QVariantMap values() const;
+    [[nodiscard]] QVariantList summary() const;
+    [[nodiscard]] QVariantList displayOptions() const;
+    [[nodiscard]] static QVariantList presets();
+
+    /// "+12 pt", "-6 pt", "280 pt": the nearest whole number of points, with a plus sign for a
+    /// signed value of 0 or more.
+    Q_INVOKABLE [[nodiscard]] static QString measurement(double value, bool isSigned);
+    /// "280 points", for assistive technologies.
+    Q_INVOKABLE [[nodiscard]] static QString accessibleValue(double value);
+
+    /// A slider of the row `key` moved to `value`: handed to the row's setter. Unknown keys do
+    /// nothing.
+    Q_INVOKABLE void write(const QString &key, double value);
+    /// The preset's sizes through the setters, in the fixed order: compact width, expanded
+    /// width, height adjustment, compact corner radius, then for "Balanced" the four shoulder
+    /// values. "Reset" sets the first four to their defaults. Unknown titles do nothing.
+    Q_INVOKABLE void applyPreset(const QString &title);
+
+Q_SIGNALS:
+    void stateChanged();
+    void changed();
+
+private:
+    QPointer<StudioGeometryState> m_state;
+    QList<QMetaObject::Connection> m_connections;
+};

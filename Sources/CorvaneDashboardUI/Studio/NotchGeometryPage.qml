@@ -1,0 +1,131 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The Studio's layout sub-page: the live preview and the summary of the main sizes, the
+// hardware-fit presets, one section of sliders each for the compact view, the expanded view,
+// the expanded corners and the shoulders, the display choice, and the deck layout editor.
+// Every slider hands each whole-point step straight to the model's setter, so the live panel,
+// the preview and the summary follow as it moves.
+ColumnLayout {
+    id: page
+
+    required property StudioGeometryState geometry
+    required property StudioLayoutState studioLayout
+    // The lyric line of the preview's lyrics band.
+    property LyricsState lyrics: null
+    property bool dark: Appearance.dashboardDark
+
+    spacing: 18
+
+    NotchGeometryFigures {
+        id: figures
+        state: page.geometry
+    }
+
+    NotchPreview {
+        objectName: "notchPreview"
+        geometry: page.geometry
+        lyrics: page.lyrics
+        dark: page.dark
+        Layout.fillWidth: true
+    }
+    HardwareFitSummary {
+        objectName: "hardwareFitSummary"
+        geometry: page.geometry
+        dark: page.dark
+        Layout.fillWidth: true
+    }
+
+    DeckSection {
+        objectName: "hardwareFitSection"
+        title: qsTr("Hardware fit")
+        subtitle: qsTr("Fine-tune the live notch in points.")
+        dark: page.dark
+        Layout.fillWidth: true
+
+        HardwareFitPresets {
+            objectName: "hardwareFitPresets"
+            geometry: page.geometry
+            dark: page.dark
+            Layout.fillWidth: true
+        }
+        SettingsCaption {
+            text: qsTr("The preview follows the hardware-safe top edge; changes apply immediately to the live notch.")
+            dark: page.dark
+        }
+    }
+
+    Repeater {
+        model: figures.sections
+
+        DeckSection {
+            id: section
+
+            required property var modelData
+            required property int index
+
+            objectName: "geometrySection" + index
+            title: modelData.title
+            subtitle: modelData.subtitle
+            dark: page.dark
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                spacing: 12
+                Layout.alignment: Qt.AlignHCenter
+
+                Repeater {
+                    model: section.modelData.rows
+
+                    GeometrySliderRow {
+                        required property var modelData
+
+                        objectName: "row_" + modelData.key
+                        title: modelData.title
+                        accessibleName: modelData.accessibleName
+                        from: modelData.from
+                        to: modelData.to
+                        value: figures.values[modelData.key] ?? modelData.from
+                        readout: figures.measurement(value, modelData.signed)
+                        accessibleValue: figures.accessibleValue(value)
+                        dark: page.dark
+                        onMoved: chosen => figures.write(modelData.key, chosen)
+                    }
+                }
+            }
+        }
+    }
+
+    DeckSection {
+        objectName: "displaySection"
+        title: qsTr("Display")
+        subtitle: qsTr("Choose which screen shows the notch.")
+        dark: page.dark
+        Layout.fillWidth: true
+
+        StudioChoiceRow {
+            objectName: "displayChoice"
+            title: qsTr("Display")
+            selection: page.geometry.selectedDisplay
+            options: figures.displayOptions
+            onPicked: value => page.geometry.updateDisplay(value)
+        }
+    }
+
+    DeckSection {
+        objectName: "layoutSection"
+        dark: page.dark
+        Layout.fillWidth: true
+
+        LayoutEditorView {
+            studioLayout: page.studioLayout
+            dark: page.dark
+            Layout.fillWidth: true
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/StudioGeometryState.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// What the Studio's live preview of the open panel draws, from its StudioGeometryState: the
+/// mock-up's size at 0.72 of the panel's, the player row's texts, one band per band module in
+/// use and one tile per card module, in the user's order.
+class NotchPreviewFigures : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// The mock-up's width and its bottom corner radius, in points.
+    Q_PROPERTY(double width READ width NOTIFY changed FINAL)
+    Q_PROPERTY(double bottomRadius READ bottomRadius NOTIFY changed FINAL)
+    /// The playing track's title while a player is available, else "Corvane".
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    /// "pause.fill" while playing, else "play.fill".
+    Q_PROPERTY(QString playSymbol READ playSymbol NOTIFY changed FINAL)
+    Q_PROPERTY(bool playing READ playing NOTIFY changed FINAL)
+    /// "4 active extensions": every module in use, bands and cards.
+    Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed FINAL)
+    /// One per band module in use: {module, title (upper case), symbol, detail, lyrics}; a
+    /// lyrics band's detail is the line sung now, which the view reads itself.
+    Q_PROPERTY(QVariantList bands READ bands NOTIFY changed FINAL)
+    /// A lyrics band is shown, whose line the view reads again while it shows.
+    Q_PROPERTY(bool showsLyrics READ showsLyrics NOTIFY changed FINAL)
+    /// One per card module in use: {module, title, symbol}.
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
+
+public:
+    static constexpr double scale = 0.72;
+
+    explicit NotchPreviewFigures(QObject *parent = nullptr);
+
+    [[nodiscard]] StudioGeometryState *state() const { return m_state; }
+    void setState(StudioGeometryState *state);
+
+    [[nodiscard]] double width() const;
+    [[nodiscard]] double bottomRadius() const;
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] bool playing() const;
+    [[nodiscard]] QString playSymbol() const;
+    [[nodiscard]] QString countText() const;
+    [[nodiscard]] QString accessibleName() const;
+    [[nodiscard]] QVariantList bands() const;
+    [[nodiscard]] QVariantList cards() const;
+    [[nodiscard]] bool showsLyrics() const;
+
+    /// The modules in use: in the user's order, each once, switched on.
+    [[nodiscard]] QList<ModuleID> visibleModules() const;
+
+    /// Milliseconds between two readings of the lyric line: 500 while playing, else 2000.
+    Q_INVOKABLE [[nodiscard]] static int lyricInterval(bool playing);
+
+Q_SIGNALS:
+    void stateChanged();
+    void changed();
+
+private:
+    QPointer<StudioGeometryState> m_state;
+    QList<QMetaObject::Connection> m_connections;
+};

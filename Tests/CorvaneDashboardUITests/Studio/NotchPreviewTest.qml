@@ -1,0 +1,124 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+
+// The live notch preview offscreen on a free-standing state: the mock-up at 0.72 of the panel's
+// width with the compact corner radius below, the player row without media, the bands and card
+// tiles of the modules in use, and pictures at two geometries.
+Rectangle {
+    id: root
+
+    width: 720
+    height: 600
+    color: DashboardSurfaceStyle.windowColor(true)
+
+    Component {
+        id: stateComponent
+        StudioGeometryState { }
+    }
+    Component {
+        id: previewComponent
+        NotchPreview { dark: true }
+    }
+
+    TestCase {
+        name: "NotchPreview"
+        when: windowShown
+
+        function makePreview(values) {
+            const state = stateComponent.createObject(root, values)
+            const preview = createTemporaryObject(previewComponent, root, { geometry: state, width: root.width })
+            verify(preview)
+            preview.height = Qt.binding(() => preview.implicitHeight)
+            waitForRendering(preview)
+            return preview
+        }
+
+        function test_mockupWidth_data() {
+            return [
+                { tag: "widest", width: 620, expected: 446.4 },
+                { tag: "narrowest", width: 340, expected: 244.8 },
+            ]
+        }
+
+        function test_mockupWidth(data) {
+            const preview = makePreview({ expandedWidth: data.width, cornerRadius: 28 })
+            fuzzyCompare(preview.figures.width, data.expected, 0.001)
+            // The layout may place it on whole pixels.
+            fuzzyCompare(findChild(preview, "mockup").width, data.expected, 1)
+            const fill = findChild(preview, "mockupFill")
+            fuzzyCompare(fill.bottomLeading, 28 * 0.72, 0.01)
+            compare(fill.topLeading, 0)
+            compare(fill.topTrailing, 0)
+        }
+
+        function test_cornersFollowTheCompactRadiusOnly() {
+            const preview = makePreview({ cornerRadius: 20 })
+            const fill = findChild(preview, "mockupFill")
+            preview.geometry.expandedBottomLeadingRadius = 50
+            fuzzyCompare(fill.bottomLeading, 14.4, 0.01)
+            preview.geometry.cornerRadius = 38
+            fuzzyCompare(fill.bottomTrailing, 38 * 0.72, 0.01)
+        }
+
+        function test_playerRowWithoutMedia() {
+            const preview = makePreview({ moduleOrder: ["clock", "notes"], enabledModules: ["clock"] })
+            compare(findChild(preview, "playerTitle").text, "Corvane")
+            compare(findChild(preview, "playSymbol").name, "play.fill")
+            compare(findChild(preview, "extensionCount").text, "1 active extensions")
+            compare(preview.Accessible.name, "Live expanded notch preview with 1 active extensions")
+        }
+
+        function test_bandsAndCards_data() {
+            return [
+                { tag: "no modules: the player row alone", modules: [], shortcuts: [], bands: [], cards: false },
+                { tag: "cards only", modules: ["clock", "notes"], shortcuts: [], bands: [], cards: true },
+                { tag: "links band without links", modules: ["clipboard"], shortcuts: [],
+                  bands: [["band_clipboard", "No saved links"]], cards: false },
+                { tag: "links band and a card", modules: ["clock", "clipboard"], shortcuts: [],
+                  bands: [["band_clipboard", "No saved links"]], cards: true },
+            ]
+        }
+
+        function test_bandsAndCards(data) {
+            const preview = makePreview({ moduleOrder: data.modules, enabledModules: data.modules,
+                                          shortcuts: data.shortcuts })
+            for (const band of data.bands) {
+                const item = findChild(preview, band[0])
+                verify(item, band[0])
+                compare(findChild(item, "bandDetail").text, band[1])
+            }
+            compare(findChild(preview, "cardRow").visible, data.cards)
+            compare(preview.figures.bands.length, data.bands.length)
+        }
+
+        function test_pictures_data() {
+            return [
+                { tag: "roomy", width: 620, radius: 38, file: "/tmp/corvane-notch-preview-roomy.png" },
+                { tag: "compact", width: 340, radius: 12, file: "/tmp/corvane-notch-preview-compact.png" },
+            ]
+        }
+
+        function test_pictures(data) {
+            const modules = ["lyrics", "clipboard", "clock", "notes", "weather"]
+            const preview = makePreview({ expandedWidth: data.width, cornerRadius: data.radius,
+                                          moduleOrder: modules, enabledModules: modules })
+            const image = grabImage(preview)
+            compare(image.width, root.width)
+            verify(image.height > 150, "the header and the mock-up: " + image.height)
+            image.save(data.file)
+            // Black across the mock-up's middle row, from its left edge to its right edge.
+            const mockup = findChild(preview, "mockup")
+            const left = mockup.mapToItem(preview, 0, 0).x
+            const y = Math.round(mockup.mapToItem(preview, 0, 0).y + 6)
+            let black = 0
+            for (let x = 0; x < image.width; ++x) {
+                if (Qt.colorEqual(image.pixel(x, y), "black"))
+                    black += 1
+            }
+            verify(Math.abs(black - data.width * 0.72) < 6, "mock-up " + black + " wide at " + data.width)
+            verify(Qt.colorEqual(image.pixel(Math.round(left) - 4, y), "black") === false)
+        }
+    }
+}
