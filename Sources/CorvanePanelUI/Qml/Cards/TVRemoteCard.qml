@@ -27,6 +27,7 @@ Item {
     // Read the television when the card shows and whenever its address changes.
     readonly property string host: remote.host
     onHostChanged: if (visible) tvRemoteCard.startTVRemoteRefresh()
+    onVisibleChanged: if (visible) tvRemoteCard.startTVRemoteRefresh()
     Component.onCompleted: tvRemoteCard.startTVRemoteRefresh()
 
     DeckCardHeader {
