@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 
+import QtQml
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -192,6 +193,7 @@ Item {
                     spacing: 6
                     anchors.verticalCenter: parent.verticalCenter
                     Loader {
+                        active: !card.compact
                         sourceComponent: volumeRow
                     }
                     Row {
@@ -209,14 +211,26 @@ Item {
                             Menu {
                                 id: appsMenu
                                 objectName: "tvAppsMenu"
-                                Repeater {
+                                // The linter has no description of Instantiator here; the items are typed below.
+                                // qmllint disable
+                                Instantiator {
                                     model: card.remote.apps
-                                    delegate: MenuItem {
+                                    onObjectAdded: (index, object) => appsMenu.insertItem(index, object as MenuItem)
+                                    onObjectRemoved: (index, object) => appsMenu.removeItem(object as MenuItem)
+
+                                    MenuItem {
                                         required property var modelData
-                                        text: modelData.title
+                                        // The television's own app names, shown as they come.
+                                        contentItem: Text {
+                                            text: parent.modelData.title
+                                            textFormat: Text.PlainText
+                                            color: "white"
+                                            font.pixelSize: 11
+                                        }
                                         onTriggered: card.tvRemoteCard.tvLaunch(modelData)
                                     }
                                 }
+                                // qmllint enable
                             }
                         }
                     }
