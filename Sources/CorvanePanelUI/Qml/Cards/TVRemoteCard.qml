@@ -219,15 +219,16 @@ Item {
                                     onObjectRemoved: (index, object) => appsMenu.removeItem(object as MenuItem)
 
                                     MenuItem {
+                                        id: appItem
                                         required property var modelData
                                         // The television's own app names, shown as they come.
                                         contentItem: Text {
-                                            text: parent.modelData.title
+                                            text: appItem.modelData.title
                                             textFormat: Text.PlainText
-                                            color: "white"
+                                            color: appItem.palette.buttonText
                                             font.pixelSize: 11
                                         }
-                                        onTriggered: card.tvRemoteCard.tvLaunch(modelData)
+                                        onTriggered: card.tvRemoteCard.tvLaunch(appItem.modelData)
                                     }
                                 }
                                 // qmllint enable
