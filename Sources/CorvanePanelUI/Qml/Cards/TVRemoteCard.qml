@@ -205,7 +205,7 @@ Item {
                             id: appsButton
                             objectName: "tvApps"
                             visible: card.remote.apps.length > 0
-                            symbol: "square.grid.2x2.fill"
+                            symbol: "square.grid.2x2"
                             label: qsTr("Open an app on the TV")
                             onActivated: appsMenu.popup(appsButton, 0, appsButton.height)
                             Menu {
