@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 
 import QtQml
 import QtQuick
@@ -28,7 +27,6 @@ Item {
     // Read the television when the card shows and whenever its address changes.
     readonly property string host: remote.host
     onHostChanged: if (visible) tvRemoteCard.startTVRemoteRefresh()
-    onVisibleChanged: if (visible) tvRemoteCard.startTVRemoteRefresh()
     Component.onCompleted: tvRemoteCard.startTVRemoteRefresh()
 
     DeckCardHeader {
