@@ -27,7 +27,6 @@ Item {
     // Read the television when the card shows and whenever its address changes.
     readonly property string host: remote.host
     onHostChanged: if (visible) tvRemoteCard.startTVRemoteRefresh()
-    Component.onCompleted: tvRemoteCard.startTVRemoteRefresh()
 
     DeckCardHeader {
         id: header
