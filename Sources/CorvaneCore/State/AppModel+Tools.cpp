@@ -31,12 +31,6 @@ QCoro::Task<void> AppModel::refreshSmartHome(bool)
     co_return;
 }
 
-QCoro::Task<void> AppModel::refreshTVRemote()
-{
-    trace("refreshTVRemote"_L1);
-    co_return;
-}
-
 LockScreenSections::Preferences AppModel::loadLockScreenPreferences() const
 {
     LockScreenSections::Preferences preferences = LockScreenSections::Preferences::defaults();

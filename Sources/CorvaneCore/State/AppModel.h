@@ -15,6 +15,7 @@
 #include "CorvaneModels/Information/TodoPriority.h"
 #include "CorvaneModels/Knock/KnockAction.h"
 #include "CorvaneModels/Layout/CardSize.h"
+#include "CorvaneModels/Home/TVRemoteKey.h"
 #include "CorvaneModels/Links/LinkShortcut.h" // panel actions
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
@@ -25,6 +26,7 @@
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
+#include "CorvaneServices/Home/BraviaService.h"
 #include "CorvaneServices/Media/M3ULoader.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
 
@@ -487,6 +489,33 @@ public:
     /// loadSavedM3UIfNeeded() for the card, which does not wait for it: the load lands in the
     /// model even when the card is gone by then.
     Q_INVOKABLE void startSavedM3ULoad();
+
+    // TV remote (AppModel+TVRemote.cpp): the television's address and key, its state read back
+    // and the card's commands.
+    /// Whether the keyring has answered with a non-empty pre-shared key.
+    [[nodiscard]] Q_INVOKABLE bool tvRemoteHasKey() const;
+    /// Stores the address as normalised, empties the state and refreshes; false, changing
+    /// nothing, when it is not a host of the local network. An empty text clears it.
+    Q_INVOKABLE bool setTVRemoteHost(const QString &typed);
+    /// Stores the trimmed key in the keyring (an empty one removes it) and refreshes; false,
+    /// starting nothing, when the keyring refused it.
+    QCoro::Task<bool> setTVRemoteKey(QString typed);
+    /// Reads the television's state, and once per address its keys, model name and apps; a
+    /// refresh while one runs does nothing.
+    QCoro::Task<void> refreshTVRemote();
+    /// refreshTVRemote() for the card, which does not wait for it.
+    Q_INVOKABLE void startTVRemoteRefresh();
+    /// The sentence shown for `error`.
+    [[nodiscard]] static QString tvRemoteMessage(const BraviaError &error);
+    /// A client for the stored address and key; none without an address.
+    QCoro::Task<std::optional<BraviaService>> bravia() const;
+    Q_INVOKABLE void tvTogglePower();
+    Q_INVOKABLE void tvStepVolume(bool up);
+    Q_INVOKABLE void tvToggleMute();
+    void tvSend(TVRemoteKey key);
+    /// tvSend() by the key's raw value ("Up", "Return"…); an unknown one sends nothing.
+    Q_INVOKABLE void tvSend(const QString &key);
+    Q_INVOKABLE void tvLaunch(const TVApp &app);
     /// Opens the Dashboard at the module's editor: the editor is pending, the Extensions
     /// section is shown and the window comes up.
     void openModuleSettings(ModuleID module);
@@ -739,7 +768,6 @@ public:
     Q_INVOKABLE void runSpeedTest();
     QCoro::Task<void> loadSavedM3UIfNeeded();
     QCoro::Task<void> refreshSmartHome(bool includingScenes = false);
-    QCoro::Task<void> refreshTVRemote();
     [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
     void persistLockScreenPreferences();
 
@@ -1771,6 +1799,9 @@ private:
     /// The M3U player, made on the first play; its reports reach the model for the current item.
     StreamPlayer &ensureM3UPlayer();
     void observeM3UItem();
+    /// Sends one command to the television of the current address in a task of its own, and
+    /// reads its state back 0.35 seconds after the answer when `refreshAfter`.
+    void runTVCommand(bool refreshAfter, std::function<QCoro::Task<std::optional<BraviaError>>(const BraviaService &)> operation);
     /// Sets the stored switch `key` through `write` when `on` differs from `current`.
     void storeLyricsSwitch(bool current, bool on, const QString &key, void (AppModelState::*write)(bool));
     /// Cancelled when the model goes, so its waits end at once.

@@ -83,7 +83,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::jira, chrome, "DeliveryProviderCard", "jira", A::none, {}},
     {M::uptime, chrome, "UptimeCard", "", A::none, {}},
     {M::smartHome, empty, "", "", A::none, {}},
-    {M::tvRemote, chrome, "TVRemoteCard", "", A::none, {}},
+    {M::tvRemote, chrome, "TVRemoteCard", "", A::none, {}, "tvRemoteCard"},
     }};
 }
 

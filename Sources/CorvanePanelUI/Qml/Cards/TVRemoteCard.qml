@@ -1,0 +1,298 @@
+
+import QtQml
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// A remote for the television the model talks to: a set-up prompt without an address, loading
+// rows or the failure with Retry while no state is known, "TV is off" with Turn on, else the
+// arrow pad, Back, Home, the apps menu and the volume row (only the volume row when small).
+Item {
+    id: card
+
+    required property TVRemoteCardState tvRemoteCard
+    property color accent: "cyan"
+
+    readonly property var remote: tvRemoteCard.tvRemote
+    readonly property string content: TVRemoteCardLogic.content(remote)
+    readonly property bool compact: TVRemoteCardLogic.isCompact(body.width, body.height)
+    readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
+    readonly property string errorText: TVRemoteCardLogic.error(remote)
+
+    implicitWidth: 150
+    implicitHeight: 113
+
+    // Read the television when the card shows and whenever its address changes.
+    readonly property string host: remote.host
+    onHostChanged: if (visible) tvRemoteCard.startTVRemoteRefresh()
+
+    DeckCardHeader {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        symbol: "tv"
+        title: TVRemoteCardLogic.title(card.remote)
+        tint: card.accent
+
+        Item {
+            objectName: "tvPower"
+            visible: TVRemoteCardLogic.showsPower(card.remote)
+            width: 24
+            height: 24
+            Accessible.role: Accessible.Button
+            Accessible.name: TVRemoteCardLogic.powerLabel(card.remote)
+            Accessible.onPressAction: card.tvRemoteCard.tvTogglePower()
+            Symbol {
+                anchors.centerIn: parent
+                name: "power"
+                size: 9
+                color: TVRemoteCardLogic.isOn(card.remote) ? card.accent : card.secondary
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: card.tvRemoteCard.tvTogglePower()
+            }
+        }
+    }
+
+    Item {
+        id: body
+        objectName: "tvBody"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.topMargin: 5
+        anchors.bottom: parent.bottom
+
+        CardSetupPrompt {
+            objectName: "tvSetUp"
+            anchors.fill: parent
+            visible: card.content === "setup"
+            message: qsTr("Control a Sony BRAVIA TV on your network.")
+            button: qsTr("Set up")
+            tint: card.accent
+            onAction: card.tvRemoteCard.openModuleSettings("tvRemote")
+        }
+        CardLoadingRows {
+            objectName: "tvConnecting"
+            anchors.fill: parent
+            visible: card.content === "connecting"
+            rows: 2
+            label: qsTr("Connecting to TV…")
+        }
+
+        Column {
+            objectName: "tvMessage"
+            width: parent.width
+            visible: card.content === "message"
+            spacing: 6
+            Text {
+                objectName: "tvMessageText"
+                width: parent.width
+                text: card.errorText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                font.pixelSize: 10
+                color: card.secondary
+            }
+            Row {
+                spacing: 6
+                CardPill {
+                    objectName: "tvRetry"
+                    title: qsTr("Retry")
+                    symbol: "arrow.clockwise"
+                    tint: card.accent
+                    onClicked: card.tvRemoteCard.startTVRemoteRefresh()
+                }
+                CardPill {
+                    objectName: "tvSettings"
+                    title: qsTr("Settings")
+                    symbol: "gearshape"
+                    tint: card.accent
+                    onClicked: card.tvRemoteCard.openModuleSettings("tvRemote")
+                }
+            }
+        }
+
+        Column {
+            objectName: "tvOff"
+            width: parent.width
+            visible: card.content === "off"
+            spacing: 6
+            Text {
+                objectName: "tvOffTitle"
+                text: qsTr("TV is off")
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.bold: true
+                color: "white"
+            }
+            CardPill {
+                objectName: "tvTurnOn"
+                title: qsTr("Turn on")
+                symbol: "power"
+                tint: card.accent
+                onClicked: card.tvRemoteCard.tvTogglePower()
+            }
+            Text {
+                objectName: "tvOffError"
+                width: parent.width
+                visible: card.errorText !== ""
+                text: card.errorText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: 9
+                color: "orange"
+            }
+        }
+
+        Column {
+            objectName: "tvRemote"
+            anchors.fill: parent
+            visible: card.content === "remote"
+            spacing: 6
+
+            Row {
+                objectName: "tvWide"
+                visible: !card.compact
+                width: parent.width
+                spacing: 10
+
+                Grid {
+                    objectName: "tvArrowPad"
+                    columns: 3
+                    spacing: 2
+                    horizontalItemAlignment: Grid.AlignHCenter
+                    Item { width: 28; height: 28 }
+                    TVKeyButton { objectName: "tvKeyUp"; symbol: "chevron.up"; label: qsTr("Up"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Up"); onActivated: card.tvRemoteCard.tvSend("Up") }
+                    Item { width: 28; height: 28 }
+                    TVKeyButton { objectName: "tvKeyLeft"; symbol: "chevron.left"; label: qsTr("Left"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Left"); onActivated: card.tvRemoteCard.tvSend("Left") }
+                    TVKeyButton {
+                        objectName: "tvKeyOK"
+                        isActive: true
+                        text: "OK"
+                        label: qsTr("Select")
+                        onActivated: card.tvRemoteCard.tvSend("Confirm")
+                    }
+                    TVKeyButton { objectName: "tvKeyRight"; symbol: "chevron.right"; label: qsTr("Right"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Right"); onActivated: card.tvRemoteCard.tvSend("Right") }
+                    Item { width: 28; height: 28 }
+                    TVKeyButton { objectName: "tvKeyDown"; symbol: "chevron.down"; label: qsTr("Down"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Down"); onActivated: card.tvRemoteCard.tvSend("Down") }
+                    Item { width: 28; height: 28 }
+                }
+
+                Column {
+                    spacing: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    Loader {
+                        active: !card.compact
+                        sourceComponent: volumeRow
+                    }
+                    Row {
+                        spacing: 6
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        TVKeyButton { objectName: "tvKeyBack"; symbol: "arrow.uturn.backward"; label: qsTr("Back"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Return"); onActivated: card.tvRemoteCard.tvSend("Return") }
+                        TVKeyButton { objectName: "tvKeyHome"; symbol: "house.fill"; label: qsTr("Home"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Home"); onActivated: card.tvRemoteCard.tvSend("Home") }
+                        TVKeyButton {
+                            id: appsButton
+                            objectName: "tvApps"
+                            visible: card.remote.apps.length > 0
+                            symbol: "square.grid.2x2"
+                            label: qsTr("Open an app on the TV")
+                            onActivated: appsMenu.popup(appsButton, 0, appsButton.height)
+                            Menu {
+                                id: appsMenu
+                                objectName: "tvAppsMenu"
+                                // The linter has no description of Instantiator here; the items are typed below.
+                                // qmllint disable
+                                Instantiator {
+                                    model: card.remote.apps
+                                    onObjectAdded: (index, object) => appsMenu.insertItem(index, object as MenuItem)
+                                    onObjectRemoved: (index, object) => appsMenu.removeItem(object as MenuItem)
+
+                                    MenuItem {
+                                        id: appItem
+                                        required property var modelData
+                                        // The television's own app names, shown as they come.
+                                        contentItem: Text {
+                                            text: appItem.modelData.title
+                                            textFormat: Text.PlainText
+                                            color: appItem.palette.buttonText
+                                            font.pixelSize: 11
+                                        }
+                                        onTriggered: card.tvRemoteCard.tvLaunch(appItem.modelData)
+                                    }
+                                }
+                                // qmllint enable
+                            }
+                        }
+                    }
+                }
+            }
+
+            Loader {
+                objectName: "tvCompact"
+                visible: card.compact
+                active: card.compact
+                sourceComponent: volumeRow
+            }
+
+            Text {
+                objectName: "tvRemoteError"
+                width: parent.width
+                visible: card.errorText !== ""
+                text: card.errorText
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 9
+                color: "orange"
+            }
+        }
+    }
+
+    Component {
+        id: volumeRow
+        Row {
+            objectName: "tvVolumeRow"
+            spacing: 6
+            TVKeyButton {
+                objectName: "tvVolumeDown"
+                symbol: "minus"
+                label: qsTr("Volume down")
+                onActivated: card.tvRemoteCard.tvStepVolume(false)
+            }
+            TVKeyButton {
+                objectName: "tvVolume"
+                width: Math.max(30, volumeLabel.implicitWidth + 8)
+                symbol: TVRemoteCardLogic.isMuted(card.remote) ? "speaker.slash.fill" : ""
+                label: TVRemoteCardLogic.muteLabel(card.remote)
+                Accessible.description: TVRemoteCardLogic.volumeValue(card.remote)
+                onActivated: card.tvRemoteCard.tvToggleMute()
+                Text {
+                    id: volumeLabel
+                    objectName: "tvVolumeText"
+                    anchors.centerIn: parent
+                    visible: !TVRemoteCardLogic.isMuted(card.remote)
+                    text: TVRemoteCardLogic.volumeText(card.remote)
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    font.bold: true
+                    font.family: "monospace"
+                    color: "white"
+                }
+            }
+            TVKeyButton {
+                objectName: "tvVolumeUp"
+                symbol: "plus"
+                label: qsTr("Volume up")
+                onActivated: card.tvRemoteCard.tvStepVolume(true)
+            }
+        }
+    }
+}

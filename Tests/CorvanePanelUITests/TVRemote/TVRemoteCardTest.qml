@@ -1,0 +1,185 @@
+import QtQuick
+import QtTest
+import Corvane.PanelUI
+import Corvane.Core
+
+// The TV remote card over a state of its own: each content state, the header's power button,
+// the key buttons with and without the television's key table, the volume button and the
+// calls the card makes, and pictures of the card that must not be blank.
+Item {
+    id: root
+    width: 480
+    height: 480
+
+    // The deck's dark ground, so white texts show.
+    Rectangle {
+        anchors.fill: parent
+        color: "#1c1c1e"
+    }
+
+    Component {
+        id: stateComponent
+        // The card's state, recording the actions the card asks for.
+        TVRemoteCardState {
+            property var calls: []
+            function record(call) { calls = calls.concat([call]) }
+            onStartTVRemoteRefreshRequested: record("refresh")
+            onOpenModuleSettingsRequested: module => record("settings " + module)
+            onTvTogglePowerRequested: record("power")
+            onTvStepVolumeRequested: up => record(up ? "volume up" : "volume down")
+            onTvToggleMuteRequested: record("mute")
+            onTvSendRequested: key => record("send " + key)
+            onTvLaunchRequested: app => record("launch " + app.uri)
+        }
+    }
+    Component {
+        id: cardComponent
+        TVRemoteCard {
+            width: 238
+            height: 160
+            accent: "#32ade6"
+        }
+    }
+
+    readonly property var allKeys: ({ Up: "AAAA", Down: "AAAB", Left: "AAAC", Right: "AAAD",
+                                      Home: "AAAE", Return: "AAAF", Confirm: "AAAG" })
+
+    TestCase {
+        name: "TVRemoteCard"
+        when: windowShown
+
+        function makeCard(fields, size) {
+            const state = createTemporaryObject(stateComponent, root, { tvRemote: tvFixtures.state(fields) })
+            const card = createTemporaryObject(cardComponent, root, { tvRemoteCard: state })
+            verify(card)
+            if (size) {
+                card.width = size[0]
+                card.height = size[1]
+            }
+            waitForRendering(card)
+            return card
+        }
+        function shown(card, name) {
+            const item = findChild(card, name)
+            verify(item, name)
+            let node = item
+            while (node && node !== card) {
+                if (!node.visible)
+                    return false
+                node = node.parent
+            }
+            return true
+        }
+        function contentShown(card) {
+            return ["tvSetUp", "tvConnecting", "tvMessage", "tvOff", "tvRemote"].filter(name => shown(card, name))
+        }
+        // The card's picture: its size, and more than one colour (not blank or black).
+        function checkPicture(card, file) {
+            const image = grabImage(card)
+            compare(image.width, card.width)
+            compare(image.height, card.height)
+            let bright = 0
+            for (let x = 0; x < image.width; x += 3)
+                for (let y = 0; y < image.height; y += 3)
+                    if (image.pixel(x, y).hslLightness > 0.3)
+                        ++bright
+            verify(bright > 3, "bright pixels: " + bright)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + file)
+        }
+
+        function test_contentStates_data() {
+            return [
+                { tag: "no address", fields: {}, content: "tvSetUp", power: false },
+                { tag: "connecting", fields: { host: "192.168.1.40" }, content: "tvConnecting", power: false },
+                { tag: "failure before any status", fields: { host: "192.168.1.40", error: "Can't reach the TV." },
+                  content: "tvMessage", power: false },
+                { tag: "off", fields: { host: "192.168.1.40", status: { isOn: false } }, content: "tvOff", power: true },
+                { tag: "on", fields: { host: "192.168.1.40", status: { isOn: true, volume: 12 } }, content: "tvRemote",
+                  power: true },
+            ]
+        }
+        function test_contentStates(data) {
+            const card = makeCard(data.fields)
+            compare(contentShown(card), [data.content])
+            compare(findChild(card, "tvPower").visible, data.power)
+            checkPicture(card, "tv-remote-" + data.content + ".png")
+        }
+
+        function test_setUpAndMessageCalls() {
+            const setUp = makeCard({})
+            compare(findChild(setUp, "promptMessage").text, "Control a Sony BRAVIA TV on your network.")
+            mouseClick(findChild(setUp, "promptButton"))
+            compare(setUp.tvRemoteCard.calls, ["settings tvRemote"])
+
+            const failed = makeCard({ host: "10.0.0.2", error: "The TV refused the key. Check the pre-shared key in settings." })
+            compare(findChild(failed, "tvMessageText").text, "The TV refused the key. Check the pre-shared key in settings.")
+            compare(findChild(failed, "tvMessageText").textFormat, Text.PlainText)
+            mouseClick(findChild(failed, "tvRetry"))
+            mouseClick(findChild(failed, "tvSettings"))
+            compare(failed.tvRemoteCard.calls, ["refresh", "refresh", "settings tvRemote"])
+        }
+
+        function test_headerAndOffState() {
+            const card = makeCard({ host: "10.0.0.2", status: { isOn: false }, modelName: "kd-55x85j",
+                                    error: "The TV is off or still starting up." })
+            compare(findChild(card, "tvOffTitle").text, "TV is off")
+            compare(findChild(card, "tvPower").Accessible.name, "Turn TV on")
+            verify(shown(card, "tvOffError"))
+            mouseClick(findChild(card, "tvTurnOn"))
+            mouseClick(findChild(card, "tvPower"))
+            compare(card.tvRemoteCard.calls, ["refresh", "power", "power"])
+            const unnamed = makeCard({})
+            verify(!findChild(unnamed, "tvPower").visible)
+        }
+
+        function test_keysNeedTheTelevisionsTable_data() {
+            return [{ tag: "no key table", keys: {}, enabled: false }, { tag: "all keys", keys: root.allKeys, enabled: true }]
+        }
+        function test_keysNeedTheTelevisionsTable(data) {
+            const card = makeCard({ host: "10.0.0.2", status: { isOn: true, volume: 12 }, keys: data.keys })
+            for (const name of ["tvKeyUp", "tvKeyDown", "tvKeyLeft", "tvKeyRight", "tvKeyBack", "tvKeyHome"])
+                compare(findChild(card, name).enabled, data.enabled, name)
+            verify(findChild(card, "tvKeyOK").enabled)
+            mouseClick(findChild(card, "tvKeyOK"))
+            mouseClick(findChild(card, "tvKeyBack"))
+            mouseClick(findChild(card, "tvKeyUp"))
+            const sent = card.tvRemoteCard.calls.filter(call => call.startsWith("send"))
+            compare(sent, data.enabled ? ["send Confirm", "send Return", "send Up"] : ["send Confirm"])
+        }
+
+        function test_volumeButton() {
+            const card = makeCard({ host: "10.0.0.2", status: { isOn: true, volume: 21, maxVolume: 50 }, keys: root.allKeys,
+                                    apps: [["YouTube", "com.sony.dtv.youtube"]] })
+            compare(findChild(card, "tvVolumeText").text, "21")
+            compare(findChild(card, "tvVolume").Accessible.name, "Mute TV")
+            compare(findChild(card, "tvVolume").Accessible.description, "Volume 21")
+            verify(shown(card, "tvApps"))
+            mouseClick(findChild(card, "tvVolumeUp"))
+            mouseClick(findChild(card, "tvVolumeDown"))
+            mouseClick(findChild(card, "tvVolume"))
+            compare(card.tvRemoteCard.calls, ["refresh", "volume up", "volume down", "mute"])
+
+            const unknown = makeCard({ host: "10.0.0.2", status: { isOn: true } })
+            compare(findChild(unknown, "tvVolumeText").text, "\u2013")
+            compare(findChild(unknown, "tvVolume").Accessible.description, "")
+            verify(!shown(unknown, "tvApps"))
+            const muted = makeCard({ host: "10.0.0.2", status: { isOn: true, volume: 4, muted: true } })
+            compare(findChild(muted, "tvVolume").Accessible.name, "Unmute TV")
+            compare(findChild(muted, "tvVolume").symbol, "speaker.slash.fill")
+        }
+
+        function test_compactShowsOnlyTheVolumeRow_data() {
+            // The body is the card less its header (about 23 points).
+            return [{ tag: "narrow", size: [149, 260], compact: true },
+                    { tag: "low", size: [300, 100], compact: true },
+                    { tag: "roomy", size: [238, 160], compact: false }]
+        }
+        function test_compactShowsOnlyTheVolumeRow(data) {
+            const card = makeCard({ host: "10.0.0.2", status: { isOn: true, volume: 8 }, keys: root.allKeys }, data.size)
+            compare(card.compact, data.compact)
+            compare(shown(card, "tvArrowPad"), !data.compact)
+            compare(shown(card, "tvCompact"), data.compact)
+        }
+    }
+}
