@@ -39,6 +39,9 @@ Item {
             page = "trend"
     }
 
+    // The list sets its own index while it is swiped, so the band moves it by hand.
+    onPageChanged: pages.currentIndex = AnalyticsBandLogic.pages.indexOf(page)
+
     implicitWidth: 620
     implicitHeight: 168
 
@@ -192,7 +195,6 @@ Item {
                 highlightMoveDuration: Motion.reduce ? 0 : 250
                 boundsBehavior: Flickable.StopAtBounds
                 model: AnalyticsBandLogic.pages
-                currentIndex: AnalyticsBandLogic.pages.indexOf(band.page)
                 onCurrentIndexChanged: if (currentIndex >= 0) band.select(AnalyticsBandLogic.pages[currentIndex])
                 delegate: Loader {
                     id: pageLoader

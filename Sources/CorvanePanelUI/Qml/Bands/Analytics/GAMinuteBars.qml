@@ -19,8 +19,9 @@ Item {
 
     HoverHandler {
         id: pointer
-        onPointChanged: chart.hovered = hovered ? AnalyticsBandLogic.minuteAt(point.position.x, chart.width, chart.minutes.length) : -1
-        onHoveredChanged: if (!hovered) chart.hovered = -1
+        onPointChanged: chart.hovered = pointer.hovered
+                        ? AnalyticsBandLogic.minuteAt(pointer.point.position.x, chart.width, chart.minutes.length) : -1
+        onHoveredChanged: if (!pointer.hovered) chart.hovered = -1
     }
 
     Row {

@@ -88,7 +88,6 @@ Item {
                     text: column.modelData.shortName
                     textFormat: Text.PlainText
                     font.pixelSize: 7
-                    font.bold: column.today
                     font.weight: column.today ? Font.Bold : Font.Medium
                     color: column.today ? page.tint : Qt.rgba(1, 1, 1, 0.55)
                 }
