@@ -162,7 +162,7 @@ private slots:
         const QVariantMap content = adSpendOf(
             {{u"connected"_s, true},
              {u"accountID"_s, u"act_42"_s},
-             {u"accounts"_s, QVariantList{QVariantList{u"act_42"_s, u"EUR"_s}}},
+             {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_42"_s, u"EUR"_s})}},
              {u"snapshot"_s, QVariantMap{{u"today"_s, 12.5}, {u"yesterday"_s, 10.0}, {u"impressions"_s, 1234567},
                                          {u"clicks"_s, 12000}, {u"ctr"_s, 1.5}, {u"active"_s, 3},
                                          {u"daily"_s, QVariantList{0.0, 0.0, 12.5}}}}});
@@ -185,7 +185,7 @@ private slots:
         const QVariantMap content = adSpendOf(
             {{u"connected"_s, true},
              {u"accountID"_s, u"act_42"_s},
-             {u"accounts"_s, QVariantList{QVariantList{u"act_42"_s, u"USD"_s}}},
+             {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_42"_s, u"USD"_s})}},
              {u"snapshot"_s, QVariantMap{{u"today"_s, 3.0}, {u"yesterday"_s, 5.25}}}});
         const QVariantMap delta = content.value(u"delta"_s).toMap();
         QCOMPARE(delta.value(u"symbol"_s).toString(), u"arrow.down.right"_s);
@@ -201,7 +201,7 @@ private slots:
         const QVariantMap content = adSpendOf(
             {{u"connected"_s, true},
              {u"accountID"_s, u"act_1"_s},
-             {u"accounts"_s, QVariantList{QVariantList{u"act_1"_s, u"USD"_s}}},
+             {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_1"_s, u"USD"_s})}},
              {u"snapshot"_s, QVariantMap{{u"today"_s, std::numeric_limits<double>::quiet_NaN()},
                                          {u"yesterday"_s, 1e300},
                                          {u"daily"_s, QVariantList{std::numeric_limits<double>::infinity(), 1.0}}}}});
@@ -227,7 +227,7 @@ private slots:
         const QVariantMap content = adSpendOf({{u"connected"_s, true},
                                                {u"busy"_s, busy},
                                                {u"accountID"_s, u"act_9"_s},
-                                               {u"accounts"_s, QVariantList{QVariantList{u"act_42"_s, u"USD"_s}}},
+                                               {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_42"_s, u"USD"_s})}},
                                                {u"snapshot"_s, QVariantMap{{u"today"_s, 1.0}}}});
         QCOMPARE(content.value(u"view"_s).toString(), view);
         QVERIFY(!content.contains(u"today"_s));
@@ -264,8 +264,8 @@ private slots:
         QCOMPARE(content.value(u"building"_s).toBool(), building);
         QCOMPARE(content.value(u"age"_s).toString(), u"5 minutes ago"_s);
         // Without a commit message the project stands in, with no tooltip; no branch line.
-        QCOMPARE(content.value(u"message"_s).toString(), u"site"_s);
-        QCOMPARE(content.value(u"messageTooltip"_s).toString(), QString());
+        QCOMPARE(content.value(u"commit"_s).toString(), u"site"_s);
+        QCOMPARE(content.value(u"commitTooltip"_s).toString(), QString());
         QCOMPARE(content.value(u"branch"_s).toString(), QString());
     }
 
@@ -299,8 +299,8 @@ private slots:
         const QVariantMap content = cloudflareOf(
             {{u"connected"_s, true}, {u"accountID"_s, account}, {u"project"_s, project}, {u"deployment"_s, deployment}});
         QCOMPARE(content.value(u"link"_s).toString(), link);
-        QCOMPARE(content.value(u"message"_s).toString(), u"Fix the header"_s);
-        QCOMPARE(content.value(u"messageTooltip"_s).toString(), u"Fix the header"_s);
+        QCOMPARE(content.value(u"commit"_s).toString(), u"Fix the header"_s);
+        QCOMPARE(content.value(u"commitTooltip"_s).toString(), u"Fix the header"_s);
         QCOMPARE(content.value(u"branch"_s).toString(), u"main"_s);
     }
 

@@ -181,8 +181,8 @@ QVariantMap BusinessCardsLogic::cloudflare(CloudflareCardState *state, const QDa
                    {u"building"_s, cloudflareIsBuilding(deployment->status)},
                    {u"label"_s, cloudflareDeployStatusLabel(deployment->status)},
                    {u"age"_s, RelativeDateText::describe(deployment->createdOn, now, RelativeDateText::Style::named)},
-                   {u"message"_s, deployment->commitMessage ? message : cloudflare.project},
-                   {u"messageTooltip"_s, message},
+                   {u"commit"_s, deployment->commitMessage ? message : cloudflare.project},
+                   {u"commitTooltip"_s, message},
                    {u"branch"_s, deployment->branch.value_or(QString())},
                    {u"link"_s, deployLink(*deployment, cloudflare.accountID, cloudflare.project)}};
         const std::optional<CloudflareTraffic> &traffic = cloudflare.traffic;

@@ -39,8 +39,8 @@ public:
 
     /// { frame…, today, delta{}, bars[{height, today, tooltip}], chartLabel, mrr, counts }
     Q_INVOKABLE [[nodiscard]] static QVariantMap revenue(RevenueCardState *state, const QDateTime &now);
-    /// { frame…, mark, markTint ("green", "red", "secondary"), building, label, age, message,
-    ///   messageTooltip, branch, hasTraffic, visitors, delta{}, zonePrompt, link }
+    /// { frame…, mark, markTint ("green", "red", "secondary"), building, label, age,
+    ///   commit, commitTooltip, branch, hasTraffic, visitors, delta{}, zonePrompt, link }
     Q_INVOKABLE [[nodiscard]] static QVariantMap cloudflare(CloudflareCardState *state, const QDateTime &now);
     /// { frame…, today, delta{}, bars[…], impressions, clicks, ctr, active, link }
     Q_INVOKABLE [[nodiscard]] static QVariantMap adSpend(AdSpendCardState *state, const QDateTime &now);

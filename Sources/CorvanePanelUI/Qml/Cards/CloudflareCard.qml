@@ -86,15 +86,15 @@ BusinessCardFrame {
     Text {
         objectName: "deployMessage"
         width: parent ? parent.width : 0
-        text: card.content.message ?? ""
+        text: card.content.commit ?? ""
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
         font.pixelSize: 9
         color: Qt.rgba(1, 1, 1, 0.75)
         HoverHandler { id: messageHover }
-        ToolTip.visible: messageHover.hovered && (card.content.messageTooltip ?? "") !== ""
-        ToolTip.text: card.content.messageTooltip ?? ""
+        ToolTip.visible: messageHover.hovered && (card.content.commitTooltip ?? "") !== ""
+        ToolTip.text: card.content.commitTooltip ?? ""
     }
     Row {
         objectName: "deployBranch"
