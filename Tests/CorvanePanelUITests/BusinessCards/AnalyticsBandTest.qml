@@ -41,10 +41,11 @@ Item {
     Component {
         id: frameComponent
         Rectangle {
+            id: frame
             required property AnalyticsBandState state
             property alias band: band
             color: "black"
-            GoogleAnalyticsBand { id: band; anchors.fill: parent; analytics: parent.state }
+            GoogleAnalyticsBand { id: band; anchors.fill: parent; analytics: frame.state }
         }
     }
 

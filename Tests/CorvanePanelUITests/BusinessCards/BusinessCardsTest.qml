@@ -41,28 +41,31 @@ Item {
     Component {
         id: revenueFrame
         Rectangle {
+            id: frame
             required property RevenueCardState state
             property alias card: card
             color: "black"
-            PolarRevenueCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; revenueCard: parent.state; accent: "#30D158" }
+            PolarRevenueCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; revenueCard: frame.state; accent: "#30D158" }
         }
     }
     Component {
         id: cloudflareFrame
         Rectangle {
+            id: frame
             required property CloudflareCardState state
             property alias card: card
             color: "black"
-            CloudflareCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; cloudflareCard: parent.state; accent: "#0A84FF" }
+            CloudflareCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; cloudflareCard: frame.state; accent: "#0A84FF" }
         }
     }
     Component {
         id: adSpendFrame
         Rectangle {
+            id: frame
             required property AdSpendCardState state
             property alias card: card
             color: "black"
-            MetaAdsCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; adSpendCard: parent.state; accent: "#0A84FF" }
+            MetaAdsCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; adSpendCard: frame.state; accent: "#0A84FF" }
         }
     }
 

@@ -192,6 +192,8 @@ Item {
                 orientation: ListView.Horizontal
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
+                preferredHighlightBegin: 0
+                preferredHighlightEnd: width
                 highlightMoveDuration: Motion.reduce ? 0 : 250
                 boundsBehavior: Flickable.StopAtBounds
                 model: AnalyticsBandLogic.pages

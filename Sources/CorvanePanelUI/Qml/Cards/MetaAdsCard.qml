@@ -61,13 +61,21 @@ BusinessCardFrame {
         id: bottomRow
         width: parent ? parent.width : 0
         height: counts.implicitHeight
-        // Shrinks to 85 % before the row is cut.
-        readonly property real fit: Math.max(0.85, Math.min(1, width / Math.max(1, counts.implicitWidth + 6 + active.implicitWidth)))
+        // Shrinks to 85 % before the row is cut; measured at the full size, so the fit does
+        // not follow its own result.
+        readonly property real fit: Math.max(0.85, Math.min(1, width / Math.max(1, metrics.advanceWidth(counts.text)
+                                                                                   + 6 + metrics.advanceWidth(active.text))))
+
+        FontMetrics {
+            id: metrics
+            font.pixelSize: 8
+            font.weight: Font.DemiBold
+        }
 
         Text {
             id: counts
             objectName: "adSpendCounts"
-            width: bottomRow.width - (active.text !== "" ? active.implicitWidth * bottomRow.fit + 6 : 0)
+            width: bottomRow.width - (active.text !== "" ? metrics.advanceWidth(active.text) * bottomRow.fit + 6 : 0)
             text: [card.content.impressions, card.content.clicks, card.content.ctr].filter(t => !!t).join("  ")
             textFormat: Text.PlainText
             elide: Text.ElideRight
