@@ -10,7 +10,6 @@
 #include "../DeckCellOnModel.h"
 
 #include <QtCore/QLocale>
-#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlExpression>
 #include <QtQuick/QQuickItem>
@@ -35,23 +34,6 @@ struct BusinessModel {
         AsyncTestSupport::settle();
     }
 };
-
-std::unique_ptr<QQuickItem> makeBusinessBand(QQmlEngine &engine, AppModel &model)
-{
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Corvane.PanelUI\nBandView { width: 620 }\n", QUrl());
-    if (!component.isReady()) {
-        qWarning() << component.errorString();
-        return {};
-    }
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{u"module"_s, u"googleAnalytics"_s}, {u"features"_s, QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
-    auto *item = qobject_cast<QQuickItem *>(made.get());
-    if (!item)
-        return {};
-    made.release();
-    return std::unique_ptr<QQuickItem>(item);
-}
 
 QQuickItem *businessView(QQuickItem *host)
 {
@@ -151,7 +133,7 @@ private Q_SLOTS:
     {
         BusinessModel test;
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = makeBusinessBand(engine, *test.model);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *test.model, u"googleAnalytics"_s);
         QQuickItem *band = businessView(row.get());
         QVERIFY(band);
         QCOMPARE(band->objectName(), u"GoogleAnalyticsBand"_s);
