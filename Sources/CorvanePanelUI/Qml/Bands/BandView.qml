@@ -48,7 +48,7 @@ Item {
     Component { id: airDropBand; AirDropBand { airDrop: band.features.toolBandAirDrop } }
     Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }
     Component { id: bigCalendarBand; BigCalendarBand { bigCalendar: band.features.bigCalendar } }
-    Component { id: googleAnalyticsBand; GoogleAnalyticsBand {} }
+    Component { id: googleAnalyticsBand; GoogleAnalyticsBand { analytics: band.features.analyticsBand } }
     Component { id: smartHomeBand; SmartHomeBand {} }
     Component {
         id: lyricsBand

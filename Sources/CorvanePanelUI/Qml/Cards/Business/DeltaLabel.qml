@@ -1,0 +1,40 @@
+import QtQuick
+import Corvane.SharedUI
+
+// Whether a figure rose, fell or stayed the same against yesterday, from the logic's change map.
+Row {
+    id: label
+
+    // { symbol, text, tint: "green" | "orange" | "secondary" }
+    required property var delta
+    readonly property color tint: delta.tint === "green" ? "#34C759"
+                                : delta.tint === "orange" ? "#FF9500" : Qt.rgba(1, 1, 1, 0.55)
+
+    spacing: 3
+    Accessible.role: Accessible.StaticText
+    Accessible.name: (delta.text ?? "") + " " + qsTr("vs yesterday")
+
+    Symbol {
+        anchors.verticalCenter: parent.verticalCenter
+        name: label.delta.symbol ?? ""
+        size: 8
+        color: label.tint
+    }
+    Text {
+        objectName: "deltaValue"
+        anchors.verticalCenter: parent.verticalCenter
+        text: label.delta.text ?? ""
+        textFormat: Text.PlainText
+        font.pixelSize: 8
+        font.weight: Font.DemiBold
+        color: label.tint
+    }
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("vs yesterday")
+        textFormat: Text.PlainText
+        font.pixelSize: 8
+        font.weight: Font.DemiBold
+        color: Qt.rgba(1, 1, 1, 0.55)
+    }
+}

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The Cloudflare card: the chosen Pages project's newest deployment (its state, age, commit
+// and branch), and today's visitors of the chosen zone against yesterday's. A tap opens the
+// deployment; without a zone a prompt leads to the module's settings.
+BusinessCardFrame {
+    id: card
+    objectName: "CloudflareCard"
+
+    required property CloudflareCardState cloudflareCard
+    // The moment the deployment's age is told from; a minute's tick while the card shows.
+    property date now: new Date()
+
+    content: {
+        // qmllint disable type
+        card.cloudflareCard.cloudflare
+        // qmllint enable type
+        return BusinessCardsLogic.cloudflare(card.cloudflareCard, card.now)
+    }
+    symbol: "cloud.fill"
+    title: qsTr("CLOUDFLARE")
+    hint: qsTr("Opens this deploy")
+    figuresSpacing: 3
+    refresh: () => card.cloudflareCard.refreshCloudflare()
+    onOpenRequested: card.cloudflareCard.openWebPage(card.content.link)
+    onSetupRequested: card.cloudflareCard.openModuleSettings("cloudflare")
+
+    Timer {
+        interval: 60000
+        repeat: true
+        running: card.visible && card.view === "data"
+        onTriggered: card.now = new Date()
+    }
+
+    Item {
+        width: parent ? parent.width : 0
+        height: statusLabel.implicitHeight
+
+        Item {
+            id: mark
+            width: 12
+            height: parent.height
+            Symbol {
+                objectName: "deployMark"
+                anchors.centerIn: parent
+                visible: card.content.building !== true
+                name: card.content.mark ?? ""
+                size: 10
+                color: card.content.markTint === "green" ? "#34C759"
+                     : card.content.markTint === "red" ? "#FF3B30" : Qt.rgba(1, 1, 1, 0.55)
+            }
+            BusyIndicator {
+                objectName: "deploySpinner"
+                anchors.centerIn: parent
+                width: 10
+                height: 10
+                visible: card.content.building === true
+                running: visible && card.visible
+            }
+        }
+        Text {
+            id: statusLabel
+            objectName: "deployLabel"
+            anchors.left: mark.right
+            anchors.leftMargin: 5
+            text: card.content.label ?? ""
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            font.bold: true
+            color: "white"
+        }
+        Text {
+            objectName: "deployAge"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: card.content.age ?? ""
+            textFormat: Text.PlainText
+            font.pixelSize: 8
+            color: Qt.rgba(1, 1, 1, 0.55)
+        }
+    }
+    Text {
+        objectName: "deployMessage"
+        width: parent ? parent.width : 0
+        text: card.content.commit ?? ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.pixelSize: 9
+        color: Qt.rgba(1, 1, 1, 0.75)
+        HoverHandler { id: messageHover }
+        ToolTip.visible: messageHover.hovered && (card.content.commitTooltip ?? "") !== ""
+        ToolTip.text: card.content.commitTooltip ?? ""
+    }
+    Row {
+        objectName: "deployBranch"
+        visible: (card.content.branch ?? "") !== ""
+        spacing: 3
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "arrow.triangle.branch"
+            size: 8
+            color: Qt.rgba(1, 1, 1, 0.55)
+        }
+        Text {
+            objectName: "deployBranchText"
+            text: card.content.branch ?? ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: "monospace"
+            font.pixelSize: 8
+            color: Qt.rgba(1, 1, 1, 0.55)
+        }
+    }
+
+    after: [
+        Row {
+            objectName: "visitorsRow"
+            visible: card.content.hasTraffic === true
+            spacing: 5
+            Text {
+                id: visitors
+                objectName: "visitorsToday"
+                text: card.content.visitors ?? ""
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.bold: true
+                color: "white"
+            }
+            Text {
+                anchors.baseline: visitors.baseline
+                text: qsTr("visitors today")
+                textFormat: Text.PlainText
+                font.pixelSize: 8
+                color: Qt.rgba(1, 1, 1, 0.55)
+            }
+        },
+        DeltaLabel {
+            objectName: "visitorsDelta"
+            visible: card.content.hasTraffic === true
+            delta: card.content.delta ?? ({})
+        },
+        Row {
+            objectName: "zonePrompt"
+            visible: card.content.zonePrompt === true
+            spacing: 3
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "chart.bar"
+                size: 8
+                color: Qt.rgba(1, 1, 1, 0.55)
+            }
+            Text {
+                text: qsTr("Add a zone to see visitors")
+                textFormat: Text.PlainText
+                font.pixelSize: 8
+                color: Qt.rgba(1, 1, 1, 0.55)
+            }
+            TapHandler { onTapped: card.cloudflareCard.openModuleSettings("cloudflare") }
+        }
+    ]
+}

@@ -1,0 +1,342 @@
+// The business cards' texts in American English: dollar amounts, the change line, the bars,
+// which of the frame's three views shows, and each card's figures and links from its state.
+#include "CorvanePanelUI/Cards/Business/BusinessCardsLogic.h"
+#include "CorvanePanelUI/Cards/Business/BusinessNumbers.h"
+
+#include "BusinessFixtures.h"
+
+#include <QtCore/QLocale>
+#include <QtTest/QTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime businessNow(QDate(2026, 3, 4), QTime(12, 0));
+
+QVariantMap revenueOf(const QVariantMap &fields)
+{
+    RevenueCardState state;
+    state.setPolar(BusinessFixtures::polar(fields).value<PolarState>());
+    return BusinessCardsLogic::revenue(&state, businessNow);
+}
+
+QVariantMap adSpendOf(const QVariantMap &fields)
+{
+    AdSpendCardState state;
+    state.setMetaAds(BusinessFixtures::metaAds(fields).value<MetaAdsState>());
+    return BusinessCardsLogic::adSpend(&state, businessNow);
+}
+
+QVariantMap cloudflareOf(const QVariantMap &fields)
+{
+    CloudflareCardState state;
+    state.setCloudflare(BusinessFixtures::cloudflare(fields).value<CloudflareState>());
+    return BusinessCardsLogic::cloudflare(&state, QDateTime::currentDateTimeUtc());
+}
+
+} // namespace
+
+class tst_BusinessCardsLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void dollars_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cents") << qint64(123456) << u"$1,234.56"_s;
+        QTest::newRow("whole dollars") << qint64(120000) << u"$1,200"_s;
+        QTest::newRow("five cents") << qint64(5) << u"$0.05"_s;
+        QTest::newRow("zero") << qint64(0) << u"$0"_s;
+        QTest::newRow("19.50") << qint64(1950) << u"$19.50"_s;
+    }
+    void dollars()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(QString, text);
+        QCOMPARE(BusinessNumbers::dollars(cents), text);
+    }
+
+    void revenueChangeLine_data()
+    {
+        QTest::addColumn<qint64>("today");
+        QTest::addColumn<qint64>("yesterday");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tint");
+        QTest::newRow("same") << qint64(1500) << qint64(1500) << u"equal"_s << u"Same"_s << u"secondary"_s;
+        QTest::newRow("rise") << qint64(12000) << qint64(10050) << u"arrow.up.right"_s << u"+$19.50"_s << u"green"_s;
+        QTest::newRow("fall") << qint64(0) << qint64(2500) << u"arrow.down.right"_s << u"\u2212$25"_s << u"orange"_s;
+        QTest::newRow("no yesterday") << qint64(700) << qint64(0) << u"arrow.up.right"_s << u"+$7"_s << u"green"_s;
+    }
+    void revenueChangeLine()
+    {
+        QFETCH(qint64, today);
+        QFETCH(qint64, yesterday);
+        QFETCH(QString, symbol);
+        QFETCH(QString, text);
+        QFETCH(QString, tint);
+        const QVariantMap content = revenueOf({{u"connected"_s, true},
+                                               {u"snapshot"_s, QVariantMap{{u"today"_s, today}, {u"yesterday"_s, yesterday}}}});
+        const QVariantMap delta = content.value(u"delta"_s).toMap();
+        QCOMPARE(delta.value(u"symbol"_s).toString(), symbol);
+        QCOMPARE(delta.value(u"text"_s).toString(), text);
+        QCOMPARE(delta.value(u"tint"_s).toString(), tint);
+    }
+
+    void barHeights_data()
+    {
+        QTest::addColumn<QList<qint64>>("values");
+        QTest::addColumn<QList<qreal>>("heights");
+        QTest::newRow("empty") << QList<qint64>{} << QList<qreal>{};
+        QTest::newRow("all zero") << QList<qint64>{0, 0, 0} << QList<qreal>{2, 2, 2};
+        QTest::newRow("peak of one") << QList<qint64>{1, 0} << QList<qreal>{14, 2};
+        QTest::newRow("proportion") << QList<qint64>{1000, 500, 100, -5} << QList<qreal>{14, 7, 2, 2};
+    }
+    void barHeights()
+    {
+        QFETCH(QList<qint64>, values);
+        QFETCH(QList<qreal>, heights);
+        QCOMPARE(BusinessCardsLogic::barHeights(values, 14), heights);
+    }
+
+    void revenueFigures()
+    {
+        const QVariantMap content = revenueOf(
+            {{u"connected"_s, true},
+             {u"snapshot"_s, QVariantMap{{u"today"_s, 12000}, {u"yesterday"_s, 10050}, {u"orders"_s, 0},
+                                         {u"last7"_s, 123456}, {u"mrr"_s, 120000}, {u"subs"_s, 2},
+                                         {u"daily"_s, QVariantList{0, 500, 1000}}}}});
+        QCOMPARE(content.value(u"view"_s).toString(), u"data"_s);
+        QCOMPARE(content.value(u"today"_s).toString(), u"$120"_s);
+        QCOMPARE(content.value(u"mrr"_s).toString(), u"MRR $1,200"_s);
+        QCOMPARE(content.value(u"counts"_s).toString(), u"2 subs · 0 orders"_s);
+        QCOMPARE(content.value(u"chartLabel"_s).toString(), u"Last 7 days $1,234.56"_s);
+        const QVariantList bars = content.value(u"bars"_s).toList();
+        QCOMPARE(bars.size(), 3);
+        QCOMPARE(bars.at(2).toMap().value(u"tooltip"_s).toString(), u"Today: $10"_s);
+        QVERIFY(bars.at(2).toMap().value(u"today"_s).toBool());
+        QVERIFY(!bars.at(1).toMap().value(u"today"_s).toBool());
+        QCOMPARE(bars.at(1).toMap().value(u"tooltip"_s).toString(), u"Tue 3: $5"_s);
+        QCOMPARE(bars.at(0).toMap().value(u"height"_s).toReal(), 2.0);
+    }
+
+    void frameChoosesItsView_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("not connected") << false << false << QString() << u"setup"_s
+                                       << u"Connect Polar to see revenue."_s << u"Set up"_s;
+        QTest::newRow("first load") << true << true << QString() << u"loading"_s
+                                    << u"Connect Polar to see revenue."_s << u"Settings"_s;
+        QTest::newRow("status") << true << false << u"Add a Polar access token in Settings."_s << u"setup"_s
+                                << u"Add a Polar access token in Settings."_s << u"Settings"_s;
+    }
+    void frameChoosesItsView()
+    {
+        QFETCH(bool, connected);
+        QFETCH(bool, busy);
+        QFETCH(QString, status);
+        QFETCH(QString, view);
+        QFETCH(QString, message);
+        QFETCH(QString, button);
+        const QVariantMap content = revenueOf({{u"connected"_s, connected}, {u"busy"_s, busy}, {u"status"_s, status}});
+        QCOMPARE(content.value(u"view"_s).toString(), view);
+        QCOMPARE(content.value(u"message"_s).toString(), message);
+        QCOMPARE(content.value(u"button"_s).toString(), button);
+        QCOMPARE(content.value(u"loadingLabel"_s).toString(), u"Loading revenue\u2026"_s);
+    }
+
+    void adSpendFigures()
+    {
+        const QVariantMap content = adSpendOf(
+            {{u"connected"_s, true},
+             {u"accountID"_s, u"act_42"_s},
+             {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_42"_s, u"EUR"_s})}},
+             {u"snapshot"_s, QVariantMap{{u"today"_s, 12.5}, {u"yesterday"_s, 10.0}, {u"impressions"_s, 1234567},
+                                         {u"clicks"_s, 12000}, {u"ctr"_s, 1.5}, {u"active"_s, 3},
+                                         {u"daily"_s, QVariantList{0.0, 0.0, 12.5}}}}});
+        QCOMPARE(content.value(u"view"_s).toString(), u"data"_s);
+        QCOMPARE(content.value(u"today"_s).toString(), u"€12.50"_s);
+        const QVariantMap delta = content.value(u"delta"_s).toMap();
+        QCOMPARE(delta.value(u"text"_s).toString(), u"+€2.50"_s);
+        QCOMPARE(delta.value(u"tint"_s).toString(), u"secondary"_s);
+        QCOMPARE(content.value(u"impressions"_s).toString(), u"1.2M impr."_s);
+        QCOMPARE(content.value(u"clicks"_s).toString(), u"12K clicks"_s);
+        QCOMPARE(content.value(u"ctr"_s).toString(), u"CTR 1.50%"_s);
+        QCOMPARE(content.value(u"active"_s).toString(), u"3 active"_s);
+        QCOMPARE(content.value(u"bars"_s).toList().at(0).toMap().value(u"tooltip"_s).toString(), u"Mon 2: €0.00"_s);
+        QCOMPARE(content.value(u"link"_s).toString(),
+                 u"https://adsmanager.facebook.com/adsmanager/manage/campaigns?act=42"_s);
+    }
+
+    void adSpendFallsAndLeavesOutMissingItems()
+    {
+        const QVariantMap content = adSpendOf(
+            {{u"connected"_s, true},
+             {u"accountID"_s, u"act_42"_s},
+             {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_42"_s, u"USD"_s})}},
+             {u"snapshot"_s, QVariantMap{{u"today"_s, 3.0}, {u"yesterday"_s, 5.25}}}});
+        const QVariantMap delta = content.value(u"delta"_s).toMap();
+        QCOMPARE(delta.value(u"symbol"_s).toString(), u"arrow.down.right"_s);
+        QCOMPARE(delta.value(u"text"_s).toString(), u"\u2212$2.25"_s);
+        QCOMPARE(delta.value(u"tint"_s).toString(), u"secondary"_s);
+        QCOMPARE(content.value(u"ctr"_s).toString(), QString());
+        QCOMPARE(content.value(u"active"_s).toString(), QString());
+    }
+
+    // A spend that is no number shows as unknown rather than as a made-up amount.
+    void adSpendOfNoNumberIsUnknown()
+    {
+        const QVariantMap content = adSpendOf(
+            {{u"connected"_s, true},
+             {u"accountID"_s, u"act_1"_s},
+             {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_1"_s, u"USD"_s})}},
+             {u"snapshot"_s, QVariantMap{{u"today"_s, std::numeric_limits<double>::quiet_NaN()},
+                                         {u"yesterday"_s, 1e300},
+                                         {u"daily"_s, QVariantList{std::numeric_limits<double>::infinity(), 1.0}}}}});
+        QCOMPARE(content.value(u"today"_s).toString(), u"—"_s);
+        QCOMPARE(content.value(u"delta"_s).toMap().value(u"text"_s).toString(), u"—"_s);
+        QCOMPARE(content.value(u"bars"_s).toList().size(), 2);
+        QCOMPARE(BusinessNumbers::cents(1e300), std::nullopt);
+        QCOMPARE(BusinessNumbers::cents(-0.005), std::optional<qint64>(-1));
+        QCOMPARE(BusinessNumbers::cents(0.125), std::optional<qint64>(13));
+    }
+
+    void adSpendWithoutTheChosenAccountShowsNoFigures_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("view");
+        QTest::newRow("loading") << true << u"loading"_s;
+        QTest::newRow("idle") << false << u"setup"_s;
+    }
+    void adSpendWithoutTheChosenAccountShowsNoFigures()
+    {
+        QFETCH(bool, busy);
+        QFETCH(QString, view);
+        const QVariantMap content = adSpendOf({{u"connected"_s, true},
+                                               {u"busy"_s, busy},
+                                               {u"accountID"_s, u"act_9"_s},
+                                               {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_42"_s, u"USD"_s})}},
+                                               {u"snapshot"_s, QVariantMap{{u"today"_s, 1.0}}}});
+        QCOMPARE(content.value(u"view"_s).toString(), view);
+        QVERIFY(!content.contains(u"today"_s));
+        QCOMPARE(content.value(u"message"_s).toString(), u"Connect Meta to see ad spend."_s);
+    }
+
+    void cloudflareDeployment_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("tint");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("building");
+        QTest::newRow("success") << u"success"_s << u"checkmark.circle.fill"_s << u"green"_s << u"Live"_s << false;
+        QTest::newRow("active") << u"active"_s << QString() << u"secondary"_s << u"Building"_s << true;
+        QTest::newRow("idle") << u"idle"_s << QString() << u"secondary"_s << u"Building"_s << true;
+        QTest::newRow("failure") << u"failure"_s << u"xmark.octagon.fill"_s << u"red"_s << u"Failed"_s << false;
+        QTest::newRow("canceled") << u"canceled"_s << u"minus.circle.fill"_s << u"secondary"_s << u"Canceled"_s << false;
+        QTest::newRow("skipped") << u"skipped"_s << u"minus.circle.fill"_s << u"secondary"_s << u"Skipped"_s << false;
+    }
+    void cloudflareDeployment()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, mark);
+        QFETCH(QString, tint);
+        QFETCH(QString, label);
+        QFETCH(bool, building);
+        const QVariantMap content = cloudflareOf({{u"connected"_s, true},
+                                                  {u"project"_s, u"site"_s},
+                                                  {u"deployment"_s, QVariantMap{{u"status"_s, status}, {u"minutesAgo"_s, 5}}}});
+        QCOMPARE(content.value(u"mark"_s).toString(), mark);
+        QCOMPARE(content.value(u"markTint"_s).toString(), tint);
+        QCOMPARE(content.value(u"label"_s).toString(), label);
+        QCOMPARE(content.value(u"building"_s).toBool(), building);
+        QCOMPARE(content.value(u"age"_s).toString(), u"5 minutes ago"_s);
+        // Without a commit message the project stands in, with no tooltip; no branch line.
+        QCOMPARE(content.value(u"commit"_s).toString(), u"site"_s);
+        QCOMPARE(content.value(u"commitTooltip"_s).toString(), QString());
+        QCOMPARE(content.value(u"branch"_s).toString(), QString());
+    }
+
+    // Only a web address of the deployment is opened; anything else, or none, opens the
+    // project's dashboard page, its parts encoded.
+    void cloudflareLink_data()
+    {
+        QTest::addColumn<QVariant>("url");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("own address") << QVariant(u"https://abc.site.pages.dev"_s) << u"a1"_s << u"site"_s
+                                     << u"https://abc.site.pages.dev"_s;
+        QTest::newRow("none") << QVariant() << u"a1"_s << u"site"_s << u"https://dash.cloudflare.com/a1/pages/view/site"_s;
+        QTest::newRow("file scheme") << QVariant(u"file:///etc/passwd"_s) << u"a1"_s << u"site"_s
+                                     << u"https://dash.cloudflare.com/a1/pages/view/site"_s;
+        QTest::newRow("other handler") << QVariant(u"smb://host/share"_s) << u"a1"_s << u"site"_s
+                                       << u"https://dash.cloudflare.com/a1/pages/view/site"_s;
+        QTest::newRow("encoded parts") << QVariant() << u"a/../b"_s << u"my site?x#y"_s
+                                       << u"https://dash.cloudflare.com/a%2F..%2Fb/pages/view/my%20site%3Fx%23y"_s;
+    }
+    void cloudflareLink()
+    {
+        QFETCH(QVariant, url);
+        QFETCH(QString, account);
+        QFETCH(QString, project);
+        QFETCH(QString, link);
+        QVariantMap deployment{{u"status"_s, u"success"_s}, {u"message"_s, u"Fix the header"_s}, {u"branch"_s, u"main"_s}};
+        if (url.isValid())
+            deployment.insert(u"url"_s, url);
+        const QVariantMap content = cloudflareOf(
+            {{u"connected"_s, true}, {u"accountID"_s, account}, {u"project"_s, project}, {u"deployment"_s, deployment}});
+        QCOMPARE(content.value(u"link"_s).toString(), link);
+        QCOMPARE(content.value(u"commit"_s).toString(), u"Fix the header"_s);
+        QCOMPARE(content.value(u"commitTooltip"_s).toString(), u"Fix the header"_s);
+        QCOMPARE(content.value(u"branch"_s).toString(), u"main"_s);
+    }
+
+    void cloudflareVisitors_data()
+    {
+        QTest::addColumn<QVariantMap>("traffic");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<bool>("hasTraffic");
+        QTest::addColumn<bool>("zonePrompt");
+        QTest::addColumn<QString>("visitors");
+        QTest::addColumn<QString>("delta");
+        QTest::newRow("same") << QVariantMap{{u"today"_s, 1200}, {u"yesterday"_s, 1200}} << u"z"_s << true << false
+                              << u"1,200"_s << u"Same"_s;
+        QTest::newRow("more") << QVariantMap{{u"today"_s, 1500}, {u"yesterday"_s, 1200}} << u"z"_s << true << false
+                              << u"1,500"_s << u"+300"_s;
+        QTest::newRow("no zone") << QVariantMap{} << QString() << false << true << QString() << QString();
+        QTest::newRow("never loaded") << QVariantMap{} << u"z"_s << false << false << QString() << QString();
+    }
+    void cloudflareVisitors()
+    {
+        QFETCH(QVariantMap, traffic);
+        QFETCH(QString, zone);
+        QFETCH(bool, hasTraffic);
+        QFETCH(bool, zonePrompt);
+        QFETCH(QString, visitors);
+        QFETCH(QString, delta);
+        const QVariantMap content = cloudflareOf({{u"connected"_s, true},
+                                                  {u"zoneID"_s, zone},
+                                                  {u"traffic"_s, traffic},
+                                                  {u"deployment"_s, QVariantMap{{u"status"_s, u"success"_s}}}});
+        QCOMPARE(content.value(u"hasTraffic"_s).toBool(), hasTraffic);
+        QCOMPARE(content.value(u"zonePrompt"_s).toBool(), zonePrompt);
+        QCOMPARE(content.value(u"visitors"_s).toString(), visitors);
+        QCOMPARE(content.value(u"delta"_s).toMap().value(u"text"_s).toString(), delta);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_BusinessCardsLogic)
+#include "tst_BusinessCardsLogic.moc"
