@@ -57,9 +57,24 @@ inline std::unique_ptr<QQuickItem> makeBandRow(QQmlEngine &engine, AppModel &mod
 }
 
 /// The text of the child named `name`, or "<missing>".
+/// The item named `name` in the visual tree under `root`: views' delegates belong to their
+/// list, not to the item that shows them, so findChild() does not see them.
+inline QQuickItem *visualChild(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = visualChild(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 inline QString childText(QQuickItem *root, const QString &name)
 {
-    auto *child = root->findChild<QObject *>(name);
+    QObject *child = root->findChild<QObject *>(name);
+    if (!child)
+        child = visualChild(root, name);
     return child ? child->property("text").toString() : QStringLiteral("<missing>");
 }
 

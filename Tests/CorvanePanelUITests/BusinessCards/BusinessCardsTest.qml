@@ -17,7 +17,7 @@ Item {
     Component {
         id: revenueState
         RevenueCardState {
-            onRefreshPolarNowRequested: root.calls.push("refresh")
+            onRefreshPolarRequested: root.calls.push("refresh")
             onOpenWebPageRequested: text => root.calls.push("open " + text)
             onOpenModuleSettingsRequested: module => root.calls.push("settings " + module)
         }
@@ -25,7 +25,7 @@ Item {
     Component {
         id: cloudflareState
         CloudflareCardState {
-            onRefreshCloudflareNowRequested: root.calls.push("refresh")
+            onRefreshCloudflareRequested: root.calls.push("refresh")
             onOpenWebPageRequested: text => root.calls.push("open " + text)
             onOpenModuleSettingsRequested: module => root.calls.push("settings " + module)
         }
@@ -33,7 +33,7 @@ Item {
     Component {
         id: adSpendState
         AdSpendCardState {
-            onRefreshMetaAdsNowRequested: root.calls.push("refresh")
+            onRefreshMetaAdsRequested: root.calls.push("refresh")
             onOpenWebPageRequested: text => root.calls.push("open " + text)
             onOpenModuleSettingsRequested: module => root.calls.push("settings " + module)
         }

@@ -13,6 +13,7 @@
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlExpression>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -133,7 +134,13 @@ private Q_SLOTS:
     {
         BusinessModel test;
         QQmlEngine engine;
+        // The pages' list makes its delegates only when laid out in a shown window.
+        QQuickWindow window;
+        window.resize(600, 240);
         std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *test.model, u"googleAnalytics"_s);
+        row->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QQuickItem *band = businessView(row.get());
         QVERIFY(band);
         QCOMPARE(band->objectName(), u"GoogleAnalyticsBand"_s);

@@ -23,6 +23,8 @@ public:
     using QObject::QObject;
 
     [[nodiscard]] static QStringList pages();
+    /// The carousel index of the page `raw`; -1 for none.
+    Q_INVOKABLE [[nodiscard]] static int pageIndex(const QString &raw) { return int(pages().indexOf(raw)); }
     /// The page of a raw value; "overview" for any other text (the match is exact).
     Q_INVOKABLE [[nodiscard]] static QString pageOf(const QString &raw);
     /// The header's range label of a page ("TODAY", "7 DAYS", …).

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -40,7 +38,7 @@ Item {
     }
 
     // The list sets its own index while it is swiped, so the band moves it by hand.
-    onPageChanged: pages.currentIndex = AnalyticsBandLogic.pages.indexOf(page)
+    onPageChanged: pages.currentIndex = AnalyticsBandLogic.pageIndex(page)
 
     implicitWidth: 620
     implicitHeight: 168
@@ -183,6 +181,8 @@ Item {
             width: parent.width
             height: parent.height - header.height - 7
 
+            // The pages are made by a loader in each delegate, so they reach the band unbound.
+            // qmllint disable unqualified
             ListView {
                 id: pages
                 objectName: "analyticsPages"

@@ -1,4 +1,3 @@
-
 import QtQml
 import QtQuick
 import QtQuick.Controls
@@ -256,6 +255,9 @@ Item {
         }
     }
 
+    // Loaded in two places of the card's content, each a context of its own: it reaches the
+    // card unbound.
+    // qmllint disable unqualified
     Component {
         id: volumeRow
         Row {
