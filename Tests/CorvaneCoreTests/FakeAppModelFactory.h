@@ -13,6 +13,7 @@
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
+#include "CorvaneServices/Audio/AudioOutputService.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
@@ -221,6 +222,8 @@ public:
     QDBusConnection screenSaverBus{QStringLiteral("corvane-no-bus")};
     /// Given to the model in place of the switches that reach nothing when set before first use.
     std::unique_ptr<QuickToggleService> quickToggles;
+    /// The sound server the output service follows when set before first use; none by default.
+    std::unique_ptr<AudioOutputBackend> audioOutputs;
     /// The programs started, each with its arguments.
     QList<QStringList> launches;
     bool launchSucceeds = true;
@@ -339,6 +342,11 @@ protected:
     std::unique_ptr<QuickToggleService> makeQuickToggleService() override
     {
         return quickToggles ? std::move(quickToggles) : AppModelFactory::makeQuickToggleService();
+    }
+    std::unique_ptr<AudioOutputService> makeAudioOutputService() override
+    {
+        return audioOutputs ? std::make_unique<AudioOutputService>(std::move(audioOutputs))
+                            : AppModelFactory::makeAudioOutputService();
     }
     std::unique_ptr<MediaKeySource> makeMediaKeySource() override;
     std::unique_ptr<MediaService> makeMediaService() override;

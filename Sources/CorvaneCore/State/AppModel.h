@@ -791,6 +791,15 @@ public:
     /// Puts the user's picture back, whatever lockWallpaperActive says.
     Q_INVOKABLE void restoreLockWallpaper();
     [[nodiscard]] LockWallpaperService &lockWallpaperService();
+    // Sound outputs for the lock-screen media card (AppModel+AudioOutputs.cpp): read on request
+    // rather than followed, as the card reads them only when it appears and its chips open.
+    /// Reads the outputs and the default one's volume into audioOutputs and audioOutputVolume.
+    Q_INVOKABLE void refreshAudioOutputs();
+    /// Shows `volume` (held to 0…1) in audioOutputVolume at once and asks the sound server to
+    /// set the default output to it; a refusal is not reported. Nothing without a volume.
+    Q_INVOKABLE void setSystemVolume(double volume);
+    /// Makes the output `id` the default, then reads the outputs again.
+    Q_INVOKABLE void chooseAudioOutput(double id);
 
     // System tools: clipboard history and colour picker (AppModel+Clipboard.cpp), keep awake,
     // system samples and quick toggles (AppModel+KeepAwake.cpp), voice memos and AirDrop

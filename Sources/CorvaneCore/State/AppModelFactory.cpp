@@ -20,6 +20,7 @@
 #include "CorvaneServices/Desktop/DesktopNotifications.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
+#include "CorvaneServices/Audio/AudioOutputService.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Desktop/SoundEffectAlertSound.h"
 #include "CorvaneServices/Events/SystemEventService.h"
@@ -378,6 +379,15 @@ QuickToggleService &AppModelFactory::quickToggleService()
     return *m_quickToggles;
 }
 
+AudioOutputService &AppModelFactory::audioOutputService()
+{
+    if (!m_audioOutputs) {
+        made("audioOutputService");
+        m_audioOutputs = makeAudioOutputService();
+    }
+    return *m_audioOutputs;
+}
+
 QuranService &AppModelFactory::quranService()
 {
     if (!m_quran) {
@@ -550,12 +560,28 @@ public:
     QCoro::Task<bool> setMuted(bool) override { co_return false; }
 };
 
+/// A computer without a sound server: no outputs, and every write refused.
+class NoSoundServer final : public AudioOutputBackend
+{
+public:
+    void start() override {}
+    [[nodiscard]] QList<AudioSink> sinks() const override { return {}; }
+    [[nodiscard]] QString defaultSinkName() const override { return {}; }
+    [[nodiscard]] QFuture<bool> setDefaultSink(const AudioSink &) override { return QtFuture::makeReadyFuture(false); }
+    [[nodiscard]] QFuture<bool> setVolume(const AudioSink &, float) override { return QtFuture::makeReadyFuture(false); }
+};
+
 } // namespace
 
 std::unique_ptr<QuickToggleService> AppModelFactory::makeQuickToggleService()
 {
     return std::make_unique<QuickToggleService>(std::make_unique<NoMicrophone>(),
                                                 QDBusConnection(QStringLiteral("corvane-no-bus")));
+}
+
+std::unique_ptr<AudioOutputService> AppModelFactory::makeAudioOutputService()
+{
+    return std::make_unique<AudioOutputService>(std::make_unique<NoSoundServer>());
 }
 
 std::unique_ptr<QuranService> AppModelFactory::makeQuranService()

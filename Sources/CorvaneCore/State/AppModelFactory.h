@@ -51,6 +51,7 @@ class MenuBarWallpaperService;
 class LockWallpaperService;
 class PrayerService;
 class QuickToggleService;
+class AudioOutputService;
 class QuranOfflineStore;
 class QuranService;
 class RSSService;
@@ -152,6 +153,8 @@ public:
     NDT7Service &speedTestService();
     /// The quick toggles' switches; the factory keeps it.
     QuickToggleService &quickToggleService();
+    /// The sound outputs and the default one's volume; the factory keeps it.
+    AudioOutputService &audioOutputService();
     /// The Quran text and recitation client; the factory keeps it.
     QuranService &quranService();
     /// The app-store clients and Google's token exchange; the factory keeps them.
@@ -257,6 +260,8 @@ protected:
     virtual std::unique_ptr<NDT7Service> makeSpeedTestService();
     /// By default switches that reach no desktop and no microphone.
     virtual std::unique_ptr<QuickToggleService> makeQuickToggleService();
+    /// By default a service that reaches no sound server and so lists no outputs.
+    virtual std::unique_ptr<AudioOutputService> makeAudioOutputService();
     /// By default the real text and audio services.
     virtual std::unique_ptr<QuranService> makeQuranService();
     /// By default the stores' own addresses.
@@ -299,6 +304,7 @@ private:
     std::unique_ptr<LinkOpener> m_linkOpener;
     std::unique_ptr<NDT7Service> m_speedTest;
     std::unique_ptr<QuickToggleService> m_quickToggles;
+    std::unique_ptr<AudioOutputService> m_audioOutputs;
     std::unique_ptr<QuranService> m_quran;
     std::unique_ptr<StoreClients> m_storeClients;
     std::unique_ptr<StoreOperations> m_storeOperations;

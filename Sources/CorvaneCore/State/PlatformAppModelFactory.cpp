@@ -15,6 +15,8 @@
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Calendar/IcsCalendarStore.h"
+#include "CorvaneServices/Audio/AudioOutputService.h"
+#include "CorvaneServices/Audio/PulseAudioOutputBackend.h"
 #include "CorvaneServices/Audio/PulseConnection.h"
 #include "CorvaneServices/Audio/PulseMicrophoneControl.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
@@ -334,4 +336,10 @@ std::unique_ptr<QuickToggleService> PlatformAppModelFactory::makeQuickToggleServ
 {
     return std::make_unique<QuickToggleService>(
         std::make_unique<PulseMicrophoneControl>(std::make_shared<PulseConnection>()), QDBusConnection::systemBus());
+}
+
+std::unique_ptr<AudioOutputService> PlatformAppModelFactory::makeAudioOutputService()
+{
+    return std::make_unique<AudioOutputService>(
+        std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseConnection>()));
 }

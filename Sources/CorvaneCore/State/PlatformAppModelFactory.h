@@ -68,6 +68,7 @@ protected:
     std::unique_ptr<TranslationService> makeTranslationService() override;
     std::unique_ptr<NDT7Service> makeSpeedTestService() override;
     std::unique_ptr<QuickToggleService> makeQuickToggleService() override;
+    std::unique_ptr<AudioOutputService> makeAudioOutputService() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
     std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService() override;
 

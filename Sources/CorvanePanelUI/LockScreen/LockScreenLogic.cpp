@@ -172,6 +172,46 @@ QString LockScreenLogic::remainingLabel(double position, double duration)
     return LockScreenMediaTime::remainingLabel(position, duration);
 }
 
+namespace {
+
+const AudioOutputDevice *lockDefaultOutput(const QList<AudioOutputDevice> &devices)
+{
+    const auto found = std::find_if(devices.cbegin(), devices.cend(),
+                                    [](const AudioOutputDevice &device) { return device.isDefault; });
+    return found == devices.cend() ? nullptr : &*found;
+}
+
+} // namespace
+
+bool LockScreenLogic::isMuted(double volume)
+{
+    return static_cast<float>(volume) < 0.01F;
+}
+
+double LockScreenLogic::unmutedVolume(double remembered)
+{
+    return std::max(static_cast<float>(remembered), 0.1F);
+}
+
+QString LockScreenLogic::outputSymbol(const QList<AudioOutputDevice> &devices)
+{
+    const AudioOutputDevice *current = lockDefaultOutput(devices);
+    return current ? current->symbol() : u"hifispeaker"_s;
+}
+
+QString LockScreenLogic::outputName(const QList<AudioOutputDevice> &devices)
+{
+    const AudioOutputDevice *current = lockDefaultOutput(devices);
+    return current ? current->name : QCoreApplication::translate("LockScreenLogic", "Output");
+}
+
+QString LockScreenLogic::outputAccessibleName(const QList<AudioOutputDevice> &devices)
+{
+    const AudioOutputDevice *current = lockDefaultOutput(devices);
+    return QCoreApplication::translate("LockScreenLogic", "Audio output, %1")
+        .arg(current ? current->name : QCoreApplication::translate("LockScreenLogic", "unknown"));
+}
+
 QString LockScreenLogic::subtitle(const QString &artist, const QString &album)
 {
     QStringList parts;

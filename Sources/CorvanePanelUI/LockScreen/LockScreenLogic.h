@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CorvaneModels/Media/AudioOutputDevice.h"
+
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QLocale>
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
@@ -86,6 +89,16 @@ public:
     /// The artwork's tilt for the pointer at (x, y) over a square of `side` points: each
     /// component -1 at the left or top edge, 0 at the centre, 1 at the far edge, held to -1…1.
     Q_INVOKABLE [[nodiscard]] static QPointF tilt(double x, double y, double side);
+
+    /// A volume below 0.01 counts as muted.
+    Q_INVOKABLE [[nodiscard]] static bool isMuted(double volume);
+    /// The volume unmuting returns to: the one remembered at muting, but at least 0.1.
+    Q_INVOKABLE [[nodiscard]] static double unmutedVolume(double remembered);
+    /// The output button's symbol, name and spoken name for the default one of `devices`:
+    /// "hifispeaker", "Output" and "Audio output, unknown" without one.
+    Q_INVOKABLE [[nodiscard]] static QString outputSymbol(const QList<AudioOutputDevice> &devices);
+    Q_INVOKABLE [[nodiscard]] static QString outputName(const QList<AudioOutputDevice> &devices);
+    Q_INVOKABLE [[nodiscard]] static QString outputAccessibleName(const QList<AudioOutputDevice> &devices);
 
     /// The media card's wash behind its content: the artwork shrunk to 6 by 6 pixels, its
     /// colours 1.3 times as saturated and 0.12 darker; a null image without artwork.

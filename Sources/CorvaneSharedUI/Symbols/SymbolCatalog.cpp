@@ -6,7 +6,10 @@ namespace {
 
 // Sorted by name, so a lookup is a binary search (checked by the tests).
 constexpr SymbolCatalog::Entry table[] = {
+    {u"airplayaudio", u"airplay", 0xe055},
     {u"airpods", u"headphones", 0xf01f},
+    {u"airpodsmax", u"headphones", 0xf01f},
+    {u"airpodspro", u"headphones", 0xf01f},
     {u"alarm", u"alarm", 0xe855},
     {u"alarm.fill", u"alarm_on", 0xe858},
     {u"app.badge", u"add_to_home_screen", 0xe1fe},
@@ -159,6 +162,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"headphones", u"headphones", 0xf01f},
     {u"heart", u"favorite_border", 0xe87e},
     {u"heart.fill", u"favorite", 0xe87d},
+    {u"hifispeaker", u"speaker", 0xe32d},
     {u"hifispeaker.fill", u"speaker", 0xe32d},
     {u"hourglass", u"hourglass_empty", 0xe88b},
     {u"house.fill", u"home", 0xe88a},
@@ -172,6 +176,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"k.circle.fill", u"stars", 0xe8d0},
     {u"key.fill", u"vpn_key", 0xe0da},
     {u"keyboard", u"keyboard", 0xe312},
+    {u"laptopcomputer", u"laptop", 0xe31e},
     {u"light.beacon.max", u"flare", 0xe3e4},
     {u"link", u"link", 0xe157},
     {u"link.badge.plus", u"add_link", 0xe178},
@@ -265,6 +270,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"sparkles.rectangle.stack", u"auto_awesome_motion", 0xe661},
     {u"speaker.slash.fill", u"volume_off", 0xe04f},
     {u"speaker.wave.2.fill", u"volume_up", 0xe050},
+    {u"speaker.wave.3.fill", u"volume_up", 0xe050},
     {u"speedometer", u"speed", 0xe9e4},
     {u"sportscourt", u"stadium", 0xeb90},
     {u"sportscourt.fill", u"sports_soccer", 0xea2f},

@@ -4,6 +4,7 @@
 #include "CorvaneModels/Calendar/CalendarState.h"
 #include "CorvaneModels/Information/WeatherSnapshot.h"
 #include "CorvaneModels/LockScreen/LockScreenSections.h"
+#include "CorvaneModels/Media/AudioOutputDevice.h"
 #include "CorvaneModels/Media/LyricLine.h"
 #include "CorvaneModels/Media/MediaSnapshot.h"
 #include "CorvaneModels/Prayer/PrayerSchedule.h"
@@ -105,6 +106,24 @@ public:
             result.append(LyricLine{.time = pair.value(0).toDouble(), .text = pair.value(1).toString()});
         }
         return result;
+    }
+
+    /// Sound outputs from [name, "bluetooth" or "builtIn", default] triples, numbered from 1.
+    Q_INVOKABLE QVariant outputs(const QVariantList &rows) const
+    {
+        QList<AudioOutputDevice> devices;
+        for (const QVariant &row : rows) {
+            const QVariantList fields = row.toList();
+            AudioOutputDevice device;
+            device.id = quint32(devices.size() + 1);
+            device.name = fields.value(0).toString();
+            device.transport = fields.value(1).toString() == QLatin1StringView("bluetooth")
+                                   ? AudioOutputDevice::Transport::bluetooth
+                                   : AudioOutputDevice::Transport::builtIn;
+            device.isDefault = fields.value(2).toBool();
+            devices.append(device);
+        }
+        return QVariant::fromValue(devices);
     }
 
     /// Artwork: the left half one colour, the right half another.

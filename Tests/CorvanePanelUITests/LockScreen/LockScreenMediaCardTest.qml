@@ -167,6 +167,91 @@ Item {
             compare(sent.signalArguments[1][0], "previous")
         }
 
+        // The outputs and volume as the model answers: the requests change the state as the
+        // model would.
+        function makeSoundCard(volume) {
+            const card = makeCard({
+                audioOutputs: lockFixtures.outputs([["Speakers", "builtIn", false], ["WH-1000XM4", "bluetooth", true]]),
+                audioOutputVolume: volume,
+            })
+            card.lockScreen.setSystemVolumeRequested.connect(level => card.lockScreen.audioOutputVolume = level)
+            return card
+        }
+
+        function test_soundRefreshedOnAppearing() {
+            const lockState = stateComponent.createObject(root, {})
+            const refreshed = signalSpy.createObject(root, { target: lockState, signalName: "refreshAudioOutputsRequested" })
+            createTemporaryObject(cardComponent, root, { lockScreen: lockState })
+            compare(refreshed.count, 1)
+        }
+
+        function test_withoutVolumeOnlyTheOutputButton() {
+            const card = makeCard({})
+            verify(!findChild(card, "lockVolume").visible)
+            verify(findChild(card, "lockOutputButton").visible)
+            compare(findChild(card, "lockOutputName").text, "Output")
+            compare(findChild(card, "lockOutputButton").label, "Audio output, unknown")
+        }
+
+        function test_muteRemembersTheLevel() {
+            const card = makeSoundCard(0.8)
+            const mute = findChild(card, "lockMuteButton")
+            compare(mute.label, "Mute")
+            compare(findChild(card, "lockMuteSymbol").name, "speaker.wave.3.fill")
+            mouseClick(mute)
+            compare(card.lockScreen.audioOutputVolume, 0)
+            compare(mute.label, "Unmute")
+            compare(findChild(card, "lockMuteSymbol").name, "speaker.slash.fill")
+            tryCompare(findChild(card, "lockVolumeSlider"), "opacity", 0.5)
+            mouseClick(mute)
+            fuzzyCompare(card.lockScreen.audioOutputVolume, 0.8, 0.0001)
+        }
+
+        function test_volumeSliderSetsTheSystemVolume() {
+            const card = makeSoundCard(0.2)
+            const slider = findChild(card, "lockVolumeSlider")
+            const set = signalSpy.createObject(root, { target: card.lockScreen, signalName: "setSystemVolumeRequested" })
+            mousePress(slider, slider.width * 0.25, slider.height / 2)
+            mouseMove(slider, slider.width * 0.75, slider.height / 2)
+            mouseRelease(slider, slider.width * 0.75, slider.height / 2)
+            verify(set.count >= 2, "every step of the drag and the release")
+            fuzzyCompare(set.signalArguments[set.count - 1][0], 0.75, 0.02)
+        }
+
+        function test_outputChips() {
+            const card = makeSoundCard(0.5)
+            const button = findChild(card, "lockOutputButton")
+            compare(findChild(card, "lockOutputName").text, "WH-1000XM4")
+            compare(button.label, "Audio output, WH-1000XM4")
+            verify(!findChild(card, "lockOutputChips").visible)
+            const refreshed = signalSpy.createObject(root, { target: card.lockScreen, signalName: "refreshAudioOutputsRequested" })
+            mouseClick(button)
+            compare(refreshed.count, 1, "opening reads the outputs again")
+            const chips = findChild(card, "lockOutputChips")
+            verify(chips.visible)
+            tryVerify(() => card.height > 200)
+            const picture = grabImage(root)
+            shot.save(picture, "lock-media-card-outputs")
+            verify(shot.brighter(picture, 0.95) > 200, "the default output's white chip")
+
+            const chosen = signalSpy.createObject(root, { target: card.lockScreen, signalName: "chooseAudioOutputRequested" })
+            let speakers = null
+            for (let i = 0; i < chips.contentItem.children[0].children.length; ++i) {
+                const chip = chips.contentItem.children[0].children[i]
+                if (chip.objectName === "lockOutputChip" && chip.label === "Speakers")
+                    speakers = chip
+            }
+            verify(speakers)
+            mouseClick(speakers)
+            compare(chosen.count, 1)
+            compare(chosen.signalArguments[0][0], 1)
+            verify(!chips.visible, "a choice closes the chips")
+            // Closing with the button reads nothing.
+            mouseClick(button)
+            mouseClick(button)
+            compare(refreshed.count, 2)
+        }
+
         function test_picture_data() {
             return [ { tag: "playing", playing: true }, { tag: "paused", playing: false } ]
         }

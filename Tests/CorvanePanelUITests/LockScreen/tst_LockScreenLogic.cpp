@@ -243,6 +243,40 @@ private slots:
         QTEST(LockScreenLogic::tilt(pointer.x(), pointer.y(), 112), "tilt");
     }
 
+    // Muting remembers the level; unmuting returns to it, but never to near silence.
+    void muteAndUnmute_data()
+    {
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<double>("unmutedTo");
+        QTest::newRow("0.8") << 0.8 << false << 0.8;
+        QTest::newRow("0.05 comes back as 0.1") << 0.05 << false << 0.1;
+        QTest::newRow("0.005 counts as muted") << 0.005 << true << 0.1;
+        QTest::newRow("silent") << 0.0 << true << 0.1;
+    }
+
+    void muteAndUnmute()
+    {
+        QFETCH(double, volume);
+        QTEST(LockScreenLogic::isMuted(volume), "muted");
+        QFETCH(double, unmutedTo);
+        QCOMPARE(float(LockScreenLogic::unmutedVolume(volume)), float(unmutedTo));
+    }
+
+    void outputButtonNamesTheDefault()
+    {
+        AudioOutputDevice speakers{.id = 1, .name = u"Speakers"_s, .transport = AudioOutputDevice::Transport::builtIn};
+        AudioOutputDevice headset{.id = 4, .name = u"WH-1000XM4"_s, .transport = AudioOutputDevice::Transport::bluetooth,
+                                  .isDefault = true};
+        QCOMPARE(LockScreenLogic::outputName({speakers, headset}), u"WH-1000XM4"_s);
+        QCOMPARE(LockScreenLogic::outputSymbol({speakers, headset}), u"headphones"_s);
+        QCOMPARE(LockScreenLogic::outputAccessibleName({speakers, headset}), u"Audio output, WH-1000XM4"_s);
+        // No default, or no outputs at all.
+        QCOMPARE(LockScreenLogic::outputName({speakers}), u"Output"_s);
+        QCOMPARE(LockScreenLogic::outputSymbol({}), u"hifispeaker"_s);
+        QCOMPARE(LockScreenLogic::outputAccessibleName({}), u"Audio output, unknown"_s);
+    }
+
     void deckScale_data()
     {
         QTest::addColumn<QSizeF>("screen");

@@ -24,6 +24,8 @@ city
 lockWallpaperActive
 lockWallpaperBusy
 lockWallpaperMessage
+audioOutputs
+audioOutputVolume
 
 @action send(const QString &command, double seconds)
 @action stopAdhan()
@@ -31,6 +33,9 @@ lockWallpaperMessage
 @action toggleLockWallpaper()
 @action applyLockWallpaper()
 @action setLockScreenPreference(const QString &flag, bool value)
+@action refreshAudioOutputs()
+@action setSystemVolume(double volume)
+@action chooseAudioOutput(double id)
 # Bound to no model, the wall clock.
 @query QDateTime now() = QDateTime::currentDateTimeUtc()
 # Bound to no model, the position is the snapshot's own, capped at the length as the model caps

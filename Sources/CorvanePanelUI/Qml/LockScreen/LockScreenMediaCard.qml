@@ -2,11 +2,14 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Models
 
 // The lock-screen deck's now-playing card: the album art (a button that makes it the desktop
 // picture and back), the title with its equaliser, artist and album, the synced lyric lines,
-// the scrubber and the transport buttons, on glass over a soft wash of the art's colours.
-// A failed wallpaper change shows its sentence under the controls.
+// the scrubber, the transport buttons, the volume with its mute button and the output picker,
+// on glass over a soft wash of the art's colours. A failed wallpaper change shows its sentence
+// under the controls. The outputs and the volume are read when the card appears, when the
+// output chips open and after one is chosen; nothing follows them in between.
 Item {
     id: card
 
@@ -18,11 +21,30 @@ Item {
     // The fraction being dragged on the scrubber, or -1.
     property real preview: -1
     property bool showsTotal: false
+    // The output chips are open.
+    property bool showsOutputs: false
+    // The volume to return to when unmuting.
+    property real volumeBeforeMute: 0.5
+    readonly property bool hasVolume: card.lockScreen.audioOutputVolume !== undefined
+    readonly property real volume: card.lockScreen.audioOutputVolume ?? 0
+    readonly property bool muted: LockScreenLogic.isMuted(card.volume)
+
+    function toggleMute() {
+        if (!card.hasVolume)
+            return
+        if (card.muted) {
+            card.lockScreen.setSystemVolume(LockScreenLogic.unmutedVolume(card.volumeBeforeMute))
+        } else {
+            card.volumeBeforeMute = card.volume
+            card.lockScreen.setSystemVolume(0)
+        }
+    }
 
     implicitWidth: 632
     implicitHeight: stack.implicitHeight + 36
     Accessible.role: Accessible.Grouping
     Accessible.name: qsTr("Now playing")
+    Component.onCompleted: card.lockScreen.refreshAudioOutputs()
 
     LockScreenFacts {
         id: mediaFacts
@@ -296,30 +318,133 @@ Item {
             }
         }
 
-        Row {
-            objectName: "lockTransport"
-            spacing: 6
-            LockRoundButton {
-                objectName: "lockCardPrevious"
-                symbol: "backward.fill"
-                size: 34
-                label: qsTr("Previous track")
-                onTapped: card.lockScreen.send("previous", 0)
+        Item {
+            objectName: "lockControls"
+            width: parent.width
+            height: 42
+
+            Row {
+                objectName: "lockTransport"
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                LockRoundButton {
+                    objectName: "lockCardPrevious"
+                    symbol: "backward.fill"
+                    size: 34
+                    label: qsTr("Previous track")
+                    onTapped: card.lockScreen.send("previous", 0)
+                }
+                LockRoundButton {
+                    objectName: "lockCardPlayPause"
+                    symbol: mediaFacts.isPlaying ? "pause.fill" : "play.fill"
+                    size: 42
+                    prominent: true
+                    label: mediaFacts.isPlaying ? qsTr("Pause") : qsTr("Play")
+                    onTapped: card.lockScreen.send("toggle", 0)
+                }
+                LockRoundButton {
+                    objectName: "lockCardNext"
+                    symbol: "forward.fill"
+                    size: 34
+                    label: qsTr("Next track")
+                    onTapped: card.lockScreen.send("next", 0)
+                }
             }
-            LockRoundButton {
-                objectName: "lockCardPlayPause"
-                symbol: mediaFacts.isPlaying ? "pause.fill" : "play.fill"
-                size: 42
-                prominent: true
-                label: mediaFacts.isPlaying ? qsTr("Pause") : qsTr("Play")
-                onTapped: card.lockScreen.send("toggle", 0)
-            }
-            LockRoundButton {
-                objectName: "lockCardNext"
-                symbol: "forward.fill"
-                size: 34
-                label: qsTr("Next track")
-                onTapped: card.lockScreen.send("next", 0)
+
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 14
+
+                Row {
+                    objectName: "lockVolume"
+                    visible: card.hasVolume
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    LockPressArea {
+                        objectName: "lockMuteButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 22
+                        height: 22
+                        highlightsHover: false
+                        label: card.muted ? qsTr("Unmute") : qsTr("Mute")
+                        onTapped: card.toggleMute()
+                        Symbol {
+                            objectName: "lockMuteSymbol"
+                            anchors.centerIn: parent
+                            name: card.muted ? "speaker.slash.fill" : "speaker.wave.3.fill"
+                            size: 11
+                            color: Qt.rgba(1, 1, 1, card.muted ? 1 : 0.6)
+                        }
+                    }
+                    LockSlider {
+                        objectName: "lockVolumeSlider"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 120
+                        value: card.volume
+                        label: qsTr("Volume")
+                        tint: "white"
+                        opacity: card.muted ? 0.5 : 1
+                        // The system volume follows every step of a drag.
+                        onChange: fraction => card.lockScreen.setSystemVolume(fraction)
+                        onCommit: fraction => card.lockScreen.setSystemVolume(fraction)
+                        Behavior on opacity {
+                            NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+                        }
+                    }
+                }
+
+                LockPressArea {
+                    id: outputButton
+                    objectName: "lockOutputButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: outputLabel.implicitWidth + 22
+                    height: 30
+                    highlightsHover: false
+                    label: LockScreenLogic.outputAccessibleName(card.lockScreen.audioOutputs)
+                    onTapped: {
+                        if (!card.showsOutputs)
+                            card.lockScreen.refreshAudioOutputs()
+                        card.showsOutputs = !card.showsOutputs
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: Qt.rgba(1, 1, 1, card.showsOutputs || outputButton.hovered ? 0.16 : 0.08)
+                        Behavior on color {
+                            ColorAnimation { duration: DeckMotion.hover.duration; easing.type: Easing.OutCubic }
+                        }
+                    }
+                    Row {
+                        id: outputLabel
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: LockScreenLogic.outputSymbol(card.lockScreen.audioOutputs)
+                            size: 12
+                            color: "white"
+                        }
+                        Text {
+                            objectName: "lockOutputName"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, 110)
+                            text: LockScreenLogic.outputName(card.lockScreen.audioOutputs)
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 11
+                            font.weight: Font.DemiBold
+                            color: "white"
+                        }
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "chevron.down"
+                            size: 8
+                            color: "white"
+                            rotation: card.showsOutputs ? 180 : 0
+                        }
+                    }
+                }
             }
         }
 
@@ -340,6 +465,69 @@ Item {
                 font.pixelSize: 11
                 font.weight: Font.Medium
                 color: Qt.rgba(1, 1, 1, 0.6)
+            }
+        }
+
+        Flickable {
+            objectName: "lockOutputChips"
+            visible: card.showsOutputs
+            width: parent.width
+            height: 28
+            contentWidth: chipRow.implicitWidth
+            contentHeight: 28
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+
+            Row {
+                id: chipRow
+                spacing: 6
+                Repeater {
+                    model: card.lockScreen.audioOutputs
+                    LockPressArea {
+                        id: chip
+                        required property audioOutputDevice modelData
+                        objectName: "lockOutputChip"
+                        width: chipLabel.implicitWidth + 22
+                        height: 28
+                        highlightsHover: false
+                        label: chip.modelData.name
+                        onTapped: {
+                            card.lockScreen.chooseAudioOutput(chip.modelData.id)
+                            card.showsOutputs = false
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: chip.modelData.isDefault ? "white" : Qt.rgba(1, 1, 1, 0.08)
+                        }
+                        Row {
+                            id: chipLabel
+                            anchors.centerIn: parent
+                            spacing: 6
+                            Symbol {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: chip.modelData.symbol
+                                size: 11
+                                color: chip.modelData.isDefault ? "black" : "white"
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: chip.modelData.name
+                                textFormat: Text.PlainText
+                                font.pixelSize: 11
+                                font.weight: Font.DemiBold
+                                color: chip.modelData.isDefault ? "black" : "white"
+                            }
+                            Symbol {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: chip.modelData.isDefault
+                                name: "checkmark"
+                                size: 9
+                                color: "black"
+                            }
+                        }
+                    }
+                }
             }
         }
     }
