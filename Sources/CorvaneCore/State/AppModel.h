@@ -1331,6 +1331,12 @@ public:
     /// The package names (Google Play) and App IDs (AppGallery) of the selected account.
     void addStoreTrackedID(const QString &store, const QString &text);
     void removeStoreTrackedID(const QString &store, const QString &text);
+    // The store modules' editor sections (AppModel+StoreEditor.cpp): the tracked app of a
+    // store, a module's refresh by module name ("appstore", …, "storeAccess") started in a
+    // task of its own, and the team-access account of "asc" or "gp" (an empty id: the card's).
+    void selectStoreApp(const QString &store, const QString &id);
+    void refreshStoreModule(const QString &module);
+    void chooseAccessAccount(const QString &store, const QString &id);
 
     // The store-operation cards, replies and release actions, and team access
     // (AppModel+StoreOps.cpp, AppModel+StoreActions.cpp, AppModel+StoreAccess.cpp).
