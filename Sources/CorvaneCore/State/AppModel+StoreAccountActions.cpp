@@ -22,7 +22,7 @@ QString accountActionName(const QString &typed, QStringView prefix, qsizetype li
 {
     if (!typed.isEmpty())
         return typed;
-    return prefix + QString::number(listed + 1);
+    return prefix.toString() + QString::number(listed + 1);
 }
 
 bool accountActionReadsKey(const QString &trimmed)
@@ -91,7 +91,9 @@ QCoro::Task<std::optional<QUuid>> AppModel::addASCAccount(QString name, QString 
     // A team whose key the keyring refused could never sign in: nothing is listed.
     if (!alive || !stored)
         co_return std::nullopt;
-    setAscAccounts(ascAccounts() << account);
+    QList<ASCAccount> accounts = ascAccounts();
+    accounts.append(account);
+    setAscAccounts(accounts);
     const bool selects = !selectedASCAccountID();
     if (selects)
         setSelectedASCAccountID(account.id);
@@ -157,7 +159,9 @@ QCoro::Task<std::optional<QUuid>> AppModel::addGPAccount(QString name, QString s
     const bool stored = co_await GPKeychain::write(account.id, key, m_factory->secretBackend(), m_factory->secretCache());
     if (!alive || !stored)
         co_return std::nullopt;
-    setGpAccounts(gpAccounts() << account);
+    QList<GooglePlayAccount> accounts = gpAccounts();
+    accounts.append(account);
+    setGpAccounts(accounts);
     if (!selectedGPAccountID())
         setSelectedGPAccountID(account.id);
     // A new account tracks no package yet: nothing to refresh.
@@ -247,7 +251,9 @@ QCoro::Task<std::optional<QUuid>> AppModel::addHWAccount(QString name, QString c
     const bool stored = co_await HWKeychain::write(account.id, secret, m_factory->secretBackend(), m_factory->secretCache());
     if (!alive || !stored)
         co_return std::nullopt;
-    setHwAccounts(hwAccounts() << account);
+    QList<HuaweiAccount> accounts = hwAccounts();
+    accounts.append(account);
+    setHwAccounts(accounts);
     if (!selectedHWAccountID())
         setSelectedHWAccountID(account.id);
     // A new account tracks no App ID yet: nothing to refresh.
@@ -337,7 +343,9 @@ QCoro::Task<std::optional<QUuid>> AppModel::addFBAccount(QString name, QString p
     const bool stored = co_await FBKeychain::write(account.id, key, m_factory->secretBackend(), m_factory->secretCache());
     if (!alive || !stored)
         co_return std::nullopt;
-    setFbAccounts(fbAccounts() << account);
+    QList<FirebaseAccount> accounts = fbAccounts();
+    accounts.append(account);
+    setFbAccounts(accounts);
     const bool selects = !selectedFBAccountID();
     if (selects)
         setSelectedFBAccountID(account.id);
