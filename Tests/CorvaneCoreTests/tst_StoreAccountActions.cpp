@@ -459,13 +459,12 @@ void tst_StoreAccountActions::trackedIDs()
     QCOMPARE(fixture.test->count(names.refresh), refreshes);
 }
 
-// The cards' path: the submission reads pending at once, then accepted or refused.
+// The cards' path: each submission ends accepted or refused (a refusal by the checks at once).
 void tst_StoreAccountActions::cardSubmissionReportsOutcome()
 {
     StoreModel fixture = accountActionModel(u"hw"_s);
     AppModel &model = fixture.model();
     model.submitStoreAccount(u"hw"_s, QString(), u"Again"_s, u"client-1"_s, QString(), u"secret"_s);
-    QCOMPARE(model.storeAccountSubmission(), u"hw:pending"_s);
     QTRY_COMPARE(model.storeAccountSubmission(), u"hw:refused"_s);
 
     model.submitStoreAccount(u"hw"_s, storeFixtureUUID(storeGalleryAccount), u"Renamed"_s, u"client-1"_s, QString(), {});
