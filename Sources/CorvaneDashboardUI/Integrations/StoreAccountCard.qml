@@ -187,7 +187,7 @@ IntegrationCard {
                 DashboardButton {
                     objectName: "addTrackedButton"
                     text: qsTr("Add")
-                    enabled: StoreAccountCardFigures.canAddTracked(card.trackedEntry)
+                    enabled: card.figures.canAddTracked(card.trackedEntry)
                     dark: card.dark
                     onClicked: {
                         card.accounts.addStoreTrackedID(card.store, card.trackedEntry)

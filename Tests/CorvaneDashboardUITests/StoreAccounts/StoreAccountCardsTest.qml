@@ -168,7 +168,8 @@ Rectangle {
             verify(findChild(card, "tracked_com.a"))
             verify(!findChild(card, "tracked_com.b"))
             const add = child(card, "addTrackedButton")
-            typeInto(child(card, "trackedField"), " \t ")
+            // A tab key would move the focus: the entry of blanks is set as typed.
+            card.trackedEntry = " \t "
             verify(!add.enabled, "spaces only")
             typeInto(child(card, "trackedField"), " com.new ")
             mouseClick(add)
