@@ -245,7 +245,7 @@ IntegrationCard {
             SettingsCaption {
                 objectName: "secretCaption"
                 visible: card.figures.multiLineSecret
-                text: card.figures.secretTitle(card.editing)
+                text: (card.figures.store, card.figures.secretTitle(card.editing))
                 dark: card.dark
                 Layout.fillWidth: true
             }
@@ -270,7 +270,7 @@ IntegrationCard {
                         font.pixelSize: DashboardFonts.caption.pixelSize
                         wrapMode: TextEdit.WrapAnywhere
                         background: null
-                        Accessible.name: card.figures.secretTitle(card.editing)
+                        Accessible.name: (card.figures.store, card.figures.secretTitle(card.editing))
                         onTextChanged: if (text !== card.secret) card.secret = text
                     }
                 }
@@ -280,7 +280,7 @@ IntegrationCard {
                 visible: !card.figures.multiLineSecret
                 text: card.secret
                 echoMode: TextInput.Password
-                placeholderText: card.figures.secretTitle(card.editing)
+                placeholderText: (card.figures.store, card.figures.secretTitle(card.editing))
                 Accessible.name: placeholderText
                 font: DashboardFonts.body
                 Layout.fillWidth: true
@@ -311,9 +311,9 @@ IntegrationCard {
                 Item { Layout.fillWidth: true }
                 DashboardButton {
                     objectName: "primaryButton"
-                    text: card.figures.primaryTitle(card.editing)
+                    text: (card.figures.store, card.figures.primaryTitle(card.editing))
                     prominent: true
-                    enabled: !card.waiting && card.figures.canSubmit(card.editing, card.first, card.second, card.secret)
+                    enabled: { card.figures.store; return !card.waiting && card.figures.canSubmit(card.editing, card.first, card.second, card.secret) }
                     dark: card.dark
                     onClicked: card.submit()
                 }
