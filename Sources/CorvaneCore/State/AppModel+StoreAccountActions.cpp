@@ -10,7 +10,13 @@
 #include "CorvaneServices/Secrets/FBKeychain.h"
 #include "CorvaneServices/Secrets/GPKeychain.h"
 #include "CorvaneServices/Secrets/HWKeychain.h"
+#include "CorvaneServices/Media/ArtworkFile.h"
 #include "CorvaneServices/Stores/GoogleServiceAccountAuth.h"
+#include "CorvaneServices/Tools/FilePanel.h"
+#include "CorvaneServices/Tools/ImageConverterService.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QStringDecoder>
 
 using namespace Qt::StringLiterals;
 
@@ -407,6 +413,9 @@ QCoro::Task<void> accountActionSubmit(AppModel *model, LivenessToken alive, QStr
     const bool accepted = co_await std::move(work);
     if (!alive)
         co_return;
+    // The key file served its account: it is not kept for the next form.
+    if (accepted)
+        model->forgetStoreKeyFile(store);
     model->setStoreAccountSubmission(store + (accepted ? u":accepted"_s : u":refused"_s));
 }
 
@@ -423,9 +432,11 @@ QCoro::Task<bool> accountActionAccepted(QCoro::Task<T> work)
 } // namespace
 
 void AppModel::submitStoreAccount(const QString &store, const QString &editingID, const QString &name,
-                                  const QString &first, const QString &second, const QString &secret)
+                                  const QString &first, const QString &second, const QString &typedSecret)
 {
     const std::optional<QUuid> editing = accountActionUuid(editingID);
+    // An empty secret field takes the key file read for this form, if any.
+    const QString secret = typedSecret.trimmed().isEmpty() ? m_storeKeyFiles.value(store, typedSecret) : typedSecret;
     std::optional<QCoro::Task<bool>> work;
     if (store == u"asc"_s) {
         work = editing ? accountActionAccepted(updateASCAccount(*editing, name, first, second, secret))
@@ -490,4 +501,89 @@ void AppModel::removeStoreTrackedID(const QString &store, const QString &text)
         removeGPPackage(text);
     else if (store == u"hw"_s)
         removeHWAppID(text);
+}
+
+// ---- Key files ---------------------------------------------------------------------------
+
+namespace {
+
+/// The largest key file read; the keys are a few kilobytes.
+constexpr qint64 accountKeyFileLimit = 64 * 1024;
+
+/// The open panel's file type for a store's key file; empty for a store that has none.
+QString accountKeyFileType(const QString &store)
+{
+    if (store == u"asc"_s)
+        return u"application/pkcs8"_s;
+    if (store == u"gp"_s || store == u"fb"_s)
+        return u"application/json"_s;
+    return {};
+}
+
+/// Why `text`, read from a file, is no key of `store`; empty when it is one.
+QString accountKeyFileProblem(const QString &store, const QString &text)
+{
+    if (store == u"asc"_s) {
+        if (!text.contains(u"PRIVATE KEY"_s))
+            return u"That file isn't an App Store Connect private key (.p8)."_s;
+        return {};
+    }
+    if (!accountActionReadsKey(text))
+        return u"That file isn't a Google service-account key (JSON with client_email and private_key)."_s;
+    return {};
+}
+
+} // namespace
+
+void AppModel::chooseStoreKeyFile(const QString &store)
+{
+    const QString type = accountKeyFileType(store);
+    if (type.isEmpty())
+        return;
+    Async::detach([](AppModel *model, QString store, QString type) -> QCoro::Task<void> {
+        const LivenessToken alive = model->m_liveness.token();
+        // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
+        const FilePanel panel{FilePanel::Kind::open, false, {type}, QString()};
+        const std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
+        if (alive && chosen)
+            co_await model->readStoreKeyFile(store, *chosen);
+    }(this, store, type));
+}
+
+QCoro::Task<void> AppModel::readStoreKeyFile(QString store, QUrl file)
+{
+    if (accountKeyFileType(store).isEmpty())
+        co_return;
+    const LivenessToken alive = m_liveness.token();
+    // Read on a worker thread, once: a regular file of at most the limit, else nothing.
+    const std::optional<QByteArray> bytes =
+        file.isLocalFile() ? co_await ArtworkFile::read(file.toLocalFile(), accountKeyFileLimit) : std::nullopt;
+    if (!alive)
+        co_return;
+    QString problem;
+    QString key;
+    if (!bytes) {
+        problem = u"That file couldn't be read. Choose the key file you downloaded."_s;
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        key = QString(utf8.decode(*bytes)).trimmed();
+        problem = utf8.hasError() ? u"That file isn't a text key file."_s : accountKeyFileProblem(store, key);
+    }
+    if (!problem.isEmpty()) {
+        // A key chosen before stays in use; only the new file is refused.
+        setStoreKeyFileProblem(store + u':' + problem);
+        co_return;
+    }
+    m_storeKeyFiles.insert(store, key);
+    setStoreKeyFile(store + u':' + QFileInfo(file.toLocalFile()).fileName());
+    setStoreKeyFileProblem(QString());
+}
+
+void AppModel::forgetStoreKeyFile(const QString &store)
+{
+    m_storeKeyFiles.remove(store);
+    if (storeKeyFile().startsWith(store + u':'))
+        setStoreKeyFile(QString());
+    if (storeKeyFileProblem().startsWith(store + u':'))
+        setStoreKeyFileProblem(QString());
 }

@@ -1331,12 +1331,26 @@ public:
     /// The package names (Google Play) and App IDs (AppGallery) of the selected account.
     void addStoreTrackedID(const QString &store, const QString &text);
     void removeStoreTrackedID(const QString &store, const QString &text);
+    /// The open account form's key file (App Store Connect's .p8, a Google Play or Firebase
+    /// service-account .json): chosen in an open panel and read once on a worker thread. The
+    /// key stays in memory only, until a submission of that store with an empty secret field
+    /// hands it to the keyring; `storeKeyFile` names the file, `storeKeyFileProblem` says why
+    /// a chosen file cannot serve.
+    void chooseStoreKeyFile(const QString &store);
+    QCoro::Task<void> readStoreKeyFile(QString store, QUrl file);
+    void forgetStoreKeyFile(const QString &store);
     // The store modules' editor sections (AppModel+StoreEditor.cpp): the tracked app of a
     // store, a module's refresh by module name ("appstore", …, "storeAccess") started in a
     // task of its own, and the team-access account of "asc" or "gp" (an empty id: the card's).
     void selectStoreApp(const QString &store, const QString &id);
     void refreshStoreModule(const QString &module);
     void chooseAccessAccount(const QString &store, const QString &id);
+
+private:
+    /// The key read from the chosen file, by store, until it is submitted or forgotten.
+    QHash<QString, QString> m_storeKeyFiles;
+
+public:
 
     // The store-operation cards, replies and release actions, and team access
     // (AppModel+StoreOps.cpp, AppModel+StoreActions.cpp, AppModel+StoreAccess.cpp).

@@ -41,9 +41,11 @@ IntegrationCard {
         secret = ""
         errorMessage = ""
         waiting = false
+        accounts.forgetStoreKeyFile(store)
         showsAddForm = true
     }
     function resetForm() {
+        accounts.forgetStoreKeyFile(store)
         editingID = ""
         name = ""
         first = ""
@@ -275,6 +277,40 @@ IntegrationCard {
                     }
                 }
             }
+            // The key read from its downloaded file instead of pasted.
+            RowLayout {
+                visible: card.figures.keyFileTitle !== ""
+                spacing: 8
+                Layout.fillWidth: true
+
+                DashboardButton {
+                    objectName: "keyFileButton"
+                    text: card.figures.keyFileTitle
+                    symbol: "folder"
+                    dark: card.dark
+                    onClicked: card.accounts.chooseStoreKeyFile(card.store)
+                }
+                Text {
+                    objectName: "keyFileLine"
+                    visible: text !== ""
+                    text: card.figures.keyFileLine
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: DashboardFonts.caption
+                    color: DashboardSurfaceStyle.textColor(card.dark, 1)
+                    Layout.fillWidth: true
+                }
+            }
+            Text {
+                objectName: "keyFileProblem"
+                visible: text !== ""
+                text: card.figures.keyFileProblem
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: DashboardFonts.caption
+                color: Appearance.systemColor("orange", card.dark)
+                Layout.fillWidth: true
+            }
             TextField {
                 objectName: "secretField"
                 visible: !card.figures.multiLineSecret
@@ -313,7 +349,7 @@ IntegrationCard {
                     objectName: "primaryButton"
                     text: (card.figures.store, card.figures.primaryTitle(card.editing))
                     prominent: true
-                    enabled: { card.figures.store; return !card.waiting && card.figures.canSubmit(card.editing, card.first, card.second, card.secret) }
+                    enabled: { card.figures.store; card.figures.keyFileLine; return !card.waiting && card.figures.canSubmit(card.editing, card.first, card.second, card.secret) }
                     dark: card.dark
                     onClicked: card.submit()
                 }
@@ -323,7 +359,7 @@ IntegrationCard {
         DashboardButton {
             objectName: "consoleLink"
             text: card.figures.linkTitle
-            symbol: "arrow.up.right.square"
+            symbol: "arrow.up.right"
             font: DashboardFonts.caption
             background: null
             dark: card.dark

@@ -170,6 +170,37 @@ bool StoreAccountCardFigures::multiLineSecret() const { return row().multiLineSe
 bool StoreAccountCardFigures::tracksIDs() const { return !row().trackedPlaceholder.isEmpty(); }
 QString StoreAccountCardFigures::trackedPlaceholder() const { return row().trackedPlaceholder; }
 
+QString StoreAccountCardFigures::keyFileTitle() const
+{
+    const QString &store = row().store;
+    if (store == u"asc"_s)
+        return u"Choose .p8 file\u2026"_s;
+    if (store == u"gp"_s || store == u"fb"_s)
+        return u"Choose .json file\u2026"_s;
+    return {};
+}
+
+QString StoreAccountCardFigures::forThisStore(const QString &text) const
+{
+    const QString prefix = row().store + u':';
+    return text.startsWith(prefix) ? text.mid(prefix.size()) : QString();
+}
+
+QString StoreAccountCardFigures::keyFileLine() const
+{
+    if (!m_accounts)
+        return {};
+    const QString name = forThisStore(m_accounts->storeKeyFile());
+    if (name.isEmpty())
+        return {};
+    return u"The key in \u201c"_s + name + u"\u201d is used while the field above is empty."_s;
+}
+
+QString StoreAccountCardFigures::keyFileProblem() const
+{
+    return m_accounts ? forThisStore(m_accounts->storeKeyFileProblem()) : QString();
+}
+
 QVariantList StoreAccountCardFigures::rows() const
 {
     if (!m_accounts)
@@ -239,7 +270,8 @@ bool StoreAccountCardFigures::canSubmit(bool editing, const QString &first, cons
                                         const QString &secret) const
 {
     const QString &store = row().store;
-    const bool secretMissing = !editing
+    const bool keyFileRead = !keyFileLine().isEmpty();
+    const bool secretMissing = !editing && !keyFileRead
         && (store == u"hw"_s ? trimBlanks(secret).isEmpty() : storeCardBlankOverLines(secret));
     if (store == u"gp"_s)
         return !secretMissing;
@@ -275,10 +307,7 @@ QStringList StoreAccountCardFigures::editValues(const QString &id) const
 
 QString StoreAccountCardFigures::outcome(const QString &submission) const
 {
-    const QString prefix = row().store + u':';
-    if (!submission.startsWith(prefix))
-        return {};
-    return submission.mid(prefix.size());
+    return forThisStore(submission);
 }
 
 QString StoreAccountCardFigures::editTip(const QString &name)

@@ -34,6 +34,8 @@ class StoreAccountCardFigures : public QObject
     /// A multi-line key editor under a caption; AppGallery has a one-line masked field.
     Q_PROPERTY(bool multiLineSecret READ multiLineSecret NOTIFY storeChanged FINAL)
     Q_PROPERTY(bool tracksIDs READ tracksIDs NOTIFY storeChanged FINAL)
+    /// The button that reads the key from a file; empty for AppGallery, whose secret is typed.
+    Q_PROPERTY(QString keyFileTitle READ keyFileTitle NOTIFY storeChanged FINAL)
     Q_PROPERTY(QString trackedPlaceholder READ trackedPlaceholder NOTIFY storeChanged FINAL)
 
     Q_PROPERTY(QString status READ status NOTIFY changed FINAL)
@@ -44,6 +46,10 @@ class StoreAccountCardFigures : public QObject
     Q_PROPERTY(bool showsTracked READ showsTracked NOTIFY changed FINAL)
     /// The package names or App IDs of the selected account (else the first), as stored.
     Q_PROPERTY(QStringList trackedIDs READ trackedIDs NOTIFY changed FINAL)
+    /// The line naming the key file read for this store's form; empty when none.
+    Q_PROPERTY(QString keyFileLine READ keyFileLine NOTIFY changed FINAL)
+    /// Why the key file chosen for this store cannot serve; empty when nothing is wrong.
+    Q_PROPERTY(QString keyFileProblem READ keyFileProblem NOTIFY changed FINAL)
 
 public:
     explicit StoreAccountCardFigures(QObject *parent = nullptr);
@@ -65,19 +71,23 @@ public:
     [[nodiscard]] bool multiLineSecret() const;
     [[nodiscard]] bool tracksIDs() const;
     [[nodiscard]] QString trackedPlaceholder() const;
+    [[nodiscard]] QString keyFileTitle() const;
 
     [[nodiscard]] QString status() const;
     [[nodiscard]] bool connected() const;
     [[nodiscard]] QVariantList rows() const;
     [[nodiscard]] bool showsTracked() const;
     [[nodiscard]] QStringList trackedIDs() const;
+    [[nodiscard]] QString keyFileLine() const;
+    [[nodiscard]] QString keyFileProblem() const;
 
     /// The caption (or placeholder) of the secret input, with the "leave blank" wording while editing.
     Q_INVOKABLE [[nodiscard]] QString secretTitle(bool editing) const;
     /// The line under the form after a refused add or edit.
     Q_INVOKABLE [[nodiscard]] QString failureText(bool editing) const;
     Q_INVOKABLE [[nodiscard]] QString primaryTitle(bool editing) const;
-    /// Whether the primary button may be pressed with these fields (the store's rule).
+    /// Whether the primary button may be pressed with these fields (the store's rule); a key
+    /// file read for the form stands for an empty secret.
     Q_INVOKABLE [[nodiscard]] bool canSubmit(bool editing, const QString &first, const QString &second,
                                              const QString &secret) const;
     /// Whether the tracked list's "Add" may be pressed: something besides spaces and tabs.
@@ -107,6 +117,8 @@ public:
 
 private:
     [[nodiscard]] const Row &row() const;
+    /// What `text` ("<store>:<rest>", the state's key file or problem) says of this store.
+    [[nodiscard]] QString forThisStore(const QString &text) const;
 
     QPointer<StoreAccountCardsState> m_accounts;
     QString m_store = QStringLiteral("asc");

@@ -34,7 +34,7 @@ Rectangle {
 
         function record(state) {
             for (const name of ["submitStoreAccount", "selectStoreAccount", "removeStoreAccount", "addStoreTrackedID",
-                                "removeStoreTrackedID", "openWebPage"])
+                                "removeStoreTrackedID", "openWebPage", "chooseStoreKeyFile", "forgetStoreKeyFile"])
                 state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join("|")))
         }
 
@@ -158,6 +158,48 @@ Rectangle {
             compare(card.first, "")
             compare(card.secret, "")
             compare(card.errorMessage, "")
+        }
+
+        function test_keyFile_data() {
+            return [
+                { tag: "App Store .p8", store: "asc", title: "Choose .p8 file\u2026" },
+                { tag: "Play .json", store: "gp", title: "Choose .json file\u2026" },
+                { tag: "Firebase .json", store: "fb", title: "Choose .json file\u2026" },
+                { tag: "AppGallery has no key file", store: "hw", title: "" },
+            ]
+        }
+
+        // The key's file is chosen and read by the model; the card names it, lets the form
+        // submit with an empty key field, shows why a file cannot serve, and forgets it when
+        // the form closes.
+        function test_keyFile(data) {
+            const card = makeCard(data.store, [])
+            mouseClick(child(card, "openFormButton"))
+            const button = child(card, "keyFileButton")
+            compare(button.visible, data.title !== "")
+            if (data.title === "")
+                return
+            compare(button.text, data.title)
+            card.first = "p"
+            card.second = "K"
+            verify(!child(card, "primaryButton").enabled, "no key yet")
+            mouseClick(button)
+            compare(root.requests, ["chooseStoreKeyFile|" + data.store])
+
+            // Another store's file is not this form's.
+            card.accounts.storeKeyFile = (data.store === "gp" ? "fb" : "gp") + ":other.json"
+            verify(!child(card, "keyFileLine").visible)
+            card.accounts.storeKeyFile = data.store + ":key file.json"
+            compare(child(card, "keyFileLine").text, "The key in \u201ckey file.json\u201d is used while the field above is empty.")
+            verify(child(card, "primaryButton").enabled, "the file stands for the key")
+
+            card.accounts.storeKeyFileProblem = data.store + ":That file couldn't be read."
+            verify(child(card, "keyFileProblem").visible)
+            compare(child(card, "keyFileProblem").text, "That file couldn't be read.")
+
+            root.requests = []
+            mouseClick(child(card, "cancelButton"))
+            compare(root.requests, ["forgetStoreKeyFile|" + data.store])
         }
 
         function test_trackedIDs() {
