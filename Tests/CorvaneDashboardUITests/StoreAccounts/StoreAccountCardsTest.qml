@@ -241,6 +241,11 @@ Rectangle {
 
         function test_pictures() {
             picture(makeCard("asc", []), "asc-empty")
+            const keyed = makeCard("asc", [])
+            mouseClick(child(keyed, "openFormButton"))
+            keyed.accounts.storeKeyFile = "asc:AuthKey_ABC123.p8"
+            waitForRendering(keyed)
+            picture(keyed, "asc-key-file")
             const play = makeCard("gp", [{ id: root.teamA, name: "Play team", packageNames: ["com.example.app"] }], root.teamA)
             picture(play, "gp-connected")
             const gallery = makeCard("hw", [{ id: root.teamA, name: "Gallery", clientID: "c", appIDs: ["101"] }], root.teamA)
