@@ -161,6 +161,15 @@ private Q_SLOTS:
         cards->submitStoreAccount(u"gp"_s, QString(), u"Typed"_s, QString(), QString(), QString());
         QTRY_COMPARE(model.storeAccountSubmission(), u"gp:refused"_s);
         QVERIFY(model.gpAccounts().isEmpty());
+
+        // A file read for another store's form replaces the one no card names any more.
+        cards->chooseStoreKeyFile(u"gp"_s);
+        QTRY_COMPARE(cards->storeKeyFile(), u"gp:service-account.json"_s);
+        cards->chooseStoreKeyFile(u"fb"_s);
+        QTRY_COMPARE(cards->storeKeyFile(), u"fb:service-account.json"_s);
+        cards->submitStoreAccount(u"gp"_s, QString(), u"Hidden"_s, QString(), QString(), QString());
+        QTRY_COMPARE(model.storeAccountSubmission(), u"gp:refused"_s);
+        QVERIFY(model.gpAccounts().isEmpty());
     }
 };
 

@@ -574,6 +574,8 @@ QCoro::Task<void> AppModel::readStoreKeyFile(QString store, QUrl file)
         setStoreKeyFileProblem(store + u':' + problem);
         co_return;
     }
+    // One file at a time, as the cards name one: an earlier store's file is not kept unseen.
+    m_storeKeyFiles.clear();
     m_storeKeyFiles.insert(store, key);
     setStoreKeyFile(store + u':' + QFileInfo(file.toLocalFile()).fileName());
     setStoreKeyFileProblem(QString());
