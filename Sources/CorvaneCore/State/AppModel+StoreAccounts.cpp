@@ -105,6 +105,11 @@ QCoro::Task<void> storeRefreshLater(AppModel *model, LivenessToken alive, QCoro:
 
 } // namespace
 
+void AppModel::refreshStoreLater(QCoro::Task<void> (AppModel::*refresh)())
+{
+    Async::detach(storeRefreshLater(this, m_liveness.token(), refresh));
+}
+
 std::optional<ASCAccount> AppModel::selectedASCAccount() const
 {
     return storeSelectedAccount(ascAccounts(), selectedASCAccountID());

@@ -1349,6 +1349,60 @@ public:
     QCoro::Task<void> refreshGooglePlay();
     QCoro::Task<void> refreshHuaweiAppGallery();
     QCoro::Task<void> refreshFirebaseDistribution();
+    /// Starts `refresh` on the next turn of the event loop and keeps no handle to it.
+    void refreshStoreLater(QCoro::Task<void> (AppModel::*refresh)());
+
+    // The store accounts' add, edit and remove and the tracked package names and App IDs
+    // (AppModel+StoreAccountActions.cpp). Every check runs before the first change; an add
+    // gives the new id and an edit true only once the keyring took the secret. An empty
+    // secret in an edit keeps the stored one; only a remove deletes it.
+    QCoro::Task<std::optional<QUuid>> addASCAccount(QString name, QString issuerID, QString keyID, QString privateKeyPEM);
+    QCoro::Task<bool> updateASCAccount(QUuid id, QString name, QString issuerID, QString keyID, QString privateKeyPEM);
+    void removeASCAccount(const QUuid &id);
+    QCoro::Task<std::optional<QUuid>> addGPAccount(QString name, QString serviceAccountJSON);
+    QCoro::Task<bool> updateGPAccount(QUuid id, QString name, QString serviceAccountJSON);
+    void removeGPAccount(const QUuid &id);
+    void addGPPackage(const QString &text);
+    void removeGPPackage(const QString &text);
+    QCoro::Task<std::optional<QUuid>> addHWAccount(QString name, QString clientID, QString clientSecret);
+    QCoro::Task<bool> updateHWAccount(QUuid id, QString name, QString clientID, QString clientSecret);
+    void removeHWAccount(const QUuid &id);
+    void addHWAppID(const QString &text);
+    void removeHWAppID(const QString &text);
+    QCoro::Task<std::optional<QUuid>> addFBAccount(QString name, QString projectID, QString serviceAccountJSON);
+    QCoro::Task<bool> updateFBAccount(QUuid id, QString name, QString projectID, QString serviceAccountJSON);
+    void removeFBAccount(const QUuid &id);
+    /// The account cards' calls, by store ("asc", "gp", "hw", "fb"). A submission adds (no
+    /// `editingID`) or edits; `storeAccountSubmission` reads "<store>:pending" at once and
+    /// "<store>:accepted" or "<store>:refused" when it ends. `first` and `second` are the
+    /// store's fields: issuer and key ID; client ID; project ID; Google Play has none.
+    void submitStoreAccount(const QString &store, const QString &editingID, const QString &name, const QString &first,
+                            const QString &second, const QString &secret);
+    void selectStoreAccount(const QString &store, const QString &id);
+    void removeStoreAccount(const QString &store, const QString &id);
+    /// The package names (Google Play) and App IDs (AppGallery) of the selected account.
+    void addStoreTrackedID(const QString &store, const QString &text);
+    void removeStoreTrackedID(const QString &store, const QString &text);
+    /// The open account form's key file (App Store Connect's .p8, a Google Play or Firebase
+    /// service-account .json): chosen in an open panel and read once on a worker thread. The
+    /// key stays in memory only, until a submission of that store with an empty secret field
+    /// hands it to the keyring; `storeKeyFile` names the file, `storeKeyFileProblem` says why
+    /// a chosen file cannot serve.
+    void chooseStoreKeyFile(const QString &store);
+    QCoro::Task<void> readStoreKeyFile(QString store, QUrl file);
+    void forgetStoreKeyFile(const QString &store);
+    // The store modules' editor sections (AppModel+StoreEditor.cpp): the tracked app of a
+    // store, a module's refresh by module name ("appstore", …, "storeAccess") started in a
+    // task of its own, and the team-access account of "asc" or "gp" (an empty id: the card's).
+    void selectStoreApp(const QString &store, const QString &id);
+    void refreshStoreModule(const QString &module);
+    void chooseAccessAccount(const QString &store, const QString &id);
+
+private:
+    /// The key read from the chosen file, by store, until it is submitted or forgotten.
+    QHash<QString, QString> m_storeKeyFiles;
+
+public:
 
     // The store-operation cards, replies and release actions, and team access
     // (AppModel+StoreOps.cpp, AppModel+StoreActions.cpp, AppModel+StoreAccess.cpp).

@@ -123,6 +123,7 @@ Rectangle {
         IntegrationsView {
             integrations: detail.features.integrationsPage
             clickUp: detail.features.integrationsClickUp
+            storeAccounts: detail.features.storeAccountCards
         }
     }
     Component {

@@ -12,6 +12,8 @@ DashboardPage {
 
     required property IntegrationsPageState integrations
     required property IntegrationsClickUpState clickUp
+    /// The store account cards close the page; without this state they are left out.
+    property StoreAccountCardsState storeAccounts: null
 
     readonly property IntegrationsFigures figures: IntegrationsFigures { pageState: page.integrations }
 
@@ -172,6 +174,18 @@ DashboardPage {
 
         ClickUpSettings {
             clickUp: page.clickUp
+            dark: page.dark
+            Layout.fillWidth: true
+        }
+    }
+    Repeater {
+        model: page.storeAccounts ? ["asc", "gp", "hw", "fb"] : []
+
+        StoreAccountCard {
+            required property string modelData
+            objectName: "storeCard_" + modelData
+            accounts: page.storeAccounts
+            store: modelData
             dark: page.dark
             Layout.fillWidth: true
         }

@@ -220,6 +220,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"pause.circle", u"pause_circle_outline", 0xe036},
     {u"pause.fill", u"pause", 0xe034},
     {u"pencil", u"edit", 0xe3c9},
+    {u"person.2", u"group", 0xe7ef},
     {u"person.2.fill", u"group", 0xe7ef},
     {u"person.badge.key.fill", u"admin_panel_settings", 0xef3d},
     {u"person.fill", u"person", 0xe7fd},

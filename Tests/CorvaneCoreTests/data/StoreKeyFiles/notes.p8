@@ -1,0 +1,1 @@
+Issuer ID and Key ID are on the Keys page.
