@@ -10,8 +10,8 @@ RowLayout {
     id: menuRow
 
     required property string title
-    required property list<string> titles
-    required property list<string> symbols
+    required property var titles
+    required property var symbols
     /// The chosen option; -1 shows none.
     required property int selectedIndex
     property bool dark: Appearance.dashboardDark

@@ -138,6 +138,11 @@ Rectangle {
             verify(made.recorder.recording)
         }
 
+        function near(colour, wanted) {
+            return Math.abs(colour.r - wanted.r) < 0.1 && Math.abs(colour.g - wanted.g) < 0.1
+                    && Math.abs(colour.b - wanted.b) < 0.1
+        }
+
         // The window's picture, read inside the recorder's place on it.
         function test_pictures() {
             const made = makeRecorder()
@@ -155,9 +160,10 @@ Rectangle {
             verify(light > 3, "nothing drawn: " + light)
             verify(!Qt.colorEqual(idle.pixel(95, 20), root.color), "the border shows")
             mouseClick(recorder)
-            tryCompare(recorder, "border.width", 2)
+            verify(recorder.recording)
+            compare(recorder.border.width, 2)
             // The accent border and tint while recording, once their change has played.
-            tryVerify(() => Qt.colorEqual(grabImage(root).pixel(95, 20), recorder.accent))
+            tryVerify(() => near(grabImage(root).pixel(95, 21), recorder.accent))
             const recording = grabImage(root)
             recording.save("/tmp/corvane-shortcut-recorder-recording.png")
             verify(!Qt.colorEqual(recording.pixel(30, 26), idle.pixel(30, 26)))

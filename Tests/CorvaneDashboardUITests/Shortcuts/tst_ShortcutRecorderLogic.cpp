@@ -104,7 +104,7 @@ private slots:
             QVERIFY(!wanted.displayString().contains(u"Key "_s));
         }
         QCOMPARE(named, 68);
-        QCOMPARE(KeyCombo{105, ctrl}.displayString(), u"Ctrl+Key 105"_s);
+        QCOMPARE((KeyCombo{105, ctrl}.displayString()), u"Ctrl+Key 105"_s);
     }
 
     void resetHelp()
