@@ -33,10 +33,12 @@ bool isModifierKey(int key)
     }
 }
 
-/// A key that types text: a letter, digit or sign, or the space bar.
+constexpr quint32 spaceBarCode = 49;
+
+/// A key that types text: a letter, digit or sign (a one-character name), or the space bar.
 bool typesText(const KeyCombo &combo)
 {
-    return KeyCombo::keyName(combo.keyCode).size() == 1 || combo.keyCode == KeyCombo::defaultToggle.keyCode;
+    return KeyCombo::keyName(combo.keyCode).size() == 1 || combo.keyCode == spaceBarCode;
 }
 
 std::optional<KeyCombo> comboOf(int key, int modifiers)
