@@ -6,6 +6,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Desktop/AlertSound.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +48,12 @@ void AppModel::resetNotchToggleShortcut()
 void AppModel::resetSearchShortcut()
 {
     setSearchShortcut(KeyCombo::defaultSearch);
+}
+
+void AppModel::playRefusalSound()
+{
+    trace("playRefusalSound"_L1);
+    alertSound().play();
 }
 
 void AppModel::persistKeyCombo(const KeyCombo &combo, const QString &key)

@@ -407,6 +407,12 @@ public:
     Q_INVOKABLE void setSearchShortcut(const KeyCombo &combo);
     Q_INVOKABLE void resetNotchToggleShortcut();
     Q_INVOKABLE void resetSearchShortcut();
+    /// A combination the shortcut recorder captured, through the setter and its clash check; a
+    /// refused one leaves the view showing the stored combination.
+    Q_INVOKABLE void recordNotchToggleShortcut(const KeyCombo &combo) { setNotchToggleShortcut(combo); }
+    Q_INVOKABLE void recordSearchShortcut(const KeyCombo &combo) { setSearchShortcut(combo); }
+    /// The short alert sound, for a key press the shortcut recorder does not take.
+    Q_INVOKABLE void playRefusalSound();
     /// Opens a web or mail link from outside data; anything else is logged and not opened.
     Q_INVOKABLE void openWebPage(const QString &text);
 

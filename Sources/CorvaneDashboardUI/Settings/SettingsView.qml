@@ -4,7 +4,8 @@ import Corvane.Core
 import Corvane.DashboardUI
 
 // The Settings pages, one at a time, each handed the feature state it reads: the general page
-// and the lyrics controls. A new page joins the switch below.
+// (with the keyboard shortcuts and the knock gestures after its own sections) and the lyrics
+// controls. A new page joins the switch below.
 Loader {
     id: view
 
@@ -21,7 +22,18 @@ Loader {
 
     Component {
         id: generalPage
-        GeneralSettingsPage { generalSettings: view.features.generalSettings }
+        GeneralSettingsPage {
+            generalSettings: view.features.generalSettings
+
+            ShortcutSettingsSection {
+                shortcutSettings: view.features.shortcutSettings
+                Layout.fillWidth: true
+            }
+            KnockSettingsSection {
+                knockSettings: view.features.knockSettings
+                Layout.fillWidth: true
+            }
+        }
     }
     Component {
         id: lyricsPage

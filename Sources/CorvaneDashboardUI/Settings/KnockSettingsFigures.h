@@ -1,0 +1,70 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/KnockSettingsState.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMetaObject>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// What the knock section shows, worked out from its state, and its choices handed back to the
+/// state's actions: the switch, the action chosen for each gesture among the menu's options
+/// (the seven plain actions, then opening each catalogue module), the sensitivity and the
+/// sensor's status line.
+class KnockSettingsFigures : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(KnockSettingsState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool enabled READ enabled NOTIFY changed FINAL)
+    Q_PROPERTY(bool hardwareAvailable READ hardwareAvailable NOTIFY changed FINAL)
+    /// "Single Knock", "Double Knock", "Triple Knock".
+    Q_PROPERTY(QStringList gestureTitles READ gestureTitles CONSTANT FINAL)
+    /// The menu's options: titles and symbols, in menu order.
+    Q_PROPERTY(QStringList actionTitles READ actionTitles CONSTANT FINAL)
+    Q_PROPERTY(QStringList actionSymbols READ actionSymbols CONSTANT FINAL)
+    /// The option chosen for each gesture, in gesture order; -1 for none of the options.
+    Q_PROPERTY(QList<int> actionIndexes READ actionIndexes NOTIFY changed FINAL)
+    /// "Low", "Medium", "High".
+    Q_PROPERTY(QStringList sensitivityTitles READ sensitivityTitles CONSTANT FINAL)
+    Q_PROPERTY(int sensitivityIndex READ sensitivityIndex NOTIFY changed FINAL)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed FINAL)
+    Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY changed FINAL)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] KnockSettingsState *state() const { return m_state; }
+    void setState(KnockSettingsState *state);
+
+    [[nodiscard]] bool enabled() const;
+    [[nodiscard]] bool hardwareAvailable() const;
+    [[nodiscard]] static QStringList gestureTitles();
+    [[nodiscard]] static QStringList actionTitles();
+    [[nodiscard]] static QStringList actionSymbols();
+    [[nodiscard]] QList<int> actionIndexes() const;
+    [[nodiscard]] static QStringList sensitivityTitles();
+    [[nodiscard]] int sensitivityIndex() const;
+    [[nodiscard]] QString statusText() const;
+    [[nodiscard]] QString statusSymbol() const;
+
+    /// The menu's actions in order.
+    [[nodiscard]] static QList<KnockAction> actionOptions();
+
+    /// The switch: asks the state to turn detection on or off.
+    Q_INVOKABLE void setEnabled(bool on);
+    /// Gives the gesture at `gesture` (0 single, 1 double, 2 triple) the option at `option`;
+    /// places outside the lists change nothing.
+    Q_INVOKABLE void chooseAction(int gesture, int option);
+    Q_INVOKABLE void chooseSensitivity(int index);
+
+Q_SIGNALS:
+    void stateChanged();
+    void changed();
+
+private:
+    QPointer<KnockSettingsState> m_state;
+    QList<QMetaObject::Connection> m_connections;
+};
