@@ -13,6 +13,7 @@
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
+#include "CorvaneServices/Desktop/ReadinessProvider.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 #include "CorvaneServices/Information/CurrencyService.h"
@@ -220,6 +221,10 @@ public:
     QDBusConnection screenSaverBus{QStringLiteral("corvane-no-bus")};
     /// Given to the model in place of the switches that reach nothing when set before first use.
     std::unique_ptr<QuickToggleService> quickToggles;
+    /// Given to the model as the welcome view's desktop checks when set before first use.
+    std::unique_ptr<ReadinessProvider> readiness;
+    /// The deployment setting "FeedbackEndpoint"; none by default.
+    QVariant feedbackEndpointSetting;
     /// The programs started, each with its arguments.
     QList<QStringList> launches;
     bool launchSucceeds = true;
@@ -333,6 +338,11 @@ protected:
     {
         return quickToggles ? std::move(quickToggles) : AppModelFactory::makeQuickToggleService();
     }
+    std::unique_ptr<ReadinessProvider> makeReadinessProvider() override
+    {
+        return readiness ? std::move(readiness) : AppModelFactory::makeReadinessProvider();
+    }
+    [[nodiscard]] QVariant feedbackEndpoint() override { return feedbackEndpointSetting; }
     std::unique_ptr<MediaKeySource> makeMediaKeySource() override;
     std::unique_ptr<MediaService> makeMediaService() override;
     std::unique_ptr<LyricsService> makeLyricsService() override;

@@ -46,6 +46,10 @@
 #include "CorvaneServices/Location/QtPositionProvider.h"
 #include "CorvaneServices/Location/WebForwardGeocoder.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
+#include "CorvaneServices/Desktop/DesktopReadinessChecks.h"
+#include "CorvanePlatform/Settings/DeploymentSettings.h"
+
+#include <QtGui/QGuiApplication>
 #include "CorvaneServices/Media/ArtworkService.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
 #include "CorvaneServices/Media/LiveTranscriber.h"
@@ -334,4 +338,16 @@ std::unique_ptr<QuickToggleService> PlatformAppModelFactory::makeQuickToggleServ
 {
     return std::make_unique<QuickToggleService>(
         std::make_unique<PulseMicrophoneControl>(std::make_shared<PulseConnection>()), QDBusConnection::systemBus());
+}
+
+std::unique_ptr<ReadinessProvider> PlatformAppModelFactory::makeReadinessProvider()
+{
+    const bool x11 = DesktopReadinessChecks::isX11Session(QGuiApplication::platformName(),
+                                                          qgetenv("XDG_SESSION_TYPE"));
+    return std::make_unique<DesktopReadinessChecks>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(), x11);
+}
+
+QVariant PlatformAppModelFactory::feedbackEndpoint()
+{
+    return DeploymentSettings::value(QStringLiteral("FeedbackEndpoint"));
 }
