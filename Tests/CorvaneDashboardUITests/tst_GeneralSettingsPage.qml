@@ -37,6 +37,11 @@ Rectangle {
         GeneralSettingsPage { }
     }
     Component {
+        id: feedbackStateComponent
+
+        FeedbackFormState {}
+    }
+    Component {
         id: lyricsComponent
         LyricsSettingsControls { }
     }
@@ -49,7 +54,8 @@ Rectangle {
             root.requests = []
             const state = generalStateComponent.createObject(root, values)
             const page = createTemporaryObject(generalPageComponent, root,
-                                               { generalSettings: state, width: root.width, height: root.height })
+                                               { generalSettings: state, feedbackForm: feedbackStateComponent.createObject(root),
+                                                 width: root.width, height: root.height })
             verify(page)
             waitForRendering(page)
             return page

@@ -21,7 +21,10 @@ Loader {
 
     Component {
         id: generalPage
-        GeneralSettingsPage { generalSettings: view.features.generalSettings }
+        GeneralSettingsPage {
+            generalSettings: view.features.generalSettings
+            feedbackForm: view.features.feedbackForm
+        }
     }
     Component {
         id: lyricsPage
