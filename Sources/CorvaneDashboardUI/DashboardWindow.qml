@@ -110,6 +110,7 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        focus: true
         padding: 0
         closePolicy: Popup.CloseOnEscape
         background: null
@@ -149,6 +150,7 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        focus: true
         padding: 0
         closePolicy: Popup.CloseOnEscape
         background: null

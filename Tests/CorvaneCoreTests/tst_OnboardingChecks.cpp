@@ -4,7 +4,6 @@
 #include "CorvaneServices/Desktop/ReadinessProvider.h"
 
 #include <QtGui/QGuiApplication>
-#include <QtGui/QWindow>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -49,26 +48,11 @@ struct OnboardingModel {
     }
 };
 
-/// Makes the application active and inactive the way a desktop does: through a focused window.
-struct ActivationWindow {
-    QWindow window;
-
-    void activate()
-    {
-        window.show();
-        window.requestActivate();
-        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationActive);
-    }
-    void deactivate()
-    {
-        // An earlier test's window may have left the application active: take the focus, then
-        // give it up.
-        if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-            activate();
-        window.hide();
-        QTRY_VERIFY(QGuiApplication::applicationState() != Qt::ApplicationActive);
-    }
-};
+/// What the desktop tells Qt when the user switches to Corvane or away from it.
+void announceState(Qt::ApplicationState state)
+{
+    Q_EMIT qGuiApp->applicationStateChanged(state);
+}
 
 } // namespace
 
@@ -113,8 +97,6 @@ void tst_OnboardingChecks::checkShowsTheDesktop()
 
 void tst_OnboardingChecks::activationChecksAgainWhileShown()
 {
-    ActivationWindow focus;
-    focus.deactivate();
     OnboardingModel onboarding;
     onboarding.test.model->setShowOnboarding(true);
     onboarding.test.model->checkReadiness();
@@ -124,7 +106,10 @@ void tst_OnboardingChecks::activationChecksAgainWhileShown()
     // The user started a player and installed the tray extension elsewhere, then came back.
     onboarding.desktop->report.mediaPlayer = true;
     onboarding.desktop->report.trayHost = true;
-    focus.activate();
+    announceState(Qt::ApplicationInactive);
+    AsyncTestSupport::settle();
+    QCOMPARE(onboarding.desktop->checks, 1);
+    announceState(Qt::ApplicationActive);
 
     QTRY_VERIFY(onboarding.test.model->mediaPlayerSeen());
     QVERIFY(onboarding.test.model->trayHostPresent());
@@ -133,14 +118,12 @@ void tst_OnboardingChecks::activationChecksAgainWhileShown()
 
 void tst_OnboardingChecks::activationLeavesAClosedViewAlone()
 {
-    ActivationWindow focus;
-    focus.deactivate();
     OnboardingModel onboarding;
     onboarding.test.model->checkReadiness();
     QTRY_COMPARE(onboarding.desktop->checks, 1);
 
     onboarding.desktop->report.keyring = true;
-    focus.activate();
+    announceState(Qt::ApplicationActive);
     AsyncTestSupport::settle();
 
     QCOMPARE(onboarding.desktop->checks, 1);

@@ -44,7 +44,19 @@ struct WelcomeDashboard {
 
     [[nodiscard]] QObject *sheet(const QString &name) const { return window->findChild<QObject *>(name); }
     [[nodiscard]] bool shows(const QString &name) const { return sheet(name)->property("visible").toBool(); }
-    [[nodiscard]] QQuickItem *item(const QString &name) const { return window->findChild<QQuickItem *>(name); }
+    /// The first item on screen named `name`, sheets included.
+    [[nodiscard]] QQuickItem *item(const QString &name) const { return itemNamed(window->contentItem(), name); }
+
+    static QQuickItem *itemNamed(QQuickItem *item, const QString &name)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = itemNamed(child, name))
+                return found;
+        }
+        return nullptr;
+    }
 
     void click(const QString &name)
     {
@@ -77,8 +89,8 @@ private slots:
         // The sheet asked the desktop on opening.
         QTRY_VERIFY(dashboard.test.model->mediaPlayerSeen());
         QTRY_VERIFY(dashboard.item(u"row_media"_s));
-        QTRY_VERIFY(dashboard.item(u"row_media"_s)->findChild<QQuickItem *>(u"ready"_s)->isVisible());
-        QVERIFY(dashboard.item(u"row_tray"_s)->findChild<QQuickItem *>(u"missingText"_s)->isVisible());
+        QTRY_VERIFY(WelcomeDashboard::itemNamed(dashboard.item(u"row_media"_s), u"ready"_s)->isVisible());
+        QVERIFY(WelcomeDashboard::itemNamed(dashboard.item(u"row_tray"_s), u"missingText"_s)->isVisible());
         dashboard.window->grabWindow().save(u"/tmp/corvane-onboarding-in-dashboard.png"_s);
 
         dashboard.click(u"getStarted"_s);

@@ -3,6 +3,7 @@
 #include "DbusMockService.h"
 
 #include <QCoro/QCoroTask>
+#include <QtDBus/QDBusConnectionInterface>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -77,6 +78,10 @@ private slots:
         }
 
         const QDBusConnection session = QDBusConnection::sessionBus();
+        // A keyring the bus can start counts as there, as on a desktop where it starts on demand.
+        const QStringList startable = session.interface()->activatableServiceNames().value();
+        if (startable.contains(u"org.freedesktop.secrets"_s))
+            expected.keyring = true;
         DesktopReadinessChecks checks(session, session, false);
         QCOMPARE(QCoro::waitFor(checks.check()), expected);
     }
