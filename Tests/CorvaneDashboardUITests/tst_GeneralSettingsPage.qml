@@ -130,6 +130,9 @@ Rectangle {
 
         function test_quit() {
             const page = makePage({})
+            // The feedback form above pushes the button below the fold: scroll to it first.
+            page.contentY = Math.max(0, page.contentHeight - page.height)
+            waitForRendering(page)
             mouseClick(findChild(page, "quitButton"))
             compare(root.requests, ["quit"])
         }
