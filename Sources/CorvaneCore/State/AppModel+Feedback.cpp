@@ -54,7 +54,8 @@ QCoro::Task<FeedbackOutcome> AppModel::submitFeedback(QString message, QString e
     request.url = *address;
     request.headers = {{"Content-Type", "application/json"}, {"User-Agent", QByteArray(AppVersion::userAgent.data())}};
     request.accepted = WebRequest::AcceptedStatus::any2xx;
-    const NetResult<NetResponse> reply = co_await WebClient::send(std::move(request), "POST", std::move(encoded));
+    QByteArray verb("POST");
+    const NetResult<NetResponse> reply = co_await WebClient::send(std::move(request), std::move(verb), std::move(encoded));
     if (!reply || !reply->isHttp)
         co_return FeedbackOutcome{false, notSent};
 
