@@ -116,6 +116,8 @@ DeckSection {
             prominent: true
             enabled: form.canSend
             dark: form.dark
+            // Keeps its width while the spinner stands in for the title.
+            Layout.minimumWidth: 124
             onClicked: form.send()
 
             BusyIndicator {
@@ -125,6 +127,7 @@ DeckSection {
                 height: 18
                 running: form.feedbackForm.feedbackSending
                 visible: running
+                palette.dark: "white"
             }
         }
     }

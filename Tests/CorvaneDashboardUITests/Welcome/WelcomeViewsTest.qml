@@ -310,8 +310,11 @@ Rectangle {
             ground.form.message = "Hello"
             ground.feedbackForm.feedbackSending = true
             verify(!findChild(ground, "sendButton").enabled)
-            verify(findChild(ground, "sendSpinner").visible)
+            const spinner = findChild(ground, "sendSpinner")
+            verify(spinner.visible)
             verify(!findChild(ground, "resultLine").visible)
+            // The spinner fades in before it shows in a picture.
+            tryVerify(() => spinner.contentItem.opacity === 1)
             checkPicture(ground, "feedback-sending", 560)
         }
 
