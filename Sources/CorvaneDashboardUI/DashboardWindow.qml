@@ -98,6 +98,79 @@ ApplicationWindow {
         onActivated: (dashboard.item as DashboardView).focusSearch()
     }
 
+    // The model's feature states, once the navigation is known.
+    readonly property FeatureStates features: navigation ? navigation.features : null
+
+    // The welcome sheet of a first start. Closing it any other way than "Get started" only
+    // hides it: it comes back at the next start.
+    Popup {
+        id: onboardingSheet
+
+        objectName: "onboardingSheet"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        background: null
+        onClosed: {
+            if (window.features !== null && window.features.onboarding.showOnboarding)
+                window.features.onboarding.setOnboardingVisible(false)
+        }
+
+        contentItem: Loader {
+            active: onboardingSheet.visible
+            focus: true
+            sourceComponent: OnboardingView {
+                onboarding: window.features.onboarding
+                focus: true
+            }
+        }
+    }
+
+    // A sheet that closed itself (Escape) opens again when its flag is set again.
+    Binding {
+        target: onboardingSheet
+        property: "visible"
+        value: window.features !== null && window.features.onboarding.showOnboarding
+    }
+    Binding {
+        target: whatsNewSheet
+        property: "visible"
+        value: window.features !== null && window.features.welcomeWhatsNew.showWhatsNew
+               && !window.features.onboarding.showOnboarding && WhatsNewTexts.hasRelease
+    }
+
+    // The release notes, once per version. However it closes, the version counts as seen.
+    Popup {
+        id: whatsNewSheet
+
+        objectName: "whatsNewSheet"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        background: null
+        onClosed: {
+            if (window.features !== null && window.features.welcomeWhatsNew.showWhatsNew && !onboardingSheet.visible)
+                window.features.welcomeWhatsNew.dismissWhatsNew()
+        }
+
+        contentItem: Loader {
+            active: whatsNewSheet.visible
+            focus: true
+            sourceComponent: WhatsNewView {
+                whatsNew: window.features.welcomeWhatsNew
+                version: WhatsNewTexts.version
+                notes: WhatsNewTexts.notes
+                focus: true
+            }
+        }
+    }
+
     // Made once the navigation is known.
     Loader {
         id: dashboard

@@ -14,6 +14,7 @@
 #include "CorvaneServices/Desktop/AlertSound.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Audio/AudioOutputService.h"
+#include "CorvaneServices/Desktop/ReadinessProvider.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
@@ -224,6 +225,10 @@ public:
     std::unique_ptr<QuickToggleService> quickToggles;
     /// The sound server the output service follows when set before first use; none by default.
     std::unique_ptr<AudioOutputBackend> audioOutputs;
+    /// Given to the model as the welcome view's desktop checks when set before first use.
+    std::unique_ptr<ReadinessProvider> readiness;
+    /// The deployment setting "FeedbackEndpoint"; none by default.
+    QVariant feedbackEndpointSetting;
     /// The programs started, each with its arguments.
     QList<QStringList> launches;
     bool launchSucceeds = true;
@@ -348,6 +353,11 @@ protected:
         return audioOutputs ? std::make_unique<AudioOutputService>(std::move(audioOutputs))
                             : AppModelFactory::makeAudioOutputService();
     }
+    std::unique_ptr<ReadinessProvider> makeReadinessProvider() override
+    {
+        return readiness ? std::move(readiness) : AppModelFactory::makeReadinessProvider();
+    }
+    [[nodiscard]] QVariant feedbackEndpoint() override { return feedbackEndpointSetting; }
     std::unique_ptr<MediaKeySource> makeMediaKeySource() override;
     std::unique_ptr<MediaService> makeMediaService() override;
     std::unique_ptr<LyricsService> makeLyricsService() override;

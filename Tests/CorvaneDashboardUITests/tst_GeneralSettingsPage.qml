@@ -37,6 +37,11 @@ Rectangle {
         GeneralSettingsPage { }
     }
     Component {
+        id: feedbackStateComponent
+
+        FeedbackFormState {}
+    }
+    Component {
         id: lyricsComponent
         LyricsSettingsControls { }
     }
@@ -49,7 +54,8 @@ Rectangle {
             root.requests = []
             const state = generalStateComponent.createObject(root, values)
             const page = createTemporaryObject(generalPageComponent, root,
-                                               { generalSettings: state, width: root.width, height: root.height })
+                                               { generalSettings: state, feedbackForm: feedbackStateComponent.createObject(root),
+                                                 width: root.width, height: root.height })
             verify(page)
             waitForRendering(page)
             return page
@@ -124,6 +130,9 @@ Rectangle {
 
         function test_quit() {
             const page = makePage({})
+            // The feedback form above pushes the button below the fold: scroll to it first.
+            page.contentY = Math.max(0, page.contentHeight - page.height)
+            waitForRendering(page)
             mouseClick(findChild(page, "quitButton"))
             compare(root.requests, ["quit"])
         }

@@ -119,6 +119,14 @@ QList<Expectation> initialValues()
         {"showWhatsNew", value(false)},
         {"lastSeenWhatsNewVersion", value(noText)},
         {"automationPrompted", value(false)},
+        {"keyringAvailable", value(false)},
+        {"geoClueAvailable", value(false)},
+        {"mediaPlayerSeen", value(false)},
+        {"trayHostPresent", value(false)},
+        {"x11Session", value(false)},
+        {"feedbackSending", value(false)},
+        {"feedbackResult", value(noText)},
+        {"feedbackResultOK", value(false)},
         {"searchPresented", value(false)},
         {"speedTestPhase", value(SpeedTestPhase::idle)},
         {"speedTestDownloadMbps", value(0.0)},
@@ -170,8 +178,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 105);
-    QCOMPARE(initialValues().size(), 104);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 113);
+    QCOMPARE(initialValues().size(), 112);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues(), {"reminderTime"});
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);

@@ -1,5 +1,5 @@
-// The panel's expand requests, onboarding and What's New, the permission rows of onboarding,
-// opening a calendar event and the focus option of ending at the next prayer.
+// The panel's expand requests, onboarding and What's New, the permission rows and desktop checks
+// of onboarding, opening a calendar event and the focus option of ending at the next prayer.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
@@ -7,11 +7,13 @@
 #include "CorvaneModels/App/AppVersion.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
+#include "CorvaneServices/Desktop/ReadinessProvider.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Location/LocationService.h"
 
 #include <QtCore/QMetaMethod>
+#include <QtGui/QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -102,6 +104,28 @@ FocusAuthorization AppModel::focusAuthStatus()
 LocationAuthorization AppModel::locationAuthStatus()
 {
     return locationService().authorization();
+}
+
+void AppModel::checkReadiness()
+{
+    // A service started or a setting changed elsewhere shows as soon as the user comes back.
+    if (!m_readinessActivation && qGuiApp) {
+        m_readinessActivation = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                                        [this](Qt::ApplicationState state) {
+                                            if (state == Qt::ApplicationActive && showOnboarding())
+                                                checkReadiness();
+                                        });
+    }
+    [](AppModel *model, LivenessToken alive) -> QCoro::Task<void> {
+        const ReadinessReport report = co_await model->m_factory->readinessProvider().check();
+        if (!alive)
+            co_return;
+        model->setKeyringAvailable(report.keyring);
+        model->setGeoClueAvailable(report.geoClue);
+        model->setMediaPlayerSeen(report.mediaPlayer);
+        model->setTrayHostPresent(report.trayHost);
+        model->setX11Session(report.x11Session);
+    }(this, m_liveness.token());
 }
 
 void AppModel::openEvent(const CalendarEvent &event)

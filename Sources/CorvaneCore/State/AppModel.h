@@ -5,6 +5,7 @@
 #include "AdhanVoiceStatus.h"
 #include "AudioMeterState.h"
 #include "ExpandedCorner.h"
+#include "FeedbackOutcome.h"
 #include "LyricPair.h"
 #include "MediaKey.h"
 #include "SettingsReader.h"
@@ -1540,6 +1541,17 @@ public:
     QCoro::Task<CalendarAuthorization> calendarAuthStatus();
     [[nodiscard]] FocusAuthorization focusAuthStatus();
     [[nodiscard]] LocationAuthorization locationAuthStatus();
+    /// Reads what the desktop offers the panel into the welcome view's checks; from the first
+    /// call on, reads again whenever the application becomes active while the view shows.
+    Q_INVOKABLE void checkReadiness();
+    /// Posts feedback to the deployment's "FeedbackEndpoint" (AppModel+Feedback.cpp); every
+    /// outcome, failures included, as a flag and a sentence. Reads and writes no model state.
+    QCoro::Task<FeedbackOutcome> submitFeedback(QString message, QString email);
+    /// The feedback form's send: submits and records the outcome in feedbackSending,
+    /// feedbackResultOK and feedbackResult.
+    Q_INVOKABLE void sendFeedback(const QString &message, const QString &email);
+    /// Forgets the last submission's outcome (a form shown afresh starts without one).
+    Q_INVOKABLE void clearFeedbackResult();
     /// Opens the event's link when it is a web or mail link; otherwise the calendar application.
     Q_INVOKABLE void openEvent(const CalendarEvent &event);
     /// Stores the choice under "focusEndsAtPrayer".
@@ -1975,6 +1987,7 @@ private:
     /// "Updated " and the time of day in the user's short form.
     [[nodiscard]] QString storeUpdatedSentence() const;
 
+    QMetaObject::Connection m_readinessActivation; ///< re-checks on activation; made by checkReadiness()
     LivenessGuard m_liveness; ///< last: ends first
 };
 

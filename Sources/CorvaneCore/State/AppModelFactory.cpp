@@ -21,6 +21,7 @@
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Audio/AudioOutputService.h"
+#include "CorvaneServices/Desktop/DesktopReadinessChecks.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Desktop/SoundEffectAlertSound.h"
 #include "CorvaneServices/Events/SystemEventService.h"
@@ -681,6 +682,26 @@ ClipboardChangeCounter &AppModelFactory::clipboardCounter()
 std::optional<WhatsNewRelease> AppModelFactory::whatsNewRelease()
 {
     return WhatsNewContent::current(AppVersion::marketing);
+}
+
+ReadinessProvider &AppModelFactory::readinessProvider()
+{
+    if (!m_readiness) {
+        made("readinessProvider");
+        m_readiness = makeReadinessProvider();
+    }
+    return *m_readiness;
+}
+
+std::unique_ptr<ReadinessProvider> AppModelFactory::makeReadinessProvider()
+{
+    const QDBusConnection noBus(QStringLiteral("corvane-no-bus"));
+    return std::make_unique<DesktopReadinessChecks>(noBus, noBus, false);
+}
+
+QVariant AppModelFactory::feedbackEndpoint()
+{
+    return {};
 }
 
 std::unique_ptr<DesktopNotifications> AppModelFactory::makeNotifications()

@@ -7,6 +7,8 @@
 #include <QtCore/QStringList>
 
 #include "CorvaneModels/App/WhatsNewRelease.h"
+
+#include <QtCore/QVariant>
 #include "CorvaneServices/Media/M3ULoader.h"
 
 #include <functional>
@@ -55,6 +57,7 @@ class AudioOutputService;
 class QuranOfflineStore;
 class QuranService;
 class RSSService;
+class ReadinessProvider;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
 class SecretBackend;
@@ -183,6 +186,11 @@ public:
     [[nodiscard]] virtual QString widgetDirectory();
     /// The notes of the running version; none when it has none.
     [[nodiscard]] virtual std::optional<WhatsNewRelease> whatsNewRelease();
+    /// What the desktop offers the panel, read by the welcome view; the factory keeps it.
+    ReadinessProvider &readinessProvider();
+    /// The deployment setting "FeedbackEndpoint" as it stands now (read afresh at each call):
+    /// the feedback service's address as text, or anything else when the build has none.
+    [[nodiscard]] virtual QVariant feedbackEndpoint();
 
     // Update checks, links from outside data and the clipboard's changes; the factory keeps each.
 
@@ -295,6 +303,8 @@ protected:
     virtual std::unique_ptr<UpdateNoticeSource> makeUpdateNoticeSource(FirebaseInstallationService &installation,
                                                                        RemoteFeatureFlagService &flags);
     virtual std::unique_ptr<LinkOpener> makeLinkOpener();
+    /// By default checks that reach no bus and see no X11 session.
+    virtual std::unique_ptr<ReadinessProvider> makeReadinessProvider();
 
 private:
     LocationService *m_location = nullptr;
@@ -305,6 +315,7 @@ private:
     std::unique_ptr<NDT7Service> m_speedTest;
     std::unique_ptr<QuickToggleService> m_quickToggles;
     std::unique_ptr<AudioOutputService> m_audioOutputs;
+    std::unique_ptr<ReadinessProvider> m_readiness;
     std::unique_ptr<QuranService> m_quran;
     std::unique_ptr<StoreClients> m_storeClients;
     std::unique_ptr<StoreOperations> m_storeOperations;

@@ -48,6 +48,10 @@
 #include "CorvaneServices/Location/QtPositionProvider.h"
 #include "CorvaneServices/Location/WebForwardGeocoder.h"
 #include "CorvaneServices/Location/WebReverseGeocoder.h"
+#include "CorvaneServices/Desktop/DesktopReadinessChecks.h"
+#include "CorvanePlatform/Settings/DeploymentSettings.h"
+
+#include <QtGui/QGuiApplication>
 #include "CorvaneServices/Media/ArtworkService.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
 #include "CorvaneServices/Media/LiveTranscriber.h"
@@ -342,4 +346,16 @@ std::unique_ptr<AudioOutputService> PlatformAppModelFactory::makeAudioOutputServ
 {
     return std::make_unique<AudioOutputService>(
         std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseConnection>()));
+}
+
+std::unique_ptr<ReadinessProvider> PlatformAppModelFactory::makeReadinessProvider()
+{
+    const bool x11 = DesktopReadinessChecks::isX11Session(QGuiApplication::platformName(),
+                                                          qgetenv("XDG_SESSION_TYPE"));
+    return std::make_unique<DesktopReadinessChecks>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(), x11);
+}
+
+QVariant PlatformAppModelFactory::feedbackEndpoint()
+{
+    return DeploymentSettings::value(QStringLiteral("FeedbackEndpoint"));
 }

@@ -69,6 +69,8 @@ protected:
     std::unique_ptr<NDT7Service> makeSpeedTestService() override;
     std::unique_ptr<QuickToggleService> makeQuickToggleService() override;
     std::unique_ptr<AudioOutputService> makeAudioOutputService() override;
+    std::unique_ptr<ReadinessProvider> makeReadinessProvider() override;
+    [[nodiscard]] QVariant feedbackEndpoint() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
     std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService() override;
 

@@ -5,12 +5,13 @@ import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// The general Settings page: opening at login and haptics, the top band and lyric, the version
-// with What's New, the Studio restore behind a confirmation, and quitting.
+// The general Settings page: opening at login and haptics, the top band and lyric, the feedback
+// form, the version with What's New, the Studio restore behind a confirmation, and quitting.
 DashboardPage {
     id: page
 
     required property GeneralSettingsState generalSettings
+    required property FeedbackFormState feedbackForm
     // True while the restore confirmation is open.
     property bool confirmsReset: false
 
@@ -93,6 +94,13 @@ DashboardPage {
             onToggled: on => page.generalSettings.menuBarLyricsEnabled = on
             Layout.fillWidth: true
         }
+    }
+
+    FeedbackSettingsView {
+        objectName: "feedbackSection"
+        feedbackForm: page.feedbackForm
+        dark: page.dark
+        Layout.fillWidth: true
     }
 
     DeckSection {

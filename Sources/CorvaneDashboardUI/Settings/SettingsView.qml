@@ -24,6 +24,7 @@ Loader {
         id: generalPage
         GeneralSettingsPage {
             generalSettings: view.features.generalSettings
+            feedbackForm: view.features.feedbackForm
 
             ShortcutSettingsSection {
                 shortcutSettings: view.features.shortcutSettings

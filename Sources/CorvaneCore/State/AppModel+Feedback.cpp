@@ -1,0 +1,89 @@
+// The feedback form's submission: one JSON post to the deployment's feedback service, every
+// outcome turned into a flag and a sentence the form shows.
+#include "AppModel.h"
+
+#include "AppModelFactory.h"
+
+#include "CorvaneModels/App/AppVersion.h"
+#include "CorvaneModels/App/FeedbackRequest.h"
+#include "CorvaneModels/App/FeedbackResponse.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/WebClient.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString writeFirst = u"Write a message first."_s;
+const QString unavailable = u"Feedback isn't available right now."_s;
+const QString notSent = u"Could not send feedback right now."_s;
+const QString thanks = u"Feedback sent — thank you!"_s;
+
+/// The service's address from the deployment setting: text that reads as an https address.
+/// Anything else leaves feedback unavailable; a plain http address would carry the message and
+/// the e-mail in the clear.
+std::optional<QUrl> feedbackAddress(const QVariant &setting)
+{
+    if (setting.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QUrl url(setting.toString(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != "https"_L1 || url.host().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+} // namespace
+
+QCoro::Task<FeedbackOutcome> AppModel::submitFeedback(QString message, QString email)
+{
+    const QString text = message.trimmed();
+    if (text.isEmpty())
+        co_return FeedbackOutcome{false, writeFirst};
+    const std::optional<QUrl> address = feedbackAddress(m_factory->feedbackEndpoint());
+    if (!address)
+        co_return FeedbackOutcome{false, unavailable};
+
+    const QString replyTo = email.trimmed();
+    FeedbackRequest body{text, replyTo.isEmpty() ? std::nullopt : std::optional<QString>(replyTo),
+                         QString(AppVersion::marketing)};
+    QByteArray encoded = Json::encodeBytes(body);
+    if (encoded.isEmpty())
+        co_return FeedbackOutcome{false, notSent};
+
+    WebRequest request;
+    request.url = *address;
+    request.headers = {{"Content-Type", "application/json"}, {"User-Agent", QByteArray(AppVersion::userAgent.data())}};
+    request.accepted = WebRequest::AcceptedStatus::any2xx;
+    QByteArray verb("POST");
+    const NetResult<NetResponse> reply = co_await WebClient::send(std::move(request), std::move(verb), std::move(encoded));
+    if (!reply || !reply->isHttp)
+        co_return FeedbackOutcome{false, notSent};
+
+    const bool ok = reply->statusCode >= 200 && reply->statusCode <= 299;
+    // The service's own sentence wins whatever the status; its "ok" decides nothing.
+    if (const Json::Result<FeedbackResponse> answer = Json::decodeBytes<FeedbackResponse>(reply->body);
+        answer && answer->message)
+        co_return FeedbackOutcome{ok, *answer->message};
+    co_return FeedbackOutcome{ok, ok ? thanks : notSent};
+}
+
+void AppModel::sendFeedback(const QString &message, const QString &email)
+{
+    trace("sendFeedback"_L1);
+    setFeedbackSending(true);
+    setFeedbackResult(std::nullopt);
+    [](AppModel *model, QString message, QString email, LivenessToken alive) -> QCoro::Task<void> {
+        const FeedbackOutcome outcome = co_await model->submitFeedback(std::move(message), std::move(email));
+        if (!alive)
+            co_return;
+        model->setFeedbackSending(false);
+        model->setFeedbackResultOK(outcome.ok);
+        model->setFeedbackResult(outcome.message);
+    }(this, message, email, m_liveness.token());
+}
+
+void AppModel::clearFeedbackResult()
+{
+    setFeedbackResult(std::nullopt);
+    setFeedbackResultOK(false);
+}

@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The feedback form of the Settings page: the message, an optional reply address, and "Send
+// Feedback" with a spinner while the submission runs and the outcome's sentence beside it. The
+// typed texts live only as long as the form; a success empties the message, never the e-mail.
+DeckSection {
+    id: form
+
+    required property FeedbackFormState feedbackForm
+    property string message
+    property string email
+    readonly property bool canSend: !feedbackForm.feedbackSending && message.trim() !== ""
+
+    function send() {
+        form.feedbackForm.sendFeedback(form.message, form.email)
+    }
+
+    title: qsTr("Feedback")
+    subtitle: qsTr("Tell us what works and what doesn't.")
+
+    // A form shown afresh starts without the outcome of an earlier one.
+    Component.onCompleted: {
+        if (!feedbackForm.feedbackSending)
+            feedbackForm.clearFeedbackResult()
+    }
+
+    Connections {
+        target: form.feedbackForm
+
+        function onFeedbackResultChanged() {
+            if (form.feedbackForm.feedbackResult !== undefined && form.feedbackForm.feedbackResultOK)
+                form.message = ""
+        }
+    }
+
+    Rectangle {
+        radius: 10
+        color: Qt.rgba(0.5, 0.5, 0.5, 0.28 * 0.45)
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(140, Math.max(90, editor.implicitHeight))
+
+        ScrollView {
+            anchors.fill: parent
+
+            TextArea {
+                id: editor
+
+                objectName: "messageEditor"
+                text: form.message
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                padding: 8
+                font: DashboardFonts.callout
+                color: DashboardSurfaceStyle.textColor(form.dark, 0)
+                background: null
+                onTextChanged: form.message = text
+            }
+        }
+        Text {
+            objectName: "messagePlaceholder"
+            visible: form.message === ""
+            x: 12
+            y: 14
+            text: qsTr("What should we know?")
+            textFormat: Text.PlainText
+            font: DashboardFonts.callout
+            color: DashboardSurfaceStyle.textColor(form.dark, 2)
+        }
+    }
+
+    TextField {
+        id: emailField
+
+        objectName: "emailField"
+        text: form.email
+        placeholderText: qsTr("Your email (optional, for a reply)")
+        font: DashboardFonts.body
+        Layout.fillWidth: true
+        onTextChanged: form.email = text
+    }
+
+    RowLayout {
+        spacing: 10
+        Layout.fillWidth: true
+
+        RowLayout {
+            objectName: "resultLine"
+            visible: form.feedbackForm.feedbackResult !== undefined
+            spacing: 4
+
+            Symbol {
+                name: form.feedbackForm.feedbackResultOK ? "checkmark.circle.fill"
+                                                         : "exclamationmark.triangle"
+                size: DashboardFonts.caption.pixelSize
+                color: resultText.color
+            }
+            Text {
+                id: resultText
+
+                objectName: "resultText"
+                text: form.feedbackForm.feedbackResult ?? ""
+                textFormat: Text.PlainText
+                font: DashboardFonts.caption
+                color: form.feedbackForm.feedbackResultOK ? "#30D158" : "#FF9F0A"
+            }
+        }
+        Item { Layout.fillWidth: true }
+        DashboardButton {
+            objectName: "sendButton"
+            text: form.feedbackForm.feedbackSending ? "" : qsTr("Send Feedback")
+            prominent: true
+            enabled: form.canSend
+            dark: form.dark
+            // Keeps its width while the spinner stands in for the title.
+            Layout.minimumWidth: 124
+            onClicked: form.send()
+
+            BusyIndicator {
+                objectName: "sendSpinner"
+                anchors.centerIn: parent
+                width: 18
+                height: 18
+                running: form.feedbackForm.feedbackSending
+                visible: running
+                palette.dark: "white"
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#include "OnboardingTexts.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QColor>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("OnboardingTexts", text);
+}
+
+QVariantMap row(const char *id, const char *symbol, const QColor &tint, const QString &title, const QString &detail)
+{
+    return {{QStringLiteral("id"), QString::fromLatin1(id)},
+            {QStringLiteral("symbol"), QString::fromLatin1(symbol)},
+            {QStringLiteral("tint"), tint},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("detail"), detail}};
+}
+
+QVariantMap with(QVariantMap row, const char *status, const QString &statusText, const QString &fix = QString())
+{
+    row.insert(QStringLiteral("status"), QString::fromLatin1(status));
+    row.insert(QStringLiteral("statusText"), statusText);
+    row.insert(QStringLiteral("fix"), fix);
+    return row;
+}
+
+QVariantMap readyOrMissing(QVariantMap row, bool ready, const QString &missing, const QString &fix)
+{
+    if (ready)
+        return with(std::move(row), "ready", tr("On"));
+    return with(std::move(row), "missing", missing, fix);
+}
+
+} // namespace
+
+QVariantList OnboardingTexts::rows(bool mediaPlayerSeen, bool geoClueAvailable, bool keyringAvailable,
+                                   bool trayHostPresent, bool x11Session, bool useCurrentLocation,
+                                   const QVariant &currentLatitude, const QString &locationPlaceName)
+{
+    QVariantList rows;
+    rows.append(readyOrMissing(
+        row("media", "music.note", QColor(0xFF, 0x37, 0x5F), tr("Media control"),
+            tr("Lets play/pause reach Spotify and other players.")),
+        mediaPlayerSeen, tr("No player found"),
+        tr("Start Spotify or any player that speaks MPRIS; it shows here when you come back.")));
+
+    QVariantMap location = row("location", "location", QColor(0x32, 0xD7, 0xE6), tr("Current location"),
+                               tr("Local weather and prayer times without typing a city."));
+    // A position in use counts as ready whatever the location service says now.
+    const bool located = currentLatitude.isValid() && !currentLatitude.isNull();
+    if (useCurrentLocation && located)
+        rows.append(with(location, "ready", locationPlaceName.isEmpty() ? tr("On") : locationPlaceName));
+    else if (geoClueAvailable)
+        rows.append(with(location, "enable", tr("Enable")));
+    else
+        rows.append(with(location, "missing", tr("No location service"),
+                         tr("Install and start GeoClue (the geoclue-2.0 package), then turn on Location Services "
+                            "in Settings.")));
+
+    rows.append(readyOrMissing(
+        row("keyring", "key.fill", QColor(0xFF, 0x9F, 0x0A), tr("Keyring"),
+            tr("Keeps the tokens of your integrations in the system keyring.")),
+        keyringAvailable, tr("No keyring found"),
+        tr("Install GNOME Keyring or KWallet and sign in again; integrations cannot keep tokens until then.")));
+    rows.append(readyOrMissing(
+        row("tray", "menubar.rectangle", QColor(0x0A, 0x84, 0xFF), tr("Tray icon"),
+            tr("Puts the Corvane menu and the lyric in the top bar.")),
+        trayHostPresent, tr("No tray"),
+        tr("On GNOME, install the AppIndicator extension (gnome-shell-extension-appindicator) and log in "
+           "again.")));
+    rows.append(readyOrMissing(
+        row("x11", "display", QColor(0xBF, 0x5A, 0xF2), tr("X11 session"),
+            tr("Keeps the notch on top and the global shortcuts working everywhere.")),
+        x11Session, tr("Not X11"),
+        tr("Global shortcuts, the keyboard lock and the clipboard history need X11: choose an Xorg session "
+           "at the login screen.")));
+    return rows;
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The welcome sheet of a first start: what this computer gives the notch, row by row, each
+// saying what is missing and how to fix it, and "Get started", which ends onboarding for good.
+// The rows are read again each time Corvane becomes active while the sheet shows.
+Rectangle {
+    id: view
+
+    required property OnboardingState onboarding
+    property bool dark: Appearance.dashboardDark
+    // The rows as OnboardingTexts words them for the state shown.
+    readonly property var rows: OnboardingTexts.rows(onboarding.mediaPlayerSeen, onboarding.geoClueAvailable,
+                                                     onboarding.keyringAvailable, onboarding.trayHostPresent,
+                                                     onboarding.x11Session, onboarding.useCurrentLocation,
+                                                     onboarding.currentLatitude, onboarding.locationPlaceName)
+
+    implicitWidth: 520
+    implicitHeight: column.implicitHeight + 2 * 28
+    color: DashboardSurfaceStyle.windowColor(dark)
+    radius: 14
+    focus: true
+
+    Component.onCompleted: onboarding.checkReadiness()
+    // "Get started" is the sheet's default action.
+    Keys.onReturnPressed: onboarding.completeOnboarding()
+    Keys.onEnterPressed: onboarding.completeOnboarding()
+
+    ColumnLayout {
+        id: column
+
+        x: 28
+        y: 28
+        width: view.width - 2 * 28
+        spacing: 16
+
+        ColumnLayout {
+            spacing: 4
+            Layout.fillWidth: true
+
+            Text {
+                objectName: "welcomeTitle"
+                text: qsTr("Welcome to Corvane")
+                textFormat: Text.PlainText
+                font.pixelSize: 24
+                font.bold: true
+                color: DashboardSurfaceStyle.textColor(view.dark, 0)
+            }
+            Text {
+                text: qsTr("A few things on this computer power the notch. Set up what you want — the rest can wait.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: DashboardFonts.body
+                color: DashboardSurfaceStyle.textColor(view.dark, 1)
+                Layout.fillWidth: true
+            }
+        }
+
+        ColumnLayout {
+            spacing: 8
+            Layout.fillWidth: true
+
+            Repeater {
+                model: view.rows
+
+                delegate: OnboardingRow {
+                    required property var modelData
+
+                    objectName: "row_" + modelData.id
+                    row: modelData
+                    dark: view.dark
+                    Layout.fillWidth: true
+                    onEnable: view.onboarding.switchCurrentLocation(true)
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Item { Layout.fillWidth: true }
+            DashboardButton {
+                objectName: "getStarted"
+                text: qsTr("Get started")
+                prominent: true
+                dark: view.dark
+                onClicked: view.onboarding.completeOnboarding()
+            }
+        }
+    }
+}

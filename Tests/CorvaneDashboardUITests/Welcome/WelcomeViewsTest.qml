@@ -1,0 +1,348 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The welcome sheet, the What's New sheet and the feedback form, offscreen on free-standing
+// feature states: the rows for what the desktop offers, the actions each control asks for, the
+// form's states, and a picture of each view.
+Rectangle {
+    id: root
+
+    width: 700
+    height: 900
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: onboardingStateComponent
+
+        OnboardingState {
+            onCompleteOnboardingRequested: root.requests.push("complete")
+            onSwitchCurrentLocationRequested: on => root.requests.push("location:" + on)
+            onCheckReadinessRequested: root.requests.push("check")
+        }
+    }
+    Component {
+        id: onboardingComponent
+
+        OnboardingView { dark: false }
+    }
+    Component {
+        id: whatsNewStateComponent
+
+        WelcomeWhatsNewState {
+            onDismissWhatsNewRequested: root.requests.push("dismiss")
+        }
+    }
+    Component {
+        id: whatsNewComponent
+
+        WhatsNewView { dark: false }
+    }
+    Component {
+        id: feedbackStateComponent
+
+        FeedbackFormState {
+            onSendFeedbackRequested: (message, email) => root.requests.push("send:" + message + "|" + email)
+            onClearFeedbackResultRequested: root.requests.push("clear")
+        }
+    }
+    Component {
+        id: feedbackComponent
+
+        Rectangle {
+            id: ground
+
+            required property FeedbackFormState feedbackForm
+            readonly property alias form: form
+
+            width: 560
+            height: form.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+
+            FeedbackSettingsView {
+                id: form
+
+                x: 12
+                y: 12
+                width: 536
+                dark: false
+                feedbackForm: ground.feedbackForm
+            }
+        }
+    }
+
+    TestCase {
+        name: "WelcomeViews"
+        when: windowShown
+
+        function makeOnboarding(values) {
+            root.requests = []
+            const state = onboardingStateComponent.createObject(root, values)
+            const view = createTemporaryObject(onboardingComponent, root, { onboarding: state })
+            verify(view)
+            view.width = view.implicitWidth
+            // The height follows the wrapped texts, known only once laid out at that width.
+            view.height = Qt.binding(() => view.implicitHeight)
+            waitForRendering(view)
+            return view
+        }
+
+        function makeWhatsNew(version, notes) {
+            root.requests = []
+            const state = whatsNewStateComponent.createObject(root, { showWhatsNew: true })
+            const view = createTemporaryObject(whatsNewComponent, root,
+                                               { whatsNew: state, version: version, notes: notes })
+            verify(view)
+            view.width = view.implicitWidth
+            // The height follows the wrapped texts, known only once laid out at that width.
+            view.height = Qt.binding(() => view.implicitHeight)
+            waitForRendering(view)
+            return view
+        }
+
+        function makeFeedback(values) {
+            root.requests = []
+            const state = feedbackStateComponent.createObject(root, values)
+            const ground = createTemporaryObject(feedbackComponent, root, { feedbackForm: state })
+            verify(ground)
+            waitForRendering(ground)
+            return ground
+        }
+
+        // Fails on a blank, flat or black picture, or one of the wrong size.
+        function checkPicture(item, what, width) {
+            const image = grabImage(item)
+            compare(image.width, width, what + ": width")
+            verify(image.height > 100, what + ": height")
+            const colours = {}
+            let black = 0
+            let samples = 0
+            for (let y = 0; y < image.height; y += 3) {
+                for (let x = 0; x < image.width; x += 3) {
+                    const colour = String(image.pixel(x, y))
+                    colours[colour] = true
+                    if (colour === "#000000" || colour === "#ff000000")
+                        ++black
+                    ++samples
+                }
+            }
+            verify(Object.keys(colours).length > 8, what + ": more than a flat fill")
+            verify(black < samples / 4, what + ": not black")
+            if (typeof screenshotDirectory === "string" && screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + what + ".png")
+        }
+
+        function rowOf(view, id) {
+            const row = findChild(view, "row_" + id)
+            verify(row, "row " + id)
+            return row
+        }
+
+        function statusOf(row) {
+            if (findChild(row, "ready").visible)
+                return "ready:" + findChild(row, "readyText").text
+            if (findChild(row, "enableButton").visible)
+                return "enable:" + findChild(row, "enableButton").text
+            if (findChild(row, "missingText").visible)
+                return "missing:" + findChild(row, "missingText").text
+            return "none"
+        }
+
+        function test_rows_data() {
+            return [
+                { tag: "nothing there", values: {},
+                  media: "missing:No player found", location: "missing:No location service",
+                  keyring: "missing:No keyring found", tray: "missing:No tray", x11: "missing:Not X11" },
+                { tag: "everything there, location off", values: { mediaPlayerSeen: true, geoClueAvailable: true,
+                      keyringAvailable: true, trayHostPresent: true, x11Session: true },
+                  media: "ready:On", location: "enable:Enable", keyring: "ready:On", tray: "ready:On", x11: "ready:On" },
+                { tag: "location in use with a place", values: { useCurrentLocation: true, currentLatitude: 52.5,
+                      locationPlaceName: "Berlin" },
+                  media: "missing:No player found", location: "ready:Berlin", keyring: "missing:No keyring found",
+                  tray: "missing:No tray", x11: "missing:Not X11" },
+                { tag: "a position in use counts whatever GeoClue says", values: { useCurrentLocation: true,
+                      currentLatitude: 0, geoClueAvailable: false },
+                  media: "missing:No player found", location: "ready:On", keyring: "missing:No keyring found",
+                  tray: "missing:No tray", x11: "missing:Not X11" },
+                { tag: "location on without a position yet", values: { useCurrentLocation: true,
+                      geoClueAvailable: true },
+                  media: "missing:No player found", location: "enable:Enable", keyring: "missing:No keyring found",
+                  tray: "missing:No tray", x11: "missing:Not X11" }
+            ]
+        }
+
+        function test_rows(data) {
+            const view = makeOnboarding(data.values)
+            compare(statusOf(rowOf(view, "media")), data.media)
+            compare(statusOf(rowOf(view, "location")), data.location)
+            compare(statusOf(rowOf(view, "keyring")), data.keyring)
+            compare(statusOf(rowOf(view, "tray")), data.tray)
+            compare(statusOf(rowOf(view, "x11")), data.x11)
+        }
+
+        function test_missingRowsSayHowToFix() {
+            const view = makeOnboarding({ mediaPlayerSeen: true })
+            verify(!findChild(rowOf(view, "media"), "fix").visible, "nothing to fix when a player is there")
+            const tray = findChild(rowOf(view, "tray"), "fix")
+            verify(tray.visible)
+            verify(tray.text.indexOf("gnome-shell-extension-appindicator") >= 0, tray.text)
+        }
+
+        function test_aCheckAfterOpeningUpdatesTheRows() {
+            const view = makeOnboarding({})
+            compare(root.requests, ["check"])
+            view.onboarding.mediaPlayerSeen = true
+            compare(statusOf(rowOf(view, "media")), "ready:On")
+        }
+
+        function test_enableSwitchesTheCurrentLocationOn() {
+            const view = makeOnboarding({ geoClueAvailable: true })
+            mouseClick(findChild(rowOf(view, "location"), "enableButton"))
+            compare(root.requests, ["check", "location:true"])
+        }
+
+        function test_getStartedByButtonAndReturn() {
+            const view = makeOnboarding({})
+            mouseClick(findChild(view, "getStarted"))
+            compare(root.requests, ["check", "complete"])
+            view.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(root.requests, ["check", "complete", "complete"])
+        }
+
+        function test_onboardingPictures() {
+            const missing = makeOnboarding({ geoClueAvailable: true })
+            compare(missing.width, 520)
+            checkPicture(missing, "onboarding-missing", 520)
+            const ready = makeOnboarding({ mediaPlayerSeen: true, keyringAvailable: true, trayHostPresent: true,
+                                           x11Session: true, useCurrentLocation: true, currentLatitude: 41.0,
+                                           locationPlaceName: "Istanbul" })
+            checkPicture(ready, "onboarding-ready", 520)
+        }
+
+        readonly property var releaseNotes: [
+            { symbol: "sparkles", title: "A new look", detail: "Cards are rounder." },
+            { symbol: "music.note", title: "Lyrics", detail: "Lyrics follow the song line by line, and the floating "
+                  + "window keeps its place between launches, so you can put it where it suits you best on every "
+                  + "screen you use, even the small one." }
+        ]
+
+        function test_whatsNewShowsTheRelease() {
+            const view = makeWhatsNew("1.1.0", releaseNotes)
+            compare(findChild(view, "whatsNewTitle").text, "What's new in Corvane 1.1.0")
+            verify(findChild(view, "notes").visible)
+            compare(view.width, 480)
+        }
+
+        function test_longDetailWrapsInsideTheSheet() {
+            const view = makeWhatsNew("1.1.0", releaseNotes)
+            let longest = null
+            const rows = findChild(view, "notes").children
+            for (let i = 0; i < rows.length; ++i) {
+                const detail = findChild(rows[i], "noteDetail")
+                if (detail && (longest === null || detail.lineCount > longest.lineCount))
+                    longest = detail
+            }
+            verify(longest.lineCount > 1, "wrapped")
+            verify(!longest.truncated)
+            const corner = longest.mapToItem(view, longest.width, 0)
+            verify(corner.x <= view.width - 28 + 0.5, "inside the margin: " + corner.x)
+        }
+
+        function test_emptyReleaseShowsHeadingAndButtonOnly() {
+            const view = makeWhatsNew("1.1.0", [])
+            verify(!findChild(view, "notes").visible)
+            verify(findChild(view, "gotIt").visible)
+        }
+
+        function test_gotItByButtonAndReturn() {
+            const view = makeWhatsNew("1.1.0", releaseNotes)
+            mouseClick(findChild(view, "gotIt"))
+            compare(root.requests, ["dismiss"])
+            view.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(root.requests, ["dismiss", "dismiss"])
+        }
+
+        function test_whatsNewPicture() {
+            checkPicture(makeWhatsNew("1.1.0", releaseNotes), "whats-new", 480)
+        }
+
+        function test_sendNeedsANonBlankMessage_data() {
+            return [
+                { tag: "empty", message: "", enabled: false, placeholder: true },
+                { tag: "spaces and line breaks", message: "  \n ", enabled: false, placeholder: false },
+                { tag: "text", message: " hi ", enabled: true, placeholder: false }
+            ]
+        }
+
+        function test_sendNeedsANonBlankMessage(data) {
+            const ground = makeFeedback({})
+            ground.form.message = data.message
+            compare(findChild(ground, "sendButton").enabled, data.enabled)
+            compare(findChild(ground, "messagePlaceholder").visible, data.placeholder)
+        }
+
+        function test_sendHandsOverTheTextsAsTyped() {
+            const ground = makeFeedback({})
+            compare(root.requests, ["clear"])
+            ground.form.message = "  It works \n"
+            ground.form.email = " me@example.com "
+            mouseClick(findChild(ground, "sendButton"))
+            compare(root.requests, ["clear", "send:  It works \n| me@example.com "])
+        }
+
+        function test_returnInTheEmailFieldDoesNotSend() {
+            const ground = makeFeedback({})
+            ground.form.message = "Hello"
+            const email = findChild(ground, "emailField")
+            email.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(root.requests, ["clear"])
+        }
+
+        function test_sendingShowsTheSpinner() {
+            const ground = makeFeedback({})
+            ground.form.message = "Hello"
+            ground.feedbackForm.feedbackSending = true
+            verify(!findChild(ground, "sendButton").enabled)
+            const spinner = findChild(ground, "sendSpinner")
+            verify(spinner.visible)
+            verify(!findChild(ground, "resultLine").visible)
+            // The spinner fades in before it shows in a picture.
+            tryVerify(() => spinner.contentItem.opacity === 1)
+            checkPicture(ground, "feedback-sending", 560)
+        }
+
+        function test_outcomes_data() {
+            return [
+                { tag: "success empties the message", ok: true, sentence: "Feedback sent — thank you!",
+                  message: "", colour: "#30d158" },
+                { tag: "failure keeps both fields", ok: false, sentence: "Feedback isn't available right now.",
+                  message: "Hello", colour: "#ff9f0a" }
+            ]
+        }
+
+        function test_outcomes(data) {
+            const ground = makeFeedback({})
+            ground.form.message = "Hello"
+            ground.form.email = "me@example.com"
+            const state = ground.feedbackForm
+            state.feedbackSending = true
+            state.feedbackSending = false
+            state.feedbackResultOK = data.ok
+            state.feedbackResult = data.sentence
+            verify(findChild(ground, "resultLine").visible)
+            compare(findChild(ground, "resultText").text, data.sentence)
+            compare(String(findChild(ground, "resultText").color), data.colour)
+            compare(ground.form.message, data.message)
+            compare(ground.form.email, "me@example.com")
+            waitForRendering(ground)
+            checkPicture(ground, "feedback-" + (data.ok ? "sent" : "failed"), 560)
+        }
+    }
+}
