@@ -1,0 +1,177 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The ClickUp band over states made here: not connected, the first load failing, loaded with
+// tiles and rows, the hidden elements, the tiles and the list button opening the browser on
+// their due bucket, and the browser's filters; with a screenshot of each main state.
+Item {
+    id: root
+
+    width: 640
+    height: 560
+
+    property var calls: []
+
+    Component {
+        id: stateComponent
+        ClickUpBandState {
+            onRefreshClickUpRequested: root.calls.push("refresh")
+            onOpenDashboardPageRequested: section => root.calls.push("dashboard " + section)
+            onOpenWebPageRequested: text => root.calls.push("open " + text)
+        }
+    }
+    Component {
+        id: frameComponent
+        Rectangle {
+            id: frame
+            required property ClickUpBandState state
+            property alias band: band
+            color: "black"
+            ClickUpBand { id: band; width: parent.width; height: 120; clickUp: frame.state }
+        }
+    }
+
+    TestCase {
+        name: "ClickUpBand"
+        when: windowShown
+
+        function findAll(item, name) {
+            let found = []
+            if (item.objectName === name)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(findAll(item.children[i], name))
+            return found
+        }
+        function shown(items) {
+            return items.filter(item => item.visible)
+        }
+        function makeBand(fields) {
+            const state = stateComponent.createObject(root, fields)
+            const frame = createTemporaryObject(frameComponent, root, { state: state, width: 620, height: 120 })
+            frame.band.now = workFixtures.now
+            waitForRendering(frame)
+            root.calls = []
+            return frame
+        }
+        function loadedFields(rows) {
+            return {
+                clickUpTokenSaved: true,
+                clickUpUpdatedAt: new Date(workFixtures.now.getTime() - 600000),
+                clickUpTasks: workFixtures.tasks(rows)
+            }
+        }
+        function checkScreenshot(item, file) {
+            waitForRendering(item)
+            const image = grabImage(item)
+            compare(image.width, item.width)
+            compare(image.height, item.height)
+            let lit = 0
+            for (let y = 0; y < image.height; y += 2)
+                for (let x = 0; x < image.width; x += 2) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b > 0.25)
+                        ++lit
+                }
+            verify(lit > 60, "lit pixels: " + lit)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + file + ".png")
+        }
+
+        function test_notConnectedShowsTheConnectButton() {
+            const frame = makeBand({})
+            verify(findChild(frame, "clickUpConnect").visible)
+            compare(shown(findAll(frame, "clickUpTile")).length, 0)
+            compare(findChild(frame, "clickUpStatusText").text, "CONNECT")
+            verify(!findChild(frame, "clickUpRefresh").enabled)
+            mouseClick(findChild(frame, "clickUpConnect"))
+            compare(root.calls, ["dashboard Integrations"])
+            checkScreenshot(frame, "clickup-connect")
+        }
+
+        function test_firstLoadFailedShowsOnlyTheError() {
+            const frame = makeBand({ clickUpTokenSaved: true, clickUpError: "ClickUp unavailable. Check the token." })
+            verify(findChild(frame, "clickUpError").visible)
+            compare(findChild(frame, "clickUpErrorText").text, "ClickUp unavailable. Check the token.")
+            compare(findChild(frame, "clickUpStatusText").text, "ATTENTION")
+            compare(shown(findAll(frame, "clickUpTile")).length, 0)
+            checkScreenshot(frame, "clickup-error")
+        }
+
+        function test_loadedShowsTilesAndTwoRows() {
+            const frame = makeBand(loadedFields([
+                { name: "Fix the login crash", priority: "urgent", dueInHours: -30, list: "Bugs" },
+                { name: "Review the pricing page", priority: "high", dueInHours: 3, list: "Web" },
+                { name: "Plan the offsite" }
+            ]))
+            verify(!findChild(frame, "clickUpStatus").visible)
+            const tiles = shown(findAll(frame, "clickUpTile"))
+            compare(tiles.map(tile => findChild(tile, "tileCount").text), ["1", "1", "3"])
+            compare(tiles.map(tile => findChild(tile, "tileTitle").text), ["Overdue", "Due today", "Open"])
+            const rows = shown(findAll(frame, "clickUpTaskRow"))
+            compare(rows.map(row => findChild(row, "taskName").text), ["Fix the login crash", "Review the pricing page"])
+            compare(findChild(rows[0], "taskList").text, "Bugs")
+            verify(findChild(rows[0], "taskDuePill").visible)
+            checkScreenshot(frame, "clickup-loaded")
+            mouseClick(rows[1])
+            compare(root.calls, ["open https://app.clickup.com/t/Review the pricing page"])
+            mouseClick(findChild(frame, "clickUpRefresh"))
+            compare(root.calls[1], "refresh")
+        }
+
+        function test_tilesAndListOpenTheBrowser() {
+            const frame = makeBand(loadedFields([
+                { name: "Late", dueInHours: -30 },
+                { name: "Today", dueInHours: 2 },
+                { name: "Someday" }
+            ]))
+            mouseClick(shown(findAll(frame, "clickUpTile"))[0])
+            compare(frame.band.detailDueFilter, "overdue")
+            verify(frame.band.showDetails)
+            const browser = findChild(frame.band, "clickUpDetails")
+            tryVerify(() => browser && browser.visible)
+            compare(findChild(browser, "browserFooter").text, "1 of 3 tasks")
+            compare(findChild(browser, "browserDue").currentText, "Overdue")
+            checkScreenshot(browser, "clickup-browser-overdue")
+            browser.dueFilter = ""
+            compare(findChild(browser, "browserFooter").text, "3 of 3 tasks")
+            browser.query = "nothing like it"
+            verify(findChild(browser, "browserEmpty").visible)
+            compare(findChild(browser, "browserEmptyButton").text, "Clear filters")
+            mouseClick(findChild(browser, "browserEmptyButton"))
+            compare(browser.query, "")
+            compare(findChild(browser, "browserFooter").text, "3 of 3 tasks")
+            checkScreenshot(browser, "clickup-browser")
+            frame.band.showDetails = false
+            // The list button opens it again, on any date.
+            mouseClick(findChild(frame, "clickUpList"))
+            compare(frame.band.detailDueFilter, "")
+            verify(frame.band.showDetails)
+        }
+
+        function test_hiddenElementsLeaveTheHeader() {
+            const fields = loadedFields([{ name: "One" }])
+            fields.clickUpVisibleElements = []
+            const frame = makeBand(fields)
+            compare(shown(findAll(frame, "clickUpTile")).length, 0)
+            compare(shown(findAll(frame, "clickUpTaskRow")).length, 0)
+            verify(!findChild(frame, "clickUpAllClear").visible)
+            verify(!findChild(frame, "clickUpWorkspace").visible)
+        }
+
+        function test_allClearAndWorkspaceLine() {
+            const fields = loadedFields([])
+            fields.clickUpWorkspaces = workFixtures.workspaces(["Acme", "Home"])
+            const frame = makeBand(fields)
+            verify(findChild(frame, "clickUpAllClear").visible)
+            verify(!findChild(frame, "clickUpWorkspace").visible)
+            frame.state.clickUpVisibleElements = ["overdueTile", "dueTodayTile", "openTile", "workspaceLabel"]
+            frame.state.clickUpWorkspaceFilter = "Acme"
+            verify(findChild(frame, "clickUpWorkspace").visible)
+            compare(findChild(frame, "clickUpWorkspace").text, "Acme")
+        }
+    }
+}
