@@ -119,6 +119,7 @@ Item {
             mouseClick(rows[1])
             compare(root.calls, ["open https://app.clickup.com/t/Review the pricing page"])
             mouseClick(findChild(frame, "clickUpRefresh"))
+            tryCompare(root.calls, "length", 2)
             compare(root.calls[1], "refresh")
         }
 
@@ -131,8 +132,8 @@ Item {
             mouseClick(shown(findAll(frame, "clickUpTile"))[0])
             compare(frame.band.detailDueFilter, "overdue")
             verify(frame.band.showDetails)
-            const browser = findChild(frame.band, "clickUpDetails")
-            tryVerify(() => browser && browser.visible)
+            tryVerify(() => frame.band.detailsView && frame.band.detailsView.visible)
+            const browser = frame.band.detailsView
             compare(findChild(browser, "browserFooter").text, "1 of 3 tasks")
             compare(findChild(browser, "browserDue").currentText, "Overdue")
             checkScreenshot(browser, "clickup-browser-overdue")

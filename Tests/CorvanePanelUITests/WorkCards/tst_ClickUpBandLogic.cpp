@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QTimeZone clickUpZone = QTimeZone::UTC;
+const QTimeZone clickUpZone = QTimeZone::utc();
 
 /// A connected, loaded band state over `rows` (see WorkCardsFixtures::task).
 std::unique_ptr<ClickUpBandState> loaded(const QVariantList &rows)

@@ -116,7 +116,11 @@ QVariantMap UptimeCardLogic::card(const UptimeState &uptime, const QDateTime &no
         {u"headline"_s, down == 0 ? tr("All up") : tr("%1 down").arg(down)},
         {u"sites"_s, tr("%1 sites").arg(uptime.sites.size())},
         {u"badge"_s, badge(minimumDays)}};
-    return {{u"content"_s, content}, {u"downCount"_s, down}, {u"rows"_s, rows}, {u"summary"_s, summary}};
+    return {{u"content"_s, content},
+            {u"downCount"_s, down},
+            {u"busy"_s, uptime.busy},
+            {u"rows"_s, rows},
+            {u"summary"_s, summary}};
 }
 
 QList<QString> UptimeCardLogic::sortedSites(const UptimeState &uptime, const QDateTime &now)

@@ -19,7 +19,7 @@ class UptimeCardLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// The card at `now`: { content ("empty" | "loading" | "data"), downCount, rows: [{ site,
+    /// The card at `now`: { content ("empty" | "loading" | "data"), downCount, busy, rows: [{ site,
     /// name, detail, down, dot ("secondary" | "red" | "green" | "yellow"), badge, help,
     /// accessible }], summary: { symbol, headline, sites, badge } }. A badge is absent or
     /// { title, symbol, tint ("red" | "orange" | "secondary"), tooltip }.

@@ -21,6 +21,8 @@ Item {
     property bool showDetails: false
     property string detailDueFilter: ""
     property date now: new Date()
+    /// The task browser while it is open.
+    readonly property Item detailsView: detailsLoader.item as Item
 
     readonly property var content: {
         // The lists are values QML has no type for; reading them makes the content follow them.
@@ -271,10 +273,11 @@ Item {
         }
     }
 
+    onShowDetailsChanged: showDetails ? details.open() : details.close()
+
     Popup {
         id: details
         objectName: "clickUpDetailsPopup"
-        visible: band.showDetails
         x: Math.round((band.width - width) / 2)
         y: band.height
         padding: 0
@@ -283,6 +286,7 @@ Item {
         onClosed: band.showDetails = false
 
         Loader {
+            id: detailsLoader
             active: band.showDetails
             sourceComponent: ClickUpDetailsView {
                 clickUp: band.clickUp

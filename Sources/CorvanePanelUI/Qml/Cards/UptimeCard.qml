@@ -27,9 +27,7 @@ Item {
     readonly property color red: Appearance.systemColor("red", true)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property bool compact: UptimeCardLogic.compact(body.width, body.height)
-    // qmllint disable type
-    readonly property bool busy: card.uptimeCard.uptime.busy ?? false
-    // qmllint enable type
+    readonly property bool busy: content.busy ?? false
 
     onContentChanged: now = new Date()
 
