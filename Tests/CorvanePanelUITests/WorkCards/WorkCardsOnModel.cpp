@@ -10,7 +10,6 @@
 #include "AsyncTestSupport.h"
 #include "../DeckCellOnModel.h"
 
-#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlExpression>
 #include <QtQml/QQmlEngine>
@@ -37,24 +36,6 @@ struct WorkModel {
         AsyncTestSupport::settle();
     }
 };
-
-/// The panel's band row for `module` on the model, or null with the component's errors logged.
-std::unique_ptr<QQuickItem> makeWorkBand(QQmlEngine &engine, AppModel &model, const QString &module)
-{
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Corvane.PanelUI\nBandView { width: 560 }\n", QUrl());
-    if (!component.isReady()) {
-        qWarning() << component.errorString();
-        return {};
-    }
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{u"module"_s, module}, {u"features"_s, QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
-    auto *item = qobject_cast<QQuickItem *>(made.get());
-    if (!item)
-        return {};
-    made.release();
-    return std::unique_ptr<QQuickItem>(item);
-}
 
 QQuickItem *workView(QQuickItem *host)
 {
@@ -104,7 +85,7 @@ private Q_SLOTS:
              QVariantMap{{u"name"_s, u"Hostile link"_s}, {u"url"_s, u"file:///etc/passwd"_s}}})
                                         .value<QList<ClickUpTask>>());
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> host = makeWorkBand(engine, *test.model, u"clickUp"_s);
+        std::unique_ptr<QQuickItem> host = DeckCellOnModel::makeBandRow(engine, *test.model, u"clickUp"_s);
         QQuickItem *band = workView(host.get());
         QVERIFY(band);
         QCOMPARE(band->objectName(), u"ClickUpBand"_s);
@@ -131,7 +112,7 @@ private Q_SLOTS:
     {
         WorkModel test;
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> host = makeWorkBand(engine, *test.model, u"devTools"_s);
+        std::unique_ptr<QQuickItem> host = DeckCellOnModel::makeBandRow(engine, *test.model, u"devTools"_s);
         QQuickItem *band = workView(host.get());
         QVERIFY(band);
         QCOMPARE(band->objectName(), u"DevToolsBand"_s);
