@@ -204,13 +204,15 @@ Item {
         }
 
         Flickable {
+            id: resultView
             width: parent.width
+            contentWidth: width
             height: Math.max(20, band.height - 8 - 16 - 24 - 10 - 8)
             contentHeight: result.implicitHeight
             clip: true
 
             Row {
-                width: parent.width
+                width: resultView.width
                 spacing: 5
                 Symbol {
                     objectName: "devToolsWarning"

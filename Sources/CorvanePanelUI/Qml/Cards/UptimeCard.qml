@@ -29,7 +29,11 @@ Item {
     readonly property bool compact: UptimeCardLogic.compact(body.width, body.height)
     readonly property bool busy: content.busy ?? false
 
-    onContentChanged: now = new Date()
+    // Certificate days are counted from the moment of the latest results.
+    Connections {
+        target: card.uptimeCard
+        function onUptimeChanged() { card.now = new Date() }
+    }
 
     implicitWidth: 200
     implicitHeight: 150
