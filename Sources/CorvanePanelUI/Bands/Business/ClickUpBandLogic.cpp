@@ -16,17 +16,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+QString clickUpText(const char *text)
 {
     return QCoreApplication::translate("ClickUpBand", text);
 }
 
-QString shortTime(const QDateTime &moment)
+QString clickUpShortTime(const QDateTime &moment)
 {
     return QLocale().toString(moment.toLocalTime().time(), QLocale::ShortFormat);
 }
 
-QVariantMap tile(const QString &element, const QString &title, int count, const QString &due,
+QVariantMap clickUpTile(const QString &element, const QString &title, int count, const QString &due,
                  const QString &tint, bool neverLoaded)
 {
     return {{u"element"_s, element},
@@ -35,17 +35,17 @@ QVariantMap tile(const QString &element, const QString &title, int count, const 
             {u"countText"_s, neverLoaded ? u"\u2013"_s : QLocale().toString(count)},
             {u"due"_s, due},
             {u"tint"_s, tint},
-            {u"accessible"_s, neverLoaded ? tr("%1: not loaded").arg(title) : u"%1: %2"_s.arg(title).arg(count)}};
+            {u"accessible"_s, neverLoaded ? clickUpText("%1: not loaded").arg(title) : u"%1: %2"_s.arg(title).arg(count)}};
 }
 
 /// The tasks in the band's and the browser's order; equal tasks keep the model's order.
-QList<ClickUpTask> ordered(QList<ClickUpTask> tasks)
+QList<ClickUpTask> clickUpOrdered(QList<ClickUpTask> tasks)
 {
     std::stable_sort(tasks.begin(), tasks.end(), clickUpTaskOrder);
     return tasks;
 }
 
-bool matches(const ClickUpTask &task, const QString &search)
+bool clickUpMatches(const ClickUpTask &task, const QString &search)
 {
     if (search.isEmpty())
         return true;
@@ -57,7 +57,7 @@ bool matches(const ClickUpTask &task, const QString &search)
         || std::any_of(task.tags.cbegin(), task.tags.cend(), contains);
 }
 
-QVariantMap browserRow(const ClickUpTask &task, const QDateTime &now, const QTimeZone &zone)
+QVariantMap clickUpBrowserRow(const ClickUpTask &task, const QDateTime &now, const QTimeZone &zone)
 {
     static const char *const priorityTints[] = {"red", "orange", "blue", "secondary"};
     const int rank = task.priorityRank();
@@ -128,7 +128,7 @@ QVariantMap ClickUpBandLogic::band(const ClickUpBandState &state, const QDateTim
     else if (neverLoaded)
         tooltip = u"Connect an account in Integrations"_s;
     else
-        tooltip = u"Updated "_s + shortTime(*updatedAt);
+        tooltip = u"Updated "_s + clickUpShortTime(*updatedAt);
 
     QVariantMap band{{u"status"_s, status},
                      {u"neverLoaded"_s, neverLoaded},
@@ -149,13 +149,13 @@ QVariantMap ClickUpBandLogic::band(const ClickUpBandState &state, const QDateTim
     const QSet<ClickUpCardElement> shown = state.clickUpVisibleElements();
     QVariantList tiles;
     if (shown.contains(ClickUpCardElement::overdueTile))
-        tiles.append(tile(u"overdueTile"_s, tr("Overdue"), summary.overdue, u"overdue"_s,
+        tiles.append(clickUpTile(u"overdueTile"_s, clickUpText("Overdue"), summary.overdue, u"overdue"_s,
                           summary.overdue > 0 ? u"red"_s : u"purple"_s, neverLoaded));
     if (shown.contains(ClickUpCardElement::dueTodayTile))
-        tiles.append(tile(u"dueTodayTile"_s, tr("Due today"), summary.dueToday, u"today"_s,
+        tiles.append(clickUpTile(u"dueTodayTile"_s, clickUpText("Due today"), summary.dueToday, u"today"_s,
                           summary.dueToday > 0 ? u"orange"_s : u"purple"_s, neverLoaded));
     if (shown.contains(ClickUpCardElement::openTile))
-        tiles.append(tile(u"openTile"_s, state.clickUpViewID().isEmpty() ? tr("Open") : tr("Tasks"), summary.total,
+        tiles.append(clickUpTile(u"openTile"_s, state.clickUpViewID().isEmpty() ? clickUpText("Open") : clickUpText("Tasks"), summary.total,
                           QString(), u"purple"_s, neverLoaded));
     band.insert(u"tiles"_s, tiles);
 
@@ -166,7 +166,7 @@ QVariantMap ClickUpBandLogic::band(const ClickUpBandState &state, const QDateTim
         line = u"allClear"_s;
     } else if (nextUp && !tasks.isEmpty()) {
         line = u"rows"_s;
-        const QList<ClickUpTask> next = ordered(tasks).mid(0, 2);
+        const QList<ClickUpTask> next = clickUpOrdered(tasks).mid(0, 2);
         for (const ClickUpTask &task : next)
             rows.append(taskRow(task, now, zone));
     } else if (shown.contains(ClickUpCardElement::workspaceLabel) && state.clickUpWorkspaces().size() >= 2) {
@@ -175,7 +175,7 @@ QVariantMap ClickUpBandLogic::band(const ClickUpBandState &state, const QDateTim
     band.insert(u"line"_s, line);
     band.insert(u"rows"_s, rows);
     const QString filter = state.clickUpWorkspaceFilter();
-    band.insert(u"workspaceText"_s, filter.isEmpty() ? tr("All workspaces") : filter);
+    band.insert(u"workspaceText"_s, filter.isEmpty() ? clickUpText("All workspaces") : filter);
     return band;
 }
 
@@ -205,10 +205,10 @@ QVariantMap ClickUpBandLogic::taskRow(const ClickUpTask &task, const QDateTime &
             {u"hasList"_s, task.listName.has_value()},
             {u"flagSymbol"_s, task.hasPriority() ? u"flag.fill"_s : u"flag"_s},
             {u"flagTint"_s, QString::fromLatin1(flagTints[rank])},
-            {u"flagTooltip"_s, task.priority ? tr("%1 priority").arg(capitalised(*task.priority)) : tr("No priority")},
+            {u"flagTooltip"_s, task.priority ? clickUpText("%1 priority").arg(capitalised(*task.priority)) : clickUpText("No priority")},
             {u"dueText"_s, dueText},
             {u"dueTint"_s, dueTint},
-            {u"tooltip"_s, tr("Open in ClickUp: %1").arg(task.name)},
+            {u"tooltip"_s, clickUpText("Open in ClickUp: %1").arg(task.name)},
             {u"accessible"_s, accessible.join(u", "_s)}};
 }
 
@@ -234,7 +234,7 @@ QVariantMap ClickUpBandLogic::browse(const ClickUpBandState &state, const QStrin
             continue;
         if (priority != -1 && task.priorityRank() != priority)
             continue;
-        if (!matches(task, search))
+        if (!clickUpMatches(task, search))
             continue;
         kept.append(task);
     }
@@ -245,12 +245,12 @@ QVariantMap ClickUpBandLogic::browse(const ClickUpBandState &state, const QStrin
             return clickUpTaskOrder(a, b);
         });
     } else {
-        kept = ordered(kept);
+        kept = clickUpOrdered(kept);
     }
 
     QVariantList rows;
     for (const ClickUpTask &task : std::as_const(kept))
-        rows.append(browserRow(task, now, zone));
+        rows.append(clickUpBrowserRow(task, now, zone));
 
     QStringList statuses;
     for (const ClickUpTask &task : visible) {
@@ -258,11 +258,11 @@ QVariantMap ClickUpBandLogic::browse(const ClickUpBandState &state, const QStrin
             statuses.append(task.status);
     }
     std::sort(statuses.begin(), statuses.end());
-    QVariantList statusOptions{QVariantMap{{u"value"_s, QString()}, {u"label"_s, tr("All statuses")}}};
+    QVariantList statusOptions{QVariantMap{{u"value"_s, QString()}, {u"label"_s, clickUpText("All statuses")}}};
     for (const QString &name : std::as_const(statuses))
         statusOptions.append(QVariantMap{{u"value"_s, name}, {u"label"_s, capitalised(name)}});
 
-    QVariantList workspaces{QVariantMap{{u"value"_s, QString()}, {u"label"_s, tr("All workspaces")}}};
+    QVariantList workspaces{QVariantMap{{u"value"_s, QString()}, {u"label"_s, clickUpText("All workspaces")}}};
     for (const ClickUpWorkspace &workspace : state.clickUpWorkspaces())
         workspaces.append(QVariantMap{{u"value"_s, workspace.name}, {u"label"_s, workspace.name}});
 
@@ -282,17 +282,17 @@ QVariantMap ClickUpBandLogic::browse(const ClickUpBandState &state, const QStrin
     return {{u"rows"_s, rows},
             {u"listState"_s, listState},
             {u"emptySymbol"_s, connected ? u"line.3.horizontal.decrease.circle"_s : u"link"_s},
-            {u"emptyTitle"_s, connected ? tr("No matching tasks") : tr("Connect ClickUp in Integrations")},
+            {u"emptyTitle"_s, connected ? clickUpText("No matching tasks") : clickUpText("Connect ClickUp in Integrations")},
             {u"emptyButton"_s, !connected ? u"integrations"_s : (filterSet ? u"clear"_s : QString())},
-            {u"footer"_s, tr("%1 of %2 tasks").arg(kept.size()).arg(visible.size())},
-            {u"updated"_s, updatedAt ? tr("Updated %1").arg(shortTime(*updatedAt)) : QString()},
+            {u"footer"_s, clickUpText("%1 of %2 tasks").arg(kept.size()).arg(visible.size())},
+            {u"updated"_s, updatedAt ? clickUpText("Updated %1").arg(clickUpShortTime(*updatedAt)) : QString()},
             {u"showsWorkspace"_s, state.clickUpWorkspaces().size() >= 2 && state.clickUpViewID().isEmpty()},
             {u"workspaces"_s, workspaces},
             {u"statuses"_s, statusOptions},
             {u"subtitle"_s, subtitle},
             {u"errorText"_s, state.clickUpError().value_or(QString())},
             {u"previousTasks"_s, state.clickUpError().has_value() && !visible.isEmpty()},
-            {u"refreshText"_s, state.clickUpSyncing() ? tr("Refreshing…") : tr("Refresh")},
+            {u"refreshText"_s, state.clickUpSyncing() ? clickUpText("Refreshing…") : clickUpText("Refresh")},
             {u"refreshEnabled"_s, !state.clickUpSyncing() && connected}};
 }
 

@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+QString uptimeText(const char *text)
 {
     return QCoreApplication::translate("UptimeCard", text);
 }
 
-int rank(const UptimeState &uptime, const QString &site, const QDateTime &now)
+int uptimeRank(const UptimeState &uptime, const QString &site, const QDateTime &now)
 {
     const auto result = uptime.results.constFind(site);
     if (result == uptime.results.cend())
@@ -29,35 +29,35 @@ int rank(const UptimeState &uptime, const QString &site, const QDateTime &now)
     return days && *days <= UptimeService::certWarningDays ? 1 : 2;
 }
 
-QVariant badge(std::optional<qint64> days)
+QVariant uptimeBadge(std::optional<qint64> days)
 {
     if (!days)
         return {};
     const qint64 left = *days;
     if (left < 0)
-        return QVariantMap{{u"title"_s, tr("Expired")},
+        return QVariantMap{{u"title"_s, uptimeText("Expired")},
                            {u"symbol"_s, u"lock.trianglebadge.exclamationmark.fill"_s},
                            {u"tint"_s, u"red"_s},
-                           {u"tooltip"_s, tr("Certificate expired")}};
+                           {u"tooltip"_s, uptimeText("Certificate expired")}};
     QString tint = u"secondary"_s;
     if (left <= 3)
         tint = u"red"_s;
     else if (left <= UptimeService::certWarningDays)
         tint = u"orange"_s;
-    return QVariantMap{{u"title"_s, tr("%1d").arg(left)},
+    return QVariantMap{{u"title"_s, uptimeText("%1d").arg(left)},
                        {u"symbol"_s, left <= 3 ? u"lock.trianglebadge.exclamationmark.fill"_s : u"lock.fill"_s},
                        {u"tint"_s, tint},
-                       {u"tooltip"_s, tr("Certificate expires in %1 days").arg(left)}};
+                       {u"tooltip"_s, uptimeText("Certificate expires in %1 days").arg(left)}};
 }
 
-QVariantMap row(const QString &site, const UptimeCheck *result, const QDateTime &now)
+QVariantMap uptimeRow(const QString &site, const UptimeCheck *result, const QDateTime &now)
 {
-    QString detail = tr("Checking…");
+    QString detail = uptimeText("Checking…");
     QString dot = u"secondary"_s;
     QString help = site;
     if (result) {
         if (!result->isUp) {
-            detail = result->error.value_or(tr("Unreachable"));
+            detail = result->error.value_or(uptimeText("Unreachable"));
             dot = u"red"_s;
         } else {
             detail = result->latency ? u"%1 ms"_s.arg(*result->latency)
@@ -65,9 +65,9 @@ QVariantMap row(const QString &site, const UptimeCheck *result, const QDateTime 
             dot = result->latency && *result->latency > 2000 ? u"yellow"_s : u"green"_s;
         }
         const QLocale locale;
-        help += u'\n' + tr("Checked %1").arg(locale.toString(result->checkedAt.toLocalTime().time(), QLocale::ShortFormat));
+        help += u'\n' + uptimeText("Checked %1").arg(locale.toString(result->checkedAt.toLocalTime().time(), QLocale::ShortFormat));
         if (result->certExpiry)
-            help += u'\n' + tr("Certificate expires %1").arg(locale.toString(result->certExpiry->toLocalTime().date(), u"MMM d, yyyy"_s));
+            help += u'\n' + uptimeText("Certificate expires %1").arg(locale.toString(result->certExpiry->toLocalTime().date(), u"MMM d, yyyy"_s));
     }
     const QString name = UptimeService::displayName(site);
     return {{u"site"_s, site},
@@ -75,9 +75,9 @@ QVariantMap row(const QString &site, const UptimeCheck *result, const QDateTime 
             {u"detail"_s, detail},
             {u"down"_s, result && !result->isUp},
             {u"dot"_s, dot},
-            {u"badge"_s, result ? badge(result->certDaysLeft(now)) : QVariant()},
+            {u"badge"_s, result ? uptimeBadge(result->certDaysLeft(now)) : QVariant()},
             {u"help"_s, help},
-            {u"accessible"_s, tr("%1, %2").arg(name, detail)}};
+            {u"accessible"_s, uptimeText("%1, %2").arg(name, detail)}};
 }
 
 } // namespace
@@ -109,13 +109,13 @@ QVariantMap UptimeCardLogic::card(const UptimeState &uptime, const QDateTime &no
     QVariantList rows;
     for (const QString &site : sortedSites(uptime, now)) {
         const auto result = uptime.results.constFind(site);
-        rows.append(row(site, result == uptime.results.cend() ? nullptr : &*result, now));
+        rows.append(uptimeRow(site, result == uptime.results.cend() ? nullptr : &*result, now));
     }
     const QVariantMap summary{
         {u"symbol"_s, down == 0 ? u"checkmark.seal.fill"_s : u"exclamationmark.octagon.fill"_s},
-        {u"headline"_s, down == 0 ? tr("All up") : tr("%1 down").arg(down)},
-        {u"sites"_s, tr("%1 sites").arg(uptime.sites.size())},
-        {u"badge"_s, badge(minimumDays)}};
+        {u"headline"_s, down == 0 ? uptimeText("All up") : uptimeText("%1 down").arg(down)},
+        {u"sites"_s, uptimeText("%1 sites").arg(uptime.sites.size())},
+        {u"badge"_s, uptimeBadge(minimumDays)}};
     return {{u"content"_s, content},
             {u"downCount"_s, down},
             {u"busy"_s, uptime.busy},
@@ -127,7 +127,7 @@ QList<QString> UptimeCardLogic::sortedSites(const UptimeState &uptime, const QDa
 {
     QList<QString> sites = uptime.sites;
     std::stable_sort(sites.begin(), sites.end(), [&](const QString &a, const QString &b) {
-        return rank(uptime, a, now) < rank(uptime, b, now);
+        return uptimeRank(uptime, a, now) < uptimeRank(uptime, b, now);
     });
     return sites;
 }
