@@ -144,7 +144,7 @@ Item {
                 width: parent.width - 3 * (24 + 6)
                 height: 24
                 font.family: "monospace"
-                font.pixelSize: 10.5
+                font.pixelSize: 11
                 placeholderText: band.modes.find(entry => entry.value === band.mode).placeholder
                 text: band.draft
                 rightPadding: clearButton.visible ? 20 : 6
@@ -233,7 +233,7 @@ Item {
                     color: band.output === "" ? band.secondary
                         : band.warning ? Appearance.systemColor("orange", true) : "white"
                     font.family: "monospace"
-                    font.pixelSize: 10.5
+                    font.pixelSize: 11
                 }
             }
         }

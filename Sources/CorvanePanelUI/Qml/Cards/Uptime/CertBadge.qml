@@ -31,7 +31,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: certBadge.badge.title
             color: certBadge.tint
-            font.pixelSize: 7.5
+            font.pixelSize: 8
             font.bold: true
         }
     }

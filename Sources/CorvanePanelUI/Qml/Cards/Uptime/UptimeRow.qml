@@ -83,7 +83,7 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: siteRow.row.down ? Appearance.systemColor("red", true) : siteRow.secondary
-            font.pixelSize: 7.5
+            font.pixelSize: 8
         }
     }
     CertBadge {
