@@ -112,7 +112,7 @@ private Q_SLOTS:
     {
         WorkModel test;
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> host = DeckCellOnModel::makeBandRow(engine, *test.model, u"devTools"_s);
+        std::unique_ptr<QQuickItem> host = DeckCellOnModel::makeBandRow(engine, *test.model, u"devtools"_s);
         QQuickItem *band = workView(host.get());
         QVERIFY(band);
         QCOMPARE(band->objectName(), u"DevToolsBand"_s);

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -291,6 +289,7 @@ Item {
             sourceComponent: ClickUpDetailsView {
                 clickUp: band.clickUp
                 initialDueFilter: band.detailDueFilter
+                now: band.now
             }
         }
     }
