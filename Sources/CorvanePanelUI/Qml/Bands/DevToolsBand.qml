@@ -186,8 +186,9 @@ Item {
                 objectName: "devToolsRun"
                 width: 24
                 tint: band.accent
-                symbol: band.mode === "uuid" ? "die.face.5" : "arrow.left.arrow.right"
-                accessibleName: band.mode === "uuid" ? qsTr("Generate") : qsTr("Convert")
+                readonly property bool generates: band.mode === "uuid"
+                symbol: generates ? "die.face.5" : "arrow.left.arrow.right"
+                accessibleName: generates ? qsTr("Generate") : qsTr("Convert")
                 toolTip: accessibleName
                 onClicked: band.mode === "uuid" ? band.generate() : band.run()
             }

@@ -89,7 +89,7 @@ Rectangle {
     CertBadge {
         id: badge
         visible: !!siteRow.row.badge
-        badge: siteRow.row.badge ?? { title: "", symbol: "", tint: "secondary", tooltip: "" }
+        badge: siteRow.row.badge ?? null
         anchors.right: parent.right
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter

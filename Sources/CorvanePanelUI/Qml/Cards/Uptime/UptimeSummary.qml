@@ -42,7 +42,7 @@ Item {
     }
     CertBadge {
         visible: !!summaryView.summary.badge
-        badge: summaryView.summary.badge ?? { title: "", symbol: "", tint: "secondary", tooltip: "" }
+        badge: summaryView.summary.badge ?? null
         anchors.left: parent.left
         anchors.bottom: parent.bottom
     }
