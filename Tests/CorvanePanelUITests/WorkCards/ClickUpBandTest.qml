@@ -30,13 +30,16 @@ Item {
             required property ClickUpBandState state
             property alias band: band
             color: "black"
-            ClickUpBand { id: band; width: parent.width; height: 120; clickUp: frame.state }
+            ClickUpBand { id: band; width: parent.width; height: parent.height; clickUp: frame.state }
         }
     }
 
     TestCase {
         name: "ClickUpBand"
         when: windowShown
+
+        // The band's row in the deck, as tall as the deck's rule makes it.
+        readonly property real deckHeight: BandViewLogic.heightOf("clickUp", undefined, false, false)
 
         function findAll(item, name) {
             let found = []
@@ -51,7 +54,7 @@ Item {
         }
         function makeBand(fields) {
             const state = stateComponent.createObject(root, fields)
-            const frame = createTemporaryObject(frameComponent, root, { state: state, width: 620, height: 120 })
+            const frame = createTemporaryObject(frameComponent, root, { state: state, width: 620, height: deckHeight })
             frame.band.now = workFixtures.now
             waitForRendering(frame)
             root.calls = []
@@ -101,7 +104,23 @@ Item {
             checkScreenshot(frame, "clickup-error")
         }
 
-        function test_loadedShowsTilesAndTwoRows() {
+        // Every part the band shows lies inside its deck row, above the bottom margin.
+        function checkInsideTheRow(frame) {
+            const check = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const part = item.children[i]
+                    if (!part.visible)
+                        continue
+                    const bottom = part.mapToItem(frame.band, 0, part.height).y
+                    verify(bottom <= frame.band.height - 8 + 0.5,
+                           part + " " + part.objectName + " ends at " + bottom + " in a band " + frame.band.height + " tall")
+                    check(part)
+                }
+            }
+            check(findChild(frame, "clickUpHeader").parent)
+        }
+
+        function test_loadedShowsTilesAndTheFirstTask() {
             const frame = makeBand(loadedFields([
                 { name: "Fix the login crash", priority: "urgent", dueInHours: -30, list: "Bugs" },
                 { name: "Review the pricing page", priority: "high", dueInHours: 3, list: "Web" },
@@ -111,16 +130,46 @@ Item {
             const tiles = shown(findAll(frame, "clickUpTile"))
             compare(tiles.map(tile => findChild(tile, "tileCount").text), ["1", "1", "3"])
             compare(tiles.map(tile => findChild(tile, "tileTitle").text), ["Overdue", "Due today", "Open"])
-            const rows = shown(findAll(frame, "clickUpTaskRow"))
-            compare(rows.map(row => findChild(row, "taskName").text), ["Fix the login crash", "Review the pricing page"])
+            // Under the tiles the deck's row holds the most pressing task.
+            let rows = shown(findAll(frame, "clickUpTaskRow"))
+            compare(rows.map(row => findChild(row, "taskName").text), ["Fix the login crash"])
             compare(findChild(rows[0], "taskList").text, "Bugs")
             verify(findChild(rows[0], "taskDuePill").visible)
+            checkInsideTheRow(frame)
             checkScreenshot(frame, "clickup-loaded")
-            mouseClick(rows[1])
-            compare(root.calls, ["open https://app.clickup.com/t/Review the pricing page"])
+            mouseClick(rows[0])
+            compare(root.calls, ["open https://app.clickup.com/t/Fix the login crash"])
             mouseClick(findChild(frame, "clickUpRefresh"))
             tryCompare(root.calls, "length", 2)
             compare(root.calls[1], "refresh")
+            // Without the tiles there is room for the two most pressing tasks.
+            frame.state.clickUpVisibleElements = ["nextUpTask"]
+            rows = shown(findAll(frame, "clickUpTaskRow"))
+            compare(rows.map(row => findChild(row, "taskName").text), ["Fix the login crash", "Review the pricing page"])
+            checkInsideTheRow(frame)
+            checkScreenshot(frame, "clickup-rows-only")
+        }
+
+        function test_everyStateFitsTheDeckRow_data() {
+            const loaded = loadedFields([{ name: "One", dueInHours: 2 }, { name: "Two" }])
+            const cleared = loadedFields([])
+            const workspaceLine = loadedFields([{ name: "One" }])
+            workspaceLine.clickUpVisibleElements = ["overdueTile", "dueTodayTile", "openTile", "workspaceLabel"]
+            workspaceLine.clickUpWorkspaces = workFixtures.workspaces(["Acme", "Home"])
+            return [
+                { tag: "not connected", fields: {} },
+                { tag: "first load failed", fields: { clickUpTokenSaved: true,
+                    clickUpError: "ClickUp unavailable. Check the token, its permissions, and your connection." } },
+                { tag: "first load running", fields: { clickUpTokenSaved: true, clickUpSyncing: true } },
+                { tag: "tiles and tasks", fields: loaded },
+                { tag: "all clear", fields: cleared },
+                { tag: "workspace line", fields: workspaceLine }
+            ]
+        }
+        function test_everyStateFitsTheDeckRow(data) {
+            const frame = makeBand(data.fields)
+            compare(frame.band.height, deckHeight)
+            checkInsideTheRow(frame)
         }
 
         function test_tilesAndListOpenTheBrowser() {

@@ -95,9 +95,19 @@ private Q_SLOTS:
         QCOMPARE(childText(tiles.first(), "tileCount"), u"1"_s);
         QCOMPARE(childText(tiles.last(), "tileCount"), u"2"_s);
 
-        const QList<QQuickItem *> rows = workItemsNamed(band, u"clickUpTaskRow"_s);
-        QCOMPARE(rows.size(), 2);
+        // Under the tiles the deck's row holds the most pressing task, inside the row.
+        QList<QQuickItem *> rows = workItemsNamed(band, u"clickUpTaskRow"_s);
+        QCOMPARE(rows.size(), 1);
         QCOMPARE(childText(rows.first(), "taskName"), u"Write the release notes"_s);
+        const auto bottomInRow = [&](QQuickItem *item) { return item->mapToItem(host.get(), QPointF(0, item->height())).y(); };
+        QVERIFY2(bottomInRow(rows.first()) <= host->height(), qPrintable(QString::number(bottomInRow(rows.first()))));
+
+        // Without the tiles both tasks show, still inside the row.
+        for (const QString &tile : {u"overdueTile"_s, u"dueTodayTile"_s, u"openTile"_s})
+            test.model->setClickUpElementVisible(tile, false);
+        QTRY_COMPARE(workItemsNamed(band, u"clickUpTaskRow"_s).size(), 2);
+        rows = workItemsNamed(band, u"clickUpTaskRow"_s);
+        QVERIFY2(bottomInRow(rows.last()) <= host->height(), qPrintable(QString::number(bottomInRow(rows.last()))));
         QVERIFY(QMetaObject::invokeMethod(rows.first(), "open"));
         QVERIFY(QMetaObject::invokeMethod(rows.last(), "open"));
         // Only the web address reaches the desktop; the file link from the service does not.

@@ -1,4 +1,5 @@
 #include "CorvanePanelUI/Bands/Business/ClickUpBandLogic.h"
+#include "CorvanePanelUI/Bands/BandViewLogic.h"
 
 #include "WorkCardsFixtures.h"
 
@@ -166,6 +167,35 @@ private slots:
         QTEST(band.value(u"line"_s).toString(), "line");
         QTEST(texts(band.value(u"rows"_s).toList(), u"name"_s), "names");
         QTEST(band.value(u"workspaceText"_s).toString(), "workspaceText");
+    }
+
+    // The rows the band shows are the ones its deck row holds: one under the tiles at the
+    // deck's height, two without tiles or in a taller band, never more than two.
+    void rowsFitTheBandsHeight_data()
+    {
+        QTest::addColumn<qreal>("height");
+        QTest::addColumn<bool>("tiles");
+        QTest::addColumn<QStringList>("names");
+        const qreal deckHeight = BandViewLogic::height(ModuleID::clickUp, std::nullopt, false, false);
+        QTest::newRow("deck row with tiles") << deckHeight << true << QStringList{u"soon urgent"_s};
+        QTest::newRow("deck row without tiles") << deckHeight << false << QStringList{u"soon urgent"_s, u"soon low"_s};
+        QTest::newRow("taller band with tiles") << qreal(140) << true << QStringList{u"soon urgent"_s, u"soon low"_s};
+        QTest::newRow("one point short of two rows") << qreal(139) << true << QStringList{u"soon urgent"_s};
+        QTest::newRow("never more than two") << qreal(400) << false << QStringList{u"soon urgent"_s, u"soon low"_s};
+        QTest::newRow("no room under the tiles") << qreal(80) << true << QStringList{};
+    }
+    void rowsFitTheBandsHeight()
+    {
+        QFETCH(qreal, height);
+        QFETCH(bool, tiles);
+        const auto state = loaded({row(u"later"_s, {{u"dueInHours"_s, 48}}),
+                                   row(u"soon low"_s, {{u"dueInHours"_s, 2}, {u"priority"_s, u"low"_s}}),
+                                   row(u"soon urgent"_s, {{u"dueInHours"_s, 2}, {u"priority"_s, u"urgent"_s}})});
+        if (!tiles)
+            state->setClickUpVisibleElements({ClickUpCardElement::nextUpTask});
+        const QVariantMap band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone, height);
+        QCOMPARE(band.value(u"tiles"_s).toList().isEmpty(), !tiles);
+        QTEST(texts(band.value(u"rows"_s).toList(), u"name"_s), "names");
     }
 
     void hiddenElementsLeaveOnlyTheHeader()

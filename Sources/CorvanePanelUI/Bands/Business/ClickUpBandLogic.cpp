@@ -102,12 +102,24 @@ QList<ClickUpTask> ClickUpBandLogic::visibleTasks(const ClickUpBandState &state)
     return visible;
 }
 
-QVariantMap ClickUpBandLogic::band(ClickUpBandState *state, const QDateTime &now)
+QVariantMap ClickUpBandLogic::band(ClickUpBandState *state, const QDateTime &now, qreal height)
 {
-    return state ? band(*state, now, QTimeZone::systemTimeZone()) : QVariantMap();
+    return state ? band(*state, now, QTimeZone::systemTimeZone(), height) : QVariantMap();
 }
 
-QVariantMap ClickUpBandLogic::band(const ClickUpBandState &state, const QDateTime &now, const QTimeZone &zone)
+int ClickUpBandLogic::rowsThatFit(qreal height, bool withTiles)
+{
+    // The band's layout: 8 points above and below, the 24-point header and 8 under it, the
+    // 32-point tile row and 6 under it, then rows of 26 points, 2 apart.
+    constexpr qreal margins = 16, header = 24 + 8, tileRow = 32 + 6, row = 26, rowSpacing = 2;
+    const qreal room = height - margins - header - (withTiles ? tileRow : 0);
+    if (!(room >= row))
+        return 0;
+    return int(std::min<qreal>(2, std::floor((room + rowSpacing) / (row + rowSpacing))));
+}
+
+QVariantMap ClickUpBandLogic::band(const ClickUpBandState &state, const QDateTime &now, const QTimeZone &zone,
+                                   qreal height)
 {
     const bool connected = state.clickUpTokenSaved();
     const std::optional<QString> error = state.clickUpError();
@@ -166,7 +178,7 @@ QVariantMap ClickUpBandLogic::band(const ClickUpBandState &state, const QDateTim
         line = u"allClear"_s;
     } else if (nextUp && !tasks.isEmpty()) {
         line = u"rows"_s;
-        const QList<ClickUpTask> next = clickUpOrdered(tasks).mid(0, 2);
+        const QList<ClickUpTask> next = clickUpOrdered(tasks).mid(0, rowsThatFit(height, !tiles.isEmpty()));
         for (const ClickUpTask &task : next)
             rows.append(taskRow(task, now, zone));
     } else if (shown.contains(ClickUpCardElement::workspaceLabel) && state.clickUpWorkspaces().size() >= 2) {

@@ -9,6 +9,8 @@
 #include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <limits>
+
 /// What the ClickUp band, its task rows and its task browser show, as the singleton
 /// `ClickUpBandLogic`. The tasks are values QML has no type for, so they are read here from the
 /// band's state; days are counted in `zone` (the user's by default).
@@ -24,13 +26,19 @@ public:
     /// The tasks of the chosen workspace (every task when none is chosen), in the model's order.
     [[nodiscard]] static QList<ClickUpTask> visibleTasks(const ClickUpBandState &state);
 
-    /// The band at `now`: { status, neverLoaded, tooltip, content ("connect" | "error" |
-    /// "data"), errorText, tiles: [{ element, title, count, countText, due, tint, accessible }],
-    /// line ("allClear" | "rows" | "workspace" | ""), rows: [row], workspaceText }.
-    /// A tint is "red", "orange" or "purple"; `due` is a bucket's raw value or "".
-    Q_INVOKABLE [[nodiscard]] static QVariantMap band(ClickUpBandState *state, const QDateTime &now);
+    /// The band at `now`, `height` points tall: { status, neverLoaded, tooltip, content
+    /// ("connect" | "error" | "data"), errorText, tiles: [{ element, title, count, countText,
+    /// due, tint, accessible }], line ("allClear" | "rows" | "workspace" | ""), rows: [row],
+    /// workspaceText }. A tint is "red", "orange" or "purple"; `due` is a bucket's raw value or
+    /// "". The rows are the most pressing tasks, as many as fit under the tiles (at most two).
+    Q_INVOKABLE [[nodiscard]] static QVariantMap band(ClickUpBandState *state, const QDateTime &now, qreal height);
     [[nodiscard]] static QVariantMap band(const ClickUpBandState &state, const QDateTime &now,
-                                          const QTimeZone &zone);
+                                          const QTimeZone &zone,
+                                          qreal height = std::numeric_limits<qreal>::infinity());
+
+    /// How many task rows a band `height` points tall holds below its header, and below the
+    /// tile row when `withTiles`: none to two.
+    [[nodiscard]] static int rowsThatFit(qreal height, bool withTiles);
 
     /// One compact task row: { id, url, name, listName, flagSymbol, flagTint, flagTooltip,
     /// dueText, dueTint, tooltip, accessible }; dueText is empty without a due date, a tint is

@@ -35,7 +35,7 @@ Item {
         band.clickUp.clickUpError
         band.clickUp.clickUpUpdatedAt
         band.clickUp.clickUpViewID
-        return ClickUpBandLogic.band(band.clickUp, band.now)
+        return ClickUpBandLogic.band(band.clickUp, band.now, band.height)
     }
 
     function tintColor(name) {
@@ -50,7 +50,7 @@ Item {
     }
 
     implicitWidth: 560
-    implicitHeight: 120
+    implicitHeight: BandViewLogic.heightOf("clickUp", undefined, false, false)
 
     // The counts roll over at midnight: the content is worked out again each minute it shows.
     Timer {
@@ -162,112 +162,119 @@ Item {
             }
         }
 
-        Button {
-            objectName: "clickUpConnect"
-            visible: band.content.content === "connect"
-            text: qsTr("Connect ClickUp")
-            icon.name: "link"
-            font.pixelSize: 10
-            palette.buttonText: band.tint
-            onClicked: band.openIntegrations()
-        }
-
-        Row {
-            objectName: "clickUpError"
-            visible: band.content.content === "error"
-            width: parent.width
-            spacing: 5
-            Symbol {
-                name: "exclamationmark.triangle.fill"
-                size: 11
-                color: Appearance.systemColor("orange", true)
-            }
-            Text {
-                objectName: "clickUpErrorText"
-                width: parent.width - 16
-                text: band.content.errorText
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                color: Appearance.systemColor("orange", true)
-                font.pixelSize: 11
-                font.weight: Font.Medium
-            }
-        }
-
-        Row {
-            id: tiles
-            objectName: "clickUpTiles"
-            readonly property var list: band.content.content === "data" ? band.content.tiles : []
-            visible: list.length > 0
+        // Below the header: the connect button, the error, or the tiles over one line.
+        Column {
+            objectName: "clickUpContent"
             width: parent.width
             spacing: 6
 
-            Repeater {
-                model: tiles.list
-                delegate: ClickUpMetricTile {
-                    required property var modelData
-                    tile: modelData
-                    tint: band.tintColor(modelData.tint)
-                    width: (tiles.width - (tiles.list.length - 1) * tiles.spacing) / tiles.list.length
-                    onTapped: band.openDetails(modelData.due)
+            Button {
+                objectName: "clickUpConnect"
+                visible: band.content.content === "connect"
+                text: qsTr("Connect ClickUp")
+                icon.name: "link"
+                font.pixelSize: 10
+                palette.buttonText: band.tint
+                onClicked: band.openIntegrations()
+            }
+
+            Row {
+                objectName: "clickUpError"
+                visible: band.content.content === "error"
+                width: parent.width
+                spacing: 5
+                Symbol {
+                    name: "exclamationmark.triangle.fill"
+                    size: 11
+                    color: Appearance.systemColor("orange", true)
+                }
+                Text {
+                    objectName: "clickUpErrorText"
+                    width: parent.width - 16
+                    text: band.content.errorText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: Appearance.systemColor("orange", true)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
                 }
             }
-        }
 
-        Row {
-            objectName: "clickUpAllClear"
-            visible: band.content.content === "data" && band.content.line === "allClear"
-            height: 24
-            spacing: 5
-            Symbol {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "checkmark.seal.fill"
-                size: 11
-                color: Appearance.systemColor("green", true)
+            Row {
+                id: tiles
+                objectName: "clickUpTiles"
+                readonly property var list: band.content.content === "data" ? band.content.tiles : []
+                visible: list.length > 0
+                width: parent.width
+                spacing: 6
+
+                Repeater {
+                    model: tiles.list
+                    delegate: ClickUpMetricTile {
+                        required property var modelData
+                        tile: modelData
+                        tint: band.tintColor(modelData.tint)
+                        width: (tiles.width - (tiles.list.length - 1) * tiles.spacing) / tiles.list.length
+                        onTapped: band.openDetails(modelData.due)
+                    }
+                }
             }
+
+            Row {
+                objectName: "clickUpAllClear"
+                visible: band.content.content === "data" && band.content.line === "allClear"
+                height: 24
+                spacing: 5
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "checkmark.seal.fill"
+                    size: 11
+                    color: Appearance.systemColor("green", true)
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("All clear, nothing open")
+                    color: Appearance.systemColor("green", true)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+            }
+
+            Column {
+                id: rows
+                objectName: "clickUpRows"
+                readonly property var list: band.content.content === "data" && band.content.line === "rows" ? band.content.rows : []
+                visible: list.length > 0
+                width: parent.width
+                spacing: 2
+
+                Repeater {
+                    model: rows.list
+                    delegate: ClickUpTaskRow {
+                        required property var modelData
+                        width: rows.width
+                        row: modelData
+                        onOpen: band.clickUp.openWebPage(modelData.url)
+                    }
+                }
+            }
+
             Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("All clear, nothing open")
-                color: Appearance.systemColor("green", true)
+                objectName: "clickUpWorkspace"
+                visible: band.content.content === "data" && band.content.line === "workspace"
+                width: parent.width
+                height: 24
+                verticalAlignment: Text.AlignVCenter
+                text: band.content.workspaceText ?? ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: band.secondary
                 font.pixelSize: 11
                 font.weight: Font.Medium
             }
-        }
-
-        Column {
-            id: rows
-            objectName: "clickUpRows"
-            readonly property var list: band.content.content === "data" && band.content.line === "rows" ? band.content.rows : []
-            visible: list.length > 0
-            width: parent.width
-            spacing: 2
-
-            Repeater {
-                model: rows.list
-                delegate: ClickUpTaskRow {
-                    required property var modelData
-                    width: rows.width
-                    row: modelData
-                    onOpen: band.clickUp.openWebPage(modelData.url)
-                }
-            }
-        }
-
-        Text {
-            objectName: "clickUpWorkspace"
-            visible: band.content.content === "data" && band.content.line === "workspace"
-            width: parent.width
-            height: 24
-            verticalAlignment: Text.AlignVCenter
-            text: band.content.workspaceText ?? ""
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            color: band.secondary
-            font.pixelSize: 11
-            font.weight: Font.Medium
         }
     }
 
