@@ -34,6 +34,11 @@ Item {
         }
     }
 
+    Component {
+        id: browserComponent
+        ClickUpDetailsView {}
+    }
+
     TestCase {
         name: "ClickUpBand"
         when: windowShown
@@ -184,8 +189,7 @@ Item {
             tryVerify(() => frame.band.detailsView && frame.band.detailsView.visible)
             const browser = frame.band.detailsView
             compare(findChild(browser, "browserFooter").text, "1 of 3 tasks")
-            compare(findChild(browser, "browserDue").currentText, "Overdue")
-            checkScreenshot(browser, "clickup-browser-overdue")
+            compare(findChild(browser, "browserDue").selectedLabel, "Overdue")
             browser.dueFilter = ""
             compare(findChild(browser, "browserFooter").text, "3 of 3 tasks")
             browser.query = "nothing like it"
@@ -194,7 +198,6 @@ Item {
             mouseClick(findChild(browser, "browserEmptyButton"))
             compare(browser.query, "")
             compare(findChild(browser, "browserFooter").text, "3 of 3 tasks")
-            checkScreenshot(browser, "clickup-browser")
             frame.band.showDetails = false
             // The list button opens it again, on any date.
             mouseClick(findChild(frame, "clickUpList"))
@@ -222,6 +225,92 @@ Item {
             frame.state.clickUpWorkspaceFilter = "Acme"
             verify(findChild(frame, "clickUpWorkspace").visible)
             compare(findChild(frame, "clickUpWorkspace").text, "Acme")
+        }
+
+        // The browser on its own, as the band's popover holds it.
+        function makeBrowser(fields) {
+            const state = stateComponent.createObject(root, fields)
+            const browser = createTemporaryObject(browserComponent, root, { clickUp: state, now: workFixtures.now })
+            waitForRendering(browser)
+            return browser
+        }
+
+        // The choices carry their titles and symbols over the current option; picking one in
+        // its popover narrows the list; a workspace choice goes to the model.
+        function test_browserChoicesNarrowTheList() {
+            const fields = loadedFields([
+                { name: "Ship it", status: "in progress", priority: "urgent", workspace: "Acme", list: "Web",
+                  tags: ["release"], spent: 5400000, estimate: 3600000, dueInHours: -30 },
+                { name: "Write docs", status: "open", workspace: "Acme" },
+                { name: "Garden", status: "open", workspace: "Home" }
+            ])
+            fields.clickUpWorkspaces = workFixtures.workspaces(["Acme", "Home"])
+            const browser = makeBrowser(fields)
+            const choices = ["browserWorkspace", "browserDue", "browserPriority", "browserStatus"]
+                .map(name => findChild(browser, name))
+            compare(choices.map(choice => choice.title), ["Workspace", "Due", "Priority", "Status"])
+            compare(choices.map(choice => choice.symbol), ["building.2", "calendar", "flag", "checkmark.circle"])
+            compare(choices.map(choice => choice.selectedLabel), ["All workspaces", "Any date", "All", "All statuses"])
+            compare(findChild(browser, "browserFooter").text, "3 of 3 tasks")
+
+            const status = findChild(browser, "browserStatus")
+            mouseClick(status)
+            tryVerify(() => status.isPresented)
+            // "All statuses", "In Progress", "Open"
+            const tile = findChild(findChild(status, "popoverChoices"), "choiceTile_1")
+            verify(tile)
+            mouseClick(tile)
+            tryVerify(() => !status.isPresented)
+            compare(browser.statusFilter, "in progress")
+            compare(status.selectedLabel, "In Progress")
+            compare(findChild(browser, "browserFooter").text, "1 of 3 tasks")
+
+            // The remaining row shows its priority flag, tags and time against the estimate.
+            const row = shown(findAll(browser, "clickUpBrowserRow"))[0]
+            verify(findChild(row, "browserTaskPriority").visible)
+            compare(findChild(row, "browserTaskTags").text, "release")
+            compare(findChild(row, "browserTaskTime").text, "1h 30m tracked / 1h estimated")
+            verify(findChild(row, "browserTaskBar").visible)
+            compare(findChild(row, "browserTaskBar").tint, Appearance.systemColor("orange", true))
+            checkScreenshot(browser, "clickup-browser-status")
+
+            const workspace = findChild(browser, "browserWorkspace")
+            mouseClick(workspace)
+            tryVerify(() => workspace.isPresented)
+            mouseClick(findChild(findChild(workspace, "popoverChoices"), "choiceTile_2"))
+            compare(browser.clickUp.clickUpWorkspaceFilter, "Home")
+            compare(findChild(browser, "browserFooter").text, "0 of 1 tasks")
+        }
+
+        // What the browser lists in place of tasks: the way to connect, the first load, and
+        // the earlier tasks under a failed refresh.
+        function test_browserStates_data() {
+            const failed = loadedFields([{ name: "Kept from before" }])
+            failed.clickUpError = "ClickUp unavailable. Check the token, its permissions, and your connection."
+            return [
+                { tag: "not connected", fields: {}, shows: "browserEmpty", footer: "0 of 0 tasks",
+                  error: "", button: "Open Integrations", call: "dashboard Integrations" },
+                { tag: "first load", fields: { clickUpTokenSaved: true, clickUpSyncing: true }, shows: "browserLoading",
+                  footer: "0 of 0 tasks", error: "", button: "", call: "" },
+                { tag: "failed refresh", fields: failed, shows: "browserList", footer: "1 of 1 tasks",
+                  error: failed.clickUpError, button: "", call: "" }
+            ]
+        }
+        function test_browserStates(data) {
+            const browser = makeBrowser(data.fields)
+            root.calls = []
+            for (const name of ["browserEmpty", "browserLoading", "browserList"])
+                compare(findChild(browser, name).visible, name === data.shows, name)
+            compare(findChild(browser, "browserFooter").text, data.footer)
+            compare(findChild(browser, "browserError").text, data.error)
+            compare(findChild(browser, "browserPrevious").visible, data.tag === "failed refresh")
+            const button = findChild(browser, "browserEmptyButton")
+            compare(button.visible ? button.text : "", data.button)
+            if (data.call !== "") {
+                mouseClick(button)
+                compare(root.calls, [data.call])
+            }
+            checkScreenshot(browser, "clickup-browser-" + data.tag.replace(" ", "-"))
         }
     }
 }

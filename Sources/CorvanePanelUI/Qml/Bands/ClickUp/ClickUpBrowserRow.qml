@@ -14,10 +14,13 @@ Rectangle {
     signal open()
 
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color priorityColor: row.priorityTint === "secondary" ? secondary
+                                                                            : Appearance.systemColor(row.priorityTint, true)
 
     implicitHeight: column.implicitHeight + 24
     radius: 12
-    color: Qt.rgba(1, 1, 1, 0.06)
+    // The faintest fill, faded further: the row is a quiet card on the browser's background.
+    color: Qt.rgba(1, 1, 1, 0.18 * 0.3)
 
     Column {
         id: column
@@ -49,13 +52,23 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 8
-            Text {
+            Row {
+                objectName: "browserTaskPriority"
                 visible: browserRow.row.priorityText !== ""
-                text: browserRow.row.priorityText
-                textFormat: Text.PlainText
-                color: browserRow.row.priorityTint === "secondary" ? browserRow.secondary
-                    : Appearance.systemColor(browserRow.row.priorityTint, true)
-                font.pixelSize: 10
+                spacing: 3
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "flag.fill"
+                    size: 9
+                    color: browserRow.priorityColor
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: browserRow.row.priorityText
+                    textFormat: Text.PlainText
+                    color: browserRow.priorityColor
+                    font.pixelSize: 10
+                }
             }
             Text {
                 objectName: "browserTaskStatus"
@@ -65,10 +78,14 @@ Rectangle {
                 font.pixelSize: 10
             }
             Text {
+                objectName: "browserTaskDue"
                 visible: text !== ""
                 text: browserRow.row.dueText
                 color: browserRow.row.dueOverdue ? Appearance.systemColor("red", true) : browserRow.secondary
                 font.pixelSize: 10
+                HoverHandler { id: dueHover }
+                ToolTip.visible: dueHover.hovered
+                ToolTip.text: qsTr("Due date")
             }
         }
         Text {
@@ -81,30 +98,60 @@ Rectangle {
             color: browserRow.secondary
             font.pixelSize: 10
         }
-        Text {
+        Row {
             visible: browserRow.row.tags !== ""
             width: parent.width
-            text: browserRow.row.tags
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            color: browserRow.secondary
-            font.pixelSize: 9
+            spacing: 4
+            Symbol { id: tagSymbol; name: "tag"; size: 9; color: browserRow.secondary }
+            Text {
+                objectName: "browserTaskTags"
+                width: parent.width - tagSymbol.width - parent.spacing
+                text: browserRow.row.tags
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: browserRow.secondary
+                font.pixelSize: 9
+            }
         }
-        Text {
-            objectName: "browserTaskTime"
-            visible: text !== ""
-            text: browserRow.row.timeSummary
-            textFormat: Text.PlainText
-            color: browserRow.secondary
-            font.pixelSize: 10
+        Row {
+            visible: browserRow.row.timeSummary !== ""
+            spacing: 4
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "clock"
+                size: 10
+                color: browserRow.secondary
+            }
+            Text {
+                objectName: "browserTaskTime"
+                anchors.verticalCenter: parent.verticalCenter
+                text: browserRow.row.timeSummary
+                textFormat: Text.PlainText
+                color: browserRow.secondary
+                font.family: "monospace"
+                font.pixelSize: 10
+            }
         }
         ProgressBar {
+            id: bar
+            objectName: "browserTaskBar"
             visible: browserRow.row.hasBar
             width: parent.width
+            height: 4
             value: browserRow.row.progress
             Accessible.name: qsTr("Time tracked against estimate")
+            readonly property color tint: Appearance.systemColor(browserRow.row.overEstimate ? "orange" : "purple", true)
+            background: Rectangle { radius: 2; color: Qt.rgba(1, 1, 1, 0.12) }
+            contentItem: Item {
+                Rectangle {
+                    width: bar.visualPosition * parent.width
+                    height: parent.height
+                    radius: 2
+                    color: bar.tint
+                }
+            }
         }
     }
 }

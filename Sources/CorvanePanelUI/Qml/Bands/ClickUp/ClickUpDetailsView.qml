@@ -65,9 +65,6 @@ Rectangle {
         statusFilter = ""
         priorityFilter = -1
     }
-    function indexOf(options, value) {
-        return options.findIndex(option => option.value === value)
-    }
 
     width: 460
     height: 480
@@ -81,7 +78,7 @@ Rectangle {
 
         RowLayout {
             spacing: 10
-            Symbol { name: "checkmark.square.fill"; size: 20; color: browser.purple }
+            Symbol { name: "checkmark.square.fill"; size: 20; color: browser.purple; Accessible.ignored: true }
             ColumnLayout {
                 spacing: 2
                 Text { text: qsTr("ClickUp tasks"); color: "white"; font.pixelSize: 13; font.bold: true }
@@ -89,16 +86,33 @@ Rectangle {
                     objectName: "browserSubtitle"
                     text: browser.view.subtitle
                     textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
                     color: browser.secondary
                     font.pixelSize: 10
                 }
             }
             Item { Layout.fillWidth: true }
             Button {
+                id: refresh
                 objectName: "browserRefresh"
                 text: browser.view.refreshText
                 enabled: browser.view.refreshEnabled
                 onClicked: browser.clickUp.refreshClickUp()
+                contentItem: Row {
+                    spacing: 4
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "arrow.clockwise"
+                        size: 11
+                        color: refresh.palette.buttonText
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: refresh.text
+                        font: refresh.font
+                    }
+                }
             }
         }
 
@@ -115,64 +129,82 @@ Rectangle {
             Layout.fillWidth: true
             columns: 2
             rowSpacing: 8
+            columnSpacing: 8
 
-            ComboBox {
+            SettingsChoicePopover {
                 objectName: "browserWorkspace"
                 visible: browser.view.showsWorkspace
                 Layout.fillWidth: true
-                model: browser.view.workspaces
-                textRole: "label"
-                valueRole: "value"
-                currentIndex: browser.indexOf(browser.view.workspaces, browser.clickUp.clickUpWorkspaceFilter)
-                onActivated: browser.clickUp.clickUpWorkspaceFilter = currentValue
+                Layout.preferredWidth: 1
+                title: qsTr("Workspace")
+                symbol: "building.2"
+                options: browser.view.workspaces
+                selection: browser.clickUp.clickUpWorkspaceFilter
+                onPicked: value => browser.clickUp.clickUpWorkspaceFilter = value
             }
-            ComboBox {
+            SettingsChoicePopover {
                 objectName: "browserDue"
                 Layout.fillWidth: true
-                model: browser.dueOptions
-                textRole: "label"
-                valueRole: "value"
-                currentIndex: browser.indexOf(browser.dueOptions, browser.dueFilter)
-                onActivated: browser.dueFilter = currentValue
+                Layout.preferredWidth: 1
+                title: qsTr("Due")
+                symbol: "calendar"
+                options: browser.dueOptions
+                selection: browser.dueFilter
+                onPicked: value => browser.dueFilter = value
             }
-            ComboBox {
+            SettingsChoicePopover {
                 objectName: "browserPriority"
                 Layout.fillWidth: true
-                model: browser.priorityOptions
-                textRole: "label"
-                valueRole: "value"
-                currentIndex: browser.indexOf(browser.priorityOptions, browser.priorityFilter)
-                onActivated: browser.priorityFilter = currentValue
+                Layout.preferredWidth: 1
+                title: qsTr("Priority")
+                symbol: "flag"
+                options: browser.priorityOptions
+                selection: browser.priorityFilter
+                onPicked: value => browser.priorityFilter = value
             }
-            ComboBox {
+            SettingsChoicePopover {
                 objectName: "browserStatus"
                 Layout.fillWidth: true
-                model: browser.view.statuses
-                textRole: "label"
-                valueRole: "value"
-                currentIndex: browser.indexOf(browser.view.statuses, browser.statusFilter)
-                onActivated: browser.statusFilter = currentValue
+                Layout.preferredWidth: 1
+                title: qsTr("Status")
+                symbol: "checkmark.circle"
+                options: browser.view.statuses
+                selection: browser.statusFilter
+                onPicked: value => browser.statusFilter = value
             }
         }
 
         CheckBox {
             objectName: "browserPriorityFirst"
+            Layout.fillWidth: true
+            palette.windowText: "white"
             text: qsTr("Priority first")
             checked: browser.priorityFirst
             onToggled: browser.priorityFirst = checked
         }
 
-        Text {
-            objectName: "browserError"
+        RowLayout {
             visible: browser.view.errorText !== ""
             Layout.fillWidth: true
-            text: browser.view.errorText
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: Appearance.systemColor("orange", true)
-            font.pixelSize: 10
+            spacing: 4
+            Symbol {
+                Layout.alignment: Qt.AlignTop
+                name: "exclamationmark.triangle.fill"
+                size: 10
+                color: Appearance.systemColor("orange", true)
+            }
+            Text {
+                objectName: "browserError"
+                Layout.fillWidth: true
+                text: browser.view.errorText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Appearance.systemColor("orange", true)
+                font.pixelSize: 10
+            }
         }
         Text {
+            objectName: "browserPrevious"
             visible: browser.view.previousTasks
             text: qsTr("Showing previously loaded tasks.")
             color: browser.secondary
@@ -183,12 +215,23 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            BusyIndicator {
+            Column {
                 objectName: "browserLoading"
                 anchors.centerIn: parent
                 visible: browser.view.listState === "loading"
-                running: visible
-                Accessible.name: qsTr("Loading tasks…")
+                spacing: 4
+                BusyIndicator {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 24
+                    height: 24
+                    running: parent.visible
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Loading tasks…")
+                    color: browser.secondary
+                    font.pixelSize: 10
+                }
             }
 
             Column {
@@ -242,6 +285,8 @@ Rectangle {
                 objectName: "browserFooter"
                 text: browser.view.footer
                 color: browser.secondary
+                // Digits of one width, so the counts do not shift as they change.
+                font.family: "monospace"
                 font.pixelSize: 10
             }
             Item { Layout.fillWidth: true }
