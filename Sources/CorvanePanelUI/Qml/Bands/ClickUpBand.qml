@@ -169,13 +169,28 @@ Item {
             spacing: 6
 
             Button {
+                id: connect
                 objectName: "clickUpConnect"
                 visible: band.content.content === "connect"
                 text: qsTr("Connect ClickUp")
-                icon.name: "link"
                 font.pixelSize: 10
                 palette.buttonText: band.tint
                 onClicked: band.openIntegrations()
+                contentItem: Row {
+                    spacing: 4
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "link"
+                        size: 10
+                        color: band.tint
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: connect.text
+                        font: connect.font
+                        color: band.tint
+                    }
+                }
             }
 
             Row {
