@@ -42,8 +42,10 @@ private slots:
             << u"1700000000"_s << oneHourEast << u"2023-11-14 22:13:20 UTC · 2023-11-14 23:13:20 local"_s;
         QTest::newRow("13 digits are milliseconds")
             << u"1700000000000"_s << oneHourEast << u"2023-11-14 22:13:20 UTC · 2023-11-14 23:13:20 local"_s;
-        QTest::newRow("11 numeric characters with a point are milliseconds")
-            << u"1700000000.5"_s << utc << u"1970-01-20 16:13:20 UTC · 1970-01-20 16:13:20 local"_s;
+        QTest::newRow("a fraction does not count towards milliseconds")
+            << u"1700000000.5"_s << utc << u"2023-11-14 22:13:20 UTC · 2023-11-14 22:13:20 local"_s;
+        QTest::newRow("13 digits with a fraction are milliseconds")
+            << u"1700000000000.5"_s << utc << u"2023-11-14 22:13:20 UTC · 2023-11-14 22:13:20 local"_s;
         QTest::newRow("10 digits with a fraction keep whole seconds")
             << u"170000000.9"_s << utc << u"1975-05-22 14:13:20 UTC · 1975-05-22 14:13:20 local"_s;
         QTest::newRow("zero") << u"0"_s << utc << u"1970-01-01 00:00:00 UTC · 1970-01-01 00:00:00 local"_s;

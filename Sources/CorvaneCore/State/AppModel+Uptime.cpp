@@ -27,6 +27,11 @@ QCoro::Task<void> AppModel::refreshUptime()
     co_await refreshUptimeSites(uptime().sites);
 }
 
+void AppModel::refreshUptimeNow()
+{
+    Async::detach(refreshUptime());
+}
+
 bool AppModel::addUptimeSite(const QString &typed)
 {
     trace("addUptimeSite"_L1);

@@ -1484,6 +1484,8 @@ public:
     QCoro::Task<void> refreshCloudflare();
     /// Checks every watched site; a call while a check runs is dropped.
     QCoro::Task<void> refreshUptime();
+    /// refreshUptime for views, which cannot wait: the card shows the state's busy flag.
+    Q_INVOKABLE void refreshUptimeNow();
     /// Watches the typed https address and checks it; false when it is no such address.
     Q_INVOKABLE bool addUptimeSite(const QString &typed);
     /// Stops watching `site` (as stored) and forgets its result.

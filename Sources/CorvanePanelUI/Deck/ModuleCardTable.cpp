@@ -81,7 +81,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::github, chrome, "DeliveryProviderCard", "github", A::none, {}},
     {M::gitlab, chrome, "DeliveryProviderCard", "gitlab", A::none, {}},
     {M::jira, chrome, "DeliveryProviderCard", "jira", A::none, {}},
-    {M::uptime, chrome, "UptimeCard", "", A::none, {}},
+    {M::uptime, chrome, "UptimeCard", "", A::none, {}, "uptimeCard"},
     {M::smartHome, empty, "", "", A::none, {}},
     {M::tvRemote, chrome, "TVRemoteCard", "", A::none, {}, "tvRemoteCard"},
     }};

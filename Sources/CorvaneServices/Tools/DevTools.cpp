@@ -61,7 +61,11 @@ std::optional<qint64> wholeSeconds(const QString &text)
     double value = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(value) || !(value >= 0))
         return std::nullopt;
-    const auto digits = std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isNumber(); });
+    // Only the whole part tells seconds from milliseconds: "1700000000.5" is half a second
+    // past a ten-digit time, not eleven digits of milliseconds.
+    const auto wholePartEnd = std::find_if(text.cbegin(), text.cend(),
+                                           [](QChar c) { return c == u'.' || c == u'e' || c == u'E'; });
+    const auto digits = std::count_if(text.cbegin(), wholePartEnd, [](QChar c) { return c.isNumber(); });
     if (digits > 10)
         value /= 1000;
     // Years past 9999 have no four-digit form; QDateTime would also overflow long before.

@@ -37,9 +37,9 @@ Item {
     Component { id: shortcutsBand; ShortcutsBand { links: band.features.linkBand } }
     Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiBalanceBand } }
     Component { id: deliveryBand; DeliveryBand {} }
-    Component { id: clickUpBand; ClickUpBand {} }
+    Component { id: clickUpBand; ClickUpBand { clickUp: band.features.clickUpBand } }
     Component { id: dictionaryBand; DictionaryBand { dictionary: band.features.toolBandDictionary } }
-    Component { id: devToolsBand; DevToolsBand {} }
+    Component { id: devToolsBand; DevToolsBand { devTools: band.features.devToolsBand } }
     Component { id: oCRBand; OCRBand { ocr: band.features.toolBandOCR } }
     Component { id: speedTestBand; SpeedTestBand { speedTest: band.features.toolBandSpeedTest } }
     Component { id: translateBand; TranslateBand { translate: band.features.toolBandTranslate } }

@@ -1,0 +1,338 @@
+#include "ClickUpBandLogic.h"
+
+#include "CorvaneModels/Business/ClickUpCardElement.h"
+#include "CorvaneModels/Business/ClickUpDueBucket.h"
+#include "CorvaneModels/Business/ClickUpSummary.h"
+#include "CorvaneModels/Business/ClickUpWorkspace.h"
+#include "CorvanePlatform/Localization/RelativeDateText.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString clickUpText(const char *text)
+{
+    return QCoreApplication::translate("ClickUpBand", text);
+}
+
+QString clickUpShortTime(const QDateTime &moment)
+{
+    return QLocale().toString(moment.toLocalTime().time(), QLocale::ShortFormat);
+}
+
+QVariantMap clickUpTile(const QString &element, const QString &title, int count, const QString &due,
+                 const QString &tint, bool neverLoaded)
+{
+    return {{u"element"_s, element},
+            {u"title"_s, title},
+            {u"count"_s, count},
+            {u"countText"_s, neverLoaded ? u"\u2013"_s : QLocale().toString(count)},
+            {u"due"_s, due},
+            {u"tint"_s, tint},
+            {u"accessible"_s, neverLoaded ? clickUpText("%1: not loaded").arg(title) : u"%1: %2"_s.arg(title).arg(count)}};
+}
+
+/// The tasks in the band's and the browser's order; equal tasks keep the model's order.
+QList<ClickUpTask> clickUpOrdered(QList<ClickUpTask> tasks)
+{
+    std::stable_sort(tasks.begin(), tasks.end(), clickUpTaskOrder);
+    return tasks;
+}
+
+bool clickUpMatches(const ClickUpTask &task, const QString &search)
+{
+    if (search.isEmpty())
+        return true;
+    const QLocale locale;
+    const QString needle = locale.toLower(search);
+    const auto contains = [&](const QString &text) { return locale.toLower(text).contains(needle); };
+    return contains(task.name) || contains(task.id) || contains(task.workspace)
+        || contains(task.listName.value_or(QString()))
+        || std::any_of(task.tags.cbegin(), task.tags.cend(), contains);
+}
+
+QVariantMap clickUpBrowserRow(const ClickUpTask &task, const QDateTime &now, const QTimeZone &zone)
+{
+    static const char *const priorityTints[] = {"red", "orange", "blue", "secondary"};
+    const int rank = task.priorityRank();
+    QStringList times;
+    if (task.spent)
+        times.append(ClickUpBandLogic::duration(*task.spent) + u" tracked"_s);
+    if (task.estimate)
+        times.append(ClickUpBandLogic::duration(*task.estimate) + u" estimated"_s);
+    const bool hasBar = task.spent && task.estimate && *task.estimate > 0;
+    const double progress = hasBar ? std::clamp(*task.spent / *task.estimate, 0.0, 1.0) : 0.0;
+    QString place = task.workspace;
+    if (task.listName)
+        place += u" \u00b7 "_s + *task.listName;
+    return {{u"id"_s, task.id},
+            {u"url"_s, task.url},
+            {u"name"_s, task.name},
+            {u"priorityText"_s, task.hasPriority() ? ClickUpBandLogic::capitalised(task.priority.value_or(QString())) : QString()},
+            {u"priorityTint"_s, rank < 4 ? QString::fromLatin1(priorityTints[rank]) : u"secondary"_s},
+            {u"statusText"_s, ClickUpBandLogic::capitalised(task.status)},
+            {u"dueText"_s, task.dueDate ? QLocale().toString(task.dueDate->toTimeZone(zone).date(), u"MMM d, yyyy"_s) : QString()},
+            {u"dueOverdue"_s, clickUpDueBucket(task, now, zone) == ClickUpDueBucket::overdue},
+            {u"place"_s, place},
+            {u"tags"_s, task.tags.join(u" \u00b7 "_s)},
+            {u"timeSummary"_s, times.join(u" / "_s)},
+            {u"hasBar"_s, hasBar},
+            {u"progress"_s, progress},
+            {u"overEstimate"_s, hasBar && *task.spent > *task.estimate}};
+}
+
+} // namespace
+
+QList<ClickUpTask> ClickUpBandLogic::visibleTasks(const ClickUpBandState &state)
+{
+    const QString filter = state.clickUpWorkspaceFilter();
+    if (filter.isEmpty())
+        return state.clickUpTasks();
+    QList<ClickUpTask> visible;
+    for (const ClickUpTask &task : state.clickUpTasks()) {
+        if (task.workspace == filter)
+            visible.append(task);
+    }
+    return visible;
+}
+
+QVariantMap ClickUpBandLogic::band(ClickUpBandState *state, const QDateTime &now, qreal height)
+{
+    return state ? band(*state, now, QTimeZone::systemTimeZone(), height) : QVariantMap();
+}
+
+int ClickUpBandLogic::rowsThatFit(qreal height, bool withTiles)
+{
+    // The band's layout: 8 points above and below, the 24-point header and 8 under it, the
+    // 32-point tile row and 6 under it, then rows of 26 points, 2 apart.
+    constexpr qreal margins = 16, header = 24 + 8, tileRow = 32 + 6, row = 26, rowSpacing = 2;
+    const qreal room = height - margins - header - (withTiles ? tileRow : 0);
+    if (!(room >= row))
+        return 0;
+    return int(std::min<qreal>(2, std::floor((room + rowSpacing) / (row + rowSpacing))));
+}
+
+QVariantMap ClickUpBandLogic::band(const ClickUpBandState &state, const QDateTime &now, const QTimeZone &zone,
+                                   qreal height)
+{
+    const bool connected = state.clickUpTokenSaved();
+    const std::optional<QString> error = state.clickUpError();
+    const std::optional<QDateTime> updatedAt = state.clickUpUpdatedAt();
+    const bool neverLoaded = !updatedAt;
+
+    QString status = u"LIVE"_s;
+    if (state.clickUpSyncing())
+        status = u"SYNCING"_s;
+    else if (!connected)
+        status = u"CONNECT"_s;
+    else if (error)
+        status = u"ATTENTION"_s;
+
+    QString tooltip;
+    if (error)
+        tooltip = *error;
+    else if (neverLoaded)
+        tooltip = u"Connect an account in Integrations"_s;
+    else
+        tooltip = u"Updated "_s + clickUpShortTime(*updatedAt);
+
+    QVariantMap band{{u"status"_s, status},
+                     {u"neverLoaded"_s, neverLoaded},
+                     {u"tooltip"_s, tooltip},
+                     {u"errorText"_s, error.value_or(QString())}};
+    if (!connected) {
+        band.insert(u"content"_s, u"connect"_s);
+        return band;
+    }
+    if (error && neverLoaded) {
+        band.insert(u"content"_s, u"error"_s);
+        return band;
+    }
+    band.insert(u"content"_s, u"data"_s);
+
+    const QList<ClickUpTask> tasks = visibleTasks(state);
+    const ClickUpSummary summary = ClickUpSummary::of(tasks, now, zone);
+    const QSet<ClickUpCardElement> shown = state.clickUpVisibleElements();
+    QVariantList tiles;
+    if (shown.contains(ClickUpCardElement::overdueTile))
+        tiles.append(clickUpTile(u"overdueTile"_s, clickUpText("Overdue"), summary.overdue, u"overdue"_s,
+                          summary.overdue > 0 ? u"red"_s : u"purple"_s, neverLoaded));
+    if (shown.contains(ClickUpCardElement::dueTodayTile))
+        tiles.append(clickUpTile(u"dueTodayTile"_s, clickUpText("Due today"), summary.dueToday, u"today"_s,
+                          summary.dueToday > 0 ? u"orange"_s : u"purple"_s, neverLoaded));
+    if (shown.contains(ClickUpCardElement::openTile))
+        tiles.append(clickUpTile(u"openTile"_s, state.clickUpViewID().isEmpty() ? clickUpText("Open") : clickUpText("Tasks"), summary.total,
+                          QString(), u"purple"_s, neverLoaded));
+    band.insert(u"tiles"_s, tiles);
+
+    QString line;
+    QVariantList rows;
+    const bool nextUp = shown.contains(ClickUpCardElement::nextUpTask);
+    if (nextUp && !neverLoaded && summary.total == 0) {
+        line = u"allClear"_s;
+    } else if (nextUp && !tasks.isEmpty()) {
+        line = u"rows"_s;
+        const QList<ClickUpTask> next = clickUpOrdered(tasks).mid(0, rowsThatFit(height, !tiles.isEmpty()));
+        for (const ClickUpTask &task : next)
+            rows.append(taskRow(task, now, zone));
+    } else if (shown.contains(ClickUpCardElement::workspaceLabel) && state.clickUpWorkspaces().size() >= 2) {
+        line = u"workspace"_s;
+    }
+    band.insert(u"line"_s, line);
+    band.insert(u"rows"_s, rows);
+    const QString filter = state.clickUpWorkspaceFilter();
+    band.insert(u"workspaceText"_s, filter.isEmpty() ? clickUpText("All workspaces") : filter);
+    return band;
+}
+
+QVariantMap ClickUpBandLogic::taskRow(const ClickUpTask &task, const QDateTime &now, const QTimeZone &zone)
+{
+    static const char *const flagTints[] = {"red", "yellow", "blue", "gray", "secondary"};
+    const int rank = std::clamp(task.priorityRank(), 0, 4);
+    QString dueText;
+    QString dueTint = u"secondary"_s;
+    if (task.dueDate) {
+        dueText = RelativeDateText::describe(*task.dueDate, now, RelativeDateText::Style::named);
+        const ClickUpDueBucket bucket = clickUpDueBucket(task, now, zone);
+        if (bucket == ClickUpDueBucket::overdue)
+            dueTint = u"red"_s;
+        else if (bucket == ClickUpDueBucket::today)
+            dueTint = u"orange"_s;
+    }
+    QStringList accessible{task.name};
+    if (task.listName)
+        accessible.append(*task.listName);
+    if (!dueText.isEmpty())
+        accessible.append(dueText);
+    return {{u"id"_s, task.id},
+            {u"url"_s, task.url},
+            {u"name"_s, task.name},
+            {u"listName"_s, task.listName.value_or(QString())},
+            {u"hasList"_s, task.listName.has_value()},
+            {u"flagSymbol"_s, task.hasPriority() ? u"flag.fill"_s : u"flag"_s},
+            {u"flagTint"_s, QString::fromLatin1(flagTints[rank])},
+            {u"flagTooltip"_s, task.priority ? clickUpText("%1 priority").arg(capitalised(*task.priority)) : clickUpText("No priority")},
+            {u"dueText"_s, dueText},
+            {u"dueTint"_s, dueTint},
+            {u"tooltip"_s, clickUpText("Open in ClickUp: %1").arg(task.name)},
+            {u"accessible"_s, accessible.join(u", "_s)}};
+}
+
+QVariantMap ClickUpBandLogic::browse(ClickUpBandState *state, const QString &query, const QString &due,
+                                     const QString &status, int priority, bool priorityFirst, const QDateTime &now)
+{
+    return state ? browse(*state, query, due, status, priority, priorityFirst, now, QTimeZone::systemTimeZone())
+                 : QVariantMap();
+}
+
+QVariantMap ClickUpBandLogic::browse(const ClickUpBandState &state, const QString &query, const QString &due,
+                                     const QString &status, int priority, bool priorityFirst, const QDateTime &now,
+                                     const QTimeZone &zone)
+{
+    const QList<ClickUpTask> visible = visibleTasks(state);
+    const std::optional<ClickUpDueBucket> bucket = due.isEmpty() ? std::nullopt : fromRaw<ClickUpDueBucket>(due);
+    const QString search = query.trimmed();
+    QList<ClickUpTask> kept;
+    for (const ClickUpTask &task : visible) {
+        if (bucket && clickUpDueBucket(task, now, zone) != *bucket)
+            continue;
+        if (!status.isEmpty() && task.status != status)
+            continue;
+        if (priority != -1 && task.priorityRank() != priority)
+            continue;
+        if (!clickUpMatches(task, search))
+            continue;
+        kept.append(task);
+    }
+    if (priorityFirst) {
+        std::stable_sort(kept.begin(), kept.end(), [](const ClickUpTask &a, const ClickUpTask &b) {
+            if (a.priorityRank() != b.priorityRank())
+                return a.priorityRank() < b.priorityRank();
+            return clickUpTaskOrder(a, b);
+        });
+    } else {
+        kept = clickUpOrdered(kept);
+    }
+
+    QVariantList rows;
+    for (const ClickUpTask &task : std::as_const(kept))
+        rows.append(clickUpBrowserRow(task, now, zone));
+
+    QStringList statuses;
+    for (const ClickUpTask &task : visible) {
+        if (!statuses.contains(task.status))
+            statuses.append(task.status);
+    }
+    std::sort(statuses.begin(), statuses.end());
+    QVariantList statusOptions{QVariantMap{{u"value"_s, QString()}, {u"label"_s, clickUpText("All statuses")}}};
+    for (const QString &name : std::as_const(statuses))
+        statusOptions.append(QVariantMap{{u"value"_s, name}, {u"label"_s, capitalised(name)}});
+
+    QVariantList workspaces{QVariantMap{{u"value"_s, QString()}, {u"label"_s, clickUpText("All workspaces")}}};
+    for (const ClickUpWorkspace &workspace : state.clickUpWorkspaces())
+        workspaces.append(QVariantMap{{u"value"_s, workspace.name}, {u"label"_s, workspace.name}});
+
+    const bool connected = state.clickUpTokenSaved();
+    const bool filterSet = !query.isEmpty() || bucket || !status.isEmpty() || priority != -1;
+    QString listState = u"rows"_s;
+    if (state.clickUpSyncing() && visible.isEmpty())
+        listState = u"loading"_s;
+    else if (kept.isEmpty())
+        listState = u"empty"_s;
+
+    QString subtitle = u"Assigned to you"_s;
+    if (!state.clickUpViewID().isEmpty())
+        subtitle = state.clickUpViewName().value_or(u"Saved view"_s);
+
+    const std::optional<QDateTime> updatedAt = state.clickUpUpdatedAt();
+    return {{u"rows"_s, rows},
+            {u"listState"_s, listState},
+            {u"emptySymbol"_s, connected ? u"line.3.horizontal.decrease.circle"_s : u"link"_s},
+            {u"emptyTitle"_s, connected ? clickUpText("No matching tasks") : clickUpText("Connect ClickUp in Integrations")},
+            {u"emptyButton"_s, !connected ? u"integrations"_s : (filterSet ? u"clear"_s : QString())},
+            {u"footer"_s, clickUpText("%1 of %2 tasks").arg(kept.size()).arg(visible.size())},
+            {u"updated"_s, updatedAt ? clickUpText("Updated %1").arg(clickUpShortTime(*updatedAt)) : QString()},
+            {u"showsWorkspace"_s, state.clickUpWorkspaces().size() >= 2 && state.clickUpViewID().isEmpty()},
+            {u"workspaces"_s, workspaces},
+            {u"statuses"_s, statusOptions},
+            {u"subtitle"_s, subtitle},
+            {u"errorText"_s, state.clickUpError().value_or(QString())},
+            {u"previousTasks"_s, state.clickUpError().has_value() && !visible.isEmpty()},
+            {u"refreshText"_s, state.clickUpSyncing() ? clickUpText("Refreshing…") : clickUpText("Refresh")},
+            {u"refreshEnabled"_s, !state.clickUpSyncing() && connected}};
+}
+
+QString ClickUpBandLogic::duration(double ms)
+{
+    if (!std::isfinite(ms) || ms < 0)
+        return u"Unavailable"_s;
+    const qint64 minutes = qint64(std::llround(ms / 60000.0));
+    const qint64 hours = minutes / 60;
+    QStringList parts;
+    if (hours > 0)
+        parts.append(u"%1h"_s.arg(hours));
+    if (minutes % 60 > 0 || hours == 0)
+        parts.append(u"%1m"_s.arg(minutes % 60));
+    return parts.join(u' ');
+}
+
+QString ClickUpBandLogic::capitalised(const QString &text)
+{
+    QString result = text;
+    bool start = true;
+    for (QChar &c : result) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
+            start = true;
+            continue;
+        }
+        c = start ? c.toUpper() : c.toLower();
+        start = false;
+    }
+    return result;
+}

@@ -1,0 +1,58 @@
+#include "DevToolsBandLogic.h"
+
+#include "CorvaneServices/Tools/DevTools.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+QVariantList DevToolsBandLogic::modes()
+{
+    QVariantList modes;
+    for (const DevTools::Mode mode : DevTools::allModes())
+        modes.append(QVariantMap{{u"value"_s, toRaw(mode)},
+                                 {u"title"_s, DevTools::title(mode)},
+                                 {u"placeholder"_s, DevTools::placeholder(mode)}});
+    return modes;
+}
+
+QString DevToolsBandLogic::run(const QString &mode, const QString &draft, const QDateTime &now)
+{
+    switch (fromRaw<DevTools::Mode>(mode).value_or(DevTools::Mode::timestamp)) {
+    case DevTools::Mode::timestamp:
+        return DevTools::convertTimestamp(draft, now.isValid() ? now : QDateTime::currentDateTimeUtc());
+    case DevTools::Mode::uuid:
+        return draft.isEmpty() ? u"Tap Generate for a fresh v4 UUID."_s : draft;
+    case DevTools::Mode::json:
+        return DevTools::prettyJSON(draft);
+    case DevTools::Mode::base64:
+        return DevTools::convertBase64(draft);
+    }
+    return {};
+}
+
+bool DevToolsBandLogic::isWarning(const QString &output)
+{
+    return output.startsWith(u"Invalid"_s) || output.startsWith(u"Not an"_s);
+}
+
+QString DevToolsBandLogic::makeUUID()
+{
+    return DevTools::makeUUID();
+}
+
+QVariant DevToolsBandLogic::pasteText()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+void DevToolsBandLogic::copy(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}

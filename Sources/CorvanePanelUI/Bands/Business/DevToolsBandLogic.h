@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// The developer tools band's converters and clipboard for QML, as the singleton
+/// `DevToolsBandLogic`; a mode is named by its raw value ("timestamp", "uuid", "json", "base64").
+class DevToolsBandLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// Every mode in picker order: [{ value, title, placeholder }].
+    Q_INVOKABLE [[nodiscard]] static QVariantList modes();
+    /// The result of `mode` for `draft` at `now`, passed unchanged to the converter.
+    Q_INVOKABLE [[nodiscard]] static QString run(const QString &mode, const QString &draft, const QDateTime &now);
+    /// Whether `output` is an error text, shown orange with a warning symbol.
+    Q_INVOKABLE [[nodiscard]] static bool isWarning(const QString &output);
+    Q_INVOKABLE [[nodiscard]] static QString makeUUID();
+    /// The clipboard's plain text; undefined when it holds none.
+    Q_INVOKABLE [[nodiscard]] static QVariant pasteText();
+    /// Clears the clipboard and writes `text`; nothing for an empty text.
+    Q_INVOKABLE static void copy(const QString &text);
+};

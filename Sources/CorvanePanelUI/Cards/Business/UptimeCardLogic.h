@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/UptimeCardState.h"
+#include "CorvaneModels/Business/UptimeState.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// What the uptime card shows, as the singleton `UptimeCardLogic`: its state, the rows in
+/// display order (trouble first) and the compact summary, read from the card's state.
+class UptimeCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The card at `now`: { content ("empty" | "loading" | "data"), downCount, busy, rows: [{ site,
+    /// name, detail, down, dot ("secondary" | "red" | "green" | "yellow"), badge, help,
+    /// accessible }], summary: { symbol, headline, sites, badge } }. A badge is absent or
+    /// { title, symbol, tint ("red" | "orange" | "secondary"), tooltip }.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap card(UptimeCardState *state, const QDateTime &now);
+    [[nodiscard]] static QVariantMap card(const UptimeState &uptime, const QDateTime &now);
+    /// The watched addresses in display order: down, certificate due within the warning
+    /// days, healthy, not checked yet; the order added within each.
+    [[nodiscard]] static QList<QString> sortedSites(const UptimeState &uptime, const QDateTime &now);
+    /// Whether a content area of `width` × `height` points shows the compact summary.
+    Q_INVOKABLE [[nodiscard]] static bool compact(qreal width, qreal height);
+    /// Clears the clipboard and puts `text` on it as plain text.
+    Q_INVOKABLE static void copy(const QString &text);
+};

@@ -1,0 +1,318 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The ClickUp band: overdue, due-today and open counts as tiles, the two most pressing tasks
+// (or the workspace the list is narrowed to), and a header with the sync status, the task
+// browser, a refresh and the way to the Integrations page. Everything follows the model's
+// ClickUp state; the counts are worked out afresh against the time of each change.
+Item {
+    id: band
+    objectName: "ClickUpBand"
+
+    required property ClickUpBandState clickUp
+    readonly property color tint: PanelViewDefaults.bandAccent("ClickUpBand")
+    readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
+    /// True while the task browser is open; `detailDueFilter` is the due bucket it opens with.
+    property bool showDetails: false
+    property string detailDueFilter: ""
+    property date now: new Date()
+    /// The task browser while it is open.
+    readonly property Item detailsView: detailsLoader.item as Item
+
+    readonly property var content: {
+        // The lists are values QML has no type for; reading them makes the content follow them.
+        // qmllint disable type
+        band.clickUp.clickUpTasks
+        band.clickUp.clickUpWorkspaces
+        band.clickUp.clickUpVisibleElements
+        // qmllint enable type
+        band.clickUp.clickUpWorkspaceFilter
+        band.clickUp.clickUpTokenSaved
+        band.clickUp.clickUpSyncing
+        band.clickUp.clickUpError
+        band.clickUp.clickUpUpdatedAt
+        band.clickUp.clickUpViewID
+        return ClickUpBandLogic.band(band.clickUp, band.now, band.height)
+    }
+
+    function tintColor(name) {
+        return name === "purple" ? tint : Appearance.systemColor(name, true)
+    }
+    function openDetails(due) {
+        detailDueFilter = due
+        showDetails = true
+    }
+    function openIntegrations() {
+        clickUp.openDashboardPage("Integrations")
+    }
+
+    implicitWidth: 560
+    implicitHeight: BandViewLogic.heightOf("clickUp", undefined, false, false)
+
+    // The counts roll over at midnight: the content is worked out again each minute it shows.
+    Timer {
+        interval: 60000
+        repeat: true
+        running: band.visible
+        onTriggered: band.now = new Date()
+    }
+
+    // The header's tooltip: the failure, the way to connect, or when the tasks were loaded.
+    Item {
+        objectName: "clickUpHeaderTip"
+        x: 10
+        y: 8
+        width: header.width
+        height: header.height
+        HoverHandler { id: headerHover }
+        ToolTip.visible: headerHover.hovered
+        ToolTip.delay: 600
+        ToolTip.text: band.content.tooltip
+    }
+
+    Column {
+        id: column
+        x: 10
+        y: 8
+        width: parent.width - 20
+        spacing: 8
+
+        DeckCardHeader {
+            id: header
+            objectName: "clickUpHeader"
+            width: parent.width
+            symbol: "checkmark.square"
+            title: qsTr("CLICKUP")
+            tint: band.tint
+
+            Row {
+                spacing: 6
+
+                ToolButton {
+                    objectName: "clickUpList"
+                    width: 24
+                    height: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.name: qsTr("Browse ClickUp tasks")
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Browse ClickUp tasks")
+                    contentItem: Symbol { name: "list.bullet"; size: 11; color: band.tint }
+                    background: null
+                    onClicked: band.openDetails("")
+                }
+                Row {
+                    objectName: "clickUpStatus"
+                    visible: band.content.status !== "LIVE"
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 3
+                    readonly property color color: band.content.status === "ATTENTION"
+                        ? Appearance.systemColor("orange", true) : band.secondary
+
+                    Symbol {
+                        id: statusDot
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "circle.fill"
+                        size: 5
+                        color: parent.color
+                        SequentialAnimation on opacity {
+                            objectName: "clickUpPulse"
+                            running: band.clickUp.clickUpSyncing && band.visible && !Motion.reduce
+                            loops: Animation.Infinite
+                            onRunningChanged: if (!running) statusDot.opacity = 1
+                            NumberAnimation { to: 0.3; duration: 600 }
+                            NumberAnimation { to: 1; duration: 600 }
+                        }
+                    }
+                    Text {
+                        objectName: "clickUpStatusText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: band.content.status
+                        textFormat: Text.PlainText
+                        color: parent.color
+                        font.family: "monospace"
+                        font.pixelSize: 7
+                        font.bold: true
+                    }
+                }
+                DeckRefreshButton {
+                    objectName: "clickUpRefresh"
+                    anchors.verticalCenter: parent.verticalCenter
+                    label: qsTr("Refresh ClickUp")
+                    size: 24
+                    color: band.tint
+                    isBusy: band.clickUp.clickUpSyncing
+                    enabled: band.clickUp.clickUpTokenSaved
+                    action: () => band.clickUp.refreshClickUp()
+                }
+                ToolButton {
+                    objectName: "clickUpGear"
+                    width: 24
+                    height: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.name: qsTr("Manage ClickUp connection")
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Manage ClickUp connection")
+                    contentItem: Symbol { name: "gearshape"; size: 11; color: band.tint }
+                    background: null
+                    onClicked: band.openIntegrations()
+                }
+            }
+        }
+
+        // Below the header: the connect button, the error, or the tiles over one line.
+        Column {
+            objectName: "clickUpContent"
+            width: parent.width
+            spacing: 6
+
+            Button {
+                id: connect
+                objectName: "clickUpConnect"
+                visible: band.content.content === "connect"
+                text: qsTr("Connect ClickUp")
+                font.pixelSize: 10
+                palette.buttonText: band.tint
+                onClicked: band.openIntegrations()
+                contentItem: Row {
+                    spacing: 4
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "link"
+                        size: 10
+                        color: band.tint
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: connect.text
+                        font: connect.font
+                        color: band.tint
+                    }
+                }
+            }
+
+            Row {
+                objectName: "clickUpError"
+                visible: band.content.content === "error"
+                width: parent.width
+                spacing: 5
+                Symbol {
+                    name: "exclamationmark.triangle.fill"
+                    size: 11
+                    color: Appearance.systemColor("orange", true)
+                }
+                Text {
+                    objectName: "clickUpErrorText"
+                    width: parent.width - 16
+                    text: band.content.errorText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: Appearance.systemColor("orange", true)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+            }
+
+            Row {
+                id: tiles
+                objectName: "clickUpTiles"
+                readonly property var list: band.content.content === "data" ? band.content.tiles : []
+                visible: list.length > 0
+                width: parent.width
+                spacing: 6
+
+                Repeater {
+                    model: tiles.list
+                    delegate: ClickUpMetricTile {
+                        required property var modelData
+                        tile: modelData
+                        tint: band.tintColor(modelData.tint)
+                        width: (tiles.width - (tiles.list.length - 1) * tiles.spacing) / tiles.list.length
+                        onTapped: band.openDetails(modelData.due)
+                    }
+                }
+            }
+
+            Row {
+                objectName: "clickUpAllClear"
+                visible: band.content.content === "data" && band.content.line === "allClear"
+                height: 24
+                spacing: 5
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "checkmark.seal.fill"
+                    size: 11
+                    color: Appearance.systemColor("green", true)
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("All clear, nothing open")
+                    color: Appearance.systemColor("green", true)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+            }
+
+            Column {
+                id: rows
+                objectName: "clickUpRows"
+                readonly property var list: band.content.content === "data" && band.content.line === "rows" ? band.content.rows : []
+                visible: list.length > 0
+                width: parent.width
+                spacing: 2
+
+                Repeater {
+                    model: rows.list
+                    delegate: ClickUpTaskRow {
+                        required property var modelData
+                        width: rows.width
+                        row: modelData
+                        onOpen: band.clickUp.openWebPage(modelData.url)
+                    }
+                }
+            }
+
+            Text {
+                objectName: "clickUpWorkspace"
+                visible: band.content.content === "data" && band.content.line === "workspace"
+                width: parent.width
+                height: 24
+                verticalAlignment: Text.AlignVCenter
+                text: band.content.workspaceText ?? ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: band.secondary
+                font.pixelSize: 11
+                font.weight: Font.Medium
+            }
+        }
+    }
+
+    onShowDetailsChanged: showDetails ? details.open() : details.close()
+
+    Popup {
+        id: details
+        objectName: "clickUpDetailsPopup"
+        x: Math.round((band.width - width) / 2)
+        y: band.height
+        padding: 0
+        modal: false
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onClosed: band.showDetails = false
+
+        Loader {
+            id: detailsLoader
+            active: band.showDetails
+            sourceComponent: ClickUpDetailsView {
+                clickUp: band.clickUp
+                initialDueFilter: band.detailDueFilter
+                now: band.now
+            }
+        }
+    }
+}

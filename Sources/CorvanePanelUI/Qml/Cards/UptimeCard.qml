@@ -1,0 +1,114 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The watched websites: up or down, latency or HTTP status and the certificate's days left,
+// trouble first. A small card shows one glance ("All up" or how many are down). Rows open the
+// site; their menu copies the address or stops watching it. Checks are the model's.
+Item {
+    id: card
+    objectName: "UptimeCard"
+
+    required property UptimeCardState uptimeCard
+    property color accent: "green"
+    property date now: new Date()
+
+    readonly property var content: {
+        // The state is a value QML has no type for; reading it makes the content follow it.
+        // qmllint disable type
+        card.uptimeCard.uptime
+        // qmllint enable type
+        return UptimeCardLogic.card(card.uptimeCard, card.now)
+    }
+    readonly property color red: Appearance.systemColor("red", true)
+    readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
+    readonly property bool compact: UptimeCardLogic.compact(body.width, body.height)
+    readonly property bool busy: content.busy ?? false
+
+    // Certificate days are counted from the moment of the latest results.
+    Connections {
+        target: card.uptimeCard
+        function onUptimeChanged() { card.now = new Date() }
+    }
+
+    implicitWidth: 200
+    implicitHeight: 150
+
+    Column {
+        anchors.fill: parent
+        spacing: 5
+
+        DeckCardHeader {
+            id: header
+            objectName: "uptimeHeader"
+            width: parent.width
+            symbol: "waveform.path.ecg"
+            title: qsTr("UPTIME")
+            tint: card.content.downCount > 0 ? card.red : card.accent
+            Behavior on tint { ColorAnimation { duration: Motion.reduce ? 0 : 200; easing.type: Easing.OutQuad } }
+
+            DeckRefreshButton {
+                objectName: "uptimeRefresh"
+                visible: card.content.content !== "empty"
+                label: qsTr("Refresh uptime checks")
+                size: 18
+                color: header.tint
+                isBusy: card.busy
+                action: () => card.uptimeCard.refreshUptimeNow()
+            }
+        }
+
+        Item {
+            id: body
+            width: parent.width
+            height: parent.height - header.height - parent.spacing
+
+            CardSetupPrompt {
+                objectName: "uptimeEmpty"
+                anchors.fill: parent
+                visible: card.content.content === "empty"
+                message: qsTr("Add a site to watch its uptime and certificate.")
+                button: qsTr("Add site")
+                tint: card.accent
+                onAction: card.uptimeCard.openModuleSettings("uptime")
+            }
+            CardLoadingRows {
+                objectName: "uptimeLoading"
+                anchors.fill: parent
+                visible: card.content.content === "loading"
+                rows: 2
+                label: qsTr("Checking sites…")
+            }
+            UptimeSummary {
+                objectName: "uptimeSummary"
+                anchors.fill: parent
+                visible: card.content.content === "data" && card.compact
+                summary: card.content.summary
+                down: card.content.downCount > 0
+                onTapped: card.uptimeCard.openModuleSettings("uptime")
+            }
+            ListView {
+                id: list
+                objectName: "uptimeList"
+                anchors.fill: parent
+                visible: card.content.content === "data" && !card.compact
+                clip: true
+                spacing: 3
+                interactive: contentHeight > height
+                model: card.content.content === "data" ? card.content.rows : []
+                delegate: UptimeRow {
+                    required property var modelData
+                    width: list.width
+                    row: modelData
+                    onOpen: card.uptimeCard.openWebPage(modelData.site)
+                    onCopyAddress: UptimeCardLogic.copy(modelData.site)
+                    onStopWatching: card.uptimeCard.removeUptimeSite(modelData.site)
+                }
+            }
+        }
+    }
+}

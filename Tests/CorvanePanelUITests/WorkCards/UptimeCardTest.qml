@@ -1,0 +1,129 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The uptime card over states made here: empty, checking, the list with trouble first, the
+// compact summary in a small cell, and the row and menu actions; with a screenshot of each.
+Item {
+    id: root
+
+    width: 400
+    height: 300
+
+    property var calls: []
+
+    Component {
+        id: stateComponent
+        UptimeCardState {
+            onRefreshUptimeNowRequested: root.calls.push("refresh")
+            onOpenWebPageRequested: text => root.calls.push("open " + text)
+            onOpenModuleSettingsRequested: module => root.calls.push("settings " + module)
+            onRemoveUptimeSiteRequested: site => root.calls.push("remove " + site)
+        }
+    }
+    Component {
+        id: frameComponent
+        Rectangle {
+            id: frame
+            required property UptimeCardState state
+            property alias card: card
+            color: "black"
+            UptimeCard { id: card; anchors.fill: parent; anchors.margins: 10; uptimeCard: frame.state }
+        }
+    }
+
+    TestCase {
+        name: "UptimeCard"
+        when: windowShown
+
+        function findAll(item, name) {
+            let found = []
+            if (item.objectName === name)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(findAll(item.children[i], name))
+            return found
+        }
+        function shown(items) {
+            return items.filter(item => item.visible)
+        }
+        function makeCard(rows, width, height) {
+            const state = stateComponent.createObject(root, { uptime: workFixtures.uptime(rows) })
+            const frame = createTemporaryObject(frameComponent, root, { state: state, width: width || 260, height: height || 170 })
+            frame.card.now = workFixtures.now
+            waitForRendering(frame)
+            root.calls = []
+            return frame
+        }
+        function checkScreenshot(item, file) {
+            waitForRendering(item)
+            const image = grabImage(item)
+            compare(image.width, item.width)
+            compare(image.height, item.height)
+            let lit = 0
+            for (let y = 0; y < image.height; y += 2)
+                for (let x = 0; x < image.width; x += 2) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b > 0.25)
+                        ++lit
+                }
+            verify(lit > 40, "lit pixels: " + lit)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + file + ".png")
+        }
+
+        function test_emptyOffersAddSite() {
+            const frame = makeCard([])
+            verify(findChild(frame, "uptimeEmpty").visible)
+            verify(!findChild(frame, "uptimeRefresh").visible)
+            checkScreenshot(frame, "uptime-empty")
+            findChild(frame, "uptimeEmpty").action()
+            compare(root.calls, ["settings uptime"])
+        }
+
+        function test_checkingShowsLoadingRows() {
+            const frame = makeCard([{ site: "https://a.dev" }])
+            verify(findChild(frame, "uptimeLoading").visible)
+            verify(findChild(frame, "uptimeRefresh").visible)
+        }
+
+        function test_listPutsTroubleFirst() {
+            const frame = makeCard([
+                { site: "https://healthy.dev", up: true, latency: 245, certDays: 40 },
+                { site: "https://down.dev", up: false, error: "HTTP 503" },
+                { site: "https://soon.dev", up: true, latency: 2400, certDays: 10 },
+                { site: "https://new.dev" }
+            ])
+            verify(findChild(frame, "uptimeList").visible)
+            const rows = shown(findAll(frame, "uptimeRow"))
+            compare(rows.map(row => findChild(row, "uptimeName").text), ["down.dev", "soon.dev", "healthy.dev", "new.dev"])
+            compare(rows.map(row => findChild(row, "uptimeDetail").text), ["HTTP 503", "2400 ms", "245 ms", "Checking…"])
+            verify(findChild(rows[0], "uptimeHalo").visible)
+            compare(findChild(frame, "uptimeHeader").tint, Appearance.systemColor("red", true))
+            checkScreenshot(frame, "uptime-list")
+            mouseClick(rows[2])
+            compare(root.calls, ["open https://healthy.dev"])
+            rows[0].stopWatching()
+            compare(root.calls[1], "remove https://down.dev")
+            mouseClick(findChild(frame, "uptimeRefresh"))
+            tryCompare(root.calls, "length", 3)
+            compare(root.calls[2], "refresh")
+        }
+
+        function test_smallCellShowsTheSummary() {
+            const frame = makeCard([
+                { site: "https://a.dev", up: true, latency: 100, certDays: 5 },
+                { site: "https://b.dev", up: false }
+            ], 190, 130)
+            verify(findChild(frame, "uptimeSummary").visible)
+            verify(!findChild(frame, "uptimeList").visible)
+            compare(findChild(frame, "uptimeHeadline").text, "1 down")
+            compare(findChild(frame, "uptimeSites").text, "2 sites")
+            checkScreenshot(frame, "uptime-summary")
+            mouseClick(findChild(frame, "uptimeSummary"))
+            compare(root.calls, ["settings uptime"])
+        }
+    }
+}

@@ -1,0 +1,172 @@
+// The ClickUp band, the developer tools band and the uptime card as the deck makes them: each
+// found by its module on the real model, handed the model's own feature state, showing what
+// the model holds and sending its actions to the model.
+#include "FakeAppModelFactory.h"
+#include "WorkCardsFixtures.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
+
+#include "AsyncTestSupport.h"
+#include "../DeckCellOnModel.h"
+
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlExpression>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using DeckCellOnModel::childText;
+
+namespace {
+
+/// A model over a fake factory the test can still reach.
+struct WorkModel {
+    FakeAppModelFactory *factory = nullptr;
+    std::unique_ptr<AppModel> model;
+
+    WorkModel()
+    {
+        auto made = std::make_unique<FakeAppModelFactory>();
+        factory = made.get();
+        model = std::make_unique<AppModel>(std::move(made));
+        AsyncTestSupport::settle();
+    }
+};
+
+QQuickItem *workView(QQuickItem *host)
+{
+    if (!host)
+        return nullptr;
+    if (QQuickItem *view = host->property("view").value<QQuickItem *>())
+        return view;
+    return host->property("cardView").value<QQuickItem *>();
+}
+
+/// Runs `script` on `view` as its own code would.
+QVariant workRun(QQuickItem *view, const QString &script)
+{
+    QQmlExpression expression(qmlContext(view), view, script);
+    const QVariant result = expression.evaluate();
+    if (expression.hasError())
+        qWarning() << expression.error().toString();
+    return result;
+}
+
+QList<QQuickItem *> workItemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name && child->isVisible())
+            found.append(child);
+        found.append(workItemsNamed(child, name));
+    }
+    return found;
+}
+
+} // namespace
+
+class tst_WorkCardsOnModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clickUpBandOnTheModel()
+    {
+        WorkModel test;
+        test.model->setClickUpTokenSaved(true);
+        test.model->setClickUpUpdatedAt(QDateTime::currentDateTimeUtc());
+        test.model->setClickUpTasks(WorkCardsFixtures::tasks(
+            {QVariantMap{{u"name"_s, u"Write the release notes"_s}, {u"dueInHours"_s, -2000}, {u"id"_s, u"t1"_s}},
+             QVariantMap{{u"name"_s, u"Hostile link"_s}, {u"url"_s, u"file:///etc/passwd"_s}}})
+                                        .value<QList<ClickUpTask>>());
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> host = DeckCellOnModel::makeBandRow(engine, *test.model, u"clickUp"_s);
+        QQuickItem *band = workView(host.get());
+        QVERIFY(band);
+        QCOMPARE(band->objectName(), u"ClickUpBand"_s);
+        QVERIFY(host->height() > 0);
+        const QList<QQuickItem *> tiles = workItemsNamed(band, u"clickUpTile"_s);
+        QCOMPARE(tiles.size(), 3);
+        QCOMPARE(childText(tiles.first(), "tileCount"), u"1"_s);
+        QCOMPARE(childText(tiles.last(), "tileCount"), u"2"_s);
+
+        // Under the tiles the deck's row holds the most pressing task, inside the row.
+        QList<QQuickItem *> rows = workItemsNamed(band, u"clickUpTaskRow"_s);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(childText(rows.first(), "taskName"), u"Write the release notes"_s);
+        const auto bottomInRow = [&](QQuickItem *item) { return item->mapToItem(host.get(), QPointF(0, item->height())).y(); };
+        QVERIFY2(bottomInRow(rows.first()) <= host->height(), qPrintable(QString::number(bottomInRow(rows.first()))));
+
+        // Without the tiles both tasks show, still inside the row.
+        for (const QString &tile : {u"overdueTile"_s, u"dueTodayTile"_s, u"openTile"_s})
+            test.model->setClickUpElementVisible(tile, false);
+        QTRY_COMPARE(workItemsNamed(band, u"clickUpTaskRow"_s).size(), 2);
+        rows = workItemsNamed(band, u"clickUpTaskRow"_s);
+        QVERIFY2(bottomInRow(rows.last()) <= host->height(), qPrintable(QString::number(bottomInRow(rows.last()))));
+        QVERIFY(QMetaObject::invokeMethod(rows.first(), "open"));
+        QVERIFY(QMetaObject::invokeMethod(rows.last(), "open"));
+        // Only the web address reaches the desktop; the file link from the service does not.
+        QCOMPARE(test.factory->openedLinks, QList<QUrl>{QUrl(u"https://app.clickup.com/t/t1"_s)});
+
+        // The browser's workspace choice is the model's.
+        test.model->setClickUpTasks({});
+        QTRY_COMPARE(workItemsNamed(band, u"clickUpAllClear"_s).size(), 1);
+    }
+
+    void devToolsBandOnTheModel()
+    {
+        WorkModel test;
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> host = DeckCellOnModel::makeBandRow(engine, *test.model, u"devtools"_s);
+        QQuickItem *band = workView(host.get());
+        QVERIFY(band);
+        QCOMPARE(band->objectName(), u"DevToolsBand"_s);
+        workRun(band, u"mode = 'json'"_s);
+        workRun(band, u"setDraft('{')"_s);
+        QCOMPARE(band->property("output").toString(), u"Invalid JSON"_s);
+        test.model->setDevToolsFieldFocused(true);
+        QCOMPARE(band->property("draft").toString(), u"{"_s);
+        // The panel ends the editing: input and result are emptied, the empty draft converted.
+        test.model->setDevToolsFieldFocused(false);
+        QCOMPARE(band->property("draft").toString(), QString());
+        QCOMPARE(band->property("output").toString(), u"Invalid JSON"_s);
+        workRun(band, u"mode = 'base64'"_s);
+        workRun(band, u"setDraft('hi')"_s);
+        test.model->setDevToolsFieldFocused(true);
+        test.model->setDevToolsFieldFocused(false);
+        QCOMPARE(band->property("output").toString(), QString());
+    }
+
+    void uptimeCardOnTheModel()
+    {
+        WorkModel test;
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, *test.model, u"uptime"_s);
+        QQuickItem *card = workView(cell.get());
+        QVERIFY(card);
+        QCOMPARE(card->objectName(), u"UptimeCard"_s);
+        QVERIFY(workItemsNamed(card, u"uptimeEmpty"_s).size() == 1);
+
+        test.model->setUptime(WorkCardsFixtures::uptimeState(
+            {QVariantMap{{u"site"_s, u"https://ok.example.com"_s}, {u"up"_s, true}, {u"latency"_s, 120}},
+             QVariantMap{{u"site"_s, u"https://down.example.com"_s}, {u"up"_s, false}}}));
+        // The deck's cell is small: the summary tells how many are down.
+        QTRY_COMPARE(childText(card, "uptimeHeadline"), u"1 down"_s);
+        card->setSize(QSizeF(240, 200));
+        QTRY_COMPARE(workItemsNamed(card, u"uptimeRow"_s).size(), 2);
+        QQuickItem *first = workItemsNamed(card, u"uptimeRow"_s).first();
+        QCOMPARE(childText(first, "uptimeName"), u"down.example.com"_s);
+        QVERIFY(QMetaObject::invokeMethod(first, "open"));
+        QCOMPARE(test.factory->openedLinks, QList<QUrl>{QUrl(u"https://down.example.com"_s)});
+        QVERIFY(QMetaObject::invokeMethod(first, "stopWatching"));
+        QCOMPARE(test.model->uptime().sites, QList<QString>{u"https://ok.example.com"_s});
+    }
+};
+
+QTEST_MAIN(tst_WorkCardsOnModel)
+#include "WorkCardsOnModel.moc"

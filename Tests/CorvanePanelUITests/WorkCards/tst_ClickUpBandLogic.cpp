@@ -1,0 +1,337 @@
+#include "CorvanePanelUI/Bands/Business/ClickUpBandLogic.h"
+#include "CorvanePanelUI/Bands/BandViewLogic.h"
+
+#include "WorkCardsFixtures.h"
+
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QTimeZone clickUpZone = QTimeZone::utc();
+
+/// A connected, loaded band state over `rows` (see WorkCardsFixtures::task).
+std::unique_ptr<ClickUpBandState> loaded(const QVariantList &rows)
+{
+    auto state = std::make_unique<ClickUpBandState>();
+    state->setClickUpTokenSaved(true);
+    state->setClickUpUpdatedAt(WorkCardsFixtures::now().addSecs(-600));
+    state->setClickUpTasks(WorkCardsFixtures::tasks(rows).value<QList<ClickUpTask>>());
+    return state;
+}
+
+QStringList texts(const QVariantList &maps, const QString &key)
+{
+    QStringList found;
+    for (const QVariant &map : maps)
+        found.append(map.toMap().value(key).toString());
+    return found;
+}
+
+QVariantMap row(const QString &name, const QVariantMap &more = {})
+{
+    QVariantMap fields = more;
+    fields.insert(u"name"_s, name);
+    return fields;
+}
+
+} // namespace
+
+class tst_ClickUpBandLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Status word and content by the model's situation, in the order the band decides them.
+    void statusAndContent_data()
+    {
+        QTest::addColumn<bool>("token");
+        QTest::addColumn<bool>("syncing");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<bool>("everLoaded");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("no token") << false << false << false << false << u"CONNECT"_s << u"connect"_s
+                                  << u"Connect an account in Integrations"_s;
+        QTest::newRow("first load") << true << true << false << false << u"SYNCING"_s << u"data"_s
+                                    << u"Connect an account in Integrations"_s;
+        QTest::newRow("first load failed") << true << false << true << false << u"ATTENTION"_s << u"error"_s
+                                           << u"ClickUp unavailable."_s;
+        QTest::newRow("loaded") << true << false << false << true << u"LIVE"_s << u"data"_s << u"Updated 11:50 AM"_s;
+        QTest::newRow("later refresh failed") << true << false << true << true << u"ATTENTION"_s << u"data"_s
+                                              << u"ClickUp unavailable."_s;
+        QTest::newRow("syncing beats no token") << false << true << false << false << u"SYNCING"_s << u"connect"_s
+                                                << u"Connect an account in Integrations"_s;
+    }
+    void statusAndContent()
+    {
+        QFETCH(bool, token);
+        QFETCH(bool, syncing);
+        QFETCH(bool, failed);
+        QFETCH(bool, everLoaded);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ClickUpBandState state;
+        state.setClickUpTokenSaved(token);
+        state.setClickUpSyncing(syncing);
+        if (failed)
+            state.setClickUpError(u"ClickUp unavailable."_s);
+        if (everLoaded)
+            state.setClickUpUpdatedAt(WorkCardsFixtures::now().addSecs(-600));
+        const QVariantMap band = ClickUpBandLogic::band(state, WorkCardsFixtures::now(), clickUpZone);
+        QTEST(band.value(u"status"_s).toString(), "status");
+        QTEST(band.value(u"content"_s).toString(), "content");
+        QTEST(band.value(u"tooltip"_s).toString(), "tooltip");
+    }
+
+    // The tiles count by due day: earlier today is due today, yesterday is overdue, undated
+    // only open; a count of 1 turns the tile red or orange.
+    void tilesCountByDay_data()
+    {
+        QTest::addColumn<QVariantList>("rows");
+        QTest::addColumn<QStringList>("counts");
+        QTest::addColumn<QStringList>("tints");
+        QTest::newRow("none") << QVariantList{} << QStringList{u"0"_s, u"0"_s, u"0"_s}
+                              << QStringList{u"purple"_s, u"purple"_s, u"purple"_s};
+        QTest::newRow("mixed") << QVariantList{row(u"a"_s, {{u"dueInHours"_s, -3}}), row(u"b"_s, {{u"dueInHours"_s, -24}}),
+                                               row(u"c"_s), row(u"d"_s, {{u"dueInHours"_s, 11.5}})}
+                               << QStringList{u"1"_s, u"2"_s, u"4"_s} << QStringList{u"red"_s, u"orange"_s, u"purple"_s};
+        QTest::newRow("tomorrow") << QVariantList{row(u"a"_s, {{u"dueInHours"_s, 12.5}})}
+                                  << QStringList{u"0"_s, u"0"_s, u"1"_s} << QStringList{u"purple"_s, u"purple"_s, u"purple"_s};
+    }
+    void tilesCountByDay()
+    {
+        QFETCH(QVariantList, rows);
+        const auto state = loaded(rows);
+        const QVariantList tiles = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone)
+                                       .value(u"tiles"_s).toList();
+        QTEST(texts(tiles, u"countText"_s), "counts");
+        QTEST(texts(tiles, u"tint"_s), "tints");
+        QCOMPARE(texts(tiles, u"due"_s), (QStringList{u"overdue"_s, u"today"_s, QString()}));
+    }
+
+    void neverLoadedTilesShowADash()
+    {
+        ClickUpBandState state;
+        state.setClickUpTokenSaved(true);
+        state.setClickUpSyncing(true);
+        const QVariantMap band = ClickUpBandLogic::band(state, WorkCardsFixtures::now(), clickUpZone);
+        const QVariantList tiles = band.value(u"tiles"_s).toList();
+        QCOMPARE(texts(tiles, u"countText"_s), (QStringList{u"\u2013"_s, u"\u2013"_s, u"\u2013"_s}));
+        QCOMPARE(texts(tiles, u"accessible"_s).first(), u"Overdue: not loaded"_s);
+        QCOMPARE(band.value(u"line"_s).toString(), QString());
+    }
+
+    // The line under the tiles: the two most pressing tasks, all clear, the workspace, nothing.
+    void lineBelowTiles_data()
+    {
+        QTest::addColumn<QVariantList>("rows");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("workspaces");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("workspaceText");
+        const QVariantList three{row(u"later"_s, {{u"dueInHours"_s, 48}}), row(u"undated urgent"_s, {{u"priority"_s, u"urgent"_s}}),
+                                 row(u"soon low"_s, {{u"dueInHours"_s, 2}, {u"priority"_s, u"low"_s}}),
+                                 row(u"soon urgent"_s, {{u"dueInHours"_s, 2}, {u"priority"_s, u"URGENT"_s}})};
+        QTest::newRow("two rows in order") << three << QStringList{} << QStringList{u"A"_s, u"B"_s} << QString()
+                                           << u"rows"_s << QStringList{u"soon urgent"_s, u"soon low"_s} << u"All workspaces"_s;
+        QTest::newRow("one row") << QVariantList{three[1]} << QStringList{} << QStringList{} << QString() << u"rows"_s
+                                 << QStringList{u"undated urgent"_s} << u"All workspaces"_s;
+        QTest::newRow("all clear beats workspace") << QVariantList{} << QStringList{} << QStringList{u"A"_s, u"B"_s}
+                                                   << QString() << u"allClear"_s << QStringList{} << u"All workspaces"_s;
+        QTest::newRow("workspace when rows hidden") << three << QStringList{u"nextUpTask"_s} << QStringList{u"A"_s, u"B"_s}
+                                                    << u"B"_s << u"workspace"_s << QStringList{} << u"B"_s;
+        QTest::newRow("one workspace shows nothing") << three << QStringList{u"nextUpTask"_s} << QStringList{u"A"_s}
+                                                     << QString() << QString() << QStringList{} << u"All workspaces"_s;
+    }
+    void lineBelowTiles()
+    {
+        QFETCH(QVariantList, rows);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, workspaces);
+        QFETCH(QString, filter);
+        const auto state = loaded(rows);
+        QSet<ClickUpCardElement> shown = state->clickUpVisibleElements();
+        for (const QString &element : hidden)
+            shown.remove(*fromRaw<ClickUpCardElement>(element));
+        state->setClickUpVisibleElements(shown);
+        state->setClickUpWorkspaces(WorkCardsFixtures::workspaces(workspaces).value<QList<ClickUpWorkspace>>());
+        state->setClickUpWorkspaceFilter(filter);
+        const QVariantMap band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone);
+        QTEST(band.value(u"line"_s).toString(), "line");
+        QTEST(texts(band.value(u"rows"_s).toList(), u"name"_s), "names");
+        QTEST(band.value(u"workspaceText"_s).toString(), "workspaceText");
+    }
+
+    // The rows the band shows are the ones its deck row holds: one under the tiles at the
+    // deck's height, two without tiles or in a taller band, never more than two.
+    void rowsFitTheBandsHeight_data()
+    {
+        QTest::addColumn<qreal>("height");
+        QTest::addColumn<bool>("tiles");
+        QTest::addColumn<QStringList>("names");
+        const qreal deckHeight = BandViewLogic::height(ModuleID::clickUp, std::nullopt, false, false);
+        QTest::newRow("deck row with tiles") << deckHeight << true << QStringList{u"soon urgent"_s};
+        QTest::newRow("deck row without tiles") << deckHeight << false << QStringList{u"soon urgent"_s, u"soon low"_s};
+        QTest::newRow("taller band with tiles") << qreal(140) << true << QStringList{u"soon urgent"_s, u"soon low"_s};
+        QTest::newRow("one point short of two rows") << qreal(139) << true << QStringList{u"soon urgent"_s};
+        QTest::newRow("never more than two") << qreal(400) << false << QStringList{u"soon urgent"_s, u"soon low"_s};
+        QTest::newRow("no room under the tiles") << qreal(80) << true << QStringList{};
+    }
+    void rowsFitTheBandsHeight()
+    {
+        QFETCH(qreal, height);
+        QFETCH(bool, tiles);
+        const auto state = loaded({row(u"later"_s, {{u"dueInHours"_s, 48}}),
+                                   row(u"soon low"_s, {{u"dueInHours"_s, 2}, {u"priority"_s, u"low"_s}}),
+                                   row(u"soon urgent"_s, {{u"dueInHours"_s, 2}, {u"priority"_s, u"urgent"_s}})});
+        if (!tiles)
+            state->setClickUpVisibleElements({ClickUpCardElement::nextUpTask});
+        const QVariantMap band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone, height);
+        QCOMPARE(band.value(u"tiles"_s).toList().isEmpty(), !tiles);
+        QTEST(texts(band.value(u"rows"_s).toList(), u"name"_s), "names");
+    }
+
+    void hiddenElementsLeaveOnlyTheHeader()
+    {
+        const auto state = loaded({row(u"a"_s)});
+        state->setClickUpVisibleElements({});
+        const QVariantMap band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone);
+        QCOMPARE(band.value(u"tiles"_s).toList().size(), 0);
+        QCOMPARE(band.value(u"line"_s).toString(), QString());
+    }
+
+    void savedViewCallsTheThirdTileTasks()
+    {
+        const auto state = loaded({});
+        state->setClickUpViewID(u"8abc"_s);
+        const QVariantList tiles = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone)
+                                       .value(u"tiles"_s).toList();
+        QCOMPARE(tiles.last().toMap().value(u"title"_s).toString(), u"Tasks"_s);
+    }
+
+    // The compact row's flag, pill and texts.
+    void taskRowTexts_data()
+    {
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("flagTint");
+        QTest::addColumn<QString>("flagTooltip");
+        QTest::addColumn<QString>("dueTint");
+        QTest::addColumn<QString>("accessible");
+        QTest::newRow("urgent, earlier today") << row(u"Ship"_s, {{u"priority"_s, u"urgent"_s}, {u"dueInHours"_s, -3}, {u"list"_s, u"Sprint"_s}})
+                                               << u"flag.fill"_s << u"red"_s << u"Urgent priority"_s << u"orange"_s
+                                               << u"Ship, Sprint, 3 hours ago"_s;
+        QTest::newRow("unknown priority, yesterday") << row(u"Fix"_s, {{u"priority"_s, u"someday soon"_s}, {u"dueInHours"_s, -24}})
+                                                     << u"flag"_s << u"secondary"_s << u"Someday Soon priority"_s << u"red"_s
+                                                     << u"Fix, yesterday"_s;
+        QTest::newRow("no priority, no date") << row(u"Read"_s) << u"flag"_s << u"secondary"_s << u"No priority"_s
+                                              << u"secondary"_s << u"Read"_s;
+        QTest::newRow("low, tomorrow") << row(u"Plan"_s, {{u"priority"_s, u"low"_s}, {u"dueInHours"_s, 24}})
+                                       << u"flag.fill"_s << u"gray"_s << u"Low priority"_s << u"secondary"_s << u"Plan, tomorrow"_s;
+    }
+    void taskRowTexts()
+    {
+        QFETCH(QVariantMap, fields);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QVariantMap row = ClickUpBandLogic::taskRow(WorkCardsFixtures::task(fields), WorkCardsFixtures::now(), clickUpZone);
+        QTEST(row.value(u"flagSymbol"_s).toString(), "flag");
+        QTEST(row.value(u"flagTint"_s).toString(), "flagTint");
+        QTEST(row.value(u"flagTooltip"_s).toString(), "flagTooltip");
+        QTEST(row.value(u"dueTint"_s).toString(), "dueTint");
+        QTEST(row.value(u"accessible"_s).toString(), "accessible");
+        QCOMPARE(row.value(u"tooltip"_s).toString(), u"Open in ClickUp: "_s + fields.value(u"name"_s).toString());
+    }
+
+    // The browser's filters, sort and footer.
+    void browserFiltersAndSorts_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("due");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<bool>("priorityFirst");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("all by due") << QString() << QString() << QString() << -1 << false
+                                    << QStringList{u"late"_s, u"today high"_s, u"week"_s, u"undated urgent"_s, u"odd"_s} << u"5 of 5 tasks"_s;
+        QTest::newRow("priority first") << QString() << QString() << QString() << -1 << true
+                                        << QStringList{u"undated urgent"_s, u"today high"_s, u"week"_s, u"late"_s, u"odd"_s} << u"5 of 5 tasks"_s;
+        QTest::newRow("tag ignoring case") << u"  abc "_s << QString() << QString() << -1 << false << QStringList{u"week"_s} << u"1 of 5 tasks"_s;
+        QTest::newRow("id") << u"T-9"_s << QString() << QString() << -1 << false << QStringList{u"late"_s} << u"1 of 5 tasks"_s;
+        QTest::newRow("this week") << QString() << u"week"_s << QString() << -1 << false << QStringList{u"week"_s} << u"1 of 5 tasks"_s;
+        QTest::newRow("no due date") << QString() << u"none"_s << QString() << -1 << false
+                                     << QStringList{u"undated urgent"_s, u"odd"_s} << u"2 of 5 tasks"_s;
+        QTest::newRow("unset catches unknown") << QString() << QString() << QString() << 4 << false
+                                               << QStringList{u"late"_s, u"odd"_s} << u"2 of 5 tasks"_s;
+        QTest::newRow("status exact") << QString() << QString() << u"Done"_s << -1 << false << QStringList{u"odd"_s} << u"1 of 5 tasks"_s;
+    }
+    void browserFiltersAndSorts()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, due);
+        QFETCH(QString, status);
+        QFETCH(int, priority);
+        QFETCH(bool, priorityFirst);
+        const auto state = loaded({row(u"odd"_s, {{u"priority"_s, u"whenever"_s}, {u"status"_s, u"Done"_s}}),
+                                   row(u"undated urgent"_s, {{u"priority"_s, u"urgent"_s}}),
+                                   row(u"week"_s, {{u"dueInHours"_s, 72}, {u"priority"_s, u"normal"_s}, {u"tags"_s, QStringList{u"ABC-Team"_s}}}),
+                                   row(u"today high"_s, {{u"dueInHours"_s, 1}, {u"priority"_s, u"high"_s}, {u"status"_s, u"done"_s}}),
+                                   row(u"late"_s, {{u"id"_s, u"t-9"_s}, {u"dueInHours"_s, -30}})});
+        const QVariantMap view = ClickUpBandLogic::browse(*state, query, due, status, priority, priorityFirst,
+                                                          WorkCardsFixtures::now(), clickUpZone);
+        QTEST(texts(view.value(u"rows"_s).toList(), u"name"_s), "names");
+        QTEST(view.value(u"footer"_s).toString(), "footer");
+    }
+
+    void browserStatusesWorkspacesAndEmptyState()
+    {
+        const auto state = loaded({row(u"a"_s, {{u"status"_s, u"in progress"_s}, {u"workspace"_s, u"A"_s}}),
+                                   row(u"b"_s, {{u"status"_s, u"IN PROGRESS"_s}, {u"workspace"_s, u"A"_s}}),
+                                   row(u"c"_s, {{u"status"_s, u"Open"_s}, {u"workspace"_s, u"B"_s}})});
+        state->setClickUpWorkspaces(WorkCardsFixtures::workspaces({u"A"_s, u"B"_s}).value<QList<ClickUpWorkspace>>());
+        state->setClickUpWorkspaceFilter(u"A"_s);
+        QVariantMap view = ClickUpBandLogic::browse(*state, u"zzz"_s, QString(), QString(), -1, false,
+                                                    WorkCardsFixtures::now(), clickUpZone);
+        QCOMPARE(texts(view.value(u"statuses"_s).toList(), u"label"_s),
+                 (QStringList{u"All statuses"_s, u"In Progress"_s, u"In Progress"_s}));
+        QCOMPARE(texts(view.value(u"statuses"_s).toList(), u"value"_s),
+                 (QStringList{QString(), u"IN PROGRESS"_s, u"in progress"_s}));
+        QVERIFY(view.value(u"showsWorkspace"_s).toBool());
+        QCOMPARE(view.value(u"listState"_s).toString(), u"empty"_s);
+        QCOMPARE(view.value(u"emptyButton"_s).toString(), u"clear"_s);
+        QCOMPARE(view.value(u"footer"_s).toString(), u"0 of 2 tasks"_s);
+
+        state->setClickUpTokenSaved(false);
+        view = ClickUpBandLogic::browse(*state, QString(), QString(), QString(), -1, false, WorkCardsFixtures::now(), clickUpZone);
+        QCOMPARE(view.value(u"emptyTitle"_s).toString(), u"Connect ClickUp in Integrations"_s);
+        QVERIFY(!view.value(u"refreshEnabled"_s).toBool());
+    }
+
+    void duration_data()
+    {
+        QTest::addColumn<double>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << u"0m"_s;
+        QTest::newRow("minutes") << 25.0 * 60000 << u"25m"_s;
+        QTest::newRow("hours and minutes") << 65.0 * 60000 << u"1h 5m"_s;
+        QTest::newRow("whole hours") << 120.0 * 60000 << u"2h"_s;
+        QTest::newRow("negative") << -1.0 << u"Unavailable"_s;
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << u"Unavailable"_s;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << u"Unavailable"_s;
+    }
+    void duration()
+    {
+        QFETCH(double, ms);
+        QTEST(ClickUpBandLogic::duration(ms), "text");
+    }
+};
+
+QTEST_MAIN(tst_ClickUpBandLogic)
+#include "tst_ClickUpBandLogic.moc"

@@ -1,0 +1,146 @@
+#include "CorvanePanelUI/Cards/Business/UptimeCardLogic.h"
+
+#include "WorkCardsFixtures.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariantMap site(const QString &address, const QVariantMap &more = {})
+{
+    QVariantMap fields = more;
+    fields.insert(u"site"_s, address);
+    return fields;
+}
+
+QVariantList column(const QVariantList &maps, const QString &key)
+{
+    QVariantList found;
+    for (const QVariant &map : maps)
+        found.append(map.toMap().value(key));
+    return found;
+}
+
+} // namespace
+
+class tst_UptimeCardLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Trouble first: down, certificate due within 14 days (expired too), healthy, unchecked;
+    // the order added within each.
+    void rowOrder()
+    {
+        const UptimeState uptime = WorkCardsFixtures::uptimeState(
+            {site(u"https://unchecked.dev"_s), site(u"https://healthy.dev"_s, {{u"up"_s, true}, {u"certDays"_s, 40}}),
+             site(u"https://down1.dev"_s, {{u"up"_s, false}}), site(u"https://ten.dev"_s, {{u"up"_s, true}, {u"certDays"_s, 10}}),
+             site(u"https://expired.dev"_s, {{u"up"_s, true}, {u"certDays"_s, -1}}),
+             site(u"https://down2.dev"_s, {{u"up"_s, false}, {u"certDays"_s, 30}})});
+        QCOMPARE(UptimeCardLogic::sortedSites(uptime, WorkCardsFixtures::now()),
+                 (QList<QString>{u"https://down1.dev"_s, u"https://down2.dev"_s, u"https://ten.dev"_s, u"https://expired.dev"_s,
+                                 u"https://healthy.dev"_s, u"https://unchecked.dev"_s}));
+        const QVariantMap card = UptimeCardLogic::card(uptime, WorkCardsFixtures::now());
+        QCOMPARE(card.value(u"downCount"_s).toInt(), 2);
+        QCOMPARE(card.value(u"content"_s).toString(), u"data"_s);
+        const QVariantMap summary = card.value(u"summary"_s).toMap();
+        QCOMPARE(summary.value(u"headline"_s).toString(), u"2 down"_s);
+        QCOMPARE(summary.value(u"symbol"_s).toString(), u"exclamationmark.octagon.fill"_s);
+        QCOMPARE(summary.value(u"sites"_s).toString(), u"6 sites"_s);
+        // The smallest days over every checked site, down ones included.
+        QCOMPARE(summary.value(u"badge"_s).toMap().value(u"title"_s).toString(), u"Expired"_s);
+        const QVariantMap last = card.value(u"rows"_s).toList().last().toMap();
+        QCOMPARE(last.value(u"detail"_s).toString(), u"Checking…"_s);
+        QCOMPARE(last.value(u"dot"_s).toString(), u"secondary"_s);
+        QCOMPARE(last.value(u"help"_s).toString(), u"https://unchecked.dev"_s);
+        QVERIFY(!last.value(u"badge"_s).isValid());
+    }
+
+    void rowTexts_data()
+    {
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("dot");
+        QTest::newRow("2000 ms") << site(u"https://a.dev"_s, {{u"up"_s, true}, {u"latency"_s, 2000}}) << u"2000 ms"_s << u"green"_s;
+        QTest::newRow("2001 ms") << site(u"https://a.dev"_s, {{u"up"_s, true}, {u"latency"_s, 2001}}) << u"2001 ms"_s << u"yellow"_s;
+        QTest::newRow("status only") << site(u"https://a.dev"_s, {{u"up"_s, true}, {u"status"_s, 204}}) << u"HTTP 204"_s << u"green"_s;
+        QTest::newRow("no status") << site(u"https://a.dev"_s, {{u"up"_s, true}}) << u"HTTP 0"_s << u"green"_s;
+        QTest::newRow("down with error") << site(u"https://a.dev"_s, {{u"up"_s, false}, {u"error"_s, u"HTTP 503"_s}}) << u"HTTP 503"_s << u"red"_s;
+        QTest::newRow("down") << site(u"https://a.dev"_s, {{u"up"_s, false}}) << u"Unreachable"_s << u"red"_s;
+    }
+    void rowTexts()
+    {
+        QFETCH(QVariantMap, fields);
+        const QVariantMap row = UptimeCardLogic::card(WorkCardsFixtures::uptimeState({fields}), WorkCardsFixtures::now())
+                                    .value(u"rows"_s).toList().first().toMap();
+        QTEST(row.value(u"detail"_s).toString(), "detail");
+        QTEST(row.value(u"dot"_s).toString(), "dot");
+        QCOMPARE(row.value(u"name"_s).toString(), u"a.dev"_s);
+        QCOMPARE(row.value(u"accessible"_s).toString(), u"a.dev, "_s + row.value(u"detail"_s).toString());
+    }
+
+    void certificateBadge_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("tint");
+        const QString warning = u"lock.trianglebadge.exclamationmark.fill"_s;
+        QTest::newRow("-1") << -1 << u"Expired"_s << warning << u"red"_s;
+        QTest::newRow("0") << 0 << u"0d"_s << warning << u"red"_s;
+        QTest::newRow("3") << 3 << u"3d"_s << warning << u"red"_s;
+        QTest::newRow("4") << 4 << u"4d"_s << u"lock.fill"_s << u"orange"_s;
+        QTest::newRow("14") << 14 << u"14d"_s << u"lock.fill"_s << u"orange"_s;
+        QTest::newRow("15") << 15 << u"15d"_s << u"lock.fill"_s << u"secondary"_s;
+    }
+    void certificateBadge()
+    {
+        QFETCH(int, days);
+        const UptimeState uptime = WorkCardsFixtures::uptimeState({site(u"https://a.dev"_s, {{u"up"_s, true}, {u"certDays"_s, days}})});
+        const QVariantMap badge = UptimeCardLogic::card(uptime, WorkCardsFixtures::now())
+                                      .value(u"rows"_s).toList().first().toMap().value(u"badge"_s).toMap();
+        QTEST(badge.value(u"title"_s).toString(), "title");
+        QTEST(badge.value(u"symbol"_s).toString(), "symbol");
+        QTEST(badge.value(u"tint"_s).toString(), "tint");
+    }
+
+    void contentStates()
+    {
+        QCOMPARE(UptimeCardLogic::card(UptimeState(), WorkCardsFixtures::now()).value(u"content"_s).toString(), u"empty"_s);
+        const UptimeState unchecked = WorkCardsFixtures::uptimeState({site(u"https://a.dev"_s)});
+        QCOMPARE(UptimeCardLogic::card(unchecked, WorkCardsFixtures::now()).value(u"content"_s).toString(), u"loading"_s);
+        const UptimeState up = WorkCardsFixtures::uptimeState({site(u"https://a.dev"_s, {{u"up"_s, true}})});
+        const QVariantMap summary = UptimeCardLogic::card(up, WorkCardsFixtures::now()).value(u"summary"_s).toMap();
+        QCOMPARE(summary.value(u"headline"_s).toString(), u"All up"_s);
+        QVERIFY(!summary.value(u"badge"_s).isValid());
+    }
+
+    void compactBelow200By150_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("height");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("199x149") << 199.0 << 149.0 << true;
+        QTest::newRow("200x100") << 200.0 << 100.0 << false;
+        QTest::newRow("150x150") << 150.0 << 150.0 << false;
+    }
+    void compactBelow200By150()
+    {
+        QFETCH(qreal, width);
+        QFETCH(qreal, height);
+        QTEST(UptimeCardLogic::compact(width, height), "compact");
+    }
+
+    void copyPutsTheStoredAddress()
+    {
+        UptimeCardLogic::copy(u"https://a.dev/status"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"https://a.dev/status"_s);
+    }
+};
+
+QTEST_MAIN(tst_UptimeCardLogic)
+#include "tst_UptimeCardLogic.moc"
