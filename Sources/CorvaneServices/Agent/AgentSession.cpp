@@ -46,15 +46,6 @@ AgentSession::~AgentSession()
     m_driver->disconnect();
 }
 
-template<typename T>
-void AgentSession::assign(T &field, T value)
-{
-    if (field == value)
-        return;
-    field = std::move(value);
-    Q_EMIT changed();
-}
-
 void AgentSession::setApproval(std::optional<AgentApproval> approval)
 {
     m_approval = std::move(approval);

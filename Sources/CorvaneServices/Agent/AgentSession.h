@@ -154,7 +154,13 @@ private:
     using Result = Expected<AgentJSON, AgentError>;
 
     template<typename T>
-    void assign(T &field, T value);
+    void assign(T &field, T value)
+    {
+        if (field == value)
+            return;
+        field = std::move(value);
+        Q_EMIT changed();
+    }
     void setState(AgentRunState state) { assign(m_state, state); }
     void setStatus(const QString &status) { assign(m_status, status); }
     void setComposerVisible(bool visible) { assign(m_composerVisible, visible); }
