@@ -12,6 +12,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace AgentTaskTesting {
@@ -47,7 +48,7 @@ inline const QByteArray saveButton = R"({"pid":4242,"window_id":7,"element_token
 class AgentTask
 {
 public:
-    AgentTask()
+    explicit AgentTask(SleepClock &clock = SleepClock::system())
     {
         for (const char *name : {"FAKE_AGENT_VERSION", "FAKE_AGENT_DENY", "FAKE_AGENT_FAIL_ACTION"})
             qunsetenv(name);
@@ -58,7 +59,7 @@ public:
         server.setHandler([this](const LoopbackRequest &request) { return answer(request); });
         defaults->set(u"agentCuaPath"_s, fakeDesktopPath);
         backend.setItem(AgentKeychain::item(AgentKeychain::gemini), "model-key");
-        session = std::make_unique<AgentSession>(*defaults, backend, cache, AgentEndpoints{server.url(), server.url()});
+        session = std::make_unique<AgentSession>(*defaults, backend, cache, AgentEndpoints{server.url(), server.url()}, clock);
         session->setEnabled(true);
     }
 
@@ -117,6 +118,7 @@ public:
     QByteArray classification = R"({"risk":"routine","summary":"Clicks Save in Notes."})";
     LoopbackResponse jevAnswer = LoopbackResponse::json("{}", 500);
     QList<AgentJSON> taskRequests;  ///< bodies of the task's model requests
+    std::function<void()> onTaskRequest; ///< runs as each task request arrives
     QList<AgentJSON> classifierRequests;
     std::unique_ptr<AgentSession> session;
 
@@ -135,6 +137,8 @@ private:
             return textReply(escaped);
         }
         taskRequests.append(body);
+        if (onTaskRequest)
+            onTaskRequest();
         if (script.isEmpty())
             return textReply("Done.");
         return script.at(std::min(taskRequests.size(), script.size()) - 1);

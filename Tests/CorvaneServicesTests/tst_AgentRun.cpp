@@ -2,6 +2,8 @@
 
 #include "AgentTaskFixture.h"
 
+#include "CorvanePlatform/Concurrency/ManualClock.h"
+
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -263,6 +265,25 @@ private Q_SLOTS:
         QTRY_VERIFY(task.isSettled());
         QCOMPARE(task.session->state(), AgentRunState::completed);
         QCOMPARE(task.taskRequests.size(), 51);
+    }
+
+    void workingTimeIsLimitedAtTheNextStep()
+    {
+        ManualClock clock;
+        AgentTask task(clock);
+        task.script = {callReply("get_window_state", window), callReply("get_window_state", window), textReply("Done.")};
+        // Each answer of the model takes five minutes of working time.
+        task.onTaskRequest = [&clock] { clock.advance(300); };
+        task.submit();
+        QTRY_VERIFY(task.session->needsContinuation());
+        QCOMPARE(task.session->status(), u"Task limit reached"_s);
+        // The step that crossed the limit ran to its end: its reply was read, its call waits.
+        QCOMPARE(task.taskRequests.size(), 2);
+        QCOMPARE(task.driverCalls().count(u"get_window_state"_s), 1);
+        task.session->continueRun();
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(0.1), task.isSettled()), 10000);
+        QCOMPARE(task.session->state(), AgentRunState::completed);
+        QCOMPARE(task.driverCalls().count(u"get_window_state"_s), 2);
     }
 
     void openingTheComposerPausesAtTheNextStep()

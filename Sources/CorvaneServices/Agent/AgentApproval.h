@@ -10,7 +10,7 @@
 /// and the window the model read: show them as plain text.
 struct AgentApproval {
     Q_GADGET
-    Q_PROPERTY(QUuid id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(QString id READ idText CONSTANT FINAL)
     Q_PROPERTY(QString summary MEMBER summary CONSTANT FINAL)
     Q_PROPERTY(QString target MEMBER target CONSTANT FINAL)
     Q_PROPERTY(QString callName READ callName CONSTANT FINAL)
@@ -25,6 +25,9 @@ public:
     [[nodiscard]] QString callName() const { return call.name; }
     /// The call's arguments as compact JSON.
     [[nodiscard]] QString callArguments() const { return QString::fromUtf8(call.arguments.text()); }
+
+    /// The id as views pass it back: without braces.
+    [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }
 
     friend bool operator==(const AgentApproval &, const AgentApproval &) = default;
 };

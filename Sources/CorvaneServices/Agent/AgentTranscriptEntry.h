@@ -8,7 +8,7 @@
 /// web pages: show it as plain text.
 struct AgentTranscriptEntry {
     Q_GADGET
-    Q_PROPERTY(QUuid id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(QString id READ idText CONSTANT FINAL)
     Q_PROPERTY(QString role MEMBER role CONSTANT FINAL)
     Q_PROPERTY(QString text MEMBER text CONSTANT FINAL)
 
@@ -18,6 +18,9 @@ public:
     /// action that ran.
     QString role;
     QString text;
+
+    /// The id as views pass it back: without braces.
+    [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }
 
     friend bool operator==(const AgentTranscriptEntry &, const AgentTranscriptEntry &) = default;
 };
