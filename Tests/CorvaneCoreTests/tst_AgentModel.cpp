@@ -87,7 +87,7 @@ private Q_SLOTS:
         test->factory->secrets.setWriteFailure(SecretStatus::locked);
         model.saveAgentCredential(QString(), true);
         QTRY_VERIFY(model.agentCredentialError().has_value());
-        QVERIFY(model.agentCredentialError()->startsWith(u"Could not update the Jev token in system keyring ("_s));
+        QCOMPARE(*model.agentCredentialError(), u"Could not update the Jev token in system keyring (2)."_s);
         QVERIFY(model.agentJevTokenStored());
     }
 

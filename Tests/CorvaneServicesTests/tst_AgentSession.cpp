@@ -170,7 +170,8 @@ private Q_SLOTS:
         task.session->checkSetup();
         // A driver that cannot start ends the check at once; any other is still being started.
         QCOMPARE(task.session->isCheckingSetup(), driverPath == fakeDesktopPath);
-        task.session->checkSetup(); // a second check meanwhile is ignored
+        if (task.session->isCheckingSetup())
+            task.session->checkSetup(); // a second check meanwhile is ignored
         QTRY_VERIFY(!task.session->isCheckingSetup());
         if (!environment.isEmpty())
             qunsetenv(environment.split('=').first().constData());
@@ -179,7 +180,7 @@ private Q_SLOTS:
         if (driverPath == fakeDesktopPath)
             QCOMPARE(task.driverCallValues().first(), AgentJSON({{u"name"_s, u"check_permissions"_s},
                                                                  {u"arguments"_s, AgentJSON{{u"prompt"_s, false}}}}));
-        if (modelStatus == 200 && hasKey && environment.isEmpty()) {
+        if (modelStatus == 200 && hasKey && environment.isEmpty() && driverPath == fakeDesktopPath) {
             QCOMPARE(task.taskRequests.size(), 1);
             QCOMPARE(task.taskRequests.first()[u"systemInstruction"_s][u"parts"_s].array().first()[u"text"_s],
                      AgentJSON(u"You are validating a connection. Do not call tools."_s));

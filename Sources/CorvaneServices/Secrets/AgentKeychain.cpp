@@ -13,7 +13,7 @@ QCoro::Task<std::optional<QString>> store(QString value, SecretItem item, QStrin
                                                 : co_await backend->write(item, value.toUtf8());
     const bool stored = status == SecretStatus::success || (value.isEmpty() && status == SecretStatus::notFound);
     if (!stored)
-        co_return u"Could not update the %1 in your keyring (%2)."_s.arg(label).arg(int(status));
+        co_return u"Could not update the %1 in system keyring (%2)."_s.arg(label).arg(int(status));
     cache->set(key, value.isEmpty() ? std::nullopt : std::optional<QString>(value));
     co_return std::nullopt;
 }
