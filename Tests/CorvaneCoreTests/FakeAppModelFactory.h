@@ -8,6 +8,7 @@
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/ClickUpService.h"
 #include "CorvaneServices/Business/DeliveryService.h"
@@ -196,6 +197,10 @@ public:
         return launchSucceeds;
     }
 
+    /// Where the agent's model and risk classifier answer: nowhere unless a test says.
+    AgentEndpoints agentEndpoints{QUrl(), QUrl()};
+    /// The agent's desktop driver, set as its path at creation when given.
+    std::optional<QString> agentDriverPath;
     /// The names of the objects made, in order.
     QStringList log;
     /// What the desktop says of the application's autostart entry.
@@ -381,6 +386,15 @@ protected:
     std::unique_ptr<CryptoService> makeCryptoService() override;
     std::unique_ptr<TranslationService> makeTranslationService() override;
     std::unique_ptr<AudioRecorderService> makeAudioRecorder() override;
+
+    // Computer agent: a real session whose model, classifier and driver are the test's.
+    std::unique_ptr<ComputerAgentSession> makeAgent(SettingsStore &defaults) override
+    {
+        auto session = std::make_unique<AgentSession>(defaults, secretBackend(), secretCache(), agentEndpoints);
+        if (agentDriverPath)
+            session->setDriverPath(*agentDriverPath);
+        return session;
+    }
 
     // Live transcript.
     std::unique_ptr<LiveTranscriber> makeLiveTranscriber() override

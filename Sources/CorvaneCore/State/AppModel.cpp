@@ -94,6 +94,7 @@ void AppModel::createOwnedObjects()
 {
     AppModelFactory &make = *m_factory;
     m_agent = make.agent();
+    connectAgent();
     m_agentHooks = make.agentHooks();
     followAgentHooks();
     adoptStateA(make.stateA());

@@ -769,6 +769,29 @@ public:
     Q_INVOKABLE void refreshLinkPreviews(bool force = false);
     QCoro::Task<void> refreshGoogleAnalytics();
 
+    // Computer agent (AppModel+Agent.cpp): the session's state mirrored into the agent*
+    // properties on every change, and what the composer and the agent settings page call.
+    // Without the real session (a placeholder) the operations do nothing.
+    Q_INVOKABLE void openAgent();
+    Q_INVOKABLE void dismissAgent();
+    Q_INVOKABLE void editAgentDraft(const QString &draft);
+    Q_INVOKABLE void submitAgentTask();
+    /// Stops the task with the default reason (the compact pill's stop).
+    Q_INVOKABLE void stopAgentTask();
+    Q_INVOKABLE void startNewAgentTask();
+    /// "Allow once" (true) or "Cancel" (false) of the approval `id` (its text form).
+    Q_INVOKABLE void resolveAgentApproval(const QString &id, bool allow);
+    Q_INVOKABLE void continueAgentRun();
+    Q_INVOKABLE void checkAgentSetup(bool promptForPermissions = false);
+    Q_INVOKABLE void changeAgentModelID(const QString &modelID);
+    Q_INVOKABLE void changeAgentDriverPath(const QString &path);
+    /// Stores the trimmed API key (`jev` false) or risk-classifier token (true) in the keyring,
+    /// deleting it when blank; a refusal is in agentCredentialError and changes nothing.
+    Q_INVOKABLE void saveAgentCredential(const QString &text, bool jev = false);
+    QCoro::Task<void> storeAgentCredential(QString text, bool jev);
+    /// Follows the session from creation on.
+    void connectAgent();
+
     // Tools, devices and lock screen (AppModel+Tools.cpp).
     void recordClipboardChange();
     void sampleSystem();

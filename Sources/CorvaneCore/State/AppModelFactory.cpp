@@ -8,7 +8,7 @@
 #include "WidgetReloader.h"
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
-#include "CorvaneServices/Agent/NullComputerAgentSession.h"
+#include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/NullClickUpService.h"
 #include "CorvaneServices/Business/NullDeliveryService.h"
@@ -436,9 +436,9 @@ QString AppModelFactory::quranCacheDirectory()
     return QuranCache::defaultDirectory();
 }
 
-std::unique_ptr<ComputerAgentSession> AppModelFactory::makeAgent(SettingsStore &)
+std::unique_ptr<ComputerAgentSession> AppModelFactory::makeAgent(SettingsStore &defaults)
 {
-    return std::make_unique<NullComputerAgentSession>();
+    return std::make_unique<AgentSession>(defaults, secretBackend(), secretCache());
 }
 
 std::unique_ptr<AgentHookCenter> AppModelFactory::makeAgentHooks()

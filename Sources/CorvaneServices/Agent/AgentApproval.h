@@ -1,0 +1,33 @@
+#pragma once
+
+#include "AgentCall.h"
+
+#include <QtCore/QMetaType>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+
+/// An action waiting for the user's consent. `summary` and `target` come from the classifier
+/// and the window the model read: show them as plain text.
+struct AgentApproval {
+    Q_GADGET
+    Q_PROPERTY(QString id READ idText CONSTANT FINAL)
+    Q_PROPERTY(QString summary MEMBER summary CONSTANT FINAL)
+    Q_PROPERTY(QString target MEMBER target CONSTANT FINAL)
+    Q_PROPERTY(QString callName READ callName CONSTANT FINAL)
+    Q_PROPERTY(QString callArguments READ callArguments CONSTANT FINAL)
+
+public:
+    QUuid id;
+    AgentCall call; ///< as the model proposed it
+    QString summary;
+    QString target;
+
+    [[nodiscard]] QString callName() const { return call.name; }
+    /// The call's arguments as compact JSON.
+    [[nodiscard]] QString callArguments() const { return QString::fromUtf8(call.arguments.text()); }
+
+    /// The id as views pass it back: without braces.
+    [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }
+
+    friend bool operator==(const AgentApproval &, const AgentApproval &) = default;
+};
