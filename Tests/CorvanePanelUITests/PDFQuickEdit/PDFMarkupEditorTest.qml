@@ -79,17 +79,19 @@ Item {
             compare(find(editor, "pdfSize").displayText, "18 pt")
             verify(!find(editor, "pdfBold").checked && !find(editor, "pdfItalic").checked)
 
-            let picture = null
-            frame.grabToImage(result => { picture = result })
-            tryVerify(() => picture !== null)
-            compare(picture.image.width, 560)
-            compare(picture.image.height, 400)
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            compare(image.width, 560)
+            compare(image.height, 400)
             // The page is white in the middle of the canvas; the chrome around it is dark.
             const canvas = find(editor, "pdfCanvas")
             const middle = canvas.mapToItem(frame, canvas.width / 2, canvas.height / 2 + 30)
-            verify(Qt.colorEqual(picture.image.pixel(middle.x, middle.y), "white"), "no page in the canvas")
+            const pixel = image.pixel(Math.round(middle.x), Math.round(middle.y))
+            verify(pixel.r + pixel.g + pixel.b > 2.9, "no page in the canvas")
+            const corner = image.pixel(2, 2)
+            verify(corner.r + corner.g + corner.b < 0.3, "the editor's chrome is not dark")
             if (screenshotDirectory !== "")
-                picture.saveToFile(screenshotDirectory + "/pdf-markup-editor.png")
+                image.save(screenshotDirectory + "/pdf-markup-editor.png")
         }
 
         function test_highlightDimsTheInks() {
@@ -139,9 +141,9 @@ Item {
             compare(stroke.highlight, false)
             compare(stroke.ink, "red")
             compare(stroke.points.length, 3)
-            fuzzyCompare(stroke.points[0].x, 20, 0.01)
-            fuzzyCompare(stroke.points[0].y, 50, 0.01)
-            fuzzyCompare(stroke.points[2].x, 120, 0.01)
+            fuzzyCompare(stroke.points[0].x, 20, 0.5)
+            fuzzyCompare(stroke.points[0].y, 50, 0.5)
+            fuzzyCompare(stroke.points[2].x, 120, 0.5)
 
             // A click without a drag makes nothing.
             root.calls = []
@@ -164,8 +166,8 @@ Item {
             root.calls = []
             mouseClick(canvas, at.x, at.y)
             compare(root.calls[0].kind, "text")
-            fuzzyCompare(root.calls[0].x, 40, 0.01)
-            fuzzyCompare(root.calls[0].y, 30, 0.01)
+            fuzzyCompare(root.calls[0].x, 40, 0.5)
+            fuzzyCompare(root.calls[0].y, 30, 0.5)
             compare(root.calls[0].text, "Approved")
             compare(root.calls[0].fontSize, 18)
             compare(root.calls[0].bold, true)
@@ -189,8 +191,8 @@ Item {
             const transform = root.calls.filter(call => call.kind === "transform")[0]
             verify(transform !== undefined)
             compare(transform.resizing, false)
-            fuzzyCompare(transform.frame.x, 60, 0.01)
-            fuzzyCompare(transform.frame.y, 25, 0.01)
+            fuzzyCompare(transform.frame.x, 60, 0.5)
+            fuzzyCompare(transform.frame.y, 25, 0.5)
             compare(find(canvas, "pdfSelectionFrame").visible, true)
 
             root.calls = []

@@ -62,6 +62,9 @@ Item {
             }
             return null
         }
+        function sameColor(a, b) {
+            return Math.abs(a.r - b.r) < 0.01 && Math.abs(a.g - b.g) < 0.01 && Math.abs(a.b - b.b) < 0.01
+        }
         function makeBand(properties) {
             const bandState = bandStateComponent.createObject(root, properties || {})
             const markupState = markupStateComponent.createObject(root, {
@@ -85,19 +88,20 @@ Item {
         }
         // The picture is the band's size, not blank, not all black, and has the accent somewhere.
         function checkPicture(frame, name) {
-            let picture = null
-            frame.grabToImage(result => { picture = result })
-            tryVerify(() => picture !== null)
-            compare(picture.image.width, frame.width)
-            compare(picture.image.height, frame.height)
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            compare(image.width, frame.width)
+            compare(image.height, frame.height)
             let lit = 0
-            for (let x = 4; x < frame.width; x += 12)
-                for (let y = 4; y < frame.height; y += 12)
-                    if (!Qt.colorEqual(picture.image.pixel(x, y), "black"))
+            for (let y = 0; y < image.height; y += 4)
+                for (let x = 0; x < image.width; x += 4) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b > 0.25)
                         ++lit
-            verify(lit > 20, "the " + name + " picture is blank or black")
+                }
+            verify(lit > 60, "the " + name + " picture is blank or black: " + lit)
             if (screenshotDirectory !== "")
-                picture.saveToFile(screenshotDirectory + "/" + name + ".png")
+                image.save(screenshotDirectory + "/" + name + ".png")
         }
 
         function test_emptyFace() {
@@ -140,7 +144,7 @@ Item {
             compare(find(frame.band, "pdfClose").toolTip, "Close this PDF")
             const status = find(frame.band, "pdfStatusLine")
             compare(status.text, "Ready to edit.")
-            verify(!Qt.colorEqual(status.color, frame.band.accent))
+            verify(!sameColor(status.color, frame.band.accent))
             verify(find(frame.band, "PDFMarkupEditor") !== null)
             checkPicture(frame, "pdf-band-document")
 
@@ -153,7 +157,7 @@ Item {
             // After an edit: unsaved sentence in the accent, save and undo usable.
             frame.bandState.pdfLastAction = "rotate"
             compare(status.text, "Unsaved changes · Save a copy to keep them.")
-            verify(Qt.colorEqual(status.color, frame.band.accent))
+            verify(sameColor(status.color, frame.band.accent))
             verify(find(frame.band, "pdfSave").enabled)
             compare(find(frame.band, "pdfUndo").toolTip, "Undo rotate")
             compare(find(frame.band, "pdfClose").toolTip, "Close without saving (asks first)")

@@ -21,6 +21,22 @@
 using namespace Qt::StringLiterals;
 using DeckCellOnModel::childText;
 
+namespace {
+
+/// The item named `name` below `root` in the item tree (a repeater's items have no object parent).
+QQuickItem *pdfChildItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = pdfChildItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class tst_PDFQuickEditOnModel : public QObject
 {
     Q_OBJECT
@@ -53,7 +69,7 @@ private slots:
         QCOMPARE(childText(band, u"pdfCounter"_s), u"1 / 2"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!model.pdfPageImage().isNull(), 20000);
 
-        auto *rotate = band->findChild<QQuickItem *>(u"pdfPage_rotate"_s);
+        QQuickItem *rotate = pdfChildItem(band, u"pdfPage_rotate"_s);
         QVERIFY(rotate);
         QVERIFY(QMetaObject::invokeMethod(rotate, "clicked"));
         QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));

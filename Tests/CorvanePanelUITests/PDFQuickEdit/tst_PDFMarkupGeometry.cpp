@@ -3,6 +3,7 @@
 #include "CorvanePanelUI/Bands/PDF/PDFMarkupLogic.h"
 #include "CorvaneServices/PDF/PDFMarkGeometry.h"
 
+#include <QtCore/QLineF>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;

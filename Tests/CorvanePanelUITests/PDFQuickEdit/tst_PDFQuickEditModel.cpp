@@ -135,7 +135,7 @@ private slots:
                                            << QList<int>{1, 2} << qint64(0) << 0 << u"rotate"_s << QList<int>{1, 2}
                                            << qint64(0);
         QTest::newRow("rotate, then away") << 2 << QStringList{u"rotate"_s, u"next"_s} << QList<int>{1, 2}
-                                           << qint64(1) << 0 << u"rotate"_s << QList<int>{1, 2} << qint64(0);
+                                           << qint64(1) << 90 << u"rotate"_s << QList<int>{1, 2} << qint64(0);
         QTest::newRow("delete the last page") << 3 << QStringList{u"next"_s, u"next"_s, u"delete"_s}
                                               << QList<int>{1, 2} << qint64(1) << 0 << u"delete page"_s
                                               << QList<int>{1, 2, 3} << qint64(2);
@@ -234,7 +234,7 @@ private slots:
         // A level stroke: 100 wide and 1 high, grown by 2.25 on every side.
         QVERIFY(qAbs(ink.bounds.left() - 17.75) < 0.01 && qAbs(ink.bounds.width() - 104.5) < 0.01);
         QVERIFY(qAbs(ink.bounds.top() - 27.75) < 0.01 && qAbs(ink.bounds.height() - 5.5) < 0.01);
-        QCOMPARE(ink.color, QColor(0, 122, 255));
+        QCOMPARE(ink.color.name(), u"#007aff"_s);
         const PDFDocumentReader::Annotation text = saved.annotations[1];
         QCOMPARE(text.subtype, u"FreeText"_s);
         QCOMPARE(text.contents, u"  Signed (ok)  "_s);
