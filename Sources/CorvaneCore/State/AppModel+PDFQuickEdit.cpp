@@ -23,6 +23,15 @@ const QString pdfMimeType = u"application/pdf"_s;
 /// Pixels per point of the rendered page: sharp on the canvas, which is under 600 points wide.
 constexpr double pdfRenderScale = 2.0;
 
+/// Shows the selected mark's frame; an empty one for none.
+void showPdfSelection(AppModel *model, const QRectF &frame)
+{
+    model->setPdfSelectionX(frame.x());
+    model->setPdfSelectionY(frame.y());
+    model->setPdfSelectionWidth(frame.width());
+    model->setPdfSelectionHeight(frame.height());
+}
+
 QString openingHint()
 {
     return u"Open or drop a PDF to edit its pages."_s;
@@ -173,9 +182,10 @@ void AppModel::closePdf()
     setPdfPageIndex(0);
     setPdfPageCount(0);
     setPdfPageImage(QImage());
-    setPdfPageSize(QSizeF());
+    setPdfPageWidth(0);
+    setPdfPageHeight(0);
     setPdfPageRotation(0);
-    setPdfSelection(QRectF());
+    showPdfSelection(this, QRectF());
     setPdfConfirmingClose(false);
     setPdfStatus(openingHint());
 }
@@ -199,10 +209,11 @@ void AppModel::renderPdfPage()
     if (!session.document || index < 0 || index >= session.document->pages.size())
         return;
     const PDFPagePtr &page = session.document->pages[index];
-    setPdfPageSize(page->size);
+    setPdfPageWidth(page->size.width());
+    setPdfPageHeight(page->size.height());
     setPdfPageRotation(page->rotation);
     const bool selectedHere = session.selected && session.selectedPage == page && page->marks.contains(session.selected);
-    setPdfSelection(selectedHere ? session.selected->bounds : QRectF());
+    showPdfSelection(this, selectedHere ? session.selected->bounds : QRectF());
     Async::detach(renderPage(this, m_liveness.token(), session.document->source,
                              PDFQuickEditSession::detached(*page), ++session.renderGeneration));
 }
@@ -351,7 +362,7 @@ void AppModel::selectPdfMark(double x, double y)
     const qsizetype hit = PDFMarkGeometry::hitMark(page->marks, QPointF(x, y));
     session.selected = hit >= 0 ? page->marks[hit] : nullptr;
     session.selectedPage = hit >= 0 ? page : nullptr;
-    setPdfSelection(hit >= 0 ? session.selected->bounds : QRectF());
+    showPdfSelection(this, hit >= 0 ? session.selected->bounds : QRectF());
 }
 
 void AppModel::transformPdfMark(const QRectF &frame, bool resizing, bool recorded)

@@ -19,7 +19,8 @@ Item {
         id: stateComponent
         PDFQuickEditMarkupState {
             pdfDocumentOpen: true
-            pdfPageSize: Qt.size(200, 100)
+            pdfPageWidth: 200
+            pdfPageHeight: 100
             onAddPdfStrokeRequested: (points, highlight, ink) => root.calls.push({ kind: "stroke", points: points, highlight: highlight, ink: ink })
             onPlacePdfTextRequested: (x, y, text, fontName, fontSize, bold, italic, ink) =>
                 root.calls.push({ kind: "text", x: x, y: y, text: text, fontName: fontName, fontSize: fontSize, bold: bold, ink: ink })
@@ -182,7 +183,10 @@ Item {
             const canvas = find(editor, "pdfCanvas")
             mouseClick(find(editor, "pdfTool_select"))
             // The model answers a press with the selected frame.
-            frame.state.pdfSelection = Qt.rect(50, 20, 40, 30)
+            frame.state.pdfSelectionX = 50
+            frame.state.pdfSelectionY = 20
+            frame.state.pdfSelectionWidth = 40
+            frame.state.pdfSelectionHeight = 30
             const inside = viewOf(canvas, 60, 30)
             const moved = viewOf(canvas, 70, 35)
             mousePress(canvas, inside.x, inside.y)

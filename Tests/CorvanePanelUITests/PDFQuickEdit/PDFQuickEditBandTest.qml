@@ -70,7 +70,7 @@ Item {
             const markupState = markupStateComponent.createObject(root, {
                 pdfDocumentOpen: bandState.pdfDocumentOpen,
                 pdfPageImage: bandState.pdfPageImage,
-                pdfPageSize: Qt.size(300, 400)
+                pdfPageWidth: 300, pdfPageHeight: 400
             })
             const frame = createTemporaryObject(frameComponent, root, { bandState: bandState, markupState: markupState })
             waitForRendering(frame)

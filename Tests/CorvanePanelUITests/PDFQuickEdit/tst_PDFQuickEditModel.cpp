@@ -34,6 +34,12 @@ struct PDFScriptedPanels {
     ~PDFScriptedPanels() { ImageConverterService::setPanelRunner({}); }
 };
 
+/// The selected mark's frame as the model shows it.
+QRectF pdfSelection(AppModel &model)
+{
+    return QRectF(model.pdfSelectionX(), model.pdfSelectionY(), model.pdfSelectionWidth(), model.pdfSelectionHeight());
+}
+
 /// The page order as the source's page numbers, from 1.
 QList<int> pdfOrder(AppModel &model)
 {
@@ -320,13 +326,13 @@ private slots:
         QCOMPARE(model.pdfLastAction(), std::optional(u"highlight"_s));
         const PDFMarkPtr first = page->marks.first();
         QCOMPARE(first->lineWidth, 12.0);
-        QCOMPARE(model.pdfSelection(), QRectF(43, 43, 64, 64));
+        QCOMPARE(pdfSelection(model), QRectF(43, 43, 64, 64));
 
         // A press 3 points outside selects it; 5 points outside does not.
         model.selectPdfMark(40, 60);
-        QCOMPARE(model.pdfSelection(), first->bounds);
+        QCOMPARE(pdfSelection(model), first->bounds);
         model.selectPdfMark(38, 60);
-        QVERIFY(model.pdfSelection().isEmpty());
+        QVERIFY(pdfSelection(model).isEmpty());
 
         model.selectPdfMark(60, 60);
         model.transformPdfMark(QRectF(53, 43, 64, 64), false, true);
@@ -343,7 +349,7 @@ private slots:
         QCOMPARE(page->marks.size(), 1);
         QCOMPARE(page->marks.first(), first);
         QCOMPARE(first->bounds, QRectF(53, 43, 64, 64));
-        QVERIFY(model.pdfSelection().isEmpty());
+        QVERIFY(pdfSelection(model).isEmpty());
 
         model.selectPdfMark(60, 60);
         model.deletePdfMark();

@@ -4,9 +4,13 @@
 pdfDocumentOpen
 pdfPageIndex
 pdfPageImage
-pdfPageSize
+pdfPageWidth
+pdfPageHeight
 pdfPageRotation
-pdfSelection
+pdfSelectionX
+pdfSelectionY
+pdfSelectionWidth
+pdfSelectionHeight
 
 @include <QtCore/QRectF>
 @include <QtCore/QVariantList>

@@ -72,3 +72,30 @@ QUrl PDFQuickEditBandLogic::firstPdf(const QList<QUrl> &urls)
     }
     return {};
 }
+
+bool PDFQuickEditBandLogic::openFirstPdf(PDFQuickEditBandState *state, const QList<QUrl> &urls)
+{
+    const QUrl pdf = firstPdf(urls);
+    if (!state || pdf.isEmpty())
+        return false;
+    state->openPdf(pdf);
+    return true;
+}
+
+void PDFQuickEditBandLogic::runPageCommand(PDFQuickEditBandState *state, const QString &name)
+{
+    if (!state)
+        return;
+    if (name == "previous"_L1)
+        state->previousPdfPage();
+    else if (name == "moveLeft"_L1)
+        state->movePdfPage(-1);
+    else if (name == "rotate"_L1)
+        state->rotatePdfPage();
+    else if (name == "moveRight"_L1)
+        state->movePdfPage(1);
+    else if (name == "next"_L1)
+        state->nextPdfPage();
+    else if (name == "delete"_L1)
+        state->deletePdfPage();
+}

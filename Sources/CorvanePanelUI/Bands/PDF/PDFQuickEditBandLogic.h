@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneCore/State/Features/PDFQuickEditBandState.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
@@ -33,4 +35,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool commandEnabled(const QString &name, qint64 pageIndex, qint64 pageCount);
     /// The first dropped URL whose extension is pdf in any case; an empty URL for none.
     Q_INVOKABLE [[nodiscard]] static QUrl firstPdf(const QList<QUrl> &urls);
+    /// Asks the state to open the first dropped PDF; false when none is one.
+    Q_INVOKABLE static bool openFirstPdf(PDFQuickEditBandState *state, const QList<QUrl> &urls);
+    /// Runs the page command `name` of pageCommands() on the state.
+    Q_INVOKABLE static void runPageCommand(PDFQuickEditBandState *state, const QString &name);
 };

@@ -34,7 +34,10 @@ Item {
     }
 
     Shortcut {
+        // The platform's undo key (Ctrl+Z); qmllint does not know QtQuick's StandardKey.
+        // qmllint disable unqualified
         sequences: [StandardKey.Undo]
+        // qmllint enable unqualified
         enabled: band.hasDocument && band.dirty
         onActivated: band.pdf.undoPdfEdit()
     }
@@ -176,6 +179,8 @@ Item {
 
                     Row {
                         spacing: 5
+                        // The commands reach the band from their delegates.
+                        // qmllint disable unqualified
                         Repeater {
                             model: PDFQuickEditBandLogic.pageCommands()
                             delegate: ChipButton {
@@ -187,9 +192,10 @@ Item {
                                 toolTip: modelData.title
                                 enabled: PDFQuickEditBandLogic.commandEnabled(modelData.name, band.pdf.pdfPageIndex,
                                                                               band.pdf.pdfPageCount)
-                                onClicked: band.runPageCommand(modelData.name)
+                                onClicked: PDFQuickEditBandLogic.runPageCommand(band.pdf, modelData.name)
                             }
                         }
+                        // qmllint enable unqualified
                     }
 
                     Text {
@@ -210,8 +216,14 @@ Item {
                 height: parent.height - pageRow.height - parent.spacing
                 // The editor's choices start afresh with each shown document, not with each file.
                 active: band.hasDocument
-                sourceComponent: PDFMarkupEditor {
+                sourceComponent: editorComponent
+            }
+            Component {
+                id: editorComponent
+                PDFMarkupEditor {
+                    // qmllint disable unqualified
                     markup: band.markup
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -235,21 +247,6 @@ Item {
 
     /// Opens the first dropped PDF; false when none is one.
     function dropUrls(urls: list<url>): bool {
-        const pdfUrl = PDFQuickEditBandLogic.firstPdf(urls)
-        if (pdfUrl.toString() === "")
-            return false
-        pdf.openPdf(pdfUrl)
-        return true
-    }
-
-    function runPageCommand(name: string) {
-        switch (name) {
-        case "previous": pdf.previousPdfPage(); break
-        case "moveLeft": pdf.movePdfPage(-1); break
-        case "rotate": pdf.rotatePdfPage(); break
-        case "moveRight": pdf.movePdfPage(1); break
-        case "next": pdf.nextPdfPage(); break
-        case "delete": pdf.deletePdfPage(); break
-        }
+        return PDFQuickEditBandLogic.openFirstPdf(pdf, urls)
     }
 }

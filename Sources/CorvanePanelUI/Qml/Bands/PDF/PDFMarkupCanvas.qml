@@ -21,7 +21,7 @@ Item {
     /// The canvas switched the tool by itself (to Select after placing text).
     signal toolChangeRequested(string tool)
 
-    readonly property size pageSize: markup.pdfPageSize
+    readonly property size pageSize: Qt.size(markup.pdfPageWidth, markup.pdfPageHeight)
     readonly property int rotation: markup.pdfPageRotation
     readonly property rect frame: PDFMarkupLogic.pageFrame(width, height, pageSize.width, pageSize.height,
                                                            rotation, 8)
@@ -33,7 +33,10 @@ Item {
     property point dragStart
     property bool resizing: false
     property bool recordsDrag: true
-    readonly property rect shownSelection: dragging ? dragFrame : markup.pdfSelection
+    /// The selected mark's frame in page space; empty for none.
+    readonly property rect selection: Qt.rect(markup.pdfSelectionX, markup.pdfSelectionY, markup.pdfSelectionWidth,
+                                              markup.pdfSelectionHeight)
+    readonly property rect shownSelection: dragging ? dragFrame : selection
 
     clip: true
 
@@ -120,7 +123,7 @@ Item {
         onPositionChanged: mouse => canvas.drag(mouse.x, mouse.y)
         onReleased: canvas.release()
         Keys.onPressed: event => {
-            if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) && canvas.markup.pdfSelection.width > 0) {
+            if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) && canvas.selection.width > 0) {
                 canvas.markup.deletePdfMark()
                 event.accepted = true
             }
@@ -154,11 +157,11 @@ Item {
             return
         }
         markup.selectPdfMark(p.x, p.y)
-        if (PDFMarkupLogic.hits(markup.pdfSelection, p.x, p.y))
-            beginDrag(PDFMarkupLogic.inResizeZone(markup.pdfSelection, p.x, p.y), true)
+        if (PDFMarkupLogic.hits(selection, p.x, p.y))
+            beginDrag(PDFMarkupLogic.inResizeZone(selection, p.x, p.y), true)
     }
     function beginDrag(resizes: bool, records: bool) {
-        dragOriginal = markup.pdfSelection
+        dragOriginal = selection
         dragFrame = dragOriginal
         resizing = resizes
         recordsDrag = records
