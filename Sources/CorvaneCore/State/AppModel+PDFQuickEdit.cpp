@@ -32,6 +32,15 @@ void showPdfSelection(AppModel *model, const QRectF &frame)
     model->setPdfSelectionHeight(frame.height());
 }
 
+/// Another document would drop the unsaved edits: like a close, the first press only asks.
+bool confirmsDiscardFirst(AppModel *model)
+{
+    if (!model->pdfSession().history.canUndo() || model->pdfConfirmingClose())
+        return false;
+    model->setPdfConfirmingClose(true);
+    return true;
+}
+
 QString openingHint()
 {
     return u"Open or drop a PDF to edit its pages."_s;
@@ -140,7 +149,7 @@ void AppModel::openPdf(const QUrl &url)
         return;
     }
     PDFQuickEditSession &session = pdfSession();
-    if (session.writing)
+    if (session.writing || confirmsDiscardFirst(this))
         return;
     Async::detach(readPdf(this, m_liveness.token(), url.toLocalFile(), ++session.openGeneration));
 }
@@ -148,6 +157,8 @@ void AppModel::openPdf(const QUrl &url)
 void AppModel::choosePdf()
 {
     trace("choosePdf"_L1);
+    if (confirmsDiscardFirst(this))
+        return;
     Async::detach(choosePdfFile(this, m_liveness.token()));
 }
 

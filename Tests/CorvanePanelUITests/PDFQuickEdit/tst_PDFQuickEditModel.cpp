@@ -105,6 +105,9 @@ private slots:
         QVERIFY(openAndWait(model, fixture(u"good.pdf"_s, PDFFixtures::numberedPages(3))));
         QCOMPARE(model.pdfStatus(), u"Ready to edit."_s);
         model.rotatePdfPage();
+        // With an unsaved edit the first open only asks; the second reads the file.
+        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"bad.pdf"_s)));
+        QVERIFY(model.pdfConfirmingClose());
         model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"bad.pdf"_s)));
         QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), status, pdfWorkerTimeout);
         QVERIFY(model.pdfDocumentOpen());
@@ -215,6 +218,11 @@ private slots:
         model.addPdfStroke({QPointF(20, 30), QPointF(120, 30)}, false, u"blue"_s);
         model.placePdfText(40, 200, u"  Signed (ok)  "_s, u"Times New Roman"_s, 18, true, false, u"green"_s);
         QCOMPARE(model.pdfLastAction(), std::optional(u"text"_s));
+        // The page as the band shows it: rendered by poppler with both marks over it.
+        QTRY_VERIFY_WITH_TIMEOUT(model.pdfPageImage().pixelColor(70 * 2, (400 - 30) * 2).red() < 60, pdfWorkerTimeout);
+        QVERIFY(model.pdfPageImage().pixelColor(70 * 2, (400 - 30) * 2).blue() > 200);
+        if (const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
+            model.pdfPageImage().save(shots + u"/pdf-page-with-marks.png"_s);
 
         const QString target = m_folder.filePath(u"Report edited.pdf"_s);
         panels.answer = QUrl::fromLocalFile(target);
@@ -306,6 +314,39 @@ private slots:
         QVERIFY(openAndWait(model, m_folder.filePath(u"close.pdf"_s)));
         model.closePdf();
         QVERIFY(!model.pdfDocumentOpen());
+    }
+
+    void openOverUnsavedEditsAsksFirst()
+    {
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        PDFScriptedPanels panels;
+        QVERIFY(openAndWait(model, fixture(u"first.pdf"_s, PDFFixtures::numberedPages(2))));
+        const QString second = fixture(u"second.pdf"_s, PDFFixtures::numberedPages(3));
+        model.rotatePdfPage();
+
+        // The first Open PDF only asks: no panel, the edits stay.
+        model.choosePdf();
+        AsyncTestSupport::settle();
+        QVERIFY(panels.shown.isEmpty());
+        QVERIFY(model.pdfConfirmingClose());
+        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+
+        // Asked: the next open replaces the document.
+        model.openPdf(QUrl::fromLocalFile(second));
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfFileName(), u"second.pdf"_s, pdfWorkerTimeout);
+        QCOMPARE(model.pdfPageCount(), 3);
+        QVERIFY(!model.pdfLastAction());
+        QVERIFY(!model.pdfConfirmingClose());
+        QCOMPARE(model.pdfStatus(), u"Ready to edit."_s);
+
+        // A drop over unsaved edits asks the same way.
+        model.rotatePdfPage();
+        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
+        AsyncTestSupport::settle();
+        QVERIFY(model.pdfConfirmingClose());
+        QCOMPARE(model.pdfFileName(), u"second.pdf"_s);
     }
 
     void marksAreSelectedMovedResizedAndUndone()
