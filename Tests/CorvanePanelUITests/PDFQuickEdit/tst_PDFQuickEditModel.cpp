@@ -237,6 +237,13 @@ private slots:
         QCOMPARE(pdfFileBytes(source), before);
 
         const PDFDocumentReader::Summary saved = PDFDocumentReader::summarize(pdfFileBytes(target));
+        if (const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            // The copy as another reader shows it: its marks drawn from their own appearance.
+            PDFEditedPage written;
+            written.sourceIndex = 1;
+            written.size = QSizeF(301, 400);
+            PDFDocumentReader::render(pdfFileBytes(target), written, 2).save(shots + u"/pdf-saved-copy-page2.png"_s);
+        }
         QVERIFY(saved.readable);
         QCOMPARE(saved.pageSizes, (QList<QSizeF>{QSizeF(302, 400), QSizeF(301, 400)}));
         QCOMPARE(saved.rotations, (QList<int>{90, 0}));
