@@ -30,6 +30,7 @@
 #include "CorvaneServices/Home/BraviaService.h"
 #include "CorvaneServices/Media/M3ULoader.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
+#include "CorvaneServices/PDF/PDFEditedPage.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -48,6 +49,7 @@ class AgentHookCenter;
 class AlertSound;
 class AppModelFactory;
 class ArtworkService;
+struct PDFQuickEditSession;
 class AudioRecorderService;
 class AudioSpectrumService;
 class BookService;
@@ -903,6 +905,43 @@ public:
     /// Installs a decoded file as the source; the plain setter stays for the full image alone.
     void setImageConverterSource(const DecodedImage &image);
     using AppModelState::setImageConverterSource;
+
+    // PDF quick edit (AppModel+PDFQuickEdit.cpp): one document open in the PDF band, its page
+    // commands and marks with one undo history, and the edited copy. Reading, rendering and
+    // writing run on workers; the opened file is never written.
+    /// Opens the PDF; a file that cannot be read or is locked only changes pdfStatus.
+    Q_INVOKABLE void openPdf(const QUrl &url);
+    /// Asks for a PDF and opens it.
+    Q_INVOKABLE void choosePdf();
+    /// Asks where to save the edited copy (never over the opened file) and writes it.
+    Q_INVOKABLE void savePdfCopy();
+    /// Closes the document; with unsaved edits the first press only asks.
+    Q_INVOKABLE void closePdf();
+    Q_INVOKABLE void movePdfPage(int step);
+    Q_INVOKABLE void rotatePdfPage();
+    Q_INVOKABLE void deletePdfPage();
+    Q_INVOKABLE void previousPdfPage();
+    Q_INVOKABLE void nextPdfPage();
+    Q_INVOKABLE void undoPdfEdit();
+    /// Marks of the markup canvas, in the current page's space (points, y up).
+    Q_INVOKABLE void addPdfStroke(const QVariantList &points, bool highlight, const QString &ink);
+    Q_INVOKABLE void placePdfText(double x, double y, const QString &text, const QString &fontName,
+                                  double fontSize, bool bold, bool italic, const QString &ink);
+    /// Selects the topmost mark at the point, or clears the selection.
+    Q_INVOKABLE void selectPdfMark(double x, double y);
+    /// Gives the selection the frame it was dragged to; `recorded` records it as a move or resize.
+    Q_INVOKABLE void transformPdfMark(const QRectF &frame, bool resizing, bool recorded);
+    Q_INVOKABLE void deletePdfMark();
+    /// The editor's document, history and selection.
+    [[nodiscard]] PDFQuickEditSession &pdfSession();
+
+private:
+    void showPdfPage(qint64 index);
+    void renderPdfPage();
+    void recordPdfMark(const QString &name, const PDFPagePtr &page, const PDFMarkPtr &mark);
+    std::shared_ptr<PDFQuickEditSession> m_pdfSession;
+
+public:
 
     // Speed test (AppModel+SpeedTest.cpp); runSpeedTest() above starts a run.
     /// Cancels the run in progress and returns to idle at once; nothing without a run.

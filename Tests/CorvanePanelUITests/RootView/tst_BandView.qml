@@ -103,7 +103,9 @@ Item {
             const band = makeBand("pdfEditor")
             band.pdfDocumentOpened.connect(() => ++opened)
             compare(band.height, 164)
-            compare(band.view.editState, pdfState)
+            // The band reads the model's PDF states; the panel's state decides its height.
+            compare(band.view.pdf, band.features.pdfQuickEditBand)
+            compare(band.view.markup, band.features.pdfQuickEditMarkup)
             pdfState.document = "file:///tmp/a.pdf"
             compare(band.height, 570)
             band.view.documentOpened()

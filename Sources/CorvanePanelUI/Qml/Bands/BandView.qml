@@ -61,7 +61,8 @@ Item {
     Component {
         id: pdfQuickEditBand
         PDFQuickEditBand {
-            editState: band.pdfQuickEditState
+            pdf: band.features.pdfQuickEditBand
+            markup: band.features.pdfQuickEditMarkup
             onDocumentOpened: band.pdfDocumentOpened()
         }
     }

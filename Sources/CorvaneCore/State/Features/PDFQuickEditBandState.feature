@@ -1,0 +1,24 @@
+@doc The PDF quick-edit band: the open document's name, page and status, its undo history's
+@doc newest edit and the close confirmation, the current page's picture, and the band's
+@doc page commands.
+
+pdfDocumentOpen
+pdfFileName
+pdfPageIndex
+pdfPageCount
+pdfStatus
+pdfLastAction
+pdfConfirmingClose
+pdfPageImage
+
+@include <QtCore/QUrl>
+@action openPdf(const QUrl &url)
+@action choosePdf()
+@action savePdfCopy()
+@action closePdf()
+@action movePdfPage(int step)
+@action rotatePdfPage()
+@action deletePdfPage()
+@action previousPdfPage()
+@action nextPdfPage()
+@action undoPdfEdit()

@@ -1,0 +1,141 @@
+#include "PDFMarkupLogic.h"
+
+#include "CorvaneServices/PDF/PDFMarkGeometry.h"
+
+#include <QtGui/QImage>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Page space to canvas: the page's image transform at the frame's scale, moved to the frame.
+QTransform pageToCanvas(const QRectF &frame, double pageWidth, double pageHeight, int rotation)
+{
+    const bool turned = ((rotation % 180) + 180) % 180 == 90;
+    const double shownWidth = turned ? pageHeight : pageWidth;
+    const double scale = shownWidth > 0 ? frame.width() / shownWidth : 1;
+    return PDFMarkGeometry::pageToImage(QSizeF(pageWidth, pageHeight), rotation, scale)
+           * QTransform::fromTranslate(frame.x(), frame.y());
+}
+
+} // namespace
+
+QVariantList PDFMarkupLogic::tools()
+{
+    const auto tool = [](const QString &name, const QString &title, const QString &symbol) {
+        return QVariantMap{{u"tool"_s, name}, {u"title"_s, title}, {u"symbol"_s, symbol}};
+    };
+    return {tool(u"draw"_s, u"Draw"_s, u"scribble.variable"_s), tool(u"highlight"_s, u"Highlight"_s, u"highlighter"_s),
+            tool(u"select"_s, u"Select"_s, u"arrow.up.left.and.arrow.down.right"_s),
+            tool(u"text"_s, u"Text"_s, u"textformat"_s)};
+}
+
+QString PDFMarkupLogic::hint(const QString &tool)
+{
+    if (tool == "highlight"_L1)
+        return u"Drag across text to highlight."_s;
+    if (tool == "select"_L1)
+        return u"Click to select, drag to move, corner to resize, Delete to remove."_s;
+    if (tool == "text"_L1)
+        return u"Type above, then click where it goes."_s;
+    // Ctrl stands in for the Command key of the original wording.
+    return u"Drag to draw. Ctrl+Z undoes."_s;
+}
+
+QStringList PDFMarkupLogic::inks()
+{
+    return {u"red"_s, u"blue"_s, u"black"_s, u"green"_s};
+}
+
+QColor PDFMarkupLogic::inkColor(const QString &ink)
+{
+    return PDFMarkGeometry::inkColor(ink).value_or(QColor());
+}
+
+QString PDFMarkupLogic::inkLabel(const QString &ink)
+{
+    if (ink.isEmpty())
+        return {};
+    return tr("%1 ink").arg(ink.left(1).toUpper() + ink.mid(1));
+}
+
+QVariantList PDFMarkupLogic::fonts()
+{
+    const auto font = [](const QString &title, const QString &name) {
+        return QVariantMap{{u"title"_s, title}, {u"fontName"_s, name}};
+    };
+    return {font(tr("Helvetica"), u"Helvetica"_s), font(tr("Times"), u"Times New Roman"_s),
+            font(tr("Monospace"), u"Menlo"_s)};
+}
+
+int PDFMarkupLogic::fontIndex(const QString &fontName)
+{
+    if (fontName == "Times New Roman"_L1)
+        return 1;
+    if (fontName == "Menlo"_L1)
+        return 2;
+    return 0;
+}
+
+QString PDFMarkupLogic::sizeLabel(double fontSize)
+{
+    return tr("%1 pt").arg(qint64(fontSize));
+}
+
+QRectF PDFMarkupLogic::pageFrame(double width, double height, double pageWidth, double pageHeight, int rotation,
+                                 double inset)
+{
+    const bool turned = ((rotation % 180) + 180) % 180 == 90;
+    const double shownWidth = turned ? pageHeight : pageWidth;
+    const double shownHeight = turned ? pageWidth : pageHeight;
+    const double roomWidth = width - 2 * inset;
+    const double roomHeight = height - 2 * inset;
+    if (shownWidth <= 0 || shownHeight <= 0 || roomWidth <= 0 || roomHeight <= 0)
+        return {};
+    const double scale = std::min(roomWidth / shownWidth, roomHeight / shownHeight);
+    const QSizeF size(shownWidth * scale, shownHeight * scale);
+    return QRectF(QPointF((width - size.width()) / 2, (height - size.height()) / 2), size);
+}
+
+QSizeF PDFMarkupLogic::imageSize(const QVariant &image)
+{
+    if (image.metaType() != QMetaType::fromType<QImage>())
+        return {};
+    return QSizeF(image.value<QImage>().size());
+}
+
+QPointF PDFMarkupLogic::toPage(double x, double y, const QRectF &frame, double pageWidth, double pageHeight,
+                               int rotation)
+{
+    return pageToCanvas(frame, pageWidth, pageHeight, rotation).inverted().map(QPointF(x, y));
+}
+
+QPointF PDFMarkupLogic::toView(double x, double y, const QRectF &frame, double pageWidth, double pageHeight,
+                               int rotation)
+{
+    return pageToCanvas(frame, pageWidth, pageHeight, rotation).map(QPointF(x, y));
+}
+
+QRectF PDFMarkupLogic::rectToView(const QRectF &rect, const QRectF &frame, double pageWidth, double pageHeight,
+                                  int rotation)
+{
+    return pageToCanvas(frame, pageWidth, pageHeight, rotation).mapRect(rect);
+}
+
+bool PDFMarkupLogic::inResizeZone(const QRectF &selection, double x, double y)
+{
+    return !selection.isEmpty() && PDFMarkGeometry::inResizeZone(selection, QPointF(x, y));
+}
+
+bool PDFMarkupLogic::hits(const QRectF &selection, double x, double y)
+{
+    constexpr double tolerance = PDFMarkGeometry::hitTolerance;
+    return !selection.isEmpty() && selection.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(QPointF(x, y));
+}
+
+QRectF PDFMarkupLogic::draggedFrame(const QRectF &original, double dx, double dy, bool resizing)
+{
+    return PDFMarkGeometry::draggedFrame(original, dx, dy, resizing);
+}

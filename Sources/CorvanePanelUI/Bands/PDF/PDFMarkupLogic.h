@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointF>
+#include <QtCore/QRectF>
+#include <QtCore/QVariant>
+#include <QtGui/QColor>
+#include <QtQml/qqmlregistration.h>
+
+/// The PDF markup editor's choices and the canvas's geometry for QML, as the singleton
+/// `PDFMarkupLogic`: tools, hints, inks, fonts and the size label; where the page lies in the
+/// canvas and how a point or frame maps between the canvas and the page's own space (points,
+/// y up, turned by the page's rotation).
+class PDFMarkupLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The four tools in order: { tool, title, symbol }.
+    Q_INVOKABLE [[nodiscard]] static QVariantList tools();
+    Q_INVOKABLE [[nodiscard]] static QString hint(const QString &tool);
+    Q_INVOKABLE [[nodiscard]] static QStringList inks();
+    Q_INVOKABLE [[nodiscard]] static QColor inkColor(const QString &ink);
+    /// "Red ink".
+    Q_INVOKABLE [[nodiscard]] static QString inkLabel(const QString &ink);
+    /// The three fonts in order: { title, fontName }.
+    Q_INVOKABLE [[nodiscard]] static QVariantList fonts();
+    Q_INVOKABLE [[nodiscard]] static int fontIndex(const QString &fontName);
+    /// "18 pt".
+    Q_INVOKABLE [[nodiscard]] static QString sizeLabel(double fontSize);
+
+    /// Where the turned page lies in a `width` × `height` area: fitted whole and centred,
+    /// `inset` points in from the edges.
+    Q_INVOKABLE [[nodiscard]] static QRectF pageFrame(double width, double height, double pageWidth,
+                                                      double pageHeight, int rotation, double inset);
+    /// The size of a QImage; an empty size for anything else.
+    Q_INVOKABLE [[nodiscard]] static QSizeF imageSize(const QVariant &image);
+    /// A canvas point in the space of the page shown in `frame`.
+    Q_INVOKABLE [[nodiscard]] static QPointF toPage(double x, double y, const QRectF &frame, double pageWidth,
+                                                    double pageHeight, int rotation);
+    /// A page point in the canvas.
+    Q_INVOKABLE [[nodiscard]] static QPointF toView(double x, double y, const QRectF &frame, double pageWidth,
+                                                    double pageHeight, int rotation);
+    /// A page rectangle in the canvas.
+    Q_INVOKABLE [[nodiscard]] static QRectF rectToView(const QRectF &rect, const QRectF &frame, double pageWidth,
+                                                       double pageHeight, int rotation);
+    /// A press at this page point on the selected frame resizes it.
+    Q_INVOKABLE [[nodiscard]] static bool inResizeZone(const QRectF &selection, double x, double y);
+    /// A press at this page point lands on the frame (within the hit tolerance).
+    Q_INVOKABLE [[nodiscard]] static bool hits(const QRectF &selection, double x, double y);
+    /// The frame after a drag by (dx, dy) in page points.
+    Q_INVOKABLE [[nodiscard]] static QRectF draggedFrame(const QRectF &original, double dx, double dy, bool resizing);
+};

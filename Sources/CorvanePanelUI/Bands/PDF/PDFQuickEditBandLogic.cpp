@@ -1,0 +1,101 @@
+#include "PDFQuickEditBandLogic.h"
+
+#include <QtCore/QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+QString PDFQuickEditBandLogic::title(const QString &fileName)
+{
+    return fileName.isEmpty() ? tr("PDF document") : fileName;
+}
+
+QString PDFQuickEditBandLogic::pageCounter(qint64 pageIndex, qint64 pageCount)
+{
+    return u"%1 / %2"_s.arg(pageIndex + 1).arg(pageCount);
+}
+
+QString PDFQuickEditBandLogic::statusLine(bool confirmingClose, bool dirty, const QString &status)
+{
+    if (confirmingClose)
+        return u"Unsaved changes. Press Discard changes to close anyway."_s;
+    if (dirty)
+        return u"Unsaved changes · Save a copy to keep them."_s;
+    return status;
+}
+
+QString PDFQuickEditBandLogic::undoHelp(const QVariant &lastAction)
+{
+    const QString name = lastAction.isValid() && !lastAction.isNull() ? lastAction.toString() : QString();
+    return name.isEmpty() ? tr("Nothing to undo") : tr("Undo %1").arg(name);
+}
+
+QString PDFQuickEditBandLogic::closeTitle(bool confirmingClose)
+{
+    return confirmingClose ? tr("Discard changes") : tr("Close");
+}
+
+QString PDFQuickEditBandLogic::closeHelp(bool dirty)
+{
+    return dirty ? tr("Close without saving (asks first)") : tr("Close this PDF");
+}
+
+QVariantList PDFQuickEditBandLogic::pageCommands()
+{
+    const auto command = [](const QString &name, const QString &title, const QString &symbol, bool destructive) {
+        return QVariantMap{{u"name"_s, name}, {u"title"_s, title}, {u"symbol"_s, symbol},
+                           {u"destructive"_s, destructive}};
+    };
+    return {command(u"previous"_s, tr("Previous page"), u"chevron.left"_s, false),
+            command(u"moveLeft"_s, tr("Move page left"), u"arrow.left.to.line"_s, false),
+            command(u"rotate"_s, tr("Rotate page"), u"rotate.right"_s, false),
+            command(u"moveRight"_s, tr("Move page right"), u"arrow.right.to.line"_s, false),
+            command(u"next"_s, tr("Next page"), u"chevron.right"_s, false),
+            command(u"delete"_s, tr("Delete page"), u"trash"_s, true)};
+}
+
+bool PDFQuickEditBandLogic::commandEnabled(const QString &name, qint64 pageIndex, qint64 pageCount)
+{
+    if (name == "previous"_L1 || name == "moveLeft"_L1)
+        return pageIndex > 0;
+    if (name == "moveRight"_L1 || name == "next"_L1)
+        return pageIndex < pageCount - 1;
+    if (name == "delete"_L1)
+        return pageCount >= 2;
+    return name == "rotate"_L1;
+}
+
+QUrl PDFQuickEditBandLogic::firstPdf(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls) {
+        if (QFileInfo(url.path()).suffix().toLower() == "pdf"_L1)
+            return url;
+    }
+    return {};
+}
+
+bool PDFQuickEditBandLogic::openFirstPdf(PDFQuickEditBandState *state, const QList<QUrl> &urls)
+{
+    const QUrl pdf = firstPdf(urls);
+    if (!state || pdf.isEmpty())
+        return false;
+    state->openPdf(pdf);
+    return true;
+}
+
+void PDFQuickEditBandLogic::runPageCommand(PDFQuickEditBandState *state, const QString &name)
+{
+    if (!state)
+        return;
+    if (name == "previous"_L1)
+        state->previousPdfPage();
+    else if (name == "moveLeft"_L1)
+        state->movePdfPage(-1);
+    else if (name == "rotate"_L1)
+        state->rotatePdfPage();
+    else if (name == "moveRight"_L1)
+        state->movePdfPage(1);
+    else if (name == "next"_L1)
+        state->nextPdfPage();
+    else if (name == "delete"_L1)
+        state->deletePdfPage();
+}

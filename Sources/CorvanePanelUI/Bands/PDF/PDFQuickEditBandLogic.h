@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/PDFQuickEditBandState.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// The PDF quick-edit band's texts and rules for QML, as the singleton `PDFQuickEditBandLogic`:
+/// the title, counter and status line, the header's help texts, which page commands are
+/// usable, and which dropped file opens.
+class PDFQuickEditBandLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The file name, or "PDF document" without one.
+    Q_INVOKABLE [[nodiscard]] static QString title(const QString &fileName);
+    /// "3 / 7": the current page number of the count.
+    Q_INVOKABLE [[nodiscard]] static QString pageCounter(qint64 pageIndex, qint64 pageCount);
+    /// The close confirmation's sentence, else the unsaved-changes sentence, else the status.
+    Q_INVOKABLE [[nodiscard]] static QString statusLine(bool confirmingClose, bool dirty, const QString &status);
+    /// "Undo " and the newest edit's name; "Nothing to undo" without one.
+    Q_INVOKABLE [[nodiscard]] static QString undoHelp(const QVariant &lastAction);
+    Q_INVOKABLE [[nodiscard]] static QString closeTitle(bool confirmingClose);
+    Q_INVOKABLE [[nodiscard]] static QString closeHelp(bool dirty);
+    /// The six page commands in order: { name, title, symbol, destructive }.
+    Q_INVOKABLE [[nodiscard]] static QVariantList pageCommands();
+    /// Whether the page command `name` can act on page `pageIndex` of `pageCount`.
+    Q_INVOKABLE [[nodiscard]] static bool commandEnabled(const QString &name, qint64 pageIndex, qint64 pageCount);
+    /// The first dropped URL whose extension is pdf in any case; an empty URL for none.
+    Q_INVOKABLE [[nodiscard]] static QUrl firstPdf(const QList<QUrl> &urls);
+    /// Asks the state to open the first dropped PDF; false when none is one.
+    Q_INVOKABLE static bool openFirstPdf(PDFQuickEditBandState *state, const QList<QUrl> &urls);
+    /// Runs the page command `name` of pageCommands() on the state.
+    Q_INVOKABLE static void runPageCommand(PDFQuickEditBandState *state, const QString &name);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CorvaneServices/PDF/PDFEditDocument.h"
+#include "CorvaneServices/PDF/PDFEditHistory.h"
+
+#include <QtCore/QRectF>
+
+/// What the PDF quick editor holds beside its observable state: the open document, where it
+/// came from, the undo history, the selected mark and the work in flight. Lives as long as
+/// the model; only its fields change.
+struct PDFQuickEditSession {
+    std::shared_ptr<PDFEditDocument> document;
+    /// The file the document was opened from, or its last saved copy; empty for none.
+    QString sourcePath;
+    PDFEditHistory history;
+    PDFMarkPtr selected;
+    PDFPagePtr selectedPage;
+    /// Counts renders, so that a picture of an older state is dropped.
+    quint64 renderGeneration = 0;
+    /// Counts opens, so that a slow read finishing after a newer one is dropped.
+    quint64 openGeneration = 0;
+    /// A copy is being written; the document is not changed meanwhile.
+    bool writing = false;
+
+    /// A copy of the page and its marks that shares nothing with the document.
+    static PDFEditedPage detached(const PDFEditedPage &page);
+    /// A copy of the document that shares nothing with it, for a worker.
+    static std::shared_ptr<const PDFEditDocument> detached(const PDFEditDocument &document);
+    /// The proposed name of the edited copy: the source's name without its extension, or
+    /// "Document", followed by " edited.pdf".
+    static QString proposedCopyName(const QString &sourcePath);
+};

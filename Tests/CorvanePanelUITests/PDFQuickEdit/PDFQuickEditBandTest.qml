@@ -1,0 +1,198 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The PDF band over states made here: the empty face with its hint or failure, the document
+// face with its counter, page commands, status line and close confirmation, the undo help,
+// the drop of files, and a screenshot of each face.
+Item {
+    id: root
+
+    width: 620
+    height: 600
+
+    property var calls: []
+
+    Component {
+        id: bandStateComponent
+        PDFQuickEditBandState {
+            onOpenPdfRequested: url => root.calls.push("open " + url.toString().split("/").pop())
+            onChoosePdfRequested: root.calls.push("choose")
+            onSavePdfCopyRequested: root.calls.push("save")
+            onClosePdfRequested: root.calls.push("close")
+            onMovePdfPageRequested: step => root.calls.push("move " + step)
+            onRotatePdfPageRequested: root.calls.push("rotate")
+            onDeletePdfPageRequested: root.calls.push("delete")
+            onPreviousPdfPageRequested: root.calls.push("previous")
+            onNextPdfPageRequested: root.calls.push("next")
+            onUndoPdfEditRequested: root.calls.push("undo")
+        }
+    }
+    Component {
+        id: markupStateComponent
+        PDFQuickEditMarkupState {}
+    }
+    Component {
+        id: frameComponent
+        Rectangle {
+            id: frame
+            required property PDFQuickEditBandState bandState
+            required property PDFQuickEditMarkupState markupState
+            property alias band: band
+            color: "black"
+            width: 620
+            height: band.implicitHeight
+            PDFQuickEditBand { id: band; anchors.fill: parent; pdf: frame.bandState; markup: frame.markupState }
+        }
+    }
+
+    TestCase {
+        name: "PDFQuickEditBand"
+        when: windowShown
+
+        function find(item, name) {
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = find(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function sameColor(a, b) {
+            return Math.abs(a.r - b.r) < 0.01 && Math.abs(a.g - b.g) < 0.01 && Math.abs(a.b - b.b) < 0.01
+        }
+        function makeBand(properties) {
+            const bandState = bandStateComponent.createObject(root, properties || {})
+            const markupState = markupStateComponent.createObject(root, {
+                pdfDocumentOpen: bandState.pdfDocumentOpen,
+                pdfPageImage: bandState.pdfPageImage,
+                pdfPageWidth: 300, pdfPageHeight: 400
+            })
+            const frame = createTemporaryObject(frameComponent, root, { bandState: bandState, markupState: markupState })
+            waitForRendering(frame)
+            root.calls = []
+            return frame
+        }
+        function openProperties(extra) {
+            const properties = {
+                pdfDocumentOpen: true, pdfFileName: "Quarterly report.pdf", pdfPageIndex: 0, pdfPageCount: 3,
+                pdfStatus: "Ready to edit.", pdfPageImage: pdfFixtures.pageImage(300, 400)
+            }
+            for (const key in extra)
+                properties[key] = extra[key]
+            return properties
+        }
+        // The picture is the band's size, not blank, not all black, and has the accent somewhere.
+        function checkPicture(frame, name) {
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            compare(image.width, frame.width)
+            compare(image.height, frame.height)
+            let lit = 0
+            for (let y = 0; y < image.height; y += 4)
+                for (let x = 0; x < image.width; x += 4) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b > 0.25)
+                        ++lit
+                }
+            verify(lit > 60, "the " + name + " picture is blank or black: " + lit)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + name + ".png")
+        }
+
+        function test_emptyFace() {
+            const frame = makeBand()
+            compare(frame.height, 164)
+            verify(find(frame.band, "pdfOpen").visible)
+            for (const name of ["pdfUndo", "pdfSave", "pdfClose"])
+                verify(!find(frame.band, name).visible, name)
+            verify(!find(frame.band, "pdfDocumentArea").visible)
+            compare(find(frame.band, "pdfEmptyStatus").text, "Open or drop a PDF to edit its pages.")
+            checkPicture(frame, "pdf-band-empty")
+            frame.bandState.pdfStatus = "This PDF could not be opened."
+            compare(find(frame.band, "pdfEmptyStatus").text, "This PDF could not be opened.")
+            mouseClick(find(frame.band, "pdfOpen"))
+            compare(root.calls, ["choose"])
+        }
+
+        function test_pageCommandsFollowThePage_data() {
+            return [
+                { tag: "first", index: 0, count: 3, counter: "1 / 3", enabled: [false, false, true, true, true, true] },
+                { tag: "last", index: 2, count: 3, counter: "3 / 3", enabled: [true, true, true, false, false, true] },
+                { tag: "only", index: 0, count: 1, counter: "1 / 1", enabled: [false, false, true, false, false, false] }
+            ]
+        }
+        function test_pageCommandsFollowThePage(data) {
+            const frame = makeBand(openProperties({ pdfPageIndex: data.index, pdfPageCount: data.count }))
+            compare(find(frame.band, "pdfCounter").text, data.counter)
+            const names = ["previous", "moveLeft", "rotate", "moveRight", "next", "delete"]
+            for (let i = 0; i < names.length; ++i)
+                compare(find(frame.band, "pdfPage_" + names[i]).enabled, data.enabled[i], names[i])
+        }
+
+        function test_documentFace() {
+            const frame = makeBand(openProperties())
+            compare(frame.height, 570)
+            compare(find(frame.band, "pdfTitle").text, "Quarterly report.pdf")
+            verify(!find(frame.band, "pdfUndo").enabled)
+            verify(!find(frame.band, "pdfSave").enabled)
+            compare(find(frame.band, "pdfClose").text, "Close")
+            compare(find(frame.band, "pdfClose").toolTip, "Close this PDF")
+            const status = find(frame.band, "pdfStatusLine")
+            compare(status.text, "Ready to edit.")
+            verify(!sameColor(status.color, frame.band.accent))
+            verify(find(frame.band, "PDFMarkupEditor") !== null)
+            checkPicture(frame, "pdf-band-document")
+
+            mouseClick(find(frame.band, "pdfPage_next"))
+            mouseClick(find(frame.band, "pdfPage_rotate"))
+            mouseClick(find(frame.band, "pdfPage_moveRight"))
+            mouseClick(find(frame.band, "pdfPage_delete"))
+            compare(root.calls, ["next", "rotate", "move 1", "delete"])
+
+            // After an edit: unsaved sentence in the accent, save and undo usable.
+            frame.bandState.pdfLastAction = "rotate"
+            compare(status.text, "Unsaved changes · Save a copy to keep them.")
+            verify(sameColor(status.color, frame.band.accent))
+            verify(find(frame.band, "pdfSave").enabled)
+            compare(find(frame.band, "pdfUndo").toolTip, "Undo rotate")
+            compare(find(frame.band, "pdfClose").toolTip, "Close without saving (asks first)")
+            root.calls = []
+            mouseClick(find(frame.band, "pdfUndo"))
+            mouseClick(find(frame.band, "pdfSave"))
+            mouseClick(find(frame.band, "pdfClose"))
+            compare(root.calls, ["undo", "save", "close"])
+
+            frame.bandState.pdfConfirmingClose = true
+            compare(find(frame.band, "pdfClose").text, "Discard changes")
+            compare(status.text, "Unsaved changes. Press Discard changes to close anyway.")
+            checkPicture(frame, "pdf-band-confirming")
+        }
+
+        function test_documentOpenedFollowsTheDocument() {
+            const frame = makeBand()
+            const opened = signalSpy.createObject(frame, { target: frame.band, signalName: "documentOpened" })
+            frame.bandState.pdfDocumentOpen = true
+            compare(opened.count, 1)
+            frame.bandState.pdfDocumentOpen = false
+            compare(opened.count, 2)
+        }
+
+        function test_dropOpensTheFirstPdf() {
+            const frame = makeBand()
+            verify(frame.band.dropUrls(["file:///tmp/notes.txt", "file:///tmp/report.PDF", "file:///tmp/b.pdf"]))
+            compare(root.calls, ["open report.PDF"])
+            verify(!frame.band.dropUrls(["file:///tmp/notes.txt"]))
+            compare(root.calls, ["open report.PDF"])
+        }
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+}

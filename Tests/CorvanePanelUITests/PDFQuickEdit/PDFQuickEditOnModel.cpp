@@ -1,0 +1,81 @@
+// The PDF band as the deck makes it: the band row for the PDF editor module on the real model
+// gets the model's own states, a dropped PDF opens through the model, and the band shows the
+// document the model then holds, page commands and all.
+#include "FakeAppModelFactory.h"
+#include "PDFFixtures.h"
+
+#include "CorvaneCore/State/AppModel.h"
+
+#include "AsyncTestSupport.h"
+#include "../DeckCellOnModel.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlExpression>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using DeckCellOnModel::childText;
+
+namespace {
+
+/// The item named `name` below `root` in the item tree (a repeater's items have no object parent).
+QQuickItem *pdfChildItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = pdfChildItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_PDFQuickEditOnModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void droppedPdfOpensOnTheModel()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"Deck.pdf"_s);
+        QVERIFY(PDFFixtures::write(path, PDFFixtures::pages(2)));
+        AppModel model(std::make_unique<FakeAppModelFactory>());
+        AsyncTestSupport::settle();
+
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"pdfEditor"_s, 620);
+        QVERIFY(row);
+        auto *band = row->property("view").value<QQuickItem *>();
+        QVERIFY(band);
+        QCOMPARE(band->objectName(), u"PDFQuickEditBand"_s);
+        QCOMPARE(childText(band, u"pdfEmptyStatus"_s), u"Open or drop a PDF to edit its pages."_s);
+
+        // As a drop of a text file and the PDF on the band hands them on.
+        QQmlExpression drop(qmlContext(band), band,
+                            u"dropUrls([\"%1\", \"%2\"])"_s.arg(QUrl::fromLocalFile(folder.filePath(u"a.txt"_s)).toString(),
+                                                                QUrl::fromLocalFile(path).toString()));
+        QVERIFY(drop.evaluate().toBool());
+        QVERIFY(!drop.hasError());
+        QTRY_VERIFY_WITH_TIMEOUT(model.pdfDocumentOpen(), 20000);
+        QTRY_COMPARE(childText(band, u"pdfTitle"_s), u"Deck.pdf"_s);
+        QCOMPARE(childText(band, u"pdfCounter"_s), u"1 / 2"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.pdfPageImage().isNull(), 20000);
+
+        QQuickItem *rotate = pdfChildItem(band, u"pdfPage_rotate"_s);
+        QVERIFY(rotate);
+        QVERIFY(QMetaObject::invokeMethod(rotate, "clicked"));
+        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+        QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Unsaved changes · Save a copy to keep them."_s);
+    }
+};
+
+QTEST_MAIN(tst_PDFQuickEditOnModel)
+#include "PDFQuickEditOnModel.moc"

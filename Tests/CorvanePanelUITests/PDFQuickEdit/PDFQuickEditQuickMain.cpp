@@ -1,0 +1,42 @@
+// Runs the PDF band's and editor's Quick Tests with `pdfFixtures` (page pictures QML cannot
+// make) and `screenshotDirectory` (where pictures of the views are saved, when set).
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtQuickTest/quicktest.h>
+
+class PDFQuickEditFixtures : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// A white page of `width` × `height` pixels with a dark band of "text" across its top.
+    Q_INVOKABLE QVariant pageImage(int width, int height) const
+    {
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.fillRect(QRect(width / 10, height / 10, width * 8 / 10, height / 20), QColor(40, 40, 40));
+        painter.fillRect(QRect(width / 10, height / 5, width * 6 / 10, height / 40), QColor(90, 90, 90));
+        return image;
+    }
+};
+
+class PDFQuickEditQuickSetup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("pdfFixtures"), new PDFQuickEditFixtures(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
+                                                  qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(pdfQuickEdit, PDFQuickEditQuickSetup)
+#include "PDFQuickEditQuickMain.moc"

@@ -1,0 +1,93 @@
+// The band's rules: which page commands are usable where, the status line's priority, the
+// header's help texts, the counter and title, and which dropped file opens.
+#include "CorvanePanelUI/Bands/PDF/PDFQuickEditBandLogic.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+class tst_PDFQuickEditBandLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageCommands_data()
+    {
+        QTest::addColumn<qint64>("index");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("enabled"); // previous moveLeft rotate moveRight next delete
+        QTest::newRow("first of three") << qint64(0) << qint64(3) << u"001111"_s;
+        QTest::newRow("middle of three") << qint64(1) << qint64(3) << u"111111"_s;
+        QTest::newRow("last of three") << qint64(2) << qint64(3) << u"111001"_s;
+        QTest::newRow("only page") << qint64(0) << qint64(1) << u"001000"_s;
+    }
+    void pageCommands()
+    {
+        QFETCH(qint64, index);
+        QFETCH(qint64, count);
+        QFETCH(QString, enabled);
+        const QVariantList commands = PDFQuickEditBandLogic::pageCommands();
+        QCOMPARE(commands.size(), 6);
+        QString got;
+        for (const QVariant &command : commands)
+            got += PDFQuickEditBandLogic::commandEnabled(command.toMap().value(u"name"_s).toString(), index, count)
+                       ? u'1' : u'0';
+        QCOMPARE(got, enabled);
+        QCOMPARE(commands.last().toMap().value(u"title"_s).toString(), u"Delete page"_s);
+        QVERIFY(commands.last().toMap().value(u"destructive"_s).toBool());
+    }
+
+    void statusLine_data()
+    {
+        QTest::addColumn<bool>("confirming");
+        QTest::addColumn<bool>("dirty");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("clean") << false << false << u"Ready to edit."_s;
+        QTest::newRow("unsaved") << false << true << u"Unsaved changes · Save a copy to keep them."_s;
+        QTest::newRow("confirming") << true << true << u"Unsaved changes. Press Discard changes to close anyway."_s;
+        QTest::newRow("confirming after undo") << true << false
+                                               << u"Unsaved changes. Press Discard changes to close anyway."_s;
+    }
+    void statusLine()
+    {
+        QFETCH(bool, confirming);
+        QFETCH(bool, dirty);
+        QFETCH(QString, line);
+        QCOMPARE(PDFQuickEditBandLogic::statusLine(confirming, dirty, u"Ready to edit."_s), line);
+    }
+
+    void headerTexts()
+    {
+        QCOMPARE(PDFQuickEditBandLogic::undoHelp(QVariant()), u"Nothing to undo"_s);
+        QCOMPARE(PDFQuickEditBandLogic::undoHelp(u"rotate"_s), u"Undo rotate"_s);
+        QCOMPARE(PDFQuickEditBandLogic::closeTitle(false), u"Close"_s);
+        QCOMPARE(PDFQuickEditBandLogic::closeTitle(true), u"Discard changes"_s);
+        QCOMPARE(PDFQuickEditBandLogic::closeHelp(false), u"Close this PDF"_s);
+        QCOMPARE(PDFQuickEditBandLogic::closeHelp(true), u"Close without saving (asks first)"_s);
+        QCOMPARE(PDFQuickEditBandLogic::pageCounter(0, 7), u"1 / 7"_s);
+        QCOMPARE(PDFQuickEditBandLogic::pageCounter(6, 7), u"7 / 7"_s);
+        QCOMPARE(PDFQuickEditBandLogic::title(QString()), u"PDF document"_s);
+        QCOMPARE(PDFQuickEditBandLogic::title(u"a.pdf"_s), u"a.pdf"_s);
+    }
+
+    void firstPdfOfADrop_data()
+    {
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::addColumn<QUrl>("opened");
+        const QUrl notes = QUrl::fromLocalFile(u"/tmp/notes.txt"_s);
+        const QUrl report = QUrl::fromLocalFile(u"/tmp/report.PDF"_s);
+        const QUrl other = QUrl::fromLocalFile(u"/tmp/other.pdf"_s);
+        QTest::newRow("the first PDF in any case") << QList<QUrl>{notes, report, other} << report;
+        QTest::newRow("none") << QList<QUrl>{notes, QUrl::fromLocalFile(u"/tmp/pdf"_s)} << QUrl();
+        QTest::newRow("nothing") << QList<QUrl>{} << QUrl();
+    }
+    void firstPdfOfADrop()
+    {
+        QFETCH(QList<QUrl>, urls);
+        QFETCH(QUrl, opened);
+        QCOMPARE(PDFQuickEditBandLogic::firstPdf(urls), opened);
+    }
+};
+
+QTEST_MAIN(tst_PDFQuickEditBandLogic)
+#include "tst_PDFQuickEditBandLogic.moc"

@@ -1,0 +1,417 @@
+// The PDF quick editor through the model's operations, on PDFs the test makes: refused opens
+// keep what was open, the page commands and their undo, marks written into the saved copy and
+// read back by poppler, the opened file never written, and the two-press close.
+#include "ModelUnderTest.h"
+#include "PDFFixtures.h"
+
+#include "CorvaneServices/PDF/PDFDocumentReader.h"
+#include "CorvaneServices/PDF/PDFQuickEditSession.h"
+#include "CorvaneServices/Tools/ImageConverterService.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int pdfWorkerTimeout = 20000;
+
+/// Answers every save panel with `answer`, noting the panels asked for.
+struct PDFScriptedPanels {
+    std::optional<QUrl> answer;
+    QList<FilePanel> shown;
+
+    PDFScriptedPanels()
+    {
+        ImageConverterService::setPanelRunner([this](const FilePanel &panel) -> QCoro::Task<std::optional<QUrl>> {
+            shown.append(panel);
+            std::optional<QUrl> chosen = answer;
+            co_return chosen;
+        });
+    }
+    ~PDFScriptedPanels() { ImageConverterService::setPanelRunner({}); }
+};
+
+/// The selected mark's frame as the model shows it.
+QRectF pdfSelection(AppModel &model)
+{
+    return QRectF(model.pdfSelectionX(), model.pdfSelectionY(), model.pdfSelectionWidth(), model.pdfSelectionHeight());
+}
+
+/// The page order as the source's page numbers, from 1.
+QList<int> pdfOrder(AppModel &model)
+{
+    QList<int> order;
+    for (const PDFPagePtr &page : model.pdfSession().document->pages)
+        order.append(page->sourceIndex + 1);
+    return order;
+}
+
+QByteArray pdfFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_PDFQuickEditModel : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    QString fixture(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_folder.filePath(name);
+        PDFFixtures::write(path, bytes);
+        return path;
+    }
+    bool openAndWait(AppModel &model, const QString &path)
+    {
+        model.openPdf(QUrl::fromLocalFile(path));
+        return QTest::qWaitFor([&] { return model.pdfDocumentOpen() && !model.pdfPageImage().isNull(); },
+                               pdfWorkerTimeout);
+    }
+
+private slots:
+    void refusedOpenKeepsTheOpenDocument_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("not a PDF") << QByteArray("plain words") << u"This PDF could not be opened."_s;
+        QTest::newRow("no pages") << QByteArray("%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n"
+                                                "2 0 obj <</Type/Pages/Kids[]/Count 0>> endobj\n"
+                                                "trailer <</Root 1 0 R>>\n%%EOF\n")
+                                  << u"This PDF could not be opened."_s;
+        QTest::newRow("empty file") << QByteArray() << u"This PDF could not be opened."_s;
+    }
+    void refusedOpenKeepsTheOpenDocument()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, status);
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        QCOMPARE(model.pdfStatus(), u"Open or drop a PDF to edit its pages."_s);
+
+        // Nothing open: only the sentence changes.
+        model.openPdf(QUrl::fromLocalFile(fixture(u"bad.pdf"_s, bytes)));
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), status, pdfWorkerTimeout);
+        QVERIFY(!model.pdfDocumentOpen());
+
+        QVERIFY(openAndWait(model, fixture(u"good.pdf"_s, PDFFixtures::numberedPages(3))));
+        QCOMPARE(model.pdfStatus(), u"Ready to edit."_s);
+        model.rotatePdfPage();
+        // With an unsaved edit the first open only asks; the second reads the file.
+        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"bad.pdf"_s)));
+        QVERIFY(model.pdfConfirmingClose());
+        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"bad.pdf"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), status, pdfWorkerTimeout);
+        QVERIFY(model.pdfDocumentOpen());
+        QCOMPARE(model.pdfFileName(), u"good.pdf"_s);
+        QCOMPARE(model.pdfPageCount(), 3);
+        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+    }
+
+    void pageCommandsAndUndo_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<qint64>("index");
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QList<int>>("orderAfterUndo");
+        QTest::addColumn<qint64>("indexAfterUndo");
+
+        QTest::newRow("first page left") << 3 << QStringList{u"left"_s} << QList<int>{1, 2, 3} << qint64(0) << 0
+                                         << QString() << QList<int>{1, 2, 3} << qint64(0);
+        QTest::newRow("last page right") << 3 << QStringList{u"next"_s, u"next"_s, u"right"_s} << QList<int>{1, 2, 3}
+                                         << qint64(2) << 0 << QString() << QList<int>{1, 2, 3} << qint64(2);
+        QTest::newRow("only page") << 1 << QStringList{u"left"_s, u"right"_s, u"delete"_s} << QList<int>{1}
+                                   << qint64(0) << 0 << QString() << QList<int>{1} << qint64(0);
+        QTest::newRow("move right") << 3 << QStringList{u"right"_s} << QList<int>{2, 1, 3} << qint64(1) << 0
+                                    << u"move page"_s << QList<int>{1, 2, 3} << qint64(0);
+        QTest::newRow("move left, then away") << 3 << QStringList{u"next"_s, u"left"_s, u"next"_s, u"next"_s}
+                                              << QList<int>{2, 1, 3} << qint64(2) << 0 << u"move page"_s
+                                              << QList<int>{1, 2, 3} << qint64(1);
+        QTest::newRow("rotate once") << 2 << QStringList{u"rotate"_s} << QList<int>{1, 2} << qint64(0) << 90
+                                     << u"rotate"_s << QList<int>{1, 2} << qint64(0);
+        QTest::newRow("rotate four times") << 2 << QStringList{u"rotate"_s, u"rotate"_s, u"rotate"_s, u"rotate"_s}
+                                           << QList<int>{1, 2} << qint64(0) << 0 << u"rotate"_s << QList<int>{1, 2}
+                                           << qint64(0);
+        QTest::newRow("rotate, then away") << 2 << QStringList{u"rotate"_s, u"next"_s} << QList<int>{1, 2}
+                                           << qint64(1) << 90 << u"rotate"_s << QList<int>{1, 2} << qint64(0);
+        QTest::newRow("delete the last page") << 3 << QStringList{u"next"_s, u"next"_s, u"delete"_s}
+                                              << QList<int>{1, 2} << qint64(1) << 0 << u"delete page"_s
+                                              << QList<int>{1, 2, 3} << qint64(2);
+        QTest::newRow("delete the first page") << 3 << QStringList{u"delete"_s} << QList<int>{2, 3} << qint64(0) << 0
+                                               << u"delete page"_s << QList<int>{1, 2, 3} << qint64(0);
+    }
+    void pageCommandsAndUndo()
+    {
+        QFETCH(int, pages);
+        QFETCH(QStringList, commands);
+        QFETCH(QList<int>, order);
+        QFETCH(qint64, index);
+        QFETCH(int, rotation);
+        QFETCH(QString, last);
+        QFETCH(QList<int>, orderAfterUndo);
+        QFETCH(qint64, indexAfterUndo);
+
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        QVERIFY(openAndWait(model, fixture(u"pages.pdf"_s, PDFFixtures::numberedPages(pages))));
+        for (const QString &command : commands) {
+            if (command == "left"_L1)
+                model.movePdfPage(-1);
+            else if (command == "right"_L1)
+                model.movePdfPage(1);
+            else if (command == "rotate"_L1)
+                model.rotatePdfPage();
+            else if (command == "delete"_L1)
+                model.deletePdfPage();
+            else if (command == "next"_L1)
+                model.nextPdfPage();
+        }
+        QCOMPARE(pdfOrder(model), order);
+        QCOMPARE(model.pdfPageIndex(), index);
+        QCOMPARE(model.pdfPageCount(), order.size());
+        QCOMPARE(model.pdfSession().document->pages.first()->rotation, rotation);
+        QCOMPARE(model.pdfLastAction(), last.isEmpty() ? std::nullopt : std::optional(last));
+
+        model.undoPdfEdit();
+        if (!last.isEmpty() && model.pdfLastAction())
+            return; // several entries: one undo takes only the newest back
+        QCOMPARE(pdfOrder(model), orderAfterUndo);
+        QCOMPARE(model.pdfPageIndex(), indexAfterUndo);
+        QCOMPARE(model.pdfSession().document->pages.first()->rotation, 0);
+        QVERIFY(!model.pdfLastAction());
+    }
+
+    void savedCopyHoldsTheEditsAndTheSourceStays()
+    {
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        PDFScriptedPanels panels;
+        const QString source = fixture(u"Report.pdf"_s, PDFFixtures::numberedPages(3));
+        const QByteArray before = pdfFileBytes(source);
+        QVERIFY(openAndWait(model, source));
+
+        // Saving is refused while nothing is unsaved.
+        model.savePdfCopy();
+        AsyncTestSupport::settle();
+        QVERIFY(panels.shown.isEmpty());
+
+        model.movePdfPage(1);     // 2 1 3, page "1" current
+        model.previousPdfPage();
+        model.rotatePdfPage();    // page "2" at 90
+        model.nextPdfPage();
+        model.nextPdfPage();
+        model.deletePdfPage();    // 2 1, page "1" current
+        QCOMPARE(model.pdfPageIndex(), 1);
+        model.addPdfStroke({QPointF(20, 30), QPointF(120, 30)}, false, u"blue"_s);
+        model.placePdfText(40, 200, u"  Signed (ok)  "_s, u"Times New Roman"_s, 18, true, false, u"green"_s);
+        QCOMPARE(model.pdfLastAction(), std::optional(u"text"_s));
+        // The page as the band shows it: rendered by poppler with both marks over it.
+        QTRY_VERIFY_WITH_TIMEOUT(model.pdfPageImage().pixelColor(70 * 2, (400 - 30) * 2).red() < 60, pdfWorkerTimeout);
+        QVERIFY(model.pdfPageImage().pixelColor(70 * 2, (400 - 30) * 2).blue() > 200);
+        if (const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
+            model.pdfPageImage().save(shots + u"/pdf-page-with-marks.png"_s);
+
+        const QString target = m_folder.filePath(u"Report edited.pdf"_s);
+        panels.answer = QUrl::fromLocalFile(target);
+        model.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), u"Saved Report edited.pdf."_s, pdfWorkerTimeout);
+        QCOMPARE(panels.shown.size(), 1);
+        QCOMPARE(panels.shown.first().kind, FilePanel::Kind::save);
+        QCOMPARE(panels.shown.first().mimeTypes, QStringList{u"application/pdf"_s});
+        QCOMPARE(panels.shown.first().suggestedName, u"Report edited.pdf"_s);
+        QVERIFY(!model.pdfLastAction());
+        QCOMPARE(model.pdfFileName(), u"Report edited.pdf"_s);
+        QCOMPARE(pdfFileBytes(source), before);
+
+        const PDFDocumentReader::Summary saved = PDFDocumentReader::summarize(pdfFileBytes(target));
+        if (const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            // The copy as another reader shows it: its marks drawn from their own appearance.
+            PDFEditedPage written;
+            written.sourceIndex = 1;
+            written.size = QSizeF(301, 400);
+            PDFDocumentReader::render(pdfFileBytes(target), written, 2).save(shots + u"/pdf-saved-copy-page2.png"_s);
+        }
+        QVERIFY(saved.readable);
+        QCOMPARE(saved.pageSizes, (QList<QSizeF>{QSizeF(302, 400), QSizeF(301, 400)}));
+        QCOMPARE(saved.rotations, (QList<int>{90, 0}));
+        QCOMPARE(saved.annotations.size(), 2);
+        const PDFDocumentReader::Annotation ink = saved.annotations[0];
+        QCOMPARE(ink.page, 1);
+        QCOMPARE(ink.subtype, u"Ink"_s);
+        QCOMPARE(ink.inkPathCount, 1);
+        // A level stroke: 100 wide and 1 high, grown by 2.25 on every side.
+        QVERIFY(qAbs(ink.bounds.left() - 17.75) < 0.01 && qAbs(ink.bounds.width() - 104.5) < 0.01);
+        QVERIFY(qAbs(ink.bounds.top() - 27.75) < 0.01 && qAbs(ink.bounds.height() - 5.5) < 0.01);
+        QCOMPARE(ink.color.name(), u"#007aff"_s);
+        const PDFDocumentReader::Annotation text = saved.annotations[1];
+        QCOMPARE(text.subtype, u"FreeText"_s);
+        QCOMPARE(text.contents, u"  Signed (ok)  "_s);
+        QVERIFY(qAbs(text.bounds.left() - 40) < 0.01 && qAbs(text.bounds.top() - 200) < 0.01);
+        QVERIFY(qAbs(text.bounds.width() - 220) < 0.01 && qAbs(text.bounds.height() - 39.6) < 0.01);
+
+        // The next copy follows the saved one's name.
+        model.rotatePdfPage();
+        panels.answer.reset();
+        model.savePdfCopy();
+        QTRY_COMPARE(panels.shown.size(), 2);
+        QCOMPARE(panels.shown.last().suggestedName, u"Report edited edited.pdf"_s);
+    }
+
+    void theOpenedFileIsNeverOverwritten()
+    {
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        PDFScriptedPanels panels;
+        const QString source = fixture(u"Keep.pdf"_s, PDFFixtures::numberedPages(2));
+        const QByteArray before = pdfFileBytes(source);
+        QVERIFY(openAndWait(model, source));
+        model.rotatePdfPage();
+        panels.answer = QUrl::fromLocalFile(source);
+        model.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(),
+                                  u"The opened PDF is never overwritten. Save the copy under another name."_s,
+                                  pdfWorkerTimeout);
+        QCOMPARE(pdfFileBytes(source), before);
+        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+        QCOMPARE(model.pdfFileName(), u"Keep.pdf"_s);
+
+        // A folder that cannot be written: the failure sentence, and the edits stay.
+        panels.answer = QUrl::fromLocalFile(m_folder.filePath(u"missing/folder/Keep edited.pdf"_s));
+        model.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), u"Could not save the edited PDF."_s, pdfWorkerTimeout);
+        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+    }
+
+    void closeAsksFirstWithUnsavedEdits()
+    {
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        QVERIFY(openAndWait(model, fixture(u"close.pdf"_s, PDFFixtures::numberedPages(2))));
+        model.rotatePdfPage();
+        model.closePdf();
+        QVERIFY(model.pdfConfirmingClose());
+        QVERIFY(model.pdfDocumentOpen());
+        // A page edit disarms the confirmation: two more presses.
+        model.rotatePdfPage();
+        QVERIFY(!model.pdfConfirmingClose());
+        model.closePdf();
+        QVERIFY(model.pdfDocumentOpen());
+        model.closePdf();
+        QVERIFY(!model.pdfDocumentOpen());
+        QVERIFY(!model.pdfConfirmingClose());
+        QVERIFY(!model.pdfLastAction());
+        QCOMPARE(model.pdfStatus(), u"Open or drop a PDF to edit its pages."_s);
+
+        // Without edits one press closes.
+        QVERIFY(openAndWait(model, m_folder.filePath(u"close.pdf"_s)));
+        model.closePdf();
+        QVERIFY(!model.pdfDocumentOpen());
+    }
+
+    void openOverUnsavedEditsAsksFirst()
+    {
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        PDFScriptedPanels panels;
+        QVERIFY(openAndWait(model, fixture(u"first.pdf"_s, PDFFixtures::numberedPages(2))));
+        const QString second = fixture(u"second.pdf"_s, PDFFixtures::numberedPages(3));
+        model.rotatePdfPage();
+
+        // The first Open PDF only asks: no panel, the edits stay.
+        model.choosePdf();
+        AsyncTestSupport::settle();
+        QVERIFY(panels.shown.isEmpty());
+        QVERIFY(model.pdfConfirmingClose());
+        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+
+        // Asked: the next open replaces the document.
+        model.openPdf(QUrl::fromLocalFile(second));
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfFileName(), u"second.pdf"_s, pdfWorkerTimeout);
+        QCOMPARE(model.pdfPageCount(), 3);
+        QVERIFY(!model.pdfLastAction());
+        QVERIFY(!model.pdfConfirmingClose());
+        QCOMPARE(model.pdfStatus(), u"Ready to edit."_s);
+
+        // A drop over unsaved edits asks the same way.
+        model.rotatePdfPage();
+        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
+        AsyncTestSupport::settle();
+        QVERIFY(model.pdfConfirmingClose());
+        QCOMPARE(model.pdfFileName(), u"second.pdf"_s);
+    }
+
+    void marksAreSelectedMovedResizedAndUndone()
+    {
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        QVERIFY(openAndWait(model, fixture(u"marks.pdf"_s, PDFFixtures::numberedPages(1))));
+        const PDFPagePtr page = model.pdfSession().document->pages.first();
+
+        // A click without a drag adds nothing; blank text places nothing.
+        model.addPdfStroke({QPointF(10, 10)}, false, u"red"_s);
+        model.placePdfText(10, 10, u"   "_s, u"Helvetica"_s, 18, false, false, u"red"_s);
+        QVERIFY(page->marks.isEmpty());
+        QVERIFY(!model.pdfLastAction());
+
+        model.addPdfStroke({QPointF(50, 50), QPointF(100, 100)}, true, u"black"_s);
+        QCOMPARE(model.pdfLastAction(), std::optional(u"highlight"_s));
+        const PDFMarkPtr first = page->marks.first();
+        QCOMPARE(first->lineWidth, 12.0);
+        QCOMPARE(pdfSelection(model), QRectF(43, 43, 64, 64));
+
+        // A press 3 points outside selects it; 5 points outside does not.
+        model.selectPdfMark(40, 60);
+        QCOMPARE(pdfSelection(model), first->bounds);
+        model.selectPdfMark(38, 60);
+        QVERIFY(pdfSelection(model).isEmpty());
+
+        model.selectPdfMark(60, 60);
+        model.transformPdfMark(QRectF(53, 43, 64, 64), false, true);
+        QCOMPARE(model.pdfLastAction(), std::optional(u"move"_s));
+        QCOMPARE(first->bounds, QRectF(53, 43, 64, 64));
+
+        model.selectPdfMark(110, 100);
+        model.transformPdfMark(QRectF(53, 43, 128, 32), true, true);
+        QCOMPARE(model.pdfLastAction(), std::optional(u"resize"_s));
+        QVERIFY(page->marks.first() != first);
+        QCOMPARE(page->marks.first()->paths.first().last(), QPointF(114, 28.5));
+
+        model.undoPdfEdit(); // resize: the first object back with its bounds
+        QCOMPARE(page->marks.size(), 1);
+        QCOMPARE(page->marks.first(), first);
+        QCOMPARE(first->bounds, QRectF(53, 43, 64, 64));
+        QVERIFY(pdfSelection(model).isEmpty());
+
+        model.selectPdfMark(60, 60);
+        model.deletePdfMark();
+        QCOMPARE(model.pdfLastAction(), std::optional(u"delete mark"_s));
+        QVERIFY(page->marks.isEmpty());
+        model.undoPdfEdit();
+        QCOMPARE(page->marks.first(), first);
+        model.undoPdfEdit(); // move
+        QCOMPARE(first->bounds, QRectF(43, 43, 64, 64));
+        model.undoPdfEdit(); // highlight
+        QVERIFY(page->marks.isEmpty());
+        QVERIFY(!model.pdfLastAction());
+    }
+};
+
+QTEST_MAIN(tst_PDFQuickEditModel)
+#include "tst_PDFQuickEditModel.moc"
