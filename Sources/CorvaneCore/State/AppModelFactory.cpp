@@ -8,6 +8,7 @@
 #include "WidgetReloader.h"
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
+#include "CorvaneServices/Home/TuyaRegions.h"
 #include "CorvaneServices/Agent/NullComputerAgentSession.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/NullClickUpService.h"
@@ -453,6 +454,11 @@ std::unique_ptr<ClickUpService> AppModelFactory::makeClickUpService()
 BusinessEndpoints AppModelFactory::businessEndpoints()
 {
     return {};
+}
+
+QUrl AppModelFactory::tuyaBaseAddress(TuyaRegion region)
+{
+    return TuyaRegions::baseURL(region);
 }
 
 std::unique_ptr<MediaService> AppModelFactory::makeMediaService()

@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 
 #include "CorvaneModels/App/WhatsNewRelease.h"
+#include "CorvaneModels/Home/TuyaRegion.h"
 #include "CorvaneServices/Media/M3ULoader.h"
 
 #include <functional>
@@ -167,6 +168,8 @@ public:
     /// Where the revenue, ad-spend, deploys and analytics services answer and how long an
     /// uptime check may stay silent; by default addresses that answer nothing.
     [[nodiscard]] virtual BusinessEndpoints businessEndpoints();
+    /// The origin of the smart-home cloud's endpoint for `region`; by default the region's own.
+    [[nodiscard]] virtual QUrl tuyaBaseAddress(TuyaRegion region);
 
     // Banners, widgets and the reminder: made when first needed.
 
