@@ -18,7 +18,28 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using DeckCellOnModel::childText;
+
+namespace {
+
+/// The item named `name` below `root` in the item tree, where repeated views place their items.
+QQuickItem *smartHomeItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = smartHomeItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QString smartHomeText(QQuickItem *root, const QString &name)
+{
+    QQuickItem *item = smartHomeItem(root, name);
+    return item ? item->property("text").toString() : u"<missing>"_s;
+}
+
+} // namespace
 
 class tst_SmartHomeOnModel : public QObject
 {
@@ -48,15 +69,15 @@ private slots:
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
         QCOMPARE(band->objectName(), u"SmartHomeBand"_s);
-        QCOMPARE(childText(band, u"tileName"_s), u"Desk lamp"_s);
-        QCOMPARE(childText(band, u"tileStatus"_s), u"On"_s);
+        QTRY_COMPARE(smartHomeText(band, u"tileName"_s), u"Desk lamp"_s);
+        QCOMPARE(smartHomeText(band, u"tileStatus"_s), u"On"_s);
 
         // The power button's press reaches the model, which shows the lamp off at once.
-        auto *tile = band->findChild<QQuickItem *>(u"tile_lamp"_s);
+        QQuickItem *tile = smartHomeItem(band, u"tile_lamp"_s);
         QVERIFY(tile);
         QVERIFY(QMetaObject::invokeMethod(tile, "powerPressed"));
         QTRY_COMPARE(model.tuya().devices.first().isOn(), false);
-        QTRY_COMPARE(childText(band, u"tileStatus"_s), u"Off"_s);
+        QTRY_COMPARE(smartHomeText(band, u"tileStatus"_s), u"Off"_s);
         QTRY_VERIFY(model.tuya().pending.isEmpty());
         QCOMPARE(model.tuya().devices.first().isOn(), false);
         QCOMPARE(server.requests().last().path, u"/v1.0/iot-03/devices/lamp/commands"_s);
