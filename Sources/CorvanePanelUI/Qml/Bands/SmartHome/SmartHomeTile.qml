@@ -37,7 +37,8 @@ Rectangle {
         x: 7
         y: 7
         width: parent.width - 14
-        spacing: 3
+        // Tight enough that both lines fit the tile's height.
+        spacing: 1
 
         Item {
             width: parent.width
