@@ -162,6 +162,7 @@ Item {
                                 running: visible && band.visible
                                 width: 10
                                 height: 10
+                                palette.dark: "white"
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Symbol {

@@ -77,6 +77,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 12
             height: 12
+            palette.dark: "white"
         }
         Text {
             objectName: "controlsText"

@@ -68,6 +68,7 @@ Rectangle {
                     running: visible && tile.visible
                     width: 12
                     height: 12
+                    palette.dark: tile.tile.on ? "black" : "white"
                 }
                 Symbol {
                     anchors.centerIn: parent
