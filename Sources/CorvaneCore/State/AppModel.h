@@ -25,10 +25,10 @@
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
-#include "CorvaneServices/Home/TuyaAuth.h"
-#include "CorvaneServices/Secrets/TuyaKeychain.h"
 #include "CorvaneServices/Media/M3ULoader.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
+#include "CorvaneServices/Home/TuyaAuth.h" // smart home
+#include "CorvaneServices/Secrets/TuyaKeychain.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
