@@ -312,6 +312,8 @@ public:
 
     // Revenue, ad spend, deploys and analytics: addresses that answer nothing unless set.
     BusinessEndpoints business;
+    /// The smart-home cloud of every data centre: an address that answers nothing unless set.
+    QUrl tuya;
 
     // App stores: given to the model in place of clients without addresses (every request
     // fails at once) when set.
@@ -437,6 +439,7 @@ public:
     [[nodiscard]] QString widgetDirectory() override { return widgetFolder; }
     [[nodiscard]] QString quranCacheDirectory() override { return quranFolder; }
     [[nodiscard]] BusinessEndpoints businessEndpoints() override { return business; }
+    [[nodiscard]] QUrl tuyaBaseAddress(TuyaRegion) override { return tuya; }
     [[nodiscard]] std::optional<WhatsNewRelease> whatsNewRelease() override
     {
         return noWhatsNewNotes ? std::nullopt : AppModelFactory::whatsNewRelease();

@@ -25,12 +25,6 @@ const std::array<std::pair<QLatin1StringView, Flag>, 7> lockScreenKeys{{
 
 } // namespace
 
-QCoro::Task<void> AppModel::refreshSmartHome(bool)
-{
-    trace("refreshSmartHome"_L1);
-    co_return;
-}
-
 LockScreenSections::Preferences AppModel::loadLockScreenPreferences() const
 {
     LockScreenSections::Preferences preferences = LockScreenSections::Preferences::defaults();

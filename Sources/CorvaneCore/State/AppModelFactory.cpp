@@ -9,6 +9,7 @@
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
 #include "CorvaneServices/Agent/AgentSession.h"
+#include "CorvaneServices/Home/TuyaRegions.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/NullClickUpService.h"
 #include "CorvaneServices/Business/NullDeliveryService.h"
@@ -464,6 +465,11 @@ std::unique_ptr<ClickUpService> AppModelFactory::makeClickUpService()
 BusinessEndpoints AppModelFactory::businessEndpoints()
 {
     return {};
+}
+
+QUrl AppModelFactory::tuyaBaseAddress(TuyaRegion region)
+{
+    return TuyaRegions::baseURL(region);
 }
 
 std::unique_ptr<MediaService> AppModelFactory::makeMediaService()

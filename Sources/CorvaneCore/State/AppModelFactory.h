@@ -7,9 +7,10 @@
 #include <QtCore/QStringList>
 
 #include "CorvaneModels/App/WhatsNewRelease.h"
+#include "CorvaneModels/Home/TuyaRegion.h"
+#include "CorvaneServices/Media/M3ULoader.h"
 
 #include <QtCore/QVariant>
-#include "CorvaneServices/Media/M3ULoader.h"
 
 #include <functional>
 #include <memory>
@@ -173,6 +174,8 @@ public:
     /// Where the revenue, ad-spend, deploys and analytics services answer and how long an
     /// uptime check may stay silent; by default addresses that answer nothing.
     [[nodiscard]] virtual BusinessEndpoints businessEndpoints();
+    /// The origin of the smart-home cloud's endpoint for `region`; by default the region's own.
+    [[nodiscard]] virtual QUrl tuyaBaseAddress(TuyaRegion region);
 
     // Banners, widgets and the reminder: made when first needed.
 

@@ -6,8 +6,26 @@ QCoro::Task<std::optional<TuyaKeychain::Credentials>> TuyaKeychain::read(SecretB
 {
     const IntegrationSecretKeychain keychain(service.toString(), backend, cache);
     const std::optional<QString> clientID = co_await keychain.read(clientKey);
+    if (!clientID)
+        co_return std::nullopt;
     const std::optional<QString> secret = co_await keychain.read(secretKey);
-    if (!clientID || !secret)
+    if (!secret)
         co_return std::nullopt;
     co_return Credentials{*clientID, *secret};
+}
+
+QCoro::Task<bool> TuyaKeychain::write(Credentials credentials, SecretBackend &backend, SecretCache &cache)
+{
+    const IntegrationSecretKeychain keychain(service.toString(), backend, cache);
+    const bool clientStored = co_await keychain.write(clientKey, credentials.clientID);
+    const bool secretStored = co_await keychain.write(secretKey, credentials.secret);
+    co_return clientStored && secretStored;
+}
+
+QCoro::Task<bool> TuyaKeychain::remove(SecretBackend &backend, SecretCache &cache)
+{
+    const IntegrationSecretKeychain keychain(service.toString(), backend, cache);
+    const bool clientRemoved = co_await keychain.remove(clientKey);
+    const bool secretRemoved = co_await keychain.remove(secretKey);
+    co_return clientRemoved && secretRemoved;
 }

@@ -28,5 +28,10 @@ struct Credentials {
 /// Both credentials; none unless both are stored and readable. `backend` and `cache` must
 /// outlive the call.
 [[nodiscard]] QCoro::Task<std::optional<Credentials>> read(SecretBackend &backend, SecretCache &cache);
+/// Stores the client identifier, then the secret (an empty text removes its item). False when
+/// the store refused either, so the caller does not count on credentials that are not kept.
+[[nodiscard]] QCoro::Task<bool> write(Credentials credentials, SecretBackend &backend, SecretCache &cache);
+/// Removes both items; false when the store refused either.
+QCoro::Task<bool> remove(SecretBackend &backend, SecretCache &cache);
 
 } // namespace TuyaKeychain

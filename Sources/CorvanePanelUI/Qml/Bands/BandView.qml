@@ -49,7 +49,7 @@ Item {
     Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }
     Component { id: bigCalendarBand; BigCalendarBand { bigCalendar: band.features.bigCalendar } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand { analytics: band.features.analyticsBand } }
-    Component { id: smartHomeBand; SmartHomeBand {} }
+    Component { id: smartHomeBand; SmartHomeBand { smartHome: band.features.smartHomeBand } }
     Component {
         id: lyricsBand
         LyricsBand {

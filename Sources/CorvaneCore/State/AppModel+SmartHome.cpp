@@ -1,0 +1,461 @@
+// Smart home: the cloud account and its access token, the refresh of devices, specifications
+// and scenes, and the band's commands, scene runs and pins.
+#include "AppModel.h"
+
+#include "AppModelFactory.h"
+
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Home/TuyaColor.h"
+#include "CorvaneServices/Home/TuyaControls.h"
+
+#include <QtCore/QLocale>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString regionKey = u"tuyaRegion"_s;
+const QString pinnedKey = u"tuyaPinned"_s;
+/// Specifications loaded with each refresh: the first notch devices only.
+constexpr qsizetype refreshedSpecs = 8;
+/// The pause after a scene ran before the devices are read again.
+constexpr double sceneSettleSeconds = 2.0;
+
+QString missingCredentials()
+{
+    return AppModel::tr("Add your Tuya Cloud project's Access ID and Secret in Settings.");
+}
+
+QString unreachableDevice()
+{
+    return AppModel::tr("Couldn't reach that device. It may be offline.");
+}
+
+qsizetype indexOf(const QList<TuyaDevice> &devices, const QString &id)
+{
+    const auto found = std::find_if(devices.cbegin(), devices.cend(),
+                                    [&id](const TuyaDevice &device) { return device.id == id; });
+    return found == devices.cend() ? -1 : found - devices.cbegin();
+}
+
+} // namespace
+
+TuyaService AppModel::tuyaClient(const TuyaKeychain::Credentials &credentials) const
+{
+    return TuyaService(m_factory->tuyaBaseAddress(tuya().region), credentials.clientID, credentials.secret);
+}
+
+QCoro::Task<TuyaResult<TuyaAuth>> AppModel::tuyaAuth()
+{
+    const LivenessToken alive = m_liveness.token();
+    const std::optional<TuyaKeychain::Credentials> credentials
+        = co_await TuyaKeychain::read(m_factory->secretBackend(), m_factory->secretCache());
+    if (!alive)
+        co_return TuyaError::unreachable();
+    if (!credentials)
+        co_return TuyaError::api(missingCredentials());
+    const TuyaService client = tuyaClient(*credentials);
+    if (m_tuyaToken && m_tuyaToken->isValid(now()))
+        co_return TuyaAuth{client, m_tuyaToken->accessToken};
+    const TuyaRegion region = tuya().region;
+    const TuyaResult<TuyaToken> token = co_await client.token([this] { return now(); });
+    if (!alive)
+        co_return TuyaError::unreachable();
+    if (!token)
+        co_return token.error();
+    // A token of a data centre left meanwhile is not kept for the new one.
+    if (tuya().region == region)
+        m_tuyaToken = *token;
+    co_return TuyaAuth{client, token->accessToken};
+}
+
+QCoro::Task<void> AppModel::connectTuya(QString clientID, QString secret)
+{
+    trace("connectTuya"_L1);
+    const TuyaKeychain::Credentials credentials{clientID.trimmed(), secret.trimmed()};
+    if (credentials.clientID.isEmpty() || credentials.secret.isEmpty())
+        co_return;
+    const LivenessToken alive = m_liveness.token();
+    editTuya([](TuyaState &state) { state.busy = true; });
+    const TuyaService client = tuyaClient(credentials);
+    const TuyaResult<TuyaToken> token = co_await client.token([this] { return now(); });
+    if (!alive)
+        co_return;
+    editTuya([](TuyaState &state) { state.busy = false; });
+    if (!token) {
+        const QString message = tr("Tuya didn't accept these credentials (%1). Check the Access ID, Secret and data center.")
+                                    .arg(token.error().message());
+        editTuya([&message](TuyaState &state) { state.status = message; });
+        co_return;
+    }
+    const bool stored = co_await TuyaKeychain::write(credentials, m_factory->secretBackend(), m_factory->secretCache());
+    if (!alive)
+        co_return;
+    if (!stored) {
+        // Credentials the keyring did not keep would be gone at the next start.
+        const QString message = tr("Couldn't save the Tuya credentials in the keyring. Check that it is unlocked.");
+        editTuya([&message](TuyaState &state) { state.status = message; });
+        co_return;
+    }
+    m_tuyaToken = *token;
+    editTuya([](TuyaState &state) { state.connected = true; });
+    co_await refreshSmartHome(true);
+}
+
+void AppModel::disconnectTuya()
+{
+    trace("disconnectTuya"_L1);
+    Async::detach([](SecretBackend &backend, SecretCache &cache) -> QCoro::Task<void> {
+        co_await TuyaKeychain::remove(backend, cache);
+    }(m_factory->secretBackend(), m_factory->secretCache()));
+    defaults().remove(regionKey);
+    defaults().remove(pinnedKey);
+    m_tuyaToken.reset();
+    m_tuyaSends.clear();
+    setTuya(TuyaState());
+}
+
+void AppModel::setTuyaRegion(TuyaRegion region)
+{
+    if (region == tuya().region)
+        return;
+    trace("setTuyaRegion"_L1);
+    editTuya([region](TuyaState &state) {
+        state.region = region;
+        state.devices.clear();
+        state.specs.clear();
+        state.scenes.reset();
+    });
+    defaults().set(regionKey, toRaw(region));
+    m_tuyaToken.reset();
+    Async::detach(refreshSmartHome(true));
+}
+
+QCoro::Task<void> AppModel::refreshSmartHome(bool includingScenes)
+{
+    trace("refreshSmartHome"_L1);
+    const LivenessToken alive = m_liveness.token();
+    co_await m_secretsReady.wait();
+    if (!alive || tuya().busy)
+        co_return;
+    const std::optional<TuyaKeychain::Credentials> credentials
+        = co_await TuyaKeychain::read(m_factory->secretBackend(), m_factory->secretCache());
+    if (!alive)
+        co_return;
+    if (!credentials) {
+        editTuya([](TuyaState &state) { state.status = missingCredentials(); });
+        co_return;
+    }
+    if (tuya().busy)
+        co_return;
+    editTuya([](TuyaState &state) { state.busy = true; });
+    const auto fail = [this](const TuyaError &error) {
+        editTuya([&error](TuyaState &state) {
+            state.stale = !state.devices.isEmpty();
+            state.status = error.message();
+            state.busy = false;
+        });
+    };
+
+    const TuyaResult<TuyaAuth> auth = co_await tuyaAuth();
+    if (!alive)
+        co_return;
+    if (!auth) {
+        fail(auth.error());
+        co_return;
+    }
+    const TuyaRegion region = tuya().region;
+    const TuyaResult<QList<TuyaDevice>> listed = co_await auth->client.devices(auth->accessToken);
+    if (!alive)
+        co_return;
+    if (tuya().region != region) {
+        // The data centre changed meanwhile: its own refresh fills the state.
+        editTuya([](TuyaState &state) { state.busy = false; });
+        co_return;
+    }
+    if (!listed) {
+        if (listed.error().kind == TuyaError::Kind::api)
+            m_tuyaToken.reset();
+        fail(listed.error());
+        co_return;
+    }
+
+    QList<TuyaDevice> devices = *listed;
+    const TuyaState &current = tuya();
+    for (TuyaDevice &device : devices) {
+        if (!current.isPending(device.id))
+            continue;
+        const qsizetype shown = indexOf(current.devices, device.id);
+        if (shown < 0)
+            continue;
+        // A value shown while its command is in flight is not overwritten by an older reading.
+        const QMap<QString, TuyaValue> &values = current.devices.at(shown).status;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            device.status.insert(it.key(), it.value());
+    }
+    const QDateTime updated = now();
+    const QString status = devices.isEmpty()
+        ? tr("No devices yet. Link your Smart Life or Tuya app account to the cloud project.")
+        : tr("Updated %1").arg(QLocale::system().toString(updated.toLocalTime().time(), QLocale::ShortFormat));
+    editTuya([&](TuyaState &state) {
+        if (state.devices != devices)
+            state.devices = devices;
+        state.updatedAt = updated;
+        state.stale = false;
+        state.status = status;
+    });
+
+    QList<QString> shownIDs;
+    for (const TuyaDevice &device : tuya().notchDevices().mid(0, refreshedSpecs))
+        shownIDs.append(device.id);
+    co_await loadTuyaSpecs(shownIDs, *auth);
+    if (!alive)
+        co_return;
+    if (includingScenes || !tuya().scenes) {
+        co_await loadTuyaScenes(*auth);
+        if (!alive)
+            co_return;
+    }
+    editTuya([](TuyaState &state) { state.busy = false; });
+}
+
+QCoro::Task<void> AppModel::loadTuyaSpecs(QList<QString> deviceIDs)
+{
+    const LivenessToken alive = m_liveness.token();
+    const TuyaResult<TuyaAuth> auth = co_await tuyaAuth();
+    if (!alive || !auth)
+        co_return;
+    co_await loadTuyaSpecs(std::move(deviceIDs), *auth);
+}
+
+QCoro::Task<void> AppModel::loadTuyaSpecs(QList<QString> deviceIDs, TuyaAuth auth)
+{
+    QList<QString> missing;
+    for (const QString &id : deviceIDs) {
+        if (!tuya().specs.contains(id) && !missing.contains(id))
+            missing.append(id);
+    }
+    if (missing.isEmpty())
+        co_return;
+    const LivenessToken alive = m_liveness.token();
+    const TuyaRegion region = tuya().region;
+    // Every request goes out at once; the answers are merged once the last has come.
+    std::vector<QCoro::Task<std::optional<TuyaSpec>>> requests;
+    for (const QString &id : missing)
+        requests.push_back(auth.client.specification(id, auth.accessToken));
+    QHash<QString, TuyaSpec> loaded;
+    for (qsizetype index = 0; index < qsizetype(requests.size()); ++index) {
+        const std::optional<TuyaSpec> spec = co_await std::move(requests[size_t(index)]);
+        if (spec)
+            loaded.insert(missing.at(index), *spec);
+    }
+    if (!alive || loaded.isEmpty() || tuya().region != region)
+        co_return;
+    editTuya([&loaded](TuyaState &state) { state.specs.insert(loaded); });
+}
+
+QCoro::Task<void> AppModel::loadTuyaScenes(TuyaAuth auth)
+{
+    const QList<TuyaDevice> &devices = tuya().devices;
+    const auto owner = std::find_if(devices.cbegin(), devices.cend(),
+                                    [](const TuyaDevice &device) { return device.uid.has_value(); });
+    if (owner == devices.cend()) {
+        if (!tuya().scenes)
+            editTuya([](TuyaState &state) { state.scenes = QList<TuyaScene>(); });
+        co_return;
+    }
+    const QString uid = *owner->uid;
+    const LivenessToken alive = m_liveness.token();
+    const TuyaRegion region = tuya().region;
+    const std::optional<QList<TuyaScene>> scenes = co_await auth.client.scenes(uid, auth.accessToken);
+    if (!alive || !scenes || tuya().region != region || tuya().scenes == scenes)
+        co_return;
+    editTuya([&scenes](TuyaState &state) { state.scenes = scenes; });
+}
+
+QCoro::Task<void> AppModel::toggleTuyaDevice(QString deviceID)
+{
+    trace("toggleTuyaDevice"_L1);
+    const qsizetype index = indexOf(tuya().devices, deviceID);
+    if (index < 0)
+        co_return;
+    const TuyaDevice &device = tuya().devices.at(index);
+    const std::optional<QString> code = device.switchCode();
+    const std::optional<bool> on = device.isOn();
+    if (!code || !on)
+        co_return;
+    co_await setTuyaValue(deviceID, *code, TuyaValue::fromBool(!*on));
+}
+
+QCoro::Task<void> AppModel::setTuyaValue(QString deviceID, QString code, TuyaValue value)
+{
+    trace("setTuyaValue"_L1);
+    const qsizetype index = indexOf(tuya().devices, deviceID);
+    if (index < 0 || !tuya().devices.at(index).online)
+        co_return;
+    const QMap<QString, TuyaValue> &shown = tuya().devices.at(index).status;
+    const std::optional<TuyaValue> remembered
+        = shown.contains(code) ? std::optional<TuyaValue>(shown.value(code)) : std::nullopt;
+    // Sends of one data point settle in order of starting: only the newest in flight puts a
+    // value back, and it puts back the last one the cloud confirmed.
+    const QString sendKey = deviceID + u'\n' + code;
+    const quint64 sendNumber = ++m_tuyaSendCount;
+    auto known = m_tuyaSends.find(sendKey);
+    if (known == m_tuyaSends.end())
+        known = m_tuyaSends.insert(sendKey, TuyaSendState{sendNumber, remembered});
+    else
+        known->newest = sendNumber;
+    const TuyaValue statusForm = value.statusForm();
+    editTuya([&](TuyaState &state) {
+        state.devices[index].status.insert(code, statusForm);
+        state.pending[deviceID] += 1;
+    });
+
+    const LivenessToken alive = m_liveness.token();
+    bool confirmed = false;
+    const TuyaResult<TuyaAuth> auth = co_await tuyaAuth();
+    if (!alive)
+        co_return;
+    if (auth) {
+        const TuyaService::Commands commands{{code, value}};
+        confirmed = co_await auth->client.send(commands, deviceID, auth->accessToken);
+        if (!alive)
+            co_return;
+    }
+
+    const auto sends = m_tuyaSends.find(sendKey);
+    const bool newest = sends != m_tuyaSends.end() && sends->newest == sendNumber;
+    std::optional<TuyaValue> fallback;
+    if (sends != m_tuyaSends.end()) {
+        if (confirmed)
+            sends->settled = statusForm;
+        fallback = sends->settled;
+        if (newest)
+            m_tuyaSends.erase(sends);
+    }
+    editTuya([&](TuyaState &state) {
+        if (--state.pending[deviceID] <= 0)
+            state.pending.remove(deviceID);
+        if (confirmed)
+            return;
+        state.status = unreachableDevice();
+        const qsizetype still = indexOf(state.devices, deviceID);
+        if (!newest || still < 0)
+            return;
+        if (fallback)
+            state.devices[still].status.insert(code, *fallback);
+        else
+            state.devices[still].status.remove(code);
+    });
+}
+
+QCoro::Task<void> AppModel::runTuyaScene(TuyaScene scene)
+{
+    trace("runTuyaScene"_L1);
+    if (tuya().runningScene)
+        co_return;
+    editTuya([&scene](TuyaState &state) { state.runningScene = scene.id; });
+    const LivenessToken alive = m_liveness.token();
+    const TuyaResult<TuyaAuth> auth = co_await tuyaAuth();
+    if (!alive)
+        co_return;
+    bool ran = false;
+    if (auth) {
+        ran = co_await auth->client.triggerScene(scene, auth->accessToken);
+        if (!alive)
+            co_return;
+    }
+    if (!ran) {
+        const QString message
+            = tr("Couldn't run %1. Scenes need the Smart Home Scene Linkage service on the cloud project.").arg(scene.name);
+        editTuya([&message](TuyaState &state) {
+            state.status = message;
+            state.runningScene.reset();
+        });
+        co_return;
+    }
+    static_cast<void>(co_await Async::sleep(sceneSettleSeconds, {}, m_clock));
+    if (!alive)
+        co_return;
+    co_await refreshSmartHome(false);
+    if (!alive)
+        co_return;
+    editTuya([](TuyaState &state) { state.runningScene.reset(); });
+}
+
+void AppModel::setTuyaPinned(const QString &deviceID, bool pinned)
+{
+    QList<QString> pins = tuya().pinned;
+    if (pinned && !pins.contains(deviceID))
+        pins.append(deviceID);
+    else if (!pinned)
+        pins.removeAll(deviceID);
+    if (pins == tuya().pinned)
+        return;
+    trace("setTuyaPinned"_L1);
+    editTuya([&pins](TuyaState &state) { state.pinned = pins; });
+    defaults().set(pinnedKey, QStringList(pins));
+}
+
+void AppModel::startSmartHomeRefresh()
+{
+    Async::detach(refreshSmartHome(true));
+}
+
+void AppModel::startTuyaSpecLoad(const QString &deviceID)
+{
+    Async::detach(loadTuyaSpecs(QList<QString>{deviceID}));
+}
+
+void AppModel::startTuyaToggle(const QString &deviceID)
+{
+    Async::detach(toggleTuyaDevice(deviceID));
+}
+
+void AppModel::startTuyaScene(const QString &sceneID)
+{
+    const std::optional<QList<TuyaScene>> &scenes = tuya().scenes;
+    if (!scenes)
+        return;
+    for (const TuyaScene &scene : *scenes) {
+        if (scene.id == sceneID) {
+            Async::detach(runTuyaScene(scene));
+            return;
+        }
+    }
+}
+
+void AppModel::startTuyaLevel(const QString &deviceID, const QString &code, double value)
+{
+    Async::detach(setTuyaValue(deviceID, code, TuyaValue::fromInt(qint64(value))));
+}
+
+void AppModel::startTuyaChoice(const QString &deviceID, const QString &code, const QString &option)
+{
+    Async::detach(setTuyaValue(deviceID, code, TuyaValue::fromString(option)));
+}
+
+void AppModel::startTuyaSwitch(const QString &deviceID, const QString &code, bool on)
+{
+    Async::detach(setTuyaValue(deviceID, code, TuyaValue::fromBool(on)));
+}
+
+void AppModel::startTuyaColor(const QString &deviceID, const QString &code, double hue)
+{
+    const qsizetype index = indexOf(tuya().devices, deviceID);
+    const auto spec = tuya().specs.constFind(deviceID);
+    if (index < 0 || spec == tuya().specs.cend())
+        return;
+    // The chosen hue at full saturation, keeping the brightness the device shows.
+    for (const TuyaControl &control : TuyaControls::build(tuya().devices.at(index), *spec)) {
+        if (const auto *color = std::get_if<TuyaColor>(&control.payload); color && color->code == code) {
+            Async::detach(setTuyaValue(deviceID, code, color->value(hue, 1, color->brightness)));
+            return;
+        }
+    }
+}
