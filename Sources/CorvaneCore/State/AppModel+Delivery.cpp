@@ -79,16 +79,22 @@ DeliveryCounts countsOf(const DeliveryAnswers &answers)
     return counts;
 }
 
-/// The sentence naming the connected providers whose fetch failed; none when none did.
-std::optional<QString> failureSentence(const DeliveryInputs &inputs, const DeliveryAnswers &answers)
+/// The connected providers whose fetch failed, by name, in the order the sentence names them.
+QList<QString> failedProviders(const DeliveryInputs &inputs, const DeliveryAnswers &answers)
 {
-    QStringList failed;
+    QList<QString> failed;
     if (!inputs.gitHubToken.isEmpty() && !answers.gitHub)
         failed.append(u"GitHub"_s);
     if (!inputs.gitLabToken.isEmpty() && (!answers.gitLab || answers.gitLab->hasFailure()))
         failed.append(u"GitLab"_s);
     if (!inputs.jiraToken.isEmpty() && !answers.jira)
         failed.append(u"Jira"_s);
+    return failed;
+}
+
+/// The sentence naming the failed providers; none when none did.
+std::optional<QString> failureSentence(const QList<QString> &failed)
+{
     if (failed.isEmpty())
         return std::nullopt;
     return failed.join(", "_L1) + " unavailable. Check connection, token permissions, or workspace."_L1;
@@ -113,6 +119,7 @@ void AppModel::refreshDelivery()
     setDeliveryCounts(std::nullopt);
     setDeliveryGitLabDetails(std::nullopt);
     setDeliveryError(std::nullopt);
+    setDeliveryFailedProviders({});
     if (!isDeliveryVisible()) {
         setDeliverySyncing(false);
         m_deliveryTask = {};
@@ -168,7 +175,9 @@ void AppModel::refreshDelivery()
         const DeliveryCounts counts = countsOf(answers);
         setDeliveryGitLabDetails(answers.gitLabDetails);
         setDeliveryCounts(counts);
-        setDeliveryError(failureSentence(inputs, answers));
+        const QList<QString> failed = failedProviders(inputs, answers);
+        setDeliveryFailedProviders(failed);
+        setDeliveryError(failureSentence(failed));
         setDeliveryUpdatedAt(counts.isEmpty() ? std::nullopt : std::optional<QDateTime>(now()));
         setDeliverySyncing(false);
     });
@@ -196,8 +205,13 @@ void AppModel::typeJiraWorkspaceURL(const QString &text)
 
 QString AppModel::deliveryJiraURL() const
 {
-    const QString site = jiraWorkspaceURL().trimmed();
-    return site.isEmpty() ? QString(atlassianAccountHome) : site;
+    return deliveryJiraURLOf(jiraWorkspaceURL());
+}
+
+QString AppModel::deliveryJiraURLOf(const QString &site)
+{
+    const QString trimmed = site.trimmed();
+    return trimmed.isEmpty() ? QString(atlassianAccountHome) : trimmed;
 }
 
 namespace {

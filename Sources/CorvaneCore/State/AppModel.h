@@ -1124,6 +1124,8 @@ public:
     Q_INVOKABLE void setJiraWorkspaceURL(const QString &text);
     /// The address Jira opens: the site, or the Atlassian account site when none is set.
     [[nodiscard]] Q_INVOKABLE QString deliveryJiraURL() const;
+    /// deliveryJiraURL() for a stored `site`.
+    [[nodiscard]] static QString deliveryJiraURLOf(const QString &site);
 
     // Delivery and ClickUp credentials of the Integrations page (AppModel+Delivery.cpp,
     // AppModel+ClickUp.cpp). Secrets go to the keyring only; a write the keyring refuses
