@@ -295,7 +295,7 @@ void tst_DeliveryLinks::cardBodyAndFooter()
     QFETCH(QString, body);
     QFETCH(QString, footer);
 
-    const QDateTime now(QDate(2026, 3, 2), QTime(12, 0), QTimeZone::UTC);
+    const QDateTime now(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
     DeliveryCardState state;
     state.setDeliveryGitLabTokenSaved(configured);
     state.setDeliverySyncing(syncing);

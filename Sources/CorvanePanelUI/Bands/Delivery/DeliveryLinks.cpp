@@ -56,10 +56,10 @@ QList<DeliveryLink> links(const QString &service, const DeliveryLinkInputs &inpu
                             .configured = configured};
     };
     if (service == "github"_L1) {
-        return {link(u"My open PRs"_s, u"arrow.triangle.pull"_s, gitHubWeb + "/pulls"_L1, &DeliveryCounts::githubPRs),
-                link(u"Assigned issues"_s, u"checkmark.circle"_s, gitHubWeb + "/issues"_L1,
+        return {link(u"My open PRs"_s, u"arrow.triangle.pull"_s, QString(gitHubWeb) + "/pulls"_L1, &DeliveryCounts::githubPRs),
+                link(u"Assigned issues"_s, u"checkmark.circle"_s, QString(gitHubWeb) + "/issues"_L1,
                      &DeliveryCounts::githubIssues),
-                link(u"Unread notifications"_s, u"bell"_s, gitHubWeb + "/notifications"_L1,
+                link(u"Unread notifications"_s, u"bell"_s, QString(gitHubWeb) + "/notifications"_L1,
                      &DeliveryCounts::githubNotifications)};
     }
     if (service == "gitlab"_L1) {

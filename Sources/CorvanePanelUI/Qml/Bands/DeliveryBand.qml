@@ -176,7 +176,7 @@ Item {
                 // The highlight slides to the selected button; none for an unknown choice.
                 Rectangle {
                     objectName: "deliveryPickerHighlight"
-                    readonly property Item target: buttonRepeater.itemAt(DeliveryBandLogic.providers.indexOf(band.content.provider)) as Item
+                    readonly property Item target: buttonRepeater.count > 0 ? buttonRepeater.itemAt(DeliveryBandLogic.providers.indexOf(band.content.provider)) as Item : null
                     visible: target !== null
                     x: target ? target.x + 3 : 0
                     y: 3

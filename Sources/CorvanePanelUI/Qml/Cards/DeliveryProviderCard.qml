@@ -181,7 +181,6 @@ Item {
                                 textFormat: Text.PlainText
                                 font.pixelSize: 13
                                 font.weight: Font.DemiBold
-                                font.features: { "tnum": 1 }
                                 color: "white"
                             }
                             MouseArea {
@@ -217,7 +216,6 @@ Item {
                         textFormat: Text.PlainText
                         font.pixelSize: 26
                         font.weight: Font.DemiBold
-                        font.features: { "tnum": 1 }
                         color: "white"
                     }
                     Text {

@@ -43,7 +43,6 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: tile.countSize
                     font.weight: Font.DemiBold
-                    font.features: { "tnum": 1 }
                     color: "white"
                 }
             }
