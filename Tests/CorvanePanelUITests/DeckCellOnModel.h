@@ -32,6 +32,30 @@ inline std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model,
     return std::unique_ptr<QQuickItem>(item);
 }
 
+/// The panel's band row for `module`, `width` wide, on the model, or null with the component's
+/// errors logged. The row's `view` is the band it made.
+inline std::unique_ptr<QQuickItem> makeBandRow(QQmlEngine &engine, AppModel &model, const QString &module,
+                                               int width = 560)
+{
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQuick\nimport Corvane.PanelUI\nBandView { width: %1 }\n")
+                          .arg(width)
+                          .toUtf8(),
+                      QUrl());
+    if (!component.isReady()) {
+        qWarning() << component.errorString();
+        return {};
+    }
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(
+        {{QStringLiteral("module"), module},
+         {QStringLiteral("features"), QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
+    auto *item = qobject_cast<QQuickItem *>(made.get());
+    if (!item)
+        return {};
+    made.release();
+    return std::unique_ptr<QQuickItem>(item);
+}
+
 /// The text of the child named `name`, or "<missing>".
 inline QString childText(QQuickItem *root, const QString &name)
 {

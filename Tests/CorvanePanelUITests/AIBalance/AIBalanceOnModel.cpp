@@ -50,23 +50,6 @@ signals:
     void released();
 };
 
-std::unique_ptr<QQuickItem> makeBandRow(QQmlEngine &engine, AppModel &model)
-{
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Corvane.PanelUI\nBandView { width: 620 }\n", QUrl());
-    if (!component.isReady()) {
-        qWarning() << component.errorString();
-        return {};
-    }
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{u"module"_s, u"aiUsage"_s}, {u"features"_s, QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
-    auto *item = qobject_cast<QQuickItem *>(made.get());
-    if (!item)
-        return {};
-    made.release();
-    return std::unique_ptr<QQuickItem>(item);
-}
-
 } // namespace
 
 class tst_AIBalanceOnModel : public QObject
@@ -94,7 +77,7 @@ private slots:
         const int before = usage->asked;
 
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = makeBandRow(engine, model);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"aiUsage"_s, 620);
         QVERIFY(row);
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);

@@ -40,24 +40,6 @@ struct EverydayModel {
     }
 };
 
-/// The panel's band row for `module` on the model, or null with the component's errors logged.
-std::unique_ptr<QQuickItem> makeEverydayBand(QQmlEngine &engine, AppModel &model, const QString &module)
-{
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Corvane.PanelUI\nBandView { width: 560 }\n", QUrl());
-    if (!component.isReady()) {
-        qWarning() << component.errorString();
-        return {};
-    }
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{u"module"_s, module}, {u"features"_s, QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
-    auto *item = qobject_cast<QQuickItem *>(made.get());
-    if (!item)
-        return {};
-    made.release();
-    return std::unique_ptr<QQuickItem>(item);
-}
-
 /// The view a band row or a deck cell made.
 QQuickItem *everydayView(QQuickItem *host)
 {
@@ -123,7 +105,7 @@ private Q_SLOTS:
         QFETCH(QString, view);
         EverydayModel test;
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> host = band ? makeEverydayBand(engine, *test.model, module)
+        std::unique_ptr<QQuickItem> host = band ? DeckCellOnModel::makeBandRow(engine, *test.model, module)
                                                 : DeckCellOnModel::makeCell(engine, *test.model, module);
         QVERIFY(host);
         QQuickItem *made = everydayView(host.get());
@@ -168,7 +150,7 @@ private Q_SLOTS:
     {
         EverydayModel test;
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = makeEverydayBand(engine, *test.model, u"clipboard"_s);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *test.model, u"clipboard"_s);
         QQuickItem *band = everydayView(row.get());
         QVERIFY(band);
         QCOMPARE(childText(band, "linkHint"), u"DROP A LINK"_s);
@@ -209,7 +191,7 @@ private Q_SLOTS:
     {
         EverydayModel test;
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = makeEverydayBand(engine, *test.model, u"audioRecorder"_s);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *test.model, u"audioRecorder"_s);
         QQuickItem *band = everydayView(row.get());
         QVERIFY(band);
         QCOMPARE(childText(band, "memoStatus"), test.model->audioRecorderStatus());

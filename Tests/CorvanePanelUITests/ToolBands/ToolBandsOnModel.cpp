@@ -20,6 +20,7 @@
 
 using namespace Qt::StringLiterals;
 using DeckCellOnModel::childText;
+using DeckCellOnModel::makeBandRow;
 
 namespace {
 
@@ -36,24 +37,6 @@ struct ToolBandsModel {
         AsyncTestSupport::settle();
     }
 };
-
-/// The panel's band row for `module` on the model, or null with the component's errors logged.
-std::unique_ptr<QQuickItem> makeBandRow(QQmlEngine &engine, AppModel &model, const QString &module)
-{
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Corvane.PanelUI\nBandView { width: 560 }\n", QUrl());
-    if (!component.isReady()) {
-        qWarning() << component.errorString();
-        return {};
-    }
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{u"module"_s, module}, {u"features"_s, QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
-    auto *item = qobject_cast<QQuickItem *>(made.get());
-    if (!item)
-        return {};
-    made.release();
-    return std::unique_ptr<QQuickItem>(item);
-}
 
 /// The items below `root` named `name`, made by repeaters too, in drawing order.
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
