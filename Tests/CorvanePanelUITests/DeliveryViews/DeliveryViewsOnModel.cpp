@@ -10,7 +10,6 @@
 #include "AsyncTestSupport.h"
 #include "../DeckCellOnModel.h"
 
-#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
@@ -40,23 +39,6 @@ public:
 
     int asked = 0;
 };
-
-std::unique_ptr<QQuickItem> makeDeliveryBandRow(QQmlEngine &engine, AppModel &model)
-{
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Corvane.PanelUI\nBandView { width: 620 }\n", QUrl());
-    if (!component.isReady()) {
-        qWarning() << component.errorString();
-        return {};
-    }
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{u"module"_s, u"workflows"_s}, {u"features"_s, QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
-    auto *item = qobject_cast<QQuickItem *>(made.get());
-    if (!item)
-        return {};
-    made.release();
-    return std::unique_ptr<QQuickItem>(item);
-}
 
 QStringList shownTexts(QQuickItem *root, const QString &name)
 {
@@ -92,7 +74,7 @@ private slots:
         model.setDeliveryJiraToken(u"jira_test"_s);
 
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = makeDeliveryBandRow(engine, model);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"workflows"_s);
         QVERIFY(row);
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
