@@ -40,13 +40,21 @@ public:
     int asked = 0;
 };
 
+// Repeater delegates hang in the item tree only, so the walk follows child items.
+void collectShownTexts(QQuickItem *item, const QString &name, QStringList &texts)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() == name)
+        texts.append(item->property("text").toString());
+    for (QQuickItem *child : item->childItems())
+        collectShownTexts(child, name, texts);
+}
+
 QStringList shownTexts(QQuickItem *root, const QString &name)
 {
     QStringList texts;
-    for (QQuickItem *item : root->findChildren<QQuickItem *>(name)) {
-        if (item->isVisible())
-            texts.append(item->property("text").toString());
-    }
+    collectShownTexts(root, name, texts);
     return texts;
 }
 
