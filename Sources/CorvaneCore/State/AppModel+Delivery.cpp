@@ -214,6 +214,61 @@ QString AppModel::deliveryJiraURLOf(const QString &site)
     return trimmed.isEmpty() ? QString(atlassianAccountHome) : trimmed;
 }
 
+void AppModel::loadDeliveryGitLabProjects()
+{
+    trace("loadDeliveryGitLabProjects"_L1);
+    if (deliveryGitLabProjectsLoading() || deliveryGitLabToken().isEmpty())
+        return;
+    setDeliveryGitLabProjectsLoading(true);
+    Async::detach(loadDeliveryGitLabProjectsFor(deliveryGitLabHost(), deliveryGitLabToken()));
+}
+
+QCoro::Task<void> AppModel::loadDeliveryGitLabProjectsFor(QString host, QString token)
+{
+    const LivenessToken alive = m_liveness.token();
+    std::optional<QList<GitLabProject>> projects = co_await deliveryService().gitlabProjects(host, token);
+    if (!alive)
+        co_return;
+    setDeliveryGitLabProjectsLoading(false);
+    // The list of another connection would offer projects of the wrong server or account.
+    if (deliveryGitLabHost() != host || deliveryGitLabToken() != token)
+        co_return;
+    setDeliveryProjectError(projects ? std::nullopt
+                                     : std::optional<QString>(
+                                           u"Couldn't load projects. Check your host and read_api permission."_s));
+    setDeliveryGitLabProjects(std::move(projects));
+}
+
+void AppModel::setDeliveryGitLabProject(qint64 id)
+{
+    trace("setDeliveryGitLabProject"_L1);
+    if (id < 0)
+        return;
+    setDeliveryGitLabProjectID(id);
+    defaults().set(u"deliveryGitLabProjectID"_s, id);
+    refreshDelivery();
+}
+
+bool AppModel::isGitLabResource(const QString &text, const QString &host)
+{
+    const std::optional<QUrl> base = DeliveryService::gitlabBaseURL(host);
+    if (!base)
+        return false;
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != "https"_L1)
+        return false;
+    if (url.host().toLower() != base->host().toLower() || url.port() != base->port())
+        return false;
+    return url.userName().isEmpty() && url.password().isEmpty();
+}
+
+void AppModel::openGitLabResource(const QString &text)
+{
+    trace("openGitLabResource"_L1);
+    if (isGitLabResource(text, deliveryGitLabHost()))
+        openWebPage(text);
+}
+
 namespace {
 
 /// What a token check shows while it runs, and its two outcomes.
@@ -316,6 +371,9 @@ void AppModel::setDeliveryGitLabConnection(const QString &host, const QString &t
         defaults().remove(u"deliveryGitLabProjectID"_s);
         setDeliveryProjectError(std::nullopt);
     }
+    // A list loaded over another connection is not offered for this one.
+    if (baseText != deliveryGitLabHost() || (replaceToken && token.trimmed() != deliveryGitLabToken()))
+        setDeliveryGitLabProjects(std::nullopt);
     setDeliveryGitLabHost(baseText);
     defaults().set(u"deliveryGitLabHost"_s, baseText);
     const QString trimmed = token.trimmed();
