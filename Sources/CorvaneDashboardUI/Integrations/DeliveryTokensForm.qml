@@ -18,6 +18,8 @@ ColumnLayout {
     /// "github", "gitlab" or "jira"; empty for all three.
     property string only
     property bool dark: Appearance.dashboardDark
+    /// The GitLab project picker's state; the picker shows under the GitLab token once given.
+    property GitLabProjectPickerState gitlabProjects: null
 
     // The drafts, filled from the model each time the form is made.
     property string githubRepository: delivery.deliveryGitHubRepository
@@ -125,6 +127,15 @@ ColumnLayout {
             form.delivery.setDeliveryGitLabConnection(form.gitlabHost, text, touched)
             text = ""
             touched = false
+        }
+    }
+    Loader {
+        active: form.shows("gitlab") && form.gitlabProjects !== null
+        visible: active
+        Layout.fillWidth: true
+        sourceComponent: GitLabProjectPicker {
+            picker: form.gitlabProjects
+            dark: form.dark
         }
     }
 

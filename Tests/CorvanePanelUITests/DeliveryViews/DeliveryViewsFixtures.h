@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneModels/Business/DeliveryCounts.h"
+#include "CorvaneModels/Business/GitLabProject.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -33,5 +34,16 @@ public:
         read("gitlabIssues", counts.gitlabIssues);
         read("jiraIssues", counts.jiraIssues);
         return QVariant::fromValue(counts);
+    }
+
+    /// A loaded project list from [{ id, name }].
+    Q_INVOKABLE static QVariant projects(const QVariantList &entries)
+    {
+        QList<GitLabProject> projects;
+        for (const QVariant &entry : entries) {
+            const QVariantMap fields = entry.toMap();
+            projects.append({fields.value(QStringLiteral("id")).toLongLong(), fields.value(QStringLiteral("name")).toString()});
+        }
+        return QVariant::fromValue(std::optional<QList<GitLabProject>>(projects));
     }
 };
