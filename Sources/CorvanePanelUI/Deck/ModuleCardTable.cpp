@@ -79,7 +79,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::liveTranscript, chrome, "TranscriptCard", "", A::none, {}, "transcriptCard"},
     {M::m3uPlayer, chrome, "M3UPlayerCard", "", A::none, {}, "m3uPlayer"},
     {M::github, chrome, "DeliveryProviderCard", "github", A::none, {}, "deliveryCard"},
-    {M::gitlab, chrome, "DeliveryProviderCard", "gitlab", A::none, {}, "deliveryCard"},
+    {M::gitlab, chrome, "DeliveryProviderCard", "gitlab", A::none, {}, "deliveryCard,gitLabDetails"},
     {M::jira, chrome, "DeliveryProviderCard", "jira", A::none, {}, "deliveryCard"},
     {M::uptime, chrome, "UptimeCard", "", A::none, {}},
     {M::smartHome, empty, "", "", A::none, {}},

@@ -15,6 +15,8 @@ Item {
     objectName: "DeliveryBand"
 
     required property DeliveryBandState delivery
+    /// What the GitLab details show; without it the band offers no details.
+    property GitLabDetailsState gitLab: null
 
     readonly property var content: {
         // The counts are a value QML has no type for; reading them makes the content follow.
@@ -243,6 +245,17 @@ Item {
                         }
                     }
                 }
+            }
+
+            DeliveryDetailsButton {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 22
+                visible: band.content.gitLabDetails && band.gitLab !== null
+                gitLab: band.gitLab
+                symbol: band.content.detailsSymbol
+                help: band.content.detailsHelp
             }
 
             Rectangle {

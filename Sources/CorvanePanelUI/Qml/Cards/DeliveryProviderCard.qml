@@ -15,6 +15,8 @@ Item {
     objectName: "DeliveryProviderCard"
 
     required property DeliveryCardState deliveryCard
+    /// What the GitLab details show; without it the card offers no details.
+    property GitLabDetailsState gitLabDetails: null
     // "github", "gitlab" or "jira"; given by the deck.
     property string provider: "github"
     property color accent: "white"
@@ -66,6 +68,15 @@ Item {
             title: card.content.title
             tint: card.accent
 
+            DeliveryDetailsButton {
+                visible: card.content.configured && card.provider === "gitlab" && card.gitLabDetails !== null
+                width: 20
+                height: 20
+                gitLab: card.gitLabDetails
+                symbol: card.content.detailsSymbol ?? "flowchart"
+                help: qsTr("Pipelines, reviews, issues and to-dos")
+                accessibleName: qsTr("GitLab details")
+            }
             DeckRefreshButton {
                 objectName: "deliveryCardRefresh"
                 visible: card.content.configured
