@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.PanelUI
 
 // The credentials of GitHub, GitLab and Jira, or of one of them (`only`): each token with its
 // state word and check, the followed GitHub repository and the GitLab server. Every save goes
