@@ -24,13 +24,18 @@ Item {
         }
     }
     Component {
+        id: gitLabComponent
+        GitLabDetailsState {}
+    }
+    Component {
         id: frameComponent
         Rectangle {
             id: frame
             required property DeliveryBandState state
+            property GitLabDetailsState gitLab: null
             property alias band: band
             color: "black"
-            DeliveryBand { id: band; anchors.fill: parent; delivery: frame.state }
+            DeliveryBand { id: band; anchors.fill: parent; delivery: frame.state; gitLab: frame.gitLab }
         }
     }
 
@@ -52,9 +57,10 @@ Item {
         function texts(frame, name) {
             return findAll(frame, name).filter(item => item.visible).map(item => item.text)
         }
-        function makeBand(properties, width) {
+        function makeBand(properties, width, gitLab) {
             const state = stateComponent.createObject(root, properties)
-            const frame = createTemporaryObject(frameComponent, root, { state: state, width: width || 600, height: 110 })
+            const frame = createTemporaryObject(frameComponent, root,
+                                                { state: state, width: width || 600, height: 110, gitLab: gitLab || null })
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -151,5 +157,28 @@ Item {
             const frame = makeBand({ deliverySelectedProvider: data.stored })
             compare(frame.state.deliverySelectedProvider, data.shown)
         }
-    }
+    
+        // GitLab's details button opens the GitLab details in a popover; GitHub's offers none
+        // until its own activity view is there.
+        function test_detailsButtonOpensTheGitLabDetails() {
+            const details = gitLabComponent.createObject(root, { deliveryGitLabProjectID: 0 })
+            const frame = makeBand({ deliverySelectedProvider: "gitlab" }, 600, details)
+            const button = find(frame, "deliveryDetails")
+            verify(button.visible)
+            mouseClick(button)
+            let opened = null
+            for (let i = 0; i < button.resources.length; ++i)
+                if (button.resources[i].objectName === "deliveryDetailsPopover")
+                    opened = button.resources[i]
+            verify(opened)
+            tryCompare(opened, "opened", true)
+            compare(opened.contentItem.item.objectName, "GitLabDetailsView")
+            compare(opened.contentItem.item.gitLab, details)
+            mouseClick(frame, 2, 2)
+            tryCompare(opened, "visible", false)
+
+            frame.band.selectProvider("github")
+            verify(!find(frame, "deliveryDetails").visible)
+        }
+}
 }

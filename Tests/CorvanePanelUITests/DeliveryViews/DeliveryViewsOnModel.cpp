@@ -155,6 +155,7 @@ private slots:
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
         QCOMPARE(band->objectName(), u"DeliveryBand"_s);
+        QCOMPARE(band->property("gitLab").value<QObject *>(), model.features()->gitLabDetails());
         // The old ClickUp choice reads as Jira, and is stored so.
         QCOMPARE(model.deliverySelectedProvider(), u"jira"_s);
         QCOMPARE(model.defaults().string(u"deliverySelectedProvider"_s), std::optional<QString>(u"jira"_s));
@@ -184,6 +185,9 @@ private slots:
             QVERIFY(refreshButton);
             QCOMPARE(refreshButton->property("symbol").toString() == u"clock.badge.exclamationmark"_s,
                      module == u"gitlab"_s);
+            // Only the GitLab card is handed the GitLab details, and offers them.
+            auto *details = card->findChild<QQuickItem *>(u"deliveryDetails"_s);
+            QCOMPARE(details && details->isVisible(), module == u"gitlab"_s);
         }
     }
 
