@@ -79,16 +79,22 @@ DeliveryCounts countsOf(const DeliveryAnswers &answers)
     return counts;
 }
 
-/// The sentence naming the connected providers whose fetch failed; none when none did.
-std::optional<QString> failureSentence(const DeliveryInputs &inputs, const DeliveryAnswers &answers)
+/// The connected providers whose fetch failed, by name, in the order the sentence names them.
+QList<QString> failedProviders(const DeliveryInputs &inputs, const DeliveryAnswers &answers)
 {
-    QStringList failed;
+    QList<QString> failed;
     if (!inputs.gitHubToken.isEmpty() && !answers.gitHub)
         failed.append(u"GitHub"_s);
     if (!inputs.gitLabToken.isEmpty() && (!answers.gitLab || answers.gitLab->hasFailure()))
         failed.append(u"GitLab"_s);
     if (!inputs.jiraToken.isEmpty() && !answers.jira)
         failed.append(u"Jira"_s);
+    return failed;
+}
+
+/// The sentence naming the failed providers; none when none did.
+std::optional<QString> failureSentence(const QList<QString> &failed)
+{
     if (failed.isEmpty())
         return std::nullopt;
     return failed.join(", "_L1) + " unavailable. Check connection, token permissions, or workspace."_L1;
@@ -113,6 +119,7 @@ void AppModel::refreshDelivery()
     setDeliveryCounts(std::nullopt);
     setDeliveryGitLabDetails(std::nullopt);
     setDeliveryError(std::nullopt);
+    setDeliveryFailedProviders({});
     if (!isDeliveryVisible()) {
         setDeliverySyncing(false);
         m_deliveryTask = {};
@@ -168,7 +175,9 @@ void AppModel::refreshDelivery()
         const DeliveryCounts counts = countsOf(answers);
         setDeliveryGitLabDetails(answers.gitLabDetails);
         setDeliveryCounts(counts);
-        setDeliveryError(failureSentence(inputs, answers));
+        const QList<QString> failed = failedProviders(inputs, answers);
+        setDeliveryFailedProviders(failed);
+        setDeliveryError(failureSentence(failed));
         setDeliveryUpdatedAt(counts.isEmpty() ? std::nullopt : std::optional<QDateTime>(now()));
         setDeliverySyncing(false);
     });
@@ -196,8 +205,68 @@ void AppModel::typeJiraWorkspaceURL(const QString &text)
 
 QString AppModel::deliveryJiraURL() const
 {
-    const QString site = jiraWorkspaceURL().trimmed();
-    return site.isEmpty() ? QString(atlassianAccountHome) : site;
+    return deliveryJiraURLOf(jiraWorkspaceURL());
+}
+
+QString AppModel::deliveryJiraURLOf(const QString &site)
+{
+    const QString trimmed = site.trimmed();
+    return trimmed.isEmpty() ? QString(atlassianAccountHome) : trimmed;
+}
+
+void AppModel::loadDeliveryGitLabProjects()
+{
+    trace("loadDeliveryGitLabProjects"_L1);
+    if (deliveryGitLabProjectsLoading() || deliveryGitLabToken().isEmpty())
+        return;
+    setDeliveryGitLabProjectsLoading(true);
+    Async::detach(loadDeliveryGitLabProjectsFor(deliveryGitLabHost(), deliveryGitLabToken()));
+}
+
+QCoro::Task<void> AppModel::loadDeliveryGitLabProjectsFor(QString host, QString token)
+{
+    const LivenessToken alive = m_liveness.token();
+    std::optional<QList<GitLabProject>> projects = co_await deliveryService().gitlabProjects(host, token);
+    if (!alive)
+        co_return;
+    setDeliveryGitLabProjectsLoading(false);
+    // The list of another connection would offer projects of the wrong server or account.
+    if (deliveryGitLabHost() != host || deliveryGitLabToken() != token)
+        co_return;
+    setDeliveryProjectError(projects ? std::nullopt
+                                     : std::optional<QString>(
+                                           u"Couldn't load projects. Check your host and read_api permission."_s));
+    setDeliveryGitLabProjects(std::move(projects));
+}
+
+void AppModel::setDeliveryGitLabProject(qint64 id)
+{
+    trace("setDeliveryGitLabProject"_L1);
+    if (id < 0)
+        return;
+    setDeliveryGitLabProjectID(id);
+    defaults().set(u"deliveryGitLabProjectID"_s, id);
+    refreshDelivery();
+}
+
+bool AppModel::isGitLabResource(const QString &text, const QString &host)
+{
+    const std::optional<QUrl> base = DeliveryService::gitlabBaseURL(host);
+    if (!base)
+        return false;
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != "https"_L1)
+        return false;
+    if (url.host().toLower() != base->host().toLower() || url.port() != base->port())
+        return false;
+    return url.userName().isEmpty() && url.password().isEmpty();
+}
+
+void AppModel::openGitLabResource(const QString &text)
+{
+    trace("openGitLabResource"_L1);
+    if (isGitLabResource(text, deliveryGitLabHost()))
+        openWebPage(text);
 }
 
 namespace {
@@ -302,6 +371,9 @@ void AppModel::setDeliveryGitLabConnection(const QString &host, const QString &t
         defaults().remove(u"deliveryGitLabProjectID"_s);
         setDeliveryProjectError(std::nullopt);
     }
+    // A list loaded over another connection is not offered for this one.
+    if (baseText != deliveryGitLabHost() || (replaceToken && token.trimmed() != deliveryGitLabToken()))
+        setDeliveryGitLabProjects(std::nullopt);
     setDeliveryGitLabHost(baseText);
     defaults().set(u"deliveryGitLabHost"_s, baseText);
     const QString trimmed = token.trimmed();

@@ -1294,6 +1294,19 @@ public:
     Q_INVOKABLE void setJiraWorkspaceURL(const QString &text);
     /// The address Jira opens: the site, or the Atlassian account site when none is set.
     [[nodiscard]] Q_INVOKABLE QString deliveryJiraURL() const;
+    /// deliveryJiraURL() for a stored `site`.
+    [[nodiscard]] static QString deliveryJiraURLOf(const QString &site);
+    /// Loads the GitLab projects the user is a member of into deliveryGitLabProjects, with the
+    /// saved host and token; an answer that comes after the connection changed is dropped. Does
+    /// nothing while a load runs or without a token. Returns at once.
+    Q_INVOKABLE void loadDeliveryGitLabProjects();
+    /// Follows project `id` (0: none), stores it and refreshes; a negative id changes nothing.
+    Q_INVOKABLE void setDeliveryGitLabProject(qint64 id);
+    /// Opens `text` only when it is an https link on the saved GitLab server (same host, any
+    /// letter case, same port, no user or password); anything else is ignored.
+    Q_INVOKABLE void openGitLabResource(const QString &text);
+    /// Whether `text` is such a link for the stored `host`.
+    [[nodiscard]] static bool isGitLabResource(const QString &text, const QString &host);
 
     // Delivery and ClickUp credentials of the Integrations page (AppModel+Delivery.cpp,
     // AppModel+ClickUp.cpp). Secrets go to the keyring only; a write the keyring refuses
@@ -1343,6 +1356,8 @@ private:
     /// Writes `value` to the delivery store under `account`, or deletes it when empty;
     /// whether the keyring took it.
     QCoro::Task<bool> storeDeliverySecret(QString account, QString value);
+    /// The project list load of loadDeliveryGitLabProjects() for the connection it started with.
+    QCoro::Task<void> loadDeliveryGitLabProjectsFor(QString host, QString token);
     /// The save of a delivery token: store, set, refresh, then the check of `provider`,
     /// each outcome written through `setCheck`.
     QCoro::Task<void> saveAndCheckDelivery(QString provider, QList<std::pair<QString, QString>> secrets,

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.PanelUI
 
 // The credentials of GitHub, GitLab and Jira, or of one of them (`only`): each token with its
 // state word and check, the followed GitHub repository and the GitLab server. Every save goes
@@ -18,6 +19,8 @@ ColumnLayout {
     /// "github", "gitlab" or "jira"; empty for all three.
     property string only
     property bool dark: Appearance.dashboardDark
+    /// The GitLab project picker's state; the picker shows under the GitLab token once given.
+    property GitLabProjectPickerState gitlabProjects: null
 
     // The drafts, filled from the model each time the form is made.
     property string githubRepository: delivery.deliveryGitHubRepository
@@ -125,6 +128,15 @@ ColumnLayout {
             form.delivery.setDeliveryGitLabConnection(form.gitlabHost, text, touched)
             text = ""
             touched = false
+        }
+    }
+    Loader {
+        active: form.shows("gitlab") && form.gitlabProjects !== null
+        visible: active
+        Layout.fillWidth: true
+        sourceComponent: GitLabProjectPicker {
+            picker: form.gitlabProjects
+            dark: form.dark
         }
     }
 

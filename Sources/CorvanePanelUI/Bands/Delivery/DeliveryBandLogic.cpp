@@ -1,0 +1,146 @@
+#include "DeliveryBandLogic.h"
+
+#include "DeliveryLinks.h"
+
+#include "CorvaneSharedUI/Colors/SystemColor.h"
+
+#include <QtCore/QLocale>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString symbolOf(const QString &service)
+{
+    if (service == "gitlab"_L1)
+        return u"arrow.triangle.branch"_s;
+    if (service == "github"_L1)
+        return u"chevron.left.forwardslash.chevron.right"_s;
+    return u"rectangle.3.group"_s;
+}
+
+QString tintOf(const QString &service)
+{
+    if (service == "gitlab"_L1)
+        return u"orange"_s;
+    if (service == "github"_L1)
+        return u"indigo"_s;
+    return u"pink"_s;
+}
+
+QString statusOf(bool syncing, const QList<DeliveryLink> &links)
+{
+    if (syncing)
+        return u"SYNCING"_s;
+    if (std::any_of(links.cbegin(), links.cend(), [](const DeliveryLink &link) { return link.configured && !link.count; }))
+        return u"ATTENTION"_s;
+    if (std::any_of(links.cbegin(), links.cend(), [](const DeliveryLink &link) { return link.count.has_value(); }))
+        return u"LIVE"_s;
+    return u"CONNECT"_s;
+}
+
+QString toneOf(const QString &status)
+{
+    if (status == "ATTENTION"_L1)
+        return u"orange"_s;
+    if (status == "LIVE"_L1)
+        return u"green"_s;
+    return u"secondary"_s;
+}
+
+QString statusTooltip(const DeliveryBandState &state)
+{
+    if (state.deliveryError())
+        return *state.deliveryError();
+    if (!state.deliveryUpdatedAt())
+        return u"Connect an account in Integrations"_s;
+    return "Updated "_L1 + QLocale().toString(state.deliveryUpdatedAt()->toLocalTime().time(), QLocale::ShortFormat);
+}
+
+QVariantMap tileOf(const DeliveryLink &link, bool syncing)
+{
+    const bool busy = link.configured && syncing;
+    QString caption = link.label;
+    QString accessibleState;
+    if (link.count) {
+        accessibleState = QString::number(*link.count);
+    } else if (link.configured) {
+        if (!syncing)
+            caption = u"Check connection"_s;
+        accessibleState = u"unavailable, check connection"_s;
+    } else {
+        caption = u"Connect account"_s;
+        accessibleState = u"connect account"_s;
+    }
+    return {{u"label"_s, link.label},
+            {u"symbol"_s, link.symbol},
+            {u"count"_s, DeliveryLinks::countText(link, busy)},
+            {u"caption"_s, caption},
+            {u"hasCount"_s, link.count.has_value()},
+            {u"address"_s, link.address},
+            {u"accessibleName"_s, link.label + ", "_L1 + accessibleState},
+            {u"help"_s, link.label + (link.count ? ": open in browser"_L1 : ": manage API connection"_L1)}};
+}
+
+} // namespace
+
+QStringList DeliveryBandLogic::providers()
+{
+    return {u"gitlab"_s, u"github"_s, u"jira"_s};
+}
+
+QVariantMap DeliveryBandLogic::content(DeliveryBandState *state)
+{
+    if (!state)
+        return {};
+    const QString provider = state->deliverySelectedProvider();
+    const QString service = DeliveryLinks::serviceOf(provider);
+    const QString name = DeliveryLinks::nameOf(service);
+    const QList<DeliveryLink> links = DeliveryLinks::links(service, DeliveryLinkInputs::of(*state));
+    const bool syncing = state->deliverySyncing();
+    QVariantList tiles;
+    for (const DeliveryLink &link : links)
+        tiles.append(tileOf(link, syncing));
+    const QString status = statusOf(syncing, links);
+    // Only exactly "gitlab" has the pipeline details; an unknown stored text reads as Jira.
+    const bool gitLabDetails = provider == "gitlab"_L1;
+    return {{u"provider"_s, provider},
+            {u"service"_s, service},
+            {u"name"_s, name},
+            {u"symbol"_s, symbolOf(service)},
+            {u"tint"_s, tintOf(service)},
+            {u"badge"_s, name.toUpper()},
+            {u"status"_s, status},
+            {u"statusTone"_s, toneOf(status)},
+            {u"statusTooltip"_s, statusTooltip(*state)},
+            {u"gitLabDetails"_s, gitLabDetails},
+            {u"detailsSymbol"_s, gitLabDetails ? u"flowchart"_s : u"list.bullet.rectangle"_s},
+            {u"detailsHelp"_s,
+             gitLabDetails ? tr("Pipeline status, reviews, issues, and to-dos") : "Open "_L1 + name + " details"_L1},
+            {u"tiles"_s, tiles}};
+}
+
+QVariantMap DeliveryBandLogic::providerButton(const QString &provider)
+{
+    const QString service = DeliveryLinks::serviceOf(provider);
+    const QString name = DeliveryLinks::nameOf(service);
+    return {{u"name"_s, name}, {u"symbol"_s, symbolOf(service)}, {u"help"_s, tr("Show %1 activity").arg(name)}};
+}
+
+QString DeliveryBandLogic::migratedProvider(const QString &provider)
+{
+    if (provider == "tasks"_L1 || provider == "clickup"_L1)
+        return u"jira"_s;
+    return provider;
+}
+
+QColor DeliveryBandLogic::color(const QString &name)
+{
+    if (name == "secondary"_L1)
+        return QColor::fromRgbF(1, 1, 1, 0.55);
+    if (const std::optional<SystemColor> named = SystemColors::fromName(name))
+        return SystemColors::color(*named, ColorScheme::dark);
+    return QColor(Qt::white);
+}

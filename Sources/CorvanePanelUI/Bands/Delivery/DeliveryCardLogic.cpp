@@ -1,0 +1,135 @@
+#include "DeliveryCardLogic.h"
+
+#include "DeliveryLinks.h"
+
+#include "CorvanePlatform/Localization/RelativeDateText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ProviderLook {
+    QString headerSymbol;
+    QString detailsSymbol;
+};
+
+ProviderLook lookOf(const QString &service)
+{
+    if (service == "github"_L1)
+        return {u"chevron.left.forwardslash.chevron.right"_s, u"list.bullet.rectangle"_s};
+    if (service == "gitlab"_L1)
+        return {u"arrow.triangle.branch"_s, u"flowchart"_s};
+    return {u"rectangle.3.group"_s, u"list.bullet.rectangle"_s};
+}
+
+/// The last space-separated word of a label in lower case; the label itself without one.
+QString lastWord(const QString &label)
+{
+    const QStringList words = label.split(u' ', Qt::SkipEmptyParts);
+    return words.isEmpty() ? label : words.last().toLower();
+}
+
+QVariantMap linkOf(const DeliveryLink &link, bool syncing)
+{
+    const QString count = DeliveryLinks::countText(link, syncing);
+    const QString caption = !link.count && !syncing ? QObject::tr("Check connection") : link.label;
+    return {{u"label"_s, link.label},
+            {u"symbol"_s, link.symbol},
+            {u"count"_s, count},
+            {u"caption"_s, caption},
+            {u"hasCount"_s, link.count.has_value()},
+            {u"address"_s, link.address},
+            {u"accessibleName"_s, QObject::tr("%1, %2").arg(link.label, count)},
+            {u"help"_s, QObject::tr("%1: open in browser").arg(link.label)}};
+}
+
+QVariantMap compactOf(const QList<DeliveryLink> &links, bool syncing, const QString &name)
+{
+    if (links.isEmpty())
+        return {};
+    QStringList others;
+    QStringList spoken;
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        const QString count = DeliveryLinks::countText(links[i], syncing);
+        if (i > 0)
+            others.append(count + u' ' + lastWord(links[i].label));
+        spoken.append(links[i].label + ", "_L1 + count);
+    }
+    return {{u"count"_s, DeliveryLinks::countText(links.first(), syncing)},
+            {u"label"_s, links.first().label},
+            {u"summary"_s, others.join(u" \u00B7 "_s)},
+            {u"accessibleName"_s, spoken.join("; "_L1)},
+            {u"hint"_s, QObject::tr("Opens %1").arg(name)}};
+}
+
+} // namespace
+
+QVariantMap DeliveryCardLogic::content(DeliveryCardState *state, const QString &provider, qreal width, qreal height,
+                                       const QDateTime &now)
+{
+    if (!state)
+        return {};
+    const QString service = DeliveryLinks::serviceOf(provider);
+    const QString name = DeliveryLinks::nameOf(service);
+    const ProviderLook look = lookOf(service);
+    const DeliveryLinkInputs inputs = DeliveryLinkInputs::of(*state);
+    const bool configured = DeliveryLinks::isConfigured(service, inputs);
+    const QList<DeliveryLink> links = DeliveryLinks::links(service, inputs);
+    const bool syncing = state->deliverySyncing();
+    // The refresh keeps the failed providers by name, so a card never reads its failure out of
+    // a sentence that names another provider or is translated.
+    const bool failed = state->deliveryFailedProviders().contains(name);
+
+    QString body = u"counts"_s;
+    if (!configured)
+        body = u"setup"_s;
+    else if (!state->deliveryCounts() && syncing)
+        body = u"loading"_s;
+
+    const bool wideEnough = width >= 200;
+    QString face = u"compact"_s;
+    if (height >= 150)
+        face = u"tall"_s;
+    else if (wideEnough)
+        face = u"wide"_s;
+    const bool showTiles = face == "wide"_L1 || (face == "tall"_L1 && wideEnough);
+    const bool showRows = face == "tall"_L1 && !(wideEnough && links.size() < 2);
+    const qreal tileHeight = face == "tall"_L1 ? 58 : 50;
+
+    QString footer = u"none"_s;
+    if (face != "compact"_L1 && failed)
+        footer = u"failed"_s;
+    else if (face == "tall"_L1 && state->deliveryUpdatedAt())
+        footer = u"updated"_s;
+
+    QVariantList linkMaps;
+    for (const DeliveryLink &link : links)
+        linkMaps.append(linkOf(link, syncing));
+
+    const std::optional<QDateTime> updatedAt = state->deliveryUpdatedAt();
+    return {{u"name"_s, name},
+            {u"title"_s, name.toUpper()},
+            {u"module"_s, service},
+            {u"headerSymbol"_s, look.headerSymbol},
+            {u"detailsSymbol"_s, look.detailsSymbol},
+            {u"detailsHelp"_s, service == "gitlab"_L1 ? tr("Pipelines, reviews, issues and to-dos")
+                                                      : tr("Open %1 details").arg(name)},
+            {u"detailsName"_s, tr("%1 details").arg(name)},
+            {u"configured"_s, configured},
+            {u"failed"_s, failed},
+            {u"body"_s, body},
+            {u"setupMessage"_s, tr("Connect %1 to see your activity.").arg(name)},
+            {u"loadingLabel"_s, tr("Loading %1\u2026").arg(name)},
+            {u"face"_s, face},
+            {u"showTiles"_s, showTiles},
+            {u"showRows"_s, showRows},
+            {u"tileHeight"_s, tileHeight},
+            {u"countSize"_s, tileHeight > 54 ? 24 : 20},
+            {u"footer"_s, footer},
+            {u"failureText"_s, tr("Couldn't refresh. Check the %1 token in Settings.").arg(name)},
+            {u"updatedText"_s,
+             updatedAt ? tr("Updated %1").arg(RelativeDateText::describe(*updatedAt, now, RelativeDateText::Style::named))
+                       : QString()},
+            {u"links"_s, linkMaps},
+            {u"compact"_s, compactOf(links, syncing, name)}};
+}

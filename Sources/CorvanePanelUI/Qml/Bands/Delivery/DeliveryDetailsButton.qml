@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.Core
+import Corvane.PanelUI
+
+// The details button of the delivery band and cards: it opens the GitLab details in a popover
+// under it; a click outside closes it.
+PressScaleStyle {
+    id: button
+    objectName: "deliveryDetails"
+
+    required property GitLabDetailsState gitLab
+    property string symbol: "flowchart"
+    property string help
+    property string accessibleName: help
+
+    pressed: area.pressed && area.containsMouse
+
+    Symbol {
+        anchors.centerIn: parent
+        name: button.symbol
+        size: 11
+        color: Qt.rgba(1, 1, 1, 0.7)
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: popover.open()
+    }
+    ToolTip.visible: area.containsMouse && !popover.visible
+    ToolTip.text: help
+    ToolTip.delay: 600
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: popover.open()
+
+    Popup {
+        id: popover
+        objectName: "deliveryDetailsPopover"
+        x: (button.width - width) / 2
+        y: button.height + 4
+        padding: 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        background: null
+
+        // Made while open only, so a closed popover holds no view.
+        contentItem: Loader {
+            active: popover.visible
+            sourceComponent: GitLabDetailsView { gitLab: button.gitLab }
+        }
+    }
+}

@@ -1,0 +1,309 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.Core
+import Corvane.PanelUI
+
+// The user's GitLab activity in four tabs: the followed project's latest pipeline with its failed
+// jobs, reviews waiting, assigned issues and pending to-dos, as the last delivery refresh
+// found them. Every link opens only on the saved GitLab server.
+Rectangle {
+    id: view
+    objectName: "GitLabDetailsView"
+
+    required property GitLabDetailsState gitLab
+    property string tab: "Pipelines"
+
+    readonly property var content: {
+        // The details are a value QML has no type for; reading them makes the content follow.
+        // qmllint disable type
+        view.gitLab.deliveryGitLabDetails
+        // qmllint enable type
+        view.gitLab.deliverySyncing
+        view.gitLab.deliveryGitLabProjectID
+        return GitLabDetailsLogic.content(view.gitLab, view.tab)
+    }
+    readonly property color secondary: Qt.rgba(1, 1, 1, 0.6)
+
+    implicitWidth: 420
+    implicitHeight: 360
+    width: 420
+    height: 360
+    color: "#1c1c1e"
+    radius: 10
+
+    Column {
+        x: 16
+        y: 16
+        width: parent.width - 32
+        height: parent.height - 32
+        spacing: 12
+
+        Item {
+            width: parent.width
+            height: refreshButton.implicitHeight
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("GitLab activity")
+                textFormat: Text.PlainText
+                font.pixelSize: 15
+                font.bold: true
+                color: "white"
+            }
+            Button {
+                id: refreshButton
+                objectName: "gitLabRefresh"
+                anchors.right: parent.right
+                text: qsTr("Refresh")
+                enabled: !view.gitLab.deliverySyncing
+                onClicked: view.gitLab.refreshDelivery()
+            }
+        }
+        Text {
+            objectName: "gitLabHost"
+            width: parent.width
+            text: view.gitLab.deliveryGitLabHost
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 11
+            color: view.secondary
+        }
+        Row {
+            objectName: "gitLabTabs"
+            spacing: 2
+            Accessible.name: qsTr("Activity")
+
+            Repeater {
+                model: GitLabDetailsLogic.tabs
+
+                Button {
+                    required property string modelData
+                    objectName: "gitLabTab_" + modelData
+                    text: modelData
+                    checkable: true
+                    checked: view.tab === modelData
+                    onClicked: view.tab = modelData
+                }
+            }
+        }
+        ScrollView {
+            id: scroll
+            width: parent.width
+            height: parent.height - y
+            clip: true
+            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+
+            Column {
+                width: scroll.availableWidth
+                spacing: 12
+
+                BusyIndicator {
+                    visible: view.content.kind === "progress"
+                    running: visible
+                    width: 20
+                    height: 20
+                }
+                Text {
+                    objectName: "gitLabMessage"
+                    visible: ["progress", "chooseProject", "message"].includes(view.content.kind)
+                    width: parent.width
+                    text: view.content.message ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: view.content.secondary ? view.secondary : "white"
+                }
+                Button {
+                    objectName: "chooseProject"
+                    visible: view.content.kind === "chooseProject"
+                    text: qsTr("Choose project in Integrations")
+                    onClicked: view.gitLab.openDashboardPage("integrations")
+                }
+
+                // The latest pipeline and its failed jobs.
+                Column {
+                    objectName: "gitLabPipeline"
+                    visible: view.content.kind === "pipeline"
+                    width: parent.width
+                    spacing: 6
+
+                    readonly property var pipeline: view.content.pipeline ?? ({})
+
+                    Row {
+                        spacing: 6
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: parent.parent.pipeline.symbol ?? "clock"
+                            size: 16
+                            color: parent.parent.pipeline.tone === "primary" ? "white"
+                                 : Appearance.systemColor(parent.parent.pipeline.tone ?? "green", true)
+                        }
+                        Text {
+                            objectName: "pipelineTitle"
+                            text: parent.parent.pipeline.title ?? ""
+                            textFormat: Text.PlainText
+                            font.pixelSize: 17
+                            font.bold: true
+                            color: "white"
+                        }
+                    }
+                    Text {
+                        objectName: "pipelineHeading"
+                        text: parent.pipeline.heading ?? ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        font.bold: true
+                        color: "white"
+                    }
+                    Text {
+                        objectName: "pipelineCommit"
+                        text: parent.pipeline.commit ?? ""
+                        textFormat: Text.PlainText
+                        font.family: "monospace"
+                        font.pixelSize: 11
+                        color: "white"
+                    }
+                    Text {
+                        objectName: "pipelineDuration"
+                        visible: text !== ""
+                        text: parent.pipeline.duration ?? ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        color: "white"
+                    }
+                    Button {
+                        objectName: "openPipeline"
+                        text: qsTr("Open pipeline")
+                        onClicked: view.gitLab.openGitLabResource(parent.pipeline.address)
+                    }
+                    Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.12) }
+                    Text {
+                        text: qsTr("Failed jobs · latest 20")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        font.bold: true
+                        color: "white"
+                    }
+                    Text {
+                        objectName: "jobsMessage"
+                        visible: text !== ""
+                        text: view.content.jobsMessage ?? ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: view.secondary
+                    }
+                    Repeater {
+                        model: view.content.jobs ?? []
+
+                        Column {
+                            id: jobRow
+                            required property var modelData
+                            spacing: 3
+                            width: parent.width
+
+                            LinkButton {
+                                objectName: "jobLink"
+                                text: jobRow.modelData.name
+                                onClicked: view.gitLab.openGitLabResource(jobRow.modelData.address)
+                            }
+                            Text {
+                                text: jobRow.modelData.line
+                                textFormat: Text.PlainText
+                                font.pixelSize: 11
+                                color: view.secondary
+                            }
+                        }
+                    }
+                }
+
+                // Reviews, issues and to-dos.
+                Text {
+                    objectName: "gitLabEmpty"
+                    visible: view.content.kind === "rows" && text !== ""
+                    text: view.content.emptyText ?? ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: "white"
+                }
+                Repeater {
+                    model: view.content.kind === "rows" ? view.content.rows : []
+
+                    Column {
+                        id: row
+                        required property var modelData
+                        width: parent.width
+                        spacing: 4
+
+                        LinkButton {
+                            objectName: "workLink"
+                            width: parent.width
+                            text: row.modelData.title
+                            onClicked: view.gitLab.openGitLabResource(row.modelData.address)
+                        }
+                        Text {
+                            visible: row.modelData.subtitle !== ""
+                            text: row.modelData.subtitle
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            color: view.secondary
+                        }
+                        Row {
+                            visible: row.modelData.draft
+                            spacing: 4
+                            Symbol { name: "pencil"; size: 10; color: "white" }
+                            Text { text: qsTr("Draft"); textFormat: Text.PlainText; font.pixelSize: 11; color: "white" }
+                        }
+                        Row {
+                            visible: row.modelData.conflicts
+                            spacing: 4
+                            Symbol { name: "exclamationmark.triangle"; size: 10; color: Appearance.systemColor("orange", true) }
+                            Text {
+                                text: qsTr("Merge conflicts")
+                                textFormat: Text.PlainText
+                                font.pixelSize: 11
+                                color: Appearance.systemColor("orange", true)
+                            }
+                        }
+                        Text {
+                            visible: text !== ""
+                            width: parent.width
+                            text: row.modelData.labels
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 11
+                            color: view.secondary
+                        }
+                        Text {
+                            visible: text !== ""
+                            text: row.modelData.milestone
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            color: "white"
+                        }
+                        Text {
+                            visible: text !== ""
+                            text: row.modelData.due
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            color: "white"
+                        }
+                        Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.12) }
+                    }
+                }
+                Text {
+                    objectName: "gitLabFooter"
+                    visible: view.content.kind === "rows"
+                    width: parent.width
+                    text: view.content.footer ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 11
+                    color: view.secondary
+                }
+            }
+        }
+    }
+}

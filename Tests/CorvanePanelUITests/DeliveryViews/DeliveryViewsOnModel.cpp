@@ -1,0 +1,300 @@
+// The delivery band and cards as the deck makes them: the band row for the workflows module and
+// the cells of the three provider modules on the real model get the model's own states; the
+// band's refresh runs the model's delivery refresh, whose counts the tiles then show; a failed
+// GitLab fetch marks the GitLab card alone; the band's choice of provider is kept in the
+// settings.
+#include "ModelUnderTest.h"
+
+#include "CorvaneServices/Business/DeliveryService.h"
+
+#include "AsyncTestSupport.h"
+#include "LoopbackHttpServer.h"
+#include "TestCertificateAuthority.h"
+#include "../DeckCellOnModel.h"
+
+#include <QtNetwork/QSslConfiguration>
+#include <QtQml/QQmlComponent>
+
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using DeckCellOnModel::childText;
+
+namespace {
+
+/// A delivery client with fixed answers: GitHub and Jira answer, GitLab fails.
+class DeliveryViewsAnswers final : public DeliveryService
+{
+public:
+    QCoro::Task<std::optional<GitHubCounts>> githubCounts(QString, CancellationToken) override
+    {
+        ++asked;
+        co_return GitHubCounts{4, 0, 9};
+    }
+    QCoro::Task<GitLabActivity> gitlabActivity(QString, QString, CancellationToken) override { co_return {}; }
+    QCoro::Task<std::optional<qint64>> jiraIssueCount(QString, QString, QString, CancellationToken) override
+    {
+        co_return 12;
+    }
+    QCoro::Task<GitLabDetails> gitlabDetails(QString, QString, qint64, CancellationToken) override { co_return {}; }
+
+    int asked = 0;
+};
+
+// Repeater delegates hang in the item tree only, so the walk follows child items.
+void collectShownTexts(QQuickItem *item, const QString &name, QStringList &texts)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() == name)
+        texts.append(item->property("text").toString());
+    for (QQuickItem *child : item->childItems())
+        collectShownTexts(child, name, texts);
+}
+
+QStringList shownTexts(QQuickItem *root, const QString &name)
+{
+    QStringList texts;
+    collectShownTexts(root, name, texts);
+    return texts;
+}
+
+/// A model whose delivery client reaches a GitLab on a TLS server on 127.0.0.1 ("localhost:
+/// <port>"), with that host and a token saved, and the project picker made on its state.
+struct ProjectPickerOnModel {
+    TestCertificateAuthority authority;
+    LoopbackHttpServer server;
+    std::unique_ptr<ModelUnderTest> test;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> picker;
+
+    ProjectPickerOnModel()
+    {
+        QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+        if (!authority.isValid() || !server.listenTls(authority))
+            qFatal("loopback server did not start");
+        test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
+            factory.delivery = std::make_unique<DeliveryService>(DeliveryService::Hosts{});
+            enableModules(factory.defaults(), {u"gitlab"_s});
+        });
+        test->settleAndForget();
+        model().setDeliveryGitLabHost(u"https://"_s + server.url().authority());
+        model().setDeliveryGitLabToken(u"glpat_test"_s);
+        model().setDeliveryGitLabTokenSaved(true);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Corvane.PanelUI\nGitLabProjectPicker { width: 360 }\n", QUrl());
+        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{u"picker"_s, QVariant::fromValue(static_cast<QObject *>(model().features()->gitLabProjectPicker()))}}));
+        if (!item)
+            qFatal("%s", qPrintable(component.errorString()));
+        picker.reset(item);
+    }
+
+    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] QString text(const char *name) const { return childText(picker.get(), name); }
+    [[nodiscard]] bool shown(const char *name) const
+    {
+        auto *item = picker->findChild<QQuickItem *>(QString::fromLatin1(name));
+        return item && item->isVisible();
+    }
+    [[nodiscard]] QStringList menuLabels() const
+    {
+        auto *menu = picker->findChild<QQuickItem *>(u"projectMenu"_s);
+        QStringList labels;
+        for (const QVariant &option : menu->property("options").toList())
+            labels.append(option.toMap().value(u"label"_s).toString());
+        return labels;
+    }
+    void pressLoad() const
+    {
+        auto *button = picker->findChild<QQuickItem *>(u"loadProjects"_s);
+        QVERIFY(button && button->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    }
+    [[nodiscard]] int projectRequests() const
+    {
+        int count = 0;
+        for (const LoopbackRequest &request : server.requests())
+            count += request.path.startsWith(u"/api/v4/projects"_s) ? 1 : 0;
+        return count;
+    }
+};
+
+const QByteArray twoProjects = R"([{"id":7,"name_with_namespace":"team / app"},{"id":3,"name_with_namespace":"team / <b>api</b>"}])";
+
+} // namespace
+
+class tst_DeliveryViewsOnModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bandAndCardsShowTheModelsRefresh()
+    {
+        DeliveryViewsAnswers *answers = nullptr;
+        ModelUnderTest test([&](FakeAppModelFactory &factory) {
+            auto service = std::make_unique<DeliveryViewsAnswers>();
+            answers = service.get();
+            factory.delivery = std::move(service);
+            enableModules(factory.defaults(), {u"github"_s, u"gitlab"_s, u"jira"_s});
+            factory.defaults().set(u"deliverySelectedProvider"_s, u"clickup"_s);
+        });
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        model.setDeliveryGitHubToken(u"ghp_test"_s);
+        model.setDeliveryGitLabToken(u"glpat_test"_s);
+        model.setDeliveryJiraToken(u"jira_test"_s);
+
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"workflows"_s);
+        QVERIFY(row);
+        auto *band = row->property("view").value<QQuickItem *>();
+        QVERIFY(band);
+        QCOMPARE(band->objectName(), u"DeliveryBand"_s);
+        QCOMPARE(band->property("gitLab").value<QObject *>(), model.features()->gitLabDetails());
+        // The old ClickUp choice reads as Jira, and is stored so.
+        QCOMPARE(model.deliverySelectedProvider(), u"jira"_s);
+        QCOMPARE(model.defaults().string(u"deliverySelectedProvider"_s), std::optional<QString>(u"jira"_s));
+
+        const int before = answers->asked;
+        auto *refresh = band->findChild<QQuickItem *>(u"deliveryRefresh"_s);
+        QVERIFY(refresh);
+        QVERIFY(QMetaObject::invokeMethod(refresh, "click"));
+        QTRY_VERIFY(!model.deliverySyncing() && model.deliveryCounts().has_value());
+        QCOMPARE(answers->asked, before + 1);
+        QCOMPARE(shownTexts(band, u"metricCount"_s), QStringList{u"12"_s});
+        QCOMPARE(childText(band, "deliveryStatusText"), u"LIVE"_s);
+
+        // Picking GitHub in the band shows its counts and is kept.
+        QVERIFY(QMetaObject::invokeMethod(band, "selectProvider", Q_ARG(QString, u"github"_s)));
+        QCOMPARE(model.defaults().string(u"deliverySelectedProvider"_s), std::optional<QString>(u"github"_s));
+        QCOMPARE(shownTexts(band, u"metricCount"_s), (QStringList{u"4"_s, u"0"_s, u"9"_s}));
+
+        // Only the GitLab card reads the GitLab failure.
+        QVERIFY(model.deliveryError().value_or(QString()).contains(u"GitLab"_s));
+        for (const QString &module : {u"gitlab"_s, u"github"_s, u"jira"_s}) {
+            std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, model, module);
+            QVERIFY(cell);
+            auto *card = cell->property("cardView").value<QQuickItem *>();
+            QVERIFY2(card && card->objectName() == u"DeliveryProviderCard"_s, qPrintable(module));
+            auto *refreshButton = card->findChild<QQuickItem *>(u"deliveryCardRefresh"_s);
+            QVERIFY(refreshButton);
+            QCOMPARE(refreshButton->property("symbol").toString() == u"clock.badge.exclamationmark"_s,
+                     module == u"gitlab"_s);
+            // Only the GitLab card is handed the GitLab details, and offers them.
+            auto *details = card->findChild<QQuickItem *>(u"deliveryDetails"_s);
+            QCOMPARE(details && details->isVisible(), module == u"gitlab"_s);
+        }
+    }
+
+    // The picker's list comes from the server through the model; a choice is stored and
+    // refreshes; the followed project not in the list stays in the menu.
+    void projectPickerListsTheMemberProjects()
+    {
+        ProjectPickerOnModel on;
+        on.server.setHandler([](const LoopbackRequest &) { return LoopbackResponse::json(twoProjects); });
+        on.model().setDeliveryGitLabProject(42);
+        QCOMPARE(on.text("projectCaption"), u"Saved project #42. Load projects to change it."_s);
+        QVERIFY(!on.shown("projectMenu"));
+
+        on.pressLoad();
+        QTRY_VERIFY(on.shown("projectMenu"));
+        QCOMPARE(on.menuLabels(), (QStringList{u"Choose a project"_s, u"Saved project #42"_s, u"team / <b>api</b>"_s,
+                                               u"team / app"_s}));
+        QVERIFY(!on.shown("projectCaption"));
+        QVERIFY(!on.shown("projectError"));
+
+        on.model().features()->gitLabProjectPicker()->setDeliveryGitLabProject(7);
+        QCOMPARE(on.model().deliveryGitLabProjectID(), 7);
+        QCOMPARE(on.model().defaults().integer(u"deliveryGitLabProjectID"_s), 7);
+        QVERIFY(on.model().deliverySyncing());
+        QCOMPARE(on.menuLabels(), (QStringList{u"Choose a project"_s, u"team / <b>api</b>"_s, u"team / app"_s}));
+
+        // A negative id is no project at all: nothing changes.
+        QTRY_VERIFY(!on.model().deliverySyncing());
+        on.model().setDeliveryGitLabProject(-3);
+        QCOMPARE(on.model().deliveryGitLabProjectID(), 7);
+        QVERIFY(!on.model().deliverySyncing());
+    }
+
+    // A failed load forgets the earlier list and says why; the next good load clears that.
+    void projectPickerShowsAFailedLoad()
+    {
+        ProjectPickerOnModel on;
+        int status = 200;
+        on.server.setHandler([&status](const LoopbackRequest &) { return LoopbackResponse::json(twoProjects, status); });
+        on.pressLoad();
+        QTRY_VERIFY(on.shown("projectMenu"));
+        status = 401;
+        on.pressLoad();
+        QTRY_VERIFY(on.shown("projectError"));
+        QCOMPARE(on.text("projectError"), u"Couldn't load projects. Check your host and read_api permission."_s);
+        QVERIFY(!on.shown("projectMenu"));
+        QCOMPARE(on.text("projectCaption"), u"Load projects from your saved GitLab connection."_s);
+        status = 200;
+        on.pressLoad();
+        QTRY_VERIFY(on.shown("projectMenu"));
+        QVERIFY(!on.shown("projectError"));
+    }
+
+    // An answer for a connection that has since changed is dropped; without a token the
+    // button does nothing.
+    void projectPickerDropsAnAnswerForAnOldConnection()
+    {
+        ProjectPickerOnModel on;
+        on.server.setHandler([](const LoopbackRequest &) { return LoopbackResponse::json(twoProjects); });
+        on.pressLoad();
+        QVERIFY(on.model().deliveryGitLabProjectsLoading());
+        on.model().setDeliveryGitLabToken(u"glpat_other"_s);
+        QTRY_VERIFY(!on.model().deliveryGitLabProjectsLoading());
+        QCOMPARE(on.projectRequests(), 1);
+        QVERIFY(!on.model().deliveryGitLabProjects().has_value());
+        QVERIFY(!on.shown("projectMenu"));
+        QVERIFY(!on.shown("projectError"));
+
+        on.model().setDeliveryGitLabTokenSaved(false);
+        auto *button = on.picker->findChild<QQuickItem *>(u"loadProjects"_s);
+        QVERIFY(!button->isEnabled());
+    }
+
+    void gitLabLinksOpenOnlyOnTheSavedServer_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        const QString mr = u"https://gitlab.example.com/team/app/-/merge_requests/4"_s;
+        QTest::newRow("same host") << u"gitlab.example.com"_s << mr << true;
+        QTest::newRow("host in other case") << u"gitlab.example.com"_s
+                                            << u"https://GitLab.Example.com/team/app/-/issues/1"_s << true;
+        QTest::newRow("http") << u"gitlab.example.com"_s << u"http://gitlab.example.com/team/app"_s << false;
+        QTest::newRow("other port") << u"gitlab.example.com"_s << u"https://gitlab.example.com:8443/team"_s << false;
+        QTest::newRow("saved port") << u"gitlab.example.com:8443"_s << u"https://gitlab.example.com:8443/team"_s
+                                    << true;
+        QTest::newRow("port left out") << u"gitlab.example.com:8443"_s << mr << false;
+        QTest::newRow("user name") << u"gitlab.example.com"_s << u"https://me@gitlab.example.com/team"_s << false;
+        QTest::newRow("password") << u"gitlab.example.com"_s << u"https://me:pw@gitlab.example.com/team"_s << false;
+        QTest::newRow("other host") << u"gitlab.example.com"_s << u"https://gitlab.evil.test/team"_s << false;
+        QTest::newRow("not an address") << u"gitlab.example.com"_s << u"https://gitlab.example.com:x/"_s << false;
+        QTest::newRow("no valid host saved") << u"http://gitlab.example.com"_s << mr << false;
+        QTest::newRow("no host saved") << QString() << mr << false;
+    }
+
+    void gitLabLinksOpenOnlyOnTheSavedServer()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        ModelUnderTest test;
+        test.settleAndForget();
+        test.model->setDeliveryGitLabHost(host);
+        test.model->features()->gitLabDetails()->openGitLabResource(link);
+        QCOMPARE(test.factory->openedLinks, opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
+    }
+};
+
+QTEST_MAIN(tst_DeliveryViewsOnModel)
+#include "DeliveryViewsOnModel.moc"

@@ -1,0 +1,122 @@
+import QtQuick
+import QtTest
+import Corvane.PanelUI
+import Corvane.Core
+
+// The GitLab details view over states made here: the pipeline tab with its failed job, the
+// reviews and issues tabs, the progress during a refresh, the project prompt, and the links
+// and actions it asks the model for, with a screenshot of the pipeline tab.
+Item {
+    id: root
+
+    width: 460
+    height: 400
+
+    property var calls: []
+
+    Component {
+        id: stateComponent
+        GitLabDetailsState {
+            deliveryGitLabHost: "https://gitlab.com"
+            onRefreshDeliveryRequested: root.calls.push("refresh")
+            onOpenGitLabResourceRequested: text => root.calls.push("open " + text)
+            onOpenDashboardPageRequested: section => root.calls.push("dashboard " + section)
+        }
+    }
+    Component {
+        id: viewComponent
+        GitLabDetailsView {}
+    }
+
+    TestCase {
+        name: "GitLabDetailsView"
+        when: windowShown
+
+        function findAll(item, name) {
+            let found = []
+            if (item.objectName === name)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(findAll(item.children[i], name))
+            return found
+        }
+        function find(item, name) {
+            return findAll(item, name)[0]
+        }
+        function shown(item) {
+            for (let at = item; at; at = at.parent)
+                if (!at.visible)
+                    return false
+            return true
+        }
+        function make(properties) {
+            const state = stateComponent.createObject(root, properties)
+            const view = createTemporaryObject(viewComponent, root, { gitLab: state })
+            waitForRendering(view)
+            root.calls = []
+            return view
+        }
+
+        function test_pipelineTab() {
+            const view = make({ deliveryGitLabProjectID: 9, deliveryGitLabDetails: deliveryFixtures.gitLabDetails() })
+            compare(view.width, 420)
+            compare(view.height, 360)
+            compare(find(view, "gitLabHost").text, "https://gitlab.com")
+            compare(find(view, "pipelineTitle").text, "Failed")
+            compare(find(view, "pipelineHeading").text, "#812 · main")
+            compare(find(view, "pipelineCommit").text, "Commit 01234567")
+            compare(find(view, "pipelineDuration").text, "Duration: 95 seconds")
+            mouseClick(find(view, "jobLink"))
+            compare(root.calls, ["open https://gitlab.com/team/app/-/jobs/1"])
+
+            waitForRendering(view)
+            const image = grabImage(view)
+            compare(image.width, 420)
+            compare(image.height, 360)
+            let lit = 0
+            for (let y = 0; y < image.height; y += 2)
+                for (let x = 0; x < image.width; x += 2) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b > 0.6)
+                        ++lit
+                }
+            verify(lit > 200, "lit pixels: " + lit)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/gitlab-details-pipeline.png")
+        }
+
+        function test_tabs() {
+            const view = make({ deliveryGitLabProjectID: 9, deliveryGitLabDetails: deliveryFixtures.gitLabDetails() })
+            mouseClick(find(view, "gitLabTab_Reviews"))
+            compare(view.tab, "Reviews")
+            const links = findAll(view, "workLink").filter(shown)
+            compare(links.map(link => link.text), ["#4 · Fix the login <b>form</b>"])
+            compare(links[0].textFormat, Text.PlainText)
+            mouseClick(links[0])
+            compare(root.calls, ["open https://gitlab.com/team/app/-/merge_requests/4"])
+            if (screenshotDirectory !== "") {
+                waitForRendering(view)
+                grabImage(view).save(screenshotDirectory + "/gitlab-details-reviews.png")
+            }
+            mouseClick(find(view, "gitLabTab_Issues"))
+            compare(find(view, "gitLabEmpty").text, "No open issues assigned to you.")
+            verify(shown(find(view, "gitLabFooter")))
+        }
+
+        function test_refreshShowsProgressAndDisablesTheButton() {
+            const view = make({ deliverySyncing: true, deliveryGitLabProjectID: 9 })
+            compare(find(view, "gitLabMessage").text, "Updating activity…")
+            verify(!find(view, "gitLabRefresh").enabled)
+            view.gitLab.deliverySyncing = false
+            mouseClick(find(view, "gitLabRefresh"))
+            compare(root.calls, ["refresh"])
+        }
+
+        function test_withoutAProjectTheButtonLeadsToIntegrations() {
+            const view = make({ deliveryGitLabProjectID: 0 })
+            compare(find(view, "gitLabMessage").text, "Choose a project to follow its pipelines.")
+            mouseClick(find(view, "chooseProject"))
+            compare(root.calls, ["dashboard integrations"])
+        }
+    }
+}
