@@ -58,22 +58,22 @@ void tst_AgentDesktopRun::initTestCase()
 
 void tst_AgentDesktopRun::aScriptedClickReachesAnotherProcess()
 {
-    QProcess window;
-    window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const auto closeWindow = qScopeGuard([&window] {
-        window.kill();
-        window.waitForFinished();
+    QProcess testWindow;
+    testWindow.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto closeWindow = qScopeGuard([&testWindow] {
+        testWindow.kill();
+        testWindow.waitForFinished();
     });
     QByteArray output;
-    connect(&window, &QProcess::readyReadStandardOutput, this, [&] { output += window.readAllStandardOutput(); });
-    window.start(desktopRunWindowPath, {});
-    QVERIFY(window.waitForStarted());
+    connect(&testWindow, &QProcess::readyReadStandardOutput, this, [&] { output += testWindow.readAllStandardOutput(); });
+    testWindow.start(desktopRunWindowPath, {});
+    QVERIFY(testWindow.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(outputLines(output).size(), 1, 30'000);
     const QList<QByteArray> ready = outputLines(output).first().split(' ');
     QCOMPARE(ready.size(), 4);
     QCOMPARE(ready.first(), "ready"_ba);
 
-    const QByteArray target = R"("pid":)" + QByteArray::number(window.processId()) + R"(,"window_id":)" + ready.at(1);
+    const QByteArray target = R"("pid":)" + QByteArray::number(testWindow.processId()) + R"(,"window_id":)" + ready.at(1);
     AgentTask task;
     task.session->setDriverPath(desktopRunDriverPath);
     task.script = {callReply("get_window_state", '{' + target + '}'),
