@@ -73,6 +73,20 @@ private Q_SLOTS:
         QCOMPARE(model.agentSetupStatus(), u"Install Cua Driver, then choose its executable in Agent settings."_s);
     }
 
+    // The classifier's token is asked of the keyring when the composer opens, not at start-up.
+    void theClassifierTokenIsReadWhenTheComposerOpens()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        const auto test = agentModel(server, QString());
+        AppModel &model = *test->model;
+        test->factory->secrets.setItem(AgentKeychain::item(AgentKeychain::jev), "jev-token");
+        AsyncTestSupport::settle();
+        QVERIFY(!model.agentJevTokenStored());
+        model.openAgent();
+        QTRY_VERIFY(model.agentJevTokenStored());
+    }
+
     void aRefusedSecretIsReported()
     {
         LoopbackHttpServer server;

@@ -57,10 +57,10 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
 
     // The deck's rows and bands grow and shrink the expanded panel.
     for (auto changed : {&AppModel::layoutCardRowsHeightChanged, &AppModel::lyricsBandHeightChanged,
-                         &AppModel::visibleModulesChanged, &AppModel::pdfDocumentOpenChanged})
+                         &AppModel::visibleModulesChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
     for (auto changed : {&AppModelState::quranExpandedChanged, &AppModelState::showsTrackDetailsChanged,
-                         &AppModelState::showsLyricsFocusChanged})
+                         &AppModelState::showsLyricsFocusChanged, &AppModelState::pdfDocumentOpenChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
 }
 

@@ -43,19 +43,22 @@ void AppModel::connectAgent()
     };
     QObject::connect(session, &AgentSession::changed, this, mirror);
     mirror();
-    // The composer's footer tells whether actions are classified outside the model.
+}
+
+void AppModel::openAgent()
+{
+    AgentSession *session = realSession(agent());
+    if (!session)
+        return;
+    // The composer's footer tells whether actions are classified outside the model; the
+    // keyring is asked when the composer opens, not while the application starts.
     Async::detach([](AppModel *model, LivenessToken alive) -> QCoro::Task<void> {
         const std::optional<QString> token = co_await AgentKeychain::read(
             AgentKeychain::jev, model->m_factory->secretBackend(), model->m_factory->secretCache());
         if (alive)
             model->setAgentJevTokenStored(token && !token->isEmpty());
     }(this, m_liveness.token()));
-}
-
-void AppModel::openAgent()
-{
-    if (AgentSession *session = realSession(agent()))
-        session->open();
+    session->open();
 }
 
 void AppModel::dismissAgent()

@@ -205,7 +205,7 @@ void AppModel::readIntegrationsAndStores()
     setDeliveryGitHubRepository(read.text(u"deliveryGitHubRepository"_s));
     setDeliveryGitLabHost(read.text(u"deliveryGitLabHost"_s, u"https://gitlab.com"_s));
     setDeliveryGitLabProjectID(defaults().integer(u"deliveryGitLabProjectID"_s));
-    setDeliverySelectedProvider(read.text(u"deliverySelectedProvider"_s, u"gitlab"_s));
+    initDeliverySelectedProvider(read.text(u"deliverySelectedProvider"_s, u"gitlab"_s));
     setClickUpViewID(read.text(u"clickUpViewID"_s));
     const QList<ClickUpCardElement> elements{ClickUpCardElement::overdueTile, ClickUpCardElement::dueTodayTile,
                                              ClickUpCardElement::openTile, ClickUpCardElement::nextUpTask,

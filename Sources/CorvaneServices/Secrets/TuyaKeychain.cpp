@@ -5,11 +5,10 @@
 QCoro::Task<std::optional<TuyaKeychain::Credentials>> TuyaKeychain::read(SecretBackend &backend, SecretCache &cache)
 {
     const IntegrationSecretKeychain keychain(service.toString(), backend, cache);
+    // Both items are asked either way, so both are known to the cache afterwards.
     const std::optional<QString> clientID = co_await keychain.read(clientKey);
-    if (!clientID)
-        co_return std::nullopt;
     const std::optional<QString> secret = co_await keychain.read(secretKey);
-    if (!secret)
+    if (!clientID || !secret)
         co_return std::nullopt;
     co_return Credentials{*clientID, *secret};
 }

@@ -103,7 +103,7 @@ Item {
             compare(band.view.markup, band.features.pdfQuickEditMarkup)
             band.features.pdfQuickEditBand.pdfDocumentOpen = true
             compare(band.height, 570)
-            band.view.documentOpened()
+            // The band says a document opened, so the panel can open around it.
             compare(opened, 1)
             band.features.pdfQuickEditBand.pdfDocumentOpen = false
             compare(band.height, 164)
