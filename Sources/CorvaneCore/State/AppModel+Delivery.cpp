@@ -291,6 +291,13 @@ void AppModel::connectCredentialFlags()
             [this] { setDeliveryJiraTokenSaved(!deliveryJiraToken().isEmpty()); });
     connect(this, &AppModelState::clickUpTokenChanged, this,
             [this] { setClickUpTokenSaved(!clickUpToken().isEmpty()); });
+    // The open activity details show what the new credential gives, never what the old one gave.
+    const auto reloadActivity = [this] {
+        if (const std::optional<std::pair<QString, QString>> shown = m_deliveryActivityShown)
+            loadDeliveryActivity(shown->first, shown->second);
+    };
+    connect(this, &AppModelState::deliveryGitHubTokenChanged, this, reloadActivity);
+    connect(this, &AppModelState::deliveryJiraTokenChanged, this, reloadActivity);
 }
 
 QCoro::Task<bool> AppModel::storeDeliverySecret(QString account, QString value)
@@ -442,6 +449,7 @@ void AppModel::loadDeliveryActivity(const QString &provider, const QString &cate
     // A newer load replaces the running one: its answer belongs to another key.
     m_deliveryActivityTask.cancel();
     m_deliveryActivityTask = {};
+    m_deliveryActivityShown = std::pair{provider, category};
     setDeliveryActivityPage(std::nullopt);
     const bool gitHub = provider == "github"_L1;
     const QString token = gitHub ? deliveryGitHubToken() : deliveryJiraToken();
@@ -474,6 +482,7 @@ void AppModel::loadDeliveryActivity(const QString &provider, const QString &cate
 void AppModel::closeDeliveryActivity()
 {
     trace("closeDeliveryActivity"_L1);
+    m_deliveryActivityShown.reset();
     m_deliveryActivityTask.cancel();
     m_deliveryActivityTask = {};
     setDeliveryActivityPage(std::nullopt);

@@ -204,6 +204,8 @@ private:
     TaskHandle m_locationTask;     ///< a current-location request
     TaskHandle m_deliveryTask;     ///< a delivery refresh
     TaskHandle m_deliveryActivityTask; ///< a page load of the delivery activity details
+    /// The provider and category the open activity details show; none while they are closed.
+    std::optional<std::pair<QString, QString>> m_deliveryActivityShown;
     TaskHandle m_clickUpTask;      ///< a ClickUp refresh
     TaskHandle m_speedTestTask;    ///< a running speed test
     TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
@@ -1141,7 +1143,8 @@ public:
     /// Loads one page of the GitHub ("github") or Jira (any other text) activity of `category`
     /// into deliveryActivityPage, with the credentials saved now, in place of a running load,
     /// whose answer is then dropped. Without the provider's token nothing is asked. A failure
-    /// or a load longer than 30 seconds leaves no page. Returns at once.
+    /// or a load longer than 30 seconds leaves no page. A token saved while the details are
+    /// open loads the page again. Returns at once.
     Q_INVOKABLE void loadDeliveryActivity(const QString &provider, const QString &category);
     /// Ends a running activity load and forgets the page: the details view has closed.
     Q_INVOKABLE void closeDeliveryActivity();

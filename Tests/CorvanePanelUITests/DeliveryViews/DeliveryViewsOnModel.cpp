@@ -278,6 +278,24 @@ private slots:
         QCOMPARE(on.server.requests().size(), 1);
         QVERIFY2(on.server.requests().first().path.startsWith(path), qPrintable(on.server.requests().first().path));
         QVERIFY(!on.server.requests().first().header("Authorization").isEmpty());
+
+        // A token saved while the details are open loads the page again with it; once they
+        // have closed, nothing is asked.
+        const QByteArray before = on.server.requests().first().header("Authorization");
+        if (provider == u"github"_s)
+            on.model().setDeliveryGitHubToken(u"ghp_other"_s);
+        else
+            on.model().setDeliveryJiraToken(u"jira_other"_s);
+        QVERIFY(on.activity().deliveryActivityLoading());
+        QTRY_VERIFY(!on.activity().deliveryActivityLoading());
+        QCOMPARE(on.server.requests().size(), 2);
+        QVERIFY(on.server.requests().last().header("Authorization") != before);
+        QCOMPARE(on.titles(), QStringList{title});
+        on.activity().closeDeliveryActivity();
+        on.model().setDeliveryJiraToken(u"jira_third"_s);
+        on.model().setDeliveryGitHubToken(u"ghp_third"_s);
+        QVERIFY(!on.activity().deliveryActivityLoading());
+        QCOMPARE(on.server.requests().size(), 2);
     }
 
     // A refused request leaves no page; without the provider's token nothing is asked.
@@ -290,6 +308,7 @@ private slots:
         QVERIFY(!on.activity().deliveryActivityPage().has_value());
         QCOMPARE(on.server.requests().size(), 1);
 
+        on.activity().closeDeliveryActivity();
         on.model().setDeliveryJiraToken(QString());
         on.activity().loadDeliveryActivity(u"jira"_s, u"Assigned"_s);
         QVERIFY(!on.activity().deliveryActivityLoading());

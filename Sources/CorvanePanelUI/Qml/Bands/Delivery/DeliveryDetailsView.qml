@@ -19,10 +19,10 @@ Rectangle {
     property int refreshID: 0
 
     readonly property string effectiveCategory: DeliveryDetailsLogic.effectiveCategory(view.provider, view.category)
-    // Every value a page depends on: a change loads the page again.
+    // Every value a page depends on: a change loads the page again. A saved token reloads in
+    // the model, which alone knows the token.
     readonly property var requestKey: [view.provider, view.effectiveCategory, view.refreshID,
-        view.activity.deliveryGitHubTokenSaved, view.activity.deliveryGitHubRepository,
-        view.activity.deliveryJiraTokenSaved, view.activity.deliveryJiraEmail,
+        view.activity.deliveryGitHubRepository, view.activity.deliveryJiraEmail,
         view.activity.jiraWorkspaceURL].join("\u001f")
     readonly property var content: {
         // The page is a value QML has no type for; reading it makes the content follow.
