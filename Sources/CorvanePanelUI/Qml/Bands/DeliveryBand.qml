@@ -297,7 +297,12 @@ Item {
                 }
                 ChoiceMenu {
                     id: providerMenu
-                    entries: DeliveryBandLogic.providers.map(provider => ({ title: DeliveryBandLogic.providerButton(provider).name }))
+                    entries: {
+                        const entries = []
+                        for (const provider of DeliveryBandLogic.providers)
+                            entries.push({ title: DeliveryBandLogic.providerButton(provider).name })
+                        return entries
+                    }
                     onChosen: index => band.selectProvider(DeliveryBandLogic.providers[index])
                 }
             }

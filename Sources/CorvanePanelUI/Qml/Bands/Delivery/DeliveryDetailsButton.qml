@@ -49,21 +49,16 @@ PressScaleStyle {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         background: null
 
-        // Made while open only, so a closed popover holds no view.
-        contentItem: Loader {
-            active: popover.visible
-            sourceComponent: button.provider === "gitlab" ? gitLabView : activityView
+        // Made while open only, so a closed popover holds no view (and ends its load).
+        contentItem: Loader {}
+        onAboutToShow: {
+            const loader = popover.contentItem as Loader
+            if (button.provider === "gitlab")
+                loader.setSource(Qt.resolvedUrl("GitLabDetailsView.qml"), { gitLab: button.gitLab })
+            else
+                loader.setSource(Qt.resolvedUrl("DeliveryDetailsView.qml"),
+                                 { activity: button.activity, provider: button.provider })
         }
-    }
-    Component {
-        id: gitLabView
-        GitLabDetailsView { gitLab: button.gitLab }
-    }
-    Component {
-        id: activityView
-        DeliveryDetailsView {
-            activity: button.activity
-            provider: button.provider
-        }
+        onClosed: (popover.contentItem as Loader).source = ""
     }
 }

@@ -21,9 +21,9 @@ Rectangle {
     readonly property string effectiveCategory: DeliveryDetailsLogic.effectiveCategory(view.provider, view.category)
     // Every value a page depends on: a change loads the page again. A saved token reloads in
     // the model, which alone knows the token.
-    readonly property var requestKey: [view.provider, view.effectiveCategory, view.refreshID,
-        view.activity.deliveryGitHubRepository, view.activity.deliveryJiraEmail,
-        view.activity.jiraWorkspaceURL].join("\u001f")
+    readonly property string requestKey: view.provider + "\u001f" + view.effectiveCategory + "\u001f"
+        + view.refreshID + "\u001f" + view.activity.deliveryGitHubRepository + "\u001f"
+        + view.activity.deliveryJiraEmail + "\u001f" + view.activity.jiraWorkspaceURL
     readonly property var content: {
         // The page is a value QML has no type for; reading it makes the content follow.
         // qmllint disable type
