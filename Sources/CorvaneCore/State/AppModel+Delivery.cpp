@@ -291,6 +291,13 @@ void AppModel::connectCredentialFlags()
             [this] { setDeliveryJiraTokenSaved(!deliveryJiraToken().isEmpty()); });
     connect(this, &AppModelState::clickUpTokenChanged, this,
             [this] { setClickUpTokenSaved(!clickUpToken().isEmpty()); });
+    // The open activity details show what the new credential gives, never what the old one gave.
+    const auto reloadActivity = [this] {
+        if (const std::optional<std::pair<QString, QString>> shown = m_deliveryActivityShown)
+            loadDeliveryActivity(shown->first, shown->second);
+    };
+    connect(this, &AppModelState::deliveryGitHubTokenChanged, this, reloadActivity);
+    connect(this, &AppModelState::deliveryJiraTokenChanged, this, reloadActivity);
 }
 
 QCoro::Task<bool> AppModel::storeDeliverySecret(QString account, QString value)
@@ -427,4 +434,81 @@ void AppModel::forgetCredentialChecks()
     setDeliveryGitLabCheck(std::nullopt);
     setDeliveryJiraCheck(std::nullopt);
     setClickUpCheck(std::nullopt);
+}
+
+namespace {
+
+/// The host of GitHub's web pages, the only host a GitHub activity link opens on.
+constexpr QLatin1StringView gitHubWebHost{"github.com"};
+
+} // namespace
+
+void AppModel::loadDeliveryActivity(const QString &provider, const QString &category)
+{
+    trace("loadDeliveryActivity"_L1);
+    // A newer load replaces the running one: its answer belongs to another key.
+    m_deliveryActivityTask.cancel();
+    m_deliveryActivityTask = {};
+    m_deliveryActivityShown = std::pair{provider, category};
+    setDeliveryActivityPage(std::nullopt);
+    const bool gitHub = provider == "github"_L1;
+    const QString token = gitHub ? deliveryGitHubToken() : deliveryJiraToken();
+    if (token.isEmpty()) {
+        setDeliveryActivityLoading(false);
+        return;
+    }
+    setDeliveryActivityLoading(true);
+    // The settings as they are now; a later change starts a new load.
+    const QString repository = deliveryGitHubRepository();
+    const QString email = deliveryJiraEmail();
+    const QString workspace = jiraWorkspaceURL();
+    m_deliveryActivityTask = TaskHandle::start([this, gitHub, token, category, repository, email,
+                                                workspace](CancellationToken cancel) -> QCoro::Task<void> {
+        const LivenessToken alive = m_liveness.token();
+        DeliveryService &service = deliveryService();
+        auto fetch = [&service, gitHub, token, category, repository, email, workspace](CancellationToken inner) {
+            return gitHub ? service.githubActivity(token, category, repository, inner)
+                          : service.jiraActivity(email, token, workspace, category, inner);
+        };
+        auto limitedFetch = Async::withTimeout(deliveryFetchSeconds, std::move(fetch), cancel, m_clock);
+        std::optional<DeliveryActivityPage> page = co_await std::move(limitedFetch);
+        if (!alive || cancel.isCancelled())
+            co_return;
+        setDeliveryActivityPage(std::move(page));
+        setDeliveryActivityLoading(false);
+    });
+}
+
+void AppModel::closeDeliveryActivity()
+{
+    trace("closeDeliveryActivity"_L1);
+    m_deliveryActivityShown.reset();
+    m_deliveryActivityTask.cancel();
+    m_deliveryActivityTask = {};
+    setDeliveryActivityPage(std::nullopt);
+    setDeliveryActivityLoading(false);
+}
+
+bool AppModel::isDeliveryActivityLink(const QString &text, const QString &provider, const QString &site)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != "https"_L1 || url.port() != -1)
+        return false;
+    if (!url.userName().isEmpty() || !url.password().isEmpty())
+        return false;
+    QString expected;
+    if (provider == "github"_L1) {
+        expected = gitHubWebHost;
+    } else if (const std::optional<QUrl> base = DeliveryService::jiraBaseURL(site)) {
+        expected = base->host();
+    }
+    // A link without a host names no page of the provider, so it never opens.
+    return !expected.isEmpty() && url.host().toLower() == expected.toLower();
+}
+
+void AppModel::openDeliveryActivityLink(const QString &provider, const QString &text)
+{
+    trace("openDeliveryActivityLink"_L1);
+    if (isDeliveryActivityLink(text, provider, jiraWorkspaceURL()))
+        openWebPage(text);
 }

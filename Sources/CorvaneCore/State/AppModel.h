@@ -210,6 +210,9 @@ private:
     TaskHandle m_focusTask;        ///< the wait for the end of the focus timer
     TaskHandle m_locationTask;     ///< a current-location request
     TaskHandle m_deliveryTask;     ///< a delivery refresh
+    TaskHandle m_deliveryActivityTask; ///< a page load of the delivery activity details
+    /// The provider and category the open activity details show; none while they are closed.
+    std::optional<std::pair<QString, QString>> m_deliveryActivityShown;
     TaskHandle m_clickUpTask;      ///< a ClickUp refresh
     TaskHandle m_speedTestTask;    ///< a running speed test
     TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
@@ -1307,6 +1310,19 @@ public:
     Q_INVOKABLE void openGitLabResource(const QString &text);
     /// Whether `text` is such a link for the stored `host`.
     [[nodiscard]] static bool isGitLabResource(const QString &text, const QString &host);
+    /// Loads one page of the GitHub ("github") or Jira (any other text) activity of `category`
+    /// into deliveryActivityPage, with the credentials saved now, in place of a running load,
+    /// whose answer is then dropped. Without the provider's token nothing is asked. A failure
+    /// or a load longer than 30 seconds leaves no page. A token saved while the details are
+    /// open loads the page again. Returns at once.
+    Q_INVOKABLE void loadDeliveryActivity(const QString &provider, const QString &category);
+    /// Ends a running activity load and forgets the page: the details view has closed.
+    Q_INVOKABLE void closeDeliveryActivity();
+    /// Opens `text` only when it is an https link without user, password or port on the
+    /// provider's own web host (GitHub's, or the saved Jira site's); anything else is ignored.
+    Q_INVOKABLE void openDeliveryActivityLink(const QString &provider, const QString &text);
+    /// Whether `text` is such a link for `provider` and the stored Jira `site`.
+    [[nodiscard]] static bool isDeliveryActivityLink(const QString &text, const QString &provider, const QString &site);
 
     // Delivery and ClickUp credentials of the Integrations page (AppModel+Delivery.cpp,
     // AppModel+ClickUp.cpp). Secrets go to the keyring only; a write the keyring refuses

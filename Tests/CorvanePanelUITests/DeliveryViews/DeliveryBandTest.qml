@@ -28,14 +28,27 @@ Item {
         GitLabDetailsState {}
     }
     Component {
+        id: activityComponent
+        DeliveryActivityState {
+            onLoadDeliveryActivityRequested: (provider, category) => root.calls.push("load " + provider + " " + category)
+        }
+    }
+    Component {
         id: frameComponent
         Rectangle {
             id: frame
             required property DeliveryBandState state
             property GitLabDetailsState gitLab: null
+            property DeliveryActivityState activity: null
             property alias band: band
             color: "black"
-            DeliveryBand { id: band; anchors.fill: parent; delivery: frame.state; gitLab: frame.gitLab }
+            DeliveryBand {
+                id: band
+                anchors.fill: parent
+                delivery: frame.state
+                gitLab: frame.gitLab
+                activity: frame.activity
+            }
         }
     }
 
@@ -57,10 +70,11 @@ Item {
         function texts(frame, name) {
             return findAll(frame, name).filter(item => item.visible).map(item => item.text)
         }
-        function makeBand(properties, width, gitLab) {
+        function makeBand(properties, width, gitLab, activity) {
             const state = stateComponent.createObject(root, properties)
             const frame = createTemporaryObject(frameComponent, root,
-                                                { state: state, width: width || 600, height: 110, gitLab: gitLab || null })
+                                                { state: state, width: width || 600, height: 110, gitLab: gitLab || null,
+                                                  activity: activity || null })
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -158,8 +172,15 @@ Item {
             compare(frame.state.deliverySelectedProvider, data.shown)
         }
     
+        function popoverOf(button) {
+            for (let i = 0; i < button.resources.length; ++i)
+                if (button.resources[i].objectName === "deliveryDetailsPopover")
+                    return button.resources[i]
+            return null
+        }
+
         // GitLab's details button opens the GitLab details in a popover; GitHub's offers none
-        // until its own activity view is there.
+        // without the activity's state.
         function test_detailsButtonOpensTheGitLabDetails() {
             const details = gitLabComponent.createObject(root, { deliveryGitLabProjectID: 0 })
             const frame = makeBand({ deliverySelectedProvider: "gitlab" }, 600, details)
@@ -179,6 +200,30 @@ Item {
 
             frame.band.selectProvider("github")
             verify(!find(frame, "deliveryDetails").visible)
+        }
+
+        function test_detailsButtonOpensTheActivity_data() {
+            return [{ tag: "github", provider: "github", category: "PRs" },
+                    { tag: "jira", provider: "jira", category: "Assigned" }]
+        }
+
+        // GitHub's and Jira's details button opens their activity, which loads its first page.
+        function test_detailsButtonOpensTheActivity(data) {
+            const activity = activityComponent.createObject(root, {})
+            const frame = makeBand({ deliverySelectedProvider: data.provider }, 600, null, activity)
+            const button = find(frame, "deliveryDetails")
+            verify(button.visible)
+            mouseClick(button)
+            const opened = popoverOf(button)
+            verify(opened)
+            tryCompare(opened, "opened", true)
+            const view = opened.contentItem.item
+            compare(view.objectName, "DeliveryDetailsView")
+            compare(view.activity, activity)
+            compare(view.provider, data.provider)
+            compare(root.calls, ["load " + data.provider + " " + data.category])
+            mouseClick(frame, 2, 2)
+            tryCompare(opened, "visible", false)
         }
 }
 }

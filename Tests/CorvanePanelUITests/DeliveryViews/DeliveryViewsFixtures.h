@@ -3,6 +3,7 @@
 #include "CorvaneModels/Business/DeliveryCounts.h"
 #include "CorvaneModels/Business/GitLabDetails.h"
 #include "CorvaneModels/Business/GitLabProject.h"
+#include "CorvaneServices/Business/DeliveryActivityPage.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -58,6 +59,21 @@ public:
         details.issues = QList<GitLabWork>{};
         details.todos = QList<GitLabTodo>{};
         return QVariant::fromValue(details);
+    }
+
+    /// A GitHub page of two pull requests (one in progress, one with nothing but a title), or
+    /// with `empty` a page without rows; both with a note.
+    Q_INVOKABLE static QVariant activityPage(bool empty = false)
+    {
+        DeliveryActivityPage page;
+        if (!empty)
+            page.items = {{.id = QStringLiteral("1"), .title = QStringLiteral("#12 · Fix the <b>login</b> form"),
+                           .status = QStringLiteral("in_progress"), .context = QStringLiteral("octo · 3 comments"),
+                           .detail = QStringLiteral("bug · ui"), .address = QStringLiteral("https://github.com/o/r/pull/12")},
+                          {.id = QStringLiteral("2"), .title = QStringLiteral("#13 · Docs"), .status = QStringLiteral("open"),
+                           .context = QString(), .detail = QString(), .address = QStringLiteral("https://github.com/o/r/pull/13")}};
+        page.note = QStringLiteral("Showing up to 20 of 2 matches, most recently updated first.");
+        return QVariant::fromValue(page);
     }
 
     /// A loaded project list from [{ id, name }].

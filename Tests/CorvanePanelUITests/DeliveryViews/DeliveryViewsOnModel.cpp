@@ -124,6 +124,55 @@ struct ProjectPickerOnModel {
     }
 };
 
+/// A model whose delivery client reaches GitHub's API and the Jira site "team.atlassian.net" on
+/// a TLS server on 127.0.0.1, with both tokens, the Jira account and site saved.
+struct ActivityOnModel {
+    TestCertificateAuthority authority;
+    LoopbackHttpServer server;
+    std::unique_ptr<ModelUnderTest> test;
+
+    ActivityOnModel()
+    {
+        QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+        if (!authority.isValid() || !server.listenTls(authority))
+            qFatal("loopback server did not start");
+        test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
+            DeliveryService::Hosts hosts;
+            hosts.gitHubAPI = server.url();
+            hosts.reroutes.insert(u"team.atlassian.net"_s, server.url());
+            factory.delivery = std::make_unique<DeliveryService>(hosts);
+        });
+        test->settleAndForget();
+        model().setDeliveryGitHubToken(u"ghp_test"_s);
+        model().setDeliveryGitHubTokenSaved(true);
+        model().setDeliveryJiraToken(u"jira_test"_s);
+        model().setDeliveryJiraTokenSaved(true);
+        model().setDeliveryJiraEmail(u"me@example.com"_s);
+        model().setJiraWorkspaceURL(u"https://team.atlassian.net"_s);
+    }
+
+    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] DeliveryActivityState &activity() const { return *model().features()->deliveryActivity(); }
+    [[nodiscard]] QStringList titles() const
+    {
+        QStringList titles;
+        for (const DeliveryActivityItem &item : activity().deliveryActivityPage().value_or(DeliveryActivityPage()).items)
+            titles.append(item.title);
+        return titles;
+    }
+};
+
+QByteArray gitHubSearchReply(const QByteArray &title)
+{
+    return R"({"total_count":1,"incomplete_results":false,"items":[{"id":5,"number":12,"title":")" + title
+        + R"(","html_url":"https://github.com/o/r/pull/12","state":"open","draft":false,"labels":[{"name":"bug"}],)"
+          R"("user":{"login":"octo"},"comments":3}]})";
+}
+
+const QByteArray jiraSearchReply = R"({"isLast":true,"issues":[{"id":"10","key":"APP-1","fields":{)"
+                                   R"("summary":"Crash on start","status":{"name":"In Progress"},"project":{"name":"App"},)"
+                                   R"("priority":{"name":"High"},"duedate":"2026-12-01","labels":["urgent"]}}]})";
+
 const QByteArray twoProjects = R"([{"id":7,"name_with_namespace":"team / app"},{"id":3,"name_with_namespace":"team / <b>api</b>"}])";
 
 } // namespace
@@ -185,10 +234,152 @@ private slots:
             QVERIFY(refreshButton);
             QCOMPARE(refreshButton->property("symbol").toString() == u"clock.badge.exclamationmark"_s,
                      module == u"gitlab"_s);
-            // Only the GitLab card is handed the GitLab details, and offers them.
+            // The GitLab card is handed the GitLab details, the others the activity; each offers its own.
             auto *details = card->findChild<QQuickItem *>(u"deliveryDetails"_s);
-            QCOMPARE(details && details->isVisible(), module == u"gitlab"_s);
+            QVERIFY2(details && details->isVisible(), qPrintable(module));
+            QCOMPARE(details->property("provider").toString(), module);
+            QCOMPARE(details->property("activity").value<QObject *>(),
+                     module == u"gitlab"_s ? nullptr : model.features()->deliveryActivity());
         }
+    }
+
+    void activityLoadsThroughTheModel_data()
+    {
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("github reviews") << u"github"_s << u"Reviews"_s << u"/search/issues"_s
+                                        << gitHubSearchReply("Fix <b>login</b>") << u"#12 · Fix <b>login</b>"_s
+                                        << u"Showing up to 20 of 1 matches, most recently updated first."_s;
+        QTest::newRow("jira overdue") << u"jira"_s << u"Overdue"_s << u"/rest/api/3/search/jql"_s << jiraSearchReply
+                                      << u"APP-1 · Crash on start"_s << u"All matching open issues, ordered by priority."_s;
+    }
+
+    // The view's load runs through the model against the provider and leaves the page in the
+    // activity's state.
+    void activityLoadsThroughTheModel()
+    {
+        QFETCH(QString, provider);
+        QFETCH(QString, category);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, title);
+        QFETCH(QString, note);
+        ActivityOnModel on;
+        on.server.setHandler([reply](const LoopbackRequest &) { return LoopbackResponse::json(reply); });
+        on.activity().loadDeliveryActivity(provider, category);
+        QVERIFY(on.activity().deliveryActivityLoading());
+        QTRY_VERIFY(!on.activity().deliveryActivityLoading());
+        QCOMPARE(on.titles(), QStringList{title});
+        QCOMPARE(on.activity().deliveryActivityPage()->note, note);
+        QCOMPARE(on.server.requests().size(), 1);
+        QVERIFY2(on.server.requests().first().path.startsWith(path), qPrintable(on.server.requests().first().path));
+        QVERIFY(!on.server.requests().first().header("Authorization").isEmpty());
+
+        // A token saved while the details are open loads the page again with it; once they
+        // have closed, nothing is asked.
+        const QByteArray before = on.server.requests().first().header("Authorization");
+        if (provider == u"github"_s)
+            on.model().setDeliveryGitHubToken(u"ghp_other"_s);
+        else
+            on.model().setDeliveryJiraToken(u"jira_other"_s);
+        QVERIFY(on.activity().deliveryActivityLoading());
+        QTRY_VERIFY(!on.activity().deliveryActivityLoading());
+        QCOMPARE(on.server.requests().size(), 2);
+        QVERIFY(on.server.requests().last().header("Authorization") != before);
+        QCOMPARE(on.titles(), QStringList{title});
+        on.activity().closeDeliveryActivity();
+        on.model().setDeliveryJiraToken(u"jira_third"_s);
+        on.model().setDeliveryGitHubToken(u"ghp_third"_s);
+        QVERIFY(!on.activity().deliveryActivityLoading());
+        QCOMPARE(on.server.requests().size(), 2);
+    }
+
+    // A refused request leaves no page; without the provider's token nothing is asked.
+    void activityFailureLeavesNoPage()
+    {
+        ActivityOnModel on;
+        on.server.setHandler([](const LoopbackRequest &) { return LoopbackResponse::json(R"({"message":"Bad credentials"})", 401); });
+        on.activity().loadDeliveryActivity(u"github"_s, u"PRs"_s);
+        QTRY_VERIFY(!on.activity().deliveryActivityLoading());
+        QVERIFY(!on.activity().deliveryActivityPage().has_value());
+        QCOMPARE(on.server.requests().size(), 1);
+
+        on.activity().closeDeliveryActivity();
+        on.model().setDeliveryJiraToken(QString());
+        on.activity().loadDeliveryActivity(u"jira"_s, u"Assigned"_s);
+        QVERIFY(!on.activity().deliveryActivityLoading());
+        QVERIFY(!on.activity().deliveryActivityPage().has_value());
+        QCOMPARE(on.server.requests().size(), 1);
+    }
+
+    // A load replaced by a newer one applies nothing, even when its answer comes first; closing
+    // the view ends the load and forgets the page.
+    void activityDropsAReplacedLoad()
+    {
+        ActivityOnModel on;
+        on.server.setHandler([](const LoopbackRequest &request) {
+            const bool first = request.path.contains(u"author"_s);
+            LoopbackResponse response = LoopbackResponse::json(gitHubSearchReply(first ? "Old" : "New"));
+            response.delay = std::chrono::milliseconds(first ? 50 : 400);
+            return response;
+        });
+        QStringList shown;
+        connect(&on.activity(), &DeliveryActivityState::deliveryActivityPageChanged, this, [&] {
+            if (on.activity().deliveryActivityPage())
+                shown.append(on.titles());
+        });
+        on.activity().loadDeliveryActivity(u"github"_s, u"PRs"_s);
+        QTRY_COMPARE(on.server.requests().size(), 1);
+        on.activity().loadDeliveryActivity(u"github"_s, u"Issues"_s);
+        QTRY_VERIFY(!on.activity().deliveryActivityLoading());
+        QCOMPARE(shown, QStringList{u"#12 · New"_s});
+
+        on.activity().loadDeliveryActivity(u"github"_s, u"Inbox"_s);
+        QVERIFY(on.activity().deliveryActivityLoading());
+        on.activity().closeDeliveryActivity();
+        QVERIFY(!on.activity().deliveryActivityLoading());
+        QVERIFY(!on.activity().deliveryActivityPage().has_value());
+    }
+
+    void activityLinksOpenOnlyOnTheProvidersHost_data()
+    {
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        const QString pull = u"https://github.com/o/r/pull/12"_s;
+        const QString issue = u"https://team.atlassian.net/browse/APP-1"_s;
+        const QString site = u"https://team.atlassian.net"_s;
+        QTest::newRow("github") << u"github"_s << site << pull << true;
+        QTest::newRow("github in other case") << u"github"_s << site << u"https://GitHub.com/o/r/pull/12"_s << true;
+        QTest::newRow("github over http") << u"github"_s << site << u"http://github.com/o/r"_s << false;
+        QTest::newRow("github with a port") << u"github"_s << site << u"https://github.com:443/o/r"_s << false;
+        QTest::newRow("github with a user") << u"github"_s << site << u"https://me@github.com/o/r"_s << false;
+        QTest::newRow("github with a password") << u"github"_s << site << u"https://me:pw@github.com/o/r"_s << false;
+        QTest::newRow("github to another host") << u"github"_s << site << u"https://github.com.evil.test/o"_s << false;
+        QTest::newRow("jira link on github") << u"github"_s << site << issue << false;
+        QTest::newRow("jira") << u"jira"_s << site << issue << true;
+        QTest::newRow("jira on another site") << u"jira"_s << site << u"https://other.atlassian.net/browse/A-1"_s << false;
+        QTest::newRow("jira without a valid site") << u"jira"_s << u"team.atlassian.net"_s << issue << false;
+        QTest::newRow("jira without site or host") << u"jira"_s << QString() << u"https:/browse/A-1"_s << false;
+        QTest::newRow("not an address") << u"github"_s << site << u"https://github.com:x/"_s << false;
+    }
+
+    void activityLinksOpenOnlyOnTheProvidersHost()
+    {
+        QFETCH(QString, provider);
+        QFETCH(QString, site);
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        ModelUnderTest test;
+        test.settleAndForget();
+        test.model->setJiraWorkspaceURL(site);
+        test.model->features()->deliveryActivity()->openDeliveryActivityLink(provider, link);
+        QCOMPARE(test.factory->openedLinks, opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
     }
 
     // The picker's list comes from the server through the model; a choice is stored and

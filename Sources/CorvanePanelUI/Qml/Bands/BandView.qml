@@ -35,7 +35,7 @@ Item {
     // qmllint disable unqualified
     Component { id: shortcutsBand; ShortcutsBand { links: band.features.linkBand } }
     Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiBalanceBand } }
-    Component { id: deliveryBand; DeliveryBand { delivery: band.features.deliveryBand; gitLab: band.features.gitLabDetails } }
+    Component { id: deliveryBand; DeliveryBand { delivery: band.features.deliveryBand; gitLab: band.features.gitLabDetails; activity: band.features.deliveryActivity } }
     Component { id: clickUpBand; ClickUpBand { clickUp: band.features.clickUpBand } }
     Component { id: dictionaryBand; DictionaryBand { dictionary: band.features.toolBandDictionary } }
     Component { id: devToolsBand; DevToolsBand { devTools: band.features.devToolsBand } }

@@ -17,6 +17,8 @@ Item {
     required property DeliveryBandState delivery
     /// What the GitLab details show; without it the band offers no details.
     property GitLabDetailsState gitLab: null
+    /// What the GitHub and Jira activity show; without it the band offers them no details.
+    property DeliveryActivityState activity: null
 
     readonly property var content: {
         // The counts are a value QML has no type for; reading them makes the content follow.
@@ -252,8 +254,10 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 22
-                visible: band.content.gitLabDetails && band.gitLab !== null
+                visible: band.content.gitLabDetails ? band.gitLab !== null : band.activity !== null
                 gitLab: band.gitLab
+                activity: band.activity
+                provider: band.content.provider
                 symbol: band.content.detailsSymbol
                 help: band.content.detailsHelp
             }
@@ -293,7 +297,12 @@ Item {
                 }
                 ChoiceMenu {
                     id: providerMenu
-                    entries: DeliveryBandLogic.providers.map(provider => ({ title: DeliveryBandLogic.providerButton(provider).name }))
+                    entries: {
+                        const entries = []
+                        for (const provider of DeliveryBandLogic.providers)
+                            entries.push({ title: DeliveryBandLogic.providerButton(provider).name })
+                        return entries
+                    }
                     onChosen: index => band.selectProvider(DeliveryBandLogic.providers[index])
                 }
             }

@@ -17,6 +17,8 @@ Item {
     required property DeliveryCardState deliveryCard
     /// What the GitLab details show; without it the card offers no details.
     property GitLabDetailsState gitLabDetails: null
+    /// What the GitHub and Jira activity show; without it the card offers them no details.
+    property DeliveryActivityState deliveryActivity: null
     // "github", "gitlab" or "jira"; given by the deck.
     property string provider: "github"
     property color accent: "white"
@@ -69,13 +71,16 @@ Item {
             tint: card.accent
 
             DeliveryDetailsButton {
-                visible: card.content.configured && card.provider === "gitlab" && card.gitLabDetails !== null
+                visible: card.content.configured
+                         && (card.provider === "gitlab" ? card.gitLabDetails !== null : card.deliveryActivity !== null)
                 width: 20
                 height: 20
                 gitLab: card.gitLabDetails
+                activity: card.deliveryActivity
+                provider: card.provider
                 symbol: card.content.detailsSymbol ?? "flowchart"
-                help: qsTr("Pipelines, reviews, issues and to-dos")
-                accessibleName: qsTr("GitLab details")
+                help: card.content.detailsHelp ?? ""
+                accessibleName: card.content.detailsName ?? help
             }
             DeckRefreshButton {
                 objectName: "deliveryCardRefresh"

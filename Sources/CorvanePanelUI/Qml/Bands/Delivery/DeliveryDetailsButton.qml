@@ -4,13 +4,17 @@ import Corvane.SharedUI
 import Corvane.Core
 import Corvane.PanelUI
 
-// The details button of the delivery band and cards: it opens the GitLab details in a popover
-// under it; a click outside closes it.
+// The details button of the delivery band and cards: it opens the GitLab details, or the GitHub
+// or Jira activity, in a popover under it; a click outside closes it.
 PressScaleStyle {
     id: button
     objectName: "deliveryDetails"
 
     required property GitLabDetailsState gitLab
+    /// What the GitHub and Jira activity show.
+    property DeliveryActivityState activity: null
+    /// "gitlab" opens the GitLab details; "github", or any other text as Jira, the activity.
+    property string provider: "gitlab"
     property string symbol: "flowchart"
     property string help
     property string accessibleName: help
@@ -45,10 +49,16 @@ PressScaleStyle {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         background: null
 
-        // Made while open only, so a closed popover holds no view.
-        contentItem: Loader {
-            active: popover.visible
-            sourceComponent: GitLabDetailsView { gitLab: button.gitLab }
+        // Made while open only, so a closed popover holds no view (and ends its load).
+        contentItem: Loader {}
+        onAboutToShow: {
+            const loader = popover.contentItem as Loader
+            if (button.provider === "gitlab")
+                loader.setSource(Qt.resolvedUrl("GitLabDetailsView.qml"), { gitLab: button.gitLab })
+            else
+                loader.setSource(Qt.resolvedUrl("DeliveryDetailsView.qml"),
+                                 { activity: button.activity, provider: button.provider })
         }
+        onClosed: (popover.contentItem as Loader).source = ""
     }
 }

@@ -130,20 +130,21 @@ Rectangle {
                     width: parent.width
                     spacing: 6
 
+                    id: pipelineColumn
                     readonly property var pipeline: view.content.pipeline ?? ({})
 
                     Row {
                         spacing: 6
                         Symbol {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: parent.parent.pipeline.symbol ?? "clock"
+                            name: pipelineColumn.pipeline.symbol ?? "clock"
                             size: 16
-                            color: parent.parent.pipeline.tone === "primary" ? "white"
-                                 : Appearance.systemColor(parent.parent.pipeline.tone ?? "green", true)
+                            color: pipelineColumn.pipeline.tone === "primary" ? "white"
+                                 : Appearance.systemColor(pipelineColumn.pipeline.tone ?? "green", true)
                         }
                         Text {
                             objectName: "pipelineTitle"
-                            text: parent.parent.pipeline.title ?? ""
+                            text: pipelineColumn.pipeline.title ?? ""
                             textFormat: Text.PlainText
                             font.pixelSize: 17
                             font.bold: true
