@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString writeFirst = u"Write a message first."_s;
-const QString unavailable = u"Feedback isn't available right now."_s;
+const QString feedbackUnavailable = u"Feedback isn't available right now."_s;
 const QString notSent = u"Could not send feedback right now."_s;
 const QString thanks = u"Feedback sent — thank you!"_s;
 
@@ -41,7 +41,7 @@ QCoro::Task<FeedbackOutcome> AppModel::submitFeedback(QString message, QString e
         co_return FeedbackOutcome{false, writeFirst};
     const std::optional<QUrl> address = feedbackAddress(m_factory->feedbackEndpoint());
     if (!address)
-        co_return FeedbackOutcome{false, unavailable};
+        co_return FeedbackOutcome{false, feedbackUnavailable};
 
     const QString replyTo = email.trimmed();
     FeedbackRequest body{text, replyTo.isEmpty() ? std::nullopt : std::optional<QString>(replyTo),
