@@ -218,9 +218,17 @@ QVariantList StoreSummaryFigures::pages() const
 
 void StoreSummaryFigures::selectAccount(const QString &id)
 {
-    if (!m_state || id.isEmpty())
+    if (id.isEmpty())
         return;
-    QMetaObject::invokeMethod(m_state, "selectStoreAccount", Q_ARG(QString, m_store), Q_ARG(QString, id));
+    // The store follows from the state, whatever `store` says.
+    if (auto *state = qobject_cast<StoreSummaryASCState *>(m_state))
+        state->selectStoreAccount(u"asc"_s, id);
+    else if (auto *state = qobject_cast<StoreSummaryGPState *>(m_state))
+        state->selectStoreAccount(u"gp"_s, id);
+    else if (auto *state = qobject_cast<StoreSummaryHWState *>(m_state))
+        state->selectStoreAccount(u"hw"_s, id);
+    else if (auto *state = qobject_cast<StoreSummaryFBState *>(m_state))
+        state->selectStoreAccount(u"fb"_s, id);
 }
 
 void StoreSummaryFigures::selectApp(const QString &id)

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.Core
+import Corvane.PanelUI
 
 // The deck's summary of the tracked App Store app's latest build, version state and rating, per
 // team; the team or app is switched in the card.

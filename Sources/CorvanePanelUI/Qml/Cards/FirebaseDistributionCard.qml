@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.Core
+import Corvane.PanelUI
 
 // The deck's summary of the tracked Firebase app's latest distributed build and when, per
 // project; the team or app is switched in the card.
