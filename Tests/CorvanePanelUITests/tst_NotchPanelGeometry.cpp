@@ -163,19 +163,25 @@ void tst_NotchPanelGeometry::restingFrameArguments_data()
     QTest::addColumn<QList<ModuleID>>("visible");
     QTest::addColumn<QList<ModuleID>>("cards");
     QTest::addColumn<qreal>("eventHeight");
+    QTest::addColumn<bool>("pdfOpen");
     QTest::addColumn<qreal>("height");
 
+    const QList<ModuleID> none;
     // Header 78 + card rows 346 - 4 = 420, plus whatever the row adds.
-    QTest::newRow("nothing but cards") << QList<ModuleID>{} << QList<ModuleID>{} << 0.0 << 420.0;
+    QTest::newRow("nothing but cards") << none << none << 0.0 << false << 420.0;
     QTest::newRow("lyrics band at its layout height")
-        << QList<ModuleID>{ModuleID::lyrics} << QList<ModuleID>{} << 0.0 << 420.0 + 112;
+        << QList<ModuleID>{ModuleID::lyrics} << none << 0.0 << false << 420.0 + 112;
     QTest::newRow("translate and RSS bands")
-        << QList<ModuleID>{ModuleID::translate, ModuleID::rss} << QList<ModuleID>{} << 0.0 << 420.0 + 196 + 176;
-    QTest::newRow("AI usage and smart home bands") << QList<ModuleID>{ModuleID::aiUsage, ModuleID::smartHome}
-                                                   << QList<ModuleID>{} << 0.0 << 420.0 + 158 + 150;
-    QTest::newRow("system event") << QList<ModuleID>{} << QList<ModuleID>{} << 72.0 << 420.0 + 72;
+        << QList<ModuleID>{ModuleID::translate, ModuleID::rss} << none << 0.0 << false << 420.0 + 196 + 176;
+    QTest::newRow("AI usage and smart home bands")
+        << QList<ModuleID>{ModuleID::aiUsage, ModuleID::smartHome} << none << 0.0 << false << 420.0 + 158 + 150;
+    QTest::newRow("system event") << none << none << 72.0 << false << 420.0 + 72;
     QTest::newRow("a band hidden is not counted")
-        << QList<ModuleID>{ModuleID::weather} << QList<ModuleID>{ModuleID::weather} << 0.0 << 420.0;
+        << QList<ModuleID>{ModuleID::weather} << QList<ModuleID>{ModuleID::weather} << 0.0 << false << 420.0;
+    QTest::newRow("PDF band without a document") << QList<ModuleID>{ModuleID::pdfEditor} << none << 0.0 << false
+                                                 << 420.0 + 164;
+    QTest::newRow("PDF band with a document open") << QList<ModuleID>{ModuleID::pdfEditor} << none << 0.0 << true
+                                                   << 420.0 + 570;
 }
 
 void tst_NotchPanelGeometry::restingFrameArguments()
@@ -183,8 +189,10 @@ void tst_NotchPanelGeometry::restingFrameArguments()
     QFETCH(QList<ModuleID>, visible);
     QFETCH(QList<ModuleID>, cards);
     QFETCH(qreal, eventHeight);
+    QFETCH(bool, pdfOpen);
     QFETCH(qreal, height);
     FakePanelModel model;
+    model.values.pdfDocumentOpen = pdfOpen;
     model.values.visibleModules = visible;
     model.values.visibleCardModules = cards;
     model.values.systemEventHeight = eventHeight;

@@ -57,7 +57,7 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
 
     // The deck's rows and bands grow and shrink the expanded panel.
     for (auto changed : {&AppModel::layoutCardRowsHeightChanged, &AppModel::lyricsBandHeightChanged,
-                         &AppModel::visibleModulesChanged})
+                         &AppModel::visibleModulesChanged, &AppModel::pdfDocumentOpenChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
     for (auto changed : {&AppModelState::quranExpandedChanged, &AppModelState::showsTrackDetailsChanged,
                          &AppModelState::showsLyricsFocusChanged})
@@ -248,6 +248,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.visibleCardModules = m_model.visibleCardModules();
     settings.cameraPreviewExpanded = m_model.cameraPreviewExpanded();
     settings.quranExpanded = m_model.quranExpanded();
+    settings.pdfDocumentOpen = m_model.pdfDocumentOpen();
     settings.showsTrackDetails = m_model.showsTrackDetails();
     settings.showsLyricsFocus = m_model.showsLyricsFocus();
     settings.layoutCardRowsHeight = m_model.layoutCardRowsHeight();

@@ -11,6 +11,8 @@ ColumnLayout {
 
     required property DeliveryEditorState deliveryEditor
     required property IntegrationsDeliveryState integrationsDelivery
+    // The GitLab project picker under the GitLab token; none where the host has no model.
+    property GitLabProjectPickerState gitLabProjectPicker: null
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -91,6 +93,7 @@ ColumnLayout {
 
         DeliveryTokensForm {
             delivery: section.integrationsDelivery
+            gitlabProjects: section.gitLabProjectPicker
             only: ""
             dark: section.dark
             Layout.fillWidth: true

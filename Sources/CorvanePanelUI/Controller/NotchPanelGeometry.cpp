@@ -73,8 +73,7 @@ QRectF NotchPanelGeometry::restingFrame(const DisplayMetrics &metrics, bool expa
     request.showsOCR = visible(ModuleID::ocr);
     request.showsImageConverter = visible(ModuleID::imageConverter);
     request.showsPDFEditor = visible(ModuleID::pdfEditor);
-    // No PDF is open in the panel until its quick editor exists.
-    request.pdfEditorExpanded = false;
+    request.pdfEditorExpanded = settings.pdfDocumentOpen;
     request.showsSpeedTest = visible(ModuleID::speedtest);
     request.showsTranslate = visible(ModuleID::translate);
     request.showsRecorder = visible(ModuleID::audioRecorder);

@@ -54,6 +54,8 @@ struct NotchPanelSettings {
     QList<ModuleID> visibleCardModules;
     bool cameraPreviewExpanded = false;
     bool quranExpanded = false;
+    /// A PDF is open in the quick-edit band, which then stands tall.
+    bool pdfDocumentOpen = false;
     bool showsTrackDetails = false;
     bool showsLyricsFocus = false;
     /// Preferred height of the system event shown; 0 when none is.

@@ -20,7 +20,6 @@ DeckInputItem {
     property DeckLayoutTarget target: null
     // Passed through to the camera and Quran cards and to the bands.
     property var namespace
-    property var pdfQuickEditState
     signal openDashboard()
     signal pdfDocumentOpened()
 
@@ -275,7 +274,7 @@ DeckInputItem {
                 readonly property real bandHeight: band
                     ? BandViewLogic.heightOf(modelData.module, modelData.bandSteps >= 2 ? modelData.bandHeight : undefined,
                                              deck.features.lyrics.showsLyricsFocus,
-                                             !!deck.pdfQuickEditState && !!deck.pdfQuickEditState.document)
+                                             deck.features.pdfQuickEditBand.pdfDocumentOpen)
                     : 0
 
                 function animateOut() {
@@ -327,7 +326,6 @@ DeckInputItem {
                                 anchors.fill: parent
                                 module: rowItem.modelData.module
                                 features: deck.features
-                                pdfQuickEditState: deck.pdfQuickEditState
                                 chosenHeight: rowItem.modelData.bandSteps >= 2 ? rowItem.modelData.bandHeight : undefined
                                 enabled: !deck.editing
                                 onPdfDocumentOpened: deck.pdfDocumentOpened()

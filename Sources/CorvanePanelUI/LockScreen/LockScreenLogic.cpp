@@ -1,4 +1,5 @@
 #include "LockScreenLogic.h"
+#include "PrayerGlyphArt.h"
 
 #include "CorvaneModels/LockScreen/LockScreenMediaTime.h"
 #include "CorvanePlatform/Localization/IslamicCalendar.h"
@@ -69,6 +70,11 @@ QString LockScreenLogic::glyphFile(const QString &prayerName)
 QString LockScreenLogic::glyphSymbol(const QString &prayerName)
 {
     return glyphOf(prayerName).symbol;
+}
+
+QVariantList LockScreenLogic::glyphArt(const QString &prayerName)
+{
+    return PrayerGlyphArt::qmlParts(PrayerGlyphArt::resourceFile(glyphFile(prayerName)));
 }
 
 double LockScreenLogic::columnOpacity(bool passed, bool hovered)

@@ -3,9 +3,11 @@
 // scale, and what a state gives the views at a set time.
 #include "CorvanePanelUI/LockScreen/LockScreenFacts.h"
 #include "CorvanePanelUI/LockScreen/LockScreenLogic.h"
+#include "CorvanePanelUI/LockScreen/PrayerGlyphArt.h"
 
 #include "CorvaneCore/State/Features/LockScreenState.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -241,6 +243,43 @@ private slots:
     {
         QFETCH(QPointF, pointer);
         QTEST(LockScreenLogic::tilt(pointer.x(), pointer.y(), 112), "tilt");
+    }
+
+    // Each prayer's shipped icon reads as faint fills and strokes; an icon that cannot be read
+    // gives nothing, so the badge shows its symbol, and is tried again next time.
+    void prayerIconsAreShipped_data()
+    {
+        QTest::addColumn<QString>("prayer");
+        for (const char *prayer : {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha"})
+            QTest::newRow(prayer) << QString::fromLatin1(prayer);
+    }
+
+    void prayerIconsAreShipped()
+    {
+        QFETCH(QString, prayer);
+        const QList<PrayerGlyphArt::Part> parts =
+            PrayerGlyphArt::parts(PrayerGlyphArt::resourceFile(LockScreenLogic::glyphFile(prayer)));
+        QVERIFY(parts.size() >= 2);
+        QVERIFY(std::any_of(parts.cbegin(), parts.cend(), [](const auto &part) { return part.stroked; }));
+        QVERIFY(std::any_of(parts.cbegin(), parts.cend(), [](const auto &part) { return part.opacity < 1; }));
+        QCOMPARE(LockScreenLogic::glyphArt(prayer).size(), parts.size());
+    }
+
+    void unreadableIconGivesNothingAndIsReadAgain()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"icon.svg"_s);
+        QVERIFY(PrayerGlyphArt::parts(file).isEmpty());
+        QFile broken(file);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<svg><path d=\"M0 0H10\" fill=\"none\"/></svg>");
+        broken.close();
+        // A stroke without a width is not an icon.
+        QVERIFY(PrayerGlyphArt::parts(file).isEmpty());
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("<svg><path d=\"M0 0H10\" fill=\"none\" stroke-width=\"4\"/></svg>");
+        broken.close();
+        QCOMPARE(PrayerGlyphArt::parts(file).size(), 1);
     }
 
     // Muting remembers the level; unmuting returns to it, but never to near silence.

@@ -21,11 +21,6 @@ Item {
         BandView { width: 680 }
     }
 
-    // Stands for the panel's PDF quick-edit state.
-    QtObject {
-        id: pdfState
-        property var document: null
-    }
 
     TestCase {
         name: "BandView"
@@ -34,7 +29,7 @@ Item {
         function makeBand(module, extra) {
             // Not temporary: it outlives the band, which reads it until it is gone.
             const model = modelComponent.createObject(root)
-            const properties = Object.assign({ module: module, features: model, pdfQuickEditState: pdfState }, extra || {})
+            const properties = Object.assign({ module: module, features: model }, extra || {})
             const band = createTemporaryObject(bandComponent, root, properties)
             verify(band)
             return band
@@ -103,14 +98,14 @@ Item {
             const band = makeBand("pdfEditor")
             band.pdfDocumentOpened.connect(() => ++opened)
             compare(band.height, 164)
-            // The band reads the model's PDF states; the panel's state decides its height.
+            // The band reads the model's PDF states, and an open document makes it tall.
             compare(band.view.pdf, band.features.pdfQuickEditBand)
             compare(band.view.markup, band.features.pdfQuickEditMarkup)
-            pdfState.document = "file:///tmp/a.pdf"
+            band.features.pdfQuickEditBand.pdfDocumentOpen = true
             compare(band.height, 570)
             band.view.documentOpened()
             compare(opened, 1)
-            pdfState.document = null
+            band.features.pdfQuickEditBand.pdfDocumentOpen = false
             compare(band.height, 164)
         }
     }

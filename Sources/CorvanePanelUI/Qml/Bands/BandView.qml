@@ -11,14 +11,13 @@ Item {
     property string module
     /// The model's feature states; each band view is handed the one it reads.
     required property FeatureStates features
-    /// The panel's PDF quick-edit state: the PDF band's document, and its height.
-    property var pdfQuickEditState
     /// The lyrics band's chosen height step, points; undefined for none.
     property var chosenHeight
     signal pdfDocumentOpened()
 
     readonly property bool lyricsFocus: features.lyrics.showsLyricsFocus
-    readonly property bool pdfDocumentOpen: !!pdfQuickEditState && !!pdfQuickEditState.document
+    // An open PDF makes the band tall.
+    readonly property bool pdfDocumentOpen: features.pdfQuickEditBand.pdfDocumentOpen
     readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen)
     readonly property Item view: loader.item as Item
 

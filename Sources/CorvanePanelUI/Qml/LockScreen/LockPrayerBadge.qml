@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Shapes
 import Corvane.SharedUI
 import Corvane.PanelUI
 
@@ -38,8 +41,45 @@ Item {
         border.width: 0.75
         border.color: Qt.rgba(1, 1, 1, badge.glowing ? 0.04 : 0.35)
     }
+    // The shipped icon's parts; empty when it cannot be read, and the symbol shows instead.
+    readonly property var art: LockScreenLogic.glyphArt(badge.name)
+    readonly property color glyphColor: badge.glowing ? "black" : "white"
+
+    Item {
+        id: artFrame
+        objectName: "badgeArt"
+        visible: badge.art.length > 0
+        anchors.centerIn: parent
+        width: LockScreenLogic.glyphSize(badge.size)
+        height: width
+        // Smooth edges for the paths at badge sizes.
+        layer.enabled: visible
+        layer.samples: 4
+        Repeater {
+            model: badge.art
+            Shape {
+                id: artPart
+                required property var modelData
+                width: 256
+                height: 256
+                scale: artFrame.width / 256
+                transformOrigin: Item.TopLeft
+                ShapePath {
+                    fillColor: artPart.modelData.stroked ? "transparent"
+                                                        : Qt.rgba(badge.glyphColor.r, badge.glyphColor.g,
+                                                                  badge.glyphColor.b, artPart.modelData.opacity)
+                    strokeColor: artPart.modelData.stroked ? badge.glyphColor : "transparent"
+                    strokeWidth: artPart.modelData.stroked ? artPart.modelData.lineWidth : -1
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
+                    PathSvg { path: artPart.modelData.path }
+                }
+            }
+        }
+    }
     Symbol {
         objectName: "badgeGlyph"
+        visible: badge.art.length === 0
         anchors.centerIn: parent
         name: LockScreenLogic.glyphSymbol(badge.name)
         // The fallback symbol is drawn at three quarters of the glyph's edge.
