@@ -1,0 +1,14 @@
+import QtQuick
+import Corvane.Core
+import Corvane.PanelUI
+
+// The deck's summary of the tracked App Store app's latest build, version state and rating, per
+// team; the team or app is switched in the card.
+StoreSummaryCard {
+    objectName: "AppStoreCard"
+
+    required property StoreSummaryASCState storeSummaryASC
+
+    storeState: storeSummaryASC
+    store: "asc"
+}

@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// The frame every store summary card shares: the header with the busy indicator and the
+// tracked-app menu, then no account, one account's page, or the carousel over several.
+Item {
+    id: card
+
+    // The store's feature state and its key ("asc", "gp", "hw" or "fb").
+    property QtObject storeState
+    property string store
+    property color accent: "white"
+    readonly property StoreSummaryFigures figures: StoreSummaryFigures {
+        state: card.storeState
+        store: card.store
+    }
+    readonly property StoreColors colors: StoreColors {}
+    readonly property int accountCount: figures.accountIDs.length
+
+    implicitWidth: 200
+    implicitHeight: 150
+
+    DeckCardHeader {
+        id: header
+        objectName: "storeHeader"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        symbol: card.figures.symbol
+        title: card.figures.title
+        tint: card.accent
+
+        Row {
+            spacing: 4
+            BusyIndicator {
+                objectName: "storeBusy"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.figures.busy
+                running: visible
+                width: 10
+                height: 10
+            }
+            AbstractButton {
+                id: menuButton
+                objectName: "appMenuButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.figures.apps.length >= 2
+                implicitWidth: badgeText.implicitWidth + 10
+                implicitHeight: badgeText.implicitHeight + 6
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Switch tracked app")
+                background: Rectangle {
+                    radius: height / 2
+                    color: Qt.alpha(card.accent, 0.14)
+                }
+                contentItem: Text {
+                    id: badgeText
+                    objectName: "appCount"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: Number(card.figures.apps.length).toLocaleString(Qt.locale(), "f", 0)
+                    font.family: "monospace"
+                    font.pixelSize: 8
+                    font.bold: true
+                    color: card.accent
+                }
+                onClicked: appMenu.popup(menuButton, 0, menuButton.height)
+
+                Menu {
+                    id: appMenu
+                    objectName: "appMenu"
+                    Repeater {
+                        model: card.figures.apps
+                        MenuItem {
+                            required property var modelData
+                            objectName: "appItem_" + modelData.id
+                            text: modelData.title
+                            onTriggered: card.figures.selectApp(modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: area
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.topMargin: 4
+        anchors.bottom: parent.bottom
+
+        Column {
+            objectName: "noAccount"
+            visible: card.accountCount === 0
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3
+            Row {
+                spacing: 4
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: card.figures.symbol
+                    size: 11
+                    color: "white"
+                }
+                Text {
+                    objectName: "noAccountTitle"
+                    text: card.figures.noAccountTitle
+                    font.pixelSize: 11
+                    font.bold: true
+                    color: "white"
+                }
+            }
+            Text {
+                objectName: "noAccountHint"
+                width: parent.width
+                text: card.figures.noAccountHint
+                wrapMode: Text.Wrap
+                font.pixelSize: 9
+                color: card.colors.secondary
+            }
+        }
+
+        StoreSummaryPage {
+            objectName: "singlePage"
+            anchors.fill: parent
+            visible: card.accountCount === 1
+            page: card.accountCount === 1 ? card.figures.pages[0] : undefined
+            status: card.figures.status
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: card.accountCount >= 2
+            sourceComponent: TeamCarousel {
+                figures: card.figures
+                accent: card.accent
+                content: Component {
+                    StoreSummaryPage {
+                        status: card.figures.status
+                    }
+                }
+            }
+        }
+    }
+}

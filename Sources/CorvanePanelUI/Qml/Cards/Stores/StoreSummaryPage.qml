@@ -1,0 +1,42 @@
+import QtQuick
+
+// One account's page: the live view, the status sentence, the cached summary or the placeholder.
+Item {
+    id: slot
+
+    property var page
+    property string status
+    readonly property string kind: page?.kind ?? ""
+    readonly property StoreColors colors: StoreColors {}
+
+    StoreLiveView {
+        anchors.fill: parent
+        visible: slot.kind === "live"
+        page: slot.kind === "live" ? slot.page : undefined
+    }
+    Text {
+        objectName: "pageStatus"
+        anchors.fill: parent
+        visible: slot.kind === "status"
+        verticalAlignment: Text.AlignVCenter
+        text: slot.status
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 9
+        color: slot.colors.secondary
+        elide: Text.ElideRight
+    }
+    CachedTeamSummary {
+        anchors.fill: parent
+        visible: slot.kind === "cached"
+        appName: slot.page?.appName ?? ""
+        primary: slot.page?.primary ?? ""
+        secondary: slot.page?.secondary ?? ""
+        rating: slot.kind === "cached" ? slot.page?.rating ?? "" : ""
+    }
+    TeamPlaceholder {
+        anchors.fill: parent
+        visible: slot.kind === "placeholder"
+        name: slot.page?.name ?? ""
+    }
+}

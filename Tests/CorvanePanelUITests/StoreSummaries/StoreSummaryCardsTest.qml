@@ -1,0 +1,136 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The four store cards over states made here: no account, and two accounts with live data on
+// the selected one and a summary on the other; the app menu's badge and the dots' selection,
+// with a screenshot of each.
+Item {
+    id: root
+
+    width: 238
+    height: 113
+
+    property var calls: []
+
+    Component { id: ascState; StoreSummaryASCState {
+        onSelectStoreAccountRequested: (store, id) => root.calls.push(store + ":" + id)
+        onSelectASCAppRequested: id => root.calls.push("app:" + id) } }
+    Component { id: gpState; StoreSummaryGPState {
+        onSelectStoreAccountRequested: (store, id) => root.calls.push(store + ":" + id)
+        onSelectGPAppRequested: id => root.calls.push("app:" + id) } }
+    Component { id: hwState; StoreSummaryHWState {
+        onSelectStoreAccountRequested: (store, id) => root.calls.push(store + ":" + id)
+        onSelectHWAppRequested: id => root.calls.push("app:" + id) } }
+    Component { id: fbState; StoreSummaryFBState {
+        onSelectStoreAccountRequested: (store, id) => root.calls.push(store + ":" + id)
+        onSelectFBAppRequested: id => root.calls.push("app:" + id) } }
+
+    Component { id: ascCard; AppStoreCard { accent: "dodgerblue" } }
+    Component { id: gpCard; GooglePlayCard { accent: "limegreen" } }
+    Component { id: hwCard; HuaweiAppGalleryCard { accent: "tomato" } }
+    Component { id: fbCard; FirebaseDistributionCard { accent: "orange" } }
+    Component { id: frameComponent; Rectangle { color: "black"; width: 238; height: 113 } }
+
+    TestCase {
+        name: "StoreSummaryCards"
+        when: windowShown
+
+        function init() { root.calls = [] }
+
+        function visualChild(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name && item.visible)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = visualChild(item.children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const found = visualChild(item.contentItem, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function makeCard(data, filled) {
+            const frame = createTemporaryObject(frameComponent, root)
+            const state = createTemporaryObject(data.state, root)
+            if (filled)
+                storeFixtures.fill(state)
+            const props = {}
+            props[data.accessor] = state
+            const card = data.card.createObject(frame, props)
+            card.anchors.fill = frame
+            return { frame: frame, card: card }
+        }
+
+        function shoot(frame, file) {
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            compare(image.width, 238)
+            compare(image.height, 113)
+            let lit = 0
+            for (let y = 0; y < image.height; y += 2)
+                for (let x = 0; x < image.width; x += 2) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b > 0.25)
+                        ++lit
+                }
+            verify(lit > 40, "lit pixels: " + lit)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + file + ".png")
+        }
+
+        function test_cards_data() {
+            return [
+                { tag: "asc", state: ascState, card: ascCard, accessor: "storeSummaryASC",
+                  title: "APP STORE", noTitle: "No team connected", hint: "Add an API key in Settings.",
+                  live: "Notch", line: "Build 42 · Processing", cached: "Dock" },
+                { tag: "gp", state: gpState, card: gpCard, accessor: "storeSummaryGP",
+                  title: "PLAY CONSOLE", noTitle: "No team connected", hint: "Add a service account in Settings.",
+                  live: "Notch", line: "Production · Live", cached: "Dock" },
+                { tag: "hw", state: hwState, card: hwCard, accessor: "storeSummaryHW",
+                  title: "APPGALLERY", noTitle: "No team connected", hint: "Add a client ID/secret in Settings.",
+                  live: "Notch", line: "v2.0 · Live", cached: "Dock" },
+                { tag: "fb", state: fbState, card: fbCard, accessor: "storeSummaryFB",
+                  title: "FIREBASE", noTitle: "No project connected", hint: "Add a service account in Settings.",
+                  live: "Notch · Android", line: "v1.3 (57)", cached: "Dock · iOS" },
+            ]
+        }
+
+        function test_cards(data) {
+            const empty = makeCard(data, false)
+            compare(visualChild(empty.card, "headerTitle").text, data.title)
+            compare(visualChild(empty.card, "noAccountTitle").text, data.noTitle)
+            compare(visualChild(empty.card, "noAccountHint").text, data.hint)
+            verify(visualChild(empty.card, "teamDots") === null)
+            verify(visualChild(empty.card, "appMenuButton") === null)
+            shoot(empty.frame, data.tag + "-empty")
+
+            const filled = makeCard(data, true)
+            const page = visualChild(filled.card, "teamPage0")
+            verify(page)
+            tryCompare(visualChild(page, "liveTitle"), "text", data.live)
+            compare(visualChild(page, "lineText").text, data.line)
+            compare(visualChild(visualChild(filled.card, "teamPage1"), "cachedAppName").text, data.cached)
+            compare(visualChild(filled.card, "appCount").text, "2")
+            verify(visualChild(filled.card, "noAccount") === null)
+            shoot(filled.frame, data.tag + "-accounts")
+
+            // The dot of the other account selects it.
+            const dot = visualChild(filled.card, "teamDot1")
+            mouseClick(dot)
+            compare(root.calls, [data.tag + ":00000000-0000-0000-0000-000000000002"])
+            // The menu's second item tracks the second app.
+            filled.card.figures.selectApp(filled.card.figures.apps[1].id)
+            compare(root.calls.length, 2)
+            verify(root.calls[1].startsWith("app:"))
+        }
+    }
+}
