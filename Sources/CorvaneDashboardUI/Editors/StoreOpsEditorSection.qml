@@ -123,8 +123,11 @@ ColumnLayout {
             objectName: "ascAccessPicker"
             visible: section.provider === "storeAccess"
             label: qsTr("App Store team")
+            // The linter reads the figures' text lists as another list type.
+            // qmllint disable
             values: section.figures.ascAccessValues
             titles: section.figures.ascAccessTitles
+            // qmllint enable
             selection: section.figures.ascAccessChosen
             dark: section.dark
             Layout.fillWidth: true
@@ -134,8 +137,11 @@ ColumnLayout {
             objectName: "gpAccessPicker"
             visible: section.provider === "storeAccess"
             label: qsTr("Play Console team")
+            // The linter reads the figures' text lists as another list type.
+            // qmllint disable
             values: section.figures.gpAccessValues
             titles: section.figures.gpAccessTitles
+            // qmllint enable
             selection: section.figures.gpAccessChosen
             dark: section.dark
             Layout.fillWidth: true

@@ -52,8 +52,11 @@ ColumnLayout {
             objectName: "trackedAppPicker"
             visible: section.figures.appValues.length > 0
             label: qsTr("Tracked app")
+            // The linter reads the figures' text lists as another list type.
+            // qmllint disable
             values: section.figures.appValues
             titles: section.figures.appTitles
+            // qmllint enable
             selection: section.figures.chosenApp
             dark: section.dark
             Layout.fillWidth: true

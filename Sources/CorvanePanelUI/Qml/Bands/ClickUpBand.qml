@@ -217,6 +217,8 @@ Item {
                 }
             }
 
+            // The tiles, rows and details below are delegates and loaded views that reach the band unbound.
+            // qmllint disable
             Row {
                 id: tiles
                 objectName: "clickUpTiles"

@@ -103,6 +103,8 @@ Item {
                 id: strip
                 height: parent.height
                 spacing: 12
+// The controls below are loaded by each delegate's loader, so they reach the panel and their row unbound.
+// qmllint disable
 
                 Repeater {
                     model: panel.content.controls ?? []

@@ -42,6 +42,8 @@ Item {
                 width: 10
                 height: 10
             }
+            // The menu's items and the carousel's pages below are made by other views and reach the card unbound.
+            // qmllint disable
             AbstractButton {
                 id: menuButton
                 objectName: "appMenuButton"
