@@ -5,7 +5,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-/// One data point of a device's specification. The shown value of an integer point is the raw
+/// One data point of a device's data-point list. The shown value of an integer point is the raw
 /// value divided by 10 to the power `scale`.
 struct TuyaFunction {
     QString code;

@@ -2,7 +2,7 @@
 
 #include "CorvanePlatform/Json/RawEnum.h"
 
-/// The value type of a data point in a device's specification; a type text the cloud sends
+/// The value type of one of a device's data points; a type text the cloud sends
 /// that matches none of the raw values (matched exactly) reads as `other`.
 enum class TuyaPointType {
     boolean,

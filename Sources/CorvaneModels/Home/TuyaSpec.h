@@ -4,7 +4,7 @@
 
 #include <optional>
 
-/// The specification of one device: the data points that can be set and those it reports.
+/// What one device offers, as the cloud describes it: the data points that can be set and those it reports.
 struct TuyaSpec {
     QString category;
     QList<TuyaFunction> functions; ///< settable points, in the cloud's order

@@ -9,7 +9,7 @@ struct TuyaChoice {
     QString label;
     QString symbol;
     QString value;          ///< the current option, as the device reports it
-    QList<QString> options; ///< at least two, in the specification's order
+    QList<QString> options; ///< at least two, in the cloud's order
 
     /// The option as shown: "_" as spaces, each word capitalised ("white_light" reads
     /// "White Light").

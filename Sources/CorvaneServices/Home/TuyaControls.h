@@ -10,7 +10,7 @@
 
 #include <optional>
 
-/// Turns a smart-home device and its specification into the controls the band offers and
+/// Turns a smart-home device and its data points into the controls the band offers and
 /// into a one-line readout of its sensor readings. Pure functions of their arguments.
 namespace TuyaControls {
 
