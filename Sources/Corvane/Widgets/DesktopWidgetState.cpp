@@ -1,0 +1,39 @@
+#include "DesktopWidgetState.h"
+
+void DesktopWidgetState::setFamily(Family family)
+{
+    if (m_family == family)
+        return;
+    m_family = family;
+    emit familyChanged();
+}
+
+void DesktopWidgetState::setProblem(const QString &problem)
+{
+    if (m_problem == problem)
+        return;
+    m_problem = problem;
+    emit problemChanged();
+}
+
+QSize DesktopWidgetState::sizeOf(Family family)
+{
+    switch (family) {
+    case Small:
+        return {170, 170};
+    case Medium:
+        return {364, 170};
+    case Large:
+        return {364, 382};
+    }
+    return {170, 170};
+}
+
+void DesktopWidgetState::open(const QString &link)
+{
+    const QUrl url(link);
+    // Only the program's own links leave a widget.
+    if (url.scheme() != QLatin1StringView("corvane"))
+        return;
+    emit openRequested(url);
+}

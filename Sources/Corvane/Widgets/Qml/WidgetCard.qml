@@ -1,0 +1,44 @@
+import QtQuick
+import Corvane.DesktopWidgets
+
+// The ground of every widget: a rounded card that fills the window. A tap anywhere opens
+// `link` unless a control inside takes it; a refused snapshot is explained along the bottom.
+Rectangle {
+    id: card
+
+    property DesktopWidgetState widget
+    property string link
+    // The standard inset of the content.
+    readonly property int margin: 16
+
+    implicitWidth: widget ? widget.size.width : 170
+    implicitHeight: widget ? widget.size.height : 170
+    radius: 22
+    color: "#1c1c1e"
+    clip: true
+
+    MouseArea {
+        objectName: "widgetLink"
+        anchors.fill: parent
+        enabled: card.link !== ""
+        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: card.widget.open(card.link)
+    }
+
+    Text {
+        objectName: "problem"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        visible: card.widget !== null && card.widget.problem !== ""
+        z: 1
+        text: card.widget ? card.widget.problem : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+        font.pixelSize: 10
+        color: "#ff9f0a"
+    }
+}

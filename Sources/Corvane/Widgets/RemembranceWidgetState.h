@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DesktopWidgetState.h"
+#include "Remembrance.h"
+
+/// A remembrance widget: one Arabic text with its transliteration, meaning and source, and
+/// the type sizes of the widget's family.
+class RemembranceWidgetState : public DesktopWidgetState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString arabic MEMBER m_arabic NOTIFY itemChanged)
+    Q_PROPERTY(QString transliteration MEMBER m_transliteration NOTIFY itemChanged)
+    Q_PROPERTY(QString meaning MEMBER m_meaning NOTIFY itemChanged)
+    /// Empty when the item has no source.
+    Q_PROPERTY(QString source MEMBER m_source NOTIFY itemChanged)
+    Q_PROPERTY(int arabicSize READ arabicSize NOTIFY familyChanged)
+    Q_PROPERTY(double arabicLineSpacing READ arabicLineSpacing NOTIFY familyChanged)
+    Q_PROPERTY(int transliterationSize READ transliterationSize NOTIFY familyChanged)
+    Q_PROPERTY(int spacing READ spacing NOTIFY familyChanged)
+    Q_PROPERTY(bool showsMeaning READ showsMeaning NOTIFY familyChanged)
+    /// The Quran font's family when it is available, else empty for the system font.
+    Q_PROPERTY(QString arabicFamily READ arabicFamily CONSTANT)
+
+public:
+    using DesktopWidgetState::DesktopWidgetState;
+
+    void show(const Remembrance &item);
+
+    [[nodiscard]] int arabicSize() const;
+    [[nodiscard]] double arabicLineSpacing() const { return arabicSize() * 0.15; }
+    [[nodiscard]] int transliterationSize() const { return family() == Small ? 11 : 13; }
+    [[nodiscard]] int spacing() const { return family() == Small ? 6 : 10; }
+    [[nodiscard]] bool showsMeaning() const { return family() != Small; }
+    [[nodiscard]] QString arabicFamily() const;
+
+signals:
+    void itemChanged();
+
+private:
+    QString m_arabic;
+    QString m_transliteration;
+    QString m_meaning;
+    QString m_source;
+};
