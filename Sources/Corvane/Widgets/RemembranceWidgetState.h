@@ -33,6 +33,11 @@ public:
     [[nodiscard]] int spacing() const { return family() == Small ? 6 : 10; }
     [[nodiscard]] bool showsMeaning() const { return family() != Small; }
     [[nodiscard]] QString arabicFamily() const;
+    /// The largest size, from arabicSize() down to 40 % of it, at which `text` in `fontFamily`
+    /// (empty for the application's font) wraps into at most two lines of `width` that fit
+    /// `height`; 40 % when none does (the view then cuts the second line).
+    Q_INVOKABLE [[nodiscard]] int fittedArabicSize(const QString &text, const QString &fontFamily, qreal width,
+                                                   qreal height) const;
 
 signals:
     void itemChanged();

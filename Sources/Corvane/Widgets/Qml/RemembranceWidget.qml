@@ -19,24 +19,28 @@ WidgetCard {
         spacing: root.remembrance.spacing
 
         Text {
+            id: arabic
             objectName: "arabic"
             width: parent.width
             text: root.remembrance.arabic
             textFormat: Text.PlainText
             font.family: root.remembrance.arabicFamily !== "" ? root.remembrance.arabicFamily : Qt.application.font.family
-            font.pixelSize: root.remembrance.arabicSize
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.round(root.remembrance.arabicSize * 0.4)
+            // Shrinks to fit the room the other lines leave, in at most two lines.
+            font.pixelSize: root.remembrance.fittedArabicSize(text, font.family, width,
+                Math.max(0, root.height - 2 * root.margin - transliteration.height
+                            - (meaning.visible ? meaning.height + parent.spacing : 0)
+                            - (source.visible ? source.height + parent.spacing : 0) - parent.spacing))
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            lineHeight: 1.15
+            lineHeight: 1 + root.remembrance.arabicLineSpacing / root.remembrance.arabicSize
             horizontalAlignment: Text.AlignHCenter
             LayoutMirroring.enabled: true
             color: "white"
             Accessible.name: root.remembrance.transliteration
         }
         Text {
+            id: transliteration
             objectName: "transliteration"
             width: parent.width
             text: root.remembrance.transliteration
@@ -52,6 +56,7 @@ WidgetCard {
             color: Qt.rgba(0.1, 0.86, 1.0, 1)
         }
         Text {
+            id: meaning
             objectName: "meaning"
             width: parent.width
             visible: root.remembrance.showsMeaning
@@ -65,6 +70,7 @@ WidgetCard {
             color: Qt.rgba(1, 1, 1, 0.68)
         }
         Text {
+            id: source
             objectName: "source"
             width: parent.width
             visible: root.remembrance.source !== ""
