@@ -7,5 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build_dir="${CORVANE_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -G Ninja >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)" --target corvane
+cmake --build "$build_dir" --parallel "$(nproc)" --target corvane corvane-widgets
+# The desktop widgets beside the application; a second start for the same folder ends at once.
+"$build_dir/Sources/Corvane/App/corvane-widgets" >/dev/null 2>&1 &
 exec "$build_dir/Sources/Corvane/App/corvane" "$@"

@@ -1,0 +1,213 @@
+#include "WidgetsTestFixture.h"
+
+#include "PrivateXServer.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+using namespace Qt::StringLiterals;
+using namespace WidgetsTestFixture;
+
+namespace {
+
+struct ProgramReplyFree {
+    void operator()(void *reply) const { std::free(reply); }
+};
+template<class T>
+using ProgramReply = std::unique_ptr<T, ProgramReplyFree>;
+
+/// A top-level window of the program as another X client sees it.
+struct ProgramWindow {
+    QString name;
+    QRect geometry;
+    QList<xcb_atom_t> types;
+    QList<xcb_atom_t> states;
+    std::optional<uint32_t> workspace;
+    xcb_window_t id = XCB_NONE;
+};
+
+/// Reads the program's windows from the X server, the way a window manager would.
+class ProgramWindowReader
+{
+public:
+    ProgramWindowReader()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+    }
+    ~ProgramWindowReader() { xcb_disconnect(m_connection); }
+
+    [[nodiscard]] bool connected() const { return !xcb_connection_has_error(m_connection); }
+
+    xcb_atom_t atom(const char *name) const
+    {
+        const ProgramReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+        return reply ? reply->atom : XCB_ATOM_NONE;
+    }
+
+    /// The mapped top-level windows that have a window type.
+    QList<ProgramWindow> windows() const
+    {
+        QList<ProgramWindow> found;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const ProgramReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr));
+        if (!tree)
+            return found;
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const xcb_window_t window = children[i];
+            const ProgramReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+                continue;
+            ProgramWindow entry;
+            entry.id = window;
+            entry.types = atoms(window, atom("_NET_WM_WINDOW_TYPE"));
+            if (entry.types.isEmpty())
+                continue;
+            entry.states = atoms(window, atom("_NET_WM_STATE"));
+            const QByteArray name = property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+            entry.name = QString::fromUtf8(name);
+            const QByteArray desktop = property(window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+            if (desktop.size() == 4)
+                entry.workspace = *reinterpret_cast<const uint32_t *>(desktop.constData());
+            const ProgramReply<xcb_get_geometry_reply_t> geometry(
+                xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+            if (geometry)
+                entry.geometry = QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+            found.append(entry);
+        }
+        return found;
+    }
+
+    /// How many different colours the screen shows inside `area`.
+    int colours(const QRect &area) const
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const ProgramReply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+            m_connection,
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(area.x()), int16_t(area.y()),
+                          uint16_t(area.width()), uint16_t(area.height()), ~0u),
+            nullptr));
+        if (!image)
+            return 0;
+        const auto *pixels = reinterpret_cast<const uint32_t *>(xcb_get_image_data(image.get()));
+        const int count = xcb_get_image_data_length(image.get()) / 4;
+        QSet<uint32_t> seen;
+        for (int i = 0; i < count; ++i)
+            seen.insert(pixels[i] & 0xFFFFFF);
+        return int(seen.size());
+    }
+
+private:
+    QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const
+    {
+        const ProgramReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, name, type, 0, 1024), nullptr));
+        if (!reply)
+            return {};
+        return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                          xcb_get_property_value_length(reply.get()));
+    }
+
+    QList<xcb_atom_t> atoms(xcb_window_t window, xcb_atom_t name) const
+    {
+        const QByteArray bytes = property(window, name, XCB_ATOM_ATOM);
+        QList<xcb_atom_t> list;
+        for (qsizetype i = 0; i + 4 <= bytes.size(); i += 4)
+            list.append(*reinterpret_cast<const xcb_atom_t *>(bytes.constData() + i));
+        return list;
+    }
+
+    xcb_connection_t *m_connection;
+};
+
+} // namespace
+
+/// The real corvane-widgets started on a fixture snapshot on a private X server: it maps the
+/// six widgets as desktop windows on every workspace and draws them.
+class tst_WidgetsProgram : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { startPrivateXServer("1280x900x24"); }
+
+private slots:
+    void initTestCase();
+    void mapsTheSixWidgetsOnTheDesktopLayer();
+
+private:
+    QTemporaryDir m_root;
+};
+
+void tst_WidgetsProgram::initTestCase()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+        QSKIP("Xvfb is not installed");
+}
+
+void tst_WidgetsProgram::mapsTheSixWidgetsOnTheDesktopLayer()
+{
+    const QString directory = m_root.filePath(u"CorvaneWidget"_s);
+    QVERIFY(putSnapshot(directory, fullSnapshot()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_RUNTIME_DIR"_s, m_root.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto stop = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished();
+    });
+    program.start(QStringLiteral(CORVANE_WIDGETS_EXECUTABLE), {u"--directory"_s, directory});
+    QVERIFY(program.waitForStarted());
+
+    ProgramWindowReader reader;
+    QVERIFY(reader.connected());
+    QTRY_COMPARE_WITH_TIMEOUT(reader.windows().size(), 6, 30'000);
+
+    const QMap<QString, QSize> expected{{u"Corvane Now Playing"_s, {364, 170}}, {u"Corvane Up Next"_s, {170, 170}},
+                                        {u"Corvane Prayer"_s, {170, 170}},      {u"Bismillah"_s, {364, 170}},
+                                        {u"Assalamualaikum"_s, {170, 170}},     {u"Zikr"_s, {364, 170}}};
+    const xcb_atom_t desktopType = reader.atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    const xcb_atom_t below = reader.atom("_NET_WM_STATE_BELOW");
+    const xcb_atom_t sticky = reader.atom("_NET_WM_STATE_STICKY");
+    QSet<QString> seen;
+    QRect nowPlaying;
+    for (const ProgramWindow &window : reader.windows()) {
+        QVERIFY2(expected.contains(window.name), qPrintable(window.name));
+        seen.insert(window.name);
+        QCOMPARE(window.geometry.size(), expected.value(window.name));
+        QCOMPARE(window.types.value(0), desktopType);
+        QVERIFY(window.states.contains(below));
+        QVERIFY(window.states.contains(sticky));
+        QCOMPARE(window.workspace, std::optional<uint32_t>(0xFFFFFFFF));
+        QVERIFY(QRect(0, 0, 1280, 900).contains(window.geometry));
+        if (window.name == u"Corvane Now Playing"_s)
+            nowPlaying = window.geometry;
+    }
+    QCOMPARE(seen.size(), 6);
+    // The now-playing widget shows the fixture's track: more than a flat fill.
+    QTRY_VERIFY_WITH_TIMEOUT(reader.colours(nowPlaying) > 8, 30'000);
+
+    // A second start for the same folder ends at once and adds no windows.
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(CORVANE_WIDGETS_EXECUTABLE), {u"--directory"_s, directory});
+    QVERIFY(second.waitForFinished(30'000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(reader.windows().size(), 6);
+}
+
+QTEST_GUILESS_MAIN(tst_WidgetsProgram)
+#include "tst_WidgetsProgram.moc"
