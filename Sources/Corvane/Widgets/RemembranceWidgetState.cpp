@@ -56,7 +56,7 @@ int RemembranceWidgetState::arabicSize() const
 
 QString RemembranceWidgetState::arabicFamily() const
 {
-    return UthmaniFont::isAvailable() ? QString(UthmaniFont::familyName) : QString();
+    return UthmaniFont::isAvailable() ? QString(UthmaniFont::familyName) : QGuiApplication::font().family();
 }
 
 int RemembranceWidgetState::fittedArabicSize(const QString &text, const QString &fontFamily, qreal width,

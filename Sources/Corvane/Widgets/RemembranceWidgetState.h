@@ -19,7 +19,7 @@ class RemembranceWidgetState : public DesktopWidgetState
     Q_PROPERTY(int transliterationSize READ transliterationSize NOTIFY familyChanged)
     Q_PROPERTY(int spacing READ spacing NOTIFY familyChanged)
     Q_PROPERTY(bool showsMeaning READ showsMeaning NOTIFY familyChanged)
-    /// The Quran font's family when it is available, else empty for the system font.
+    /// The Quran font's family when it is available, else the application's font family.
     Q_PROPERTY(QString arabicFamily READ arabicFamily CONSTANT)
 
 public:

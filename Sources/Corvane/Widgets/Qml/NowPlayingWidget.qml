@@ -59,7 +59,8 @@ WidgetCard {
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                     cache: false
-                    sourceSize: Qt.size(88, 88)
+                    sourceSize.width: 88
+                    sourceSize.height: 88
                 }
                 Symbol {
                     objectName: "artworkSymbol"

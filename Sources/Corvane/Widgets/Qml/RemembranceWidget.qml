@@ -24,7 +24,7 @@ WidgetCard {
             width: parent.width
             text: root.remembrance.arabic
             textFormat: Text.PlainText
-            font.family: root.remembrance.arabicFamily !== "" ? root.remembrance.arabicFamily : Qt.application.font.family
+            font.family: root.remembrance.arabicFamily
             // Shrinks to fit the room the other lines leave, in at most two lines.
             font.pixelSize: root.remembrance.fittedArabicSize(text, font.family, width,
                 Math.max(0, root.height - 2 * root.margin - transliteration.height
