@@ -25,6 +25,10 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    // The desktop layer and every-workspace placement are X11's; on a Wayland desktop the
+    // widgets run through XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"corvane-widgets"_s);
     QGuiApplication::setDesktopFileName(u"corvane-widgets"_s);
