@@ -53,6 +53,11 @@ Item {
         name: "WidgetViews"
         when: windowShown
 
+        function init() {
+            // A size worked out from the view's own font would feed back into itself.
+            failOnWarning(/Binding loop/)
+        }
+
         function makeView(viewComponent, stateComponent, stateName, values) {
             const state = createTemporaryObject(stateComponent, root, values)
             const properties = {}

@@ -26,7 +26,7 @@ WidgetCard {
             textFormat: Text.PlainText
             font.family: root.remembrance.arabicFamily
             // Shrinks to fit the room the other lines leave, in at most two lines.
-            font.pixelSize: root.remembrance.fittedArabicSize(text, font.family, width,
+            font.pixelSize: root.remembrance.fittedArabicSize(root.remembrance.arabic, root.remembrance.arabicFamily, parent.width,
                 Math.max(0, root.height - 2 * root.margin - transliteration.height
                             - (meaning.visible ? meaning.height + parent.spacing : 0)
                             - (source.visible ? source.height + parent.spacing : 0) - parent.spacing))
