@@ -118,6 +118,7 @@ void AppModel::refreshDelivery()
     m_deliveryTask.cancel();
     setDeliveryCounts(std::nullopt);
     setDeliveryGitLabDetails(std::nullopt);
+    forgetGitLabApprovals();
     setDeliveryError(std::nullopt);
     setDeliveryFailedProviders({});
     if (!isDeliveryVisible()) {
@@ -267,6 +268,54 @@ void AppModel::openGitLabResource(const QString &text)
     trace("openGitLabResource"_L1);
     if (isGitLabResource(text, deliveryGitLabHost()))
         openWebPage(text);
+}
+
+void AppModel::checkGitLabApprovals(qint64 projectID, qint64 iid)
+{
+    trace("checkGitLabApprovals"_L1);
+    const QString key = GitLabWork::approvalKey(projectID, iid);
+    QSet<QString> checking = deliveryGitLabApprovalsChecking();
+    // The button waits for its check: one review has one check at a time.
+    if (checking.contains(key))
+        return;
+    checking.insert(key);
+    setDeliveryGitLabApprovalsChecking(checking);
+    Async::detach(checkGitLabApprovalsFor(key, projectID, iid, deliveryGitLabHost(), deliveryGitLabToken(),
+                                          m_gitLabApprovalsStop));
+}
+
+QCoro::Task<void> AppModel::checkGitLabApprovalsFor(QString key, qint64 projectID, qint64 iid, QString host,
+                                                    QString token, CancellationToken rows)
+{
+    const LivenessToken alive = m_liveness.token();
+    DeliveryService &service = deliveryService();
+    auto fetch = [&service, host, token, projectID, iid](CancellationToken cancel) {
+        return service.gitlabApprovalsLeft(host, token, projectID, iid, cancel);
+    };
+    auto limitedFetch = Async::withTimeout(deliveryFetchSeconds, std::move(fetch), rows, m_clock);
+    const std::optional<qint64> left = co_await std::move(limitedFetch);
+    // Rows made anew have forgotten this check already.
+    if (!alive || rows.isCancelled())
+        co_return;
+    QMap<QString, QString> approvals = deliveryGitLabApprovals();
+    // A count from another server or account would be read as this review's.
+    if (deliveryGitLabHost() != host || deliveryGitLabToken() != token)
+        approvals.remove(key);
+    else
+        approvals.insert(key, left ? QString::number(*left) : QString());
+    QSet<QString> checking = deliveryGitLabApprovalsChecking();
+    checking.remove(key);
+    setDeliveryGitLabApprovals(approvals);
+    setDeliveryGitLabApprovalsChecking(checking);
+}
+
+void AppModel::forgetGitLabApprovals()
+{
+    trace("forgetGitLabApprovals"_L1);
+    m_gitLabApprovalsStop.cancel();
+    m_gitLabApprovalsStop = CancellationToken();
+    setDeliveryGitLabApprovals({});
+    setDeliveryGitLabApprovalsChecking({});
 }
 
 namespace {

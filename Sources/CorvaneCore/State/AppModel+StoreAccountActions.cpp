@@ -61,20 +61,184 @@ std::optional<QUuid> accountActionUuid(const QString &text)
     return id;
 }
 
-/// The secret writes and deletes of one store's keyring service.
-struct AccountActionKeyring {
-    QCoro::Task<bool> (*write)(QUuid, QString, SecretBackend &, SecretCache &);
-    QCoro::Task<bool> (*remove)(QUuid, SecretBackend &, SecretCache &);
+/// What the flows below need of one store: its list and selection in the model, how the
+/// list is stored, what a change of the selected account clears and reloads, and its keyring.
+struct ASCAccountActions {
+    using Account = ASCAccount;
+    static constexpr auto accounts = &AppModel::ascAccounts;
+    static constexpr auto setAccounts = &AppModel::setAscAccounts;
+    static constexpr auto selectedID = &AppModel::selectedASCAccountID;
+    static constexpr auto setSelectedID = &AppModel::setSelectedASCAccountID;
+    static constexpr auto persist = &AppModel::persistASCAccounts;
+    static constexpr auto resetApps = &AppModel::resetASCAppState;
+    static constexpr auto refresh = &AppModel::refreshAppStoreConnect;
+    static constexpr auto writeSecret = &ASCKeychain::write;
+    static constexpr auto removeSecret = &ASCKeychain::remove;
+    /// Whether a new account that becomes the selected one is loaded at once.
+    static constexpr bool refreshesNewAccount = true;
 };
 
-constexpr AccountActionKeyring accountActionASC{&ASCKeychain::write, &ASCKeychain::remove};
-constexpr AccountActionKeyring accountActionGP{&GPKeychain::write, &GPKeychain::remove};
-constexpr AccountActionKeyring accountActionHW{&HWKeychain::write, &HWKeychain::remove};
-constexpr AccountActionKeyring accountActionFB{&FBKeychain::write, &FBKeychain::remove};
+struct GPAccountActions {
+    using Account = GooglePlayAccount;
+    static constexpr auto accounts = &AppModel::gpAccounts;
+    static constexpr auto setAccounts = &AppModel::setGpAccounts;
+    static constexpr auto selectedID = &AppModel::selectedGPAccountID;
+    static constexpr auto setSelectedID = &AppModel::setSelectedGPAccountID;
+    static constexpr auto persist = &AppModel::persistGPAccounts;
+    static constexpr auto resetApps = &AppModel::resetGPAppState;
+    static constexpr auto refresh = &AppModel::refreshGooglePlay;
+    static constexpr auto writeSecret = &GPKeychain::write;
+    static constexpr auto removeSecret = &GPKeychain::remove;
+    // A new account tracks no package yet: nothing to refresh.
+    static constexpr bool refreshesNewAccount = false;
+    /// The package names tracked under the selected account.
+    static constexpr auto tracked = &GooglePlayAccount::packageNames;
+    static constexpr auto selectedAccount = &AppModel::selectedGPAccount;
+    static constexpr auto selectedAppID = &AppModel::selectedGPAppID;
+};
 
-QCoro::Task<void> accountActionDelete(AccountActionKeyring keyring, QUuid id, SecretBackend &backend, SecretCache &cache)
+struct HWAccountActions {
+    using Account = HuaweiAccount;
+    static constexpr auto accounts = &AppModel::hwAccounts;
+    static constexpr auto setAccounts = &AppModel::setHwAccounts;
+    static constexpr auto selectedID = &AppModel::selectedHWAccountID;
+    static constexpr auto setSelectedID = &AppModel::setSelectedHWAccountID;
+    static constexpr auto persist = &AppModel::persistHWAccounts;
+    static constexpr auto resetApps = &AppModel::resetHWAppState;
+    static constexpr auto refresh = &AppModel::refreshHuaweiAppGallery;
+    static constexpr auto writeSecret = &HWKeychain::write;
+    static constexpr auto removeSecret = &HWKeychain::remove;
+    // A new account tracks no App ID yet: nothing to refresh.
+    static constexpr bool refreshesNewAccount = false;
+    /// The App IDs tracked under the selected account.
+    static constexpr auto tracked = &HuaweiAccount::appIDs;
+    static constexpr auto selectedAccount = &AppModel::selectedHWAccount;
+    static constexpr auto selectedAppID = &AppModel::selectedHWAppID;
+};
+
+struct FBAccountActions {
+    using Account = FirebaseAccount;
+    static constexpr auto accounts = &AppModel::fbAccounts;
+    static constexpr auto setAccounts = &AppModel::setFbAccounts;
+    static constexpr auto selectedID = &AppModel::selectedFBAccountID;
+    static constexpr auto setSelectedID = &AppModel::setSelectedFBAccountID;
+    static constexpr auto persist = &AppModel::persistFBAccounts;
+    static constexpr auto resetApps = &AppModel::resetFBAppState;
+    static constexpr auto refresh = &AppModel::refreshFirebaseDistribution;
+    static constexpr auto writeSecret = &FBKeychain::write;
+    static constexpr auto removeSecret = &FBKeychain::remove;
+    static constexpr bool refreshesNewAccount = true;
+};
+
+/// The model an action changes, its keyring, and a token that ends with the model.
+struct AccountActionContext {
+    AppModel &model;
+    SecretBackend &backend;
+    SecretCache &cache;
+    LivenessToken alive;
+};
+
+/// Lists `account`, checked already, once the keyring took its secret; it becomes the
+/// selected one when none was.
+template <typename Store>
+QCoro::Task<std::optional<QUuid>> accountActionAdd(AccountActionContext context, typename Store::Account account,
+                                                   QString secret)
 {
-    co_await keyring.remove(id, backend, cache);
+    AppModel &model = context.model;
+    const bool stored = co_await Store::writeSecret(account.id, secret, context.backend, context.cache);
+    // An account whose secret the keyring refused could never sign in: nothing is listed.
+    if (!context.alive || !stored)
+        co_return std::nullopt;
+    QList<typename Store::Account> accounts = (model.*Store::accounts)();
+    accounts.append(account);
+    (model.*Store::setAccounts)(accounts);
+    const bool selects = !(model.*Store::selectedID)();
+    if (selects)
+        (model.*Store::setSelectedID)(account.id);
+    (model.*Store::persist)();
+    if (selects && Store::refreshesNewAccount)
+        model.refreshStoreLater(Store::refresh);
+    co_return account.id;
+}
+
+/// Applies `edit`, checked already, to account `id` once the keyring took the new secret (an
+/// empty one keeps the stored secret); the selected account's apps are then loaded again.
+template <typename Store, typename Edit>
+QCoro::Task<bool> accountActionUpdate(AccountActionContext context, QUuid id, QString secret, Edit edit)
+{
+    AppModel &model = context.model;
+    if (!secret.isEmpty()) {
+        const bool stored = co_await Store::writeSecret(id, secret, context.backend, context.cache);
+        if (!context.alive || !stored)
+            co_return false;
+    }
+    // The account may have gone while the keyring answered.
+    QList<typename Store::Account> accounts = (model.*Store::accounts)();
+    const qsizetype current = accountActionIndex(accounts, id);
+    if (current < 0)
+        co_return false;
+    edit(accounts[current]);
+    (model.*Store::setAccounts)(accounts);
+    (model.*Store::persist)();
+    if ((model.*Store::selectedID)() == id) {
+        (model.*Store::resetApps)();
+        model.refreshStoreLater(Store::refresh);
+    }
+    co_return true;
+}
+
+QCoro::Task<void> accountActionDelete(QCoro::Task<bool> (*remove)(QUuid, SecretBackend &, SecretCache &), QUuid id,
+                                      SecretBackend &backend, SecretCache &cache)
+{
+    co_await remove(id, backend, cache);
+}
+
+/// Unlists account `id` and deletes its secret; when it was the selected one, the first
+/// account left is selected and loaded.
+template <typename Store>
+void accountActionRemove(AppModel &model, SecretBackend &backend, SecretCache &cache, const QUuid &id)
+{
+    Async::detach(accountActionDelete(Store::removeSecret, id, backend, cache));
+    (model.*Store::setAccounts)(accountActionWithout((model.*Store::accounts)(), id));
+    if ((model.*Store::selectedID)() == id) {
+        const QList<typename Store::Account> &accounts = (model.*Store::accounts)();
+        (model.*Store::setSelectedID)(accounts.isEmpty() ? std::nullopt : std::optional(accounts.constFirst().id));
+        (model.*Store::resetApps)();
+        if ((model.*Store::selectedID)())
+            model.refreshStoreLater(Store::refresh);
+    }
+    (model.*Store::persist)();
+}
+
+/// Tracks `text`, trimmed, under the selected account and loads it; empty or tracked
+/// already: nothing.
+template <typename Store>
+void accountActionTrack(AppModel &model, const QString &text)
+{
+    const QString tracked = text.trimmed();
+    const std::optional<typename Store::Account> account = (model.*Store::selectedAccount)();
+    if (tracked.isEmpty() || !account || ((*account).*Store::tracked).contains(tracked))
+        return;
+    QList<typename Store::Account> accounts = (model.*Store::accounts)();
+    (accounts[accountActionIndex(accounts, account->id)].*Store::tracked).append(tracked);
+    (model.*Store::setAccounts)(accounts);
+    (model.*Store::persist)();
+    model.refreshStoreLater(Store::refresh);
+}
+
+/// Stops tracking `text` under the selected account; the app shown goes with it.
+template <typename Store>
+void accountActionUntrack(AppModel &model, const QString &text)
+{
+    const std::optional<typename Store::Account> account = (model.*Store::selectedAccount)();
+    if (!account)
+        return;
+    QList<typename Store::Account> accounts = (model.*Store::accounts)();
+    (accounts[accountActionIndex(accounts, account->id)].*Store::tracked).removeAll(text);
+    (model.*Store::setAccounts)(accounts);
+    if ((model.*Store::selectedAppID)() == text)
+        (model.*Store::resetApps)();
+    (model.*Store::persist)();
 }
 
 } // namespace
@@ -92,21 +256,8 @@ QCoro::Task<std::optional<QUuid>> AppModel::addASCAccount(QString name, QString 
     };
     if (!account.isValid() || key.isEmpty() || std::any_of(ascAccounts().cbegin(), ascAccounts().cend(), sameKey))
         co_return std::nullopt;
-    const LivenessToken alive = m_liveness.token();
-    const bool stored = co_await ASCKeychain::write(account.id, key, m_factory->secretBackend(), m_factory->secretCache());
-    // A team whose key the keyring refused could never sign in: nothing is listed.
-    if (!alive || !stored)
-        co_return std::nullopt;
-    QList<ASCAccount> accounts = ascAccounts();
-    accounts.append(account);
-    setAscAccounts(accounts);
-    const bool selects = !selectedASCAccountID();
-    if (selects)
-        setSelectedASCAccountID(account.id);
-    persistASCAccounts();
-    if (selects)
-        refreshStoreLater(&AppModel::refreshAppStoreConnect);
-    co_return account.id;
+    const AccountActionContext context{*this, m_factory->secretBackend(), m_factory->secretCache(), m_liveness.token()};
+    co_return co_await accountActionAdd<ASCAccountActions>(context, account, key);
 }
 
 QCoro::Task<bool> AppModel::updateASCAccount(QUuid id, QString name, QString issuerID, QString keyID, QString privateKeyPEM)
@@ -118,39 +269,14 @@ QCoro::Task<bool> AppModel::updateASCAccount(QUuid id, QString name, QString iss
     const ASCAccount edited = ASCAccount::make(keptName, issuerID, keyID, id);
     if (!edited.isValid())
         co_return false;
-    const QString key = privateKeyPEM.trimmed();
-    if (!key.isEmpty()) {
-        const LivenessToken alive = m_liveness.token();
-        const bool stored = co_await ASCKeychain::write(id, key, m_factory->secretBackend(), m_factory->secretCache());
-        if (!alive || !stored)
-            co_return false;
-    }
-    // The account may have gone while the keyring answered.
-    const qsizetype current = accountActionIndex(ascAccounts(), id);
-    if (current < 0)
-        co_return false;
-    QList<ASCAccount> accounts = ascAccounts();
-    accounts[current] = edited;
-    setAscAccounts(accounts);
-    persistASCAccounts();
-    if (selectedASCAccountID() == id) {
-        resetASCAppState();
-        refreshStoreLater(&AppModel::refreshAppStoreConnect);
-    }
-    co_return true;
+    const AccountActionContext context{*this, m_factory->secretBackend(), m_factory->secretCache(), m_liveness.token()};
+    const auto edit = [edited](ASCAccount &account) { account = edited; };
+    co_return co_await accountActionUpdate<ASCAccountActions>(context, id, privateKeyPEM.trimmed(), edit);
 }
 
 void AppModel::removeASCAccount(const QUuid &id)
 {
-    Async::detach(accountActionDelete(accountActionASC, id, m_factory->secretBackend(), m_factory->secretCache()));
-    setAscAccounts(accountActionWithout(ascAccounts(), id));
-    if (selectedASCAccountID() == id) {
-        setSelectedASCAccountID(ascAccounts().isEmpty() ? std::nullopt : std::optional(ascAccounts().constFirst().id));
-        resetASCAppState();
-        if (selectedASCAccountID())
-            refreshStoreLater(&AppModel::refreshAppStoreConnect);
-    }
-    persistASCAccounts();
+    accountActionRemove<ASCAccountActions>(*this, m_factory->secretBackend(), m_factory->secretCache(), id);
 }
 
 // ---- Google Play -------------------------------------------------------------------------
@@ -161,18 +287,8 @@ QCoro::Task<std::optional<QUuid>> AppModel::addGPAccount(QString name, QString s
     if (!accountActionReadsKey(key))
         co_return std::nullopt;
     const GooglePlayAccount account = GooglePlayAccount::make(accountActionName(name, u"Team ", gpAccounts().size()));
-    const LivenessToken alive = m_liveness.token();
-    const bool stored = co_await GPKeychain::write(account.id, key, m_factory->secretBackend(), m_factory->secretCache());
-    if (!alive || !stored)
-        co_return std::nullopt;
-    QList<GooglePlayAccount> accounts = gpAccounts();
-    accounts.append(account);
-    setGpAccounts(accounts);
-    if (!selectedGPAccountID())
-        setSelectedGPAccountID(account.id);
-    // A new account tracks no package yet: nothing to refresh.
-    persistGPAccounts();
-    co_return account.id;
+    const AccountActionContext context{*this, m_factory->secretBackend(), m_factory->secretCache(), m_liveness.token()};
+    co_return co_await accountActionAdd<GPAccountActions>(context, account, key);
 }
 
 QCoro::Task<bool> AppModel::updateGPAccount(QUuid id, QString name, QString serviceAccountJSON)
@@ -180,67 +296,29 @@ QCoro::Task<bool> AppModel::updateGPAccount(QUuid id, QString name, QString serv
     if (accountActionIndex(gpAccounts(), id) < 0)
         co_return false;
     const QString key = serviceAccountJSON.trimmed();
-    if (!key.isEmpty()) {
-        if (!accountActionReadsKey(key))
-            co_return false;
-        const LivenessToken alive = m_liveness.token();
-        const bool stored = co_await GPKeychain::write(id, key, m_factory->secretBackend(), m_factory->secretCache());
-        if (!alive || !stored)
-            co_return false;
-    }
-    const qsizetype current = accountActionIndex(gpAccounts(), id);
-    if (current < 0)
+    if (!key.isEmpty() && !accountActionReadsKey(key))
         co_return false;
-    if (!name.isEmpty()) {
-        QList<GooglePlayAccount> accounts = gpAccounts();
-        accounts[current].name = name;
-        setGpAccounts(accounts);
-    }
-    persistGPAccounts();
-    if (selectedGPAccountID() == id) {
-        resetGPAppState();
-        refreshStoreLater(&AppModel::refreshGooglePlay);
-    }
-    co_return true;
+    const AccountActionContext context{*this, m_factory->secretBackend(), m_factory->secretCache(), m_liveness.token()};
+    const auto edit = [name](GooglePlayAccount &account) {
+        if (!name.isEmpty())
+            account.name = name;
+    };
+    co_return co_await accountActionUpdate<GPAccountActions>(context, id, key, edit);
 }
 
 void AppModel::removeGPAccount(const QUuid &id)
 {
-    Async::detach(accountActionDelete(accountActionGP, id, m_factory->secretBackend(), m_factory->secretCache()));
-    setGpAccounts(accountActionWithout(gpAccounts(), id));
-    if (selectedGPAccountID() == id) {
-        setSelectedGPAccountID(gpAccounts().isEmpty() ? std::nullopt : std::optional(gpAccounts().constFirst().id));
-        resetGPAppState();
-        if (selectedGPAccountID())
-            refreshStoreLater(&AppModel::refreshGooglePlay);
-    }
-    persistGPAccounts();
+    accountActionRemove<GPAccountActions>(*this, m_factory->secretBackend(), m_factory->secretCache(), id);
 }
 
 void AppModel::addGPPackage(const QString &text)
 {
-    const QString package = text.trimmed();
-    const std::optional<GooglePlayAccount> account = selectedGPAccount();
-    if (package.isEmpty() || !account || account->packageNames.contains(package))
-        return;
-    QList<GooglePlayAccount> accounts = gpAccounts();
-    accounts[accountActionIndex(accounts, account->id)].packageNames.append(package);
-    setGpAccounts(accounts);
-    persistGPAccounts();
-    refreshStoreLater(&AppModel::refreshGooglePlay);
+    accountActionTrack<GPAccountActions>(*this, text);
 }
 
 void AppModel::removeGPPackage(const QString &text)
 {
-    const std::optional<GooglePlayAccount> account = selectedGPAccount();
-    if (!account)
-        return;
-    QList<GooglePlayAccount> accounts = gpAccounts();
-    accounts[accountActionIndex(accounts, account->id)].packageNames.removeAll(text);
-    setGpAccounts(accounts);
-    if (selectedGPAppID() == text)
-        resetGPAppState();
-    persistGPAccounts();
+    accountActionUntrack<GPAccountActions>(*this, text);
 }
 
 // ---- AppGallery --------------------------------------------------------------------------
@@ -253,18 +331,8 @@ QCoro::Task<std::optional<QUuid>> AppModel::addHWAccount(QString name, QString c
     const auto sameClient = [&](const HuaweiAccount &listed) { return listed.clientID == account.clientID; };
     if (!account.isValid() || secret.isEmpty() || std::any_of(hwAccounts().cbegin(), hwAccounts().cend(), sameClient))
         co_return std::nullopt;
-    const LivenessToken alive = m_liveness.token();
-    const bool stored = co_await HWKeychain::write(account.id, secret, m_factory->secretBackend(), m_factory->secretCache());
-    if (!alive || !stored)
-        co_return std::nullopt;
-    QList<HuaweiAccount> accounts = hwAccounts();
-    accounts.append(account);
-    setHwAccounts(accounts);
-    if (!selectedHWAccountID())
-        setSelectedHWAccountID(account.id);
-    // A new account tracks no App ID yet: nothing to refresh.
-    persistHWAccounts();
-    co_return account.id;
+    const AccountActionContext context{*this, m_factory->secretBackend(), m_factory->secretCache(), m_liveness.token()};
+    co_return co_await accountActionAdd<HWAccountActions>(context, account, secret);
 }
 
 QCoro::Task<bool> AppModel::updateHWAccount(QUuid id, QString name, QString clientID, QString clientSecret)
@@ -272,66 +340,28 @@ QCoro::Task<bool> AppModel::updateHWAccount(QUuid id, QString name, QString clie
     const QString client = clientID.trimmed();
     if (accountActionIndex(hwAccounts(), id) < 0 || client.isEmpty())
         co_return false;
-    const QString secret = clientSecret.trimmed();
-    if (!secret.isEmpty()) {
-        const LivenessToken alive = m_liveness.token();
-        const bool stored = co_await HWKeychain::write(id, secret, m_factory->secretBackend(), m_factory->secretCache());
-        if (!alive || !stored)
-            co_return false;
-    }
-    const qsizetype current = accountActionIndex(hwAccounts(), id);
-    if (current < 0)
-        co_return false;
-    QList<HuaweiAccount> accounts = hwAccounts();
-    accounts[current].clientID = client;
-    if (!name.isEmpty())
-        accounts[current].name = name;
-    setHwAccounts(accounts);
-    persistHWAccounts();
-    if (selectedHWAccountID() == id) {
-        resetHWAppState();
-        refreshStoreLater(&AppModel::refreshHuaweiAppGallery);
-    }
-    co_return true;
+    const AccountActionContext context{*this, m_factory->secretBackend(), m_factory->secretCache(), m_liveness.token()};
+    const auto edit = [name, client](HuaweiAccount &account) {
+        account.clientID = client;
+        if (!name.isEmpty())
+            account.name = name;
+    };
+    co_return co_await accountActionUpdate<HWAccountActions>(context, id, clientSecret.trimmed(), edit);
 }
 
 void AppModel::removeHWAccount(const QUuid &id)
 {
-    Async::detach(accountActionDelete(accountActionHW, id, m_factory->secretBackend(), m_factory->secretCache()));
-    setHwAccounts(accountActionWithout(hwAccounts(), id));
-    if (selectedHWAccountID() == id) {
-        setSelectedHWAccountID(hwAccounts().isEmpty() ? std::nullopt : std::optional(hwAccounts().constFirst().id));
-        resetHWAppState();
-        if (selectedHWAccountID())
-            refreshStoreLater(&AppModel::refreshHuaweiAppGallery);
-    }
-    persistHWAccounts();
+    accountActionRemove<HWAccountActions>(*this, m_factory->secretBackend(), m_factory->secretCache(), id);
 }
 
 void AppModel::addHWAppID(const QString &text)
 {
-    const QString appID = text.trimmed();
-    const std::optional<HuaweiAccount> account = selectedHWAccount();
-    if (appID.isEmpty() || !account || account->appIDs.contains(appID))
-        return;
-    QList<HuaweiAccount> accounts = hwAccounts();
-    accounts[accountActionIndex(accounts, account->id)].appIDs.append(appID);
-    setHwAccounts(accounts);
-    persistHWAccounts();
-    refreshStoreLater(&AppModel::refreshHuaweiAppGallery);
+    accountActionTrack<HWAccountActions>(*this, text);
 }
 
 void AppModel::removeHWAppID(const QString &text)
 {
-    const std::optional<HuaweiAccount> account = selectedHWAccount();
-    if (!account)
-        return;
-    QList<HuaweiAccount> accounts = hwAccounts();
-    accounts[accountActionIndex(accounts, account->id)].appIDs.removeAll(text);
-    setHwAccounts(accounts);
-    if (selectedHWAppID() == text)
-        resetHWAppState();
-    persistHWAccounts();
+    accountActionUntrack<HWAccountActions>(*this, text);
 }
 
 // ---- Firebase ----------------------------------------------------------------------------
@@ -345,20 +375,8 @@ QCoro::Task<std::optional<QUuid>> AppModel::addFBAccount(QString name, QString p
     if (!account.isValid() || !accountActionReadsKey(key)
         || std::any_of(fbAccounts().cbegin(), fbAccounts().cend(), sameProject))
         co_return std::nullopt;
-    const LivenessToken alive = m_liveness.token();
-    const bool stored = co_await FBKeychain::write(account.id, key, m_factory->secretBackend(), m_factory->secretCache());
-    if (!alive || !stored)
-        co_return std::nullopt;
-    QList<FirebaseAccount> accounts = fbAccounts();
-    accounts.append(account);
-    setFbAccounts(accounts);
-    const bool selects = !selectedFBAccountID();
-    if (selects)
-        setSelectedFBAccountID(account.id);
-    persistFBAccounts();
-    if (selects)
-        refreshStoreLater(&AppModel::refreshFirebaseDistribution);
-    co_return account.id;
+    const AccountActionContext context{*this, m_factory->secretBackend(), m_factory->secretCache(), m_liveness.token()};
+    co_return co_await accountActionAdd<FBAccountActions>(context, account, key);
 }
 
 QCoro::Task<bool> AppModel::updateFBAccount(QUuid id, QString name, QString projectID, QString serviceAccountJSON)
@@ -367,41 +385,20 @@ QCoro::Task<bool> AppModel::updateFBAccount(QUuid id, QString name, QString proj
     if (accountActionIndex(fbAccounts(), id) < 0 || project.isEmpty())
         co_return false;
     const QString key = serviceAccountJSON.trimmed();
-    if (!key.isEmpty()) {
-        if (!accountActionReadsKey(key))
-            co_return false;
-        const LivenessToken alive = m_liveness.token();
-        const bool stored = co_await FBKeychain::write(id, key, m_factory->secretBackend(), m_factory->secretCache());
-        if (!alive || !stored)
-            co_return false;
-    }
-    const qsizetype current = accountActionIndex(fbAccounts(), id);
-    if (current < 0)
+    if (!key.isEmpty() && !accountActionReadsKey(key))
         co_return false;
-    QList<FirebaseAccount> accounts = fbAccounts();
-    accounts[current].projectID = project;
-    if (!name.isEmpty())
-        accounts[current].name = name;
-    setFbAccounts(accounts);
-    persistFBAccounts();
-    if (selectedFBAccountID() == id) {
-        resetFBAppState();
-        refreshStoreLater(&AppModel::refreshFirebaseDistribution);
-    }
-    co_return true;
+    const AccountActionContext context{*this, m_factory->secretBackend(), m_factory->secretCache(), m_liveness.token()};
+    const auto edit = [name, project](FirebaseAccount &account) {
+        account.projectID = project;
+        if (!name.isEmpty())
+            account.name = name;
+    };
+    co_return co_await accountActionUpdate<FBAccountActions>(context, id, key, edit);
 }
 
 void AppModel::removeFBAccount(const QUuid &id)
 {
-    Async::detach(accountActionDelete(accountActionFB, id, m_factory->secretBackend(), m_factory->secretCache()));
-    setFbAccounts(accountActionWithout(fbAccounts(), id));
-    if (selectedFBAccountID() == id) {
-        setSelectedFBAccountID(fbAccounts().isEmpty() ? std::nullopt : std::optional(fbAccounts().constFirst().id));
-        resetFBAppState();
-        if (selectedFBAccountID())
-            refreshStoreLater(&AppModel::refreshFirebaseDistribution);
-    }
-    persistFBAccounts();
+    accountActionRemove<FBAccountActions>(*this, m_factory->secretBackend(), m_factory->secretCache(), id);
 }
 
 // ---- The account cards' calls ------------------------------------------------------------

@@ -213,6 +213,9 @@ private:
     TaskHandle m_deliveryActivityTask; ///< a page load of the delivery activity details
     /// The provider and category the open activity details show; none while they are closed.
     std::optional<std::pair<QString, QString>> m_deliveryActivityShown;
+    /// Cancelled when the GitLab details' review rows are made anew: their approval checks
+    /// still running are then dropped.
+    CancellationToken m_gitLabApprovalsStop;
     TaskHandle m_clickUpTask;      ///< a ClickUp refresh
     TaskHandle m_speedTestTask;    ///< a running speed test
     TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
@@ -1310,6 +1313,15 @@ public:
     Q_INVOKABLE void openGitLabResource(const QString &text);
     /// Whether `text` is such a link for the stored `host`.
     [[nodiscard]] static bool isGitLabResource(const QString &text, const QString &host);
+    /// Asks the saved GitLab how many approvals merge request `iid` of project `projectID`
+    /// still needs, into deliveryGitLabApprovals under GitLabWork::approvalKey(); does nothing
+    /// while that review's check runs. The answer is dropped, leaving no result, when the host
+    /// or token has changed meanwhile; a failure or a check longer than 30 seconds leaves the
+    /// empty text. Returns at once.
+    Q_INVOKABLE void checkGitLabApprovals(qint64 projectID, qint64 iid);
+    /// Forgets every approval result and drops the checks still running: the review rows are
+    /// gone (the details closed, or a refresh began).
+    Q_INVOKABLE void forgetGitLabApprovals();
     /// Loads one page of the GitHub ("github") or Jira (any other text) activity of `category`
     /// into deliveryActivityPage, with the credentials saved now, in place of a running load,
     /// whose answer is then dropped. Without the provider's token nothing is asked. A failure
@@ -1374,6 +1386,10 @@ private:
     QCoro::Task<bool> storeDeliverySecret(QString account, QString value);
     /// The project list load of loadDeliveryGitLabProjects() for the connection it started with.
     QCoro::Task<void> loadDeliveryGitLabProjectsFor(QString host, QString token);
+    /// The check of checkGitLabApprovals() for the connection it started with; dropped when
+    /// `rows` is cancelled.
+    QCoro::Task<void> checkGitLabApprovalsFor(QString key, qint64 projectID, qint64 iid, QString host, QString token,
+                                              CancellationToken rows);
     /// The save of a delivery token: store, set, refresh, then the check of `provider`,
     /// each outcome written through `setCheck`.
     QCoro::Task<void> saveAndCheckDelivery(QString provider, QList<std::pair<QString, QString>> secrets,

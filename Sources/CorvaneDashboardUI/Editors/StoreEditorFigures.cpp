@@ -1,6 +1,7 @@
 #include "StoreEditorFigures.h"
 
-#include <QtCore/QMetaMethod>
+#include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
+
 #include <QtCore/QUuid>
 
 using namespace Qt::StringLiterals;
@@ -113,19 +114,8 @@ void StoreEditorFigures::setEditor(StoreEditorState *editor)
 {
     if (m_editor == editor)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_editor = editor;
-    if (editor) {
-        const QMetaObject *meta = editor->metaObject();
-        const QMetaMethod touched = metaObject()->method(metaObject()->indexOfMethod("stateTouched()"));
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-            const QMetaProperty property = meta->property(i);
-            if (property.hasNotifySignal())
-                m_connections.append(connect(editor, property.notifySignal(), this, touched));
-        }
-    }
+    StatePropertyWatch::follow(m_connections, editor, this, "stateTouched()");
     Q_EMIT editorChanged();
     Q_EMIT changed();
 }

@@ -1,6 +1,7 @@
 #include "StoreAccountCardFigures.h"
 
-#include <QtCore/QMetaMethod>
+#include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
+
 #include <QtCore/QUuid>
 
 using namespace Qt::StringLiterals;
@@ -117,19 +118,8 @@ void StoreAccountCardFigures::setAccounts(StoreAccountCardsState *accounts)
 {
     if (m_accounts == accounts)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_accounts = accounts;
-    if (accounts) {
-        const QMetaObject *meta = accounts->metaObject();
-        const QMetaMethod touched = metaObject()->method(metaObject()->indexOfMethod("stateTouched()"));
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-            const QMetaProperty property = meta->property(i);
-            if (property.hasNotifySignal())
-                m_connections.append(connect(accounts, property.notifySignal(), this, touched));
-        }
-    }
+    StatePropertyWatch::follow(m_connections, accounts, this, "stateTouched()");
     Q_EMIT accountsChanged();
     Q_EMIT changed();
 }

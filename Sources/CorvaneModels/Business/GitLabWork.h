@@ -41,5 +41,12 @@ struct GitLabWork {
                           Json::field("due_date", &GitLabWork::due_date)};
     }
 
+    /// How a merge request's approval check is kept: "<project id>/<iid>", one per merge
+    /// request on a server.
+    [[nodiscard]] static QString approvalKey(qint64 projectID, qint64 iid)
+    {
+        return QString::number(projectID) + u'/' + QString::number(iid);
+    }
+
     friend bool operator==(const GitLabWork &, const GitLabWork &) = default;
 };

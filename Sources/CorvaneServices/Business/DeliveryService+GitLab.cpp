@@ -3,6 +3,8 @@
 
 #include "DeliveryReplies.h"
 
+#include "CorvaneServices/Networking/WebClient.h"
+
 #include <QtCore/QCollator>
 #include <QtCore/QLocale>
 
@@ -16,6 +18,13 @@ constexpr int projectPageSize = 100;
 constexpr int maxProjectPages = 20;
 
 using Query = QList<std::pair<QString, QString>>;
+
+/// The part of a merge request's approval state the details read; other members are ignored.
+struct GitLabApprovals {
+    qint64 approvals_left = 0;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("approvals_left", &GitLabApprovals::approvals_left)}; }
+};
 
 /// By full name as people read it: letter case ignored, numbers by value ("Team 9" before
 /// "Team 10"); equal names keep the order the server gave. The C locale compares code points
@@ -101,4 +110,16 @@ QCoro::Task<GitLabDetails> DeliveryService::gitlabDetails(QString host, QString 
     details.issues = co_await std::move(issues);
     details.todos = co_await std::move(todos);
     co_return details;
+}
+
+QCoro::Task<std::optional<qint64>> DeliveryService::gitlabApprovalsLeft(QString host, QString token, qint64 projectID,
+                                                                        qint64 iid, CancellationToken cancel)
+{
+    const CallToken call = callToken(cancel);
+    // The numbers come from the server's answer: each stays one segment of the path.
+    const QString path = u"projects/"_s + WebClient::pathSegment(QString::number(projectID)) + u"/merge_requests/"_s
+        + WebClient::pathSegment(QString::number(iid)) + u"/approvals"_s;
+    const std::optional<GitLabApprovals> approvals =
+        co_await DeliveryReplies::decodedAs<GitLabApprovals>(gitlabGet(host, token, path, {}, call.token));
+    co_return approvals ? std::optional<qint64>(approvals->approvals_left) : std::nullopt;
 }

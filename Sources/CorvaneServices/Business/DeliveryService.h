@@ -141,6 +141,10 @@ public:
     /// the user's reviews, issues and to-dos; failed parts are absent.
     virtual QCoro::Task<GitLabDetails> gitlabDetails(QString host, QString token, qint64 projectID,
                                                      CancellationToken cancel = {});
+    /// How many approvals merge request `iid` of project `projectID` still needs (its
+    /// "approvals_left"); none when the answer is refused or does not read as one.
+    QCoro::Task<std::optional<qint64>> gitlabApprovalsLeft(QString host, QString token, qint64 projectID, qint64 iid,
+                                                           CancellationToken cancel = {});
 
     // Credential checks: true when the provider answers 200.
 

@@ -19,6 +19,9 @@
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +57,20 @@ void collectShownTexts(QQuickItem *item, const QString &name, QStringList &texts
         texts.append(item->property("text").toString());
     for (QQuickItem *child : item->childItems())
         collectShownTexts(child, name, texts);
+}
+
+/// The first shown item named `name` in the item tree below `item`.
+QQuickItem *shownItem(QQuickItem *item, const QString &name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 QStringList shownTexts(QQuickItem *root, const QString &name)
@@ -121,6 +138,64 @@ struct ProjectPickerOnModel {
         for (const LoopbackRequest &request : server.requests())
             count += request.path.startsWith(u"/api/v4/projects"_s) ? 1 : 0;
         return count;
+    }
+};
+
+/// A model whose delivery client reaches a GitLab on a TLS server on 127.0.0.1, with that host
+/// and a token saved, details holding one review (merge request 4 of project 12), and the
+/// details view made on the model's state showing the reviews.
+struct ApprovalsOnModel {
+    TestCertificateAuthority authority;
+    LoopbackHttpServer server;
+    std::unique_ptr<ModelUnderTest> test;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> view;
+    GitLabDetails details;
+
+    ApprovalsOnModel()
+    {
+        QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+        if (!authority.isValid() || !server.listenTls(authority))
+            qFatal("loopback server did not start");
+        test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
+            factory.delivery = std::make_unique<DeliveryService>(DeliveryService::Hosts{});
+        });
+        test->settleAndForget();
+        model().setDeliveryGitLabHost(u"https://"_s + server.url().authority());
+        model().setDeliveryGitLabToken(u"glpat_test"_s);
+        details.reviews = QList<GitLabWork>{{.id = 90, .iid = 4, .project_id = 12, .title = u"Fix the login"_s,
+                                            .web_url = u"https://localhost/team/app/-/merge_requests/4"_s}};
+        model().setDeliveryGitLabDetails(details);
+        makeView();
+    }
+
+    void makeView()
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Corvane.PanelUI\nGitLabDetailsView { tab: \"Reviews\" }\n", QUrl());
+        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{u"gitLab"_s, QVariant::fromValue(static_cast<QObject *>(model().features()->gitLabDetails()))}}));
+        if (!item)
+            qFatal("%s", qPrintable(component.errorString()));
+        view.reset(item);
+    }
+
+    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] QQuickItem *button() const { return shownItem(view.get(), u"approvalCheck"_s); }
+    [[nodiscard]] QString title() const
+    {
+        QQuickItem *shown = button();
+        return shown ? shown->property("text").toString() : QString();
+    }
+    [[nodiscard]] bool checkable() const
+    {
+        QQuickItem *shown = button();
+        return shown && shown->isEnabled();
+    }
+    void press() const
+    {
+        QVERIFY(checkable());
+        QVERIFY(QMetaObject::invokeMethod(button(), "clicked"));
     }
 };
 
@@ -450,6 +525,127 @@ private slots:
         on.model().setDeliveryGitLabTokenSaved(false);
         auto *button = on.picker->findChild<QQuickItem *>(u"loadProjects"_s);
         QVERIFY(!button->isEnabled());
+    }
+
+    void approvalCheckAsksTheSavedGitLab_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("title");
+        const QString unavailable = u"Approvals unavailable. Open GitLab"_s;
+        QTest::newRow("one left") << 200 << QByteArray(R"({"approvals_required":2,"approvals_left":1,"approved_by":[]})")
+                                  << u"1 approvals remaining"_s;
+        QTest::newRow("none left") << 200 << QByteArray(R"({"approvals_left":0})") << u"0 approvals remaining"_s;
+        QTest::newRow("refused") << 401 << QByteArray(R"({"message":"401 Unauthorized"})") << unavailable;
+        QTest::newRow("not found") << 404 << QByteArray(R"({"approvals_left":1})") << unavailable;
+        QTest::newRow("no count") << 200 << QByteArray(R"({"approvals_required":2})") << unavailable;
+        QTest::newRow("count as text") << 200 << QByteArray(R"({"approvals_left":"1"})") << unavailable;
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>sign in</html>") << unavailable;
+    }
+
+    // The review's button asks the saved GitLab for the merge request's approvals, with the
+    // token in its header only, and shows what came back; a second press asks again.
+    void approvalCheckAsksTheSavedGitLab()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, title);
+        ApprovalsOnModel on;
+        on.server.setHandler([&](const LoopbackRequest &) { return LoopbackResponse::json(reply, status); });
+        QCOMPARE(on.title(), u"Check approvals"_s);
+        on.press();
+        QVERIFY(!on.checkable());
+        QTRY_VERIFY(on.checkable());
+        QCOMPARE(on.title(), title);
+        QCOMPARE(on.server.requests().size(), 1);
+        const LoopbackRequest request = on.server.requests().first();
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.path, u"/api/v4/projects/12/merge_requests/4/approvals"_s);
+        QCOMPARE(request.header("PRIVATE-TOKEN"), QByteArray("glpat_test"));
+        QVERIFY(!request.header("Authorization").contains("glpat"));
+
+        reply = R"({"approvals_left":3})";
+        status = 200;
+        on.press();
+        QTRY_COMPARE(on.title(), u"3 approvals remaining"_s);
+        QCOMPARE(on.server.requests().size(), 2);
+    }
+
+    void approvalAnswerForAnOldConnectionIsDropped_data()
+    {
+        QTest::addColumn<bool>("changeHost");
+        QTest::newRow("token changed") << false;
+        QTest::newRow("host changed") << true;
+    }
+
+    // A check whose connection changes before its answer shows no answer: the button offers the
+    // check again.
+    void approvalAnswerForAnOldConnectionIsDropped()
+    {
+        QFETCH(bool, changeHost);
+        ApprovalsOnModel on;
+        on.server.setHandler([](const LoopbackRequest &) {
+            LoopbackResponse response = LoopbackResponse::json(R"({"approvals_left":2})");
+            response.delay = std::chrono::milliseconds(300);
+            return response;
+        });
+        on.press();
+        QTRY_COMPARE(on.server.requests().size(), 1);
+        if (changeHost)
+            on.model().setDeliveryGitLabHost(u"https://gitlab.example.com"_s);
+        else
+            on.model().setDeliveryGitLabToken(u"glpat_other"_s);
+        QTRY_VERIFY(on.checkable());
+        QCOMPARE(on.title(), u"Check approvals"_s);
+        QVERIFY(on.model().deliveryGitLabApprovals().isEmpty());
+    }
+
+    void approvalResultsGoWithTheRows_data()
+    {
+        QTest::addColumn<bool>("refresh");
+        QTest::newRow("details closed") << false;
+        QTest::newRow("refresh started") << true;
+    }
+
+    // The results belong to the rows: closing the details or starting a refresh forgets them,
+    // and the answer of a check still on its way then shows nowhere.
+    void approvalResultsGoWithTheRows()
+    {
+        QFETCH(bool, refresh);
+        ApprovalsOnModel on;
+        // One left at once, then seven after a while, then two after longer.
+        std::atomic<int> asked = 0;
+        on.server.setHandler([&asked](const LoopbackRequest &) {
+            static constexpr std::array<std::pair<const char *, int>, 3> answers{
+                {{R"({"approvals_left":1})", 0}, {R"({"approvals_left":7})", 300}, {R"({"approvals_left":2})", 600}}};
+            const auto &[body, delay] = answers.at(std::min(asked++, 2));
+            LoopbackResponse response = LoopbackResponse::json(body);
+            response.delay = std::chrono::milliseconds(delay);
+            return response;
+        });
+        QStringList results;
+        connect(&on.model(), &AppModelState::deliveryGitLabApprovalsChanged, this,
+                [&] { results.append(on.model().deliveryGitLabApprovals().values()); });
+        on.press();
+        QTRY_COMPARE(on.title(), u"1 approvals remaining"_s);
+
+        on.press();
+        QTRY_COMPARE(on.server.requests().size(), 2);
+        if (refresh) {
+            on.model().refreshDelivery();
+            QVERIFY(!on.model().deliveryGitLabDetails().has_value());
+            on.model().setDeliveryGitLabDetails(on.details);
+        } else {
+            on.view.reset();
+            on.makeView();
+        }
+        QVERIFY(on.model().deliveryGitLabApprovals().isEmpty());
+        QVERIFY(on.model().deliveryGitLabApprovalsChecking().isEmpty());
+        QCOMPARE(on.title(), u"Check approvals"_s);
+
+        on.press();
+        QTRY_COMPARE(on.title(), u"2 approvals remaining"_s);
+        QCOMPARE(results, (QStringList{u"1"_s, u"2"_s}));
     }
 
     void gitLabLinksOpenOnlyOnTheSavedServer_data()

@@ -21,6 +21,8 @@ Item {
             onRefreshDeliveryRequested: root.calls.push("refresh")
             onOpenGitLabResourceRequested: text => root.calls.push("open " + text)
             onOpenDashboardPageRequested: section => root.calls.push("dashboard " + section)
+            onCheckGitLabApprovalsRequested: (projectID, iid) => root.calls.push("approvals " + projectID + " " + iid)
+            onForgetGitLabApprovalsRequested: root.calls.push("forget")
         }
     }
     Component {
@@ -101,6 +103,42 @@ Item {
             mouseClick(find(view, "gitLabTab_Issues"))
             compare(find(view, "gitLabEmpty").text, "No open issues assigned to you.")
             verify(shown(find(view, "gitLabFooter")))
+        }
+
+        function test_approvalButton_data() {
+            return [
+                { tag: "not checked", results: {}, checking: [], title: "Check approvals", enabled: true },
+                { tag: "running", results: {}, checking: ["9/4"], title: "Check approvals", enabled: false },
+                { tag: "one left", results: { "9/4": "1" }, checking: [], title: "1 approvals remaining", enabled: true },
+                { tag: "failed", results: { "9/4": "" }, checking: [], title: "Approvals unavailable. Open GitLab",
+                  enabled: true },
+            ]
+        }
+
+        // Under each review: the check's result or the offer to check, disabled while it runs,
+        // asking the model for the review's own merge request.
+        function test_approvalButton(data) {
+            const view = make({ deliveryGitLabDetails: deliveryFixtures.gitLabDetails(),
+                                deliveryGitLabApprovals: data.results, deliveryGitLabApprovalsChecking: data.checking })
+            view.tab = "Reviews"
+            const buttons = findAll(view, "approvalCheck").filter(shown)
+            compare(buttons.length, 1)
+            compare(buttons[0].text, data.title)
+            compare(buttons[0].enabled, data.enabled)
+            mouseClick(buttons[0])
+            compare(root.calls, data.enabled ? ["approvals 9 4"] : [])
+            if (screenshotDirectory !== "" && data.tag === "one left") {
+                waitForRendering(view)
+                grabImage(view).save(screenshotDirectory + "/gitlab-details-approvals.png")
+            }
+            view.tab = "Issues"
+            compare(findAll(view, "approvalCheck").filter(shown).length, 0)
+        }
+
+        function test_closingForgetsTheApprovals() {
+            const view = make({ deliveryGitLabDetails: deliveryFixtures.gitLabDetails() })
+            view.destroy()
+            tryCompare(root, "calls", ["forget"])
         }
 
         function test_refreshShowsProgressAndDisablesTheButton() {

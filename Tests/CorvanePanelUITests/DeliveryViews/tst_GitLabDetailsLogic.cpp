@@ -33,6 +33,9 @@ GitLabDetails gitLabDetailsSample()
     return details;
 }
 
+/// The approval results by review, as the details state keeps them.
+using ApprovalResults = QMap<QString, QString>;
+
 QStringList gitLabRowField(const QVariantMap &content, const QString &key)
 {
     QStringList values;
@@ -155,6 +158,48 @@ private slots:
         QCOMPARE(gitLabRowField(todos, u"title"_s), QStringList{u"MergeRequest"_s});
         QCOMPARE(gitLabRowField(todos, u"subtitle"_s), QStringList{u"MergeRequest"_s});
         QCOMPARE(todos.value(u"footer"_s).toString(), u"Latest 20 pending items. Open GitLab for the full list."_s);
+    }
+
+    void approvals_data()
+    {
+        QTest::addColumn<ApprovalResults>("results");
+        QTest::addColumn<QSet<QString>>("checking");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("running");
+        const QString check = u"Check approvals"_s;
+        QTest::newRow("not checked") << ApprovalResults() << QSet<QString>() << check << false;
+        QTest::newRow("first check running") << ApprovalResults() << QSet<QString>{u"9/4"_s} << check << true;
+        QTest::newRow("one left") << ApprovalResults{{u"9/4"_s, u"1"_s}} << QSet<QString>()
+                                  << u"1 approvals remaining"_s << false;
+        QTest::newRow("none left") << ApprovalResults{{u"9/4"_s, u"0"_s}} << QSet<QString>()
+                                   << u"0 approvals remaining"_s << false;
+        QTest::newRow("failed") << ApprovalResults{{u"9/4"_s, QString()}} << QSet<QString>()
+                                << u"Approvals unavailable. Open GitLab"_s << false;
+        QTest::newRow("checked again") << ApprovalResults{{u"9/4"_s, u"2"_s}} << QSet<QString>{u"9/4"_s}
+                                       << u"2 approvals remaining"_s << true;
+        QTest::newRow("another review's result") << ApprovalResults{{u"4/9"_s, u"2"_s}}
+                                                 << QSet<QString>{u"0/5"_s} << check << false;
+    }
+
+    // The approval button of the first review: its title and whether its check runs.
+    void approvals()
+    {
+        QFETCH(ApprovalResults, results);
+        QFETCH(QSet<QString>, checking);
+        GitLabDetailsState state;
+        state.setDeliveryGitLabDetails(gitLabDetailsSample());
+        state.setDeliveryGitLabApprovals(results);
+        state.setDeliveryGitLabApprovalsChecking(checking);
+        const QVariantList rows = GitLabDetailsLogic::content(&state, u"Reviews"_s).value(u"rows"_s).toList();
+        const QVariantMap first = rows.first().toMap();
+        QTEST(first.value(u"approval"_s).toString(), "title");
+        QTEST(first.value(u"checking"_s).toBool(), "running");
+        QCOMPARE(first.value(u"projectID"_s).toLongLong(), 9);
+        QCOMPARE(first.value(u"iid"_s).toLongLong(), 4);
+        // Issues have no approvals.
+        state.setDeliveryGitLabDetails(GitLabDetails{.issues = QList<GitLabWork>{{.iid = 4, .project_id = 9}}});
+        const QVariantList issues = GitLabDetailsLogic::content(&state, u"Issues"_s).value(u"rows"_s).toList();
+        QCOMPARE(issues.first().toMap().value(u"reviewRow"_s).toBool(), false);
     }
 };
 

@@ -50,12 +50,29 @@ QVariantMap pipelineContent(const GitLabDetails &details)
     return {{u"kind"_s, u"pipeline"_s}, {u"pipeline"_s, shown}, {u"jobsMessage"_s, jobsMessage}, {u"jobs"_s, jobs}};
 }
 
-QVariantMap workRows(const QList<GitLabWork> &works, bool reviews)
+/// The approval button's title: the check's result, or the offer to check while there is none.
+QString approvalTitle(const QMap<QString, QString> &approvals, const QString &key)
+{
+    const auto result = approvals.constFind(key);
+    if (result == approvals.cend())
+        return GitLabDetailsLogic::tr("Check approvals");
+    if (result->isEmpty())
+        return GitLabDetailsLogic::tr("Approvals unavailable. Open GitLab");
+    return GitLabDetailsLogic::tr("%1 approvals remaining").arg(result->toLongLong());
+}
+
+QVariantMap workRows(const GitLabDetailsState &state, const QList<GitLabWork> &works, bool reviews)
 {
     QVariantList rows;
     for (const GitLabWork &work : works) {
         const QStringList labels = work.labels.value_or(QList<QString>());
+        const QString key = GitLabWork::approvalKey(work.project_id, work.iid);
         rows.append(QVariantMap{
+            {u"reviewRow"_s, reviews},
+            {u"projectID"_s, work.project_id},
+            {u"iid"_s, work.iid},
+            {u"approval"_s, reviews ? approvalTitle(state.deliveryGitLabApprovals(), key) : QString()},
+            {u"checking"_s, reviews && state.deliveryGitLabApprovalsChecking().contains(key)},
             {u"title"_s, u"#"_s + QString::number(work.iid) + u" · "_s + work.title},
             {u"address"_s, work.web_url},
             {u"draft"_s, work.draft.value_or(false)},
@@ -77,7 +94,8 @@ QVariantMap todoRows(const QList<GitLabTodo> &todos)
 {
     QVariantList rows;
     for (const GitLabTodo &todo : todos)
-        rows.append(QVariantMap{{u"title"_s, todo.body.isEmpty() ? todo.target_type : todo.body},
+        rows.append(QVariantMap{{u"reviewRow"_s, false},
+                                {u"title"_s, todo.body.isEmpty() ? todo.target_type : todo.body},
                                 {u"address"_s, todo.target_url},
                                 {u"draft"_s, false},
                                 {u"conflicts"_s, false},
@@ -141,7 +159,7 @@ QVariantMap GitLabDetailsLogic::content(GitLabDetailsState *state, const QString
                                                                : std::nullopt;
         if (!works)
             return message(unavailable(), true);
-        return workRows(*works, reviews);
+        return workRows(*state, *works, reviews);
     }
     if (!details || !details->todos)
         return message(unavailable(), true);

@@ -24,7 +24,8 @@ public:
     /// refresh runs, "chooseProject", "message" (message, secondary), "pipeline" (pipeline:
     /// { title, symbol, tone, heading, commit, duration, address }, jobsMessage, jobs: [{ name,
     /// line, address }]), or "rows" (rows: [{ title, address, draft, conflicts, labels,
-    /// milestone, due, reviewRow }], emptyText, footer).
+    /// milestone, due, reviewRow; a review also projectID, iid, approval: its approval
+    /// button's title, checking: whether its check runs }], emptyText, footer).
     Q_INVOKABLE [[nodiscard]] static QVariantMap content(GitLabDetailsState *state, const QString &tab);
     /// A status word titled: each word's first letter upper case, the rest lower case.
     [[nodiscard]] static QString titled(const QString &status);

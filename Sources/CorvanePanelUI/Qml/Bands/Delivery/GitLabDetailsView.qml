@@ -23,9 +23,14 @@ Rectangle {
         // qmllint enable type
         view.gitLab.deliverySyncing
         view.gitLab.deliveryGitLabProjectID
+        view.gitLab.deliveryGitLabApprovals
+        view.gitLab.deliveryGitLabApprovalsChecking
         return GitLabDetailsLogic.content(view.gitLab, view.tab)
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.6)
+
+    // The review rows go with the view: their approval results are not kept for the next one.
+    Component.onDestruction: view.gitLab.forgetGitLabApprovals()
 
     implicitWidth: 420
     implicitHeight: 360
@@ -290,6 +295,14 @@ Rectangle {
                             textFormat: Text.PlainText
                             font.pixelSize: 11
                             color: "white"
+                        }
+                        Button {
+                            objectName: "approvalCheck"
+                            visible: row.modelData.reviewRow
+                            text: row.modelData.approval ?? ""
+                            font.pixelSize: 11
+                            enabled: !row.modelData.checking
+                            onClicked: view.gitLab.checkGitLabApprovals(row.modelData.projectID, row.modelData.iid)
                         }
                         Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.12) }
                     }

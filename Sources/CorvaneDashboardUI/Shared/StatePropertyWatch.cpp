@@ -1,0 +1,25 @@
+#include "StatePropertyWatch.h"
+
+#include <QtCore/QMetaMethod>
+#include <QtCore/QMetaProperty>
+
+namespace StatePropertyWatch {
+
+void follow(QList<QMetaObject::Connection> &connections, const QObject *state, QObject *receiver, const char *method)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(connections))
+        QObject::disconnect(connection);
+    connections.clear();
+    if (!state)
+        return;
+    const QMetaObject *meta = state->metaObject();
+    const QMetaObject *own = receiver->metaObject();
+    const QMetaMethod touched = own->method(own->indexOfMethod(method));
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.hasNotifySignal())
+            connections.append(QObject::connect(state, property.notifySignal(), receiver, touched));
+    }
+}
+
+} // namespace StatePropertyWatch
