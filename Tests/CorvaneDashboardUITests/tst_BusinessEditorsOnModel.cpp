@@ -381,10 +381,12 @@ private slots:
         QTest::newRow("deploys, connected") << u"cloudflare"_s << true;
         QTest::newRow("ad spend, connected") << u"metaAds"_s << true;
         QTest::newRow("smart home, not connected") << u"smartHome"_s << false;
+        QTest::newRow("smart home, connected") << u"smartHome"_s << true;
         QTest::newRow("uptime") << u"uptime"_s << true;
         QTest::newRow("television") << u"tvRemote"_s << true;
         QTest::newRow("transcript") << u"liveTranscript"_s << false;
-        QTest::newRow("playlist") << u"m3uPlayer"_s << true;
+        QTest::newRow("playlist, none") << u"m3uPlayer"_s << false;
+        QTest::newRow("playlist, loaded") << u"m3uPlayer"_s << true;
     }
 
     void sectionsDrawInTheSheet()
@@ -420,6 +422,28 @@ private slots:
             tv.status = TVStatus{.isOn = true};
             tv.modelName = u"KD-55X80J"_s;
             model.setTvRemote(tv);
+            TuyaState tuya;
+            tuya.connected = true;
+            tuya.status = u"Updated 9:41 AM"_s;
+            TuyaDevice lamp{.id = u"lamp"_s, .name = u"Desk lamp"_s, .online = true, .category = u"dj"_s};
+            lamp.status.insert(u"switch_led"_s, TuyaValue::fromBool(true));
+            TuyaDevice sensor{.id = u"sensor"_s, .name = u"Hall sensor"_s, .online = true, .category = u"wsdcg"_s};
+            sensor.status.insert(u"temp_current"_s, TuyaValue::fromInt(215));
+            TuyaDevice plug{.id = u"plug"_s, .name = u"Heater plug"_s, .online = false, .category = u"cz"_s};
+            tuya.devices = {lamp, sensor, plug};
+            tuya.pinned = {u"lamp"_s};
+            tuya.scenes = QList<TuyaScene>{{u"s1"_s, u"Evening"_s, u"7"_s}, {u"s2"_s, u"Away"_s, u"7"_s}};
+            tuya.runningScene = u"s2"_s;
+            model.setTuya(tuya);
+            M3UState m3u;
+            m3u.source = u"https://tv.example/list.m3u"_s;
+            for (int index = 0; index < 12; ++index) {
+                M3UChannel channel;
+                channel.name = u"Channel %1"_s.arg(index);
+                channel.url = QUrl((index < 9 ? u"https://tv.example/%1.m3u8"_s : u"http://tv.example/%1.m3u8"_s).arg(index));
+                m3u.channels.append(channel);
+            }
+            model.setM3u(m3u);
         }
         BusinessEditorSheet editor(model, module);
         QVERIFY(QTest::qWaitForWindowExposed(&editor.window));
