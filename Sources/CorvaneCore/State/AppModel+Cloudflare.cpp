@@ -41,7 +41,8 @@ QCoro::Task<void> AppModel::connectCloudflare(QString token)
 {
     trace("connectCloudflare"_L1);
     const QString trimmed = token.trimmed();
-    if (trimmed.isEmpty())
+    // A second connect while one runs would race it to the keyring.
+    if (trimmed.isEmpty() || cloudflare().busy)
         co_return;
     const LivenessToken alive = m_liveness.token();
     editCloudflare([](CloudflareState &state) { state.busy = true; });
@@ -248,6 +249,16 @@ QCoro::Task<void> AppModel::refreshCloudflare()
         m_cloudflareBuildCheck.reset();
         m_cloudflareBuild.reset();
     }
+}
+
+void AppModel::refreshCloudflareNow()
+{
+    Async::detach([](AppModel *self) -> QCoro::Task<void> {
+        const LivenessToken alive = self->m_liveness.token();
+        co_await self->loadCloudflareOptions();
+        if (alive)
+            co_await self->refreshCloudflare();
+    }(this));
 }
 
 void AppModel::scheduleCloudflareBuildCheck(const CloudflareDeployment &building)

@@ -7,6 +7,8 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Media/VideoFrameFanOut.h"
+#include "CorvaneServices/Tools/FilePanel.h"
+#include "CorvaneServices/Tools/ImageConverterService.h"
 
 #include <QtQml/QQmlEngine>
 
@@ -60,6 +62,20 @@ void AppModel::startM3ULoad(const QString &source)
 {
     // Dropping the task detaches it: the load runs on and lands in the model.
     static_cast<void>(loadM3U(source));
+}
+
+void AppModel::chooseM3UFile()
+{
+    trace("chooseM3UFile"_L1);
+    Async::detach([](AppModel *model) -> QCoro::Task<void> {
+        const LivenessToken alive = model->m_liveness.token();
+        // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
+        const FilePanel panel{FilePanel::Kind::open, false,
+                              {u"text/plain"_s, u"audio/x-mpegurl"_s, u"application/vnd.apple.mpegurl"_s}, QString()};
+        const std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
+        if (alive && chosen && chosen->isLocalFile())
+            co_await model->loadM3U(chosen->toLocalFile());
+    }(this));
 }
 
 QCoro::Task<void> AppModel::loadSavedM3UIfNeeded()

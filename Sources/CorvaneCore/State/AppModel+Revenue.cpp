@@ -116,7 +116,8 @@ QCoro::Task<void> AppModel::connectPolar(QString token)
 {
     trace("connectPolar"_L1);
     const QString trimmed = token.trimmed();
-    if (trimmed.isEmpty())
+    // A second connect while one runs would race it to the keyring.
+    if (trimmed.isEmpty() || polar().busy)
         co_return;
     const LivenessToken alive = m_liveness.token();
     editPolar([](PolarState &state) { state.busy = true; });
@@ -227,7 +228,8 @@ QCoro::Task<void> AppModel::connectMetaAds(QString token)
 {
     trace("connectMetaAds"_L1);
     const QString trimmed = token.trimmed();
-    if (trimmed.isEmpty())
+    // A second connect while one runs would race it to the keyring.
+    if (trimmed.isEmpty() || metaAds().busy)
         co_return;
     const LivenessToken alive = m_liveness.token();
     editMetaAds([](MetaAdsState &state) { state.busy = true; });

@@ -78,7 +78,8 @@ QCoro::Task<void> AppModel::connectTuya(QString clientID, QString secret)
 {
     trace("connectTuya"_L1);
     const TuyaKeychain::Credentials credentials{clientID.trimmed(), secret.trimmed()};
-    if (credentials.clientID.isEmpty() || credentials.secret.isEmpty())
+    // A second connect while one runs would race it to the keyring.
+    if (credentials.clientID.isEmpty() || credentials.secret.isEmpty() || tuya().busy)
         co_return;
     const LivenessToken alive = m_liveness.token();
     editTuya([](TuyaState &state) { state.busy = true; });
@@ -400,6 +401,17 @@ void AppModel::setTuyaPinned(const QString &deviceID, bool pinned)
     trace("setTuyaPinned"_L1);
     editTuya([&pins](TuyaState &state) { state.pinned = pins; });
     defaults().set(pinnedKey, QStringList(pins));
+}
+
+void AppModel::chooseTuyaRegion(const QString &region)
+{
+    if (const std::optional<TuyaRegion> chosen = fromRaw<TuyaRegion>(region))
+        setTuyaRegion(*chosen);
+}
+
+void AppModel::refreshSmartHomeDevices()
+{
+    Async::detach(refreshSmartHome(false));
 }
 
 void AppModel::startSmartHomeRefresh()

@@ -60,6 +60,50 @@ QCoro::Task<bool> AppModel::setTVRemoteKey(QString typed)
     co_return true;
 }
 
+void AppModel::saveTVRemoteKey(const QString &typed)
+{
+    trace("saveTVRemoteKey"_L1);
+    // Only the remove button removes: an empty or blank key from the field is no key at all.
+    if (typed.trimmed().isEmpty())
+        return;
+    Async::detach([](AppModel *self, QString key) -> QCoro::Task<void> {
+        const LivenessToken alive = self->m_liveness.token();
+        self->setTvRemoteKeyOutcome(u"saving"_s);
+        const bool stored = co_await self->setTVRemoteKey(key);
+        if (!alive)
+            co_return;
+        if (stored)
+            self->setTvRemoteKeySaved(true);
+        self->setTvRemoteKeyOutcome(stored ? u"saved"_s : u"failed"_s);
+    }(this, typed));
+}
+
+void AppModel::removeTVRemoteKey()
+{
+    trace("removeTVRemoteKey"_L1);
+    Async::detach([](AppModel *self) -> QCoro::Task<void> {
+        const LivenessToken alive = self->m_liveness.token();
+        self->setTvRemoteKeyOutcome(u"saving"_s);
+        const bool removed = co_await self->setTVRemoteKey(QString());
+        if (!alive)
+            co_return;
+        if (removed)
+            self->setTvRemoteKeySaved(false);
+        self->setTvRemoteKeyOutcome(removed ? u"saved"_s : u"failed"_s);
+    }(this));
+}
+
+void AppModel::readTVRemoteKeySaved()
+{
+    Async::detach([](AppModel *self) -> QCoro::Task<void> {
+        const LivenessToken alive = self->m_liveness.token();
+        const QString key = co_await TVRemoteKeychain::savedKey(self->m_factory->secretBackend(),
+                                                                self->m_factory->secretCache());
+        if (alive)
+            self->setTvRemoteKeySaved(!key.isEmpty());
+    }(this));
+}
+
 QCoro::Task<std::optional<BraviaService>> AppModel::bravia() const
 {
     const QString host = tvRemote().host;

@@ -189,6 +189,16 @@ void AppModel::setTranscriptOnDeviceOnly(bool on)
     defaults().set(transcriptOnDeviceKey, on);
 }
 
+QStringList AppModel::transcriptLocales() const
+{
+    return liveTranscriber().supportedLocales();
+}
+
+bool AppModel::transcriptSupportsOnDevice(const QString &localeID) const
+{
+    return liveTranscriber().supportsOnDevice(localeID);
+}
+
 void AppModel::openSpeechPrivacySettings()
 {
     trace("openSpeechPrivacySettings"_L1);

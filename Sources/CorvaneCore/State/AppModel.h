@@ -494,6 +494,8 @@ public:
     QCoro::Task<void> loadM3U(QString source);
     /// loadM3U() for the views, which do not wait for it.
     Q_INVOKABLE void startM3ULoad(const QString &source);
+    /// Asks for a playlist file and loads it; a cancel changes nothing.
+    Q_INVOKABLE void chooseM3UFile();
     Q_INVOKABLE void clearM3U();
     Q_INVOKABLE void stopM3U();
     Q_INVOKABLE void playM3U(const M3UChannel &channel);
@@ -522,6 +524,13 @@ public:
     QCoro::Task<void> refreshTVRemote();
     /// refreshTVRemote() for the card, which does not wait for it.
     Q_INVOKABLE void startTVRemoteRefresh();
+    /// The settings' key field: stores the typed key (tvRemoteKeyOutcome tells how it went);
+    /// a blank one changes nothing, so a stray Return never deletes the stored key.
+    Q_INVOKABLE void saveTVRemoteKey(const QString &typed);
+    /// The settings' remove button: deletes the stored key.
+    Q_INVOKABLE void removeTVRemoteKey();
+    /// Reads whether a key is stored into tvRemoteKeySaved.
+    Q_INVOKABLE void readTVRemoteKeySaved();
     /// The sentence shown for `error`.
     [[nodiscard]] static QString tvRemoteMessage(const BraviaError &error);
     /// A client for the stored address and key; none without an address.
@@ -971,6 +980,10 @@ public:
     Q_INVOKABLE void setTranscriptLocale(const QString &localeID);
     Q_INVOKABLE void setTranscriptOnDeviceOnly(bool on);
     Q_INVOKABLE void openSpeechPrivacySettings();
+    /// The languages there is a speech model for, as locale names.
+    [[nodiscard]] QStringList transcriptLocales() const;
+    /// Whether `localeID` can be recognised on this computer.
+    [[nodiscard]] bool transcriptSupportsOnDevice(const QString &localeID) const;
     /// "Transcript yyyy-MM-dd HH.mm.txt" of `at` in local time, in `folder`; with " 2",
     /// " 3", … before ".txt" when the name is taken, so no transcript is overwritten.
     [[nodiscard]] static QString transcriptPath(const QString &folder, const QDateTime &at);
@@ -1262,6 +1275,11 @@ public:
     QCoro::Task<void> runTuyaScene(TuyaScene scene);
     /// Appends the id to the pins or removes it, and stores the pins under "tuyaPinned".
     Q_INVOKABLE void setTuyaPinned(const QString &deviceID, bool pinned);
+    /// setTuyaRegion() by the region's raw value ("eu"), as the settings choose it; an unknown
+    /// one changes nothing.
+    Q_INVOKABLE void chooseTuyaRegion(const QString &region);
+    /// The settings' refresh: the devices, not the scenes.
+    Q_INVOKABLE void refreshSmartHomeDevices();
     // The band's calls by value from QML; each starts its task and returns.
     Q_INVOKABLE void startSmartHomeRefresh();
     Q_INVOKABLE void startTuyaSpecLoad(const QString &deviceID);
@@ -1640,6 +1658,8 @@ public:
     /// Reloads the newest deployment and the zone's traffic; while a deployment builds, the
     /// card looks again 15 seconds later.
     QCoro::Task<void> refreshCloudflare();
+    /// The settings' refresh: the pickers' options, then the deployment and traffic.
+    Q_INVOKABLE void refreshCloudflareNow();
     /// Checks every watched site; a call while a check runs is dropped.
     QCoro::Task<void> refreshUptime();
     /// refreshUptime for views, which cannot wait: the card shows the state's busy flag.

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The deploys section: what the card shows and how to make a Cloudflare token, then, once
+// connected, the account (with two or more), the Pages project and the zone for visitors with
+// "Disconnect", or the token field; the model's status and a refresh of the pickers and the
+// deploy. Each choice is stored by the model the moment it is made.
+ColumnLayout {
+    id: section
+
+    required property CloudflareEditorState cloudflareEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+    readonly property var content: {
+        // qmllint disable type
+        section.cloudflareEditor.cloudflare
+        // qmllint enable type
+        return BusinessEditorTexts.cloudflare(section.cloudflareEditor)
+    }
+
+    spacing: 10
+
+    UtilityEditorNote {
+        objectName: "intro"
+        text: qsTr("The latest production deploy of a Cloudflare Pages project and, if you pick a zone, today's visitors. Read-only; the token stays in your keyring.")
+        dark: section.dark
+    }
+    Text {
+        objectName: "steps"
+        text: qsTr("Cloudflare → My Profile → API Tokens → Create token → Custom: Account → Cloudflare Pages → Read. Add Zone → Analytics → Read for visitors.")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: DashboardFonts.callout
+        color: DashboardSurfaceStyle.textColor(section.dark, 1)
+        Layout.fillWidth: true
+    }
+    UtilityEditorPicker {
+        objectName: "accountPicker"
+        visible: section.content.connected && section.content.showsAccounts
+        label: qsTr("Account")
+        values: section.content.accountValues
+        titles: section.content.accountTitles
+        selection: section.content.accountID
+        dark: section.dark
+        Layout.fillWidth: true
+        onPicked: value => section.cloudflareEditor.setCloudflareAccount(value)
+    }
+    UtilityEditorPicker {
+        objectName: "projectPicker"
+        visible: section.content.connected
+        label: qsTr("Pages project")
+        values: section.content.projectValues
+        titles: section.content.projectTitles
+        selection: section.content.project
+        dark: section.dark
+        Layout.fillWidth: true
+        onPicked: value => section.cloudflareEditor.setCloudflareProject(value)
+    }
+    UtilityEditorPicker {
+        objectName: "zonePicker"
+        visible: section.content.connected
+        label: qsTr("Zone for visitors")
+        values: section.content.zoneValues
+        titles: section.content.zoneTitles
+        selection: section.content.zoneID
+        dark: section.dark
+        Layout.fillWidth: true
+        onPicked: value => section.cloudflareEditor.setCloudflareZone(value)
+    }
+    EditorButton {
+        objectName: "disconnect"
+        visible: section.content.connected
+        text: qsTr("Disconnect")
+        symbol: "xmark.circle"
+        destructive: true
+        dark: section.dark
+        onClicked: section.cloudflareEditor.disconnectCloudflare()
+    }
+    EditorTokenField {
+        objectName: "tokenField"
+        visible: !section.content.connected
+        label: qsTr("API token")
+        busy: section.content.busy
+        dark: section.dark
+        onConnectRequested: token => section.cloudflareEditor.connectCloudflare(token)
+    }
+    BusinessEditorStatus {
+        status: section.content.status
+        refreshEnabled: section.content.refreshEnabled
+        dark: section.dark
+        onRefreshRequested: section.cloudflareEditor.refreshCloudflareNow()
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The revenue section: what the card shows and how to make a Polar token, then the connection
+// ("Polar" with "Disconnect") or the token field, the model's status and a refresh. Everything
+// it shows is the model's; the token reaches the keyring only through the model.
+ColumnLayout {
+    id: section
+
+    required property PolarEditorState polarEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+    readonly property var content: {
+        // The state is a value QML has no type for; reading it makes the content follow it.
+        // qmllint disable type
+        section.polarEditor.polar
+        // qmllint enable type
+        return BusinessEditorTexts.polar(section.polarEditor)
+    }
+
+    spacing: 10
+
+    UtilityEditorNote {
+        objectName: "intro"
+        text: qsTr("Today's revenue and orders, MRR, active subscriptions and a 14-day trend from Polar. Read-only; the token stays in your keyring. Amounts show in USD, Polar's default currency.")
+        dark: section.dark
+    }
+    Text {
+        objectName: "steps"
+        text: qsTr("Polar → Settings → Organization access tokens → New token, with the metrics:read scope.")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: DashboardFonts.callout
+        color: DashboardSurfaceStyle.textColor(section.dark, 1)
+        Layout.fillWidth: true
+    }
+    EditorValueRow {
+        objectName: "connectedRow"
+        visible: section.content.connected
+        label: qsTr("Polar")
+        value: qsTr("Connected")
+        dark: section.dark
+        Layout.fillWidth: true
+    }
+    EditorButton {
+        objectName: "disconnect"
+        visible: section.content.connected
+        text: qsTr("Disconnect")
+        symbol: "xmark.circle"
+        destructive: true
+        dark: section.dark
+        onClicked: section.polarEditor.disconnectPolar()
+    }
+    EditorTokenField {
+        objectName: "tokenField"
+        visible: !section.content.connected
+        label: qsTr("Organization access token")
+        busy: section.content.busy
+        dark: section.dark
+        onConnectRequested: token => section.polarEditor.connectPolar(token)
+    }
+    BusinessEditorStatus {
+        status: section.content.status
+        refreshEnabled: section.content.refreshEnabled
+        dark: section.dark
+        onRefreshRequested: section.polarEditor.refreshPolar()
+    }
+}

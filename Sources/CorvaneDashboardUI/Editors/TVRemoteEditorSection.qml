@@ -1,0 +1,201 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Core
+import Corvane.SharedUI
+import Corvane.DashboardUI
+
+// The television section: the address (filled from the stored one each time it is shown,
+// shown normalised once saved, with a hint while the last save was refused), the pre-shared
+// key (typed and replaced, never shown), how to set up the television, and the connection's
+// state with a check button while an address is stored. The model validates and stores both.
+ColumnLayout {
+    id: section
+
+    required property TVRemoteEditorState tvRemoteEditor
+    required property ModuleEditorDrafts drafts
+    property bool dark: Appearance.dashboardDark
+    readonly property var content: {
+        // qmllint disable type
+        section.tvRemoteEditor.tvRemote
+        section.tvRemoteEditor.tvRemoteKeySaved
+        section.tvRemoteEditor.tvRemoteKeyOutcome
+        // qmllint enable type
+        return BusinessEditorTexts.tvRemote(section.tvRemoteEditor)
+    }
+    /// The last address save was refused; only a successful save hides the hint.
+    property bool invalid: false
+    // A key handed to the model whose save has not ended yet.
+    property bool keyPending: false
+
+    function saveHost() {
+        const normalized = BusinessEditorTexts.tvNormalizedHost(hostField.text)
+        section.tvRemoteEditor.setTVRemoteHost(hostField.text)
+        section.invalid = normalized === undefined
+        if (!section.invalid)
+            hostField.text = normalized
+    }
+    function saveKey() {
+        if (!BusinessEditorTexts.hasText(keyField.text))
+            return
+        section.keyPending = true
+        section.tvRemoteEditor.saveTVRemoteKey(keyField.text)
+    }
+
+    spacing: 10
+
+    Component.onCompleted: {
+        hostField.text = section.content.host
+        section.tvRemoteEditor.readTVRemoteKeySaved()
+    }
+
+    // The key field empties once the model has kept the key; a refusal leaves it for another try.
+    Connections {
+        target: section.tvRemoteEditor
+
+        function onTvRemoteKeyOutcomeChanged() {
+            const outcome = section.content.keyOutcome
+            if (!section.keyPending || outcome === "saving")
+                return
+            section.keyPending = false
+            if (outcome === "saved")
+                keyField.text = ""
+        }
+    }
+
+    UtilityEditorNote {
+        objectName: "intro"
+        text: qsTr("Controls a Sony BRAVIA TV over your local network: power, volume, arrows, Home, Back and apps. Commands go straight to the TV and never leave your network.")
+        dark: section.dark
+    }
+    RowLayout {
+        spacing: 8
+        Layout.fillWidth: true
+
+        Text {
+            text: qsTr("TV address")
+            textFormat: Text.PlainText
+            font: DashboardFonts.body
+            color: DashboardSurfaceStyle.textColor(section.dark, 0)
+        }
+        TextField {
+            id: hostField
+
+            objectName: "hostField"
+            placeholderText: "192.168.1.20"
+            Accessible.name: qsTr("TV address")
+            font: DashboardFonts.body
+            Layout.fillWidth: true
+            onAccepted: section.saveHost()
+        }
+        EditorButton {
+            objectName: "hostConnect"
+            text: qsTr("Connect")
+            enabled: BusinessEditorTexts.tvHostChanged(hostField.text, section.content.host)
+            dark: section.dark
+            onClicked: section.saveHost()
+        }
+    }
+    UtilityEditorWarning {
+        objectName: "hostHint"
+        visible: section.invalid
+        symbol: "exclamationmark.triangle"
+        text: qsTr("Enter an IP address or hostname, like 192.168.1.20 or bravia.local.")
+        dark: section.dark
+    }
+    RowLayout {
+        spacing: 8
+        Layout.fillWidth: true
+
+        Text {
+            text: qsTr("Pre-shared key")
+            textFormat: Text.PlainText
+            font: DashboardFonts.body
+            color: DashboardSurfaceStyle.textColor(section.dark, 0)
+        }
+        TextField {
+            id: keyField
+
+            objectName: "keyField"
+            echoMode: TextInput.Password
+            placeholderText: section.content.keyPlaceholder
+            Accessible.name: qsTr("Pre-shared key")
+            font: DashboardFonts.body
+            Layout.fillWidth: true
+            onAccepted: section.saveKey()
+        }
+        EditorButton {
+            objectName: "keySave"
+            text: qsTr("Save")
+            enabled: keyField.text !== ""
+            dark: section.dark
+            onClicked: section.saveKey()
+        }
+        EditorButton {
+            objectName: "keyRemove"
+            visible: section.content.keySaved
+            iconOnly: true
+            text: qsTr("Remove key")
+            symbol: "trash"
+            destructive: true
+            tip: qsTr("Remove the saved key")
+            dark: section.dark
+            onClicked: section.tvRemoteEditor.removeTVRemoteKey()
+        }
+    }
+    UtilityEditorWarning {
+        objectName: "keyFailure"
+        visible: section.content.keyFailed
+        symbol: "exclamationmark.triangle"
+        text: qsTr("Couldn't save to the keyring. Try again.")
+        dark: section.dark
+    }
+    UtilityEditorNote {
+        objectName: "setup"
+        caption: true
+        text: qsTr("On the TV: Settings → Network & Internet → Remote device settings → Control remotely. To require a key, set IP control authentication to “Normal and Pre-Shared Key” and enter the same key here. Leave the key empty if authentication is off.")
+        dark: section.dark
+    }
+    RowLayout {
+        objectName: "statusRow"
+        visible: section.content.host !== ""
+        spacing: 8
+        Layout.fillWidth: true
+
+        Text {
+            text: qsTr("Status")
+            textFormat: Text.PlainText
+            font: DashboardFonts.body
+            color: DashboardSurfaceStyle.textColor(section.dark, 0)
+            Layout.fillWidth: true
+        }
+        BusyIndicator {
+            objectName: "statusBusy"
+            visible: section.content.busy
+            running: visible
+            implicitWidth: 16
+            implicitHeight: 16
+        }
+        // The model's sentence or the connection, as the model last read it.
+        Text {
+            objectName: "statusText"
+            visible: !section.content.busy && text !== ""
+            text: section.content.statusText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignRight
+            font: DashboardFonts.body
+            color: Appearance.systemColor(section.content.statusTone === "green" ? "green" : "orange", section.dark)
+            Layout.maximumWidth: 300
+        }
+        EditorButton {
+            objectName: "checkConnection"
+            iconOnly: true
+            text: qsTr("Check connection")
+            symbol: "arrow.clockwise"
+            enabled: !section.content.busy
+            dark: section.dark
+            onClicked: section.tvRemoteEditor.startTVRemoteRefresh()
+        }
+    }
+}

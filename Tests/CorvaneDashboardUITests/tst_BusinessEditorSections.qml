@@ -1,0 +1,260 @@
+import QtQuick
+import QtTest
+import Corvane.Core
+import Corvane.DashboardUI
+
+// The token field with its states (empty, typed, submitted, checking, done), and the revenue,
+// deploys, ad-spend, smart-home, uptime, television, transcript and playlist sections in the
+// module editor sheet, offscreen on free-standing feature states: the requests their fields
+// and buttons make, with the text exactly as typed.
+Rectangle {
+    id: root
+
+    width: 600
+    height: 1100
+    color: DashboardSurfaceStyle.windowColor(false)
+
+    property var requests: []
+
+    Component {
+        id: featuresComponent
+        FeatureStates { }
+    }
+    Component {
+        id: sheetComponent
+        ModuleEditorSheet { }
+    }
+    Component {
+        id: tokenFieldComponent
+        EditorTokenField {
+            width: 400
+            label: "Organization access token"
+            onConnectRequested: token => root.requests.push("connect:" + token)
+        }
+    }
+
+    TestCase {
+        name: "BusinessEditorSections"
+        when: windowShown
+
+        readonly property var actions: ({
+            polarEditor: ["connectPolar", "disconnectPolar", "refreshPolar"],
+            cloudflareEditor: ["connectCloudflare", "disconnectCloudflare", "setCloudflareAccount", "setCloudflareProject",
+                               "setCloudflareZone", "refreshCloudflareNow"],
+            metaAdsEditor: ["connectMetaAds", "disconnectMetaAds", "setMetaAdAccount", "loadMetaAdAccounts", "refreshMetaAds"],
+            uptimeEditor: ["addUptimeSite", "removeUptimeSite", "refreshUptimeNow"],
+            smartHomeEditor: ["connectTuya", "disconnectTuya", "chooseTuyaRegion", "setTuyaPinned", "startTuyaScene",
+                              "refreshSmartHomeDevices"],
+            tvRemoteEditor: ["setTVRemoteHost", "saveTVRemoteKey", "removeTVRemoteKey", "readTVRemoteKeySaved",
+                             "startTVRemoteRefresh"],
+            transcriptEditor: ["setTranscriptLocale", "setTranscriptOnDeviceOnly", "openPrivacySettings"],
+            m3uEditor: ["startM3ULoad", "clearM3U", "chooseM3UFile"]
+        })
+
+        function makeSheet(module) {
+            const features = featuresComponent.createObject(root)
+            for (const state in actions) {
+                for (const name of actions[state])
+                    features[state][name + "Requested"].connect((...args) => root.requests.push(
+                        [name].concat(args.map(arg => String(arg))).join(":")))
+            }
+            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
+            verify(sheet)
+            verify(sheet.section, module + " has its section")
+            waitForRendering(sheet)
+            root.requests = []
+            return sheet
+        }
+
+        function child(item, name) {
+            const found = findChild(item, name)
+            verify(found, name)
+            return found
+        }
+
+        function typeInto(field, text) {
+            field.forceActiveFocus()
+            for (const key of text)
+                keyClick(key)
+        }
+
+        function test_tokenFieldStates_data() {
+            return [
+                { tag: "empty: disabled, Return still hands over", typed: "", enabled: false, busy: false },
+                { tag: "spaces and tabs: disabled", typed: " \t ", enabled: false, busy: false },
+                { tag: "typed with spaces: handed over untrimmed", typed: " pol_1 ", enabled: true, busy: false },
+                { tag: "while the model checks: emptied when it ends", typed: "pol_2", enabled: true, busy: true },
+            ]
+        }
+
+        function test_tokenFieldStates(data) {
+            root.requests = []
+            const field = createTemporaryObject(tokenFieldComponent, root)
+            const button = child(field, "connectButton")
+            compare(button.text, "Connect")
+            verify(!button.enabled, "empty")
+            field.draft = data.typed
+            compare(button.enabled, data.enabled)
+            // The section's model raises its busy flag as it takes the token.
+            field.connectRequested.connect(() => field.busy = data.busy)
+            child(field, "secretEntry").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(root.requests, ["connect:" + data.typed])
+            if (data.busy) {
+                compare(field.draft, data.typed, "kept while the check runs")
+                compare(button.text, "Connecting\u2026")
+                verify(!button.enabled)
+                field.busy = false
+            }
+            compare(field.draft, "", "empty after the attempt")
+            compare(button.text, "Connect")
+        }
+
+        function test_tokenFieldLineBreakEnables() {
+            const field = createTemporaryObject(tokenFieldComponent, root)
+            field.draft = "\n"
+            verify(child(field, "connectButton").enabled)
+        }
+
+        function test_tokenSectionsHandOverTheToken_data() {
+            return [
+                { tag: "revenue", module: "polarRevenue", label: "Organization access token", action: "connectPolar" },
+                { tag: "deploys", module: "cloudflare", label: "API token", action: "connectCloudflare" },
+                { tag: "ad spend", module: "metaAds", label: "Access token", action: "connectMetaAds" },
+            ]
+        }
+
+        function test_tokenSectionsHandOverTheToken(data) {
+            const sheet = makeSheet(data.module)
+            const field = child(sheet.section, "tokenField")
+            verify(field.visible)
+            compare(child(field, "tokenLabel").text, data.label)
+            verify(!child(sheet.section, "statusRow").visible, "no status sentence yet")
+            verify(!child(sheet.section, "refreshNow").enabled)
+            verify(!child(sheet.section, "disconnect").visible)
+            typeInto(child(field, "secretEntry"), " tok")
+            mouseClick(child(field, "connectButton"))
+            compare(root.requests, [data.action + ": tok"])
+            compare(field.draft, "")
+        }
+
+        function test_uptimeAddress_data() {
+            return [
+                { tag: "refused: warning until the text changes", typed: "localhost", accepted: false },
+                { tag: "http refused", typed: "http://example.com", accepted: false },
+                { tag: "accepted: field emptied", typed: "Example.com", accepted: true },
+            ]
+        }
+
+        function test_uptimeAddress(data) {
+            const sheet = makeSheet("uptime")
+            const field = child(sheet.section, "siteField")
+            verify(!child(sheet.section, "addButton").enabled)
+            verify(!child(sheet.section, "checkNow").enabled)
+            typeInto(field, data.typed)
+            keyClick(Qt.Key_Return)
+            compare(root.requests, ["addUptimeSite:" + data.typed])
+            compare(child(sheet.section, "invalidWarning").visible, !data.accepted)
+            compare(field.text, data.accepted ? "" : data.typed)
+            if (!data.accepted) {
+                keyClick(Qt.Key_Backspace)
+                verify(!child(sheet.section, "invalidWarning").visible, "typing hides the warning")
+            }
+        }
+
+        function test_televisionAddressAndKey() {
+            const sheet = makeSheet("tvRemote")
+            const section = sheet.section
+            const host = child(section, "hostField")
+            verify(!child(section, "hostConnect").enabled, "nothing typed, nothing stored")
+            verify(!child(section, "statusRow").visible)
+            typeInto(host, "tv at home")
+            keyClick(Qt.Key_Return)
+            verify(child(section, "hostHint").visible)
+            compare(host.text, "tv at home", "kept for correction")
+            keyClick(Qt.Key_Backspace)
+            verify(child(section, "hostHint").visible, "editing keeps the hint")
+            host.text = "HTTP://Bravia.Local/"
+            mouseClick(child(section, "hostConnect"))
+            verify(!child(section, "hostHint").visible)
+            compare(host.text, "bravia.local")
+
+            const key = child(section, "keyField")
+            compare(key.placeholderText, "Optional")
+            verify(!child(section, "keySave").enabled)
+            verify(!child(section, "keyRemove").visible)
+            // A stray Return in the empty field removes nothing.
+            key.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            typeInto(key, "0000")
+            keyClick(Qt.Key_Return)
+            compare(root.requests, ["setTVRemoteHost:tv at home", "setTVRemoteHost:HTTP://Bravia.Local/",
+                                    "saveTVRemoteKey:0000"])
+            const editor = sheet.features.tvRemoteEditor
+            editor.tvRemoteKeyOutcome = "saving"
+            editor.tvRemoteKeyOutcome = "failed"
+            verify(child(section, "keyFailure").visible)
+            compare(key.text, "0000", "kept for another try")
+            keyClick(Qt.Key_Return)
+            editor.tvRemoteKeyOutcome = "saving"
+            editor.tvRemoteKeySaved = true
+            editor.tvRemoteKeyOutcome = "saved"
+            verify(!child(section, "keyFailure").visible)
+            compare(key.text, "")
+            compare(key.placeholderText, "Saved in keyring")
+            verify(child(section, "keyRemove").visible)
+            mouseClick(child(section, "keyRemove"))
+            compare(root.requests[root.requests.length - 1], "removeTVRemoteKey")
+        }
+
+        function test_smartHomeCredentialsAndRegion() {
+            const sheet = makeSheet("smartHome")
+            const section = sheet.section
+            compare(child(section, "regionPicker").selection, "sg")
+            child(section, "regionPicker").picked("eu")
+            verify(child(section, "credentials").visible)
+            const connect = child(section, "connectButton")
+            const secret = child(section, "secretField")
+            typeInto(child(section, "accessIDField"), " id ")
+            secret.text = "  "
+            verify(!connect.enabled, "a blank secret")
+            child(secret, "secretEntry").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            secret.text = "s3cret "
+            verify(connect.enabled)
+            keyClick(Qt.Key_Return)
+            compare(root.requests, ["chooseTuyaRegion:eu", "connectTuya: id :s3cret "])
+            compare(secret.text, "", "the secret goes")
+            compare(child(section, "accessIDField").text, " id ", "the Access ID stays")
+            verify(!child(section, "refreshNow").enabled)
+        }
+
+        function test_transcriptLanguageAndNote() {
+            const sheet = makeSheet("liveTranscript")
+            const section = sheet.section
+            const picker = child(section, "languagePicker")
+            compare(picker.titles, ["English (United States)"])
+            picker.picked("en_US")
+            mouseClick(child(section, "toggleSwitch"))
+            mouseClick(child(section, "settingsButton"))
+            compare(root.requests, ["setTranscriptLocale:en_US", "setTranscriptOnDeviceOnly:false",
+                                    "openPrivacySettings:Privacy_Microphone"])
+        }
+
+        function test_playlistSource() {
+            const sheet = makeSheet("m3uPlayer")
+            const section = sheet.section
+            const load = child(section, "loadButton")
+            verify(!load.enabled)
+            verify(!child(section, "removePlaylist").visible)
+            verify(!child(section, "channelsRow").visible)
+            typeInto(child(section, "sourceField"), "   ")
+            verify(!load.enabled, "only spaces")
+            typeInto(child(section, "sourceField"), "https://tv.example/list.m3u")
+            verify(load.enabled)
+            keyClick(Qt.Key_Return)
+            mouseClick(child(section, "chooseFile"))
+            compare(root.requests, ["startM3ULoad:   https://tv.example/list.m3u", "chooseM3UFile"])
+        }
+    }
+}

@@ -1,0 +1,452 @@
+#include "CorvaneDashboardUI/Editors/BusinessEditorTexts.h"
+
+#include <QtCore/QLocale>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TuyaDevice businessTextsDevice(bool online, const QMap<QString, TuyaValue> &status)
+{
+    TuyaDevice device;
+    device.id = u"d1"_s;
+    device.name = u"Lamp"_s;
+    device.online = online;
+    device.category = u"dj"_s;
+    device.status = status;
+    return device;
+}
+
+UptimeCheck businessTextsCheck(bool up, std::optional<QString> error)
+{
+    UptimeCheck check;
+    check.isUp = up;
+    check.error = std::move(error);
+    return check;
+}
+
+} // namespace
+
+// The texts, choices and enabled states of the revenue, deploys, ad-spend, uptime, smart-home,
+// television, transcript and playlist sections, from their states.
+class tst_BusinessEditorTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void buttonsNeedMoreThanBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("spaces and tabs") << u" \t  "_s << false;
+        QTest::newRow("only a line break") << u"\n"_s << true;
+        QTest::newRow("token with spaces around") << u"  pol_123 "_s << true;
+    }
+    void buttonsNeedMoreThanBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        QCOMPARE(BusinessEditorTexts::hasText(text), enabled);
+        QCOMPARE(BusinessEditorTexts::tuyaReady(u"id"_s, text), enabled);
+        QVERIFY(!BusinessEditorTexts::tuyaReady(u" "_s, text));
+    }
+
+    void connectedIntegrationFrame_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("refresh");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("never connected") << false << false << QString() << false << u"Connect"_s;
+        QTest::newRow("connecting") << false << true << QString() << false << u"Connecting\u2026"_s;
+        QTest::newRow("rejected") << false << false << u"Polar rejected this token."_s << false << u"Connect"_s;
+        QTest::newRow("connected") << true << false << u"Updated 9:41 AM"_s << true << u"Connect"_s;
+        QTest::newRow("refreshing") << true << true << QString() << false << u"Connecting\u2026"_s;
+    }
+    void connectedIntegrationFrame()
+    {
+        QFETCH(bool, connected);
+        QFETCH(bool, busy);
+        QFETCH(QString, status);
+        QFETCH(bool, refresh);
+        QFETCH(QString, button);
+        PolarEditorState polar;
+        polar.setPolar(PolarState{.status = status, .busy = busy, .connected = connected});
+        const QVariantMap map = BusinessEditorTexts::polar(&polar);
+        QCOMPARE(map.value(u"connected"_s).toBool(), connected);
+        QCOMPARE(map.value(u"status"_s).toString(), status);
+        QCOMPARE(map.value(u"refreshEnabled"_s).toBool(), refresh);
+        QCOMPARE(BusinessEditorTexts::connectTitle(map.value(u"busy"_s).toBool()), button);
+    }
+
+    void cloudflarePickers_data()
+    {
+        QTest::addColumn<int>("accounts");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<bool>("showsAccounts");
+        QTest::addColumn<QStringList>("projectTitles");
+        QTest::newRow("one account, no project yet") << 1 << QString() << false
+                                                     << QStringList{u"Choose\u2026"_s, u"site"_s, u"docs"_s};
+        QTest::newRow("two accounts, project chosen") << 2 << u"docs"_s << true << QStringList{u"site"_s, u"docs"_s};
+    }
+    void cloudflarePickers()
+    {
+        QFETCH(int, accounts);
+        QFETCH(QString, project);
+        QFETCH(bool, showsAccounts);
+        QFETCH(QStringList, projectTitles);
+        CloudflareState state;
+        state.connected = true;
+        for (int index = 0; index < accounts; ++index)
+            state.accounts.append({u"acc%1"_s.arg(index), u"Account %1"_s.arg(index)});
+        state.accountID = u"acc0"_s;
+        state.project = project;
+        state.projects = {{u"site"_s, u"site"_s}, {u"docs"_s, u"docs"_s}};
+        state.zones = {{u"z1"_s, u"example.com"_s}};
+        CloudflareEditorState editor;
+        editor.setCloudflare(state);
+        const QVariantMap map = BusinessEditorTexts::cloudflare(&editor);
+        QCOMPARE(map.value(u"showsAccounts"_s).toBool(), showsAccounts);
+        QCOMPARE(map.value(u"projectTitles"_s).toStringList(), projectTitles);
+        QCOMPARE(map.value(u"projectValues"_s).toStringList().size(), projectTitles.size());
+        QCOMPARE(map.value(u"projectValues"_s).toStringList().constFirst().isEmpty(), project.isEmpty());
+        // "None" always leads the zones, with the empty zone.
+        QCOMPARE(map.value(u"zoneTitles"_s).toStringList(), (QStringList{u"None"_s, u"example.com"_s}));
+        QCOMPARE(map.value(u"zoneValues"_s).toStringList(), (QStringList{QString(), u"z1"_s}));
+    }
+
+    void metaAdAccounts_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("none chosen") << QString() << QStringList{u"Choose\u2026"_s, u"Main (EUR)"_s, u"Shop (USD)"_s}
+                                     << QStringList{QString(), u"act_1"_s, u"act_2"_s};
+        QTest::newRow("one chosen") << u"act_2"_s << QStringList{u"Main (EUR)"_s, u"Shop (USD)"_s}
+                                    << QStringList{u"act_1"_s, u"act_2"_s};
+    }
+    void metaAdAccounts()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, values);
+        MetaAdsEditorState editor;
+        MetaAdsState state;
+        state.connected = true;
+        state.accounts = {{u"act_1"_s, u"Main"_s, u"EUR"_s}, {u"act_2"_s, u"Shop"_s, u"USD"_s}};
+        state.accountID = chosen;
+        editor.setMetaAds(state);
+        const QVariantMap map = BusinessEditorTexts::metaAds(&editor);
+        QCOMPARE(map.value(u"accountTitles"_s).toStringList(), titles);
+        QCOMPARE(map.value(u"accountValues"_s).toStringList(), values);
+        QCOMPARE(map.value(u"accountID"_s).toString(), chosen);
+    }
+
+    void uptimeRows()
+    {
+        UptimeState state;
+        state.sites = {u"https://up.example"_s, u"https://down.example"_s, u"https://tls.example/health"_s,
+                       u"https://new.example"_s};
+        state.results.insert(u"https://up.example"_s, businessTextsCheck(true, std::nullopt));
+        state.results.insert(u"https://down.example"_s, businessTextsCheck(false, std::nullopt));
+        state.results.insert(u"https://tls.example/health"_s, businessTextsCheck(false, u"TLS error"_s));
+        UptimeEditorState editor;
+        editor.setUptime(state);
+        const QVariantList sites = BusinessEditorTexts::uptime(&editor).value(u"sites"_s).toList();
+        QCOMPARE(sites.size(), 4);
+        const auto row = [&](int index, const char *key) { return sites.at(index).toMap().value(QLatin1String(key)); };
+        QCOMPARE(row(0, "label").toString(), u"up.example"_s);
+        QCOMPARE(row(0, "text").toString(), u"Up"_s);
+        QVERIFY(row(0, "up").toBool());
+        QCOMPARE(row(1, "text").toString(), u"Down"_s);
+        QCOMPARE(row(2, "label").toString(), u"tls.example/health"_s);
+        QCOMPARE(row(2, "text").toString(), u"TLS error"_s);
+        QVERIFY(!row(2, "up").toBool());
+        QVERIFY(!row(3, "hasResult").toBool());
+        QCOMPARE(row(3, "address").toString(), u"https://new.example"_s);
+    }
+
+    void uptimeCheckButton_data()
+    {
+        QTest::addColumn<int>("sites");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("nothing watched") << 0 << false << false;
+        QTest::newRow("checks running") << 1 << true << false;
+        QTest::newRow("idle with a site") << 1 << false << true;
+    }
+    void uptimeCheckButton()
+    {
+        QFETCH(int, sites);
+        QFETCH(bool, busy);
+        QFETCH(bool, enabled);
+        UptimeState state;
+        for (int index = 0; index < sites; ++index)
+            state.sites.append(u"https://site%1.example"_s.arg(index));
+        state.busy = busy;
+        UptimeEditorState editor;
+        editor.setUptime(state);
+        QCOMPARE(BusinessEditorTexts::uptime(&editor).value(u"checkEnabled"_s).toBool(), enabled);
+    }
+
+    void uptimeAddresses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("http") << u"http://example.com"_s << false;
+        QTest::newRow("bare host without a dot") << u"localhost"_s << false;
+        QTest::newRow("space inside") << u"exa mple.com"_s << false;
+        QTest::newRow("bare host with a dot") << u"Example.com"_s << true;
+        QTest::newRow("https health path") << u" https://example.com/health "_s << true;
+    }
+    void uptimeAddresses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QCOMPARE(BusinessEditorTexts::uptimeAccepts(typed), accepted);
+    }
+
+    void tuyaCaptions_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QStringList>("codes"); // "switch_led=1", "temp_current=215"
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("offline with readings") << false << QStringList{u"temp_current=215"_s} << u"Offline"_s;
+        QTest::newRow("readings before power") << true << QStringList{u"switch_led=1"_s, u"temp_current=215"_s}
+                                               << u"21.5\u00B0C"_s;
+        QTest::newRow("power on") << true << QStringList{u"switch_led=1"_s} << u"On"_s;
+        QTest::newRow("power off") << true << QStringList{u"switch_led=0"_s} << u"Off"_s;
+        QTest::newRow("neither") << true << QStringList{} << u"Online"_s;
+    }
+    void tuyaCaptions()
+    {
+        QFETCH(bool, online);
+        QFETCH(QStringList, codes);
+        QFETCH(QString, caption);
+        QMap<QString, TuyaValue> status;
+        for (const QString &entry : codes) {
+            const QString code = entry.section(u'=', 0, 0);
+            const qint64 value = entry.section(u'=', 1).toLongLong();
+            status.insert(code, code.startsWith(u"switch"_s) ? TuyaValue::fromBool(value != 0) : TuyaValue::fromInt(value));
+        }
+        QCOMPARE(BusinessEditorTexts::tuyaCaption(businessTextsDevice(online, status), std::nullopt), caption);
+    }
+
+    void smartHomeDevicesAndScenes_data()
+    {
+        QTest::addColumn<QStringList>("pinned");
+        QTest::addColumn<bool>("scenesLoaded");
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QStringList>("sceneTitles");
+        QTest::newRow("nothing pinned, scenes not loaded")
+            << QStringList{} << false << QString() << u"Devices (the notch shows all of them)"_s << QStringList{};
+        QTest::newRow("a pin of a device gone still counts")
+            << QStringList{u"d1"_s, u"gone"_s} << true << QString() << u"Devices (the notch shows 2)"_s
+            << QStringList{u"Run"_s, u"Run"_s};
+        QTest::newRow("one scene runs") << QStringList{u"d1"_s} << true << u"s2"_s << u"Devices (the notch shows 1)"_s
+                                        << QStringList{u"Run"_s, u"Running\u2026"_s};
+    }
+    void smartHomeDevicesAndScenes()
+    {
+        QFETCH(QStringList, pinned);
+        QFETCH(bool, scenesLoaded);
+        QFETCH(QString, running);
+        QFETCH(QString, headline);
+        QFETCH(QStringList, sceneTitles);
+        TuyaState state;
+        state.connected = true;
+        state.devices = {businessTextsDevice(true, {{u"switch_led"_s, TuyaValue::fromBool(true)}})};
+        state.pinned = pinned;
+        if (scenesLoaded)
+            state.scenes = QList<TuyaScene>{{u"s1"_s, u"Evening"_s, u"7"_s}, {u"s2"_s, u"Night"_s, u"7"_s}};
+        if (!running.isEmpty())
+            state.runningScene = running;
+        SmartHomeEditorState editor;
+        editor.setTuya(state);
+        const QVariantMap map = BusinessEditorTexts::smartHome(&editor);
+        QCOMPARE(map.value(u"devicesHeadline"_s).toString(), headline);
+        const QVariantMap device = map.value(u"devices"_s).toList().constFirst().toMap();
+        QCOMPARE(device.value(u"caption"_s).toString(), u"On"_s);
+        QCOMPARE(device.value(u"pinned"_s).toBool(), pinned.contains(u"d1"_s));
+        QStringList titles;
+        for (const QVariant &scene : map.value(u"scenes"_s).toList())
+            titles.append(scene.toMap().value(u"title"_s).toString());
+        QCOMPARE(titles, sceneTitles);
+        QCOMPARE(map.value(u"sceneRunning"_s).toBool(), !running.isEmpty());
+        QCOMPARE(map.value(u"region"_s).toString(), u"sg"_s);
+        QCOMPARE(map.value(u"regionTitles"_s).toStringList(),
+                 (QStringList{u"Singapore"_s, u"Western America"_s, u"Eastern America"_s, u"Central Europe"_s,
+                              u"Western Europe"_s, u"India"_s, u"China"_s}));
+    }
+
+    void televisionStatus_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QVariant>("error");
+        QTest::addColumn<QVariant>("isOn");
+        QTest::addColumn<QVariant>("modelName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tone");
+        QTest::newRow("checking") << true << QVariant(u"Old failure"_s) << QVariant(true) << QVariant() << QString()
+                                  << QString();
+        QTest::newRow("failed after a success") << false << QVariant(u"Can't reach the TV."_s) << QVariant(true)
+                                                << QVariant(u"KD-55"_s) << u"Can't reach the TV."_s << u"orange"_s;
+        QTest::newRow("never checked") << false << QVariant() << QVariant() << QVariant() << QString() << QString();
+        QTest::newRow("on with its model") << false << QVariant() << QVariant(true) << QVariant(u"KD-55"_s)
+                                           << u"Connected \u00B7 KD-55"_s << u"green"_s;
+        QTest::newRow("on, model unknown") << false << QVariant() << QVariant(true) << QVariant()
+                                           << u"Connected \u00B7 TV"_s << u"green"_s;
+        QTest::newRow("off") << false << QVariant() << QVariant(false) << QVariant(u"KD-55"_s)
+                             << u"Connected \u00B7 TV is off"_s << u"green"_s;
+    }
+    void televisionStatus()
+    {
+        QFETCH(bool, busy);
+        QFETCH(QVariant, error);
+        QFETCH(QVariant, isOn);
+        QFETCH(QVariant, modelName);
+        QFETCH(QString, text);
+        QFETCH(QString, tone);
+        TVRemoteState state{.host = u"192.168.1.20"_s};
+        state.busy = busy;
+        if (error.isValid())
+            state.error = error.toString();
+        if (isOn.isValid())
+            state.status = TVStatus{.isOn = isOn.toBool()};
+        if (modelName.isValid())
+            state.modelName = modelName.toString();
+        TVRemoteEditorState editor;
+        editor.setTvRemote(state);
+        const QVariantMap map = BusinessEditorTexts::tvRemote(&editor);
+        QCOMPARE(map.value(u"statusText"_s).toString(), text);
+        QCOMPARE(map.value(u"statusTone"_s).toString(), tone);
+    }
+
+    void televisionKey_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QVariant>("outcome");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("no key") << false << QVariant() << u"Optional"_s << false;
+        QTest::newRow("key kept") << true << QVariant(u"saved"_s) << u"Saved in keyring"_s << false;
+        QTest::newRow("keyring refused") << false << QVariant(u"failed"_s) << u"Optional"_s << true;
+    }
+    void televisionKey()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QVariant, outcome);
+        QFETCH(QString, placeholder);
+        QFETCH(bool, failed);
+        TVRemoteEditorState editor;
+        editor.setTvRemoteKeySaved(saved);
+        if (outcome.isValid())
+            editor.setTvRemoteKeyOutcome(outcome.toString());
+        const QVariantMap map = BusinessEditorTexts::tvRemote(&editor);
+        QCOMPARE(map.value(u"keyPlaceholder"_s).toString(), placeholder);
+        QCOMPARE(map.value(u"keyFailed"_s).toBool(), failed);
+        QCOMPARE(map.value(u"keySaved"_s).toBool(), saved);
+    }
+
+    void televisionAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QVariant>("normalized");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("nothing, nothing stored") << QString() << QString() << QVariant(QString()) << false;
+        QTest::newRow("cleared") << QString() << u"10.0.0.2"_s << QVariant(QString()) << true;
+        QTest::newRow("stored with spaces") << u" 10.0.0.2\t"_s << u"10.0.0.2"_s << QVariant(u"10.0.0.2"_s) << false;
+        QTest::newRow("stored with a line break") << u"10.0.0.2\n"_s << u"10.0.0.2"_s << QVariant(u"10.0.0.2"_s) << true;
+        QTest::newRow("scheme, capitals and slash") << u"HTTP://Bravia.Local/"_s << u"bravia.local"_s
+                                                    << QVariant(u"bravia.local"_s) << true;
+        QTest::newRow("refused") << u"tv at home"_s << QString() << QVariant() << true;
+    }
+    void televisionAddress()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QVariant, normalized);
+        QFETCH(bool, changed);
+        QCOMPARE(BusinessEditorTexts::tvNormalizedHost(typed), normalized);
+        QCOMPARE(BusinessEditorTexts::tvHostChanged(typed, stored), changed);
+    }
+
+    void transcriptNote_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("onDeviceOnly");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("model installed") << u"en_US"_s << true << true;
+        QTest::newRow("no model, switch on") << u"de_DE"_s << true << false;
+        QTest::newRow("no model, switch off") << u"de_DE"_s << false << false;
+    }
+    void transcriptNote()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, onDeviceOnly);
+        QFETCH(bool, supported);
+        TranscriptEditorState editor;
+        TranscriptState state;
+        state.localeID = locale;
+        state.onDeviceOnly = onDeviceOnly;
+        editor.setTranscript(state);
+        const QVariantMap map = BusinessEditorTexts::transcript(&editor);
+        QCOMPARE(map.value(u"supported"_s).toBool(), supported);
+        QCOMPARE(map.value(u"noteTone"_s).toString(), supported ? u"green"_s : u"orange"_s);
+        QCOMPARE(map.value(u"note"_s).toString().contains(u"no speech model"_s), !supported);
+        QCOMPARE(map.value(u"localeTitles"_s).toStringList(), QStringList{u"English (United States)"_s});
+        QCOMPARE(map.value(u"localeID"_s).toString(), locale);
+    }
+
+    void localeTitles_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("language and country") << u"de_DE"_s << u"German (Germany)"_s;
+        QTest::newRow("language alone") << u"fr"_s << u"French"_s;
+        QTest::newRow("no language") << u"qq_ZZ"_s << u"qq_ZZ"_s;
+    }
+    void localeTitles()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, title);
+        QCOMPARE(BusinessEditorTexts::localeTitle(locale), title);
+    }
+
+    void playlistChannels_data()
+    {
+        QTest::addColumn<int>("https");
+        QTest::addColumn<int>("http");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none loaded") << 0 << 0 << QString();
+        QTest::newRow("all playable") << 12 << 0 << u"12"_s;
+        QTest::newRow("some http") << 9 << 3 << u"9 of 12 playable"_s;
+    }
+    void playlistChannels()
+    {
+        QFETCH(int, https);
+        QFETCH(int, http);
+        QFETCH(QString, text);
+        M3UState state;
+        for (int index = 0; index < https + http; ++index) {
+            M3UChannel channel;
+            channel.name = u"Channel %1"_s.arg(index);
+            channel.url = QUrl((index < https ? u"https://tv.example/%1.m3u8"_s : u"http://tv.example/%1.m3u8"_s).arg(index));
+            state.channels.append(channel);
+        }
+        M3UEditorState editor;
+        editor.setM3u(state);
+        QCOMPARE(BusinessEditorTexts::m3u(&editor).value(u"channels"_s).toString(), text);
+    }
+};
+
+QTEST_MAIN(tst_BusinessEditorTexts)
+#include "tst_BusinessEditorTexts.moc"
