@@ -240,3 +240,33 @@ bool AppModel::isPlausibleEmail(const QString &text)
         return false;
     return std::none_of(text.cbegin(), text.cend(), [](QChar character) { return character.isSpace(); });
 }
+
+namespace {
+
+/// The invitation of the add-tester form, its outcome told under the form's request.
+QCoro::Task<void> storeAccessInvite(AppModel *model, LivenessToken alive, QString request, QString email,
+                                    QString firstName, QString lastName, QString groupID)
+{
+    const bool invited = co_await model->addTestFlightTester(email, firstName, lastName, groupID);
+    if (!alive)
+        co_return;
+    model->setStoreTesterInvite(request + (invited ? u":sent"_s : u":failed"_s));
+}
+
+} // namespace
+
+void AppModel::inviteTestFlightTester(const QString &request, const QString &email, const QString &firstName,
+                                      const QString &lastName, const QString &groupID)
+{
+    Async::detach(storeAccessInvite(this, m_liveness.token(), request, email, firstName, lastName, groupID));
+}
+
+QString AppModel::lastBetaGroupID() const
+{
+    return defaults().string(u"lastBetaGroupID"_s).value_or(QString());
+}
+
+void AppModel::rememberBetaGroup(const QString &id)
+{
+    defaults().set(u"lastBetaGroupID"_s, id);
+}

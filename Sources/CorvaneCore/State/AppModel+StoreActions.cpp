@@ -5,6 +5,7 @@
 
 #include "AppModelFactory.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Stores/StoreClients.h"
 
 using namespace Qt::StringLiterals;
@@ -173,4 +174,23 @@ QCoro::Task<void> AppModel::setPhasedRelease(ASCPhasedReleaseState target)
             state.releaseStatus = sentence;
         state.releaseMutating = false;
     });
+}
+
+namespace {
+
+/// The composer's reply, its outcome told under the card's request.
+QCoro::Task<void> storeReplySend(AppModel *model, LivenessToken alive, QString request, StoreReview review,
+                                 QString text)
+{
+    const bool sent = co_await model->replyToReview(std::move(review), std::move(text));
+    if (!alive)
+        co_return;
+    model->setStoreReplyOutcome(request + (sent ? u":sent"_s : u":failed"_s));
+}
+
+} // namespace
+
+void AppModel::sendReviewReply(const QString &request, const StoreReview &review, const QString &text)
+{
+    Async::detach(storeReplySend(this, m_liveness.token(), request, review, text));
 }

@@ -1626,6 +1626,16 @@ public:
     QCoro::Task<bool> addTestFlightTester(QString email, QString firstName, QString lastName, QString groupID);
     /// One "@", a non-empty local part, a domain with an inner ".", no white space.
     [[nodiscard]] static bool isPlausibleEmail(const QString &text);
+    /// The add-tester form's send: addTestFlightTester() in a new task, its outcome then in
+    /// storeTesterInvite under `request`.
+    void inviteTestFlightTester(const QString &request, const QString &email, const QString &firstName,
+                                const QString &lastName, const QString &groupID);
+    /// The beta group the add-tester form used last ("lastBetaGroupID"); empty when none.
+    [[nodiscard]] QString lastBetaGroupID() const;
+    void rememberBetaGroup(const QString &id);
+    /// The review composer's send: replyToReview() in a new task, its outcome then in
+    /// storeReplyOutcome under `request`.
+    void sendReviewReply(const QString &request, const StoreReview &review, const QString &text);
     QCoro::Task<void> refreshPolar();
     /// Checks the pasted token with a live call and keeps it, in the secret store only, when
     /// Polar accepts it; a blank token changes nothing.

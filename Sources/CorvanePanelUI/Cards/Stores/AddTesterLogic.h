@@ -1,0 +1,93 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/StoreAccessCardState.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// The add-tester form's state: the fields, the chosen beta group, the send (idle → sending →
+/// idle with a result) and the hint under the address. begin() runs when the form is shown;
+/// the model tells the outcome of a send in the state's storeTesterInvite under the form's
+/// request, so an older form's send never lands in a newer form.
+class AddTesterLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StoreAccessCardState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString email READ email NOTIFY changed FINAL)
+    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed FINAL)
+    Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed FINAL)
+    Q_PROPERTY(QString groupID READ groupID WRITE setGroupID NOTIFY changed FINAL)
+    Q_PROPERTY(bool sending READ sending NOTIFY changed FINAL)
+    /// "", "sent" or "failed".
+    Q_PROPERTY(QString result READ result NOTIFY changed FINAL)
+    Q_PROPERTY(QString resultText READ resultText NOTIFY changed FINAL)
+    Q_PROPERTY(bool emailEdited READ emailEdited NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsHint READ showsHint NOTIFY changed FINAL)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY changed FINAL)
+    /// One {id, name} per beta group, in the model's order.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed FINAL)
+    /// Empty when the model has no app name.
+    Q_PROPERTY(QString appName READ appName NOTIFY changed FINAL)
+    Q_PROPERTY(int groupIndex READ groupIndex NOTIFY changed FINAL)
+
+public:
+    explicit AddTesterLogic(QObject *parent = nullptr);
+
+    [[nodiscard]] StoreAccessCardState *state() const { return m_state; }
+    void setState(StoreAccessCardState *state);
+    [[nodiscard]] QString email() const { return m_email; }
+    [[nodiscard]] QString firstName() const { return m_firstName; }
+    void setFirstName(const QString &text);
+    [[nodiscard]] QString lastName() const { return m_lastName; }
+    void setLastName(const QString &text);
+    [[nodiscard]] QString groupID() const { return m_groupID; }
+    void setGroupID(const QString &id);
+    [[nodiscard]] bool sending() const { return m_sending; }
+    [[nodiscard]] QString result() const { return m_result; }
+    [[nodiscard]] QString resultText() const;
+    [[nodiscard]] bool emailEdited() const { return m_emailEdited; }
+    [[nodiscard]] bool showsHint() const;
+    [[nodiscard]] bool canSend() const;
+    [[nodiscard]] QVariantList groups() const;
+    [[nodiscard]] QString appName() const;
+    [[nodiscard]] int groupIndex() const;
+
+    /// Leading and trailing spaces and tabs removed; line breaks stay.
+    [[nodiscard]] static QString trimmed(const QString &text);
+    /// The example address of the field's prompt and the hint.
+    Q_INVOKABLE [[nodiscard]] static QString exampleAddress();
+
+    /// The form is shown: the remembered group when it is still listed, else the first one.
+    Q_INVOKABLE void begin();
+    /// The user changed the address.
+    Q_INVOKABLE void editEmail(const QString &text);
+    /// Return in the address field: marks it edited and sends when it can.
+    Q_INVOKABLE void submitEmail();
+    /// The address field lost the focus.
+    Q_INVOKABLE void leaveEmail();
+    Q_INVOKABLE void send();
+
+signals:
+    void stateChanged();
+    void changed();
+    /// The address field should take the keyboard focus.
+    void focusEmail();
+
+private:
+    void outcomeArrived();
+
+    QPointer<StoreAccessCardState> m_state;
+    QList<QMetaObject::Connection> m_connections;
+    QString m_email;
+    QString m_firstName;
+    QString m_lastName;
+    QString m_groupID;
+    bool m_sending = false;
+    QString m_result;
+    QString m_sentAddress;
+    bool m_emailEdited = false;
+    QString m_request; ///< the send under way
+};

@@ -1,0 +1,192 @@
+#include "StoreAccessCardLogic.h"
+
+#include "StoreCardRefreshHelp.h"
+
+#include <QtCore/QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString accessText(const char *text)
+{
+    return QCoreApplication::translate("Corvane", text);
+}
+
+} // namespace
+
+StoreAccessCardLogic::StoreAccessCardLogic(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void StoreAccessCardLogic::setState(StoreAccessCardState *state)
+{
+    if (state == m_state)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_state = state;
+    if (state) {
+        m_connections = {
+            connect(state, &StoreAccessCardState::ascAccountsChanged, this, &StoreAccessCardLogic::changed),
+            connect(state, &StoreAccessCardState::gpAccountsChanged, this, &StoreAccessCardLogic::changed),
+            connect(state, &StoreAccessCardState::storeOpsChanged, this, &StoreAccessCardLogic::changed),
+        };
+    }
+    emit stateChanged();
+    emit changed();
+}
+
+void StoreAccessCardLogic::setNow(const QDateTime &now)
+{
+    if (now == m_now)
+        return;
+    m_now = now;
+    emit changed();
+}
+
+bool StoreAccessCardLogic::connected() const
+{
+    return m_state && (!m_state->ascAccounts().isEmpty() || !m_state->gpAccounts().isEmpty());
+}
+
+bool StoreAccessCardLogic::showsAddTester() const
+{
+    return m_state && !m_state->storeOps().betaGroups.isEmpty();
+}
+
+bool StoreAccessCardLogic::busy() const
+{
+    return m_state && m_state->storeOps().accessBusy;
+}
+
+bool StoreAccessCardLogic::stale() const
+{
+    if (!m_state)
+        return false;
+    const StoreOpsState &ops = m_state->storeOps();
+    return ops.ascAccessProblem.has_value() || ops.playAccessProblem.has_value();
+}
+
+QString StoreAccessCardLogic::refreshHelp() const
+{
+    const std::optional<QDateTime> updated = m_state ? m_state->storeOps().accessUpdatedAt : std::nullopt;
+    return StoreCardRefreshHelp::text(updated, stale(), m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
+}
+
+QString StoreAccessCardLogic::content() const
+{
+    if (!connected())
+        return u"setup"_s;
+    const StoreOpsState &ops = m_state->storeOps();
+    if (!ops.ascRoster && !ops.playRoster && ops.accessBusy)
+        return u"loading"_s;
+    return u"lines"_s;
+}
+
+QList<StoreAccessCardLogic::Line> StoreAccessCardLogic::lineList() const
+{
+    QList<Line> made;
+    if (!m_state)
+        return made;
+    const StoreOpsState &ops = m_state->storeOps();
+    // The access account falls back to the selected and then the first account, so a store has
+    // a line exactly when its list is not empty.
+    if (!m_state->ascAccounts().isEmpty())
+        made.append(line(StoreKind::appStore, ops.ascRoster, ops.ascAccessProblem));
+    if (!m_state->gpAccounts().isEmpty())
+        made.append(line(StoreKind::googlePlay, ops.playRoster, ops.playAccessProblem));
+    return made;
+}
+
+QVariantList StoreAccessCardLogic::lines() const
+{
+    QVariantList list;
+    for (const Line &each : lineList()) {
+        list.append(QVariantMap{
+            {u"store"_s, toRaw(each.store)},
+            {u"label"_s, label(each.store)},
+            {u"symbol"_s, symbol(each.store)},
+            {u"hasRoster"_s, each.hasRoster},
+            {u"count"_s, QString::number(each.count)},
+            {u"word"_s, each.word},
+            {u"detail"_s, each.detail},
+            {u"problem"_s, each.problem},
+            {u"accessibleName"_s, each.accessibleName},
+            {u"hint"_s, each.hint},
+            {u"opensRoster"_s, each.opensRoster},
+        });
+    }
+    return list;
+}
+
+QString StoreAccessCardLogic::detail(const TeamRoster &roster)
+{
+    QStringList pieces;
+    if (roster.adminCount() > 0)
+        pieces.append(accessText("%1 admins").arg(roster.adminCount()));
+    if (roster.pendingCount() > 0)
+        pieces.append(accessText("%1 invited").arg(roster.pendingCount()));
+    return pieces.join(u" \u00B7 "_s);
+}
+
+QString StoreAccessCardLogic::accessibilityText(StoreKind store, const std::optional<TeamRoster> &roster,
+                                                const std::optional<QString> &problem)
+{
+    if (!roster)
+        return label(store) + u", "_s + problem.value_or(accessText("Not loaded"));
+    QStringList pieces{label(store), accessText("%1 people").arg(roster->activeCount())};
+    if (roster->adminCount() > 0)
+        pieces.append(accessText("%1 admins").arg(roster->adminCount()));
+    if (roster->pendingCount() > 0)
+        pieces.append(accessText("%1 invited").arg(roster->pendingCount()));
+    if (problem)
+        pieces.append(accessText("couldn't refresh"));
+    return pieces.join(u", "_s);
+}
+
+StoreAccessCardLogic::Line StoreAccessCardLogic::line(StoreKind store, const std::optional<TeamRoster> &roster,
+                                                      const std::optional<QString> &problem)
+{
+    Line made;
+    made.store = store;
+    made.hasRoster = roster.has_value();
+    if (roster) {
+        made.count = roster->activeCount();
+        made.word = made.count == 1 ? accessText("person") : accessText("people");
+        made.detail = detail(*roster);
+        made.hint = accessText("Shows everyone with access");
+        made.opensRoster = !roster->members().isEmpty();
+    } else {
+        made.problem = problem.value_or(accessText("Not loaded"));
+        made.hint = accessText("Opens settings to fix access");
+    }
+    made.accessibleName = accessibilityText(store, roster, problem);
+    return made;
+}
+
+void StoreAccessCardLogic::refresh()
+{
+    if (m_state)
+        m_state->refreshStoreModule(u"storeAccess"_s);
+}
+
+void StoreAccessCardLogic::setUp()
+{
+    if (m_state)
+        m_state->openDashboardPage(u"Integrations"_s);
+}
+
+bool StoreAccessCardLogic::activate(const QString &store)
+{
+    if (!m_state)
+        return false;
+    for (const Line &each : lineList()) {
+        if (toRaw(each.store) == store && each.opensRoster)
+            return true;
+    }
+    m_state->openModuleSettings(u"storeAccess"_s);
+    return false;
+}

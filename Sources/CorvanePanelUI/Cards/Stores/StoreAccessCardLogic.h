@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/StoreAccessCardState.h"
+#include "CorvaneModels/Stores/StoreKind.h"
+#include "CorvaneModels/Stores/TeamRoster.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
+
+/// What the store access card shows from its state: whether a team is connected, the content
+/// ("setup", "loading" or "lines"), one line per store with an access account (counts, detail,
+/// problem, spoken text) and the header's buttons. Recomputed whenever the state changes.
+class StoreAccessCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StoreAccessCardState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// The moment the refresh button's tooltip counts from; the current time when not set.
+    Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
+    Q_PROPERTY(bool connected READ connected NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsAddTester READ showsAddTester NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    Q_PROPERTY(bool stale READ stale NOTIFY changed FINAL)
+    Q_PROPERTY(QString refreshHelp READ refreshHelp NOTIFY changed FINAL)
+    Q_PROPERTY(QString content READ content NOTIFY changed FINAL)
+    /// One map per line, App Store first: store (raw), label, symbol, hasRoster, count, word,
+    /// detail, problem, accessibleName, hint and opensRoster.
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed FINAL)
+
+public:
+    struct Line {
+        StoreKind store = StoreKind::appStore;
+        bool hasRoster = false;
+        qsizetype count = 0;
+        QString word;    ///< "person" or "people"
+        QString detail;  ///< admins and invitations
+        QString problem; ///< shown without a roster: the model's reason, else "Not loaded"
+        QString accessibleName;
+        QString hint;
+        bool opensRoster = false; ///< a click opens the roster; else the module's settings
+    };
+
+    explicit StoreAccessCardLogic(QObject *parent = nullptr);
+
+    [[nodiscard]] StoreAccessCardState *state() const { return m_state; }
+    void setState(StoreAccessCardState *state);
+    [[nodiscard]] QDateTime now() const { return m_now; }
+    void setNow(const QDateTime &now);
+
+    [[nodiscard]] bool connected() const;
+    [[nodiscard]] bool showsAddTester() const;
+    [[nodiscard]] bool busy() const;
+    [[nodiscard]] bool stale() const;
+    [[nodiscard]] QString refreshHelp() const;
+    [[nodiscard]] QString content() const;
+    [[nodiscard]] QVariantList lines() const;
+    [[nodiscard]] QList<Line> lineList() const;
+
+    /// "2 admins · 3 invited"; empty with neither.
+    [[nodiscard]] static QString detail(const TeamRoster &roster);
+    /// What a screen reader says for a store's line.
+    [[nodiscard]] static QString accessibilityText(StoreKind store, const std::optional<TeamRoster> &roster,
+                                                   const std::optional<QString> &problem);
+    [[nodiscard]] static Line line(StoreKind store, const std::optional<TeamRoster> &roster,
+                                   const std::optional<QString> &problem);
+
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void setUp();
+    /// A click on the line of `store` (raw value): true when the roster should open; otherwise
+    /// the module's settings have been asked for.
+    Q_INVOKABLE bool activate(const QString &store);
+
+signals:
+    void stateChanged();
+    void changed();
+
+private:
+    QPointer<StoreAccessCardState> m_state;
+    QDateTime m_now;
+    QList<QMetaObject::Connection> m_connections;
+};

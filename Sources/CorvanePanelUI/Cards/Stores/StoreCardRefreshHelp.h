@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+
+#include <optional>
+
+/// The tooltip of a store card's refresh button: "Refresh" before the first refresh, else how
+/// long ago it was, said as a failure when the last refresh failed.
+namespace StoreCardRefreshHelp {
+
+[[nodiscard]] QString text(const std::optional<QDateTime> &updatedAt, bool stale, const QDateTime &now);
+
+} // namespace StoreCardRefreshHelp

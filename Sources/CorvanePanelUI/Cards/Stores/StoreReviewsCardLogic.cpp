@@ -1,0 +1,443 @@
+#include "StoreReviewsCardLogic.h"
+
+#include "StoreCardRefreshHelp.h"
+
+#include "CorvanePlatform/Localization/RelativeDateText.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+#include <QtCore/QTextBoundaryFinder>
+#include <QtCore/QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString reviewsText(const char *text)
+{
+    return QCoreApplication::translate("Corvane", text);
+}
+
+struct FilterRow {
+    StoreReviewsCardLogic::Filter filter;
+    QString key;
+    const char *title;
+};
+
+const FilterRow filterRows[] = {
+    {StoreReviewsCardLogic::Filter::all, u"all"_s, "All reviews"},
+    {StoreReviewsCardLogic::Filter::needsReply, u"needsReply"_s, "Needs reply"},
+    {StoreReviewsCardLogic::Filter::lowRating, u"lowRating"_s, "1\u20132 stars"},
+};
+
+QString trimmedReply(const QString &text)
+{
+    return text.trimmed();
+}
+
+} // namespace
+
+StoreReviewsCardLogic::StoreReviewsCardLogic(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void StoreReviewsCardLogic::setState(StoreReviewsCardState *state)
+{
+    if (state == m_state)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_state = state;
+    if (state) {
+        m_connections = {
+            connect(state, &StoreReviewsCardState::ascAccountsChanged, this, &StoreReviewsCardLogic::changed),
+            connect(state, &StoreReviewsCardState::gpAccountsChanged, this, &StoreReviewsCardLogic::changed),
+            connect(state, &StoreReviewsCardState::hwAccountsChanged, this, &StoreReviewsCardLogic::changed),
+            connect(state, &StoreReviewsCardState::storeOpsChanged, this, &StoreReviewsCardLogic::changed),
+            connect(state, &StoreReviewsCardState::storeReplyOutcomeChanged, this, &StoreReviewsCardLogic::outcomeArrived),
+        };
+    }
+    emit stateChanged();
+    emit changed();
+}
+
+void StoreReviewsCardLogic::setNow(const QDateTime &now)
+{
+    if (now == m_now)
+        return;
+    m_now = now;
+    emit changed();
+}
+
+bool StoreReviewsCardLogic::connected() const
+{
+    // Firebase has no reviews, so its projects do not count.
+    return m_state
+        && (!m_state->ascAccounts().isEmpty() || !m_state->gpAccounts().isEmpty() || !m_state->hwAccounts().isEmpty());
+}
+
+bool StoreReviewsCardLogic::hasReviews() const
+{
+    return m_state && !m_state->storeOps().reviews.isEmpty();
+}
+
+bool StoreReviewsCardLogic::busy() const
+{
+    return m_state && m_state->storeOps().reviewsBusy;
+}
+
+bool StoreReviewsCardLogic::stale() const
+{
+    return m_state && m_state->storeOps().reviewsStale;
+}
+
+QString StoreReviewsCardLogic::refreshHelp() const
+{
+    const std::optional<QDateTime> updated = m_state ? m_state->storeOps().reviewsUpdatedAt : std::nullopt;
+    return StoreCardRefreshHelp::text(updated, stale(), m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
+}
+
+QString StoreReviewsCardLogic::filter() const
+{
+    for (const FilterRow &row : filterRows) {
+        if (row.filter == m_filter)
+            return row.key;
+    }
+    return u"all"_s;
+}
+
+void StoreReviewsCardLogic::setFilter(const QString &filter)
+{
+    for (const FilterRow &row : filterRows) {
+        if (row.key != filter)
+            continue;
+        // Every change of the filter shows the first review of the new list.
+        if (row.filter == m_filter)
+            return;
+        m_filter = row.filter;
+        m_index = 0;
+        emit changed();
+        return;
+    }
+}
+
+QVariantList StoreReviewsCardLogic::filterOptions()
+{
+    QVariantList options;
+    for (const FilterRow &row : filterRows)
+        options.append(QVariantMap{{u"key"_s, row.key}, {u"title"_s, reviewsText(row.title)}});
+    return options;
+}
+
+bool StoreReviewsCardLogic::passes(Filter filter, const StoreReview &review)
+{
+    switch (filter) {
+    case Filter::all:
+        return true;
+    case Filter::needsReply:
+        return !review.hasReply;
+    case Filter::lowRating:
+        return review.rating < 3;
+    }
+    return true;
+}
+
+QList<StoreReview> StoreReviewsCardLogic::visible(const QList<StoreReview> &reviews, Filter filter)
+{
+    QList<StoreReview> kept;
+    for (const StoreReview &review : reviews) {
+        if (passes(filter, review))
+            kept.append(review);
+    }
+    return kept;
+}
+
+QList<StoreReview> StoreReviewsCardLogic::visibleNow() const
+{
+    return m_state ? visible(m_state->storeOps().reviews, m_filter) : QList<StoreReview>();
+}
+
+std::optional<StoreReview> StoreReviewsCardLogic::currentReview() const
+{
+    const QList<StoreReview> shown = visibleNow();
+    if (shown.isEmpty())
+        return std::nullopt;
+    return shown.at(std::min<qsizetype>(m_index, shown.size() - 1));
+}
+
+QString StoreReviewsCardLogic::content() const
+{
+    if (!connected())
+        return u"setup"_s;
+    if (!hasReviews() && busy())
+        return u"loading"_s;
+    return currentReview() ? u"review"_s : u"empty"_s;
+}
+
+QVariantMap StoreReviewsCardLogic::current() const
+{
+    const std::optional<StoreReview> review = currentReview();
+    if (!review)
+        return {};
+    const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc();
+    return {
+        {u"id"_s, review->id()},
+        {u"storeLabel"_s, label(review->store)},
+        {u"storeSymbol"_s, symbol(review->store)},
+        {u"rating"_s, int(review->rating)},
+        {u"title"_s, review->title.value_or(QString())},
+        {u"body"_s, review->body.isEmpty() ? reviewsText("No written review") : review->body},
+        {u"hasBody"_s, !review->body.isEmpty()},
+        {u"date"_s, RelativeDateText::describe(review->date, now, RelativeDateText::Style::named)},
+        {u"hasReply"_s, review->hasReply},
+        {u"appName"_s, review->appName},
+        {u"hint"_s, review->hasReply ? reviewsText("Opens the full review") : reviewsText("Opens the review to reply")},
+    };
+}
+
+int StoreReviewsCardLogic::visibleCount() const
+{
+    return int(visibleNow().size());
+}
+
+int StoreReviewsCardLogic::needsReplyCount() const
+{
+    if (!m_state)
+        return 0;
+    const QList<StoreReview> &reviews = m_state->storeOps().reviews;
+    return int(std::count_if(reviews.cbegin(), reviews.cend(), [](const StoreReview &review) { return !review.hasReply; }));
+}
+
+QString StoreReviewsCardLogic::positionText() const
+{
+    const int count = visibleCount();
+    if (count < 2)
+        return {};
+    return u"%1/%2"_s.arg(std::min(m_index, count - 1) + 1).arg(count);
+}
+
+QString StoreReviewsCardLogic::filterSymbol() const
+{
+    return m_filter == Filter::all ? u"line.3.horizontal.decrease"_s : u"line.3.horizontal.decrease.circle.fill"_s;
+}
+
+QString StoreReviewsCardLogic::filterAccessibleName() const
+{
+    return reviewsText("Filter reviews, %1 need a reply").arg(needsReplyCount());
+}
+
+QString StoreReviewsCardLogic::pillTitle() const
+{
+    const std::optional<StoreReview> review = currentReview();
+    // White space counts as text: a draft of spaces is still a draft.
+    return review && !m_drafts.value(review->id()).isEmpty() ? reviewsText("Finish reply") : reviewsText("Reply");
+}
+
+QString StoreReviewsCardLogic::emptyKind() const
+{
+    return hasReviews() ? u"filtered"_s : u"status"_s;
+}
+
+QString StoreReviewsCardLogic::statusText() const
+{
+    const QString status = m_state ? m_state->storeOps().reviewsStatus : QString();
+    return status.isEmpty() ? reviewsText("No recent reviews.") : status;
+}
+
+std::optional<int> StoreReviewsCardLogic::advancedIndex(const QList<StoreReview> &visible, Filter filter,
+                                                        const QString &repliedID)
+{
+    const auto found = std::find_if(visible.cbegin(), visible.cend(),
+                                    [&](const StoreReview &review) { return review.id() == repliedID; });
+    if (found == visible.cend())
+        return std::nullopt;
+    const qsizetype position = found - visible.cbegin();
+    const qsizetype count = visible.size();
+    for (qsizetype step = 1; step < count; ++step) {
+        const qsizetype candidate = (position + step) % count;
+        if (!visible.at(candidate).hasReply)
+            return int(candidate);
+    }
+    if (filter == Filter::needsReply)
+        return 0;
+    return std::nullopt;
+}
+
+qsizetype StoreReviewsCardLogic::graphemeCount(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+bool StoreReviewsCardLogic::canSend(const QString &draft, int limit, bool sending)
+{
+    return !trimmedReply(draft).isEmpty() && graphemeCount(draft) <= limit && !sending;
+}
+
+int StoreReviewsCardLogic::limit() const
+{
+    return m_openReview ? replyLimit(m_openReview->store) : 0;
+}
+
+QVariantMap StoreReviewsCardLogic::composerReview() const
+{
+    if (!m_openReview)
+        return {};
+    const StoreReview &review = *m_openReview;
+    QStringList meta;
+    if (review.author && !review.author->isEmpty())
+        meta.append(*review.author);
+    meta.append(review.appName);
+    return {
+        {u"storeLabel"_s, label(review.store)},
+        {u"storeSymbol"_s, symbol(review.store)},
+        {u"rating"_s, int(review.rating)},
+        {u"title"_s, review.title.value_or(QString())},
+        {u"body"_s, review.body.isEmpty() ? reviewsText("No written review") : review.body},
+        {u"hasBody"_s, !review.body.isEmpty()},
+        {u"date"_s, QLocale().toString(review.date.toLocalTime().date(), u"d MMM yyyy"_s)},
+        {u"meta"_s, meta.join(u" \u00B7 "_s)},
+        {u"hasReply"_s, review.hasReply},
+    };
+}
+
+QString StoreReviewsCardLogic::draft() const
+{
+    return m_openReview ? m_drafts.value(m_openReview->id()) : QString();
+}
+
+bool StoreReviewsCardLogic::canSend() const
+{
+    return m_openReview && canSend(draft(), limit(), m_sending);
+}
+
+bool StoreReviewsCardLogic::overLimit() const
+{
+    return m_openReview && graphemeCount(draft()) > limit();
+}
+
+QString StoreReviewsCardLogic::counterText() const
+{
+    return u"%1/%2"_s.arg(graphemeCount(draft())).arg(limit());
+}
+
+QString StoreReviewsCardLogic::overLimitText() const
+{
+    if (!m_openReview)
+        return {};
+    return reviewsText("%1 allows %2 characters. Shorten the reply to send it.").arg(label(m_openReview->store)).arg(limit());
+}
+
+void StoreReviewsCardLogic::next()
+{
+    const int count = visibleCount();
+    if (count == 0)
+        return;
+    // From the stored index, not the clamped one.
+    m_index = (m_index + 1) % count;
+    emit changed();
+}
+
+void StoreReviewsCardLogic::previous()
+{
+    const int count = visibleCount();
+    if (count == 0)
+        return;
+    m_index = (m_index + count - 1) % count;
+    emit changed();
+}
+
+void StoreReviewsCardLogic::refresh()
+{
+    if (m_state)
+        m_state->refreshStoreModule(u"storeReviews"_s);
+}
+
+void StoreReviewsCardLogic::setUp()
+{
+    if (m_state)
+        m_state->openDashboardPage(u"Integrations"_s);
+}
+
+void StoreReviewsCardLogic::openCurrent()
+{
+    const std::optional<StoreReview> review = currentReview();
+    if (!review)
+        return;
+    m_openReview = review;
+    m_sending = false;
+    m_failed = false;
+    m_composerRequest.clear();
+    emit composerChanged();
+}
+
+void StoreReviewsCardLogic::closeComposer()
+{
+    if (!m_openReview)
+        return;
+    m_openReview.reset();
+    m_composerRequest.clear();
+    m_sending = false;
+    emit composerChanged();
+}
+
+void StoreReviewsCardLogic::editDraft(const QString &text)
+{
+    if (!m_openReview || text == draft())
+        return;
+    m_drafts.insert(m_openReview->id(), text);
+    emit composerChanged();
+    emit changed();
+}
+
+void StoreReviewsCardLogic::send()
+{
+    if (!canSend() || !m_state)
+        return;
+    m_sending = true;
+    m_failed = false;
+    m_composerRequest = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_requests.insert(m_composerRequest, *m_openReview);
+    emit composerChanged();
+    m_state->sendReviewReply(m_composerRequest, *m_openReview, trimmedReply(draft()));
+}
+
+void StoreReviewsCardLogic::outcomeArrived()
+{
+    if (!m_state)
+        return;
+    const QString outcome = m_state->storeReplyOutcome();
+    const qsizetype colon = outcome.lastIndexOf(u':');
+    const QString request = outcome.left(colon);
+    if (colon < 0 || !m_requests.contains(request))
+        return;
+    const StoreReview review = m_requests.take(request);
+    const bool sent = outcome.mid(colon + 1) == u"sent"_s;
+    const bool ownComposer = request == m_composerRequest;
+    if (ownComposer) {
+        m_composerRequest.clear();
+        m_sending = false;
+        m_failed = !sent;
+    }
+    if (sent) {
+        // The composer's close after a success, even when it was cancelled while sending.
+        m_openReview.reset();
+        advanceAfterReply(review);
+    }
+    emit composerChanged();
+    emit changed();
+}
+
+void StoreReviewsCardLogic::advanceAfterReply(const StoreReview &review)
+{
+    m_drafts.remove(review.id());
+    if (const std::optional<int> moved = advancedIndex(visibleNow(), m_filter, review.id()))
+        m_index = *moved;
+}

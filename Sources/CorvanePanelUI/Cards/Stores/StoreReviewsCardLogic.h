@@ -1,0 +1,153 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/StoreReviewsCardState.h"
+#include "CorvaneModels/Stores/StoreReview.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantMap>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
+
+/// The store reviews card and its reply composer: the filter, the pager over the filtered
+/// reviews (its index kept unclamped, clamped where read), the drafts kept per review while the
+/// card lives, and the reply's send. A reply's outcome comes back from the model under the
+/// request the card named; a success closes the composer and moves on to the next review that
+/// still needs a reply, also when the composer was cancelled meanwhile.
+class StoreReviewsCardLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StoreReviewsCardState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// The moment relative dates count from; the current time when not set.
+    Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
+    Q_PROPERTY(bool connected READ connected NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasReviews READ hasReviews NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    Q_PROPERTY(bool stale READ stale NOTIFY changed FINAL)
+    Q_PROPERTY(QString refreshHelp READ refreshHelp NOTIFY changed FINAL)
+    /// "all", "needsReply" or "lowRating"; a change shows the first review of the new list.
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY changed FINAL)
+    /// One {key, title} per filter, in the menu's order.
+    Q_PROPERTY(QVariantList filterOptions READ filterOptions CONSTANT FINAL)
+    Q_PROPERTY(int index READ index NOTIFY changed FINAL)
+    /// "setup", "loading", "review" or "empty".
+    Q_PROPERTY(QString content READ content NOTIFY changed FINAL)
+    /// The review shown: {id, storeLabel, storeSymbol, rating, title, body, hasBody, date,
+    /// hasReply, appName}; empty without one.
+    Q_PROPERTY(QVariantMap current READ current NOTIFY changed FINAL)
+    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY changed FINAL)
+    Q_PROPERTY(int needsReplyCount READ needsReplyCount NOTIFY changed FINAL)
+    /// "3/12"; empty with fewer than two reviews shown.
+    Q_PROPERTY(QString positionText READ positionText NOTIFY changed FINAL)
+    Q_PROPERTY(QString filterSymbol READ filterSymbol NOTIFY changed FINAL)
+    Q_PROPERTY(QString filterAccessibleName READ filterAccessibleName NOTIFY changed FINAL)
+    /// "Finish reply" while the shown review has a draft, else "Reply".
+    Q_PROPERTY(QString pillTitle READ pillTitle NOTIFY changed FINAL)
+    /// Without a review to show: "filtered" (the filter hides them all) or "status".
+    Q_PROPERTY(QString emptyKind READ emptyKind NOTIFY changed FINAL)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed FINAL)
+
+    // The composer of the open review.
+    Q_PROPERTY(bool composerOpen READ composerOpen NOTIFY composerChanged FINAL)
+    /// {storeLabel, storeSymbol, rating, title, body, hasBody, date, meta, hasReply}.
+    Q_PROPERTY(QVariantMap composerReview READ composerReview NOTIFY composerChanged FINAL)
+    Q_PROPERTY(QString draft READ draft NOTIFY composerChanged FINAL)
+    Q_PROPERTY(bool sending READ sending NOTIFY composerChanged FINAL)
+    Q_PROPERTY(bool failed READ failed NOTIFY composerChanged FINAL)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY composerChanged FINAL)
+    Q_PROPERTY(bool overLimit READ overLimit NOTIFY composerChanged FINAL)
+    /// "12/350".
+    Q_PROPERTY(QString counterText READ counterText NOTIFY composerChanged FINAL)
+    Q_PROPERTY(QString overLimitText READ overLimitText NOTIFY composerChanged FINAL)
+
+public:
+    enum class Filter { all, needsReply, lowRating };
+
+    explicit StoreReviewsCardLogic(QObject *parent = nullptr);
+
+    [[nodiscard]] StoreReviewsCardState *state() const { return m_state; }
+    void setState(StoreReviewsCardState *state);
+    [[nodiscard]] QDateTime now() const { return m_now; }
+    void setNow(const QDateTime &now);
+
+    [[nodiscard]] bool connected() const;
+    [[nodiscard]] bool hasReviews() const;
+    [[nodiscard]] bool busy() const;
+    [[nodiscard]] bool stale() const;
+    [[nodiscard]] QString refreshHelp() const;
+    [[nodiscard]] QString filter() const;
+    void setFilter(const QString &filter);
+    [[nodiscard]] static QVariantList filterOptions();
+    [[nodiscard]] int index() const { return m_index; }
+    [[nodiscard]] QString content() const;
+    [[nodiscard]] QVariantMap current() const;
+    [[nodiscard]] std::optional<StoreReview> currentReview() const;
+    [[nodiscard]] int visibleCount() const;
+    [[nodiscard]] int needsReplyCount() const;
+    [[nodiscard]] QString positionText() const;
+    [[nodiscard]] QString filterSymbol() const;
+    [[nodiscard]] QString filterAccessibleName() const;
+    [[nodiscard]] QString pillTitle() const;
+    [[nodiscard]] QString emptyKind() const;
+    [[nodiscard]] QString statusText() const;
+
+    [[nodiscard]] bool composerOpen() const { return m_openReview.has_value(); }
+    [[nodiscard]] QVariantMap composerReview() const;
+    [[nodiscard]] QString draft() const;
+    [[nodiscard]] bool sending() const { return m_sending; }
+    [[nodiscard]] bool failed() const { return m_failed; }
+    [[nodiscard]] bool canSend() const;
+    [[nodiscard]] bool overLimit() const;
+    [[nodiscard]] QString counterText() const;
+    [[nodiscard]] QString overLimitText() const;
+
+    [[nodiscard]] static bool passes(Filter filter, const StoreReview &review);
+    [[nodiscard]] static QList<StoreReview> visible(const QList<StoreReview> &reviews, Filter filter);
+    /// The pager's index after a reply to `repliedID` under `filter`; none leaves it as it is.
+    [[nodiscard]] static std::optional<int> advancedIndex(const QList<StoreReview> &visible, Filter filter,
+                                                         const QString &repliedID);
+    /// Characters as the user sees them: an emoji of several code points counts once.
+    [[nodiscard]] static qsizetype graphemeCount(const QString &text);
+    [[nodiscard]] static bool canSend(const QString &draft, int limit, bool sending);
+
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void previous();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void setUp();
+    /// Opens the composer on a copy of the review shown.
+    Q_INVOKABLE void openCurrent();
+    /// Cancel, Escape or a click outside: the composer closes, the draft stays.
+    Q_INVOKABLE void closeComposer();
+    Q_INVOKABLE void editDraft(const QString &text);
+    Q_INVOKABLE void send();
+    /// The kept draft of the review `id`; empty when none.
+    Q_INVOKABLE [[nodiscard]] QString draftOf(const QString &id) const { return m_drafts.value(id); }
+
+signals:
+    void stateChanged();
+    void changed();
+    void composerChanged();
+
+private:
+    void outcomeArrived();
+    void advanceAfterReply(const StoreReview &review);
+    [[nodiscard]] Filter filterValue() const { return m_filter; }
+    [[nodiscard]] QList<StoreReview> visibleNow() const;
+    [[nodiscard]] int limit() const;
+
+    QPointer<StoreReviewsCardState> m_state;
+    QList<QMetaObject::Connection> m_connections;
+    QDateTime m_now;
+    Filter m_filter = Filter::all;
+    int m_index = 0;
+    QHash<QString, QString> m_drafts;
+    std::optional<StoreReview> m_openReview;
+    bool m_sending = false;
+    bool m_failed = false;
+    QString m_composerRequest;               ///< the open composer's send under way
+    QHash<QString, StoreReview> m_requests;  ///< sends under way, by request
+};

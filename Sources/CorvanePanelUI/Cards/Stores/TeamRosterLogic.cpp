@@ -1,0 +1,200 @@
+#include "TeamRosterLogic.h"
+
+#include "CorvaneServices/Stores/AccessRoleLabel.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+TeamRosterLogic::TeamRosterLogic(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void TeamRosterLogic::setState(StoreAccessCardState *state)
+{
+    if (state == m_state)
+        return;
+    disconnect(m_connection);
+    m_state = state;
+    if (state)
+        m_connection = connect(state, &StoreAccessCardState::storeOpsChanged, this, &TeamRosterLogic::changed);
+    emit stateChanged();
+    emit changed();
+}
+
+void TeamRosterLogic::setStore(const QString &store)
+{
+    if (store == m_store)
+        return;
+    m_store = store;
+    emit storeChanged();
+    emit changed();
+}
+
+void TeamRosterLogic::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    emit queryChanged();
+    emit changed();
+}
+
+void TeamRosterLogic::setFilter(const QString &filter)
+{
+    if (filter == m_filter || !filterFromRaw(filter))
+        return;
+    m_filter = filter;
+    emit filterChanged();
+    emit changed();
+}
+
+std::optional<TeamRosterLogic::Filter> TeamRosterLogic::filterFromRaw(const QString &raw)
+{
+    if (raw == u"all"_s)
+        return Filter::all;
+    if (raw == u"admins"_s)
+        return Filter::admins;
+    if (raw == u"pending"_s)
+        return Filter::pending;
+    return std::nullopt;
+}
+
+QString TeamRosterLogic::trimmedQuery(const QString &query)
+{
+    qsizetype first = 0;
+    qsizetype last = query.size();
+    const auto blank = [](QChar character) { return character == u' ' || character == u'\t'; };
+    while (first < last && blank(query.at(first)))
+        ++first;
+    while (last > first && blank(query.at(last - 1)))
+        --last;
+    return query.mid(first, last - first);
+}
+
+QString TeamRosterLogic::rolesText(const QStringList &roles)
+{
+    QStringList words;
+    words.reserve(roles.size());
+    for (const QString &role : roles)
+        words.append(AccessRoleLabel::label(role));
+    return words.join(u", "_s);
+}
+
+QList<TeamRosterLogic::Section> TeamRosterLogic::sections(const std::optional<TeamRoster> &appStore,
+                                                          const std::optional<TeamRoster> &googlePlay,
+                                                          std::optional<StoreKind> store, Filter filter,
+                                                          const QString &query)
+{
+    const QString needle = trimmedQuery(query);
+    const auto found = [&](const TeamMember &member) {
+        if (needle.isEmpty())
+            return true;
+        if (member.name.contains(needle, Qt::CaseInsensitive) || member.email.contains(needle, Qt::CaseInsensitive))
+            return true;
+        // Readable labels only: the raw codes' "CAN_" and "_GLOBAL" match nothing.
+        return std::any_of(member.roles.cbegin(), member.roles.cend(), [&](const QString &role) {
+            return AccessRoleLabel::label(role).contains(needle, Qt::CaseInsensitive);
+        });
+    };
+    const auto kept = [&](const TeamMember &member) {
+        switch (filter) {
+        case Filter::all:
+            return true;
+        case Filter::admins:
+            return member.isAdmin;
+        case Filter::pending:
+            return member.isPending;
+        }
+        return true;
+    };
+    QList<Section> made;
+    const std::pair<StoreKind, const std::optional<TeamRoster> *> candidates[] = {
+        {StoreKind::appStore, &appStore},
+        {StoreKind::googlePlay, &googlePlay},
+    };
+    for (const auto &[kind, roster] : candidates) {
+        if (!roster->has_value() || (store && *store != kind))
+            continue;
+        Section section{kind, {}};
+        for (const TeamMember &member : (*roster)->members()) {
+            if (kept(member) && found(member))
+                section.members.append(member);
+        }
+        made.append(section);
+    }
+    return made;
+}
+
+QList<TeamRosterLogic::Section> TeamRosterLogic::currentSections() const
+{
+    if (!m_state)
+        return {};
+    const StoreOpsState &ops = m_state->storeOps();
+    return sections(ops.ascRoster, ops.playRoster, fromRaw<StoreKind>(m_store),
+                    filterFromRaw(m_filter).value_or(Filter::all), m_query);
+}
+
+QVariantList TeamRosterLogic::rows() const
+{
+    QVariantList list;
+    for (const Section &section : currentSections()) {
+        for (const TeamMember &member : section.members) {
+            list.append(QVariantMap{
+                {u"store"_s, toRaw(section.store)},
+                {u"name"_s, member.name},
+                {u"email"_s, member.email},
+                {u"showsEmail"_s, member.email != member.name},
+                {u"roles"_s, rolesText(member.roles)},
+                {u"isAdmin"_s, member.isAdmin},
+                {u"isPending"_s, member.isPending},
+            });
+        }
+    }
+    return list;
+}
+
+bool TeamRosterLogic::showsStorePicker() const
+{
+    return m_state && m_state->storeOps().ascRoster && m_state->storeOps().playRoster;
+}
+
+QString TeamRosterLogic::emptyKind() const
+{
+    const QList<Section> shown = currentSections();
+    if (std::any_of(shown.cbegin(), shown.cend(), [](const Section &section) { return !section.members.isEmpty(); }))
+        return {};
+    return trimmedQuery(m_query).isEmpty() ? u"none"_s : u"search"_s;
+}
+
+int TeamRosterLogic::sectionCount(const QString &store) const
+{
+    for (const Section &section : currentSections()) {
+        if (toRaw(section.store) == store)
+            return int(section.members.size());
+    }
+    return 0;
+}
+
+QString TeamRosterLogic::storeLabel(const QString &store)
+{
+    const std::optional<StoreKind> kind = fromRaw<StoreKind>(store);
+    return kind ? label(*kind) : QString();
+}
+
+QString TeamRosterLogic::storeSymbol(const QString &store)
+{
+    const std::optional<StoreKind> kind = fromRaw<StoreKind>(store);
+    return kind ? symbol(*kind) : QString();
+}
+
+void TeamRosterLogic::copyEmail(const QString &email)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(email);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "CorvaneCore/State/Features/StoreAccessCardState.h"
+#include "CorvaneModels/Stores/StoreKind.h"
+#include "CorvaneModels/Stores/TeamRoster.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
+
+/// The team roster's sections from the rosters the model holds: a store choice (empty for
+/// both), a filter ("all", "admins", "pending") and a search over names, addresses and
+/// readable roles. The rows come flat, in section order, for a list with pinned headers.
+class TeamRosterLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(StoreAccessCardState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// "appStore", "googlePlay", or empty for both stores.
+    Q_PROPERTY(QString store READ store WRITE setStore NOTIFY storeChanged FINAL)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged FINAL)
+    /// One map per member shown: store (raw), name, email, showsEmail, roles (text),
+    /// isAdmin and isPending.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    /// Both rosters are there, so the store can be chosen.
+    Q_PROPERTY(bool showsStorePicker READ showsStorePicker NOTIFY changed FINAL)
+    /// "" while rows are shown, "search" when a typed query finds nobody, else "none".
+    Q_PROPERTY(QString emptyKind READ emptyKind NOTIFY changed FINAL)
+
+public:
+    enum class Filter { all, admins, pending };
+    struct Section {
+        StoreKind store = StoreKind::appStore;
+        QList<TeamMember> members;
+
+        friend bool operator==(const Section &, const Section &) = default;
+    };
+
+    explicit TeamRosterLogic(QObject *parent = nullptr);
+
+    [[nodiscard]] StoreAccessCardState *state() const { return m_state; }
+    void setState(StoreAccessCardState *state);
+    [[nodiscard]] QString store() const { return m_store; }
+    void setStore(const QString &store);
+    [[nodiscard]] QString query() const { return m_query; }
+    void setQuery(const QString &query);
+    [[nodiscard]] QString filter() const { return m_filter; }
+    void setFilter(const QString &filter);
+
+    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] bool showsStorePicker() const;
+    [[nodiscard]] QString emptyKind() const;
+
+    /// The sections below the controls, App Store first; a store without a roster has none.
+    [[nodiscard]] static QList<Section> sections(const std::optional<TeamRoster> &appStore,
+                                                 const std::optional<TeamRoster> &googlePlay,
+                                                 std::optional<StoreKind> store, Filter filter, const QString &query);
+    /// The query without leading and trailing spaces and tabs.
+    [[nodiscard]] static QString trimmedQuery(const QString &query);
+    [[nodiscard]] static std::optional<Filter> filterFromRaw(const QString &raw);
+    /// The readable roles, joined by ", ".
+    [[nodiscard]] static QString rolesText(const QStringList &roles);
+
+    /// The number of rows shown under the header of `store`.
+    Q_INVOKABLE [[nodiscard]] int sectionCount(const QString &store) const;
+    Q_INVOKABLE [[nodiscard]] static QString storeLabel(const QString &store);
+    Q_INVOKABLE [[nodiscard]] static QString storeSymbol(const QString &store);
+    /// Empties the clipboard, then puts the address on it as plain text.
+    Q_INVOKABLE static void copyEmail(const QString &email);
+
+signals:
+    void stateChanged();
+    void storeChanged();
+    void queryChanged();
+    void filterChanged();
+    void changed();
+
+private:
+    [[nodiscard]] QList<Section> currentSections() const;
+
+    QPointer<StoreAccessCardState> m_state;
+    QMetaObject::Connection m_connection;
+    QString m_store;
+    QString m_query;
+    QString m_filter = QStringLiteral("all");
+};
