@@ -194,3 +194,65 @@ void AppModel::sendReviewReply(const QString &request, const StoreReview &review
 {
     Async::detach(storeReplySend(this, m_liveness.token(), request, review, text));
 }
+
+QString AppModel::shownReleaseKey(const std::optional<PlayRollout> &rollout)
+{
+    if (!rollout)
+        return {};
+    const QString share = rollout->userFraction ? QString::number(*rollout->userFraction, 'g', 17) : u"-"_s;
+    return u"play|"_s + rollout->packageName + u'|' + rollout->versionCodes.join(u',') + u'|'
+        + gpReleaseStatusRawValue(rollout->status) + u'|' + share;
+}
+
+QString AppModel::shownReleaseKey(const std::optional<ASCPhasedRelease> &release)
+{
+    if (!release)
+        return {};
+    const QString day = release->currentDayNumber ? QString::number(*release->currentDayNumber) : u"-"_s;
+    return u"phased|"_s + release->id + u'|' + release->versionString + u'|'
+        + QString::number(int(release->state)) + u'|' + day;
+}
+
+QCoro::Task<void> AppModel::changeShownRelease(QString shown, QString change, double fraction)
+{
+    trace("changeShownRelease"_L1);
+    if (storeOps().releaseMutating)
+        co_return;
+    const bool play = change == "raise"_L1 || change == "halt"_L1 || change == "resume"_L1 || change == "complete"_L1;
+    const bool phased = change == "pause"_L1 || change == "resumePhased"_L1 || change == "completePhased"_L1;
+    if (!play && !phased)
+        co_return;
+    // A refresh between the question and the answer may have brought another release or
+    // share: the user agreed to change what was shown, so nothing else is changed.
+    const std::optional<PlayRollout> rollout = storeOps().playRollout;
+    const QString held = play ? shownReleaseKey(rollout) : shownReleaseKey(storeOps().phasedRelease);
+    const bool notAbove = change == "raise"_L1 && (!rollout || !rollout->userFraction || fraction <= *rollout->userFraction);
+    if (held.isEmpty() || held != shown || notAbove) {
+        const ReleaseChange refused{ReleaseChange::Outcome::releaseChanged, play ? u"Google Play"_s : u"App Store"_s};
+        const QString sentence = refused.sentence();
+        const LivenessToken alive = m_liveness.token();
+        changeStoreOps([](StoreOpsState &state) { state.releaseMutating = true; });
+        co_await refreshReleaseControl();
+        if (!alive)
+            co_return;
+        changeStoreOps([&](StoreOpsState &state) {
+            state.releaseStatus = sentence;
+            state.releaseMutating = false;
+        });
+        co_return;
+    }
+    if (change == "raise"_L1)
+        co_await setPlayRollout(fraction);
+    else if (change == "halt"_L1)
+        co_await haltPlayRollout();
+    else if (change == "resume"_L1)
+        co_await resumePlayRollout();
+    else if (change == "complete"_L1)
+        co_await completePlayRollout();
+    else if (change == "pause"_L1)
+        co_await setPhasedRelease(ASCPhasedReleaseState::paused);
+    else if (change == "resumePhased"_L1)
+        co_await setPhasedRelease(ASCPhasedReleaseState::active);
+    else
+        co_await setPhasedRelease(ASCPhasedReleaseState::complete);
+}

@@ -1615,6 +1615,16 @@ public:
     QCoro::Task<void> resumePlayRollout();
     QCoro::Task<void> completePlayRollout();
     QCoro::Task<void> setPhasedRelease(ASCPhasedReleaseState state);
+    /// The release as the card shows it when a change is asked for, to be handed back with
+    /// the confirmed change; empty without one.
+    [[nodiscard]] static QString shownReleaseKey(const std::optional<PlayRollout> &rollout);
+    [[nodiscard]] static QString shownReleaseKey(const std::optional<ASCPhasedRelease> &release);
+    /// A change the user confirmed on the release the card showed as `shown` (shownReleaseKey()):
+    /// "raise" to `fraction`, "halt", "resume" or "complete" of the Play rollout, "pause",
+    /// "resumePhased" or "completePhased" of the phased release. Refused with the status
+    /// sentence, and the release read again, when the model now holds another release or a
+    /// raise is no longer above the share it holds; else the change above runs.
+    QCoro::Task<void> changeShownRelease(QString shown, QString change, double fraction);
     /// The key and the account team access uses: the chosen one, else the selected one.
     [[nodiscard]] std::optional<ASCAccount> accessASCAccount() const;
     [[nodiscard]] std::optional<GooglePlayAccount> accessGPAccount() const;

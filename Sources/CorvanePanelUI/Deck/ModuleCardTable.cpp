@@ -70,7 +70,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::quickToggles, chrome, "QuickTogglesCard", "", A::none, {}, "systemCard"},
     {M::systemMonitor, chrome, "SystemMonitorCard", "", A::none, {}, "systemCard"},
     {M::storeReviews, chrome, "StoreReviewsCard", "", A::none, {}, "storeReviewsCard"},
-    {M::releaseControl, chrome, "ReleaseControlCard", "", A::none, {}},
+    {M::releaseControl, chrome, "ReleaseControlCard", "", A::none, {}, "releaseControlCard"},
     {M::storeVitals, chrome, "StoreVitalsCard", "", A::none, {}},
     {M::storeAccess, chrome, "StoreAccessCard", "", A::none, {}, "storeAccessCard"},
     {M::polarRevenue, chrome, "PolarRevenueCard", "", A::none, {}, "revenueCard"},

@@ -7,6 +7,7 @@ namespace {
 // Sorted by name, so a lookup is a binary search (checked by the tests).
 constexpr SymbolCatalog::Entry table[] = {
     {u"air.conditioner.horizontal.fill", u"ac_unit", 0xeb3b},
+    {u"airplane", u"flight", 0xe539},
     {u"airplayaudio", u"airplay", 0xe055},
     {u"airpods", u"headphones", 0xf01f},
     {u"airpodsmax", u"headphones", 0xf01f},
@@ -91,6 +92,7 @@ constexpr SymbolCatalog::Entry table[] = {
     {u"checkmark.circle", u"check_circle_outline", 0xe92d},
     {u"checkmark.circle.badge.xmark", u"remove_done", 0xe9d3},
     {u"checkmark.circle.fill", u"check_circle", 0xe86c},
+    {u"checkmark.seal", u"verified_user", 0xe8e8},
     {u"checkmark.seal.fill", u"verified", 0xef76},
     {u"checkmark.square", u"check_box", 0xe834},
     {u"checkmark.square.fill", u"check_box", 0xe834},

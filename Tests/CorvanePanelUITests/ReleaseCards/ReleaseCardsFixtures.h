@@ -1,0 +1,53 @@
+#pragma once
+
+// Sets what QML cannot make on a release control card's state: the connected team, the Play
+// rollout and the phased release, and the busy, changing and stale flags with the sentence.
+#include "CorvaneCore/State/Features/ReleaseControlCardState.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QVariantMap>
+
+class ReleaseCardsFixtures : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// `spec`: connected, play ("inProgress", "halted", … or absent), share (absent: none),
+    /// phased ("active", "paused", … or absent), day, busy, mutating, stale, updated, status.
+    Q_INVOKABLE static void release(QObject *target, const QVariantMap &spec)
+    {
+        using namespace Qt::StringLiterals;
+        auto *state = qobject_cast<ReleaseControlCardState *>(target);
+        if (!state)
+            return;
+        state->setGpAccounts(spec.value(u"connected"_s, true).toBool()
+                                 ? QList<GooglePlayAccount>{GooglePlayAccount::make(u"Play"_s, {u"com.example.app"_s})}
+                                 : QList<GooglePlayAccount>{});
+        StoreOpsState ops = state->storeOps();
+        ops.playRollout.reset();
+        ops.phasedRelease.reset();
+        if (spec.contains(u"play"_s)) {
+            PlayRollout rollout{u"com.example.app"_s, {u"42"_s}, *gpReleaseStatus(spec.value(u"play"_s).toString()), {}};
+            if (spec.contains(u"share"_s))
+                rollout.userFraction = spec.value(u"share"_s).toDouble();
+            ops.playRollout = rollout;
+        }
+        if (spec.contains(u"phased"_s)) {
+            ASCPhasedRelease phased{u"p1"_s, u"2.4"_s, *fromRaw<ASCPhasedReleaseState>(spec.value(u"phased"_s).toString()), {}};
+            if (spec.contains(u"day"_s))
+                phased.currentDayNumber = spec.value(u"day"_s).toLongLong();
+            ops.phasedRelease = phased;
+        }
+        ops.releaseBusy = spec.value(u"busy"_s).toBool();
+        ops.releaseMutating = spec.value(u"mutating"_s).toBool();
+        ops.releaseStale = spec.value(u"stale"_s).toBool();
+        ops.releaseStatus = spec.value(u"status"_s).toString();
+        if (spec.value(u"updated"_s, true).toBool())
+            ops.releaseUpdatedAt = QDateTime::currentDateTimeUtc().addSecs(-120);
+        else
+            ops.releaseUpdatedAt.reset();
+        state->setStoreOps(ops);
+    }
+};

@@ -1,0 +1,287 @@
+#include "CorvanePanelUI/Cards/Stores/ReleaseControlCardLogic.h"
+
+#include "CorvaneCore/State/AppModel.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ReleaseControlCardState *releaseLogicState(QObject *parent, std::optional<PlayRollout> rollout,
+                                           std::optional<ASCPhasedRelease> phased, bool connected = true)
+{
+    auto *state = new ReleaseControlCardState(parent);
+    if (connected)
+        state->setGpAccounts({GooglePlayAccount{QUuid::createUuid(), u"Play"_s, {u"com.example.app"_s}}});
+    StoreOpsState ops;
+    ops.playRollout = std::move(rollout);
+    ops.phasedRelease = std::move(phased);
+    ops.releaseUpdatedAt = QDateTime::currentDateTimeUtc();
+    state->setStoreOps(ops);
+    return state;
+}
+
+PlayRollout releaseLogicRollout(GPReleaseStatus status, std::optional<double> fraction)
+{
+    return PlayRollout{u"com.example.app"_s, {u"41"_s, u"42"_s}, status, fraction};
+}
+
+ASCPhasedRelease releaseLogicPhased(ASCPhasedReleaseState state, std::optional<qint64> day)
+{
+    return ASCPhasedRelease{u"p1"_s, u"2.4"_s, state, day};
+}
+
+/// The menu as "title" lines, "—" for a divider and "!" after a destructive entry.
+QStringList releaseLogicMenu(const QVariantMap &row)
+{
+    QStringList lines;
+    for (const QVariant &value : row.value(u"menu"_s).toList()) {
+        const QVariantMap entry = value.toMap();
+        if (entry.value(u"divider"_s).toBool())
+            lines.append(u"—"_s);
+        else
+            lines.append(entry.value(u"title"_s).toString() + (entry.value(u"destructive"_s).toBool() ? u"!"_s : QString()));
+    }
+    return lines;
+}
+
+} // namespace
+
+/// The release control card's rows, content and questions from the store-operations state.
+class tst_ReleaseControlCardLogic : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void playRow_data();
+    void playRow();
+    void phasedRow_data();
+    void phasedRow();
+    void content_data();
+    void content();
+    void question_data();
+    void question();
+    void percent_data();
+    void percent();
+};
+
+void tst_ReleaseControlCardLogic::playRow_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<double>("fraction"); // below 0: none
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<double>("bar");
+    QTest::addColumn<bool>("halted");
+    QTest::addColumn<QString>("pill");
+    QTest::addColumn<QStringList>("menu");
+    const QStringList tail{u"Release to everyone"_s, u"—"_s, u"Halt rollout!"_s};
+    QTest::newRow("rolling out at 5%") << int(GPReleaseStatus::inProgress) << 0.05 << u"Play 5%"_s << u"Rolling out"_s
+                                       << 0.05 << false << u"To 10%"_s
+                                       << (QStringList{u"Increase to 10%"_s, u"Increase to 20%"_s, u"Increase to 50%"_s} + tail);
+    QTest::newRow("at exactly 10% the next step is 20%")
+        << int(GPReleaseStatus::inProgress) << 0.1 << u"Play 10%"_s << u"Rolling out"_s << 0.1 << false << u"To 20%"_s
+        << (QStringList{u"Increase to 20%"_s, u"Increase to 50%"_s} + tail);
+    QTest::newRow("at 50% no raise") << int(GPReleaseStatus::inProgress) << 0.5 << u"Play 50%"_s << u"Rolling out"_s << 0.5
+                                     << false << QString() << tail;
+    QTest::newRow("without a share: everyone, no raise")
+        << int(GPReleaseStatus::inProgress) << -1.0 << u"Play 100%"_s << u"Rolling out"_s << 1.0 << false << QString() << tail;
+    QTest::newRow("halted") << int(GPReleaseStatus::halted) << 0.2 << u"Play 20%"_s << u"Halted"_s << 0.2 << true
+                            << u"Resume"_s << QStringList{u"Resume at 20%"_s};
+    QTest::newRow("draft") << int(GPReleaseStatus::draft) << 0.2 << u"Play 20%"_s << u"Draft"_s << 0.2 << false << QString()
+                           << QStringList();
+    QTest::newRow("completed") << int(GPReleaseStatus::completed) << -1.0 << u"Play 100%"_s << u"Live"_s << 1.0 << false
+                               << QString() << QStringList();
+}
+
+void tst_ReleaseControlCardLogic::playRow()
+{
+    QFETCH(int, status);
+    QFETCH(double, fraction);
+    QFETCH(QString, title);
+    QFETCH(QString, detail);
+    QFETCH(double, bar);
+    QFETCH(bool, halted);
+    QFETCH(QString, pill);
+    QFETCH(QStringList, menu);
+    QObject owner;
+    auto *state = releaseLogicState(&owner,
+                                    releaseLogicRollout(GPReleaseStatus(status), fraction < 0 ? std::nullopt : std::optional(fraction)),
+                                    std::nullopt);
+    const QVariantMap card = ReleaseControlCardLogic::card(state);
+    QCOMPARE(card.value(u"content"_s).toString(), u"rows"_s);
+    const QVariantMap row = card.value(u"rows"_s).toList().constFirst().toMap();
+    QCOMPARE(row.value(u"title"_s).toString(), title);
+    QCOMPARE(row.value(u"detail"_s).toString(), detail);
+    QVERIFY(qAbs(row.value(u"fraction"_s).toDouble() - bar) < 1e-9);
+    QCOMPARE(row.value(u"halted"_s).toBool(), halted);
+    QCOMPARE(row.value(u"pill"_s).toMap().value(u"title"_s).toString(), pill);
+    QCOMPARE(releaseLogicMenu(row), menu);
+    QCOMPARE(row.value(u"menuLabel"_s).toString(), u"Google Play rollout actions"_s);
+}
+
+void tst_ReleaseControlCardLogic::phasedRow_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("day"); // 0: none
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<double>("bar");
+    QTest::addColumn<QString>("pill");
+    QTest::addColumn<QStringList>("menu");
+    QTest::newRow("active on day 3") << int(ASCPhasedReleaseState::active) << 3 << u"v2.4 5%"_s
+                                     << u"Day 3 of 7 · Rolling out"_s << 0.05 << u"Pause"_s
+                                     << QStringList{u"Pause phased release"_s, u"Release to everyone"_s};
+    QTest::newRow("paused on day 5") << int(ASCPhasedReleaseState::paused) << 5 << u"v2.4 20%"_s << u"Day 5 of 7 · Paused"_s
+                                     << 0.2 << u"Resume"_s
+                                     << QStringList{u"Resume phased release"_s, u"Release to everyone"_s};
+    QTest::newRow("not started, no day") << int(ASCPhasedReleaseState::inactive) << 0 << u"v2.4"_s << u"Not started"_s << 0.0
+                                         << QString() << QStringList{u"Release to everyone"_s};
+    QTest::newRow("complete") << int(ASCPhasedReleaseState::complete) << 0 << u"v2.4 100%"_s << u"Released to all"_s << 1.0
+                              << QString() << QStringList{u"Release to everyone"_s};
+}
+
+void tst_ReleaseControlCardLogic::phasedRow()
+{
+    QFETCH(int, state);
+    QFETCH(int, day);
+    QFETCH(QString, title);
+    QFETCH(QString, detail);
+    QFETCH(double, bar);
+    QFETCH(QString, pill);
+    QFETCH(QStringList, menu);
+    QObject owner;
+    auto *feature = releaseLogicState(
+        &owner, std::nullopt, releaseLogicPhased(ASCPhasedReleaseState(state), day ? std::optional<qint64>(day) : std::nullopt));
+    const QVariantMap row = ReleaseControlCardLogic::card(feature).value(u"rows"_s).toList().constFirst().toMap();
+    QCOMPARE(row.value(u"title"_s).toString(), title);
+    QCOMPARE(row.value(u"detail"_s).toString(), detail);
+    QVERIFY(qAbs(row.value(u"fraction"_s).toDouble() - bar) < 1e-9);
+    QCOMPARE(row.value(u"halted"_s).toBool(), state == int(ASCPhasedReleaseState::paused));
+    QCOMPARE(row.value(u"pill"_s).toMap().value(u"title"_s).toString(), pill);
+    QCOMPARE(releaseLogicMenu(row), menu);
+}
+
+void tst_ReleaseControlCardLogic::content_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("rollout");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<bool>("updatedBefore");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("emptyText");
+    QTest::newRow("no team: set up, whatever is held") << false << true << false << true << QString() << u"setup"_s << QString();
+    QTest::newRow("first refresh: loading") << true << false << true << false << QString() << u"loading"_s << QString();
+    QTest::newRow("later refresh with nothing: empty")
+        << true << false << true << true << QString() << u"empty"_s << u"No staged rollout right now."_s;
+    QTest::newRow("empty with the model's sentence")
+        << true << false << false << true << u"Couldn't refresh. Showing the last known state."_s << u"empty"_s
+        << u"Couldn't refresh. Showing the last known state."_s;
+    QTest::newRow("rows stay while refreshing") << true << true << true << true << QString() << u"rows"_s << QString();
+}
+
+void tst_ReleaseControlCardLogic::content()
+{
+    QFETCH(bool, connected);
+    QFETCH(bool, rollout);
+    QFETCH(bool, busy);
+    QFETCH(bool, updatedBefore);
+    QFETCH(QString, status);
+    QFETCH(QString, content);
+    QFETCH(QString, emptyText);
+    QObject owner;
+    auto *state = releaseLogicState(&owner,
+                                    rollout ? std::optional(releaseLogicRollout(GPReleaseStatus::inProgress, 0.1)) : std::nullopt,
+                                    std::nullopt, connected);
+    StoreOpsState ops = state->storeOps();
+    ops.releaseBusy = busy;
+    ops.releaseStatus = status;
+    if (!updatedBefore)
+        ops.releaseUpdatedAt.reset();
+    state->setStoreOps(ops);
+    const QVariantMap card = ReleaseControlCardLogic::card(state);
+    QCOMPARE(card.value(u"content"_s).toString(), content);
+    QCOMPARE(card.value(u"connected"_s).toBool(), connected);
+    if (content == "empty"_L1)
+        QCOMPARE(card.value(u"emptyText"_s).toString(), emptyText);
+}
+
+void tst_ReleaseControlCardLogic::question_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("destructive");
+    QTest::newRow("raise") << u"raise"_s << 0.2 << u"Increase rollout to 20%?"_s
+                           << u"More users will get build 41, 42 from Google Play."_s << u"Increase to 20%"_s << false;
+    QTest::newRow("resume") << u"resume"_s << 0.0 << u"Resume rollout?"_s
+                            << u"Google Play will keep rolling this build out to 5% of users."_s << u"Resume rollout"_s << false;
+    QTest::newRow("release to everyone on Play")
+        << u"complete"_s << 0.0 << u"Release to everyone?"_s
+        << u"Every user will get this build. A completed rollout can't be halted."_s << u"Release to everyone"_s << false;
+    QTest::newRow("halt") << u"halt"_s << 0.0 << u"Halt this rollout?"_s
+                          << u"No more users will get this build. People who already have it keep it."_s << u"Halt rollout"_s
+                          << true;
+    QTest::newRow("pause") << u"pause"_s << 0.0 << u"Pause the phased release?"_s
+                           << u"Automatic updates stop until you resume. Apple allows up to 30 days of pauses."_s << u"Pause"_s
+                           << true;
+    QTest::newRow("resume phased without a day") << u"resumePhased"_s << 0.0 << u"Resume the phased release?"_s
+                                                 << u"Automatic updates continue from day 1."_s << u"Resume"_s << false;
+    QTest::newRow("release the version to everyone")
+        << u"completePhased"_s << 0.0 << u"Release v2.4 to everyone?"_s
+        << u"Every user gets this version now. This can't be undone."_s << u"Release to everyone"_s << false;
+}
+
+void tst_ReleaseControlCardLogic::question()
+{
+    QFETCH(QString, change);
+    QFETCH(double, fraction);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(QString, button);
+    QFETCH(bool, destructive);
+    QObject owner;
+    auto *state = releaseLogicState(&owner, releaseLogicRollout(GPReleaseStatus::inProgress, 0.05),
+                                    releaseLogicPhased(ASCPhasedReleaseState::paused, std::nullopt));
+    const QVariantMap first = ReleaseControlCardLogic::action(state, change, fraction);
+    QCOMPARE(first.value(u"title"_s).toString(), title);
+    QCOMPARE(first.value(u"message"_s).toString(), message);
+    QCOMPARE(first.value(u"button"_s).toString(), button);
+    QCOMPARE(first.value(u"destructive"_s).toBool(), destructive);
+    // The same question asked twice is two questions.
+    QVERIFY(first.value(u"id"_s) != ReleaseControlCardLogic::action(state, change, fraction).value(u"id"_s));
+
+    // Only a confirmed question reaches the model, with the release it was asked about.
+    QSignalSpy sent(state, &ReleaseControlCardState::changeShownReleaseRequested);
+    ReleaseControlCardLogic::perform(state, first);
+    QCOMPARE(sent.size(), 1);
+    const bool play = !change.contains(u"Phased"_s) && change != "pause"_L1;
+    QCOMPARE(sent.constFirst().at(0).toString(),
+             play ? AppModel::shownReleaseKey(state->storeOps().playRollout)
+                  : AppModel::shownReleaseKey(state->storeOps().phasedRelease));
+    QCOMPARE(sent.constFirst().at(1).toString(), change);
+}
+
+void tst_ReleaseControlCardLogic::percent_data()
+{
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("5%") << 0.05 << u"5%"_s;
+    QTest::newRow("half rounds away from zero") << 0.125 << u"13%"_s;
+    QTest::newRow("everyone") << 1.0 << u"100%"_s;
+}
+
+void tst_ReleaseControlCardLogic::percent()
+{
+    QFETCH(double, fraction);
+    QFETCH(QString, text);
+    QCOMPARE(ReleaseControlCardLogic::percent(fraction), text);
+}
+
+QTEST_MAIN(tst_ReleaseControlCardLogic)
+#include "tst_ReleaseControlCardLogic.moc"
