@@ -276,6 +276,26 @@ Item {
             fuzzyCompare(stroke.points[0].y, 50, 0.5)
             fuzzyCompare(stroke.points[1].x, 120, 0.5)
         }
+        function test_threePagesInView() {
+            // Short pages: all three show at once, each white with its dark lines, gaps between.
+            const frame = makeEditor([[300, 40, 0], [300, 40, 0], [300, 40, 0]])
+            const canvas = find(frame.editor, "pdfCanvas")
+            tryVerify(() => root.shownCalls.length > 0)
+            const shown = root.shownCalls[root.shownCalls.length - 1]
+            compare(shown.first, 0)
+            compare(shown.last, 2)
+            const rects = canvas.pageRects
+            verify(rects[2].y + rects[2].height < canvas.height)
+            checkColumnPicture(frame, "pdf-canvas-three-pages")
+            const image = grabImage(frame)
+            for (let i = 0; i < 2; ++i) {
+                // The middle of each gap is the dark well.
+                const gapY = (rects[i].y + rects[i].height + rects[i + 1].y) / 2
+                const p = canvas.mapToItem(frame, canvas.width / 2, gapY)
+                const pixel = image.pixel(Math.round(p.x), Math.round(p.y))
+                verify(pixel.r + pixel.g + pixel.b < 0.5, "gap " + i + " is not dark")
+            }
+        }
         // Pages are white, the gaps between them and the well dark; not blank, not black.
         function checkColumnPicture(frame, name) {
             waitForRendering(frame)
