@@ -43,7 +43,7 @@ CorvaneApp::CorvaneApp(SingleInstance &instance, QObject *parent)
 {
     // Every file picker of the model and the views goes through this one runner.
     ImageConverterService::setPanelRunner(&FileDialogPanel::run);
-    connect(&m_menus, &ShellMenuModel::quitRequested, this, &CorvaneApp::quit);
+    connect(&m_menus, &ShellMenuModel::quitRequested, this, [this] { quit(); });
     connect(&instance, &SingleInstance::launched, this, [this](const ForwardedLaunch &launch) {
         if (launch.urls.isEmpty())
             m_delegate.applicationShouldHandleReopen(launch.startupId);
@@ -90,9 +90,9 @@ QList<QQuickWindow *> CorvaneApp::shownPanelWindows() const
     return windows;
 }
 
-void CorvaneApp::quit()
+void CorvaneApp::quit(bool askFirst)
 {
-    if (m_quitting)
+    if (m_quitting || (askFirst && m_model->holdQuitForPdfEdits()))
         return;
     m_quitting = true;
     m_delegate.applicationWillTerminate();

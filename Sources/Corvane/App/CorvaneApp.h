@@ -31,8 +31,9 @@ public:
 
     /// The launch sequence; `links` (of this launch's command line) are handled after it.
     void launch(const QList<QUrl> &links, const QByteArray &startupId);
-    /// The termination step, then the settings are written and the event loop ends.
-    void quit();
+    /// The termination step, then the settings are written and the event loop ends. Asked first,
+    /// unsaved PDF edits hold the first quit back with a warning.
+    void quit(bool askFirst = true);
 
     [[nodiscard]] AppDelegate &delegate() { return m_delegate; }
 

@@ -34,7 +34,8 @@ void quitOnSignals(CorvaneApp &app)
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
-        app.quit();
+        // The session is ending: nobody is there to answer a warning.
+        app.quit(false);
     });
     struct sigaction action {};
     action.sa_handler = forwardSignal;

@@ -116,5 +116,7 @@ bool AppModel::openPrivacySettings(const QString &anchor)
 void AppModel::quitApp()
 {
     trace("quitApp"_L1);
+    if (holdQuitForPdfEdits())
+        return;
     QCoreApplication::quit();
 }

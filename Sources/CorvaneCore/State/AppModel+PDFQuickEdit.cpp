@@ -8,6 +8,7 @@
 #include "CorvaneServices/PDF/PDFDocumentReader.h"
 #include "CorvaneServices/PDF/PDFMarkGeometry.h"
 #include "CorvaneServices/PDF/PDFQuickEditSession.h"
+#include "CorvaneServices/Desktop/DesktopNotifications.h"
 #include "CorvaneServices/Tools/FilePanel.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
 
@@ -20,16 +21,80 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString pdfMimeType = u"application/pdf"_s;
-/// Pixels per point of the rendered page: sharp on the canvas, which is under 600 points wide.
-constexpr double pdfRenderScale = 2.0;
+/// Pictures are never finer than this many pixels per point, however large the canvas asks.
+constexpr double pdfFinestScale = 4.0;
 
-/// Shows the selected mark's frame; an empty one for none.
-void showPdfSelection(AppModel *model, const QRectF &frame)
+/// Shows the selected mark's frame on page `page`; an empty one on page -1 for none.
+void showPdfSelection(AppModel *model, const QRectF &frame, qint64 page = -1)
 {
     model->setPdfSelectionX(frame.x());
     model->setPdfSelectionY(frame.y());
     model->setPdfSelectionWidth(frame.width());
     model->setPdfSelectionHeight(frame.height());
+    model->setPdfSelectionPage(frame.isEmpty() ? -1 : page);
+}
+
+/// Every page with its size, rotation and latest picture for the canvas, and the current
+/// page's picture for the preview.
+void publishPdfPages(AppModel *model)
+{
+    PDFQuickEditSession &session = model->pdfSession();
+    QList<PDFShownPage> shown;
+    if (session.document) {
+        for (const PDFPagePtr &page : session.document->pages) {
+            PDFShownPage entry{page->size.width(), page->size.height(), page->rotation, {}};
+            const auto render = session.renders.find(page.get());
+            if (render != session.renders.end() && render->second.rotation == page->rotation)
+                entry.image = render->second.shown;
+            shown.append(entry);
+        }
+    }
+    const qint64 current = model->pdfPageIndex();
+    if (current >= 0 && current < shown.size() && !shown[current].image.isNull())
+        model->setPdfPageImage(shown[current].image);
+    model->setPdfPages(shown);
+}
+
+/// Renders a page's picture with its marks on a worker, again while its marks changed meanwhile.
+QCoro::Task<void> renderPdfLayers(AppModel *model, LivenessToken alive, PDFPagePtr page, quint64 generation)
+{
+    for (;;) {
+        PDFQuickEditSession &session = model->pdfSession();
+        const auto found = session.renders.find(page.get());
+        if (!session.document || found == session.renders.end())
+            co_return;
+        found->second.again = false;
+        const double scale = session.pixelsPerPoint;
+        const int rotation = page->rotation;
+        const bool reusable = found->second.rotation == rotation && found->second.scale == scale;
+        QImage rendered = reusable ? found->second.page : QImage();
+        QByteArray source = session.document->source;
+        PDFEditedPage snapshot = PDFQuickEditSession::detached(*page);
+        const PDFDocumentReader::Layers layers = co_await PDFDocumentReader::renderLayersInBackground(
+            std::move(source), std::move(snapshot), scale, std::move(rendered));
+        if (!alive || model->pdfSession().openGeneration != generation)
+            co_return;
+        PDFQuickEditSession &after = model->pdfSession();
+        const auto entry = after.renders.find(page.get());
+        if (entry == after.renders.end())
+            co_return;
+        if (!layers.page.isNull()) {
+            entry->second.page = layers.page;
+            entry->second.rotation = rotation;
+            entry->second.scale = scale;
+            entry->second.shown = layers.shown;
+        }
+        const bool again = entry->second.again;
+        entry->second.running = again;
+        publishPdfPages(model);
+        if (!again)
+            co_return;
+    }
+}
+
+QCoro::Task<void> notifyPdfQuitHeld(QCoro::Task<std::optional<quint32>> call)
+{
+    co_await std::move(call);
 }
 
 /// Another document would drop the unsaved edits: like a close, the first press only asks.
@@ -64,6 +129,10 @@ QCoro::Task<void> readPdf(AppModel *model, LivenessToken alive, QString path, qu
     session.sourcePath = path;
     session.selected.reset();
     session.selectedPage.reset();
+    session.drag.reset();
+    session.renders.clear();
+    session.firstShown = 0;
+    session.lastShown = -1;
     session.history.clear();
     model->setPdfFileName(QFileInfo(path).fileName());
     model->setPdfPageCount(opened.document->pages.size());
@@ -71,18 +140,9 @@ QCoro::Task<void> readPdf(AppModel *model, LivenessToken alive, QString path, qu
     model->setPdfStatus(u"Ready to edit."_s);
     model->setPdfPageImage(QImage());
     model->setPdfPageIndex(0);
+    model->setPdfSelectionPage(-1);
     model->setPdfDocumentOpen(true);
     model->previousPdfPage(); // shows page 0: its size, rotation and picture
-}
-
-QCoro::Task<void> renderPage(AppModel *model, LivenessToken alive, QByteArray source, PDFEditedPage page,
-                             quint64 generation)
-{
-    const QImage image = co_await PDFDocumentReader::renderInBackground(std::move(source), std::move(page),
-                                                                        pdfRenderScale);
-    if (!alive || model->pdfSession().renderGeneration != generation)
-        co_return;
-    model->setPdfPageImage(image);
 }
 
 QCoro::Task<void> choosePdfFile(AppModel *model, LivenessToken alive)
@@ -136,7 +196,11 @@ PDFQuickEditSession &AppModel::pdfSession()
     if (!m_pdfSession) {
         m_pdfSession = std::make_shared<PDFQuickEditSession>();
         connect(&m_pdfSession->history, &PDFEditHistory::lastActionChanged, this,
-                [this] { setPdfLastAction(m_pdfSession->history.lastAction()); });
+                [this] {
+                    setPdfLastAction(m_pdfSession->history.lastAction());
+                    // An edit, an undo or a save after a held quit: the next quit asks again.
+                    setPdfConfirmingQuit(false);
+                });
     }
     return *m_pdfSession;
 }
@@ -187,8 +251,11 @@ void AppModel::closePdf()
     session.sourcePath.clear();
     session.selected.reset();
     session.selectedPage.reset();
+    session.drag.reset();
+    session.renders.clear();
     session.history.clear();
     setPdfDocumentOpen(false);
+    setPdfPages({});
     setPdfFileName(QString());
     setPdfPageIndex(0);
     setPdfPageCount(0);
@@ -213,20 +280,77 @@ void AppModel::showPdfPage(qint64 index)
     renderPdfPage();
 }
 
+PDFPagePtr AppModel::pdfPageAt(qint64 index)
+{
+    const PDFQuickEditSession &session = pdfSession();
+    if (!session.document || index < 0 || index >= session.document->pages.size())
+        return nullptr;
+    return session.document->pages[index];
+}
+
 void AppModel::renderPdfPage()
 {
     PDFQuickEditSession &session = pdfSession();
-    const qint64 index = pdfPageIndex();
-    if (!session.document || index < 0 || index >= session.document->pages.size())
+    if (!session.document)
         return;
-    const PDFPagePtr &page = session.document->pages[index];
-    setPdfPageWidth(page->size.width());
-    setPdfPageHeight(page->size.height());
-    setPdfPageRotation(page->rotation);
-    const bool selectedHere = session.selected && session.selectedPage == page && page->marks.contains(session.selected);
-    showPdfSelection(this, selectedHere ? session.selected->bounds : QRectF());
-    Async::detach(renderPage(this, m_liveness.token(), session.document->source,
-                             PDFQuickEditSession::detached(*page), ++session.renderGeneration));
+    const QList<PDFPagePtr> &pages = session.document->pages;
+    const qint64 index = pdfPageIndex();
+    if (const PDFPagePtr page = pdfPageAt(index)) {
+        setPdfPageWidth(page->size.width());
+        setPdfPageHeight(page->size.height());
+        setPdfPageRotation(page->rotation);
+    }
+    const qint64 selectedAt = session.selectedPage ? pages.indexOf(session.selectedPage) : -1;
+    const bool selectedHere = selectedAt >= 0 && session.selected && session.selectedPage->marks.contains(session.selected);
+    showPdfSelection(this, selectedHere ? session.selected->bounds : QRectF(), selectedAt);
+    // The pages in view and the current one, unless their picture is already up to date.
+    QList<qint64> wanted{index};
+    for (qint64 i = std::max<qint64>(session.firstShown, 0); i <= std::min(session.lastShown, pages.size() - 1); ++i)
+        wanted.append(i);
+    for (const qint64 i : wanted) {
+        const PDFPagePtr page = pdfPageAt(i);
+        if (!page)
+            continue;
+        const auto render = session.renders.find(page.get());
+        const bool current = render != session.renders.end() && render->second.rotation == page->rotation
+                             && render->second.scale == session.pixelsPerPoint && !render->second.shown.isNull();
+        if (!current)
+            renderPdfPageAt(page);
+    }
+    publishPdfPages(this);
+}
+
+void AppModel::renderPdfPageAt(const PDFPagePtr &page)
+{
+    PDFQuickEditSession &session = pdfSession();
+    PDFQuickEditSession::PageRender &render = session.renders[page.get()];
+    if (render.running) {
+        render.again = true;
+        return;
+    }
+    render.running = true;
+    Async::detach(renderPdfLayers(this, m_liveness.token(), page, session.openGeneration));
+}
+
+void AppModel::showPdfPages(qint64 first, qint64 last, double pixelsPerPoint)
+{
+    PDFQuickEditSession &session = pdfSession();
+    if (!session.document || !(pixelsPerPoint > 0))
+        return;
+    session.firstShown = first;
+    session.lastShown = last;
+    session.pixelsPerPoint = std::min(pixelsPerPoint, pdfFinestScale);
+    // Pictures of pages out of view are let go; the current page's stays for the preview.
+    const QList<PDFPagePtr> &pages = session.document->pages;
+    const PDFPagePtr current = pdfPageAt(pdfPageIndex());
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i >= first && i <= last)
+            continue;
+        const auto render = session.renders.find(pages[i].get());
+        if (render != session.renders.end() && !render->second.running && pages[i] != current)
+            session.renders.erase(render);
+    }
+    renderPdfPage();
 }
 
 void AppModel::movePdfPage(int step)
@@ -314,6 +438,7 @@ void AppModel::recordPdfMark(const QString &name, const PDFPagePtr &page, const 
     PDFQuickEditSession &session = pdfSession();
     session.selected = mark;
     session.selectedPage = page;
+    renderPdfPageAt(page);
     renderPdfPage();
     session.history.record(name, [this, page, mark] {
         page->marks.removeOne(mark);
@@ -322,15 +447,16 @@ void AppModel::recordPdfMark(const QString &name, const PDFPagePtr &page, const 
             current.selected.reset();
             current.selectedPage.reset();
         }
+        renderPdfPageAt(page);
         renderPdfPage();
     });
 }
 
-void AppModel::addPdfStroke(const QVariantList &points, bool highlight, const QString &ink)
+void AppModel::addPdfStroke(qint64 pageIndex, const QVariantList &points, bool highlight, const QString &ink)
 {
     PDFQuickEditSession &session = pdfSession();
-    const qint64 index = pdfPageIndex();
-    if (!session.document || session.writing || index < 0 || index >= session.document->pages.size())
+    const PDFPagePtr page = pdfPageAt(pageIndex);
+    if (!page || session.writing)
         return;
     QList<QPointF> stroke;
     for (const QVariant &point : points)
@@ -339,66 +465,82 @@ void AppModel::addPdfStroke(const QVariantList &points, bool highlight, const QS
     const std::optional<PDFMark> mark = PDFMarkGeometry::strokeMark(stroke, highlight, color.value_or(Qt::red));
     if (!mark)
         return;
-    const PDFPagePtr page = session.document->pages[index];
     const auto added = std::make_shared<PDFMark>(*mark);
     page->marks.append(added);
     recordPdfMark(highlight ? u"highlight"_s : u"drawing"_s, page, added);
 }
 
-void AppModel::placePdfText(double x, double y, const QString &text, const QString &fontName, double fontSize,
-                            bool bold, bool italic, const QString &ink)
+void AppModel::placePdfText(qint64 pageIndex, double x, double y, const QString &text, const QString &fontName,
+                            double fontSize, bool bold, bool italic, const QString &ink)
 {
     PDFQuickEditSession &session = pdfSession();
-    const qint64 index = pdfPageIndex();
-    if (!session.document || session.writing || index < 0 || index >= session.document->pages.size())
+    const PDFPagePtr page = pdfPageAt(pageIndex);
+    if (!page || session.writing)
         return;
     const std::optional<QColor> color = PDFMarkGeometry::inkColor(ink);
     const std::optional<PDFMark> mark = PDFMarkGeometry::textMark(QPointF(x, y), text, fontName, fontSize, bold,
                                                                   italic, color.value_or(Qt::red));
     if (!mark)
         return;
-    const PDFPagePtr page = session.document->pages[index];
     const auto added = std::make_shared<PDFMark>(*mark);
     page->marks.append(added);
+    // The new box is this press's drag subject; undoing "text" removes it wherever it went.
+    session.drag = PDFQuickEditSession::Drag{added, added->bounds, added, false, false};
     recordPdfMark(u"text"_s, page, added);
 }
 
-void AppModel::selectPdfMark(double x, double y)
+void AppModel::selectPdfMark(qint64 pageIndex, double x, double y)
 {
     PDFQuickEditSession &session = pdfSession();
-    const qint64 index = pdfPageIndex();
-    if (!session.document || index < 0 || index >= session.document->pages.size())
-        return;
-    const PDFPagePtr page = session.document->pages[index];
-    const qsizetype hit = PDFMarkGeometry::hitMark(page->marks, QPointF(x, y));
+    session.drag.reset();
+    const PDFPagePtr page = pdfPageAt(pageIndex);
+    const qsizetype hit = page ? PDFMarkGeometry::hitMark(page->marks, QPointF(x, y)) : -1;
     session.selected = hit >= 0 ? page->marks[hit] : nullptr;
     session.selectedPage = hit >= 0 ? page : nullptr;
-    showPdfSelection(this, hit >= 0 ? session.selected->bounds : QRectF());
+    if (hit >= 0)
+        session.drag = PDFQuickEditSession::Drag{session.selected, session.selected->bounds, session.selected};
+    showPdfSelection(this, hit >= 0 ? session.selected->bounds : QRectF(), pageIndex);
 }
 
-void AppModel::transformPdfMark(const QRectF &frame, bool resizing, bool recorded)
+void AppModel::dragPdfMark(const QRectF &frame, bool resizing)
 {
     PDFQuickEditSession &session = pdfSession();
-    const PDFMarkPtr original = session.selected;
     const PDFPagePtr page = session.selectedPage;
-    if (!session.document || session.writing || !original || !page || !page->marks.contains(original))
+    if (!session.document || session.writing || !session.drag || !page)
         return;
-    const QRectF before = original->bounds;
-    if (frame == before)
+    PDFQuickEditSession::Drag &drag = *session.drag;
+    const qsizetype at = page->marks.indexOf(drag.current);
+    if (at < 0 || drag.current != session.selected)
         return;
-    PDFMarkPtr current = original;
-    if (resizing && original->kind == PDFMark::Kind::ink && !original->paths.isEmpty()) {
-        // A resized stroke is a new mark scaled from the old one; undo puts the old one back.
-        current = std::make_shared<PDFMark>(PDFMarkGeometry::resizedInk(*original, before, frame));
-        page->marks.replace(page->marks.indexOf(original), current);
-        session.selected = current;
+    drag.resizing = resizing;
+    const PDFMark &original = *drag.original;
+    if (resizing && original.kind == PDFMark::Kind::ink && !original.paths.isEmpty()) {
+        // A resized stroke is scaled afresh from the mark the press began on, which stays as it
+        // was, off the page, for undo; the page holds one version at any time.
+        drag.current = std::make_shared<PDFMark>(PDFMarkGeometry::resizedInk(original, drag.originalBounds, frame));
+        page->marks.replace(at, drag.current);
+        session.selected = drag.current;
     } else {
-        original->bounds = frame;
+        drag.current->bounds = frame;
     }
+    renderPdfPageAt(page);
     renderPdfPage();
-    if (!recorded)
+}
+
+void AppModel::endPdfMarkDrag()
+{
+    PDFQuickEditSession &session = pdfSession();
+    if (!session.drag)
         return;
-    session.history.record(resizing ? u"resize"_s : u"move"_s, [this, page, original, current, before] {
+    const PDFQuickEditSession::Drag drag = *session.drag;
+    session.drag.reset();
+    const PDFPagePtr page = session.selectedPage;
+    if (!drag.recorded || !page || (drag.current == drag.original && drag.original->bounds == drag.originalBounds))
+        return;
+    const PDFMarkPtr original = drag.original;
+    const PDFMarkPtr current = drag.current;
+    const QRectF before = drag.originalBounds;
+    session.history.record(drag.resizing ? u"resize"_s : u"move"_s, [this, page, original, current, before] {
         if (current != original) {
             const qsizetype at = page->marks.indexOf(current);
             if (at >= 0)
@@ -410,6 +552,7 @@ void AppModel::transformPdfMark(const QRectF &frame, bool resizing, bool recorde
         PDFQuickEditSession &now = pdfSession();
         now.selected.reset();
         now.selectedPage.reset();
+        renderPdfPageAt(page);
         renderPdfPage();
     });
 }
@@ -425,9 +568,24 @@ void AppModel::deletePdfMark()
     page->marks.removeAt(at);
     session.selected.reset();
     session.selectedPage.reset();
+    session.drag.reset();
+    renderPdfPageAt(page);
     renderPdfPage();
     session.history.record(u"delete mark"_s, [this, page, mark] {
         page->marks.append(mark);
+        renderPdfPageAt(page);
         renderPdfPage();
     });
+}
+
+bool AppModel::holdQuitForPdfEdits()
+{
+    PDFQuickEditSession &session = pdfSession();
+    if (!session.document || !session.history.canUndo() || pdfConfirmingQuit())
+        return false;
+    setPdfConfirmingQuit(true);
+    // The panel may be folded away: the desktop shows the warning wherever the user is.
+    Async::detach(notifyPdfQuitHeld(notifications().notify(
+        tr("Unsaved PDF edits"), tr("Quit again to discard them, or save a copy first."))));
+    return true;
 }

@@ -940,22 +940,33 @@ public:
     Q_INVOKABLE void previousPdfPage();
     Q_INVOKABLE void nextPdfPage();
     Q_INVOKABLE void undoPdfEdit();
-    /// Marks of the markup canvas, in the current page's space (points, y up).
-    Q_INVOKABLE void addPdfStroke(const QVariantList &points, bool highlight, const QString &ink);
-    Q_INVOKABLE void placePdfText(double x, double y, const QString &text, const QString &fontName,
+    /// The markup canvas shows pages `first` to `last` at `pixelsPerPoint`: only those (and the
+    /// current page, for the preview) are rendered, on workers, each kept for its size.
+    Q_INVOKABLE void showPdfPages(qint64 first, qint64 last, double pixelsPerPoint);
+    /// Marks of the markup canvas, in the space of page `page` (points, y up).
+    Q_INVOKABLE void addPdfStroke(qint64 page, const QVariantList &points, bool highlight, const QString &ink);
+    Q_INVOKABLE void placePdfText(qint64 page, double x, double y, const QString &text, const QString &fontName,
                                   double fontSize, bool bold, bool italic, const QString &ink);
-    /// Selects the topmost mark at the point, or clears the selection.
-    Q_INVOKABLE void selectPdfMark(double x, double y);
-    /// Gives the selection the frame it was dragged to; `recorded` records it as a move or resize.
-    Q_INVOKABLE void transformPdfMark(const QRectF &frame, bool resizing, bool recorded);
+    /// Selects the topmost mark at the point, or clears the selection; a hit is the drag subject
+    /// of the press.
+    Q_INVOKABLE void selectPdfMark(qint64 page, double x, double y);
+    /// Gives the press's drag subject the frame the pointer has dragged it to, at once.
+    Q_INVOKABLE void dragPdfMark(const QRectF &frame, bool resizing);
+    /// The press is over: a changed selection is recorded as one move or resize.
+    Q_INVOKABLE void endPdfMarkDrag();
     Q_INVOKABLE void deletePdfMark();
     /// The editor's document, history and selection.
     [[nodiscard]] PDFQuickEditSession &pdfSession();
+    /// A quit while the PDF has unsaved edits only warns, once; true when it did (the quit waits
+    /// for the next one).
+    bool holdQuitForPdfEdits();
 
 private:
     void showPdfPage(qint64 index);
     void renderPdfPage();
+    void renderPdfPageAt(const PDFPagePtr &page);
     void recordPdfMark(const QString &name, const PDFPagePtr &page, const PDFMarkPtr &mark);
+    [[nodiscard]] PDFPagePtr pdfPageAt(qint64 index);
     std::shared_ptr<PDFQuickEditSession> m_pdfSession;
 
 public:

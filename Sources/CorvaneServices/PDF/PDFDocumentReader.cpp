@@ -7,6 +7,7 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QFile>
+#include <algorithm>
 #include <QtCore/QFuture>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -59,7 +60,73 @@ QString baseFamily(const QString &fontName)
     return u"Liberation Sans"_s;
 }
 
+/// A font name of the file as one of the editor's three families.
+QString editorFont(const QString &family)
+{
+    if (family.contains("Times"_L1, Qt::CaseInsensitive) || family.contains("Serif"_L1, Qt::CaseInsensitive))
+        return u"Times New Roman"_s;
+    if (family.contains("Courier"_L1, Qt::CaseInsensitive) || family.contains("Mono"_L1, Qt::CaseInsensitive))
+        return u"Menlo"_s;
+    return u"Helvetica"_s;
+}
+
+/// The ink and free-text annotations of the file's page become marks of the edited page, so
+/// they are selected, moved, resized and deleted like the marks made here. Other kinds (links,
+/// notes, form fields, text markup) stay in the file as they are and are never marks.
+void readMarks(const Poppler::Page &popplerPage, PDFEditedPage &page)
+{
+    const QTransform toPage = PDFDocumentReader::fromAnnotationSpace(page.size, page.rotation);
+    for (const std::unique_ptr<Poppler::Annotation> &annotation : popplerPage.annotations()) {
+        auto mark = std::make_shared<PDFMark>();
+        const Poppler::Annotation::Style style = annotation->style();
+        mark->bounds = toPage.mapRect(annotation->boundary());
+        if (annotation->subType() == Poppler::Annotation::AInk) {
+            const auto *ink = static_cast<const Poppler::InkAnnotation *>(annotation.get());
+            mark->kind = PDFMark::Kind::ink;
+            mark->color = style.color().isValid() ? style.color() : QColor(Qt::black);
+            mark->color.setAlphaF(std::clamp(style.opacity(), 0.0, 1.0));
+            mark->lineWidth = style.width() > 0 ? style.width() : 1;
+            for (const QList<QPointF> &path : ink->inkPaths()) {
+                QPolygonF relative;
+                for (const QPointF &point : path)
+                    relative.append(toPage.map(point) - mark->bounds.topLeft());
+                if (!relative.isEmpty())
+                    mark->paths.append(relative);
+            }
+        } else if (annotation->subType() == Poppler::Annotation::AText) {
+            const auto *text = static_cast<const Poppler::TextAnnotation *>(annotation.get());
+            // A linked text annotation is a note, not text on the page.
+            if (text->textType() != Poppler::TextAnnotation::InPlace)
+                continue;
+            mark->kind = PDFMark::Kind::freeText;
+            mark->text = text->contents();
+            const QFont font = text->textFont();
+            mark->fontName = editorFont(font.family());
+            mark->fontSize = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+            mark->bold = font.bold();
+            mark->italic = font.italic();
+            mark->color = text->textColor().isValid() ? text->textColor() : QColor(Qt::black);
+        } else {
+            continue;
+        }
+        mark->fileBounds = mark->bounds;
+        page.fileMarks.append({mark->kind, mark->bounds});
+        page.marks.append(mark);
+    }
+}
+
 } // namespace
+
+QTransform PDFDocumentReader::fromAnnotationSpace(QSizeF size, int fileRotation)
+{
+    const bool turned = ((fileRotation % 180) + 180) % 180 == 90;
+    const QSizeF shown = turned ? size.transposed() : size;
+    if (shown.isEmpty())
+        return {};
+    const QTransform toUnit = PDFMarkGeometry::pageToImage(size, fileRotation, 1)
+                              * QTransform::fromScale(1 / shown.width(), 1 / shown.height());
+    return toUnit.inverted();
+}
 
 PDFDocumentReader::Opened PDFDocumentReader::read(const QString &path)
 {
@@ -89,6 +156,7 @@ PDFDocumentReader::Opened PDFDocumentReader::readData(const QByteArray &data)
         edited->sourceIndex = i;
         edited->size = unrotatedSize(*page);
         edited->rotation = degreesOf(page->orientation());
+        readMarks(*page, *edited);
         opened->pages.append(edited);
     }
     return {Failure::none, opened};
@@ -101,7 +169,9 @@ QCoro::Task<PDFDocumentReader::Opened> PDFDocumentReader::readInBackground(QStri
     co_return opened;
 }
 
-QImage PDFDocumentReader::render(const QByteArray &source, const PDFEditedPage &page, double scale)
+namespace {
+
+QImage renderPage(const QByteArray &source, const PDFEditedPage &page, double scale)
 {
     const std::unique_ptr<Poppler::Document> document = load(source);
     if (!document || document->isLocked())
@@ -117,9 +187,33 @@ QImage PDFDocumentReader::render(const QByteArray &source, const PDFEditedPage &
     QImage image = popplerPage->renderToImage(dpi, dpi, -1, -1, -1, -1, popplerRotation(extra));
     if (image.isNull())
         return {};
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    paintMarks(image, page, scale);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+QImage PDFDocumentReader::render(const QByteArray &source, const PDFEditedPage &page, double scale)
+{
+    QImage image = renderPage(source, page, scale);
+    if (!image.isNull())
+        paintMarks(image, page, scale);
     return image;
+}
+
+QCoro::Task<PDFDocumentReader::Layers> PDFDocumentReader::renderLayersInBackground(QByteArray source,
+                                                                                  PDFEditedPage page, double scale,
+                                                                                  QImage rendered)
+{
+    QFuture<Layers> work = QtConcurrent::run([source, page, scale, rendered] {
+        Layers layers{rendered.isNull() ? renderPage(source, page, scale) : rendered, {}};
+        if (layers.page.isNull())
+            return layers;
+        layers.shown = layers.page.copy();
+        paintMarks(layers.shown, page, scale);
+        return layers;
+    });
+    Layers layers = co_await work;
+    co_return layers;
 }
 
 QCoro::Task<QImage> PDFDocumentReader::renderInBackground(QByteArray source, PDFEditedPage page, double scale)
@@ -181,16 +275,16 @@ PDFDocumentReader::Summary PDFDocumentReader::summarize(const QByteArray &data)
                 break;
             }
             case Poppler::Annotation::AText:
-                read.subtype = u"FreeText"_s;
+                read.subtype = static_cast<Poppler::TextAnnotation *>(annotation.get())->textType()
+                                       == Poppler::TextAnnotation::InPlace
+                                   ? u"FreeText"_s
+                                   : u"Text"_s;
                 break;
             default:
                 read.subtype = u"Other"_s;
                 break;
             }
-            // Poppler gives the rectangle as fractions of the page, y downward.
-            const QRectF unit = annotation->boundary();
-            read.bounds = QRectF(unit.left() * size.width(), (1 - unit.bottom()) * size.height(),
-                                 unit.width() * size.width(), unit.height() * size.height());
+            read.bounds = fromAnnotationSpace(size, degreesOf(page->orientation())).mapRect(annotation->boundary());
             read.contents = annotation->contents();
             read.color = annotation->style().color();
             summary.annotations.append(read);

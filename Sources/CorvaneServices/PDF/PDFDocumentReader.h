@@ -3,6 +3,7 @@
 #include "CorvaneServices/PDF/PDFEditDocument.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QTransform>
 #include <QCoro/Task>
 
 /// Reads PDF files with poppler: opening a file as an editable document, rendering one edited
@@ -45,6 +46,15 @@ public:
     /// a null image when the page cannot be rendered.
     static QImage render(const QByteArray &source, const PDFEditedPage &page, double scale);
     static QCoro::Task<QImage> renderInBackground(QByteArray source, PDFEditedPage page, double scale);
+    /// A page's picture without its marks and with them.
+    struct Layers {
+        QImage page;
+        QImage shown;
+    };
+    /// Renders the page unless `page` already is its picture at this rotation and scale, then
+    /// draws the marks over a copy of it.
+    static QCoro::Task<Layers> renderLayersInBackground(QByteArray source, PDFEditedPage page, double scale,
+                                                        QImage rendered);
     /// Draws the marks onto an image of the page made with PDFMarkGeometry::pageToImage().
     static void paintMarks(QImage &image, const PDFEditedPage &page, double scale);
 
@@ -56,4 +66,7 @@ public:
         QList<Annotation> annotations;
     };
     static Summary summarize(const QByteArray &data);
+    /// Maps poppler's annotation space (fractions of the page as shown, turned by the file's own
+    /// rotation, y down) onto the page's own space (points, y up).
+    static QTransform fromAnnotationSpace(QSizeF size, int fileRotation);
 };

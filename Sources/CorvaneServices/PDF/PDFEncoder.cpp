@@ -13,7 +13,11 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +147,119 @@ QPDFObjectHandle textAnnotation(QPDF &pdf, const PDFMark &mark)
     return annotation;
 }
 
+std::optional<PDFMark::Kind> markKind(QPDFObjectHandle annotation)
+{
+    if (!annotation.isDictionary() || !annotation.getKey("/Subtype").isName())
+        return std::nullopt;
+    const std::string subtype = annotation.getKey("/Subtype").getName();
+    if (subtype == "/Ink")
+        return PDFMark::Kind::ink;
+    if (subtype == "/FreeText")
+        return PDFMark::Kind::freeText;
+    return std::nullopt;
+}
+
+std::optional<QRectF> rectOf(QPDFObjectHandle annotation)
+{
+    QPDFObjectHandle rect = annotation.getKey("/Rect");
+    if (!rect.isArray() || rect.getArrayNItems() != 4)
+        return std::nullopt;
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        QPDFObjectHandle item = rect.getArrayItem(i);
+        if (!item.isNumber())
+            return std::nullopt;
+        v[i] = item.getNumericValue();
+    }
+    return QRectF(QPointF(std::min(v[0], v[2]), std::min(v[1], v[3])), QPointF(std::max(v[0], v[2]), std::max(v[1], v[3])));
+}
+
+bool near(const QRectF &a, const QRectF &b)
+{
+    constexpr double tolerance = 0.5;
+    return std::abs(a.left() - b.left()) < tolerance && std::abs(a.top() - b.top()) < tolerance
+           && std::abs(a.right() - b.right()) < tolerance && std::abs(a.bottom() - b.bottom()) < tolerance;
+}
+
+/// The page's annotations after editing: each ink or text annotation the file had is written
+/// once. One still where the file had it stays the file's own; a moved, resized or new mark is
+/// written afresh, and one deleted is left out (with its pop-up). Other annotations stay.
+void writeMarks(QPDF &pdf, QPDFObjectHandle page, const PDFEditedPage &edited)
+{
+    QPDFObjectHandle annots = page.getKey("/Annots");
+    const int count = annots.isArray() ? annots.getArrayNItems() : 0;
+    std::vector<std::optional<PDFMark::Kind>> kinds(static_cast<size_t>(count));
+    std::vector<std::optional<QRectF>> rects(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        kinds[size_t(i)] = markKind(annots.getArrayItem(i));
+        rects[size_t(i)] = rectOf(annots.getArrayItem(i));
+    }
+    // Which of the file's annotations each mark read from the file was: by place, else by order.
+    std::vector<bool> claimed(size_t(count), false);
+    std::vector<int> entryOf(size_t(edited.fileMarks.size()), -1);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype m = 0; m < edited.fileMarks.size(); ++m) {
+            if (entryOf[size_t(m)] >= 0)
+                continue;
+            const auto &[kind, bounds] = edited.fileMarks[m];
+            for (int i = 0; i < count; ++i) {
+                if (claimed[size_t(i)] || kinds[size_t(i)] != kind)
+                    continue;
+                if (pass == 0 && !(rects[size_t(i)] && near(*rects[size_t(i)], bounds)))
+                    continue;
+                claimed[size_t(i)] = true;
+                entryOf[size_t(m)] = i;
+                break;
+            }
+        }
+    }
+    std::vector<bool> kept(size_t(count), false);
+    std::vector<bool> usedFileMark(size_t(edited.fileMarks.size()), false);
+    QList<PDFMarkPtr> fresh;
+    for (const PDFMarkPtr &mark : edited.marks) {
+        int entry = -1;
+        if (mark->fileBounds && near(mark->bounds, *mark->fileBounds)) {
+            for (qsizetype m = 0; m < edited.fileMarks.size(); ++m) {
+                if (!usedFileMark[size_t(m)] && edited.fileMarks[m].first == mark->kind
+                    && edited.fileMarks[m].second == *mark->fileBounds && entryOf[size_t(m)] >= 0) {
+                    usedFileMark[size_t(m)] = true;
+                    entry = entryOf[size_t(m)];
+                    break;
+                }
+            }
+        }
+        if (entry >= 0)
+            kept[size_t(entry)] = true;
+        else
+            fresh.append(mark);
+    }
+    std::vector<QPDFObjGen> dropped;
+    for (int i = 0; i < count; ++i) {
+        if (claimed[size_t(i)] && !kept[size_t(i)])
+            dropped.push_back(annots.getArrayItem(i).getObjGen());
+    }
+    QPDFObjectHandle written = QPDFObjectHandle::newArray();
+    for (int i = 0; i < count; ++i) {
+        QPDFObjectHandle annotation = annots.getArrayItem(i);
+        if (claimed[size_t(i)] && !kept[size_t(i)])
+            continue;
+        if (annotation.isDictionary() && annotation.getKey("/Subtype").isName()
+            && annotation.getKey("/Subtype").getName() == "/Popup") {
+            const QPDFObjGen parent = annotation.getKey("/Parent").getObjGen();
+            if (std::find(dropped.begin(), dropped.end(), parent) != dropped.end())
+                continue;
+        }
+        written.appendItem(annotation);
+    }
+    for (const PDFMarkPtr &mark : fresh) {
+        QPDFObjectHandle annotation = mark->kind == PDFMark::Kind::ink ? inkAnnotation(pdf, *mark)
+                                                                      : textAnnotation(pdf, *mark);
+        annotation.replaceKey("/P", page);
+        written.appendItem(pdf.makeIndirectObject(annotation));
+    }
+    page.replaceKey("/Annots", written);
+}
+
 } // namespace
 
 QByteArray PDFEncoder::encode(const PDFEditDocument &document)
@@ -160,19 +277,8 @@ QByteArray PDFEncoder::encode(const PDFEditDocument &document)
                 return {};
             QPDFObjectHandle page = source[size_t(edited->sourceIndex)];
             page.replaceKey("/Rotate", QPDFObjectHandle::newInteger(edited->rotation));
-            if (!edited->marks.isEmpty()) {
-                QPDFObjectHandle annots = page.getKey("/Annots");
-                if (!annots.isArray()) {
-                    annots = QPDFObjectHandle::newArray();
-                    page.replaceKey("/Annots", annots);
-                }
-                for (const PDFMarkPtr &mark : edited->marks) {
-                    QPDFObjectHandle annotation = mark->kind == PDFMark::Kind::ink ? inkAnnotation(pdf, *mark)
-                                                                                  : textAnnotation(pdf, *mark);
-                    annotation.replaceKey("/P", page);
-                    annots.appendItem(pdf.makeIndirectObject(annotation));
-                }
-            }
+            if (!edited->marks.isEmpty() || !edited->fileMarks.isEmpty())
+                writeMarks(pdf, page, *edited);
             pdf.addPage(page, false);
         }
         QPDFWriter writer(pdf);

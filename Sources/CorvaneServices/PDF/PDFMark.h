@@ -7,6 +7,7 @@
 #include <QtGui/QPolygonF>
 
 #include <memory>
+#include <optional>
 
 /// One mark made on a page: an ink stroke (drawing or highlight) or a free-text box. Geometry
 /// is in the page's own space (points, y growing upward); ink paths are relative to the
@@ -27,6 +28,9 @@ struct PDFMark {
     double fontSize = 18;
     bool bold = false;
     bool italic = false;
+    /// Where the mark lies in the opened file, for a mark that came with it; none for one made
+    /// here. While its bounds are these, the copy keeps the file's own annotation.
+    std::optional<QRectF> fileBounds;
 };
 
 using PDFMarkPtr = std::shared_ptr<PDFMark>;

@@ -4,6 +4,10 @@
 #include "CorvaneServices/PDF/PDFEditHistory.h"
 
 #include <QtCore/QRectF>
+#include <QtGui/QImage>
+
+#include <optional>
+#include <unordered_map>
 
 /// What the PDF quick editor holds beside its observable state: the open document, where it
 /// came from, the undo history, the selected mark and the work in flight. Lives as long as
@@ -21,6 +25,35 @@ struct PDFQuickEditSession {
     quint64 openGeneration = 0;
     /// A copy is being written; the document is not changed meanwhile.
     bool writing = false;
+
+    /// One page's pictures: rendered once for its rotation and scale, and with its marks drawn
+    /// over it again after each change of them. One render runs per page at a time; a change
+    /// meanwhile renders once more after it.
+    struct PageRender {
+        QImage page;
+        int rotation = -1;
+        double scale = 0;
+        QImage shown;
+        bool running = false;
+        bool again = false;
+    };
+    std::unordered_map<const PDFEditedPage *, PageRender> renders;
+    /// The pages the canvas shows and its pixels per point.
+    qint64 firstShown = 0;
+    qint64 lastShown = -1;
+    double pixelsPerPoint = 2;
+
+    /// The selection being dragged by the press in progress: the mark as it was when the press
+    /// began (an ink resize replaces it on its page by `current`), and whether the drag is an
+    /// edit of its own (not the drag of a text box the same press placed).
+    struct Drag {
+        PDFMarkPtr original;
+        QRectF originalBounds;
+        PDFMarkPtr current;
+        bool resizing = false;
+        bool recorded = true;
+    };
+    std::optional<Drag> drag;
 
     /// A copy of the page and its marks that shares nothing with the document.
     static PDFEditedPage detached(const PDFEditedPage &page);

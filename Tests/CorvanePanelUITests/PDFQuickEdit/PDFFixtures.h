@@ -50,6 +50,37 @@ inline QByteArray numberedPages(int count)
     return pages(sizes);
 }
 
+/// A one-page PDF (300 × 400 points) as another program would leave it: a blue ink stroke at
+/// [40 50 140 80], a free-text box at [60 200 280 240] and a link at [10 300 100 320].
+inline QByteArray annotated()
+{
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /Contents 4 0 R /Annots [5 0 R 6 0 R 7 0 R] >>",
+        "<< /Length 3 >>\nstream\nq Q\nendstream",
+        "<< /Type /Annot /Subtype /Ink /Rect [40 50 140 80] /InkList [[45 55 90 70 135 75]] /C [0 0 1]"
+        " /BS << /W 3 >> /F 4 >>",
+        "<< /Type /Annot /Subtype /FreeText /Rect [60 200 280 240] /Contents (Hello) /DA (/Helv 12 Tf 0 0 0 rg)"
+        " /F 4 >>",
+        "<< /Type /Annot /Subtype /Link /Rect [10 300 100 320] /Border [0 0 0]"
+        " /A << /S /URI /URI (https://example.com/) >> >>",
+    };
+    QByteArray pdf("%PDF-1.4\n");
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
 inline bool write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

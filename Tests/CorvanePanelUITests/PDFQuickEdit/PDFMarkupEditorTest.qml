@@ -5,8 +5,9 @@ import Corvane.PanelUI
 import Corvane.Core
 
 // The markup editor over a state made here: its first choices, the highlight tool dimming the
-// inks, the font and size choices, strokes and text boxes made with the pointer in page
-// space, the switch to Select after placing text, Delete on a selection, and a screenshot.
+// inks, the font and size choices, the pages in one scrolling column, strokes and text boxes
+// made with the pointer in the space of the page pressed, the switch to Select after placing
+// text, a selection dragged live, Delete on a selection, and screenshots.
 Item {
     id: root
 
@@ -14,19 +15,24 @@ Item {
     height: 400
 
     property var calls: []
+    /// The pages the canvas asked to see, since the editor was made.
+    property var shownCalls: []
 
     Component {
         id: stateComponent
         PDFQuickEditMarkupState {
             pdfDocumentOpen: true
-            pdfPageWidth: 200
-            pdfPageHeight: 100
-            onAddPdfStrokeRequested: (points, highlight, ink) => root.calls.push({ kind: "stroke", points: points, highlight: highlight, ink: ink })
-            onPlacePdfTextRequested: (x, y, text, fontName, fontSize, bold, italic, ink) =>
-                root.calls.push({ kind: "text", x: x, y: y, text: text, fontName: fontName, fontSize: fontSize, bold: bold, ink: ink })
-            onSelectPdfMarkRequested: (x, y) => root.calls.push({ kind: "select", x: x, y: y })
-            onTransformPdfMarkRequested: (frame, resizing, recorded) => root.calls.push({ kind: "transform", frame: frame, resizing: resizing })
+            onAddPdfStrokeRequested: (page, points, highlight, ink) =>
+                root.calls.push({ kind: "stroke", page: page, points: points, highlight: highlight, ink: ink })
+            onPlacePdfTextRequested: (page, x, y, text, fontName, fontSize, bold, italic, ink) =>
+                root.calls.push({ kind: "text", page: page, x: x, y: y, text: text, fontName: fontName,
+                                  fontSize: fontSize, bold: bold, ink: ink })
+            onSelectPdfMarkRequested: (page, x, y) => root.calls.push({ kind: "select", page: page, x: x, y: y })
+            onDragPdfMarkRequested: (frame, resizing) => root.calls.push({ kind: "drag", frame: frame, resizing: resizing })
+            onEndPdfMarkDragRequested: root.calls.push({ kind: "end" })
             onDeletePdfMarkRequested: root.calls.push({ kind: "delete" })
+            onShowPdfPagesRequested: (first, last, pixelsPerPoint) =>
+                root.shownCalls.push({ first: first, last: last, scale: pixelsPerPoint })
         }
     }
     Component {
@@ -56,16 +62,20 @@ Item {
             }
             return null
         }
-        function makeEditor() {
-            const state = stateComponent.createObject(root, { pdfPageImage: pdfFixtures.pageImage(400, 200) })
+        function makeEditor(pages) {
+            root.shownCalls = []
+            const state = stateComponent.createObject(root, {
+                pdfPages: pdfFixtures.shownPages(pages || [[200, 100, 0]])
+            })
             const frame = createTemporaryObject(frameComponent, root, { state: state })
             waitForRendering(frame)
             root.calls = []
             return frame
         }
-        // Canvas point of a page point.
-        function viewOf(canvas, x, y) {
-            return PDFMarkupLogic.toView(x, y, canvas.frame, 200, 100, 0)
+        // Canvas point of a point of page `page` (the first by default), in the column's scroll.
+        function viewOf(canvas, x, y, page) {
+            const p = canvas.viewPoint(page || 0, Qt.point(x, y))
+            return Qt.point(p.x, p.y - find(canvas, "pdfCanvasColumn").contentY)
         }
 
         function test_firstChoices() {
@@ -86,7 +96,7 @@ Item {
             compare(image.height, 400)
             // The page is white in the middle of the canvas; the chrome around it is dark.
             const canvas = find(editor, "pdfCanvas")
-            const middle = canvas.mapToItem(frame, canvas.width / 2, canvas.height / 2 + 30)
+            const middle = canvas.mapToItem(frame, canvas.width / 2, viewOf(canvas, 100, 30).y)
             const pixel = image.pixel(Math.round(middle.x), Math.round(middle.y))
             verify(pixel.r + pixel.g + pixel.b > 2.9, "no page in the canvas")
             const corner = image.pixel(2, 2)
@@ -136,9 +146,11 @@ Item {
             mouseMove(canvas, (from.x + to.x) / 2, from.y)
             mouseMove(canvas, to.x, to.y)
             mouseRelease(canvas, to.x, to.y)
-            compare(root.calls.length, 1)
-            const stroke = root.calls[0]
+            const strokes = root.calls.filter(call => call.kind === "stroke")
+            compare(strokes.length, 1)
+            const stroke = strokes[0]
             compare(stroke.kind, "stroke")
+            compare(stroke.page, 0)
             compare(stroke.highlight, false)
             compare(stroke.ink, "red")
             compare(stroke.points.length, 3)
@@ -149,7 +161,7 @@ Item {
             // A click without a drag makes nothing.
             root.calls = []
             mouseClick(canvas, from.x, from.y)
-            compare(root.calls.length, 0)
+            compare(root.calls.filter(call => call.kind === "stroke").length, 0)
         }
 
         function test_textSwitchesToSelect() {
@@ -166,18 +178,19 @@ Item {
             mouseClick(find(editor, "pdfBold"))
             root.calls = []
             mouseClick(canvas, at.x, at.y)
-            compare(root.calls[0].kind, "text")
-            fuzzyCompare(root.calls[0].x, 40, 0.5)
-            fuzzyCompare(root.calls[0].y, 30, 0.5)
-            compare(root.calls[0].text, "Approved")
-            compare(root.calls[0].fontSize, 18)
-            compare(root.calls[0].bold, true)
+            const placed = root.calls.filter(call => call.kind === "text")[0]
+            compare(placed.page, 0)
+            fuzzyCompare(placed.x, 40, 0.5)
+            fuzzyCompare(placed.y, 30, 0.5)
+            compare(placed.text, "Approved")
+            compare(placed.fontSize, 18)
+            compare(placed.bold, true)
             compare(editor.tool, "select")
             compare(find(editor, "pdfHint").text, "Click to select, drag to move, corner to resize, Delete to remove.")
             compare(editor.text, "Approved")
         }
 
-        function test_selectionDragsAndDeletes() {
+        function test_selectionDragsLiveAndDeletes() {
             const frame = makeEditor()
             const editor = frame.editor
             const canvas = find(editor, "pdfCanvas")
@@ -187,21 +200,125 @@ Item {
             frame.state.pdfSelectionY = 20
             frame.state.pdfSelectionWidth = 40
             frame.state.pdfSelectionHeight = 30
+            frame.state.pdfSelectionPage = 0
             const inside = viewOf(canvas, 60, 30)
+            const halfway = viewOf(canvas, 65, 32)
             const moved = viewOf(canvas, 70, 35)
+            root.calls = []
             mousePress(canvas, inside.x, inside.y)
+            mouseMove(canvas, halfway.x, halfway.y)
+            // Every drag event moves the mark at once; the press ends once.
+            const first = root.calls.filter(call => call.kind === "drag")
+            compare(first.length, 1)
+            fuzzyCompare(first[0].frame.x, 55, 0.5)
             mouseMove(canvas, moved.x, moved.y)
             mouseRelease(canvas, moved.x, moved.y)
-            const transform = root.calls.filter(call => call.kind === "transform")[0]
-            verify(transform !== undefined)
-            compare(transform.resizing, false)
-            fuzzyCompare(transform.frame.x, 60, 0.5)
-            fuzzyCompare(transform.frame.y, 25, 0.5)
+            const drags = root.calls.filter(call => call.kind === "drag")
+            compare(drags.length, 2)
+            compare(drags[1].resizing, false)
+            fuzzyCompare(drags[1].frame.x, 60, 0.5)
+            fuzzyCompare(drags[1].frame.y, 25, 0.5)
+            compare(root.calls.filter(call => call.kind === "end").length, 1)
+            compare(root.calls[root.calls.length - 1].kind, "end")
             compare(find(canvas, "pdfSelectionFrame").visible, true)
 
             root.calls = []
             keyClick(Qt.Key_Delete)
             compare(root.calls, [{ kind: "delete" }])
+        }
+
+        function test_pagesInOneColumn() {
+            const frame = makeEditor([[300, 400, 0], [300, 400, 90], [300, 400, 0, false]])
+            const canvas = find(frame.editor, "pdfCanvas")
+            const column = find(canvas, "pdfCanvasColumn")
+            const rects = canvas.pageRects
+            compare(rects.length, 3)
+            // One under the other, the turned page as wide as the canvas allows, the gap alike.
+            const gap = rects[1].y - (rects[0].y + rects[0].height)
+            verify(gap > 0)
+            fuzzyCompare(rects[2].y - (rects[1].y + rects[1].height), gap, 0.01)
+            fuzzyCompare(rects[1].width / rects[1].height, 4 / 3, 0.01)
+            fuzzyCompare(rects[0].width / rects[0].height, 3 / 4, 0.01)
+            fuzzyCompare(rects[1].x + rects[1].width / 2, canvas.width / 2, 0.5)
+            for (let i = 0; i < 3; ++i) {
+                const page = find(canvas, "pdfCanvasPage_" + i)
+                fuzzyCompare(page.y, rects[i].y, 0.5)
+                fuzzyCompare(page.height, rects[i].height, 0.5)
+            }
+            verify(column.contentHeight > rects[2].y + rects[2].height)
+
+            // The canvas asks for the pages in view only, and for more as it scrolls.
+            tryVerify(() => root.shownCalls.length > 0)
+            let shown = root.shownCalls[root.shownCalls.length - 1]
+            compare(shown.first, 0)
+            verify(shown.last < 2, "the last page is not in view at first")
+            verify(shown.scale > 0)
+            checkColumnPicture(frame, "pdf-canvas-column-top")
+            root.shownCalls = []
+            column.contentY = column.contentHeight - column.height
+            tryVerify(() => root.shownCalls.length > 0)
+            shown = root.shownCalls[root.shownCalls.length - 1]
+            compare(shown.last, 2)
+            verify(shown.first > 0)
+            checkColumnPicture(frame, "pdf-canvas-column-end")
+
+            // A stroke on the second, turned page is made in that page's space.
+            canvas.showPage(1)
+            const from = viewOf(canvas, 20, 50, 1)
+            const to = viewOf(canvas, 120, 50, 1)
+            root.calls = []
+            mousePress(canvas, from.x, from.y)
+            mouseMove(canvas, to.x, to.y)
+            mouseRelease(canvas, to.x, to.y)
+            const stroke = root.calls.filter(call => call.kind === "stroke")[0]
+            compare(stroke.page, 1)
+            fuzzyCompare(stroke.points[0].x, 20, 0.5)
+            fuzzyCompare(stroke.points[0].y, 50, 0.5)
+            fuzzyCompare(stroke.points[1].x, 120, 0.5)
+        }
+        function test_threePagesInView() {
+            // Short pages: all three show at once, each white with its dark lines, gaps between.
+            const frame = makeEditor([[300, 40, 0], [300, 40, 0], [300, 40, 0]])
+            const canvas = find(frame.editor, "pdfCanvas")
+            tryVerify(() => root.shownCalls.length > 0)
+            const shown = root.shownCalls[root.shownCalls.length - 1]
+            compare(shown.first, 0)
+            compare(shown.last, 2)
+            const rects = canvas.pageRects
+            verify(rects[2].y + rects[2].height < canvas.height)
+            checkColumnPicture(frame, "pdf-canvas-three-pages")
+            const image = grabImage(frame)
+            for (let i = 0; i < 2; ++i) {
+                // The middle of each gap is the dark well.
+                const gapY = (rects[i].y + rects[i].height + rects[i + 1].y) / 2
+                const p = canvas.mapToItem(frame, canvas.width / 2, gapY)
+                const pixel = image.pixel(Math.round(p.x), Math.round(p.y))
+                verify(pixel.r + pixel.g + pixel.b < 0.5, "gap " + i + " is not dark")
+            }
+        }
+        // Pages are white, the gaps between them and the well dark; not blank, not black.
+        function checkColumnPicture(frame, name) {
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            compare(image.width, 560)
+            compare(image.height, 400)
+            const canvas = find(frame.editor, "pdfCanvas")
+            const column = find(canvas, "pdfCanvasColumn")
+            let white = 0
+            let dark = 0
+            for (let y = 0; y < canvas.height; y += 4) {
+                const p = canvas.mapToItem(frame, canvas.width / 2, y)
+                const pixel = image.pixel(Math.round(p.x), Math.round(p.y))
+                const sum = pixel.r + pixel.g + pixel.b
+                if (sum > 2.9)
+                    ++white
+                else if (sum < 0.5)
+                    ++dark
+            }
+            verify(white > canvas.height / 8, name + ": no page shows, " + white)
+            verify(dark > 0, name + ": no gap or well shows")
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + name + ".png")
         }
     }
 }

@@ -69,10 +69,11 @@ Item {
             const bandState = bandStateComponent.createObject(root, properties || {})
             const markupState = markupStateComponent.createObject(root, {
                 pdfDocumentOpen: bandState.pdfDocumentOpen,
-                pdfPageImage: bandState.pdfPageImage,
-                pdfPageWidth: 300, pdfPageHeight: 400
+                pdfPages: pdfFixtures.shownPages([[300, 400, 0], [300, 400, 0], [300, 400, 0]])
             })
             const frame = createTemporaryObject(frameComponent, root, { bandState: bandState, markupState: markupState })
+            // The document area has come in.
+            tryCompare(frame.band, "entering", 1)
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -176,10 +177,31 @@ Item {
         function test_documentOpenedFollowsTheDocument() {
             const frame = makeBand()
             const opened = signalSpy.createObject(frame, { target: frame.band, signalName: "documentOpened" })
+            const area = find(frame.band, "pdfDocumentArea")
+            const column = find(frame.band, "pdfDocumentColumn")
             frame.bandState.pdfDocumentOpen = true
             compare(opened.count, 1)
+            // It comes in from the top edge, fading in, and settles in place.
+            verify(area.visible)
+            verify(column.opacity < 0.05, "fades in from " + column.opacity)
+            if (!Motion.reduce)
+                verify(column.transform[0].y < -column.height * 0.9, "slides from " + column.transform[0].y)
+            tryCompare(frame.band, "entering", 1)
+            compare(column.transform[0].y, 0)
+            compare(column.opacity, 1)
+            // It leaves by fading out, without moving.
             frame.bandState.pdfDocumentOpen = false
             compare(opened.count, 2)
+            verify(area.visible)
+            compare(column.transform[0].y, 0)
+            tryVerify(() => !area.visible)
+        }
+
+        function test_quitWarning() {
+            const frame = makeBand(openProperties({ pdfLastAction: "rotate", pdfConfirmingQuit: true }))
+            compare(find(frame.band, "pdfStatusLine").text, "Unsaved changes. Quit again to discard them.")
+            frame.bandState.pdfConfirmingQuit = false
+            compare(find(frame.band, "pdfStatusLine").text, "Unsaved changes · Save a copy to keep them.")
         }
 
         function test_dropOpensTheFirstPdf() {

@@ -5,6 +5,7 @@
 #include "PDFFixtures.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvanePanelUI/Bands/PDF/PDFMarkupLogic.h"
 
 #include "AsyncTestSupport.h"
 #include "../DeckCellOnModel.h"
@@ -74,6 +75,34 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(rotate, "clicked"));
         QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
         QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Unsaved changes · Save a copy to keep them."_s);
+    }
+
+    void theCanvasShowsTheModelsPagesInView()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"Long.pdf"_s);
+        QVERIFY(PDFFixtures::write(path, PDFFixtures::pages(6)));
+        AppModel model(std::make_unique<FakeAppModelFactory>());
+        AsyncTestSupport::settle();
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"pdfEditor"_s, 620);
+        QVERIFY(row);
+        auto *band = row->property("view").value<QQuickItem *>();
+        QVERIFY(band);
+
+        model.openPdf(QUrl::fromLocalFile(path));
+        QTRY_VERIFY_WITH_TIMEOUT(model.pdfPages().size() == 6, 20000);
+        QQuickItem *canvas = nullptr;
+        QTRY_VERIFY((canvas = pdfChildItem(band, u"pdfCanvas"_s)) != nullptr && canvas->height() > 0);
+        QCOMPARE(canvas->property("pageCount").toInt(), 6);
+        // The first page is rendered at the column's scale; the pages far below are not.
+        QTRY_VERIFY_WITH_TIMEOUT(!model.pdfPages().first().image.isNull(), 20000);
+        const double scale = canvas->property("columnScale").toDouble();
+        QVERIFY(scale > 0);
+        QVERIFY(qAbs(model.pdfPages().first().image.width() - 300 * scale) <= 1);
+        QVERIFY(model.pdfPages().last().image.isNull());
+        QCOMPARE(pdfChildItem(band, u"pdfCanvasPage_5"_s)->property("y").toDouble(),
+                 PDFMarkupLogic::column(model.pdfPages(), canvas->width()).last().y());
     }
 };
 

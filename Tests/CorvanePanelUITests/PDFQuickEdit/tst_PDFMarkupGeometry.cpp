@@ -131,6 +131,80 @@ private slots:
         const QPointF back = PDFMarkupLogic::toPage(shown.x(), shown.y(), frame, 200, 100, rotation);
         QVERIFY(QLineF(back, page).length() < 0.001);
     }
+
+    void pagesInOneColumn_data()
+    {
+        QTest::addColumn<QList<PDFShownPage>>("pages");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QList<QRectF>>("rects");
+        QTest::addColumn<double>("height");
+        const PDFShownPage portrait{300, 400, 0, {}};
+        const PDFShownPage turned{300, 400, 90, {}};
+        // 308 points of page and margin in 616: two canvas points a page point.
+        QTest::newRow("three alike") << QList<PDFShownPage>{portrait, portrait, portrait} << 616.0
+                                     << QList<QRectF>{{8, 9.5, 600, 800}, {8, 828.5, 600, 800}, {8, 1647.5, 600, 800}}
+                                     << 2457.0;
+        // The turned page is the widest: it fits the width, the others are centred.
+        QTest::newRow("one turned") << QList<PDFShownPage>{portrait, turned, portrait} << 408.0
+                                    << QList<QRectF>{{54, 4.75, 300, 400}, {4, 414.25, 400, 300},
+                                                     {54, 723.75, 300, 400}}
+                                    << 1128.5;
+        QTest::newRow("no pages") << QList<PDFShownPage>{} << 400.0 << QList<QRectF>{} << 0.0;
+    }
+    void pagesInOneColumn()
+    {
+        QFETCH(QList<PDFShownPage>, pages);
+        QFETCH(double, width);
+        QFETCH(QList<QRectF>, rects);
+        QFETCH(double, height);
+        const QList<QRectF> column = PDFMarkupLogic::column(pages, width);
+        QCOMPARE(column.size(), rects.size());
+        for (qsizetype i = 0; i < rects.size(); ++i) {
+            const QRectF a = column[i];
+            const QRectF b = rects[i];
+            QVERIFY2(qAbs(a.x() - b.x()) < 0.01 && qAbs(a.y() - b.y()) < 0.01 && qAbs(a.width() - b.width()) < 0.01
+                         && qAbs(a.height() - b.height()) < 0.01,
+                     qPrintable(u"page %1 at %2 %3 %4 %5"_s.arg(i).arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())));
+        }
+        QVERIFY(qAbs(PDFMarkupLogic::columnHeight(pages, width) - height) < 0.01);
+    }
+
+    void pressesFindTheirPage_data()
+    {
+        QTest::addColumn<double>("y");
+        QTest::addColumn<int>("page");
+        QTest::newRow("on the first") << 100.0 << 0;
+        QTest::newRow("above the first") << 2.0 << 0;
+        QTest::newRow("between, nearer the first") << 812.0 << 0;
+        QTest::newRow("between, nearer the second") << 826.0 << 1;
+        QTest::newRow("on the third") << 2000.0 << 2;
+        QTest::newRow("below the last") << 2456.0 << 2;
+    }
+    void pressesFindTheirPage()
+    {
+        QFETCH(double, y);
+        QFETCH(int, page);
+        const QList<PDFShownPage> pages(3, PDFShownPage{300, 400, 0, {}});
+        QCOMPARE(PDFMarkupLogic::pageNear(PDFMarkupLogic::pageColumn(pages, 616), y), page);
+    }
+
+    void pagesInView_data()
+    {
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QPoint>("shown");
+        QTest::newRow("top of the column") << 0.0 << QPoint(0, 0);
+        QTest::newRow("across a gap") << 700.0 << QPoint(0, 1);
+        QTest::newRow("the second alone") << 830.0 << QPoint(1, 1);
+        QTest::newRow("the end") << 2000.0 << QPoint(2, 2);
+        QTest::newRow("past the end") << 3000.0 << QPoint(0, -1);
+    }
+    void pagesInView()
+    {
+        QFETCH(double, top);
+        QFETCH(QPoint, shown);
+        const QList<PDFShownPage> pages(3, PDFShownPage{300, 400, 0, {}});
+        QCOMPARE(PDFMarkupLogic::shownPages(PDFMarkupLogic::pageColumn(pages, 616), top, top + 400), shown);
+    }
 };
 
 QTEST_MAIN(tst_PDFMarkupGeometry)

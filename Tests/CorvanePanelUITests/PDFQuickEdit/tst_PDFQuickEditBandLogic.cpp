@@ -39,21 +39,27 @@ private slots:
 
     void statusLine_data()
     {
+        QTest::addColumn<bool>("quitting");
         QTest::addColumn<bool>("confirming");
         QTest::addColumn<bool>("dirty");
         QTest::addColumn<QString>("line");
-        QTest::newRow("clean") << false << false << u"Ready to edit."_s;
-        QTest::newRow("unsaved") << false << true << u"Unsaved changes · Save a copy to keep them."_s;
-        QTest::newRow("confirming") << true << true << u"Unsaved changes. Press Discard changes to close anyway."_s;
-        QTest::newRow("confirming after undo") << true << false
+        QTest::newRow("clean") << false << false << false << u"Ready to edit."_s;
+        QTest::newRow("unsaved") << false << false << true << u"Unsaved changes · Save a copy to keep them."_s;
+        QTest::newRow("confirming") << false << true << true
+                                    << u"Unsaved changes. Press Discard changes to close anyway."_s;
+        QTest::newRow("confirming after undo") << false << true << false
                                                << u"Unsaved changes. Press Discard changes to close anyway."_s;
+        QTest::newRow("quit held") << true << false << true << u"Unsaved changes. Quit again to discard them."_s;
+        QTest::newRow("quit held while closing") << true << true << true
+                                                 << u"Unsaved changes. Quit again to discard them."_s;
     }
     void statusLine()
     {
+        QFETCH(bool, quitting);
         QFETCH(bool, confirming);
         QFETCH(bool, dirty);
         QFETCH(QString, line);
-        QCOMPARE(PDFQuickEditBandLogic::statusLine(confirming, dirty, u"Ready to edit."_s), line);
+        QCOMPARE(PDFQuickEditBandLogic::statusLine(quitting, confirming, dirty, u"Ready to edit."_s), line);
     }
 
     void headerTexts()

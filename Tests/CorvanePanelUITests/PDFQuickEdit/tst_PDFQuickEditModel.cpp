@@ -215,8 +215,8 @@ private slots:
         model.nextPdfPage();
         model.deletePdfPage();    // 2 1, page "1" current
         QCOMPARE(model.pdfPageIndex(), 1);
-        model.addPdfStroke({QPointF(20, 30), QPointF(120, 30)}, false, u"blue"_s);
-        model.placePdfText(40, 200, u"  Signed (ok)  "_s, u"Times New Roman"_s, 18, true, false, u"green"_s);
+        model.addPdfStroke(1, {QPointF(20, 30), QPointF(120, 30)}, false, u"blue"_s);
+        model.placePdfText(1, 40, 200, u"  Signed (ok)  "_s, u"Times New Roman"_s, 18, true, false, u"green"_s);
         QCOMPARE(model.pdfLastAction(), std::optional(u"text"_s));
         // The page as the band shows it: rendered by poppler with both marks over it.
         QTRY_VERIFY_WITH_TIMEOUT(model.pdfPageImage().pixelColor(70 * 2, (400 - 30) * 2).red() < 60, pdfWorkerTimeout);
@@ -361,37 +361,60 @@ private slots:
         ModelUnderTest test;
         test.settleAndForget();
         AppModel &model = *test.model;
-        QVERIFY(openAndWait(model, fixture(u"marks.pdf"_s, PDFFixtures::numberedPages(1))));
-        const PDFPagePtr page = model.pdfSession().document->pages.first();
+        QVERIFY(openAndWait(model, fixture(u"marks.pdf"_s, PDFFixtures::numberedPages(2))));
+        const PDFPagePtr page = model.pdfSession().document->pages.last();
 
         // A click without a drag adds nothing; blank text places nothing.
-        model.addPdfStroke({QPointF(10, 10)}, false, u"red"_s);
-        model.placePdfText(10, 10, u"   "_s, u"Helvetica"_s, 18, false, false, u"red"_s);
+        model.addPdfStroke(1, {QPointF(10, 10)}, false, u"red"_s);
+        model.placePdfText(1, 10, 10, u"   "_s, u"Helvetica"_s, 18, false, false, u"red"_s);
         QVERIFY(page->marks.isEmpty());
         QVERIFY(!model.pdfLastAction());
 
-        model.addPdfStroke({QPointF(50, 50), QPointF(100, 100)}, true, u"black"_s);
+        // Marks go on the page the canvas pressed, not the current one.
+        model.addPdfStroke(1, {QPointF(50, 50), QPointF(100, 100)}, true, u"black"_s);
         QCOMPARE(model.pdfLastAction(), std::optional(u"highlight"_s));
+        QCOMPARE(model.pdfPageIndex(), 0);
         const PDFMarkPtr first = page->marks.first();
         QCOMPARE(first->lineWidth, 12.0);
         QCOMPARE(pdfSelection(model), QRectF(43, 43, 64, 64));
+        QCOMPARE(model.pdfSelectionPage(), 1);
 
-        // A press 3 points outside selects it; 5 points outside does not.
-        model.selectPdfMark(40, 60);
+        // A press 3 points outside selects it; 5 points outside does not; nor does the other page.
+        model.selectPdfMark(1, 40, 60);
         QCOMPARE(pdfSelection(model), first->bounds);
-        model.selectPdfMark(38, 60);
+        model.selectPdfMark(1, 38, 60);
+        QVERIFY(pdfSelection(model).isEmpty());
+        QCOMPARE(model.pdfSelectionPage(), -1);
+        model.selectPdfMark(0, 60, 60);
         QVERIFY(pdfSelection(model).isEmpty());
 
-        model.selectPdfMark(60, 60);
-        model.transformPdfMark(QRectF(53, 43, 64, 64), false, true);
-        QCOMPARE(model.pdfLastAction(), std::optional(u"move"_s));
+        // The mark follows every drag event at once; the release records one move.
+        model.selectPdfMark(1, 60, 60);
+        model.dragPdfMark(QRectF(45, 43, 64, 64), false);
+        QCOMPARE(first->bounds, QRectF(45, 43, 64, 64));
+        QCOMPARE(pdfSelection(model), QRectF(45, 43, 64, 64));
+        model.dragPdfMark(QRectF(53, 43, 64, 64), false);
         QCOMPARE(first->bounds, QRectF(53, 43, 64, 64));
+        QVERIFY(!model.pdfLastAction() || *model.pdfLastAction() == u"highlight"_s);
+        const qsizetype entries = model.pdfSession().history.count();
+        model.endPdfMarkDrag();
+        QCOMPARE(model.pdfLastAction(), std::optional(u"move"_s));
+        QCOMPARE(model.pdfSession().history.count(), entries + 1);
 
-        model.selectPdfMark(110, 100);
-        model.transformPdfMark(QRectF(53, 43, 128, 32), true, true);
-        QCOMPARE(model.pdfLastAction(), std::optional(u"resize"_s));
+        // Several resize events of one press: the page holds one scaled version at a time, the
+        // release one entry, and undo brings back the first object with its first bounds.
+        model.selectPdfMark(1, 110, 100);
+        model.dragPdfMark(QRectF(53, 43, 100, 50), true);
+        QCOMPARE(page->marks.size(), 1);
         QVERIFY(page->marks.first() != first);
+        model.dragPdfMark(QRectF(53, 43, 128, 32), true);
+        QCOMPARE(page->marks.size(), 1);
+        QCOMPARE(page->marks.first()->bounds, QRectF(53, 43, 128, 32));
         QCOMPARE(page->marks.first()->paths.first().last(), QPointF(114, 28.5));
+        QCOMPARE(first->bounds, QRectF(53, 43, 64, 64));
+        model.endPdfMarkDrag();
+        QCOMPARE(model.pdfLastAction(), std::optional(u"resize"_s));
+        QCOMPARE(model.pdfSession().history.count(), entries + 2);
 
         model.undoPdfEdit(); // resize: the first object back with its bounds
         QCOMPARE(page->marks.size(), 1);
@@ -399,7 +422,12 @@ private slots:
         QCOMPARE(first->bounds, QRectF(53, 43, 64, 64));
         QVERIFY(pdfSelection(model).isEmpty());
 
-        model.selectPdfMark(60, 60);
+        // A press and release without a drag records nothing.
+        model.selectPdfMark(1, 60, 60);
+        model.endPdfMarkDrag();
+        QCOMPARE(model.pdfLastAction(), std::optional(u"move"_s));
+
+        model.selectPdfMark(1, 60, 60);
         model.deletePdfMark();
         QCOMPARE(model.pdfLastAction(), std::optional(u"delete mark"_s));
         QVERIFY(page->marks.isEmpty());
@@ -410,6 +438,134 @@ private slots:
         model.undoPdfEdit(); // highlight
         QVERIFY(page->marks.isEmpty());
         QVERIFY(!model.pdfLastAction());
+    }
+
+    void theFilesOwnMarksAreEditedAndWrittenOnce_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("inks");
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<QRectF>("inkBounds");
+        QTest::newRow("kept as they were") << u"rotate"_s << 1 << 1 << QRectF(40, 50, 100, 30);
+        QTest::newRow("ink moved") << u"move"_s << 1 << 1 << QRectF(70, 90, 100, 30);
+        QTest::newRow("ink resized") << u"resize"_s << 1 << 1 << QRectF(40, 50, 120, 40);
+        QTest::newRow("text deleted") << u"delete"_s << 1 << 0 << QRectF(40, 50, 100, 30);
+        QTest::newRow("text moved, a stroke added") << u"text and stroke"_s << 2 << 1 << QRectF(40, 50, 100, 30);
+    }
+    void theFilesOwnMarksAreEditedAndWrittenOnce()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, inks);
+        QFETCH(int, texts);
+        QFETCH(QRectF, inkBounds);
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        PDFScriptedPanels panels;
+        QVERIFY(openAndWait(model, fixture(u"annotated.pdf"_s, PDFFixtures::annotated())));
+        const PDFPagePtr page = model.pdfSession().document->pages.first();
+        // The ink and the text box are marks; the link is not.
+        QCOMPARE(page->marks.size(), 2);
+        model.selectPdfMark(0, 50, 310);
+        QVERIFY(pdfSelection(model).isEmpty());
+        model.selectPdfMark(0, 90, 65);
+        QCOMPARE(model.pdfSelectionPage(), 0);
+        QVERIFY(qAbs(model.pdfSelectionX() - 40) < 0.01 && qAbs(model.pdfSelectionWidth() - 100) < 0.01);
+        QVERIFY(qAbs(model.pdfSelectionY() - 50) < 0.01 && qAbs(model.pdfSelectionHeight() - 30) < 0.01);
+
+        if (edit == "rotate"_L1) {
+            model.endPdfMarkDrag();
+            model.rotatePdfPage();
+        } else if (edit == "move"_L1) {
+            model.dragPdfMark(QRectF(70, 90, 100, 30), false);
+            model.endPdfMarkDrag();
+        } else if (edit == "resize"_L1) {
+            model.dragPdfMark(QRectF(40, 50, 120, 40), true);
+            model.endPdfMarkDrag();
+        } else if (edit == "delete"_L1) {
+            model.selectPdfMark(0, 100, 220);
+            model.deletePdfMark();
+        } else {
+            model.selectPdfMark(0, 100, 220);
+            model.dragPdfMark(QRectF(60, 150, 220, 40), false);
+            model.endPdfMarkDrag();
+            model.addPdfStroke(0, {QPointF(20, 20), QPointF(60, 20)}, false, u"red"_s);
+        }
+        QVERIFY(model.pdfLastAction());
+
+        const QString target = m_folder.filePath(u"annotated edited.pdf"_s);
+        panels.answer = QUrl::fromLocalFile(target);
+        model.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), u"Saved annotated edited.pdf."_s, pdfWorkerTimeout);
+
+        const PDFDocumentReader::Summary saved = PDFDocumentReader::summarize(pdfFileBytes(target));
+        QVERIFY(saved.readable);
+        QList<PDFDocumentReader::Annotation> foundInks;
+        int foundTexts = 0;
+        int links = 0;
+        for (const PDFDocumentReader::Annotation &annotation : saved.annotations) {
+            if (annotation.subtype == "Ink"_L1)
+                foundInks.append(annotation);
+            else if (annotation.subtype == "FreeText"_L1)
+                ++foundTexts;
+            else
+                ++links;
+        }
+        QCOMPARE(foundInks.size(), inks);
+        QCOMPARE(foundTexts, texts);
+        QCOMPARE(links, 1);
+        const QRectF written = foundInks.first().bounds;
+        QVERIFY2(qAbs(written.left() - inkBounds.left()) < 0.01 && qAbs(written.top() - inkBounds.top()) < 0.01
+                     && qAbs(written.width() - inkBounds.width()) < 0.01
+                     && qAbs(written.height() - inkBounds.height()) < 0.01,
+                 qPrintable(u"ink at %1 %2 %3 %4"_s.arg(written.left()).arg(written.top()).arg(written.width())
+                                .arg(written.height())));
+        QCOMPARE(foundInks.first().color.name(), u"#0000ff"_s);
+
+        // Opened again, the copy has the same marks, each once.
+        QVERIFY(openAndWait(model, target));
+        QCOMPARE(model.pdfSession().document->pages.first()->marks.size(), inks + texts);
+    }
+
+    void quitWithUnsavedEditsWarnsOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<bool>>("held");
+        QTest::newRow("nothing open") << QStringList{u"quit"_s} << QList<bool>{false};
+        QTest::newRow("no edits") << QStringList{u"open"_s, u"quit"_s} << QList<bool>{false};
+        QTest::newRow("unsaved: the second quit goes")
+            << QStringList{u"open"_s, u"rotate"_s, u"quit"_s, u"quit"_s} << QList<bool>{true, false};
+        QTest::newRow("an edit between asks again")
+            << QStringList{u"open"_s, u"rotate"_s, u"quit"_s, u"rotate"_s, u"quit"_s, u"quit"_s}
+            << QList<bool>{true, true, false};
+        QTest::newRow("undone to clean") << QStringList{u"open"_s, u"rotate"_s, u"undo"_s, u"quit"_s}
+                                         << QList<bool>{false};
+    }
+    void quitWithUnsavedEditsWarnsOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<bool>, held);
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        QList<bool> answers;
+        for (const QString &step : steps) {
+            if (step == "open"_L1)
+                QVERIFY(openAndWait(model, fixture(u"quit.pdf"_s, PDFFixtures::numberedPages(2))));
+            else if (step == "rotate"_L1)
+                model.rotatePdfPage();
+            else if (step == "undo"_L1)
+                model.undoPdfEdit();
+            else {
+                answers.append(model.holdQuitForPdfEdits());
+                if (answers.last())
+                    QVERIFY(model.pdfConfirmingQuit());
+            }
+        }
+        QCOMPARE(answers, held);
+        // A held quit loses nothing.
+        if (held.contains(true))
+            QVERIFY(model.pdfLastAction());
     }
 };
 

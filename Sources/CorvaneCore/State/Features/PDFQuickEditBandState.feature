@@ -1,5 +1,5 @@
 @doc The PDF quick-edit band: the open document's name, page and status, its undo history's
-@doc newest edit and the close confirmation, the current page's picture, and the band's
+@doc newest edit, the close and quit confirmations, the current page's picture, and the band's
 @doc page commands.
 
 pdfDocumentOpen
@@ -9,6 +9,7 @@ pdfPageCount
 pdfStatus
 pdfLastAction
 pdfConfirmingClose
+pdfConfirmingQuit
 pdfPageImage
 
 @include <QtCore/QUrl>

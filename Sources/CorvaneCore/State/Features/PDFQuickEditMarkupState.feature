@@ -1,21 +1,22 @@
-@doc The PDF markup editor's canvas: the current page's picture and geometry, the selected
-@doc mark's frame, and the marks the canvas makes, moves and removes.
+@doc The PDF markup editor's canvas: every page of the open document with its size, rotation
+@doc and picture, the selected mark's frame and page, and the marks the canvas makes, moves
+@doc and removes.
 
 pdfDocumentOpen
 pdfPageIndex
-pdfPageImage
-pdfPageWidth
-pdfPageHeight
-pdfPageRotation
+pdfPages
 pdfSelectionX
 pdfSelectionY
 pdfSelectionWidth
 pdfSelectionHeight
+pdfSelectionPage
 
 @include <QtCore/QRectF>
 @include <QtCore/QVariantList>
-@action addPdfStroke(const QVariantList &points, bool highlight, const QString &ink)
-@action placePdfText(double x, double y, const QString &text, const QString &fontName, double fontSize, bool bold, bool italic, const QString &ink)
-@action selectPdfMark(double x, double y)
-@action transformPdfMark(const QRectF &frame, bool resizing, bool recorded)
+@action showPdfPages(qint64 first, qint64 last, double pixelsPerPoint)
+@action addPdfStroke(qint64 page, const QVariantList &points, bool highlight, const QString &ink)
+@action placePdfText(qint64 page, double x, double y, const QString &text, const QString &fontName, double fontSize, bool bold, bool italic, const QString &ink)
+@action selectPdfMark(qint64 page, double x, double y)
+@action dragPdfMark(const QRectF &frame, bool resizing)
+@action endPdfMarkDrag()
 @action deletePdfMark()

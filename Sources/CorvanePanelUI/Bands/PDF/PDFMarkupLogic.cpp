@@ -20,7 +20,87 @@ QTransform pageToCanvas(const QRectF &frame, double pageWidth, double pageHeight
            * QTransform::fromTranslate(frame.x(), frame.y());
 }
 
+QSizeF shownSize(const PDFShownPage &page)
+{
+    const bool turned = ((page.rotation % 180) + 180) % 180 == 90;
+    return turned ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
+}
+
+QList<QRectF> rectsOf(const QVariantList &rects)
+{
+    QList<QRectF> list;
+    for (const QVariant &rect : rects)
+        list.append(rect.toRectF());
+    return list;
+}
+
 } // namespace
+
+double PDFMarkupLogic::columnScale(const QList<PDFShownPage> &pages, double width)
+{
+    double widest = 0;
+    for (const PDFShownPage &page : pages)
+        widest = std::max(widest, shownSize(page).width());
+    return widest > 0 && width > 0 ? width / (widest + 2 * pageMarginX) : 0;
+}
+
+QList<QRectF> PDFMarkupLogic::column(const QList<PDFShownPage> &pages, double width)
+{
+    const double scale = columnScale(pages, width);
+    QList<QRectF> rects;
+    double y = 0;
+    for (const PDFShownPage &page : pages) {
+        const QSizeF size = shownSize(page) * scale;
+        y += pageMarginY * scale;
+        rects.append(QRectF(QPointF((width - size.width()) / 2, y), size));
+        y += size.height() + pageMarginY * scale;
+    }
+    return rects;
+}
+
+QVariantList PDFMarkupLogic::pageColumn(const QList<PDFShownPage> &pages, double width)
+{
+    QVariantList rects;
+    for (const QRectF &rect : column(pages, width))
+        rects.append(rect);
+    return rects;
+}
+
+double PDFMarkupLogic::columnHeight(const QList<PDFShownPage> &pages, double width)
+{
+    const QList<QRectF> rects = column(pages, width);
+    return rects.isEmpty() ? 0 : rects.last().bottom() + pageMarginY * columnScale(pages, width);
+}
+
+int PDFMarkupLogic::pageNear(const QVariantList &rects, double y)
+{
+    const QList<QRectF> list = rectsOf(rects);
+    int nearest = -1;
+    double distance = 0;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const double away = y < list[i].top() ? list[i].top() - y : std::max(0.0, y - list[i].bottom());
+        if (nearest < 0 || away < distance) {
+            nearest = int(i);
+            distance = away;
+        }
+    }
+    return nearest;
+}
+
+QPoint PDFMarkupLogic::shownPages(const QVariantList &rects, double top, double bottom)
+{
+    const QList<QRectF> list = rectsOf(rects);
+    int first = -1;
+    int last = -1;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].bottom() < top || list[i].top() > bottom)
+            continue;
+        if (first < 0)
+            first = int(i);
+        last = int(i);
+    }
+    return first < 0 ? QPoint(0, -1) : QPoint(first, last);
+}
 
 QVariantList PDFMarkupLogic::tools()
 {

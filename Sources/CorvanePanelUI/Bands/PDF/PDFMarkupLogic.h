@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CorvaneCore/State/PDFShownPage.h"
+
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtCore/QVariant>
@@ -32,6 +35,27 @@ public:
     Q_INVOKABLE [[nodiscard]] static int fontIndex(const QString &fontName);
     /// "18 pt".
     Q_INVOKABLE [[nodiscard]] static QString sizeLabel(double fontSize);
+
+    /// Room the column keeps around each page, in page points: the sides, and above and below
+    /// (two pages apart are twice this).
+    static constexpr double pageMarginX = 4;
+    static constexpr double pageMarginY = 4.75;
+    /// Every page as the column shows it in a canvas `width` wide: turned by its rotation,
+    /// scaled alike so that the widest fits the width with its margins, centred, one under the
+    /// other from the top.
+    [[nodiscard]] static QList<QRectF> column(const QList<PDFShownPage> &pages, double width);
+    /// column() for QML: a list of rects.
+    Q_INVOKABLE [[nodiscard]] static QVariantList pageColumn(const QList<PDFShownPage> &pages, double width);
+    /// Height of the whole column, with the margin below the last page.
+    Q_INVOKABLE [[nodiscard]] static double columnHeight(const QList<PDFShownPage> &pages, double width);
+    /// Canvas points per page point in the column.
+    Q_INVOKABLE [[nodiscard]] static double columnScale(const QList<PDFShownPage> &pages, double width);
+    /// The page under the height `y` of the column or, beside or between pages, the nearest;
+    /// -1 without pages.
+    Q_INVOKABLE [[nodiscard]] static int pageNear(const QVariantList &rects, double y);
+    /// The first and last page (x and y) that reach into the heights `top` to `bottom`; (0, -1)
+    /// for none.
+    Q_INVOKABLE [[nodiscard]] static QPoint shownPages(const QVariantList &rects, double top, double bottom);
 
     /// Where the turned page lies in a `width` × `height` area: fitted whole and centred,
     /// `inset` points in from the edges.

@@ -14,8 +14,10 @@ QString PDFQuickEditBandLogic::pageCounter(qint64 pageIndex, qint64 pageCount)
     return u"%1 / %2"_s.arg(pageIndex + 1).arg(pageCount);
 }
 
-QString PDFQuickEditBandLogic::statusLine(bool confirmingClose, bool dirty, const QString &status)
+QString PDFQuickEditBandLogic::statusLine(bool confirmingQuit, bool confirmingClose, bool dirty, const QString &status)
 {
+    if (confirmingQuit)
+        return u"Unsaved changes. Quit again to discard them."_s;
     if (confirmingClose)
         return u"Unsaved changes. Press Discard changes to close anyway."_s;
     if (dirty)
@@ -98,4 +100,9 @@ void PDFQuickEditBandLogic::runPageCommand(PDFQuickEditBandState *state, const Q
         state->nextPdfPage();
     else if (name == "delete"_L1)
         state->deletePdfPage();
+}
+
+DeckAnimation PDFQuickEditBandLogic::documentEntrance()
+{
+    return DeckAnimation::fromSpring(DeckSpring{0.34, 0.85});
 }

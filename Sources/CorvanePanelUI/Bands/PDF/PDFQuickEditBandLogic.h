@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/PDFQuickEditBandState.h"
+#include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
@@ -23,8 +24,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &fileName);
     /// "3 / 7": the current page number of the count.
     Q_INVOKABLE [[nodiscard]] static QString pageCounter(qint64 pageIndex, qint64 pageCount);
-    /// The close confirmation's sentence, else the unsaved-changes sentence, else the status.
-    Q_INVOKABLE [[nodiscard]] static QString statusLine(bool confirmingClose, bool dirty, const QString &status);
+    /// The held quit's warning, else the close confirmation's sentence, else the unsaved-changes
+    /// sentence, else the status.
+    Q_INVOKABLE [[nodiscard]] static QString statusLine(bool confirmingQuit, bool confirmingClose, bool dirty,
+                                                        const QString &status);
     /// "Undo " and the newest edit's name; "Nothing to undo" without one.
     Q_INVOKABLE [[nodiscard]] static QString undoHelp(const QVariant &lastAction);
     Q_INVOKABLE [[nodiscard]] static QString closeTitle(bool confirmingClose);
@@ -37,6 +40,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QUrl firstPdf(const QList<QUrl> &urls);
     /// Asks the state to open the first dropped PDF; false when none is one.
     Q_INVOKABLE static bool openFirstPdf(PDFQuickEditBandState *state, const QList<QUrl> &urls);
+    /// How the document area comes in: a spring of response 0.34 s and damping fraction 0.85.
+    Q_INVOKABLE [[nodiscard]] static DeckAnimation documentEntrance();
     /// Runs the page command `name` of pageCommands() on the state.
     Q_INVOKABLE static void runPageCommand(PDFQuickEditBandState *state, const QString &name);
 };

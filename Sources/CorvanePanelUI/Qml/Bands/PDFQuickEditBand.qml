@@ -22,9 +22,44 @@ Item {
 
     implicitWidth: 560
     implicitHeight: hasDocument ? 570 : 164
+    clip: leavingAnimation.running
+
+    // The document area comes in by sliding down from the top edge while fading in, and leaves
+    // by fading out; with reduced motion it only fades.
+    readonly property deckAnimation entrance: PDFQuickEditBandLogic.documentEntrance()
+    property real entering: 1
+    property real leaving: 0
+    readonly property real entered: entrance.valueAt(entering)
 
     // The panel follows the band's height after every open and close.
-    onHasDocumentChanged: documentOpened()
+    onHasDocumentChanged: {
+        documentOpened()
+        if (hasDocument) {
+            leavingAnimation.stop()
+            leaving = 0
+            enteringAnimation.restart()
+        } else {
+            enteringAnimation.stop()
+            entering = 1
+            leavingAnimation.restart()
+        }
+    }
+    NumberAnimation {
+        id: enteringAnimation
+        target: band
+        property: "entering"
+        from: 0
+        to: 1
+        duration: band.entrance.duration
+    }
+    NumberAnimation {
+        id: leavingAnimation
+        target: band
+        property: "leaving"
+        from: 0
+        to: 1
+        duration: band.entrance.duration
+    }
 
     ToolBandSurface {
         anchors.fill: parent
@@ -118,112 +153,123 @@ Item {
             }
         }
 
-        Column {
-            id: documentArea
+        Item {
             objectName: "pdfDocumentArea"
-            visible: band.hasDocument
+            visible: band.hasDocument || leavingAnimation.running
             width: parent.width
-            height: parent.height - header.height - parent.spacing
-            spacing: 8
-            opacity: visible ? 1 : 0
-            Behavior on opacity { enabled: !Motion.reduce; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+            // Leaving, it takes no room: the empty row shows through while it fades.
+            height: band.hasDocument ? parent.height - header.height - parent.spacing : 0
+            clip: enteringAnimation.running
 
-            Row {
-                id: pageRow
+            Column {
+                id: documentArea
+                objectName: "pdfDocumentColumn"
                 width: parent.width
-                spacing: 10
-
-                PDFPagePreview {
-                    objectName: "pdfPagePreview"
-                    width: 82
-                    height: 94
-                    image: band.pdf.pdfPageImage
+                height: parent.height
+                spacing: 8
+                opacity: band.hasDocument ? Math.min(1, band.entered) : 1 - band.entrance.valueAt(band.leaving)
+                transform: Translate {
+                    y: band.hasDocument && !Motion.reduce ? -(1 - band.entered) * documentArea.height : 0
                 }
 
-                Column {
-                    width: parent.width - 92
-                    spacing: 7
+                Row {
+                    id: pageRow
+                    width: parent.width
+                    spacing: 10
 
-                    Row {
-                        width: parent.width
-                        spacing: 6
-                        Symbol {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "doc.richtext"
-                            size: 10
-                            color: band.accent
-                        }
-                        Text {
-                            objectName: "pdfTitle"
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 16 - counter.width - 12
-                            text: PDFQuickEditBandLogic.title(band.pdf.pdfFileName)
-                            textFormat: Text.PlainText
-                            elide: Text.ElideMiddle
-                            font.pixelSize: 10
-                            font.weight: Font.DemiBold
-                            color: "white"
-                        }
-                        Text {
-                            id: counter
-                            objectName: "pdfCounter"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: PDFQuickEditBandLogic.pageCounter(band.pdf.pdfPageIndex, band.pdf.pdfPageCount)
-                            textFormat: Text.PlainText
-                            font.pixelSize: 9
-                            font.weight: Font.Medium
-                            font.family: "monospace"
-                            color: Qt.rgba(1, 1, 1, 0.55)
-                        }
+                    PDFPagePreview {
+                        objectName: "pdfPagePreview"
+                        width: 82
+                        height: 94
+                        image: band.pdf.pdfPageImage
                     }
 
-                    Row {
-                        spacing: 5
-                        // The commands reach the band from their delegates.
-                        // qmllint disable unqualified
-                        Repeater {
-                            model: PDFQuickEditBandLogic.pageCommands()
-                            delegate: ChipButton {
-                                required property var modelData
-                                objectName: "pdfPage_" + modelData.name
-                                tint: modelData.destructive ? "#ff453a" : band.accent
-                                symbol: modelData.symbol
-                                accessibleName: modelData.title
-                                toolTip: modelData.title
-                                enabled: PDFQuickEditBandLogic.commandEnabled(modelData.name, band.pdf.pdfPageIndex,
-                                                                              band.pdf.pdfPageCount)
-                                onClicked: PDFQuickEditBandLogic.runPageCommand(band.pdf, modelData.name)
+                    Column {
+                        width: parent.width - 92
+                        spacing: 7
+
+                        Row {
+                            width: parent.width
+                            spacing: 6
+                            Symbol {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "doc.richtext"
+                                size: 10
+                                color: band.accent
+                            }
+                            Text {
+                                objectName: "pdfTitle"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 16 - counter.width - 12
+                                text: PDFQuickEditBandLogic.title(band.pdf.pdfFileName)
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                font.pixelSize: 10
+                                font.weight: Font.DemiBold
+                                color: "white"
+                            }
+                            Text {
+                                id: counter
+                                objectName: "pdfCounter"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: PDFQuickEditBandLogic.pageCounter(band.pdf.pdfPageIndex, band.pdf.pdfPageCount)
+                                textFormat: Text.PlainText
+                                font.pixelSize: 9
+                                font.weight: Font.Medium
+                                font.family: "monospace"
+                                color: Qt.rgba(1, 1, 1, 0.55)
                             }
                         }
-                        // qmllint enable unqualified
-                    }
 
-                    Text {
-                        objectName: "pdfStatusLine"
-                        width: parent.width
-                        text: PDFQuickEditBandLogic.statusLine(band.pdf.pdfConfirmingClose, band.dirty, band.pdf.pdfStatus)
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: 8
-                        color: band.dirty ? band.accent : Qt.rgba(1, 1, 1, 0.55)
+                        Row {
+                            spacing: 5
+                            // The commands reach the band from their delegates.
+                            // qmllint disable unqualified
+                            Repeater {
+                                model: PDFQuickEditBandLogic.pageCommands()
+                                delegate: ChipButton {
+                                    required property var modelData
+                                    objectName: "pdfPage_" + modelData.name
+                                    tint: modelData.destructive ? "#ff453a" : band.accent
+                                    symbol: modelData.symbol
+                                    accessibleName: modelData.title
+                                    toolTip: modelData.title
+                                    enabled: PDFQuickEditBandLogic.commandEnabled(modelData.name, band.pdf.pdfPageIndex,
+                                                                                  band.pdf.pdfPageCount)
+                                    onClicked: PDFQuickEditBandLogic.runPageCommand(band.pdf, modelData.name)
+                                }
+                            }
+                            // qmllint enable unqualified
+                        }
+
+                        Text {
+                            objectName: "pdfStatusLine"
+                            width: parent.width
+                            text: PDFQuickEditBandLogic.statusLine(band.pdf.pdfConfirmingQuit, band.pdf.pdfConfirmingClose,
+                                                                      band.dirty, band.pdf.pdfStatus)
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 8
+                            color: band.dirty ? band.accent : Qt.rgba(1, 1, 1, 0.55)
+                        }
                     }
                 }
-            }
 
-            Loader {
-                objectName: "pdfEditorLoader"
-                width: parent.width
-                height: parent.height - pageRow.height - parent.spacing
-                // The editor's choices start afresh with each shown document, not with each file.
-                active: band.hasDocument
-                sourceComponent: editorComponent
-            }
-            Component {
-                id: editorComponent
-                PDFMarkupEditor {
-                    // qmllint disable unqualified
-                    markup: band.markup
-                    // qmllint enable unqualified
+                Loader {
+                    objectName: "pdfEditorLoader"
+                    width: parent.width
+                    height: parent.height - pageRow.height - parent.spacing
+                    // The editor's choices start afresh with each shown document, not with each file.
+                    active: band.hasDocument
+                    sourceComponent: editorComponent
+                }
+                Component {
+                    id: editorComponent
+                    PDFMarkupEditor {
+                        // qmllint disable unqualified
+                        markup: band.markup
+                        // qmllint enable unqualified
+                    }
                 }
             }
         }

@@ -3,10 +3,11 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 
-// The surface on which marks are made: the current page fitted in a dark rounded well, the
-// stroke being drawn and the selected mark's frame drawn over it. A press becomes a stroke, a
-// text box or a selection by the tool; a drag of the selection moves or resizes its frame and
-// the model takes the frame at release; Delete and Backspace remove the selection.
+// The surface on which marks are made: every page of the document in one scrolling column in a
+// dark rounded well, the stroke being drawn and the selected mark's frame drawn over its page.
+// A press acts on the page under it or the nearest one and becomes a stroke, a text box or a
+// selection by the tool; a drag of the selection moves or resizes the mark as the pointer goes;
+// Delete and Backspace remove the selection. The model renders only the pages in view.
 Item {
     id: canvas
 
@@ -21,171 +22,232 @@ Item {
     /// The canvas switched the tool by itself (to Select after placing text).
     signal toolChangeRequested(string tool)
 
-    readonly property size pageSize: Qt.size(markup.pdfPageWidth, markup.pdfPageHeight)
-    readonly property int rotation: markup.pdfPageRotation
-    readonly property rect frame: PDFMarkupLogic.pageFrame(width, height, pageSize.width, pageSize.height,
-                                                           rotation, 8)
-    // The press in progress: the stroke's page points, or the selection being dragged.
+    readonly property int pageCount: markup.pdfPages.length
+    /// Each page's place in the column, in the column's own coordinates.
+    readonly property var pageRects: PDFMarkupLogic.pageColumn(markup.pdfPages, width)
+    readonly property real columnScale: PDFMarkupLogic.columnScale(markup.pdfPages, width)
+    // The press in progress: its page, the stroke's page points, or the selection being dragged.
+    property int activePage: -1
     property var strokePoints: []
     property bool dragging: false
     property rect dragOriginal
     property rect dragFrame
     property point dragStart
     property bool resizing: false
-    property bool recordsDrag: true
-    /// The selected mark's frame in page space; empty for none.
+    /// The selected mark's frame in its page's space; empty for none.
     readonly property rect selection: Qt.rect(markup.pdfSelectionX, markup.pdfSelectionY, markup.pdfSelectionWidth,
                                               markup.pdfSelectionHeight)
+    readonly property int selectionPage: dragging ? activePage : markup.pdfSelectionPage
     readonly property rect shownSelection: dragging ? dragFrame : selection
 
     clip: true
+
+    onPageRectsChanged: Qt.callLater(reportShown)
+    onHeightChanged: Qt.callLater(reportShown)
 
     Rectangle {
         anchors.fill: parent
         radius: 10
         color: Qt.rgba(0, 0, 0, 0.18)
     }
-    ArtworkImage {
-        objectName: "pdfCanvasPage"
-        x: canvas.frame.x
-        y: canvas.frame.y
-        width: canvas.frame.width
-        height: canvas.frame.height
-        image: canvas.markup.pdfPageImage
-    }
-    Canvas {
-        id: strokeLayer
+
+    Flickable {
+        id: scroller
+        objectName: "pdfCanvasColumn"
         anchors.fill: parent
-        visible: canvas.strokePoints.length > 1
-        onPaint: {
-            const context = getContext("2d")
-            context.reset()
-            const points = canvas.strokePoints
-            if (points.length < 2)
-                return
-            const scale = canvas.frame.width / Math.max(1, canvas.rotation % 180 === 0 ? canvas.pageSize.width
-                                                                                       : canvas.pageSize.height)
-            context.lineCap = "round"
-            context.lineJoin = "round"
-            context.lineWidth = (canvas.tool === "highlight" ? 12 : 2.5) * scale
-            context.strokeStyle = canvas.tool === "highlight" ? Qt.rgba(1, 0.8, 0, 0.45) : PDFMarkupLogic.inkColor(canvas.ink)
-            context.beginPath()
-            for (let i = 0; i < points.length; ++i) {
-                const p = canvas.viewPoint(points[i])
-                if (i === 0)
-                    context.moveTo(p.x, p.y)
-                else
-                    context.lineTo(p.x, p.y)
+        contentWidth: width
+        contentHeight: Math.max(height, PDFMarkupLogic.columnHeight(canvas.markup.pdfPages, width))
+        boundsBehavior: Flickable.StopAtBounds
+        onContentYChanged: canvas.reportShown()
+
+        Repeater {
+            model: canvas.pageCount
+            delegate: Item {
+                id: pageItem
+                required property int index
+                readonly property rect place: canvas.pageRects[index] ?? Qt.rect(0, 0, 0, 0)
+                objectName: "pdfCanvasPage_" + index
+                x: place.x
+                y: place.y
+                width: place.width
+                height: place.height
+
+                // White until the page's picture arrives.
+                Rectangle {
+                    anchors.fill: parent
+                    color: "white"
+                }
+                ArtworkImage {
+                    anchors.fill: parent
+                    image: canvas.markup.pdfPages[pageItem.index]?.image
+                }
             }
-            context.stroke()
         }
-    }
-    Item {
-        id: selectionFrame
-        objectName: "pdfSelectionFrame"
-        readonly property rect viewRect: PDFMarkupLogic.rectToView(canvas.shownSelection, canvas.frame,
-                                                                   canvas.pageSize.width, canvas.pageSize.height,
-                                                                   canvas.rotation)
-        visible: canvas.shownSelection.width > 0
-        x: viewRect.x
-        y: viewRect.y
-        width: viewRect.width
-        height: viewRect.height
-        Rectangle {
-            anchors.fill: parent
-            color: "transparent"
-            border.width: 1.5
-            border.color: "#0a84ff"
+
+        Canvas {
+            id: strokeLayer
+            readonly property rect place: canvas.pageRects[canvas.activePage] ?? Qt.rect(0, 0, 0, 0)
+            x: place.x
+            y: place.y
+            width: Math.max(1, place.width)
+            height: Math.max(1, place.height)
+            visible: canvas.strokePoints.length > 1
+            onPaint: {
+                const context = getContext("2d")
+                context.reset()
+                const points = canvas.strokePoints
+                if (points.length < 2)
+                    return
+                context.lineCap = "round"
+                context.lineJoin = "round"
+                context.lineWidth = (canvas.tool === "highlight" ? 12 : 2.5) * canvas.columnScale
+                context.strokeStyle = canvas.tool === "highlight" ? Qt.rgba(1, 0.8, 0, 0.45)
+                                                                  : PDFMarkupLogic.inkColor(canvas.ink)
+                context.beginPath()
+                for (let i = 0; i < points.length; ++i) {
+                    const p = canvas.viewPoint(canvas.activePage, points[i])
+                    if (i === 0)
+                        context.moveTo(p.x - x, p.y - y)
+                    else
+                        context.lineTo(p.x - x, p.y - y)
+                }
+                context.stroke()
+            }
         }
-        Rectangle {
-            // The resize handle on the corner of largest x and y of the page's own space.
-            readonly property point corner: PDFMarkupLogic.toView(canvas.shownSelection.x + canvas.shownSelection.width,
-                                                                  canvas.shownSelection.y + canvas.shownSelection.height,
-                                                                  canvas.frame, canvas.pageSize.width,
-                                                                  canvas.pageSize.height, canvas.rotation)
-            x: corner.x - selectionFrame.x - 5
-            y: corner.y - selectionFrame.y - 5
-            width: 10
-            height: 10
-            radius: 5
-            color: "#0a84ff"
+
+        Item {
+            id: selectionFrame
+            objectName: "pdfSelectionFrame"
+            readonly property rect viewRect: canvas.selectionPage >= 0 && canvas.selectionPage < canvas.pageCount
+                                             ? canvas.viewRect(canvas.selectionPage, canvas.shownSelection)
+                                             : Qt.rect(0, 0, 0, 0)
+            visible: canvas.shownSelection.width > 0 && viewRect.width > 0
+            x: viewRect.x
+            y: viewRect.y
+            width: viewRect.width
+            height: viewRect.height
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1.5
+                border.color: "#0a84ff"
+            }
+            Rectangle {
+                // The resize handle on the corner of largest x and y of the page's own space.
+                readonly property point corner: canvas.selectionPage >= 0
+                                                ? canvas.viewPoint(canvas.selectionPage,
+                                                                   Qt.point(canvas.shownSelection.x + canvas.shownSelection.width,
+                                                                            canvas.shownSelection.y + canvas.shownSelection.height))
+                                                : Qt.point(0, 0)
+                x: corner.x - selectionFrame.x - 5
+                y: corner.y - selectionFrame.y - 5
+                width: 10
+                height: 10
+                radius: 5
+                color: "#0a84ff"
+            }
+        }
+
+        MouseArea {
+            objectName: "pdfCanvasArea"
+            width: scroller.contentWidth
+            height: scroller.contentHeight
+            focus: true
+            // A drag on the canvas draws or moves marks; the wheel scrolls the column.
+            preventStealing: true
+            onPressed: mouse => {
+                forceActiveFocus()
+                canvas.press(mouse.x, mouse.y)
+            }
+            onPositionChanged: mouse => canvas.drag(mouse.x, mouse.y)
+            onReleased: canvas.release()
+            Keys.onPressed: event => {
+                if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) && canvas.selection.width > 0) {
+                    canvas.markup.deletePdfMark()
+                    event.accepted = true
+                }
+            }
         }
     }
 
-    MouseArea {
-        objectName: "pdfCanvasArea"
-        anchors.fill: parent
-        focus: true
-        onPressed: mouse => {
-            forceActiveFocus()
-            canvas.press(mouse.x, mouse.y)
-        }
-        onPositionChanged: mouse => canvas.drag(mouse.x, mouse.y)
-        onReleased: canvas.release()
-        Keys.onPressed: event => {
-            if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) && canvas.selection.width > 0) {
-                canvas.markup.deletePdfMark()
-                event.accepted = true
-            }
-        }
+    /// Tells the model which pages are in view and how finely to render them.
+    function reportShown() {
+        if (pageCount === 0 || width <= 0 || height <= 0)
+            return
+        const shown = PDFMarkupLogic.shownPages(pageRects, scroller.contentY, scroller.contentY + height)
+        const ratio = Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+        markup.showPdfPages(shown.x, shown.y, columnScale * ratio)
+    }
+    /// Scrolls the column so that page `index` starts at the top.
+    function showPage(index: int) {
+        const place = pageRects[index]
+        if (place)
+            scroller.contentY = Math.max(0, Math.min(place.y, scroller.contentHeight - height))
     }
 
-    function pagePoint(x: real, y: real): point {
-        return PDFMarkupLogic.toPage(x, y, frame, pageSize.width, pageSize.height, rotation)
+    function pagePoint(page: int, x: real, y: real): point {
+        const shown = markup.pdfPages[page]
+        return PDFMarkupLogic.toPage(x, y, pageRects[page], shown.width, shown.height, shown.rotation)
     }
-    function viewPoint(p: point): point {
-        return PDFMarkupLogic.toView(p.x, p.y, frame, pageSize.width, pageSize.height, rotation)
+    function viewPoint(page: int, p: point): point {
+        const shown = markup.pdfPages[page]
+        return PDFMarkupLogic.toView(p.x, p.y, pageRects[page], shown.width, shown.height, shown.rotation)
+    }
+    function viewRect(page: int, r: rect): rect {
+        const shown = markup.pdfPages[page]
+        return PDFMarkupLogic.rectToView(r, pageRects[page], shown.width, shown.height, shown.rotation)
     }
 
     function press(x: real, y: real) {
-        if (frame.width <= 0)
-            return
-        const p = pagePoint(x, y)
-        dragStart = p
         dragging = false
+        activePage = PDFMarkupLogic.pageNear(pageRects, y)
+        if (activePage < 0)
+            return
+        const p = pagePoint(activePage, x, y)
+        dragStart = p
         if (tool === "draw" || tool === "highlight") {
             strokePoints = [p]
             return
         }
         if (tool === "text") {
-            markup.placePdfText(p.x, p.y, text, fontName, fontSize, isBold, isItalic, ink)
+            markup.placePdfText(activePage, p.x, p.y, text, fontName, fontSize, isBold, isItalic, ink)
             if (text.trim() === "")
                 return
-            // The new box is this press's drag subject; undoing "text" removes it wherever it is.
+            // The new box is this press's drag subject.
             toolChangeRequested("select")
-            beginDrag(false, false)
+            beginDrag(false)
             return
         }
-        markup.selectPdfMark(p.x, p.y)
-        if (PDFMarkupLogic.hits(selection, p.x, p.y))
-            beginDrag(PDFMarkupLogic.inResizeZone(selection, p.x, p.y), true)
+        markup.selectPdfMark(activePage, p.x, p.y)
+        if (markup.pdfSelectionPage === activePage && PDFMarkupLogic.hits(selection, p.x, p.y))
+            beginDrag(PDFMarkupLogic.inResizeZone(selection, p.x, p.y))
     }
-    function beginDrag(resizes: bool, records: bool) {
+    function beginDrag(resizes: bool) {
         dragOriginal = selection
         dragFrame = dragOriginal
         resizing = resizes
-        recordsDrag = records
         dragging = dragOriginal.width > 0
     }
     function drag(x: real, y: real) {
-        const p = pagePoint(x, y)
+        if (activePage < 0)
+            return
+        const p = pagePoint(activePage, x, y)
         if (strokePoints.length > 0) {
             strokePoints = strokePoints.concat([p])
             strokeLayer.requestPaint()
         } else if (dragging) {
             dragFrame = PDFMarkupLogic.draggedFrame(dragOriginal, p.x - dragStart.x, p.y - dragStart.y, resizing)
+            markup.dragPdfMark(dragFrame, resizing)
         }
     }
     function release() {
-        if (strokePoints.length > 1)
-            markup.addPdfStroke(strokePoints, tool === "highlight", ink)
+        if (strokePoints.length > 1 && activePage >= 0)
+            markup.addPdfStroke(activePage, strokePoints, tool === "highlight", ink)
         strokePoints = []
         strokeLayer.requestPaint()
-        if (dragging && !sameRect(dragFrame, dragOriginal))
-            markup.transformPdfMark(dragFrame, resizing, recordsDrag)
+        if (dragging)
+            markup.endPdfMarkDrag()
         dragging = false
-    }
-    function sameRect(a: rect, b: rect): bool {
-        return a.x === b.x && a.y === b.y && a.width === b.width && a.height === b.height
+        activePage = -1
     }
 }
