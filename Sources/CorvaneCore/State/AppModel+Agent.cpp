@@ -6,7 +6,11 @@
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Agent/AgentSession.h"
+#include "CorvaneServices/Agent/CuaMCPClient.h"
+#include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneServices/Secrets/AgentKeychain.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +25,15 @@ AgentSession *realSession(ComputerAgentSession &agent)
 
 void AppModel::connectAgent()
 {
+    // The hook centre's pill shows its current session, and only while the centre has a pill.
+    AgentHookCenter &hooks = agentHooks();
+    const auto mirrorHooks = [this, &hooks] {
+        setAgentHookCurrent(hooks.hasCompactStatus() ? hooks.current() : std::nullopt);
+    };
+    connect(&hooks, &AgentHookCenter::sessionsChanged, this, mirrorHooks);
+    connect(&hooks, &AgentHookCenter::hasCompactStatusChanged, this, mirrorHooks);
+    mirrorHooks();
+
     AgentSession *session = realSession(agent());
     if (!session)
         return;
@@ -40,8 +53,10 @@ void AppModel::connectAgent()
         setAgentSetupStatus(session->setupStatus());
         setAgentCheckingSetup(session->isCheckingSetup());
         setAgentShortcutStatus(session->shortcutStatus());
+        setAgentEnabled(session->isEnabled());
     };
     QObject::connect(session, &AgentSession::changed, this, mirror);
+    QObject::connect(session, &AgentSession::configurationChanged, this, mirror);
     mirror();
 }
 
@@ -123,6 +138,11 @@ void AppModel::changeAgentDriverPath(const QString &path)
 
 void AppModel::saveAgentCredential(const QString &text, bool jev)
 {
+    // Emptied first, so that an outcome equal to the last one still tells the page.
+    if (jev)
+        setAgentJevStatus(QString());
+    else
+        setAgentKeyStatus(QString());
     Async::detach(storeAgentCredential(text, jev));
 }
 
@@ -137,4 +157,59 @@ QCoro::Task<void> AppModel::storeAgentCredential(QString text, bool jev)
     setAgentCredentialError(refused);
     if (jev && !refused)
         setAgentJevTokenStored(!text.trimmed().isEmpty());
+    const bool removed = text.trimmed().isEmpty();
+    QString outcome;
+    if (refused)
+        outcome = *refused;
+    else if (!removed)
+        outcome = tr("Saved in the system keyring.");
+    else
+        outcome = jev ? tr("Token removed.") : tr("Key removed.");
+    if (jev)
+        setAgentJevStatus(outcome);
+    else
+        setAgentKeyStatus(outcome);
+}
+
+void AppModel::typeAgentDraft(const QString &draft)
+{
+    editAgentDraft(draft);
+}
+
+void AppModel::forgetAgentCredentialStatus()
+{
+    setAgentKeyStatus(QString());
+    setAgentJevStatus(QString());
+}
+
+void AppModel::grantAgentPermissions()
+{
+    AgentSession *session = realSession(agent());
+    // The session ignores a check while another check or a task runs.
+    if (!session || session->isCheckingSetup() || session->isActive())
+        return;
+    Q_EMIT permissionRequestWillBegin();
+    session->checkSetup(true);
+    if (!session->isCheckingSetup()) {
+        Q_EMIT permissionRequestDidEnd();
+        return;
+    }
+    // The panels come back when the check ends, whatever its outcome.
+    auto ended = std::make_shared<QMetaObject::Connection>();
+    *ended = QObject::connect(session, &AgentSession::changed, this, [this, session, ended] {
+        if (session->isCheckingSetup())
+            return;
+        QObject::disconnect(*ended);
+        Q_EMIT permissionRequestDidEnd();
+    });
+}
+
+void AppModel::detectAgentDriver()
+{
+    changeAgentDriverPath(CuaMCPClient::installedPath().value_or(QString()));
+}
+
+void AppModel::enableAgentHoldTab()
+{
+    Q_EMIT agentHoldTabRequested();
 }

@@ -808,6 +808,18 @@ public:
     /// deleting it when blank; a refusal is in agentCredentialError and changes nothing.
     Q_INVOKABLE void saveAgentCredential(const QString &text, bool jev = false);
     QCoro::Task<void> storeAgentCredential(QString text, bool jev);
+    /// The composer's edit of the draft (a name apart from the state's own edit helper).
+    Q_INVOKABLE void typeAgentDraft(const QString &draft);
+    /// Empties agentKeyStatus and agentJevStatus (the settings page shown anew).
+    Q_INVOKABLE void forgetAgentCredentialStatus();
+    /// Lets the driver ask for its desktop permissions within a setup check, the panels
+    /// hidden meanwhile (permissionRequestWillBegin … permissionRequestDidEnd).
+    Q_INVOKABLE void grantAgentPermissions();
+    /// Sets the driver's path to the first installed driver found, or empties it.
+    Q_INVOKABLE void detectAgentDriver();
+    /// Asks the shell to arm the hold-Tab gesture again (agentHoldTabRequested); its outcome
+    /// is agentShortcutStatus.
+    Q_INVOKABLE void enableAgentHoldTab();
     /// Follows the session from creation on.
     void connectAgent();
 
@@ -1923,6 +1935,8 @@ Q_SIGNALS:
     void hoverBeamChanged();
     /// The Dashboard window should come forward.
     void dashboardRequested();
+    /// The agent settings ask for the hold-Tab gesture to be armed again.
+    void agentHoldTabRequested();
     /// A lyrics switch or the offset changed.
     void lyricsPresentationChanged();
     void searchOpened();

@@ -357,7 +357,8 @@ Item {
     Component {
         id: agentComponent
         AgentComposerView {
-            onOpenSettings: root.model.openAgentSettings()
+            agentComposer: root.features.agentComposer
+            onOpenSettings: { agentComposer.dismissAgent(); root.model.openAgentSettings() }
         }
     }
     Component {
@@ -369,11 +370,12 @@ Item {
     }
     Component {
         id: agentPillComponent
-        AgentCompactStatus { notchWidth: root.panelState.hardwareNotchWidth }
+        AgentCompactStatus { agentPills: root.features.agentPills; notchWidth: root.panelState.hardwareNotchWidth }
     }
     Component {
         id: hookPillComponent
         AgentHookCompactStatus {
+            agentPills: root.features.agentPills
             notchWidth: root.panelState.hardwareNotchWidth
             onDismiss: root.model.dismissAgentHooks()
         }

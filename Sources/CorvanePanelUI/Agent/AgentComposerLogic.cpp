@@ -1,0 +1,138 @@
+#include "AgentComposerLogic.h"
+
+#include "CorvaneServices/Agent/AgentApproval.h"
+#include "CorvaneServices/Agent/AgentTranscriptEntry.h"
+#include "CorvaneSharedUI/Colors/Appearance.h"
+#include "CorvaneSharedUI/Colors/SystemColor.h"
+
+#include <QtCore/QSequentialIterable>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool approvalPending(const QVariant &approval)
+{
+    return approval.isValid() && !approval.isNull();
+}
+
+} // namespace
+
+QVariantList AgentComposerLogic::transcriptRows(const QVariant &transcript)
+{
+    QVariantList rows;
+    // QML hands the list over as it holds it: the model's list, or a list of its entries.
+    if (!transcript.canConvert<QVariantList>())
+        return rows;
+    const auto entries = transcript.value<QSequentialIterable>();
+    for (const QVariant &item : entries) {
+        const auto entry = item.value<AgentTranscriptEntry>();
+        rows.append(QVariantMap{{u"id"_s, entry.idText()}, {u"role"_s, entry.role}, {u"text"_s, entry.text}});
+    }
+    return rows;
+}
+
+QVariantMap AgentComposerLogic::approvalFields(const QVariant &approval)
+{
+    const auto pending = approvalPending(approval) ? approval.value<AgentApproval>() : AgentApproval{};
+    return {{u"id"_s, approvalPending(approval) ? pending.idText() : QString()},
+            {u"target"_s, pending.target},
+            {u"summary"_s, pending.summary},
+            {u"callName"_s, pending.callName()},
+            {u"callArguments"_s, approvalPending(approval) ? pending.callArguments() : QString()}};
+}
+
+int AgentComposerLogic::approvalStateKey(const QVariant &approval, bool needsContinuation)
+{
+    if (approvalPending(approval))
+        return 0;
+    return needsContinuation ? 1 : 2;
+}
+
+QString AgentComposerLogic::middleSection(const QVariant &approval, bool needsContinuation)
+{
+    switch (approvalStateKey(approval, needsContinuation)) {
+    case 0:
+        return u"approval"_s;
+    case 1:
+        return u"continuation"_s;
+    default:
+        return u"prompt"_s;
+    }
+}
+
+QString AgentComposerLogic::modelLabel(const QString &modelID, bool jevTokenStored)
+{
+    return jevTokenStored ? modelID + u" · Jev risk check"_s : modelID;
+}
+
+QString AgentComposerLogic::roleSymbol(const QString &role)
+{
+    if (role == u"You")
+        return u"person.fill"_s;
+    if (role == u"Action")
+        return u"bolt.fill"_s;
+    return u"sparkles"_s;
+}
+
+QColor AgentComposerLogic::roleColor(const QString &role)
+{
+    if (role == u"You")
+        return SystemColors::color(SystemColor::blue, ColorScheme::dark);
+    if (role == u"Action")
+        return SystemColors::color(SystemColor::orange, ColorScheme::dark);
+    return secondaryColor();
+}
+
+bool AgentComposerLogic::isBlank(const QString &draft)
+{
+    return draft.trimmed().isEmpty();
+}
+
+bool AgentComposerLogic::canRun(const QString &draft, bool checkingSetup)
+{
+    return !isBlank(draft) && !checkingSetup;
+}
+
+QString AgentComposerLogic::placeholder(bool active)
+{
+    return active ? tr("Close to resume the task") : tr("What would you like me to do?");
+}
+
+QColor AgentComposerLogic::newTaskColor(bool active)
+{
+    return active ? secondaryColor() : Appearance::deckAccentDark();
+}
+
+QString AgentComposerLogic::approvalTitle(const QString &target)
+{
+    return tr("Allow this action in %1?").arg(target);
+}
+
+QString AgentComposerLogic::actionDetails(const QString &callName, const QString &callArguments)
+{
+    return callName + u'\n' + callArguments;
+}
+
+QString AgentComposerLogic::statusAccessibleName(const QString &status)
+{
+    return tr("Agent status: %1").arg(status);
+}
+
+QString AgentComposerLogic::keyAction(int key, int modifiers, bool composing)
+{
+    if (composing)
+        return {};
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return (modifiers & Qt::ShiftModifier) ? QString() : u"submit"_s;
+    if (key == Qt::Key_Backtab)
+        return u"focusPrevious"_s;
+    if (key == Qt::Key_Tab)
+        return (modifiers & Qt::ShiftModifier) ? u"focusPrevious"_s : u"focusNext"_s;
+    return {};
+}
+
+QColor AgentComposerLogic::secondaryColor()
+{
+    return QColor(255, 255, 255, 140);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <QtGui/QColor>
+#include <QtQml/qqmlregistration.h>
+
+/// What the agent's composer and its prompt editor show and decide for the session's values,
+/// as the singleton `AgentComposerLogic`. The approval arrives as QML hands an optional over:
+/// undefined or null while none waits.
+class AgentComposerLogic : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The transcript (the model's list of entries) as rows {id, role, text} for a list view.
+    Q_INVOKABLE [[nodiscard]] static QVariantList transcriptRows(const QVariant &transcript);
+    /// The waiting approval as {id, target, summary, callName, callArguments}; empty texts for none.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap approvalFields(const QVariant &approval);
+    /// 0 while an approval waits, 1 while the task limit waits, 2 otherwise.
+    Q_INVOKABLE [[nodiscard]] static int approvalStateKey(const QVariant &approval, bool needsContinuation);
+    /// The middle section: "approval", "continuation" or "prompt", in that priority.
+    Q_INVOKABLE [[nodiscard]] static QString middleSection(const QVariant &approval, bool needsContinuation);
+    /// The model's identifier, followed by " · Jev risk check" while a token is stored.
+    Q_INVOKABLE [[nodiscard]] static QString modelLabel(const QString &modelID, bool jevTokenStored);
+    /// A transcript row's symbol by its role.
+    Q_INVOKABLE [[nodiscard]] static QString roleSymbol(const QString &role);
+    Q_INVOKABLE [[nodiscard]] static QColor roleColor(const QString &role);
+    /// Nothing left after trimming blanks and line breaks at both ends.
+    Q_INVOKABLE [[nodiscard]] static bool isBlank(const QString &draft);
+    /// The run button takes a draft that is not blank while no setup check runs.
+    Q_INVOKABLE [[nodiscard]] static bool canRun(const QString &draft, bool checkingSetup);
+    /// Over an empty prompt field.
+    Q_INVOKABLE [[nodiscard]] static QString placeholder(bool active);
+    Q_INVOKABLE [[nodiscard]] static QColor newTaskColor(bool active);
+    Q_INVOKABLE [[nodiscard]] static QString approvalTitle(const QString &target);
+    /// The call's name, a line break and its arguments as compact JSON.
+    Q_INVOKABLE [[nodiscard]] static QString actionDetails(const QString &callName, const QString &callArguments);
+    Q_INVOKABLE [[nodiscard]] static QString statusAccessibleName(const QString &status);
+    Q_INVOKABLE [[nodiscard]] static bool showsProgress(const QString &runState) { return runState == u"running"; }
+    /// The prompt editor's decision for a key press: "submit" (Return or keypad Enter without
+    /// Shift; other modifiers do not matter), "focusNext" (Tab), "focusPrevious" (Shift-Tab),
+    /// or "" when the editor handles the key as usual. An input method's unfinished composition
+    /// keeps every key for itself.
+    Q_INVOKABLE [[nodiscard]] static QString keyAction(int key, int modifiers, bool composing);
+    Q_INVOKABLE [[nodiscard]] static QColor secondaryColor();
+};

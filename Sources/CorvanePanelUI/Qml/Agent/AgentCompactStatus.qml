@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The computer agent's pill in the collapsed notch: on the left the agent, opening the
+// composer; on the right the stop while a task exists, else the outcome's mark, opening the
+// composer too. The two sit either side of the hardware notch.
+Item {
+    id: view
+
+    required property AgentPillsState agentPills
+    property real notchWidth: 0
+
+    readonly property bool reduceMotion: Motion.reduce
+    readonly property bool active: agentPills.agentActive
+    readonly property string runState: agentPills.agentRunState
+
+    ToolTip.visible: hover.hovered && agentPills.agentStatus !== ""
+    ToolTip.text: agentPills.agentStatus
+    HoverHandler { id: hover }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        x: 15
+        width: view.width - 30
+        spacing: 8
+
+        AgentPillButton {
+            id: leading
+            objectName: "agentLeading"
+            symbol: AgentPillLogic.agentLeadingSymbol(view.active)
+            tint: AgentPillLogic.agentColor(view.runState)
+            pulsing: view.active
+            reduceMotion: view.reduceMotion
+            accessibleName: AgentPillLogic.openLabel(view.agentPills.agentStatus)
+            onClicked: view.agentPills.openAgent()
+        }
+        Item {
+            width: Math.max(view.notchWidth, parent.width - leading.width - trailing.width - 16)
+            height: 1
+        }
+        AgentPillButton {
+            id: trailing
+            objectName: "agentTrailing"
+            symbol: AgentPillLogic.agentTrailingSymbol(view.active, view.runState)
+            tint: AgentPillLogic.agentTrailingColor(view.active, view.runState)
+            reduceMotion: view.reduceMotion
+            accessibleName: AgentPillLogic.agentTrailingLabel(view.active, view.agentPills.agentStatus)
+            onClicked: view.active ? view.agentPills.stopAgentTask() : view.agentPills.openAgent()
+        }
+    }
+}

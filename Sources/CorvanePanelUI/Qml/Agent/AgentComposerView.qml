@@ -1,0 +1,326 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The computer agent's composer, filling the panel while the agent is presented: the header
+// with "New task", settings and close; the run's transcript; the approval card, the task
+// limit's row or the prompt field; and the status with the run or stop button. It keeps
+// nothing: everything is the session's, and every control calls one of its operations.
+Item {
+    id: view
+
+    required property AgentComposerState agentComposer
+    signal openSettings()
+
+    readonly property bool reduceMotion: Motion.reduce
+    readonly property bool active: agentComposer.agentActive
+    readonly property string middle: AgentComposerLogic.middleSection(agentComposer.agentApproval,
+                                                                      agentComposer.agentNeedsContinuation)
+    readonly property var rows: AgentComposerLogic.transcriptRows(agentComposer.agentTranscript)
+    readonly property int entryCount: rows.length
+    readonly property var approval: AgentComposerLogic.approvalFields(agentComposer.agentApproval)
+
+    // The list follows the transcript line by line, so that a new line moves in on its own:
+    // lines that fell off the front go, new ones are appended, anything else starts over.
+    function syncRows() {
+        const rows = view.rows
+        while (rowModel.count > 0 && (rows.length === 0 || rowModel.get(0).id !== rows[0].id))
+            rowModel.remove(0)
+        let same = rowModel.count <= rows.length
+        for (let i = 0; same && i < rowModel.count; ++i)
+            same = rowModel.get(i).id === rows[i].id
+        if (!same)
+            rowModel.clear()
+        for (let i = rowModel.count; i < rows.length; ++i)
+            rowModel.append(rows[i])
+    }
+    onRowsChanged: syncRows()
+    Component.onCompleted: syncRows()
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Computer agent")
+
+    Column {
+        id: stack
+        x: 18
+        y: 36
+        width: view.width - 36
+        height: view.height - 36 - 14
+        spacing: 8
+
+        // Header.
+        Item {
+            id: header
+            width: parent.width
+            height: 26
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "sparkles"
+                    size: 13
+                    color: "white"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Computer agent")
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+
+                Text {
+                    id: newTask
+                    objectName: "newTaskButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("New task")
+                    textFormat: Text.PlainText
+                    enabled: !view.active
+                    color: AgentComposerLogic.newTaskColor(view.active)
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: newTask.enabled
+                        onClicked: view.agentComposer.startNewAgentTask()
+                    }
+                }
+                AgentComposerIconButton {
+                    objectName: "settingsButton"
+                    symbol: "gearshape"
+                    accessibleName: qsTr("Agent settings")
+                    onClicked: view.openSettings()
+                }
+                AgentComposerIconButton {
+                    objectName: "closeButton"
+                    symbol: "xmark"
+                    accessibleName: qsTr("Close agent")
+                    onClicked: view.agentComposer.dismissAgent()
+                }
+            }
+        }
+
+        // Transcript, only while it holds lines.
+        ListView {
+            id: transcript
+            objectName: "transcript"
+            visible: view.entryCount > 0
+            width: parent.width
+            height: visible ? Math.max(0, stack.height - header.height - middleSection.height - footer.height
+                                          - 3 * stack.spacing) : 0
+            clip: true
+            spacing: 8
+            model: ListModel { id: rowModel }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            delegate: AgentTranscriptRow {
+                width: transcript.width - 10
+            }
+            add: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: view.reduceMotion ? 0 : 200 }
+                NumberAnimation {
+                    property: "y"; from: transcript.height; duration: view.reduceMotion ? 0 : 220
+                    easing.type: Easing.OutCubic
+                }
+            }
+            // Every added or removed line brings the last one into view, even when scrolled up.
+            onCountChanged: Qt.callLater(() => transcript.positionViewAtEnd())
+        }
+
+        // Approval card, task limit row or prompt field.
+        Item {
+            id: middleSection
+            objectName: "middleSection"
+            property string kind: view.middle
+            width: parent.width
+            height: view.middle === "approval" ? approvalLoader.implicitHeight
+                  : view.middle === "continuation" ? 32 : 64
+
+            Loader {
+                id: approvalLoader
+                objectName: "approvalLoader"
+                width: parent.width
+                active: view.middle === "approval"
+                opacity: active ? 1 : 0
+                Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 220 } }
+                sourceComponent: AgentApprovalCard {
+                    objectName: "approvalCard"
+                    approvalID: view.approval.id
+                    target: view.approval.target
+                    summary: view.approval.summary
+                    callName: view.approval.callName
+                    callArguments: view.approval.callArguments
+                    transformOrigin: Item.Top
+                    scale: view.reduceMotion ? 1 : 0.96 + 0.04 * approvalLoader.opacity
+                    onAnswered: (id, allow) => view.agentComposer.resolveAgentApproval(id, allow)
+                }
+            }
+            Loader {
+                objectName: "continuationLoader"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                active: view.middle === "continuation"
+                sourceComponent: Item {
+                    objectName: "continuationRow"
+                    implicitHeight: 32
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Task limit reached. Continue?")
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 12
+                    }
+                    Button {
+                        objectName: "continueButton"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Continue")
+                        highlighted: true
+                        onClicked: view.agentComposer.continueAgentRun()
+                    }
+                }
+            }
+            Loader {
+                objectName: "promptLoader"
+                anchors.fill: parent
+                active: view.middle === "prompt"
+                sourceComponent: Rectangle {
+                    objectName: "promptFrame"
+                    radius: 10
+                    color: Qt.rgba(1, 1, 1, 0.07)
+
+                    AgentPromptEditor {
+                        id: prompt
+                        objectName: "promptEditor"
+                        anchors.fill: parent
+                        anchors.margins: 7
+                        text: view.agentComposer.agentDraft
+                        enabled: !view.active
+                        onEdited: text => view.agentComposer.typeAgentDraft(text)
+                        onSubmitted: view.agentComposer.submitAgentTask()
+                    }
+                    Text {
+                        objectName: "promptPlaceholder"
+                        x: 12
+                        y: 12
+                        visible: view.agentComposer.agentDraft === ""
+                        text: AgentComposerLogic.placeholder(view.active)
+                        textFormat: Text.PlainText
+                        color: AgentComposerLogic.secondaryColor()
+                        font.pixelSize: 12
+                    }
+                }
+            }
+        }
+
+        // Status, with the run or stop button.
+        Item {
+            id: footer
+            width: parent.width
+            height: Math.max(statusColumn.implicitHeight, 28)
+
+            Row {
+                id: statusGroup
+                spacing: 6
+                width: parent.width - action.width - 8
+
+                BusyIndicator {
+                    objectName: "progress"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    running: visible
+                    visible: AgentComposerLogic.showsProgress(view.agentComposer.agentRunState)
+                }
+                Column {
+                    id: statusColumn
+                    width: statusGroup.width - (statusGroup.children[0].visible ? 22 : 0)
+                    spacing: 2
+
+                    Text {
+                        objectName: "status"
+                        width: parent.width
+                        text: view.agentComposer.agentStatus
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 11
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        // Assistive technologies hear each new status through the name.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: AgentComposerLogic.statusAccessibleName(text)
+                    }
+                    Text {
+                        objectName: "modelLabel"
+                        width: parent.width
+                        text: AgentComposerLogic.modelLabel(view.agentComposer.agentModelID,
+                                                           view.agentComposer.agentJevTokenStored)
+                        textFormat: Text.PlainText
+                        color: AgentComposerLogic.secondaryColor()
+                        font.pixelSize: 10
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        objectName: "shortcutStatus"
+                        width: parent.width
+                        visible: text !== ""
+                        text: view.agentComposer.agentShortcutStatus
+                        textFormat: Text.PlainText
+                        color: AgentComposerLogic.secondaryColor()
+                        font.pixelSize: 10
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+            Item {
+                id: action
+                anchors.right: parent.right
+                anchors.top: parent.top
+                width: view.active ? stop.implicitWidth : 28
+                height: 28
+
+                Button {
+                    id: stop
+                    objectName: "stopButton"
+                    visible: view.active
+                    anchors.right: parent.right
+                    text: qsTr("Stop")
+                    palette.buttonText: AgentPillLogic.agentColor("failed")
+                    onClicked: view.agentComposer.stopAgentTask()
+                }
+                DeckIconButtonStyle {
+                    id: run
+                    objectName: "runButton"
+                    visible: !view.active
+                    enabled: AgentComposerLogic.canRun(view.agentComposer.agentDraft, view.agentComposer.agentCheckingSetup)
+                    opacity: enabled ? 1 : 0.4
+                    isActive: true
+                    symbol: "arrow.up"
+                    pressed: runArea.pressed && runArea.containsMouse && enabled
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Run task")
+                    activeFocusOnTab: enabled
+                    Keys.onSpacePressed: view.agentComposer.submitAgentTask()
+                    MouseArea {
+                        id: runArea
+                        anchors.fill: parent
+                        enabled: run.enabled
+                        onClicked: view.agentComposer.submitAgentTask()
+                    }
+                }
+            }
+        }
+    }
+}

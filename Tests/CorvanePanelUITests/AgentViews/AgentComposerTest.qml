@@ -1,0 +1,281 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The agent's composer over sessions scripted here: each situation of the composer's table,
+// the transcript rows, the approval card and the task limit's row, the prompt editor's keys,
+// every control's operation, and a screenshot of each main state.
+Item {
+    id: root
+
+    width: 560
+    height: 400
+
+    property var calls: []
+    readonly property string approvalID: "2b1c9a3e-0f57-4a89-9d0e-6c1b8f2d7a10"
+
+    Component {
+        id: stateComponent
+        AgentComposerState {
+            agentModelID: "gemini-3.8-flash"
+            onTypeAgentDraftRequested: draft => { root.calls.push("edit:" + draft); agentDraft = draft }
+            onSubmitAgentTaskRequested: root.calls.push("submit")
+            onStopAgentTaskRequested: root.calls.push("stop")
+            onStartNewAgentTaskRequested: root.calls.push("newTask")
+            onDismissAgentRequested: root.calls.push("dismiss")
+            onResolveAgentApprovalRequested: (id, allow) => root.calls.push("resolve:" + id + ":" + allow)
+            onContinueAgentRunRequested: root.calls.push("continue")
+        }
+    }
+    Component {
+        id: frameComponent
+        Rectangle {
+            id: frame
+            required property AgentComposerState state
+            property alias composer: composer
+            color: "black"
+            AgentComposerView {
+                id: composer
+                anchors.fill: parent
+                agentComposer: frame.state
+                onOpenSettings: root.calls.push("settings")
+            }
+        }
+    }
+
+    TestCase {
+        name: "AgentComposer"
+        when: windowShown
+
+        function makeComposer(values, height, transcript) {
+            const state = stateComponent.createObject(root, values || {})
+            if (transcript)
+                agentFixtures.setTranscript(state, transcript)
+            const frame = createTemporaryObject(frameComponent, root, { state: state, width: 520, height: height || 360 })
+            waitForRendering(frame)
+            root.calls = []
+            return frame
+        }
+        function shownChild(frame, name) {
+            const item = findChild(frame, name)
+            return item !== null && item.visible ? item : null
+        }
+        function pendingApproval() {
+            return agentFixtures.approval(root.approvalID, "Mail", "Send the message to Sam",
+                                          "press_key", '{"key":"Return","pid":4711}')
+        }
+        function clickItem(item) {
+            mouseClick(item, item.width / 2, item.height / 2)
+        }
+
+        function checkScreenshot(frame, file) {
+            const image = grabImage(frame)
+            compare(image.width, frame.width)
+            compare(image.height, frame.height)
+            let lit = 0
+            for (let y = 0; y < image.height; y += 2)
+                for (let x = 0; x < image.width; x += 2) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b > 0.25)
+                        ++lit
+                }
+            verify(lit > 80, "lit pixels: " + lit)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + file + ".png")
+        }
+
+        // The composer's four situations: no task, a task paused under the open composer, an
+        // approval waiting, and the task limit reached.
+        function test_situations_data() {
+            return [
+                { tag: "no task", values: { agentRunState: "completed" }, newTask: true, middle: "prompt",
+                  editable: true, placeholder: "What would you like me to do?", run: true, file: "agent-composer-idle" },
+                { tag: "task paused", values: { agentActive: true, agentRunState: "paused", agentStatus: "Paused while you inspect" },
+                  newTask: false, middle: "prompt", editable: false, placeholder: "Close to resume the task", run: false,
+                  file: "agent-composer-paused" },
+                { tag: "approval", values: { agentActive: true, agentRunState: "awaitingApproval", approval: true },
+                  newTask: false, middle: "approval", run: false, file: "agent-composer-approval" },
+                { tag: "approval over task limit",
+                  values: { agentActive: true, agentRunState: "awaitingApproval", approval: true, agentNeedsContinuation: true },
+                  newTask: false, middle: "approval", run: false },
+                { tag: "task limit", values: { agentActive: true, agentRunState: "paused", agentNeedsContinuation: true },
+                  newTask: false, middle: "continuation", run: false, file: "agent-composer-limit" },
+            ]
+        }
+        function test_situations(data) {
+            const values = Object.assign({}, data.values)
+            if (values.approval) {
+                delete values.approval
+                values.agentApproval = pendingApproval()
+            }
+            const frame = makeComposer(values)
+            const newTask = findChild(frame, "newTaskButton")
+            compare(newTask.enabled, data.newTask)
+            compare(String(newTask.color), String(AgentComposerLogic.newTaskColor(!data.newTask)))
+            compare(findChild(frame, "middleSection").kind, data.middle)
+            compare(shownChild(frame, "approvalCard") !== null, data.middle === "approval")
+            compare(shownChild(frame, "continuationRow") !== null, data.middle === "continuation")
+            const field = shownChild(frame, "promptField")
+            compare(field !== null, data.middle === "prompt")
+            if (field) {
+                compare(!field.readOnly, data.editable)
+                compare(findChild(frame, "promptPlaceholder").text, data.placeholder)
+                verify(findChild(frame, "promptPlaceholder").visible)
+            }
+            compare(shownChild(frame, "runButton") !== null, data.run)
+            compare(shownChild(frame, "stopButton") !== null, !data.run)
+            // The footer: no transcript means no transcript section at all.
+            verify(shownChild(frame, "transcript") === null)
+            compare(findChild(frame, "modelLabel").text, "gemini-3.8-flash")
+            if (data.file)
+                checkScreenshot(frame, data.file)
+        }
+
+        function test_progressOnlyWhileRunning_data() {
+            return [
+                { tag: "running", state: "running", shown: true },
+                { tag: "paused", state: "paused", shown: false },
+                { tag: "failed", state: "failed", shown: false },
+            ]
+        }
+        function test_progressOnlyWhileRunning(data) {
+            const frame = makeComposer({ agentRunState: data.state, agentActive: data.state !== "failed" })
+            compare(findChild(frame, "progress").visible, data.shown)
+        }
+
+        function test_transcriptRowsArePlainText() {
+            const frame = makeComposer({
+                agentActive: true, agentRunState: "running", agentStatus: "Working…", agentJevTokenStored: true
+            }, 360, [
+                ["You", "Reply to Sam's mail"],
+                ["Action", "Press Key"],
+                ["Agent", "<b>Done</b> <img src=\"http://127.0.0.1:1/x.png\">"],
+            ])
+            const list = shownChild(frame, "transcript")
+            verify(list !== null)
+            tryCompare(list, "count", 3)
+            const texts = []
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                verify(row !== null, "row " + i)
+                texts.push(findChild(row, "transcriptRole").text + "|" + findChild(row, "transcriptText").text)
+            }
+            compare(texts, ["You|Reply to Sam's mail", "Action|Press Key",
+                            "Agent|<b>Done</b> <img src=\"http://127.0.0.1:1/x.png\">"])
+            compare(findChild(frame, "modelLabel").text, "gemini-3.8-flash · Jev risk check")
+            compare(findChild(frame, "status").Accessible.name, "Agent status: Working…")
+            checkScreenshot(frame, "agent-composer-running")
+        }
+
+        function test_newLineScrollsIntoView() {
+            const rows = []
+            for (let i = 0; i < 30; ++i)
+                rows.push(["Agent", "Line " + i])
+            const frame = makeComposer({}, 360, rows)
+            const list = findChild(frame, "transcript")
+            tryVerify(() => list.atYEnd)
+            list.positionViewAtBeginning()
+            verify(!list.atYEnd)
+            rows.push(["Agent", "The last line"])
+            agentFixtures.setTranscript(frame.state, rows)
+            tryVerify(() => list.atYEnd)
+            // A new task empties the transcript: its section goes.
+            agentFixtures.setTranscript(frame.state, [])
+            tryVerify(() => !list.visible)
+        }
+
+        function test_approvalCard() {
+            const frame = makeComposer({ agentActive: true, agentRunState: "awaitingApproval", agentApproval: pendingApproval() })
+            const card = findChild(frame, "approvalCard")
+            compare(findChild(card, "approvalTitle").text, "Allow this action in Mail?")
+            compare(findChild(card, "approvalSummary").text, "Send the message to Sam")
+            verify(!findChild(card, "approvalDetails").visible)
+            clickItem(findChild(card, "approvalDetailsToggle"))
+            verify(findChild(card, "approvalDetails").visible)
+            compare(findChild(card, "approvalDetails").contentItem.children[0].text, 'press_key\n{"key":"Return","pid":4711}')
+            clickItem(findChild(card, "approvalAllow"))
+            clickItem(findChild(card, "approvalCancel"))
+            compare(root.calls, ["resolve:" + root.approvalID + ":true", "resolve:" + root.approvalID + ":false"])
+        }
+
+        function test_controls_data() {
+            return [
+                { tag: "new task", values: {}, button: "newTaskButton", call: "newTask" },
+                { tag: "settings", values: {}, button: "settingsButton", call: "settings" },
+                { tag: "close", values: { agentActive: true }, button: "closeButton", call: "dismiss" },
+                { tag: "run", values: { agentDraft: "Open the calendar" }, button: "runButton", call: "submit" },
+                { tag: "stop", values: { agentActive: true, agentRunState: "running" }, button: "stopButton", call: "stop" },
+                { tag: "continue", values: { agentActive: true, agentNeedsContinuation: true }, button: "continueButton",
+                  call: "continue" },
+            ]
+        }
+        function test_controls(data) {
+            const frame = makeComposer(data.values)
+            const button = shownChild(frame, data.button)
+            verify(button !== null)
+            clickItem(button)
+            compare(root.calls, [data.call])
+        }
+
+        function test_disabledControlsCallNothing_data() {
+            return [
+                { tag: "new task during a task", values: { agentActive: true }, button: "newTaskButton" },
+                { tag: "run with a blank draft", values: { agentDraft: " \n  " }, button: "runButton" },
+                { tag: "run while checking", values: { agentDraft: "Open the calendar", agentCheckingSetup: true },
+                  button: "runButton" },
+            ]
+        }
+        function test_disabledControlsCallNothing(data) {
+            const frame = makeComposer(data.values)
+            const button = shownChild(frame, data.button)
+            verify(!button.enabled)
+            clickItem(button)
+            compare(root.calls, [])
+        }
+
+        function test_blankDraftHidesThePlaceholder() {
+            const frame = makeComposer({ agentDraft: " \n " })
+            verify(!findChild(frame, "promptPlaceholder").visible)
+        }
+
+        // Return submits; Shift-Return breaks the line and submits nothing; each edit reaches
+        // the draft; the field takes the focus by itself.
+        function test_promptKeys() {
+            const frame = makeComposer()
+            const field = findChild(frame, "promptField")
+            tryVerify(() => field.activeFocus)
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_K)
+            compare(frame.state.agentDraft, "ok")
+            keyClick(Qt.Key_Return, Qt.ShiftModifier)
+            keyClick(Qt.Key_X)
+            compare(field.text, "ok\nx")
+            compare(frame.state.agentDraft, "ok\nx")
+            verify(root.calls.indexOf("submit") < 0)
+            keyClick(Qt.Key_Return)
+            compare(root.calls.filter(call => call === "submit").length, 1)
+            keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+            compare(root.calls.filter(call => call === "submit").length, 2)
+            compare(field.text, "ok\nx", "Return inserts nothing")
+            // The session empties the draft after a submission: the field follows.
+            frame.state.agentDraft = ""
+            compare(field.text, "")
+            // Tab moves the focus on and types nothing.
+            keyClick(Qt.Key_Tab)
+            compare(field.text, "")
+            verify(!field.activeFocus)
+        }
+
+        function test_returnWhileNotEditableStillSubmits() {
+            const frame = makeComposer({ agentActive: true, agentRunState: "paused" })
+            const field = findChild(frame, "promptField")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            compare(field.text, "")
+            keyClick(Qt.Key_Return)
+            compare(root.calls, ["submit"])
+        }
+    }
+}

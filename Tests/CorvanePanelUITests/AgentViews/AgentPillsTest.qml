@@ -1,0 +1,144 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The two pills of the collapsed notch over states made here: the agent's symbols, colours and
+// actions by run state, the coding assistant's by session state, the controls kept either side
+// of the hardware notch, and a screenshot of each. Runs also under reduced motion, where the
+// agent's symbol still pulses during a run and the assistant's does not.
+Item {
+    id: root
+
+    width: 420
+    height: 60
+
+    property var calls: []
+
+    Component {
+        id: stateComponent
+        AgentPillsState {
+            onOpenAgentRequested: root.calls.push("open")
+            onStopAgentTaskRequested: root.calls.push("stop")
+        }
+    }
+    Component {
+        id: agentFrame
+        Rectangle {
+            id: frame
+            required property AgentPillsState state
+            color: "black"
+            AgentCompactStatus { anchors.fill: parent; agentPills: frame.state; notchWidth: 180 }
+        }
+    }
+    Component {
+        id: hookFrame
+        Rectangle {
+            id: frame
+            required property AgentPillsState state
+            color: "black"
+            AgentHookCompactStatus {
+                anchors.fill: parent
+                agentPills: frame.state
+                notchWidth: 180
+                onDismiss: root.calls.push("dismiss")
+            }
+        }
+    }
+
+    TestCase {
+        name: "AgentPills"
+        when: windowShown
+
+        function makePill(component, values) {
+            const state = stateComponent.createObject(root, values)
+            const frame = createTemporaryObject(component, root, { state: state, width: 400, height: 32 })
+            waitForRendering(frame)
+            root.calls = []
+            return frame
+        }
+        function checkScreenshot(frame, file) {
+            const image = grabImage(frame)
+            compare(image.width, frame.width)
+            compare(image.height, frame.height)
+            let lit = 0
+            for (let y = 0; y < image.height; ++y)
+                for (let x = 0; x < image.width; ++x) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b > 0.25)
+                        ++lit
+                }
+            verify(lit > 15, "lit pixels: " + lit)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + file + (Motion.reduce ? "-reduced" : "") + ".png")
+        }
+        // Both controls sit outside the notch's 180 points in the middle of the 400-point pill.
+        function checkAroundNotch(frame, leading, trailing) {
+            const left = leading.mapToItem(frame, leading.width, 0).x
+            const right = trailing.mapToItem(frame, 0, 0).x
+            verify(left <= 110, "leading ends at " + left)
+            verify(right >= 290, "trailing starts at " + right)
+        }
+
+        function test_agentPill_data() {
+            return [
+                { tag: "running", state: "running", active: true, leading: "sparkles", trailing: "stop.fill",
+                  colour: "running", call: "stop", file: "agent-pill-running" },
+                { tag: "completed", state: "completed", active: false, leading: "bubble.left.fill", trailing: "checkmark",
+                  colour: "completed", call: "open", file: "agent-pill-completed" },
+                { tag: "cancelled", state: "cancelled", active: false, leading: "bubble.left.fill",
+                  trailing: "exclamationmark", colour: "cancelled", call: "open" },
+                { tag: "failed", state: "failed", active: false, leading: "bubble.left.fill", trailing: "exclamationmark",
+                  colour: "failed", call: "open", file: "agent-pill-failed" },
+            ]
+        }
+        function test_agentPill(data) {
+            const frame = makePill(agentFrame, { agentRunState: data.state, agentActive: data.active,
+                                                 agentStatus: "Status <b>here</b>" })
+            const leading = findChild(frame, "agentLeading")
+            const trailing = findChild(frame, "agentTrailing")
+            compare(leading.symbol, data.leading)
+            compare(trailing.symbol, data.trailing)
+            tryCompare(findChild(leading, "glyph"), "color", AgentPillLogic.agentColor(data.colour))
+            compare(leading.pulsing, data.active, "the agent's symbol pulses during a run, reduced motion or not")
+            compare(leading.Accessible.name, "Open agent: Status <b>here</b>")
+            compare(trailing.Accessible.name, data.active ? "Stop computer agent" : "Status <b>here</b>")
+            checkAroundNotch(frame, leading, trailing)
+            mouseClick(trailing)
+            mouseClick(leading)
+            compare(root.calls, [data.call, "open"])
+            if (data.file)
+                checkScreenshot(frame, data.file)
+        }
+
+        function test_hookPill_data() {
+            return [
+                { tag: "running", state: "running", symbol: "ellipsis", file: "hook-pill-running" },
+                { tag: "waiting", state: "waiting", symbol: "hand.raised.fill", file: "hook-pill-waiting" },
+                { tag: "done", state: "done", symbol: "checkmark" },
+            ]
+        }
+        function test_hookPill(data) {
+            const frame = makePill(hookFrame, {
+                agentHookCurrent: agentFixtures.hookSession("claude", data.state, "corvane", "<i>Bash</i>")
+            })
+            const trailing = findChild(frame, "hookTrailing")
+            compare(trailing.symbol, data.symbol)
+            compare(findChild(frame, "hookTitle").text, "Claude")
+            compare(findChild(frame, "hookTitle").color, AgentPillLogic.hookColor(data.state))
+            compare(trailing.Accessible.name, "Dismiss Claude · corvane · <i>Bash</i>")
+            checkAroundNotch(frame, findChild(frame, "hookLeading"), trailing)
+            // Motion reduced, nothing pulses: the symbol rests at full strength.
+            const terminal = findChild(frame, "hookTerminal")
+            if (Motion.reduce || data.state !== "running")
+                compare(terminal.opacity, 1)
+            else
+                tryVerify(() => terminal.opacity < 1)
+            mouseClick(trailing)
+            compare(root.calls, ["dismiss"])
+            if (data.file)
+                checkScreenshot(frame, data.file)
+        }
+    }
+}
