@@ -158,7 +158,7 @@ public:
 
 private slots:
     void initTestCase();
-    void mapsTheSixWidgetsOnTheDesktopLayer();
+    void showsTheSixWidgetsOnTheDesktopAndOpensTheirLinks();
 
 private:
     QTemporaryDir m_root;
@@ -170,7 +170,7 @@ void tst_WidgetsProgram::initTestCase()
         QSKIP("Xvfb is not installed");
 }
 
-void tst_WidgetsProgram::mapsTheSixWidgetsOnTheDesktopLayer()
+void tst_WidgetsProgram::showsTheSixWidgetsOnTheDesktopAndOpensTheirLinks()
 {
     const QString directory = m_root.filePath(u"CorvaneWidget"_s);
     QVERIFY(putSnapshot(directory, fullSnapshot()));
