@@ -174,10 +174,27 @@ Item {
             checkPicture(made.view, data.tag)
         }
 
-        function test_refusedSnapshotIsExplained() {
-            const made = makeView(upNextView, upNextState, "upNext", { problem: "The widget snapshot can be changed by other users, so it was not read." })
-            compare(visibleText(made.view, "problem"), "The widget snapshot can be changed by other users, so it was not read.")
-            compare(visibleText(made.view, "empty"), "Nothing scheduled")
+        function test_refusedSnapshotIsExplained_data() {
+            const problem = "Snapshot not read: other users can change it."
+            return [
+                { tag: "now-playing", view: nowPlayingView, state: nowPlayingState, name: "nowPlaying", problem: problem, empty: "Nothing playing" },
+                { tag: "up-next", view: upNextView, state: upNextState, name: "upNext", problem: problem, empty: "Nothing scheduled" },
+                { tag: "prayer", view: prayerView, state: prayerState, name: "prayer", problem: problem, empty: "Set a prayer location" },
+            ]
+        }
+
+        function test_refusedSnapshotIsExplained(data) {
+            const made = makeView(data.view, data.state, data.name, { problem: data.problem })
+            const problem = findChild(made.view, "problem")
+            compare(visibleText(made.view, "problem"), data.problem)
+            const empty = findChild(made.view, "empty")
+            verify(empty.visible)
+            if (empty.text !== undefined)
+                compare(empty.text, data.empty)
+            // The explanation sits below the empty state, not over it.
+            const emptyBottom = empty.mapToItem(made.view, 0, empty.height).y
+            verify(emptyBottom <= problem.mapToItem(made.view, 0, 0).y + 0.5, emptyBottom + " over " + problem.y)
+            checkPicture(made.view, data.tag + "-refused")
         }
 
         function test_remembrance_data() {

@@ -2,6 +2,8 @@
 
 #include "PrivateXServer.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QScopeGuard>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace WidgetsTestFixture;
@@ -108,6 +111,16 @@ public:
         return int(seen.size());
     }
 
+    /// Clicks the first pointer button at (`x`, `y`) of the screen, as a user would.
+    void click(int x, int y) const
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(x), int16_t(y), 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(m_connection);
+    }
+
 private:
     QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const
     {
@@ -134,7 +147,8 @@ private:
 } // namespace
 
 /// The real corvane-widgets started on a fixture snapshot on a private X server: it maps the
-/// six widgets as desktop windows on every workspace and draws them.
+/// six widgets as desktop windows on every workspace, draws them and opens Corvane's links
+/// when they are tapped.
 class tst_WidgetsProgram : public QObject
 {
     Q_OBJECT
@@ -144,7 +158,7 @@ public:
 
 private slots:
     void initTestCase();
-    void mapsTheSixWidgetsOnTheDesktopLayer();
+    void showsTheSixWidgetsOnTheDesktopAndOpensTheirLinks();
 
 private:
     QTemporaryDir m_root;
@@ -156,12 +170,22 @@ void tst_WidgetsProgram::initTestCase()
         QSKIP("Xvfb is not installed");
 }
 
-void tst_WidgetsProgram::mapsTheSixWidgetsOnTheDesktopLayer()
+void tst_WidgetsProgram::showsTheSixWidgetsOnTheDesktopAndOpensTheirLinks()
 {
     const QString directory = m_root.filePath(u"CorvaneWidget"_s);
     QVERIFY(putSnapshot(directory, fullSnapshot()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"XDG_RUNTIME_DIR"_s, m_root.path());
+    // The desktop's link opener, replaced by one that notes each link it is given.
+    const QString opened = m_root.filePath(u"opened.txt"_s);
+    const QString bin = m_root.filePath(u"bin"_s);
+    QVERIFY(QDir().mkpath(bin));
+    QFile opener(bin + u"/xdg-open"_s);
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\necho \"$1\" >> '" + QFile::encodeName(opened) + "'\n");
+    opener.close();
+    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    environment.insert(u"PATH"_s, bin + u':' + environment.value(u"PATH"_s));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -184,6 +208,7 @@ void tst_WidgetsProgram::mapsTheSixWidgetsOnTheDesktopLayer()
     const xcb_atom_t sticky = reader.atom("_NET_WM_STATE_STICKY");
     QSet<QString> seen;
     QRect nowPlaying;
+    QRect upNext;
     for (const ProgramWindow &window : reader.windows()) {
         QVERIFY2(expected.contains(window.name), qPrintable(window.name));
         seen.insert(window.name);
@@ -195,10 +220,23 @@ void tst_WidgetsProgram::mapsTheSixWidgetsOnTheDesktopLayer()
         QVERIFY(QRect(0, 0, 1280, 900).contains(window.geometry));
         if (window.name == u"Corvane Now Playing"_s)
             nowPlaying = window.geometry;
+        if (window.name == u"Corvane Up Next"_s)
+            upNext = window.geometry;
     }
     QCOMPARE(seen.size(), 6);
     // The now-playing widget shows the fixture's track: more than a flat fill.
     QTRY_VERIFY_WITH_TIMEOUT(reader.colours(nowPlaying) > 8, 30'000);
+
+    // Taps lead into Corvane through its links: the now-playing widget's middle control (16
+    // in, 28 wide, 16 apart, along the bottom) and anywhere on the up-next widget.
+    const auto openedLinks = [&opened] {
+        QFile file(opened);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    reader.click(nowPlaying.x() + 16 + 28 + 16 + 14, nowPlaying.bottom() - 16 - 14);
+    QTRY_COMPARE_WITH_TIMEOUT(openedLinks(), "corvane://toggle\n"_ba, 30'000);
+    reader.click(upNext.center().x(), upNext.center().y());
+    QTRY_COMPARE_WITH_TIMEOUT(openedLinks(), "corvane://toggle\ncorvane://open\n"_ba, 30'000);
 
     // A second start for the same folder ends at once and adds no windows.
     QProcess second;

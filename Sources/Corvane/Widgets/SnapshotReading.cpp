@@ -47,7 +47,7 @@ SnapshotReading SnapshotReading::read(const QString &directory)
     if (!S_ISDIR(folder.st_mode))
         return {std::nullopt, Outcome::Unreadable, {}};
     if (!privateToUs(folder))
-        return refused("The widget folder can be changed by other users, so it was not read.");
+        return refused("Snapshot not read: other users can change its folder.");
 
     const QByteArray filePath = QFile::encodeName(directory + u'/' + WidgetSnapshotStore::snapshotFile);
     // Not following a link, and not waiting on a pipe put where the file should be.
@@ -58,7 +58,7 @@ SnapshotReading SnapshotReading::read(const QString &directory)
     if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode))
         return {std::nullopt, Outcome::Unreadable, {}};
     if (!privateToUs(status))
-        return refused("The widget snapshot can be changed by other users, so it was not read.");
+        return refused("Snapshot not read: other users can change it.");
     if (status.st_size > WidgetSnapshotStore::maxFileSize)
         return {std::nullopt, Outcome::Unreadable, {}};
 

@@ -14,6 +14,7 @@ WidgetCard {
     Column {
         objectName: "empty"
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -root.problemHeight / 2
         spacing: 4
         visible: !root.nowPlaying.hasTrack
 

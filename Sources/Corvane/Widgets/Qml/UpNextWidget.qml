@@ -48,6 +48,7 @@ WidgetCard {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: root.margin
+        anchors.bottomMargin: root.margin + root.problemHeight
         spacing: 4
 
         Text {

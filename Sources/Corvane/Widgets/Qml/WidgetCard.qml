@@ -10,6 +10,8 @@ Rectangle {
     property string link
     // The standard inset of the content.
     readonly property int margin: 16
+    // What the problem line takes from the bottom of the content.
+    readonly property real problemHeight: problemText.visible ? problemText.height + 4 : 0
 
     implicitWidth: widget ? widget.size.width : 170
     implicitHeight: widget ? widget.size.height : 170
@@ -26,6 +28,7 @@ Rectangle {
     }
 
     Text {
+        id: problemText
         objectName: "problem"
         anchors.left: parent.left
         anchors.right: parent.right
