@@ -1,5 +1,7 @@
 #include "ExtensionsFigures.h"
 
+#include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
+
 #include "CorvaneModels/Qml/QmlValue.h"
 
 #include <QtCore/QLocale>
@@ -17,19 +19,11 @@ void ExtensionsFigures::setState(ExtensionsState *state)
 {
     if (m_state == state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        const auto changing = [this] { Q_EMIT changed(); };
-        m_connections = {
-            connect(state, &ExtensionsState::moduleOrderChanged, this, changing),
-            connect(state, &ExtensionsState::enabledModulesChanged, this, changing),
-            connect(state, &ExtensionsState::footballLeagueLogoChanged, this, changing),
-            connect(state, &QObject::destroyed, this, [this] { setState(nullptr); }),
-        };
-    }
+    StatePropertyWatch::followSignals(m_connections, this, state,
+                                      &ExtensionsState::moduleOrderChanged,
+                                      &ExtensionsState::enabledModulesChanged,
+                                      &ExtensionsState::footballLeagueLogoChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }

@@ -5,11 +5,16 @@
 
 namespace StatePropertyWatch {
 
-void follow(QList<QMetaObject::Connection> &connections, const QObject *state, QObject *receiver, const char *method)
+void drop(QList<QMetaObject::Connection> &connections)
 {
     for (const QMetaObject::Connection &connection : std::as_const(connections))
         QObject::disconnect(connection);
     connections.clear();
+}
+
+void follow(QList<QMetaObject::Connection> &connections, const QObject *state, QObject *receiver, const char *method)
+{
+    drop(connections);
     if (!state)
         return;
     const QMetaObject *meta = state->metaObject();

@@ -1,5 +1,7 @@
 #include "DeckLayoutEditorFigures.h"
 
+#include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
+
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvanePlatform/Localization/Localization.h"
 
@@ -54,19 +56,11 @@ void DeckLayoutEditorFigures::setState(StudioLayoutState *state)
 {
     if (m_state == state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        const auto changing = [this] { Q_EMIT changed(); };
-        m_connections = {
-            connect(state, &StudioLayoutState::notchLayoutChanged, this, changing),
-            connect(state, &StudioLayoutState::moduleOrderChanged, this, changing),
-            connect(state, &StudioLayoutState::enabledModulesChanged, this, changing),
-            connect(state, &QObject::destroyed, this, [this] { setState(nullptr); }),
-        };
-    }
+    StatePropertyWatch::followSignals(m_connections, this, state,
+                                      &StudioLayoutState::notchLayoutChanged,
+                                      &StudioLayoutState::moduleOrderChanged,
+                                      &StudioLayoutState::enabledModulesChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }

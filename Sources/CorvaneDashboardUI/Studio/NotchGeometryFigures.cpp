@@ -1,5 +1,7 @@
 #include "NotchGeometryFigures.h"
 
+#include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
+
 #include "CorvanePlatform/Localization/Localization.h"
 
 #include <array>
@@ -118,29 +120,21 @@ void NotchGeometryFigures::setState(StudioGeometryState *state)
 {
     if (m_state == state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        const auto changing = [this] { Q_EMIT changed(); };
-        m_connections = {
-            connect(state, &StudioGeometryState::compactWidthChanged, this, changing),
-            connect(state, &StudioGeometryState::expandedWidthChanged, this, changing),
-            connect(state, &StudioGeometryState::expandedHeightPaddingChanged, this, changing),
-            connect(state, &StudioGeometryState::cornerRadiusChanged, this, changing),
-            connect(state, &StudioGeometryState::expandedTopLeadingRadiusChanged, this, changing),
-            connect(state, &StudioGeometryState::expandedTopTrailingRadiusChanged, this, changing),
-            connect(state, &StudioGeometryState::expandedBottomLeadingRadiusChanged, this, changing),
-            connect(state, &StudioGeometryState::expandedBottomTrailingRadiusChanged, this, changing),
-            connect(state, &StudioGeometryState::shoulderWidthChanged, this, changing),
-            connect(state, &StudioGeometryState::shoulderHeightChanged, this, changing),
-            connect(state, &StudioGeometryState::shoulderRadiusChanged, this, changing),
-            connect(state, &StudioGeometryState::shoulderInsetChanged, this, changing),
-            connect(state, &StudioGeometryState::connectedDisplaysChanged, this, changing),
-            connect(state, &QObject::destroyed, this, [this] { setState(nullptr); }),
-        };
-    }
+    StatePropertyWatch::followSignals(m_connections, this, state,
+                                      &StudioGeometryState::compactWidthChanged,
+                                      &StudioGeometryState::expandedWidthChanged,
+                                      &StudioGeometryState::expandedHeightPaddingChanged,
+                                      &StudioGeometryState::cornerRadiusChanged,
+                                      &StudioGeometryState::expandedTopLeadingRadiusChanged,
+                                      &StudioGeometryState::expandedTopTrailingRadiusChanged,
+                                      &StudioGeometryState::expandedBottomLeadingRadiusChanged,
+                                      &StudioGeometryState::expandedBottomTrailingRadiusChanged,
+                                      &StudioGeometryState::shoulderWidthChanged,
+                                      &StudioGeometryState::shoulderHeightChanged,
+                                      &StudioGeometryState::shoulderRadiusChanged,
+                                      &StudioGeometryState::shoulderInsetChanged,
+                                      &StudioGeometryState::connectedDisplaysChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }

@@ -1,5 +1,7 @@
 #include "NotchPreviewFigures.h"
 
+#include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
+
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePlatform/Localization/Localization.h"
 
@@ -16,22 +18,14 @@ void NotchPreviewFigures::setState(StudioGeometryState *state)
 {
     if (m_state == state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        const auto changing = [this] { Q_EMIT changed(); };
-        m_connections = {
-            connect(state, &StudioGeometryState::expandedWidthChanged, this, changing),
-            connect(state, &StudioGeometryState::cornerRadiusChanged, this, changing),
-            connect(state, &StudioGeometryState::moduleOrderChanged, this, changing),
-            connect(state, &StudioGeometryState::enabledModulesChanged, this, changing),
-            connect(state, &StudioGeometryState::mediaChanged, this, changing),
-            connect(state, &StudioGeometryState::shortcutsChanged, this, changing),
-            connect(state, &QObject::destroyed, this, [this] { setState(nullptr); }),
-        };
-    }
+    StatePropertyWatch::followSignals(m_connections, this, state,
+                                      &StudioGeometryState::expandedWidthChanged,
+                                      &StudioGeometryState::cornerRadiusChanged,
+                                      &StudioGeometryState::moduleOrderChanged,
+                                      &StudioGeometryState::enabledModulesChanged,
+                                      &StudioGeometryState::mediaChanged,
+                                      &StudioGeometryState::shortcutsChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }

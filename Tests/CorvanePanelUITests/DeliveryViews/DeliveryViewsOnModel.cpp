@@ -80,6 +80,17 @@ QStringList shownTexts(QQuickItem *root, const QString &name)
     return texts;
 }
 
+/// The Corvane.PanelUI view `qml` made with `state` as its property `name`.
+std::unique_ptr<QQuickItem> viewOnState(QQmlEngine &engine, const QByteArray &qml, const QString &name, QObject *state)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Corvane.PanelUI\n" + qml + '\n', QUrl());
+    auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties({{name, QVariant::fromValue(state)}}));
+    if (!item)
+        qFatal("%s", qPrintable(component.errorString()));
+    return std::unique_ptr<QQuickItem>(item);
+}
+
 /// A model whose delivery client reaches a GitLab on a TLS server on 127.0.0.1 ("localhost:
 /// <port>"), with that host and a token saved, and the project picker made on its state.
 struct ProjectPickerOnModel {
@@ -102,13 +113,8 @@ struct ProjectPickerOnModel {
         model().setDeliveryGitLabHost(u"https://"_s + server.url().authority());
         model().setDeliveryGitLabToken(u"glpat_test"_s);
         model().setDeliveryGitLabTokenSaved(true);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Corvane.PanelUI\nGitLabProjectPicker { width: 360 }\n", QUrl());
-        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{u"picker"_s, QVariant::fromValue(static_cast<QObject *>(model().features()->gitLabProjectPicker()))}}));
-        if (!item)
-            qFatal("%s", qPrintable(component.errorString()));
-        picker.reset(item);
+        picker = viewOnState(engine, "GitLabProjectPicker { width: 360 }", u"picker"_s,
+                             model().features()->gitLabProjectPicker());
     }
 
     [[nodiscard]] AppModel &model() const { return *test->model; }
@@ -171,13 +177,7 @@ struct ApprovalsOnModel {
 
     void makeView()
     {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Corvane.PanelUI\nGitLabDetailsView { tab: \"Reviews\" }\n", QUrl());
-        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{u"gitLab"_s, QVariant::fromValue(static_cast<QObject *>(model().features()->gitLabDetails()))}}));
-        if (!item)
-            qFatal("%s", qPrintable(component.errorString()));
-        view.reset(item);
+        view = viewOnState(engine, R"(GitLabDetailsView { tab: "Reviews" })", u"gitLab"_s, model().features()->gitLabDetails());
     }
 
     [[nodiscard]] AppModel &model() const { return *test->model; }
