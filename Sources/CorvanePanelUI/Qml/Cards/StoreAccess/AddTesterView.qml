@@ -181,7 +181,8 @@ Rectangle {
                         text: form.logic.sending ? qsTr("Sending…") : qsTr("Send invite")
                         textFormat: Text.PlainText
                         font.pixelSize: 12
-                        color: sendButton.enabled ? "white" : form.secondary
+                        color: sendButton.palette.buttonText
+                        opacity: sendButton.enabled ? 1 : 0.4
                     }
                 }
             }

@@ -82,7 +82,7 @@ Rectangle {
                     { key: "appStore", title: view.logic.storeLabel("appStore") },
                     { key: "googlePlay", title: view.logic.storeLabel("googlePlay") }
                 ]
-                currentIndex: storePicker.indexOfValue(view.logic.store)
+                currentIndex: view.logic.store === "appStore" ? 1 : view.logic.store === "googlePlay" ? 2 : 0
                 onActivated: view.logic.store = storePicker.currentValue
             }
         }
