@@ -139,9 +139,10 @@ Rectangle {
             visible: form.logic.result !== ""
             width: parent.width
             spacing: 6
-            readonly property color tint: Appearance.systemColor(form.logic.result === "sent" ? "green" : "red", true)
+            readonly property bool invited: form.logic.result === "sent"
+            readonly property color tint: Appearance.systemColor(resultRow.invited ? "green" : "red", true)
             Symbol {
-                name: form.logic.result === "sent" ? "checkmark.circle.fill" : "exclamationmark.triangle.fill"
+                name: resultRow.invited ? "checkmark.circle.fill" : "exclamationmark.triangle.fill"
                 size: 12
                 color: resultRow.tint
             }

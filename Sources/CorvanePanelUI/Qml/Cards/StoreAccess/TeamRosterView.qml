@@ -21,6 +21,7 @@ Rectangle {
         store: view.initialStore
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
+    readonly property bool searchFoundNobody: logic.emptyKind === "search"
 
     width: 340
     height: 400
@@ -120,7 +121,7 @@ Rectangle {
 
         Symbol {
             anchors.horizontalCenter: parent.horizontalCenter
-            name: view.logic.emptyKind === "search" ? "magnifyingglass" : "person.slash"
+            name: view.searchFoundNobody ? "magnifyingglass" : "person.slash"
             size: 28
             color: view.secondary
         }
