@@ -143,9 +143,9 @@ Item {
 
         function test_placeholderAndFace() {
             // A card view not built yet stands in with the module's title.
-            const store = makeCard("storeAccess")
+            const store = makeCard("storeVitals")
             tryVerify(() => findChild(store, "placeholderTitle") !== null)
-            compare(findChild(store, "placeholderTitle").text, "Team Access")
+            compare(findChild(store, "placeholderTitle").text, "App Vitals")
             // The face: the upper-case title in the accent; an empty value line hides.
             const battery = makeCard("battery")
             const header = findChild(battery, "faceHeader")

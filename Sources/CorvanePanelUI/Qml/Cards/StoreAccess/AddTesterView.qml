@@ -139,9 +139,10 @@ Rectangle {
             visible: form.logic.result !== ""
             width: parent.width
             spacing: 6
-            readonly property color tint: Appearance.systemColor(form.logic.result === "sent" ? "green" : "red", true)
+            readonly property bool invited: form.logic.result === "sent"
+            readonly property color tint: Appearance.systemColor(resultRow.invited ? "green" : "red", true)
             Symbol {
-                name: form.logic.result === "sent" ? "checkmark.circle.fill" : "exclamationmark.triangle.fill"
+                name: resultRow.invited ? "checkmark.circle.fill" : "exclamationmark.triangle.fill"
                 size: 12
                 color: resultRow.tint
             }
@@ -181,7 +182,8 @@ Rectangle {
                         text: form.logic.sending ? qsTr("Sending…") : qsTr("Send invite")
                         textFormat: Text.PlainText
                         font.pixelSize: 12
-                        color: sendButton.enabled ? "white" : form.secondary
+                        color: sendButton.palette.buttonText
+                        opacity: sendButton.enabled ? 1 : 0.4
                     }
                 }
             }

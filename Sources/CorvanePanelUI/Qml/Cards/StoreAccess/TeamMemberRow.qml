@@ -48,47 +48,49 @@ Item {
         width: parent.width - 12
         spacing: 2
 
-        Row {
+        Item {
             width: parent.width
-            spacing: 6
+            height: Math.max(nameRow.implicitHeight, copy.implicitHeight)
 
-            Text {
-                id: name
-                objectName: "memberName"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, parent.width - badges.width - copy.width - 12)
-                text: row.member.name ?? ""
-                textFormat: Text.PlainText
-                font.pixelSize: 12
-                font.weight: Font.Medium
-                color: "white"
-                elide: Text.ElideRight
-                maximumLineCount: 1
-            }
             Row {
-                id: badges
+                id: nameRow
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-                RosterBadge {
-                    objectName: "adminBadge"
-                    visible: row.member.isAdmin === true
-                    text: qsTr("Admin")
-                    tint: Appearance.systemColor("orange", true)
+                spacing: 6
+
+                Text {
+                    objectName: "memberName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, column.width - badges.width - copy.width - 18)
+                    text: row.member.name ?? ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    color: "white"
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
-                RosterBadge {
-                    objectName: "pendingBadge"
-                    visible: row.member.isPending === true
-                    text: qsTr("Pending")
-                    tint: row.secondary
+                Row {
+                    id: badges
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    RosterBadge {
+                        objectName: "adminBadge"
+                        visible: row.member.isAdmin === true
+                        text: qsTr("Admin")
+                        tint: Appearance.systemColor("orange", true)
+                    }
+                    RosterBadge {
+                        objectName: "pendingBadge"
+                        visible: row.member.isPending === true
+                        text: qsTr("Pending")
+                        tint: row.secondary
+                    }
                 }
-            }
-            Item {
-                width: Math.max(0, parent.width - name.width - badges.width - copy.width - 18)
-                height: 1
             }
             Symbol {
                 id: copy
                 objectName: "copyEmail"
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 name: "doc.on.doc"
                 size: 12

@@ -21,6 +21,7 @@ Rectangle {
         store: view.initialStore
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
+    readonly property bool searchFoundNobody: logic.emptyKind === "search"
 
     width: 340
     height: 400
@@ -82,7 +83,7 @@ Rectangle {
                     { key: "appStore", title: view.logic.storeLabel("appStore") },
                     { key: "googlePlay", title: view.logic.storeLabel("googlePlay") }
                 ]
-                currentIndex: storePicker.indexOfValue(view.logic.store)
+                currentIndex: view.logic.store === "appStore" ? 1 : view.logic.store === "googlePlay" ? 2 : 0
                 onActivated: view.logic.store = storePicker.currentValue
             }
         }
@@ -120,7 +121,7 @@ Rectangle {
 
         Symbol {
             anchors.horizontalCenter: parent.horizontalCenter
-            name: view.logic.emptyKind === "search" ? "magnifyingglass" : "person.slash"
+            name: view.searchFoundNobody ? "magnifyingglass" : "person.slash"
             size: 28
             color: view.secondary
         }

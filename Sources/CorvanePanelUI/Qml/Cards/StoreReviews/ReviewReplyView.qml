@@ -87,11 +87,12 @@ Rectangle {
             height: Math.min(120, reviewColumn.implicitHeight)
             contentHeight: reviewColumn.implicitHeight
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: reviewScroll.contentHeight > reviewScroll.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
             Column {
                 id: reviewColumn
-                width: reviewScroll.width
+                // Room for the scroll bar beside the text.
+                width: reviewScroll.width - 10
                 spacing: 4
                 Text {
                     objectName: "replyTitle"
@@ -245,7 +246,8 @@ Rectangle {
                                 text: view.logic.sending ? qsTr("Sending…") : qsTr("Send reply")
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12
-                                color: sendButton.enabled ? "white" : view.secondary
+                                color: sendButton.palette.buttonText
+                                opacity: sendButton.enabled ? 1 : 0.4
                             }
                         }
                     }
