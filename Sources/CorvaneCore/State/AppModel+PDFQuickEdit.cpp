@@ -72,7 +72,7 @@ QCoro::Task<void> renderPdfLayers(AppModel *model, LivenessToken alive, PDFPageP
         PDFEditedPage snapshot = PDFQuickEditSession::detached(*page);
         const PDFDocumentReader::Layers layers = co_await PDFDocumentReader::renderLayersInBackground(
             std::move(source), std::move(snapshot), scale, std::move(rendered));
-        if (!alive || model->pdfSession().openGeneration != generation)
+        if (!alive || model->pdfSession().renderGeneration != generation)
             co_return;
         PDFQuickEditSession &after = model->pdfSession();
         const auto entry = after.renders.find(page.get());
@@ -131,6 +131,7 @@ QCoro::Task<void> readPdf(AppModel *model, LivenessToken alive, QString path, qu
     session.selectedPage.reset();
     session.drag.reset();
     session.renders.clear();
+    ++session.renderGeneration;
     session.firstShown = 0;
     session.lastShown = -1;
     session.history.clear();
@@ -329,7 +330,7 @@ void AppModel::renderPdfPageAt(const PDFPagePtr &page)
         return;
     }
     render.running = true;
-    Async::detach(renderPdfLayers(this, m_liveness.token(), page, session.openGeneration));
+    Async::detach(renderPdfLayers(this, m_liveness.token(), page, session.renderGeneration));
 }
 
 void AppModel::showPdfPages(qint64 first, qint64 last, double pixelsPerPoint)

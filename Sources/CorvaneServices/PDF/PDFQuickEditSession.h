@@ -19,7 +19,7 @@ struct PDFQuickEditSession {
     PDFEditHistory history;
     PDFMarkPtr selected;
     PDFPagePtr selectedPage;
-    /// Counts renders, so that a picture of an older state is dropped.
+    /// Counts the documents shown, so that a picture of a page of an earlier one is dropped.
     quint64 renderGeneration = 0;
     /// Counts opens, so that a slow read finishing after a newer one is dropped.
     quint64 openGeneration = 0;

@@ -557,9 +557,11 @@ private slots:
             else if (step == "undo"_L1)
                 model.undoPdfEdit();
             else {
-                answers.append(model.holdQuitForPdfEdits());
-                if (answers.last())
-                    QVERIFY(model.pdfConfirmingQuit());
+                // As "Quit Corvane" in the settings asks the model; held, it arms the warning
+                // (the band's status line and a desktop notification) instead of quitting.
+                const bool armed = model.pdfConfirmingQuit();
+                model.quitApp();
+                answers.append(!armed && model.pdfConfirmingQuit());
             }
         }
         QCOMPARE(answers, held);

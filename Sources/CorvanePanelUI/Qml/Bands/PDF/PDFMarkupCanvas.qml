@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
@@ -42,8 +44,8 @@ Item {
 
     clip: true
 
-    onPageRectsChanged: Qt.callLater(reportShown)
-    onHeightChanged: Qt.callLater(reportShown)
+    onPageRectsChanged: reportShown()
+    onHeightChanged: reportShown()
 
     Rectangle {
         anchors.fill: parent
