@@ -47,6 +47,7 @@ Item {
         property Component rates
         pressed: playArea.pressed && playArea.containsMouse
         height: ratesLoader.item ? ratesLoader.item.implicitHeight : 0
+        readonly property Item ratesItem: ratesLoader.item
         Accessible.role: Accessible.Button
         Accessible.description: qsTr("Opens Play Console")
         Accessible.onPressAction: card.openPlay()
@@ -197,16 +198,18 @@ Item {
                     id: widePlay
                     visible: card.content.hasPlay === true
                     // With room (or nothing beside them) the tiles take what the rows leave, centred.
+                    readonly property real natural: ratesItem ? ratesItem.implicitWidth : 0
                     width: !card.content.hasFeedback ? wide.width
-                        : wide.roomy ? Math.max(130, (wide.width - 1 - 2 * wide.spacing) / 2) : 130
+                        : wide.roomy ? Math.max(natural, (wide.width - 1 - 2 * wide.spacing) / 2) : natural
                     rates: Component { Item {
+                        implicitWidth: wideTiles.implicitWidth
                         implicitHeight: wideTiles.implicitHeight
                         Row {
                             id: wideTiles
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: 10
-                            VitalMetric { width: 60; metric: card.content.crash; showsGauge: wide.roomy }
-                            VitalMetric { width: 60; metric: card.content.anr; showsGauge: wide.roomy }
+                            VitalMetric { metric: card.content.crash; showsGauge: wide.roomy }
+                            VitalMetric { metric: card.content.anr; showsGauge: wide.roomy }
                         }
                     } }
                 }
@@ -263,8 +266,8 @@ Item {
                             spacing: 4
                             Row {
                                 spacing: 14
-                                VitalMetric { width: 90; metric: card.content.crash; showsGauge: true; prominent: true }
-                                VitalMetric { width: 90; metric: card.content.anr; showsGauge: true; prominent: true }
+                                VitalMetric { metric: card.content.crash; showsGauge: true; prominent: true }
+                                VitalMetric { metric: card.content.anr; showsGauge: true; prominent: true }
                             }
                             Text {
                                 text: qsTr("28-day user-weighted rates, Google Play")

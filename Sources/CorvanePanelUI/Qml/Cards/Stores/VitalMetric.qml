@@ -11,6 +11,8 @@ Column {
     property bool showsGauge: false
     property bool prominent: false
 
+    // Wide enough for the rate and its status unless the layout gives a width.
+    width: Math.max(56, rateRow.implicitWidth)
     spacing: 2
     Accessible.role: Accessible.StaticText
     Accessible.name: (metric.label ?? "") + ", " + (metric.rateText ?? "") + (metric.hasRate ? ", " + metric.status : "")
@@ -24,6 +26,7 @@ Column {
         color: Qt.rgba(1, 1, 1, 0.55)
     }
     Row {
+        id: rateRow
         spacing: 5
         Text {
             objectName: "metricRate"
