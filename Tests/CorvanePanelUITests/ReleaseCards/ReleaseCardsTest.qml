@@ -160,6 +160,17 @@ Item {
             compare(root.calls, data.calls)
         }
 
+        // A second question replaces the first, which never runs.
+        function test_newQuestionReplacesTheOld() {
+            const made = makeCard({ play: "inProgress", share: 0.05 })
+            made.card.ask("raise", 0.1)
+            made.card.ask("halt", 0)
+            compare(made.card.pending.title, "Halt this rollout?")
+            verify(made.card.pending.destructive)
+            made.card.confirm()
+            compare(root.calls, ["halt:0"])
+        }
+
         // While a change is applied neither row reacts and the footer says so; afterwards the
         // footer shows the model's outcome sentence.
         function test_changeInFlight() {
