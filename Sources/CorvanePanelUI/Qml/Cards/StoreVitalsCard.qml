@@ -235,6 +235,7 @@ Item {
                 visible: card.content.content === "data" && card.layout === "tall"
                 spacing: 8
                 PlayButton {
+                    id: tallPlay
                     width: parent.width
                     visible: card.content.hasPlay === true
                     rates: Component { Column {
@@ -244,7 +245,14 @@ Item {
                         VitalMetric { width: parent.width; metric: card.content.anr; showsGauge: true }
                     } }
                 }
+                // The rows sit at the bottom.
+                Item {
+                    width: 1
+                    height: Math.max(0, parent.height - (tallPlay.visible ? tallPlay.height + parent.spacing : 0)
+                                     - tallRows.height - parent.spacing)
+                }
                 FeedbackRows {
+                    id: tallRows
                     width: parent.width
                     commentLines: 1
                 }
