@@ -71,7 +71,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::systemMonitor, chrome, "SystemMonitorCard", "", A::none, {}, "systemCard"},
     {M::storeReviews, chrome, "StoreReviewsCard", "", A::none, {}, "storeReviewsCard"},
     {M::releaseControl, chrome, "ReleaseControlCard", "", A::none, {}, "releaseControlCard"},
-    {M::storeVitals, chrome, "StoreVitalsCard", "", A::none, {}},
+    {M::storeVitals, chrome, "StoreVitalsCard", "", A::none, {}, "storeVitalsCard"},
     {M::storeAccess, chrome, "StoreAccessCard", "", A::none, {}, "storeAccessCard"},
     {M::polarRevenue, chrome, "PolarRevenueCard", "", A::none, {}, "revenueCard"},
     {M::cloudflare, chrome, "CloudflareCard", "", A::none, {}, "cloudflareCard"},

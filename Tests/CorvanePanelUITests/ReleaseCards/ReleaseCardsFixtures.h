@@ -3,6 +3,7 @@
 // Sets what QML cannot make on a release control card's state: the connected team, the Play
 // rollout and the phased release, and the busy, changing and stale flags with the sentence.
 #include "CorvaneCore/State/Features/ReleaseControlCardState.h"
+#include "CorvaneCore/State/Features/StoreVitalsCardState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariantMap>
@@ -48,6 +49,37 @@ public:
             ops.releaseUpdatedAt = QDateTime::currentDateTimeUtc().addSecs(-120);
         else
             ops.releaseUpdatedAt.reset();
+        state->setStoreOps(ops);
+    }
+
+    /// `spec`: connected, crash and anr (absent: no Play vitals), testFlight and firebase as
+    /// [crashes, notes, comment] (absent: none), busy, stale.
+    Q_INVOKABLE static void vitals(QObject *target, const QVariantMap &spec)
+    {
+        using namespace Qt::StringLiterals;
+        auto *state = qobject_cast<StoreVitalsCardState *>(target);
+        if (!state)
+            return;
+        state->setFbAccounts(spec.value(u"connected"_s, true).toBool()
+                                 ? QList<FirebaseAccount>{FirebaseAccount::make(u"Project"_s, u"proj-1"_s)}
+                                 : QList<FirebaseAccount>{});
+        StoreOpsState ops;
+        if (spec.contains(u"crash"_s))
+            ops.playVitals = PlayVitals{spec.value(u"crash"_s).toDouble(), spec.value(u"anr"_s).toDouble(), std::nullopt};
+        const auto feedback = [&](const QString &key) -> std::optional<BetaFeedback> {
+            if (!spec.contains(key))
+                return std::nullopt;
+            const QVariantList parts = spec.value(key).toList();
+            BetaFeedback made{parts.value(0).toLongLong(), parts.value(1).toLongLong(), std::nullopt, std::nullopt};
+            if (parts.size() > 2)
+                made.latestComment = parts.value(2).toString();
+            return made;
+        };
+        ops.testFlightFeedback = feedback(u"testFlight"_s);
+        ops.firebaseFeedback = feedback(u"firebase"_s);
+        ops.vitalsBusy = spec.value(u"busy"_s).toBool();
+        ops.vitalsStale = spec.value(u"stale"_s).toBool();
+        ops.vitalsUpdatedAt = QDateTime::currentDateTimeUtc().addSecs(-300);
         state->setStoreOps(ops);
     }
 };

@@ -99,6 +99,28 @@ private slots:
         if (!sentence.isEmpty())
             QCOMPARE(model.storeOps().releaseStatus, sentence);
     }
+
+    void vitalsCardShowsTheModelsRates()
+    {
+        StoreModel store([](FakeAppModelFactory &factory) { StoreModel::addFirebaseProject(factory); });
+        AppModel &model = store.model();
+        StoreOpsState ops = model.storeOps();
+        ops.playVitals = PlayVitals{0.0109, 0.002, std::nullopt};
+        ops.firebaseFeedback = BetaFeedback{0, 3, std::nullopt, std::nullopt};
+        model.setStoreOps(ops);
+
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, model, u"storeVitals"_s);
+        QVERIFY(cell);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = DeckCellOnModel::visualChild(cell.get(), u"StoreVitalsCard"_s)));
+        QQuickItem *wide = nullptr;
+        QTRY_VERIFY((wide = DeckCellOnModel::visualChild(card, u"vitalsWide"_s)));
+        QTRY_COMPARE(childText(wide, u"metricRate"_s), u"1.09%"_s);
+        QQuickItem *firebase = DeckCellOnModel::visualChild(wide, u"firebaseRow"_s);
+        QVERIFY(firebase);
+        QCOMPARE(childText(firebase, u"feedbackCounts"_s), u"3 notes"_s);
+    }
 };
 
 QTEST_MAIN(tst_ReleaseCardsOnModel)

@@ -9,8 +9,9 @@ import Corvane.Core
 Item {
     id: root
 
-    width: 238
-    height: 150
+    // Room for the largest cell the tests make.
+    width: 360
+    height: 240
 
     property var calls: []
 
@@ -24,6 +25,16 @@ Item {
     }
     Component { id: releaseCard; ReleaseControlCard { accent: "dodgerblue" } }
     Component { id: frameComponent; Rectangle { color: "black"; width: 238; height: 150 } }
+    Component {
+        id: vitalsState
+        StoreVitalsCardState {
+            onOpenWebPageRequested: text => root.calls.push("web:" + text)
+            onOpenModuleSettingsRequested: module => root.calls.push("settings:" + module)
+            onRefreshStoreVitalsRequested: root.calls.push("refresh")
+        }
+    }
+    Component { id: vitalsCard; StoreVitalsCard { accent: "mediumpurple" } }
+    Component { id: sizedFrame; Rectangle { color: "black" } }
 
     TestCase {
         name: "ReleaseControlCard"
@@ -149,6 +160,17 @@ Item {
             compare(root.calls, data.calls)
         }
 
+        // A second question replaces the first, which never runs.
+        function test_newQuestionReplacesTheOld() {
+            const made = makeCard({ play: "inProgress", share: 0.05 })
+            made.card.ask("raise", 0.1)
+            made.card.ask("halt", 0)
+            compare(made.card.pending.title, "Halt this rollout?")
+            verify(made.card.pending.destructive)
+            made.card.confirm()
+            compare(root.calls, ["halt:0"])
+        }
+
         // While a change is applied neither row reacts and the footer says so; afterwards the
         // footer shows the model's outcome sentence.
         function test_changeInFlight() {
@@ -161,6 +183,124 @@ Item {
                                                   status: "Google Play rejected the change. Check the service account can manage releases." })
             tryCompare(visualChild(made.card, "releaseFooterText"), "text",
                        "Google Play rejected the change. Check the service account can manage releases.")
+        }
+    }
+
+    // The vitals card in the four layouts the deck's cells give, with its rows, gauges and links.
+    TestCase {
+        name: "StoreVitalsCard"
+        when: windowShown
+
+        function init() { root.calls = [] }
+
+        function visualChild(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name && item.visible)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = visualChild(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function makeCard(spec, width, height) {
+            const frame = createTemporaryObject(sizedFrame, root, { width: width, height: height })
+            const state = createTemporaryObject(vitalsState, root)
+            releaseFixtures.vitals(state, spec)
+            const card = vitalsCard.createObject(frame, { storeVitalsCard: state })
+            card.anchors.fill = frame
+            return { frame: frame, card: card, state: state }
+        }
+
+        function shoot(frame, file) {
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            compare(image.width, frame.width)
+            compare(image.height, frame.height)
+            let lit = 0
+            for (let y = 0; y < image.height; y += 2)
+                for (let x = 0; x < image.width; x += 2) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b > 0.25)
+                        ++lit
+                }
+            verify(lit > 40, "lit pixels: " + lit)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/" + file + ".png")
+        }
+
+        readonly property var full: ({ crash: 0.0109, anr: 0.002, testFlight: [2, 5, "Crashes on launch"], firebase: [0, 3] })
+
+        function test_layouts_data() {
+            return [
+                { tag: "small", width: 180, height: 113, shown: "vitalsSmall", layout: "small" },
+                { tag: "wide", width: 238, height: 113, shown: "vitalsWide", layout: "wide" },
+                { tag: "roomy", width: 360, height: 113, shown: "vitalsWide", layout: "roomy" },
+                { tag: "tall", width: 180, height: 236, shown: "vitalsTall", layout: "tall" },
+                { tag: "large", width: 360, height: 236, shown: "vitalsLarge", layout: "large" },
+            ]
+        }
+
+        function test_layouts(data) {
+            const made = makeCard(full, data.width, data.height)
+            tryCompare(made.card, "layout", data.layout)
+            verify(visualChild(made.card, data.shown) !== null, data.shown + " is shown")
+            shoot(made.frame, "vitals-" + data.tag)
+        }
+
+        function test_content_data() {
+            return [
+                { tag: "setup", spec: { connected: false, crash: 0.01 }, shown: "vitalsSetup", refresh: false },
+                { tag: "loading", spec: { busy: true }, shown: "vitalsLoading", refresh: true },
+                { tag: "empty", spec: {}, shown: "vitalsEmpty", refresh: true },
+            ]
+        }
+
+        function test_content(data) {
+            const made = makeCard(data.spec, 238, 113)
+            verify(visualChild(made.card, data.shown) !== null, data.shown + " is shown")
+            compare(visualChild(made.card, "vitalsRefresh") !== null, data.refresh)
+            shoot(made.frame, "vitals-" + data.tag)
+        }
+
+        function test_settingsWhenNothingYet() {
+            const made = makeCard({}, 238, 113)
+            mouseClick(visualChild(visualChild(made.card, "vitalsEmpty"), "promptButton"))
+            compare(root.calls, ["settings:storeVitals"])
+        }
+
+        // The tall layout's tiles: rates, status, gauge fill against the mark, and the rows' counts.
+        function test_tilesAndRows() {
+            const made = makeCard(full, 180, 236)
+            const tall = visualChild(made.card, "vitalsTall")
+            tryVerify(() => tall !== null && visualChild(tall, "metricGauge") !== null)
+            waitForRendering(made.frame)
+            const gauge = visualChild(tall, "metricGauge")
+            fuzzyCompare(visualChild(gauge, "gaugeFill").width, gauge.width / 2, 0.5)
+            fuzzyCompare(visualChild(gauge, "gaugeMark").x, gauge.width / 2, 0.5)
+            compare(visualChild(tall, "metricRate").text, "1.09%")
+            compare(visualChild(tall, "metricStatus").text, "Over limit")
+            compare(visualChild(visualChild(tall, "testFlightRow"), "feedbackCounts").text, "2 crashes · 5 notes")
+            compare(visualChild(visualChild(tall, "firebaseRow"), "feedbackCounts").text, "3 notes")
+            compare(visualChild(visualChild(tall, "testFlightRow"), "feedbackComment").text, "\u201CCrashes on launch\u201D")
+            waitForRendering(made.frame)
+            mouseClick(visualChild(tall, "playButton"))
+            mouseClick(visualChild(tall, "firebaseRow"))
+            compare(root.calls, ["web:https://play.google.com/console",
+                                 "web:https://console.firebase.google.com/project/proj-1/appdistribution"])
+        }
+
+        // Only feedback: no rates and no Play button; the wide layout keeps divider and rows.
+        function test_feedbackOnly() {
+            const made = makeCard({ testFlight: [0, 0] }, 238, 113)
+            const wide = visualChild(made.card, "vitalsWide")
+            verify(wide !== null)
+            compare(visualChild(wide, "playButton"), null)
+            verify(visualChild(wide, "wideDivider") !== null)
+            compare(visualChild(visualChild(wide, "testFlightRow"), "feedbackCounts").text, "No feedback")
         }
     }
 }

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+import Corvane.PanelUI
+
+// One feedback source's last seven days: counts, and up to `commentLines` lines of the latest
+// comment. A tap opens the source's console.
+CardPressStyle {
+    id: row
+
+    // { source, symbol, countsText, crashy, comment }
+    property var feedback: ({})
+    property int commentLines: 0
+    signal open()
+
+    readonly property color countColor: feedback.crashy ? Appearance.systemColor("orange", true) : Qt.rgba(1, 1, 1, 0.55)
+
+    pressed: area.pressed && area.containsMouse
+    implicitHeight: column.implicitHeight
+    Accessible.role: Accessible.Button
+    Accessible.name: (feedback.source ?? "") + ", " + (feedback.countsText ?? "")
+    Accessible.description: qsTr("Opens the console")
+    Accessible.onPressAction: row.open()
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: 2
+        Item {
+            width: parent.width
+            height: counts.implicitHeight
+            Row {
+                spacing: 4
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: row.feedback.symbol ?? ""
+                    size: 8
+                    color: "white"
+                    Accessible.ignored: true
+                }
+                Text {
+                    text: row.feedback.source ?? ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 8
+                    font.weight: Font.DemiBold
+                    color: "white"
+                }
+                Text {
+                    id: counts
+                    objectName: "feedbackCounts"
+                    text: row.feedback.countsText ?? ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 8
+                    color: row.countColor
+                }
+            }
+            Text {
+                anchors.right: parent.right
+                text: qsTr("7 days")
+                textFormat: Text.PlainText
+                font.pixelSize: 8
+                color: Qt.rgba(1, 1, 1, 0.35)
+            }
+        }
+        Text {
+            objectName: "feedbackComment"
+            width: parent.width
+            visible: row.commentLines > 0 && (row.feedback.comment ?? "") !== ""
+            text: "\u201C" + (row.feedback.comment ?? "") + "\u201D"
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: Math.max(1, row.commentLines)
+            elide: Text.ElideRight
+            font.pixelSize: 8
+            color: Qt.rgba(1, 1, 1, 0.65)
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.open()
+    }
+    ToolTip.visible: area.containsMouse && (feedback.comment ?? "") !== ""
+    ToolTip.text: feedback.comment ?? ""
+}

@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Corvane.SharedUI
+
+// Both feedback sources' totals on one line.
+Row {
+    id: summary
+
+    // Each { present, symbol, total, crashy, comment, summaryName }.
+    property var testFlight: ({})
+    property var firebase: ({})
+
+    spacing: 8
+
+    Repeater {
+        model: [summary.testFlight, summary.firebase].filter(item => item.present === true)
+        Row {
+            id: item
+            required property var modelData
+            objectName: "summaryItem"
+            spacing: 2
+            Accessible.role: Accessible.StaticText
+            Accessible.name: modelData.summaryName
+            HoverHandler { id: hover }
+            ToolTip.visible: hover.hovered && item.modelData.comment !== ""
+            ToolTip.text: item.modelData.comment
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: item.modelData.symbol
+                size: 8
+                color: item.modelData.crashy ? Appearance.systemColor("orange", true) : Qt.rgba(1, 1, 1, 0.55)
+            }
+            Text {
+                objectName: "summaryTotal"
+                text: item.modelData.total
+                textFormat: Text.PlainText
+                font.pixelSize: 8
+                font.weight: Font.DemiBold
+                color: item.modelData.crashy ? Appearance.systemColor("orange", true) : Qt.rgba(1, 1, 1, 0.55)
+            }
+        }
+    }
+}

@@ -1,0 +1,173 @@
+#include "CorvanePanelUI/Cards/Stores/StoreVitalsCardLogic.h"
+
+#include <QtCore/QLocale>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+/// The store vitals card's layout by size, gauge widths, rate and count texts, content by
+/// state and console addresses.
+class tst_StoreVitalsCardLogic : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void layout_data();
+    void layout();
+    void gauge_data();
+    void gauge();
+    void texts_data();
+    void texts();
+    void content_data();
+    void content();
+    void consoles_data();
+    void consoles();
+};
+
+void tst_StoreVitalsCardLogic::layout_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("199.9 × 149.9") << 199.9 << 149.9 << u"small"_s;
+    QTest::newRow("199.9 × 150") << 199.9 << 150.0 << u"tall"_s;
+    QTest::newRow("200 × 149.9") << 200.0 << 149.9 << u"wide"_s;
+    QTest::newRow("319.9 × 100") << 319.9 << 100.0 << u"wide"_s;
+    QTest::newRow("320 × 100") << 320.0 << 100.0 << u"roomy"_s;
+    QTest::newRow("200 × 150") << 200.0 << 150.0 << u"large"_s;
+}
+
+void tst_StoreVitalsCardLogic::layout()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(QString, layout);
+    QCOMPARE(StoreVitalsCardLogic::layout(width, height), layout);
+}
+
+void tst_StoreVitalsCardLogic::gauge_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("fill"); // of a 100-point gauge
+    QTest::newRow("zero rate: a 3-point stub") << 0.0 << 0.0109 << 3.0;
+    QTest::newRow("at the limit: half") << 0.0109 << 0.0109 << 50.0;
+    QTest::newRow("over twice the limit: full") << 0.03 << 0.0109 << 100.0;
+    QTest::newRow("limit 0: scale of 0.0001") << 0.0001 << 0.0 << 100.0;
+    QTest::newRow("a negative rate: the stub") << -0.01 << 0.0047 << 3.0;
+}
+
+void tst_StoreVitalsCardLogic::gauge()
+{
+    QFETCH(double, rate);
+    QFETCH(double, limit);
+    QFETCH(double, fill);
+    QVERIFY(qAbs(StoreVitalsCardLogic::gaugeWidth(rate, limit, 100) - fill) < 0.01);
+}
+
+void tst_StoreVitalsCardLogic::texts_data()
+{
+    QTest::addColumn<qint64>("crashes");
+    QTest::addColumn<qint64>("notes");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("nothing") << qint64(0) << qint64(0) << u"No feedback"_s;
+    QTest::newRow("notes only") << qint64(0) << qint64(3) << u"3 notes"_s;
+    QTest::newRow("crashes and no notes") << qint64(2) << qint64(0) << u"2 crashes · 0 notes"_s;
+}
+
+void tst_StoreVitalsCardLogic::texts()
+{
+    QFETCH(qint64, crashes);
+    QFETCH(qint64, notes);
+    QFETCH(QString, counts);
+    QCOMPARE(StoreVitalsCardLogic::countsText(crashes, notes), counts);
+    QCOMPARE(StoreVitalsCardLogic::rateText(0.0109), u"1.09%"_s);
+    QCOMPARE(StoreVitalsCardLogic::rateText(QVariant()), u"—"_s);
+}
+
+void tst_StoreVitalsCardLogic::content_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("vitals");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("crashStatus");
+    QTest::newRow("not connected: set up") << false << true << false << u"setup"_s << QString();
+    QTest::newRow("data, a rate at the limit is over") << true << true << false << u"data"_s << u"Over limit"_s;
+    QTest::newRow("nothing yet, refreshing: loading") << true << false << true << u"loading"_s << QString();
+    QTest::newRow("nothing yet: settings") << true << false << false << u"empty"_s << QString();
+}
+
+void tst_StoreVitalsCardLogic::content()
+{
+    QFETCH(bool, connected);
+    QFETCH(bool, vitals);
+    QFETCH(bool, busy);
+    QFETCH(QString, content);
+    QFETCH(QString, crashStatus);
+    StoreVitalsCardState state;
+    if (connected)
+        state.setFbAccounts({FirebaseAccount::make(u"Project"_s, u"proj-1"_s)});
+    StoreOpsState ops;
+    if (vitals)
+        ops.playVitals = PlayVitals{PlayVitals::crashThreshold, 0.001, std::nullopt};
+    ops.vitalsBusy = busy;
+    state.setStoreOps(ops);
+    const QVariantMap card = StoreVitalsCardLogic::card(&state);
+    QCOMPARE(card.value(u"content"_s).toString(), content);
+    if (!crashStatus.isEmpty()) {
+        QCOMPARE(card.value(u"crash"_s).toMap().value(u"status"_s).toString(), crashStatus);
+        QCOMPARE(card.value(u"anr"_s).toMap().value(u"status"_s).toString(), u"OK"_s);
+        QCOMPARE(card.value(u"crash"_s).toMap().value(u"limitText"_s).toString(), u"Limit 1.09%"_s);
+    }
+    if (content == "empty"_L1)
+        QCOMPARE(card.value(u"emptyText"_s).toString(), u"No vitals yet."_s);
+}
+
+void tst_StoreVitalsCardLogic::consoles_data()
+{
+    QTest::addColumn<QString>("developer");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("play");
+    QTest::addColumn<QString>("testFlight");
+    QTest::addColumn<QString>("firebase");
+    QTest::newRow("nothing known: the consoles' home pages")
+        << QString() << QString() << QString() << u"https://play.google.com/console"_s << u"https://appstoreconnect.apple.com"_s
+        << u"https://console.firebase.google.com"_s;
+    QTest::newRow("known ids") << u"123"_s << u"a1"_s << u"proj-1"_s
+                               << u"https://play.google.com/console/developers/123/app-list"_s
+                               << u"https://appstoreconnect.apple.com/apps/a1/testflight"_s
+                               << u"https://console.firebase.google.com/project/proj-1/appdistribution"_s;
+    QTest::newRow("typed ids stay inside their segment")
+        << u"1/../x?y"_s << u"a1"_s << u"p#1"_s << u"https://play.google.com/console/developers/1%2F..%2Fx%3Fy/app-list"_s
+        << u"https://appstoreconnect.apple.com/apps/a1/testflight"_s
+        << u"https://console.firebase.google.com/project/p%231/appdistribution"_s;
+}
+
+void tst_StoreVitalsCardLogic::consoles()
+{
+    QFETCH(QString, developer);
+    QFETCH(QString, app);
+    QFETCH(QString, project);
+    QFETCH(QString, play);
+    QFETCH(QString, testFlight);
+    QFETCH(QString, firebase);
+    StoreVitalsCardState state;
+    StoreOpsState ops;
+    ops.playDeveloperID = developer;
+    state.setStoreOps(ops);
+    if (!app.isEmpty()) {
+        state.setAscApps({ASCApp{u"other"_s, u"Other"_s, u"b"_s}, ASCApp{app, u"Notch"_s, u"c"_s}});
+        state.setSelectedASCAppID(app);
+    }
+    if (!project.isEmpty())
+        state.setFbAccounts({FirebaseAccount::make(u"Project"_s, project)});
+    QCOMPARE(StoreVitalsCardLogic::playConsoleURL(&state), play);
+    QCOMPARE(StoreVitalsCardLogic::testFlightURL(&state), testFlight);
+    QCOMPARE(StoreVitalsCardLogic::firebaseURL(&state), firebase);
+}
+
+QTEST_MAIN(tst_StoreVitalsCardLogic)
+#include "tst_StoreVitalsCardLogic.moc"
