@@ -158,7 +158,7 @@ QQmlComponent *ModuleCards::cardComponent(const QString &name)
             qCDebug(moduleCardsLog) << "no card view" << name << "yet";
             delete made;
         } else {
-            // A card view that exists but does not build: say so, and show the placeholder.
+            // A card view that exists but does not build: say so, and show the fallback.
             qCWarning(moduleCardsLog) << "card view" << name << "failed:" << made->errorString();
             delete made;
         }

@@ -12,8 +12,8 @@ class QQmlComponent;
 
 /// The module card table for QML, as the singleton `ModuleCards`: for a module's raw value,
 /// how its cell is presented, which card view fills it, its accent and its card action.
-/// A card view is found by its name in Corvane.PanelUI; a name not (yet) there has none, and
-/// the cell shows `PlaceholderCard` instead.
+/// A card view is found by its name in Corvane.PanelUI; a name not there, or a view that does
+/// not build, has none, and the cell shows `CardFallback` instead.
 class ModuleCards : public QObject
 {
     Q_OBJECT

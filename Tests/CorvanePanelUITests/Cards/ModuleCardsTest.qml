@@ -4,7 +4,7 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 
-// The card cell: the chrome and its hover, the placeholder and the face, and which clicks run
+// The card cell: the chrome and its hover, the face, and which clicks run
 // the card action.
 Item {
     id: root
@@ -141,11 +141,7 @@ Item {
             compare(root.recorder.calls, [])
         }
 
-        function test_placeholderAndFace() {
-            // A card view not built yet stands in with the module's title.
-            const store = makeCard("storeVitals")
-            tryVerify(() => findChild(store, "placeholderTitle") !== null)
-            compare(findChild(store, "placeholderTitle").text, "App Vitals")
+        function test_face() {
             // The face: the upper-case title in the accent; an empty value line hides.
             const battery = makeCard("battery")
             const header = findChild(battery, "faceHeader")

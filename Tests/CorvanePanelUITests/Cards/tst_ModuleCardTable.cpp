@@ -168,6 +168,12 @@ private slots:
         // Only a plain type name is looked up.
         QCOMPARE(cards->cardComponent(u"FocusCard {} Item"_s), nullptr);
         QCOMPARE(cards->cardComponent(QString()), nullptr);
+        // Every card view the table names is built and builds: no cell falls back.
+        for (const ModuleID module : ModuleCatalog::allCases()) {
+            const QString name = ModuleCards::componentName(toRaw(module));
+            if (!name.isEmpty())
+                QVERIFY2(cards->cardComponent(name), qPrintable(name));
+        }
     }
 };
 

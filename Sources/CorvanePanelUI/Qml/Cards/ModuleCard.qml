@@ -5,8 +5,8 @@ import Corvane.Core
 
 // One card cell of the deck: the module's card view, found by name, dressed the way the
 // module's row of the card table says: in the chrome, as one button, tapped with a pulse,
-// bare, as the compact face, or not at all. A card view that is not built yet shows as
-// PlaceholderCard in the same way.
+// bare, as the compact face, or not at all. A card view that fails to build shows as
+// CardFallback in the same way.
 Item {
     id: card
 
@@ -30,7 +30,7 @@ Item {
     readonly property CardFaceTexts faceTexts: CardFaceTexts { module: card.module; features: card.features }
     property string faceValue: faceTexts.value
     property string faceDetail: faceTexts.detail
-    // The card view (or face, or placeholder) once made.
+    // The card view (or face, or fallback) once made.
     property Item cardView: null
     // True while the tap card's pulse shows.
     property bool pulsing: false
@@ -53,7 +53,7 @@ Item {
         onTriggered: card.pulsing = false
     }
 
-    // The card view, or the face, or the placeholder.
+    // The card view, or the face, or the fallback.
     // Qt 6.4's Loader creates no bound components, so the views below reach `card` unqualified.
     // qmllint disable unqualified
     Component {
@@ -76,7 +76,7 @@ Item {
                         view = found.createObject(host, states)
                 }
                 if (!view)
-                    view = placeholderComponent.createObject(host)
+                    view = fallbackComponent.createObject(host)
                 view.anchors.fill = host
                 setUp(view)
             }
@@ -120,8 +120,8 @@ Item {
         }
     }
     Component {
-        id: placeholderComponent
-        PlaceholderCard {}
+        id: fallbackComponent
+        CardFallback {}
     }
 
     // The chrome around the card view; the press or pulse feedback around the chrome.

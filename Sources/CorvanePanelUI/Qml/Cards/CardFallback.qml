@@ -2,7 +2,8 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 
-// Stands in for a card view that is not built yet: the module's symbol and title in its accent.
+// Shown for a card view that failed to build (the error is logged): the module's symbol and
+// title in its accent, so the cell still says what it is.
 // A card that draws its own surface (`bare`) gets a plain tile of its own.
 Item {
     id: card
@@ -30,7 +31,7 @@ Item {
             color: card.accent
         }
         Text {
-            objectName: "placeholderTitle"
+            objectName: "fallbackTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: ModuleCards.title(card.module)
