@@ -35,7 +35,7 @@ Item {
 
     function ask(change: string, fraction: real) {
         const action = ReleaseControlCardLogic.action(card.releaseControlCard, change, fraction)
-        if (action.change === undefined)
+        if (!("change" in action))
             return
         card.pending = action
         confirmation.open()

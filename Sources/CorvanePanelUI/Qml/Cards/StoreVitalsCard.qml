@@ -40,14 +40,18 @@ Item {
     implicitWidth: 200
     implicitHeight: 150
 
+    // The card's own views reach `card` from inline components and components handed to them,
+    // which the linter cannot follow.
+    // qmllint disable unqualified
+
     // The rates as one button that opens the Play Console.
     component PlayButton: CardPressStyle {
         id: playButton
         // The rates the button holds, made at the button's width.
         property Component rates
         pressed: playArea.pressed && playArea.containsMouse
-        height: ratesLoader.item ? ratesLoader.item.implicitHeight : 0
-        readonly property Item ratesItem: ratesLoader.item
+        readonly property Item ratesItem: ratesLoader.item as Item
+        height: ratesItem ? ratesItem.implicitHeight : 0
         Accessible.role: Accessible.Button
         Accessible.description: qsTr("Opens Play Console")
         Accessible.onPressAction: card.openPlay()

@@ -15,7 +15,9 @@ Row {
     spacing: 8
 
     Repeater {
+        // qmllint disable type
         model: [summary.testFlight, summary.firebase].filter(item => item.present === true)
+        // qmllint enable type
         Row {
             id: item
             required property var modelData
