@@ -120,7 +120,7 @@ private Q_SLOTS:
     {
         OverviewFixture fixture;
         QCOMPARE(fixture.figures.trackTitle(), u"No active media session"_s);
-        QCOMPARE(fixture.figures.trackDetail(), u"Start playback in Spotify or Apple Music"_s);
+        QCOMPARE(fixture.figures.trackDetail(), u"Start playback in Spotify or another media player"_s);
         QCOMPARE(fixture.figures.sourceLabel(), u"Offline"_s);
         QCOMPARE(fixture.figures.mediaStatus(), u"Idle"_s);
         QCOMPARE(fixture.figures.elapsedText(), u"0:00"_s);

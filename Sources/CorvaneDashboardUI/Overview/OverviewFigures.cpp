@@ -180,7 +180,7 @@ QString OverviewFigures::trackTitle() const
 QString OverviewFigures::trackDetail() const
 {
     if (!mediaActive())
-        return tr("Start playback in Spotify or Apple Music");
+        return tr("Start playback in Spotify or another media player");
     return m_state->media().artist + u" · "_s + m_state->media().album;
 }
 

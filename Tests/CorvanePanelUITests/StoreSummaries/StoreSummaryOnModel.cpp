@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(childText(firstPage, u"lineText"_s), u"Build 42 · Ready"_s);
         QQuickItem *secondPage = DeckCellOnModel::visualChild(card, u"teamPage1"_s);
         QVERIFY(secondPage);
-        QCOMPARE(childText(secondPage, u"placeholderName"_s), u"Side"_s);
+        QCOMPARE(childText(secondPage, u"pendingName"_s), u"Side"_s);
         QCOMPARE(childText(card, u"appCount"_s), u"2"_s);
 
         // The menu's choice tracks the other app.

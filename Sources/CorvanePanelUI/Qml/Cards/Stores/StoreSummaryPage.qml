@@ -34,7 +34,7 @@ Item {
         secondary: slot.page?.secondary ?? ""
         rating: slot.kind === "cached" ? slot.page?.rating ?? "" : ""
     }
-    TeamPlaceholder {
+    TeamPendingPage {
         anchors.fill: parent
         visible: slot.kind === "placeholder"
         name: slot.page?.name ?? ""

@@ -3,8 +3,8 @@ import Corvane.SharedUI
 
 // The page of an account that is not selected and has no summary yet.
 Item {
-    id: placeholder
-    objectName: "teamPlaceholder"
+    id: pending
+    objectName: "teamPendingPage"
 
     property string name
     readonly property StoreColors colors: StoreColors {}
@@ -15,14 +15,14 @@ Item {
         spacing: 4
 
         Text {
-            objectName: "placeholderName"
+            objectName: "pendingName"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: placeholder.name
+            text: pending.name
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: placeholder.colors.secondary
+            color: pending.colors.secondary
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -33,13 +33,13 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "hand.draw"
                 size: 8
-                color: placeholder.colors.tertiary
+                color: pending.colors.tertiary
             }
             Text {
-                objectName: "placeholderHint"
+                objectName: "pendingHint"
                 text: qsTr("Swipe to switch")
                 font.pixelSize: 8
-                color: placeholder.colors.tertiary
+                color: pending.colors.tertiary
             }
         }
     }
