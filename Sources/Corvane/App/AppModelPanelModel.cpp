@@ -24,7 +24,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Read into values of their own.
-constexpr const char *derivedFrom[] = {"media", "artwork", "adhanActivePrayer", "focusEnd", "systemEvent"};
+constexpr const char *derivedFrom[] = {"media", "artwork", "adhanActivePrayer", "focusEnd", "systemEvent",
+                                       "agentCompactStatus"};
 
 // What the compact wave draws with.
 constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "compactWaveSpeed",
@@ -60,7 +61,8 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
                          &AppModel::visibleModulesChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
     for (auto changed : {&AppModelState::quranExpandedChanged, &AppModelState::showsTrackDetailsChanged,
-                         &AppModelState::showsLyricsFocusChanged, &AppModelState::pdfDocumentOpenChanged})
+                         &AppModelState::showsLyricsFocusChanged, &AppModelState::pdfDocumentOpenChanged,
+                         &AppModelState::agentComposerHeightChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
 }
 
@@ -160,6 +162,7 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("adhanPlaying", m_model.adhanActivePrayer().has_value());
     root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
     const AgentHookCenter &hooks = m_model.agentHooks();
+    root.setProperty("agentHasCompactStatus", m_model.agentCompactStatus());
     root.setProperty("hookHasCompactStatus", hooks.hasCompactStatus() && hooks.current().has_value());
 
     // The search palette's switches and the welcome's glance.
@@ -231,8 +234,9 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.dictionaryFieldFocused = m_model.dictionaryFieldFocused();
     settings.devToolsFieldFocused = m_model.devToolsFieldFocused();
     settings.adhanPlaying = m_model.adhanActivePrayer().has_value();
-    // The agent session runs no task of its own yet, so no run keeps the panel busy.
-    settings.agentBusy = false;
+    // A task of the agent keeps the panel compact while it works; the composer takes its height.
+    settings.agentBusy = m_model.agentActive();
+    settings.agentComposerHeight = m_model.agentComposerHeight();
 
     settings.selectedDisplay = m_model.selectedDisplay();
     settings.selectedDisplayID = m_model.selectedDisplayID();

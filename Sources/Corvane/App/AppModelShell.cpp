@@ -2,7 +2,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvanePlatform/Logging/Logging.h"
-#include "CorvaneServices/Agent/ComputerAgentSession.h"
+#include "CorvaneServices/Agent/AgentSession.h"
 
 #include <algorithm>
 
@@ -26,6 +26,20 @@ AppModelShell::AppModelShell(AppModel &model, QObject *parent)
                               &AppModel::floatingLyricsLockedChanged})
         connect(&model, signal, this, &ShellModel::observedStateChanged);
     connect(&model, &AppModel::mediaChanged, this, &ShellModel::observedStateChanged);
+
+    // The session asks for its composer and its layout; the shell's callbacks carry it out.
+    if (AgentSession *session = this->session()) {
+        connect(session, &AgentSession::opened, this, [this] { run(m_onAgentOpen); });
+        connect(session, &AgentSession::closed, this, [this] { run(m_onAgentClose); });
+        connect(session, &AgentSession::configurationChanged, this, [this] { run(m_onAgentConfigurationChange); });
+        connect(session, &AgentSession::presentationChanged, this, [this] { run(m_onAgentPresentationChange); });
+    }
+    connect(&model, &AppModel::agentHoldTabRequested, this, [this] { run(m_onAgentConfigurationChange); });
+}
+
+AgentSession *AppModelShell::session() const
+{
+    return dynamic_cast<AgentSession *>(&m_model.agent());
 }
 
 void AppModelShell::run(const ShellAgent::Callback &callback)
@@ -195,27 +209,44 @@ bool AppModelShell::isEnabled() const
 
 bool AppModelShell::composerVisible() const
 {
+    if (const AgentSession *agent = session())
+        return agent->isComposerVisible();
     return m_composerVisible;
 }
 
 void AppModelShell::open()
 {
-    // The composer itself comes with the agent's panel views.
     if (!isEnabled())
         return;
+    // The session shows the composer and asks for the panel itself.
+    if (session()) {
+        m_model.openAgent();
+        return;
+    }
     m_composerVisible = true;
     run(m_onAgentOpen);
 }
 
 void AppModelShell::dismiss()
 {
+    if (AgentSession *agent = session()) {
+        agent->dismiss();
+        return;
+    }
     m_composerVisible = false;
     run(m_onAgentClose);
 }
 
-void AppModelShell::cancel(const QString &)
+void AppModelShell::cancel(const QString &reason)
 {
-    // The session runs no task of its own yet, so there is nothing to stop.
+    if (AgentSession *agent = session())
+        agent->cancel(reason);
+}
+
+void AppModelShell::setShortcutStatus(const QString &status)
+{
+    if (AgentSession *agent = session())
+        agent->setShortcutStatus(status);
 }
 
 void AppModelShell::setOnConfigurationChange(ShellAgent::Callback callback) { m_onAgentConfigurationChange = std::move(callback); }

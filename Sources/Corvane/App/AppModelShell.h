@@ -3,6 +3,7 @@
 #include "ShellAgent.h"
 #include "ShellModel.h"
 
+class AgentSession;
 class AppModel;
 
 /// The application's model and its agent session as the shell sees them.
@@ -76,8 +77,11 @@ public:
     void setOnOpen(ShellAgent::Callback callback) override;
     void setOnClose(ShellAgent::Callback callback) override;
     void setOnPresentationChange(ShellAgent::Callback callback) override;
+    void setShortcutStatus(const QString &status) override;
 
 private:
+    /// The model's real session; none while it holds a placeholder.
+    [[nodiscard]] AgentSession *session() const;
     static void run(const ShellAgent::Callback &callback);
     void notYetAvailable(const char *operation);
 

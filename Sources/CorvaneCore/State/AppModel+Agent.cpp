@@ -23,7 +23,7 @@ AgentSession *realSession(ComputerAgentSession &agent)
 
 } // namespace
 
-void AppModel::connectAgent()
+void AppModel::followAgentHookPill()
 {
     // The hook centre's pill shows its current session, and only while the centre has a pill.
     AgentHookCenter &hooks = agentHooks();
@@ -33,7 +33,10 @@ void AppModel::connectAgent()
     connect(&hooks, &AgentHookCenter::sessionsChanged, this, mirrorHooks);
     connect(&hooks, &AgentHookCenter::hasCompactStatusChanged, this, mirrorHooks);
     mirrorHooks();
+}
 
+void AppModel::connectAgent()
+{
     AgentSession *session = realSession(agent());
     if (!session)
         return;

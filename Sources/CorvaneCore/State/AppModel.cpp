@@ -97,6 +97,7 @@ void AppModel::createOwnedObjects()
     connectAgent();
     m_agentHooks = make.agentHooks();
     followAgentHooks();
+    followAgentHookPill();
     adoptStateA(make.stateA());
     adoptStateB(make.stateB());
     m_liveTranscriber = make.liveTranscriber();

@@ -822,6 +822,8 @@ public:
     Q_INVOKABLE void enableAgentHoldTab();
     /// Follows the session from creation on.
     void connectAgent();
+    /// Follows the hook centre's pill into agentHookCurrent, once the centre exists.
+    void followAgentHookPill();
 
     // Tools, devices and lock screen (AppModel+Tools.cpp).
     void recordClipboardChange();

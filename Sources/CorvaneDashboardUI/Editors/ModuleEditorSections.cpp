@@ -65,7 +65,7 @@ constexpr EditorRows makeEditorRows()
         {googlePlay, "StoreSummaryEditorSection", "storeEditor", "googlePlay"},
         {huaweiAppGallery, "StoreSummaryEditorSection", "storeEditor", "huaweiAppGallery"},
         {firebaseDistribution, "StoreSummaryEditorSection", "storeEditor", "firebaseDistribution"},
-        {computerAgent, "ComputerAgentEditorSection"},
+        {computerAgent, "ComputerAgentEditorSection", "agentSettings"},
         {agentStatus, "AgentStatusEditorSection", "agentHookEditor"},
         {clipboardHistory, "ClipboardHistoryEditorSection", "utilityEditor"},
         {keepAwake, "KeepAwakeEditorSection", "utilityEditor"},

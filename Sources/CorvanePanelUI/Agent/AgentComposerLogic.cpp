@@ -136,3 +136,13 @@ QColor AgentComposerLogic::secondaryColor()
 {
     return QColor(255, 255, 255, 140);
 }
+
+QColor AgentComposerLogic::stopColor()
+{
+    return SystemColors::color(SystemColor::red, ColorScheme::dark);
+}
+
+QColor AgentComposerLogic::approvalColor()
+{
+    return SystemColors::color(SystemColor::orange, ColorScheme::dark);
+}

@@ -49,4 +49,7 @@ public:
     /// keeps every key for itself.
     Q_INVOKABLE [[nodiscard]] static QString keyAction(int key, int modifiers, bool composing);
     Q_INVOKABLE [[nodiscard]] static QColor secondaryColor();
+    /// The destructive "Stop" and the approval card's orange.
+    Q_INVOKABLE [[nodiscard]] static QColor stopColor();
+    Q_INVOKABLE [[nodiscard]] static QColor approvalColor();
 };

@@ -17,7 +17,7 @@ Rectangle {
     signal answered(string id, bool allow)
 
     property bool detailsShown: false
-    readonly property color orange: AgentPillLogic.agentColor("failed")
+    readonly property color orange: AgentComposerLogic.approvalColor()
 
     radius: 10
     color: Qt.rgba(orange.r, orange.g, orange.b, 0.12)

@@ -187,6 +187,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Continue")
                         highlighted: true
+                        palette.button: Appearance.deckAccent(true)
+                        palette.buttonText: "black"
                         onClicked: view.agentComposer.continueAgentRun()
                     }
                 }
@@ -297,7 +299,7 @@ Item {
                     visible: view.active
                     anchors.right: parent.right
                     text: qsTr("Stop")
-                    palette.buttonText: AgentPillLogic.agentColor("failed")
+                    palette.buttonText: AgentComposerLogic.stopColor()
                     onClicked: view.agentComposer.stopAgentTask()
                 }
                 DeckIconButtonStyle {
