@@ -311,7 +311,7 @@ QCoro::Task<void> AppModel::checkGitLabApprovalsFor(QString key, qint64 projectI
 
 void AppModel::forgetGitLabApprovals()
 {
-    trace("forgetGitLabApprovals"_L1);
+    // Not traced: a refresh runs it as part of its own step.
     m_gitLabApprovalsStop.cancel();
     m_gitLabApprovalsStop = CancellationToken();
     setDeliveryGitLabApprovals({});

@@ -197,11 +197,9 @@ PDFQuickEditSession &AppModel::pdfSession()
     if (!m_pdfSession) {
         m_pdfSession = std::make_shared<PDFQuickEditSession>();
         connect(&m_pdfSession->history, &PDFEditHistory::lastActionChanged, this,
-                [this] {
-                    setPdfLastAction(m_pdfSession->history.lastAction());
-                    // An edit, an undo or a save after a held quit: the next quit asks again.
-                    setPdfConfirmingQuit(false);
-                });
+                [this] { setPdfLastAction(m_pdfSession->history.lastAction()); });
+        // An edit or an undo after a held quit, even one named as the last: the next quit asks again.
+        connect(&m_pdfSession->history, &PDFEditHistory::changed, this, [this] { setPdfConfirmingQuit(false); });
     }
     return *m_pdfSession;
 }

@@ -9,6 +9,7 @@ void PDFEditHistory::record(const QString &name, UndoAction undo)
 {
     m_entries.push_back({name, std::move(undo)});
     setLastAction(name);
+    emit changed();
 }
 
 void PDFEditHistory::undo()
@@ -21,12 +22,16 @@ void PDFEditHistory::undo()
     if (newest.undo)
         newest.undo();
     setLastAction(m_entries.empty() ? std::nullopt : std::optional<QString>(m_entries.back().name));
+    emit changed();
 }
 
 void PDFEditHistory::clear()
 {
+    if (m_entries.empty())
+        return;
     m_entries.clear();
     setLastAction(std::nullopt);
+    emit changed();
 }
 
 void PDFEditHistory::setLastAction(std::optional<QString> name)

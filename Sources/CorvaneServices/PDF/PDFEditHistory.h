@@ -31,6 +31,8 @@ public:
 
 signals:
     void lastActionChanged();
+    /// Any entry added or taken off, even when the newest entry's name stays the same.
+    void changed();
 
 private:
     struct Entry {

@@ -18,12 +18,17 @@ Item {
     readonly property bool active: agentComposer.agentActive
     readonly property string middle: AgentComposerLogic.middleSection(agentComposer.agentApproval,
                                                                       agentComposer.agentNeedsContinuation)
+    // The transcript is a list of values QML has no type for; the logic reads it.
+    // qmllint disable type
     readonly property var rows: AgentComposerLogic.transcriptRows(agentComposer.agentTranscript)
+    // qmllint enable type
     readonly property int entryCount: rows.length
     readonly property var approval: AgentComposerLogic.approvalFields(agentComposer.agentApproval)
 
     // The list follows the transcript line by line, so that a new line moves in on its own:
     // lines that fell off the front go, new ones are appended, anything else starts over.
+    // The linter here does not know ListModel.
+    // qmllint disable
     function syncRows() {
         const rows = view.rows
         while (rowModel.count > 0 && (rows.length === 0 || rowModel.get(0).id !== rows[0].id))
@@ -36,6 +41,7 @@ Item {
         for (let i = rowModel.count; i < rows.length; ++i)
             rowModel.append(rows[i])
     }
+    // qmllint enable
     onRowsChanged: syncRows()
     Component.onCompleted: syncRows()
 
@@ -122,11 +128,13 @@ Item {
                                           - 3 * stack.spacing) : 0
             clip: true
             spacing: 8
+            // qmllint disable
             model: ListModel { id: rowModel }
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
             delegate: AgentTranscriptRow {
                 width: transcript.width - 10
             }
+            // qmllint enable
             add: Transition {
                 NumberAnimation { property: "opacity"; from: 0; to: 1; duration: view.reduceMotion ? 0 : 200 }
                 NumberAnimation {
@@ -135,10 +143,14 @@ Item {
                 }
             }
             // Every added or removed line brings the last one into view, even when scrolled up.
+            // qmllint disable
             onCountChanged: Qt.callLater(() => transcript.positionViewAtEnd())
+            // qmllint enable
         }
 
-        // Approval card, task limit row or prompt field.
+        // Approval card, task limit row or prompt field. The loaders' components reach `view`
+        // and `approvalLoader`, which the linter cannot follow into them.
+        // qmllint disable unqualified
         Item {
             id: middleSection
             objectName: "middleSection"

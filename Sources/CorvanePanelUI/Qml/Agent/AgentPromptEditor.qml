@@ -29,10 +29,12 @@ ScrollView {
         if (!editor.enabled || editor.didFocus)
             return
         editor.didFocus = true
+        // qmllint disable
         Qt.callLater(() => {
             if (field && !field.readOnly && field.Window.window)
                 field.forceActiveFocus()
         })
+        // qmllint enable
     }
 
     onTextChanged: takeText()
