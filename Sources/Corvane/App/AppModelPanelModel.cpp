@@ -120,8 +120,9 @@ void AppModelPanelModel::connectRootModel()
     QObject::connect(root, &NotchRootModel::closeSearch, root, [this] { m_model.closeSearch(); });
     QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.stopAdhan(); });
     QObject::connect(root, &NotchRootModel::toggleFocus, root, [this] { m_model.toggleFocus(); });
+    // The composer's gear opens the agent's own settings: its module's editor.
     QObject::connect(root, &NotchRootModel::openAgentSettings, root,
-                     [this] { m_model.openDashboard(DashboardSection::settings); });
+                     [this] { m_model.openModuleSettings(ModuleID::computerAgent); });
     QObject::connect(root, &NotchRootModel::dismissAgentHooks, root, [this] { m_model.agentHooks().dismiss(); });
     QObject::connect(root, &NotchRootModel::hapticTick, root, [this] { Haptics::tick(m_model.defaults()); });
     QObject::connect(root, &NotchRootModel::toggleModuleFromSearch, root, [this](const QString &module) {

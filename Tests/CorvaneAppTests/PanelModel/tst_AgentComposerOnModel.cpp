@@ -6,6 +6,8 @@
 
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <QtGui/QAccessible>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +98,35 @@ private slots:
         QVERIFY(!panel.model.agentComposerVisible());
         // A finished task keeps its pill in the collapsed notch.
         QVERIFY(panel.model.agentCompactStatus());
+    }
+
+    void theGearOpensTheAgentsSettings()
+    {
+        PanelOnModel panel({}, std::make_unique<PlainPanelWindowSystem>(true), [](FakeAppModelFactory &factory) {
+            enableModules(factory.defaults(), {u"computerAgent"_s});
+        });
+        panel.shell.setOnOpen([&panel] { panel.controller.presentAgent(); });
+        panel.shell.setOnClose([&panel] { panel.controller.dismissAgent(); });
+        panel.shell.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.controller.panel()));
+        QQuickItem *root = panel.controller.rootView();
+        QTRY_VERIFY(findItemNamed(root, u"settingsButton"_s) != nullptr);
+        QQuickItem *gear = findItemNamed(root, u"settingsButton"_s);
+        // Pressed once the composer's header has come in.
+        QTRY_COMPARE(gear->width(), 26.0);
+        QSignalSpy dashboard(&panel.model, &AppModel::dashboardRequested);
+
+        // Pressed as assistive technology presses it.
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(gear);
+        QVERIFY(button && button->actionInterface());
+        QCOMPARE(button->text(QAccessible::Name), u"Agent settings"_s);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+        // The Dashboard comes forward on the computer agent's editor, and the composer goes.
+        QTRY_COMPARE(dashboard.count(), 1);
+        QCOMPARE(panel.model.pendingModuleEditor(), std::optional<ModuleID>(ModuleID::computerAgent));
+        QCOMPARE(panel.model.dashboardSection(), DashboardSection::extensions);
+        QTRY_VERIFY(!panel.model.agentComposerVisible());
     }
 };
 

@@ -358,7 +358,8 @@ Item {
         id: agentComponent
         AgentComposerView {
             agentComposer: root.features.agentComposer
-            onOpenSettings: { agentComposer.dismissAgent(); root.model.openAgentSettings() }
+            // Settings first: dismissing takes this view away.
+            onOpenSettings: { root.model.openAgentSettings(); agentComposer.dismissAgent() }
         }
     }
     Component {
