@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(device.status.value(u"obj"_s), TuyaValue::fromString(uR"({"a":2,"b":1})"_s));
     }
 
-    void specificationReader()
+    void dataPointReader()
     {
         m_server.route("GET", u"/v1.0/iot-03/devices/d1/specification"_s, LoopbackResponse::json(tuyaSuccess(
             "{\"category\":\"dj\",\"functions\":[{\"code\":\"bright_value\",\"type\":\"Integer\",\"values\":"
@@ -244,7 +244,7 @@ private slots:
             "{\"code\":\"work_mode\",\"type\":\"Enum\",\"values\":{\"range\":[\"white\",\"colour\"]}},"
             "{\"code\":\"bare\",\"type\":\"Bitmap\"},{\"type\":\"Boolean\"}],"
             "\"status\":[{\"code\":\"temp_current\",\"type\":\"Integer\",\"values\":{\"scale\":1,\"unit\":\"°C\"}}]}")));
-        const std::optional<TuyaSpec> spec = QCoro::waitFor(client().specification(u"d1"_s, u"T"_s));
+        const std::optional<TuyaSpec> spec = QCoro::waitFor(client().dataPoints(u"d1"_s, u"T"_s));
         QVERIFY(spec);
         QCOMPARE(spec->category, u"dj"_s);
         QCOMPARE(spec->functions.size(), 3);
@@ -278,7 +278,7 @@ private slots:
     {
         const TuyaService::Commands commands{{u"switch_led"_s, TuyaValue::fromBool(true)}};
         QVERIFY(!QCoro::waitFor(client().send(commands, u"../../v1.0/token"_s, u"T"_s)));
-        QVERIFY(!QCoro::waitFor(client().specification(u"a/b"_s, u"T"_s)));
+        QVERIFY(!QCoro::waitFor(client().dataPoints(u"a/b"_s, u"T"_s)));
         QVERIFY(!QCoro::waitFor(client().scenes(u"u?x"_s, u"T"_s)));
         QVERIFY(!QCoro::waitFor(client().triggerScene({u"s#1"_s, u"S"_s, u"h"_s}, u"T"_s)));
         QVERIFY(m_server.requests().isEmpty());

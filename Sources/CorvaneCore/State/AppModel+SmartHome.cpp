@@ -1,4 +1,4 @@
-// Smart home: the cloud account and its access token, the refresh of devices, specifications
+// Smart home: the cloud account and its access token, the refresh of devices, their data points
 // and scenes, and the band's commands, scene runs and pins.
 #include "AppModel.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 const QString regionKey = u"tuyaRegion"_s;
 const QString pinnedKey = u"tuyaPinned"_s;
-/// Specifications loaded with each refresh: the first notch devices only.
+/// Data points loaded with each refresh: the first notch devices only.
 constexpr qsizetype refreshedSpecs = 8;
 /// The pause after a scene ran before the devices are read again.
 constexpr double sceneSettleSeconds = 2.0;
@@ -248,7 +248,7 @@ QCoro::Task<void> AppModel::loadTuyaSpecs(QList<QString> deviceIDs, TuyaAuth aut
     // Every request goes out at once; the answers are merged once the last has come.
     std::vector<QCoro::Task<std::optional<TuyaSpec>>> requests;
     for (const QString &id : missing)
-        requests.push_back(auth.client.specification(id, auth.accessToken));
+        requests.push_back(auth.client.dataPoints(id, auth.accessToken));
     QHash<QString, TuyaSpec> loaded;
     for (qsizetype index = 0; index < qsizetype(requests.size()); ++index) {
         const std::optional<TuyaSpec> spec = co_await std::move(requests[size_t(index)]);

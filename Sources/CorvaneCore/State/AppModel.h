@@ -1282,7 +1282,7 @@ public:
     Q_INVOKABLE void chooseCompactWaveGIF();
 
     // Smart home (AppModel+SmartHome.cpp): the cloud account, its access token, the refresh of
-    // devices, specifications and scenes, and the band's commands, scenes and pins.
+    // devices, data points and scenes, and the band's commands, scenes and pins.
     /// Tests the trimmed pair with a token request; on success stores it, marks the account
     /// connected and refreshes with scenes. A pair the keyring will not keep is not connected.
     QCoro::Task<void> connectTuya(QString clientID, QString secret);
@@ -1290,7 +1290,7 @@ public:
     /// Switches the data centre (stored under "tuyaRegion"), empties what came from the old
     /// one and refreshes with scenes; the current one again does nothing.
     void setTuyaRegion(TuyaRegion region);
-    /// Loads the specifications of those devices that have none yet.
+    /// Loads the data points of those devices that have none yet.
     QCoro::Task<void> loadTuyaSpecs(QList<QString> deviceIDs);
     /// Sends the inverse of the device's power switch; nothing without one.
     QCoro::Task<void> toggleTuyaDevice(QString deviceID);

@@ -155,7 +155,7 @@ std::optional<TuyaDevicePage> TuyaReaders::devicePage(QByteArrayView bytes)
     return page;
 }
 
-std::optional<TuyaSpec> TuyaReaders::specification(QByteArrayView bytes)
+std::optional<TuyaSpec> TuyaReaders::dataPoints(QByteArrayView bytes)
 {
     const std::optional<QJsonObject> result = resultObject(bytes);
     if (!result)

@@ -18,7 +18,7 @@ namespace TuyaReaders {
 /// The token of a success envelope with a non-empty "access_token" and a numeric "expire_time".
 [[nodiscard]] std::optional<TuyaToken> token(QByteArrayView bytes, const QDateTime &now);
 [[nodiscard]] std::optional<TuyaDevicePage> devicePage(QByteArrayView bytes);
-[[nodiscard]] std::optional<TuyaSpec> specification(QByteArrayView bytes);
+[[nodiscard]] std::optional<TuyaSpec> dataPoints(QByteArrayView bytes);
 [[nodiscard]] std::optional<QList<TuyaHome>> homes(QByteArrayView bytes);
 [[nodiscard]] std::optional<QList<TuyaScene>> scenes(QByteArrayView bytes, const QString &homeID);
 

@@ -129,7 +129,7 @@ QCoro::Task<bool> TuyaService::send(Commands commands, QString deviceID, QString
     co_return answer && TuyaEnvelope::succeeded(*answer);
 }
 
-QCoro::Task<std::optional<TuyaSpec>> TuyaService::specification(QString deviceID, QString accessToken) const
+QCoro::Task<std::optional<TuyaSpec>> TuyaService::dataPoints(QString deviceID, QString accessToken) const
 {
     const QMap<QString, QString> noQuery;
     if (!isSafeID(deviceID))
@@ -138,7 +138,7 @@ QCoro::Task<std::optional<TuyaSpec>> TuyaService::specification(QString deviceID
         "GET", u"/v1.0/iot-03/devices/%1/specification"_s.arg(deviceID), noQuery, std::nullopt, accessToken);
     if (!answer)
         co_return std::nullopt;
-    co_return TuyaReaders::specification(*answer);
+    co_return TuyaReaders::dataPoints(*answer);
 }
 
 QCoro::Task<std::optional<QList<TuyaScene>>> TuyaService::scenes(QString uid, QString accessToken) const

@@ -44,7 +44,7 @@ public:
     /// True when the cloud accepted the commands.
     [[nodiscard]] QCoro::Task<bool> send(Commands commands, QString deviceID, QString accessToken) const;
     /// The device's data points; the method bears the name of the cloud endpoint it calls.
-    [[nodiscard]] QCoro::Task<std::optional<TuyaSpec>> specification(QString deviceID, QString accessToken) const;
+    [[nodiscard]] QCoro::Task<std::optional<TuyaSpec>> dataPoints(QString deviceID, QString accessToken) const;
     /// The enabled scenes of all the user's homes; none when the homes cannot be listed.
     [[nodiscard]] QCoro::Task<std::optional<QList<TuyaScene>>> scenes(QString uid, QString accessToken) const;
     /// True when the cloud accepted the trigger.

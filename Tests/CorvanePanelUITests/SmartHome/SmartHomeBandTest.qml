@@ -196,7 +196,7 @@ Item {
 
         function test_controlsContent_data() {
             return [
-                { tag: "no specification", specs: {}, text: "Loading controls…", spinner: true },
+                { tag: "no data points", specs: {}, text: "Loading controls…", spinner: true },
                 { tag: "power only", specs: { lamp: [{ code: "switch_led", type: "Boolean" }] }, text: "On and off only.", spinner: false }
             ]
         }

@@ -1,4 +1,4 @@
-@doc The smart-home band: the cloud's devices, specifications and scenes, the commands in
+@doc The smart-home band: the cloud's devices, their data points and scenes, the commands in
 @doc flight, and the band's calls.
 
 tuya
