@@ -1,5 +1,8 @@
 #include "CorvaneSharedUI/Borders/AnimatedPerimeterBorder.h"
+#include "CorvaneSharedUI/Borders/BorderGradients.h"
+#include "CorvaneSharedUI/Borders/BoxBlur.h"
 #include "CorvaneSharedUI/Borders/PulsingBorder.h"
+#include "CorvaneSharedUI/Borders/ReferenceClock.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QImage>
@@ -10,6 +13,8 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +70,57 @@ struct Scene {
         return beam && welcome && QTest::qWaitForWindowExposed(&window);
     }
 };
+
+// The pulsing border drawn the straightforward way, as a reference: each glow is the ring of
+// spots stroked in colour, then blurred, at half the border's size.
+QImage referenceWelcomeFrame(PulsingBorder &border, QSize size)
+{
+    const PulsingBorderFrame frame = border.currentFrame();
+    const QPainterPath path = border.outline();
+    const QPointF centre = border.boundingRect().center();
+    const QConicalGradient spotsA = BorderGradients::spots(border.colorList(), centre, frame.angleA);
+    const QConicalGradient spotsB = BorderGradients::spots(border.colorList(), centre, frame.angleB);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipPath(path);
+    const auto glow = [&](const QBrush &brush, double width, double blur, double opacity) {
+        QImage layer((QSizeF(size) * 0.5).toSize(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter layerPainter(&layer);
+            layerPainter.setRenderHint(QPainter::Antialiasing);
+            layerPainter.scale(0.5, 0.5);
+            layerPainter.setClipPath(path);
+            layerPainter.setPen(QPen(brush, 2 * width));
+            layerPainter.drawPath(path);
+        }
+        boxBlur(layer, blur / 4);
+        painter.setOpacity(opacity);
+        painter.drawImage(QRectF(QPointF(), QSizeF(size)), layer);
+    };
+    glow(spotsA, frame.wideGlowWidth, PulsingBorderFrame::wideGlowBlur, frame.wideGlowOpacity);
+    glow(spotsB, frame.counterGlowWidth, PulsingBorderFrame::counterGlowBlur, frame.counterGlowOpacity);
+    painter.setOpacity(frame.lineOpacity);
+    painter.setPen(QPen(spotsA, 2 * border.lineWidth()));
+    painter.drawPath(path);
+    return image;
+}
+
+// Mean difference of two pictures of one size, per channel, 0...255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const uchar *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const uchar *>(b.constScanLine(y));
+        for (int x = 0; x < a.width() * 4; ++x)
+            sum += std::abs(int(lineA[x]) - int(lineB[x]));
+    }
+    return sum / (double(a.width()) * a.height() * 4);
+}
 
 } // namespace
 
@@ -153,6 +209,63 @@ private slots:
         QCOMPARE(scene.beam->paintCount(), beamPaints);
         QCOMPARE(scene.welcome->paintCount(), welcomePaints);
         QCOMPARE(static_cast<PulsingBorder *>(scene.welcome)->currentFrame().angleB, 90.0);
+    }
+
+    // The glows' blur is worked out once per size and stroke width, not in every frame: a
+    // breath goes through a handful of widths, and later breaths blur nothing.
+    void welcomeGlowBlursOncePerWidth()
+    {
+        Scene scene;
+        QVERIFY(scene.make());
+        auto &welcome = *static_cast<PulsingBorder *>(scene.welcome);
+        double seconds = 0;
+        ReferenceClock::setSource([&seconds] { return seconds; });
+        const auto paintFor = [&](double from, double to) {
+            QImage image(200, 80, QImage::Format_ARGB32_Premultiplied);
+            for (seconds = from; seconds < to; seconds += 1.0 / 30) {
+                QPainter painter(&image);
+                welcome.paint(&painter);
+            }
+        };
+        paintFor(0, PulsingBorderFrame::defaultPeriod);
+        // The wide glow breathes from 12 to 22 points: eleven whole widths, and the counter glow.
+        const qsizetype afterOneBreath = welcome.cachedGlowMasks();
+        QVERIFY2(afterOneBreath > 2 && afterOneBreath <= 12, qPrintable(QString::number(afterOneBreath)));
+        paintFor(10, 20);
+        QCOMPARE(welcome.cachedGlowMasks(), afterOneBreath);
+
+        // Another size makes new rings and lets the old ones go.
+        welcome.setWidth(240);
+        paintFor(0, 0.01);
+        QCOMPARE(welcome.cachedGlowMasks(), 2);
+        ReferenceClock::setSource({});
+    }
+
+    // Colouring a ring blurred once looks like blurring the coloured ring in every frame.
+    void welcomeGlowLooksLikeABlurredColouredRing()
+    {
+        Scene scene;
+        QVERIFY(scene.make());
+        auto &welcome = *static_cast<PulsingBorder *>(scene.welcome);
+        double seconds = 0;
+        ReferenceClock::setSource([&seconds] { return seconds; });
+        for (seconds = 0; seconds < 4; seconds += 0.37) {
+            QImage drawn(200, 80, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            {
+                QPainter painter(&drawn);
+                welcome.paint(&painter);
+            }
+            const QImage reference = referenceWelcomeFrame(welcome, drawn.size());
+            QImage blank(drawn.size(), drawn.format());
+            blank.fill(Qt::transparent);
+            const double difference = meanDifference(drawn, reference);
+            const double light = meanDifference(drawn, blank);
+            // Not a blank picture compared with another.
+            QVERIFY(light > 2);
+            QVERIFY2(difference < light / 8, qPrintable(u"at %1 s: mean difference %2"_s.arg(seconds).arg(difference)));
+        }
+        ReferenceClock::setSource({});
     }
 
     void paintRate()

@@ -62,17 +62,23 @@ void CorvaneApp::launch(const QList<QUrl> &links, const QByteArray &startupId)
     m_session->start();
     m_delegate.applicationDidFinishLaunching();
 
+    if (!links.isEmpty())
+        m_delegate.openUrls(links, startupId);
+    // What nobody sees at once waits for the notch's first frame.
+    connect(&m_deferredDashboard, &DeferredDashboardWindow::releasedNow, this, &CorvaneApp::finishLaunchAfterFirstFrame,
+            Qt::SingleShotConnection);
+    m_deferredDashboard.releaseAfterFirstFrame(shownPanelWindows());
+}
+
+void CorvaneApp::finishLaunchAfterFirstFrame()
+{
     // The Settings scene: declared with the application, shown by no command.
     QQmlComponent settings(&m_engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/SettingsWindow.qml"_s));
     m_settingsWindow.reset(qobject_cast<QQuickWindow *>(settings.createWithInitialProperties(
         {{u"visible"_s, false}, {u"features"_s, QVariant::fromValue(m_model->features())}})));
     if (m_settingsWindow)
         QQmlEngine::setObjectOwnership(m_settingsWindow.get(), QQmlEngine::CppOwnership);
-
     m_tray.show();
-    if (!links.isEmpty())
-        m_delegate.openUrls(links, startupId);
-    m_deferredDashboard.releaseAfterFirstFrame(shownPanelWindows());
 }
 
 QList<QQuickWindow *> CorvaneApp::shownPanelWindows() const

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] AppDelegate &delegate() { return m_delegate; }
 
 private:
+    /// The Settings scene and the tray, made once the notch is on screen.
+    void finishLaunchAfterFirstFrame();
     /// The windows of the first notch panel that are shown.
     [[nodiscard]] QList<QQuickWindow *> shownPanelWindows() const;
 

@@ -56,4 +56,5 @@ void DeferredDashboardWindow::release()
     if (m_frontAsked)
         m_window.bringToFront(*m_frontAsked);
     m_frontAsked.reset();
+    emit releasedNow();
 }

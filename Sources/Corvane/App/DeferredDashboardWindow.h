@@ -34,6 +34,11 @@ public:
     void release();
     [[nodiscard]] bool released() const { return m_released; }
 
+signals:
+    /// The notch has drawn its first frame (or the wait ended) and what was asked is done:
+    /// the moment for other work that must not hold the first frame back.
+    void releasedNow();
+
 private:
     DashboardWindowHost &m_window;
     bool m_released = false;

@@ -16,12 +16,6 @@ ShellTray::ShellTray(ShellMenuModel &menus, QObject *parent)
     , m_menu(std::make_unique<QMenu>())
     , m_icon(std::make_unique<QSystemTrayIcon>())
 {
-    Symbols symbols;
-    m_icon->setIcon(symbolIcon(symbols, u"rectangle.topthird.inset.filled"_s));
-    m_icon->setToolTip(u"Corvane"_s);
-    m_icon->setContextMenu(m_menu.get());
-    rebuild();
-    connect(&menus, &ShellMenuModel::changed, this, &ShellTray::rebuild);
 }
 
 ShellTray::~ShellTray()
@@ -32,6 +26,17 @@ ShellTray::~ShellTray()
 
 void ShellTray::show()
 {
+    // The icons are drawn and the menu built here, not when the tray is made: the launch shows
+    // the tray after the notch's first frame, and nothing of it need hold that frame back.
+    if (!m_built) {
+        m_built = true;
+        Symbols symbols;
+        m_icon->setIcon(symbolIcon(symbols, u"rectangle.topthird.inset.filled"_s));
+        m_icon->setToolTip(u"Corvane"_s);
+        m_icon->setContextMenu(m_menu.get());
+        rebuild();
+        connect(&m_menus, &ShellMenuModel::changed, this, &ShellTray::rebuild);
+    }
     m_icon->show();
 }
 

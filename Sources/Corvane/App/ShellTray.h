@@ -18,6 +18,7 @@ public:
     explicit ShellTray(ShellMenuModel &menus, QObject *parent = nullptr);
     ~ShellTray() override;
 
+    /// Builds the icon and its menu the first time, then shows the icon.
     void show();
     [[nodiscard]] QMenu *menu() const { return m_menu.get(); }
 
@@ -27,4 +28,5 @@ private:
     ShellMenuModel &m_menus;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_icon;
+    bool m_built = false;
 };

@@ -6,6 +6,9 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The glows are drawn and blurred at this fraction of the item's size: a blur hides the
@@ -48,24 +51,54 @@ PulsingBorderFrame PulsingBorder::currentFrame() const
     return PulsingBorderFrame::at(ReferenceClock::now(), m_period, m_spin, reduceMotion());
 }
 
+const QImage &PulsingBorder::glowMask(double width, double blur)
+{
+    const QSize size = (boundingRect().size() * glowScale).toSize().expandedTo({1, 1});
+    const QPainterPath path = outline();
+    if (size != m_maskSize || path != m_maskOutline) {
+        m_masks.clear();
+        m_maskSize = size;
+        m_maskOutline = path;
+    }
+    // Whole points: the breathing glow comes back to the same few widths, and half a pixel at
+    // the glows' scale does not show under the blur.
+    const int wholeWidth = int(std::lround(std::clamp(width, 0.0, 1000.0)));
+    const int key = wholeWidth * 1024 + int(std::lround(std::clamp(blur, 0.0, 1000.0)));
+    if (const auto found = m_masks.constFind(key); found != m_masks.constEnd())
+        return *found;
+
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHint(QPainter::Antialiasing);
+        maskPainter.scale(glowScale, glowScale);
+        maskPainter.setClipPath(path);
+        maskPainter.setPen(QPen(Qt::white, 2.0 * wholeWidth));
+        maskPainter.drawPath(path);
+    }
+    // A blur of radius r spreads about as far as a Gaussian of deviation r / 2.
+    boxBlur(mask, blur / 2 * glowScale);
+    return *m_masks.insert(key, std::move(mask));
+}
+
 void PulsingBorder::paintGlow(QPainter &painter, QImage &layer, const QBrush &brush, double width, double blur,
                               double opacity)
 {
-    const QSize size = (boundingRect().size() * glowScale).toSize().expandedTo({1, 1});
-    if (layer.size() != size)
-        layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    const QImage &mask = glowMask(width, blur);
+    if (layer.size() != mask.size())
+        layer = QImage(mask.size(), QImage::Format_ARGB32_Premultiplied);
     {
+        // The spots' colours where the blurred ring lets light through: the colours move every
+        // frame, the ring and its blur stay.
         QPainter layerPainter(&layer);
-        layerPainter.setRenderHint(QPainter::Antialiasing);
+        layerPainter.setCompositionMode(QPainter::CompositionMode_Source);
         layerPainter.scale(glowScale, glowScale);
-        const QPainterPath path = outline();
-        layerPainter.setClipPath(path);
-        layerPainter.setPen(QPen(brush, 2 * width));
-        layerPainter.drawPath(path);
+        layerPainter.fillRect(boundingRect(), brush);
+        layerPainter.resetTransform();
+        layerPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        layerPainter.drawImage(0, 0, mask);
     }
-    // A blur of radius r spreads about as far as a Gaussian of deviation r / 2.
-    boxBlur(layer, blur / 2 * glowScale);
     painter.setOpacity(opacity);
     painter.drawImage(boundingRect(), layer);
     painter.setOpacity(1);

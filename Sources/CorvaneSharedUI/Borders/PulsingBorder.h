@@ -3,7 +3,9 @@
 #include "BorderItem.h"
 #include "PulsingBorderFrame.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QImage>
+#include <QtGui/QPainterPath>
 
 /// A living border inside an outline: coloured spots of light run along it in two
 /// counter-rotating rings while its width and brightness breathe. Everything is clipped to the
@@ -34,6 +36,8 @@ public:
 
     /// The frame the border shows now.
     [[nodiscard]] PulsingBorderFrame currentFrame() const;
+    /// Blurred rings kept for the present size and outline (one per stroke width in use).
+    [[nodiscard]] qsizetype cachedGlowMasks() const { return m_masks.size(); }
 
 signals:
     void settingsChanged();
@@ -42,7 +46,10 @@ protected:
     void paintBorder(QPainter &painter) override;
 
 private:
-    /// Draws a blurred ring of spots into `layer` (reused between frames) and lays it on.
+    /// The blurred ring of `width` and `blur`, white, at the glows' scale: blurred once per
+    /// size, outline and width, then reused by every frame.
+    const QImage &glowMask(double width, double blur);
+    /// Colours the blurred ring with `brush` in `layer` (reused between frames) and lays it on.
     void paintGlow(QPainter &painter, QImage &layer, const QBrush &brush, double width, double blur, double opacity);
 
     double m_lineWidth = 1.5;
@@ -50,4 +57,7 @@ private:
     double m_spin = PulsingBorderFrame::defaultSpin;
     QImage m_wideGlow;
     QImage m_counterGlow;
+    QSize m_maskSize;
+    QPainterPath m_maskOutline;
+    QHash<int, QImage> m_masks;
 };

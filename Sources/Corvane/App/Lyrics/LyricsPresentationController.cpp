@@ -47,11 +47,7 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
     m_tray->setToolTip(tr("Corvane Lyrics"));
     m_tray->setContextMenu(m_menu.get());
 
-    if (!engine) {
-        m_ownEngine = std::make_unique<QQmlEngine>();
-        engine = m_ownEngine.get();
-    }
-    createView(*engine);
+    m_engine = engine;
     m_panel->setCutToCard(!m_compositing);
     placeWindow();
     connect(m_panel.get(), &FloatingLyricsPanel::frameSettled, this, &LyricsPresentationController::storeFrame);
@@ -111,8 +107,18 @@ void LyricsPresentationController::buildMenu()
     connect(m_menu.get(), &QMenu::aboutToShow, this, &LyricsPresentationController::refreshPresentation);
 }
 
-void LyricsPresentationController::createView(QQmlEngine &engine)
+void LyricsPresentationController::ensureView()
 {
+    if (m_viewMade)
+        return;
+    m_viewMade = true;
+    // Made when the window first shows: most launches never show it, and its engine and view
+    // would only lengthen every start.
+    if (!m_engine) {
+        m_ownEngine = std::make_unique<QQmlEngine>();
+        m_engine = m_ownEngine.get();
+    }
+    QQmlEngine &engine = *m_engine;
     QQmlComponent component(&engine);
     component.setData("import Corvane.PanelUI\nFloatingLyricsView {}", QUrl());
     QObject *created = component.createWithInitialProperties(
@@ -229,10 +235,12 @@ void LyricsPresentationController::apply(const LyricsPresentation &state, bool f
     if (force || state.windowOpacity != old.windowOpacity)
         panel.setOpacity(state.windowOpacity);
     if (state.windowShown != panel.isVisible()) {
-        if (state.windowShown)
+        if (state.windowShown) {
+            ensureView();
             panel.show();
-        else
+        } else {
             panel.hide();
+        }
     }
 
     if (force || state.nowPlayingTitle != old.nowPlayingTitle)

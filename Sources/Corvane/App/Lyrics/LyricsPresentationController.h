@@ -71,7 +71,8 @@ private slots:
 
 private:
     void buildMenu();
-    void createView(QQmlEngine &engine);
+    /// Makes the window's view the first time it is needed.
+    void ensureView();
     void placeWindow();
     void storeFrame();
     void apply(const LyricsPresentation &state, bool force);
@@ -80,6 +81,8 @@ private:
 
     AppModel &m_model;
     std::unique_ptr<QQmlEngine> m_ownEngine;
+    QQmlEngine *m_engine = nullptr;
+    bool m_viewMade = false;
     std::unique_ptr<FloatingLyricsPanel> m_panel;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_tray;
