@@ -87,9 +87,10 @@ void AppDelegate::applicationDidFinishLaunching()
     log(u"layoutCallbacks"_s);
 
     // The floating lyrics window and the tray's lyric, made once over the application's own
-    // model (a shell under test has none to show).
+    // model (a shell under test has none to show). The window waits for the notch's first frame.
     if (auto *shell = dynamic_cast<AppModelShell *>(&m_model); !m_lyricsController && shell)
-        m_lyricsController = std::make_unique<LyricsPresentationController>(shell->model());
+        m_lyricsController = std::make_unique<LyricsPresentationController>(shell->model(), nullptr, std::nullopt,
+                                                                            true);
     log(u"lyricsController"_s);
 
     registerHotKeys();
@@ -201,6 +202,12 @@ void AppDelegate::openUrls(const QList<QUrl> &urls, const QByteArray &startupId)
         else
             m_dashboard.bringToFront(startupId);
     }
+}
+
+void AppDelegate::applicationDidShowFirstFrame()
+{
+    if (m_lyricsController)
+        m_lyricsController->releaseWindow();
 }
 
 void AppDelegate::applicationWillTerminate()

@@ -50,6 +50,8 @@ public:
 
     /// The launch sequence.
     void applicationDidFinishLaunching();
+    /// The notch is on screen: windows held back until then may show.
+    void applicationDidShowFirstFrame();
     /// Closing the Dashboard (or any last window) never quits.
     [[nodiscard]] static bool applicationShouldTerminateAfterLastWindowClosed() { return false; }
     /// A second launch without links: the Dashboard comes forward.

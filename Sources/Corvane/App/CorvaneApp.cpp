@@ -72,6 +72,7 @@ void CorvaneApp::launch(const QList<QUrl> &links, const QByteArray &startupId)
 
 void CorvaneApp::finishLaunchAfterFirstFrame()
 {
+    m_delegate.applicationDidShowFirstFrame();
     // The Settings scene: declared with the application, shown by no command.
     QQmlComponent settings(&m_engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/SettingsWindow.qml"_s));
     m_settingsWindow.reset(qobject_cast<QQuickWindow *>(settings.createWithInitialProperties(

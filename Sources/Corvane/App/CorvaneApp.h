@@ -38,7 +38,7 @@ public:
     [[nodiscard]] AppDelegate &delegate() { return m_delegate; }
 
 private:
-    /// The Settings scene and the tray, made once the notch is on screen.
+    /// The Settings scene, the tray and held windows, once the notch is on screen.
     void finishLaunchAfterFirstFrame();
     /// The windows of the first notch panel that are shown.
     [[nodiscard]] QList<QQuickWindow *> shownPanelWindows() const;

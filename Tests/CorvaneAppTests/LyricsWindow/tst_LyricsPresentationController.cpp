@@ -62,6 +62,7 @@ private slots:
     void initTestCase();
     void init();
     void firstPlacementIsBottomCentre();
+    void aHeldWindowWaitsForItsRelease();
     void aStoredFrameComesBackOnlyOnAScreen_data();
     void aStoredFrameComesBackOnlyOnAScreen();
     void aMoveStoresTheFrameWhenItEnds();
@@ -122,6 +123,24 @@ void tst_LyricsPresentationController::firstPlacementIsBottomCentre()
     const QString properties = QString::fromLocal8Bit(xprop.readAllStandardOutput());
     QVERIFY2(properties.contains(u"_NET_WM_DESKTOP(CARDINAL) = 4294967295"_s), qPrintable(properties));
     QVERIFY2(properties.contains(u"_NET_WM_STATE_STICKY"_s), qPrintable(properties));
+}
+
+// The launch holds the window back until the notch has drawn: nothing of it is made before.
+void tst_LyricsPresentationController::aHeldWindowWaitsForItsRelease()
+{
+    LyricsModel lyrics;
+    lyrics.play(21);
+    LyricsPresentationController controller(lyrics.model, nullptr, true, true);
+    QVERIFY(controller.presentation().windowShown);
+    QVERIFY(!controller.panel().isVisible());
+    QVERIFY(!controller.panel().content());
+    controller.refreshPresentation();
+    QVERIFY(!controller.panel().isVisible());
+
+    controller.releaseWindow();
+    QVERIFY(controller.panel().isVisible());
+    QVERIFY(controller.panel().content());
+    QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
 }
 
 void tst_LyricsPresentationController::aStoredFrameComesBackOnlyOnAScreen_data()

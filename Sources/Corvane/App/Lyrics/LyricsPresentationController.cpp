@@ -27,7 +27,8 @@
 using namespace Qt::StringLiterals;
 
 LyricsPresentationController::LyricsPresentationController(AppModel &model, QQmlEngine *engine,
-                                                           std::optional<bool> compositing, QObject *parent)
+                                                           std::optional<bool> compositing, bool holdWindow,
+                                                           QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_panel(std::make_unique<FloatingLyricsPanel>())
@@ -48,6 +49,7 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
     m_tray->setContextMenu(m_menu.get());
 
     m_engine = engine;
+    m_windowHeld = holdWindow;
     m_panel->setCutToCard(!m_compositing);
     placeWindow();
     connect(m_panel.get(), &FloatingLyricsPanel::frameSettled, this, &LyricsPresentationController::storeFrame);
@@ -73,6 +75,14 @@ LyricsPresentationController::~LyricsPresentationController()
 {
     // The icon lets go of its menu before the menu goes.
     m_tray.reset();
+}
+
+void LyricsPresentationController::releaseWindow()
+{
+    if (!m_windowHeld)
+        return;
+    m_windowHeld = false;
+    refreshPresentation();
 }
 
 void LyricsPresentationController::buildMenu()
@@ -234,8 +244,9 @@ void LyricsPresentationController::apply(const LyricsPresentation &state, bool f
         panel.setClickThrough(state.clickThrough);
     if (force || state.windowOpacity != old.windowOpacity)
         panel.setOpacity(state.windowOpacity);
-    if (state.windowShown != panel.isVisible()) {
-        if (state.windowShown) {
+    const bool shown = state.windowShown && !m_windowHeld;
+    if (shown != panel.isVisible()) {
+        if (shown) {
             ensureView();
             panel.show();
         } else {

@@ -39,10 +39,14 @@ public:
 
     /// `engine` draws the window's view; one of the controller's own when none. `compositing`
     /// tells whether a compositing manager draws window opacity; read from the display when
-    /// none.
+    /// none. A held window shows only after `releaseWindow()` (the tray item does not wait).
     explicit LyricsPresentationController(AppModel &model, QQmlEngine *engine = nullptr,
-                                          std::optional<bool> compositing = std::nullopt, QObject *parent = nullptr);
+                                          std::optional<bool> compositing = std::nullopt, bool holdWindow = false,
+                                          QObject *parent = nullptr);
     ~LyricsPresentationController() override;
+
+    /// Lets a held window show when the presentation says so.
+    void releaseWindow();
 
     /// Reads the model and the pointer, and applies what changed.
     void refreshPresentation();
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<QQmlEngine> m_ownEngine;
     QQmlEngine *m_engine = nullptr;
     bool m_viewMade = false;
+    bool m_windowHeld = false;
     std::unique_ptr<FloatingLyricsPanel> m_panel;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_tray;
