@@ -5,6 +5,7 @@
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 
 #include "RawHttpClient.h"
+#include "SanitizerSlowdown.h"
 
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
@@ -352,7 +353,9 @@ private slots:
         const HookLoopHoldMeter meter;
         const HookSlowFlood flood(fixture.server.serverPort(), 16, head, 200);
         const bool finished = spinUntil([&] { return flood.finished(); });
-        QVERIFY2(meter.longest() < std::chrono::milliseconds(20),
+        // Reading a whole head again for every chunk that arrives held it for tens of
+        // milliseconds per turn; reading each byte once takes well under this.
+        QVERIFY2(meter.longest() < std::chrono::milliseconds(20) * sanitizerSlowdown,
                  qPrintable(u"the event loop was held for %1 ms"_s.arg(double(meter.longest().count()) / 1e6)));
         QVERIFY(finished);
         for (const QByteArray &answer : flood.answers())
