@@ -21,6 +21,14 @@ class ScriptedBookSearch final : public BookService
     Q_OBJECT
 
 public:
+    // A search the test left unanswered ends with no hits, as a real search ends when its
+    // service goes, rather than waiting for ever.
+    ~ScriptedBookSearch() override
+    {
+        for (const QString &query : std::as_const(queries))
+            Q_EMIT answered(query);
+    }
+
     QCoro::Task<QList<BookResult>> search(QString query) override
     {
         queries.append(query);

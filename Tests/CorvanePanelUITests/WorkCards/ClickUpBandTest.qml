@@ -271,7 +271,9 @@ Item {
             compare(status.selectedLabel, "In Progress")
             compare(findChild(browser, "browserFooter").text, "1 of 3 tasks")
 
-            // The remaining row shows its priority flag, tags and time against the estimate.
+            // The remaining row shows its priority flag, tags and time against the estimate. The
+            // rows filtered out may still be leaving the list.
+            tryVerify(() => shown(findAll(browser, "clickUpBrowserRow")).length === 1)
             const row = shown(findAll(browser, "clickUpBrowserRow"))[0]
             verify(findChild(row, "browserTaskPriority").visible)
             compare(findChild(row, "browserTaskTags").text, "release")
