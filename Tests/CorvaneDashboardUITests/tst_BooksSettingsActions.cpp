@@ -2,56 +2,63 @@
 
 #include "LoopbackHttpServer.h"
 
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Information/Books/BookService.h"
 
-#include <QCoro/QCoroSignal>
-#include <QtCore/QHash>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 /// A book search the test answers: every query is recorded and waits until the test hands
-/// over the hits for it.
+/// over the hits for it. A search left unanswered ends with no hits when the search goes, as a
+/// real search ends when its service goes.
 class ScriptedBookSearch final : public BookService
 {
-    Q_OBJECT
-
 public:
-    // A search the test left unanswered ends with no hits, as a real search ends when its
-    // service goes, rather than waiting for ever.
     ~ScriptedBookSearch() override
     {
-        for (const QString &query : std::as_const(queries))
-            Q_EMIT answered(query);
+        for (const std::shared_ptr<Wait> &wait : std::as_const(m_waits))
+            wait->answer.set();
     }
 
     QCoro::Task<QList<BookResult>> search(QString query) override
     {
         queries.append(query);
-        for (;;) {
-            const QString answeredQuery = co_await qCoro(this, &ScriptedBookSearch::answered);
-            if (answeredQuery == query)
-                co_return m_answers.value(query);
-        }
+        // The wait is the coroutine's own, so an answer may reach it after the search is gone.
+        const auto wait = std::make_shared<Wait>(query);
+        m_waits.append(wait);
+        co_await wait->answer.wait();
+        co_return wait->hits;
     }
 
     void answer(const QString &query, const QList<BookResult> &hits)
     {
-        m_answers.insert(query, hits);
-        Q_EMIT answered(query);
+        const auto answered = std::stable_partition(m_waits.begin(), m_waits.end(),
+                                                    [&](const std::shared_ptr<Wait> &wait) { return wait->query != query; });
+        for (auto it = answered; it != m_waits.end(); ++it) {
+            (*it)->hits = hits;
+            (*it)->answer.set();
+        }
+        m_waits.erase(answered, m_waits.end());
     }
 
     QStringList queries;
 
-Q_SIGNALS:
-    void answered(const QString &query);
-
 private:
-    QHash<QString, QList<BookResult>> m_answers;
+    struct Wait {
+        explicit Wait(QString text) : query(std::move(text)) { }
+        QString query;
+        QList<BookResult> hits;
+        OneShotEvent answer;
+    };
+    QList<std::shared_ptr<Wait>> m_waits;
 };
 
 BookResult booksHit(const QString &id, const QString &title, std::optional<qint64> pages = std::nullopt)
