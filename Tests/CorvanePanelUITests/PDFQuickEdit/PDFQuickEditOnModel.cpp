@@ -95,11 +95,14 @@ private slots:
         QQuickItem *canvas = nullptr;
         QTRY_VERIFY((canvas = pdfChildItem(band, u"pdfCanvas"_s)) != nullptr && canvas->height() > 0);
         QCOMPARE(canvas->property("pageCount").toInt(), 6);
-        // The first page is rendered at the column's scale; the pages far below are not.
-        QTRY_VERIFY_WITH_TIMEOUT(!model.pdfPages().first().image.isNull(), 20000);
-        const double scale = canvas->property("columnScale").toDouble();
-        QVERIFY(scale > 0);
-        QVERIFY(qAbs(model.pdfPages().first().image.width() - 300 * scale) <= 1);
+        // The first page is rendered at the column's scale (again, if the canvas's width changed
+        // while the first picture was made); the pages far below are not.
+        const auto firstPageFitsTheColumn = [&] {
+            const double scale = canvas->property("columnScale").toDouble();
+            const QImage &image = model.pdfPages().first().image;
+            return scale > 0 && !image.isNull() && qAbs(image.width() - 300 * scale) <= 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(firstPageFitsTheColumn(), 20000);
         QVERIFY(model.pdfPages().last().image.isNull());
         QCOMPARE(pdfChildItem(band, u"pdfCanvasPage_5"_s)->property("y").toDouble(),
                  PDFMarkupLogic::column(model.pdfPages(), canvas->width()).last().y());
