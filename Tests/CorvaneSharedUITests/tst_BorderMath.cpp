@@ -1,3 +1,4 @@
+#include "CorvaneSharedUI/Borders/BorderGradients.h"
 #include "CorvaneSharedUI/Borders/BoxBlur.h"
 #include "CorvaneSharedUI/Borders/PathTrimmer.h"
 #include "CorvaneSharedUI/Borders/PerimeterTrail.h"
@@ -185,6 +186,20 @@ private slots:
         QVERIFY(near(length, 100, 1e-6));
         QVERIFY(trimmer.segment(0.5, 0.25).isEmpty());
         QVERIFY(PathTrimmer(QPainterPath()).segment(0, 1).isEmpty());
+    }
+
+    // Closed spots end the turn with the colour they start with, and keep every spot where the
+    // open ones have it, so the glow's colours stay under the line's.
+    void closedSpotsCloseTheTurn()
+    {
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+        const QGradientStops open = BorderGradients::spots(colours, {}, 30).stops();
+        const QGradientStops closed = BorderGradients::closedSpots(colours, {}, 30).stops();
+        QCOMPARE(closed.size(), open.size() + 1);
+        QCOMPARE(closed.first(), QGradientStop(0.0, QColor(Qt::red)));
+        QCOMPARE(closed.last().second, QColor(Qt::red));
+        QCOMPARE(closed.mid(2), open.mid(1));
+        QVERIFY(closed.at(1).first > 0 && closed.at(1).first < open.at(1).first);
     }
 
     void blurSpreadsAndKeepsTheTotal()

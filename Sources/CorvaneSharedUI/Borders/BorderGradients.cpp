@@ -1,5 +1,7 @@
 #include "BorderGradients.h"
 
+#include <algorithm>
+
 namespace BorderGradients {
 
 QConicalGradient angular(const QList<QColor> &colors, QPointF centre, double startAngle)
@@ -33,6 +35,22 @@ QConicalGradient spots(const QList<QColor> &colors, QPointF centre, double start
     for (const QColor &colour : colors)
         stops << colour << QColor(Qt::transparent);
     return angular(stops, centre, startAngle);
+}
+
+QConicalGradient closedSpots(const QList<QColor> &colors, QPointF centre, double startAngle)
+{
+    QConicalGradient gradient = spots(colors, centre, startAngle);
+    QGradientStops stops = gradient.stops();
+    if (colors.isEmpty() || stops.size() < 2)
+        return gradient;
+    // The stops stay where `spots` puts them; the first colour comes round again at the end of
+    // the last clear stretch and fades out over a few degrees, about as far as the glow's blur
+    // reaches, rather than breaking off.
+    constexpr double fade = 0.02;
+    stops[0].first = std::min(fade, stops[1].first / 2);
+    stops.prepend({0.0, colors.first()});
+    gradient.setStops(stops);
+    return gradient;
 }
 
 } // namespace BorderGradients

@@ -17,5 +17,8 @@ namespace BorderGradients {
 /// Spots of light: each colour followed by clear, spread evenly from `startAngle`; no stops
 /// for no colours.
 [[nodiscard]] QConicalGradient spots(const QList<QColor> &colors, QPointF centre, double startAngle);
+/// As `spots`, with the first colour again at the end of the turn, so an area filled with it
+/// has no edge where the turn closes.
+[[nodiscard]] QConicalGradient closedSpots(const QList<QColor> &colors, QPointF centre, double startAngle);
 
 } // namespace BorderGradients

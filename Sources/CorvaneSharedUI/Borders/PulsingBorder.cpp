@@ -115,8 +115,11 @@ void PulsingBorder::paintBorder(QPainter &painter)
 
     painter.save();
     painter.setClipPath(path, Qt::IntersectClip);
-    paintGlow(painter, m_wideGlow, spotsA, frame.wideGlowWidth, PulsingBorderFrame::wideGlowBlur, frame.wideGlowOpacity);
-    paintGlow(painter, m_counterGlow, BorderGradients::spots(colorList(), centre, frame.angleB),
+    // The glows are coloured after their blur, so their colours must close the turn without an
+    // edge, which the blur used to soften.
+    paintGlow(painter, m_wideGlow, BorderGradients::closedSpots(colorList(), centre, frame.angleA),
+              frame.wideGlowWidth, PulsingBorderFrame::wideGlowBlur, frame.wideGlowOpacity);
+    paintGlow(painter, m_counterGlow, BorderGradients::closedSpots(colorList(), centre, frame.angleB),
               frame.counterGlowWidth, PulsingBorderFrame::counterGlowBlur, frame.counterGlowOpacity);
     painter.setOpacity(frame.lineOpacity);
     painter.setPen(QPen(spotsA, 2 * m_lineWidth));
