@@ -71,6 +71,23 @@ struct Scene {
     }
 };
 
+// The pulsing border of a shown scene, on a reference clock the test sets.
+struct WelcomeOnClock {
+    Scene scene;
+    double seconds = 0;
+    PulsingBorder *welcome = nullptr;
+
+    bool make()
+    {
+        if (!scene.make())
+            return false;
+        welcome = static_cast<PulsingBorder *>(scene.welcome);
+        ReferenceClock::setSource([this] { return seconds; });
+        return true;
+    }
+    ~WelcomeOnClock() { ReferenceClock::setSource({}); }
+};
+
 // The pulsing border drawn the straightforward way, as a reference: each glow is the ring of
 // spots stroked in colour, then blurred, at half the border's size.
 QImage referenceWelcomeFrame(PulsingBorder &border, QSize size)
@@ -215,14 +232,12 @@ private slots:
     // breath goes through a handful of widths, and later breaths blur nothing.
     void welcomeGlowBlursOncePerWidth()
     {
-        Scene scene;
-        QVERIFY(scene.make());
-        auto &welcome = *static_cast<PulsingBorder *>(scene.welcome);
-        double seconds = 0;
-        ReferenceClock::setSource([&seconds] { return seconds; });
+        WelcomeOnClock on;
+        QVERIFY(on.make());
+        PulsingBorder &welcome = *on.welcome;
         const auto paintFor = [&](double from, double to) {
             QImage image(200, 80, QImage::Format_ARGB32_Premultiplied);
-            for (seconds = from; seconds < to; seconds += 1.0 / 30) {
+            for (on.seconds = from; on.seconds < to; on.seconds += 1.0 / 30) {
                 QPainter painter(&image);
                 welcome.paint(&painter);
             }
@@ -238,18 +253,15 @@ private slots:
         welcome.setWidth(240);
         paintFor(0, 0.01);
         QCOMPARE(welcome.cachedGlowMasks(), 2);
-        ReferenceClock::setSource({});
     }
 
     // Colouring a ring blurred once looks like blurring the coloured ring in every frame.
     void welcomeGlowLooksLikeABlurredColouredRing()
     {
-        Scene scene;
-        QVERIFY(scene.make());
-        auto &welcome = *static_cast<PulsingBorder *>(scene.welcome);
-        double seconds = 0;
-        ReferenceClock::setSource([&seconds] { return seconds; });
-        for (seconds = 0; seconds < 4; seconds += 0.37) {
+        WelcomeOnClock on;
+        QVERIFY(on.make());
+        PulsingBorder &welcome = *on.welcome;
+        for (on.seconds = 0; on.seconds < 4; on.seconds += 0.37) {
             QImage drawn(200, 80, QImage::Format_ARGB32_Premultiplied);
             drawn.fill(Qt::transparent);
             {
@@ -263,9 +275,8 @@ private slots:
             const double light = meanDifference(drawn, blank);
             // Not a blank picture compared with another.
             QVERIFY(light > 2);
-            QVERIFY2(difference < light / 8, qPrintable(u"at %1 s: mean difference %2"_s.arg(seconds).arg(difference)));
+            QVERIFY2(difference < light / 8, qPrintable(u"at %1 s: mean difference %2"_s.arg(on.seconds).arg(difference)));
         }
-        ReferenceClock::setSource({});
     }
 
     void paintRate()
