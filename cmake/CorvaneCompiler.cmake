@@ -99,6 +99,8 @@ function(corvane_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
+    # An Engine folder holds engine libraries, built apart by corvane_engine().
+    list(FILTER sources EXCLUDE REGEX "/Engine/[^/]*$")
     set(implementation ${sources})
     list(FILTER implementation INCLUDE REGEX "\\.cpp$")
     if(NOT implementation)

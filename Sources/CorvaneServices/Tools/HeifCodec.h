@@ -7,6 +7,7 @@
 #include <optional>
 
 /// HEIC/HEIF reading and writing through libheif, for the formats Qt's image plugins lack.
+/// libheif is loaded on first use (EngineLibrary); without it nothing decodes or encodes.
 /// Safe to call from worker threads.
 namespace HeifCodec {
 

@@ -1,8 +1,10 @@
 #include "OCRService.h"
 
+#include "CorvanePlatform/Core/EngineLibrary.h"
 #include "CorvanePlatform/Localization/Localization.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "ImageConverterService.h"
+#include "TextRecognitionEngine.h"
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
@@ -15,16 +17,8 @@
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 
-#include <omp.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,10 +33,6 @@ constexpr const char *recognitionUnavailableText =
 /// Pictures without a usable resolution are taken as screen captures at this density.
 constexpr int assumedDotsPerInch = 96;
 constexpr int ocrDecodeAllocationLimitMB = 512;
-
-struct TextDeleter {
-    void operator()(char *text) const { delete[] text; }
-};
 
 /// Tesseract keeps coordinates in 16 bits: a longer side reads as an empty page.
 constexpr int maximumSide = 32767;
@@ -76,15 +66,6 @@ int dotsPerInch(const QImage &image)
 {
     const int dpi = qRound(image.dotsPerMeterY() * 0.0254);
     return dpi >= 70 && dpi <= 2400 ? dpi : assumedDotsPerInch;
-}
-
-/// Tesseract spreads its work over every core with spinning OpenMP threads, which slows a
-/// loaded desktop several times over; a background recognition runs on one thread instead.
-/// Nothing else in the application uses OpenMP.
-void keepRecognitionOnOneThread()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { omp_set_max_active_levels(0); });
 }
 
 /// The bytes of a chosen file, read with the size cap in force; none when it cannot be read.
@@ -186,40 +167,22 @@ OCRService::Result OCRService::recognizeText(const QImage &image)
     const double scale = recognitionScale(image.size());
     const QImage grey = preparedForRecognition(image, scale);
 
-    // Tesseract's own chatter ("Empty page!!", missing data files) stays out of the log; the
-    // outcome is reported through the result.
-    std::vector<std::string> names{"debug_file"};
-    std::vector<std::string> values{"/dev/null"};
-    keepRecognitionOnOneThread();
-    tesseract::TessBaseAPI api;
-    if (api.Init(nullptr, languages, tesseract::OEM_DEFAULT, nullptr, 0, &names, &values, false) != 0) {
+    const auto *engine = EngineLibrary::engine<TextRecognitionEngine>("textrecognition");
+    QStringList lines;
+    const auto outcome = engine
+        ? engine->recognizeLines(grey, qMax(1, qRound(dotsPerInch(image) * scale)), languages, lines)
+        : TextRecognitionEngine::Outcome::LanguagesMissing;
+    if (outcome == TextRecognitionEngine::Outcome::LanguagesMissing) {
         qCWarning(lcTextRecognition) << "tesseract could not load the languages" << languages;
         Result failed;
         failed.error = localized(recognitionUnavailableText);
         return failed;
     }
-    api.SetPageSegMode(tesseract::PSM_AUTO);
-    api.SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-    api.SetSourceResolution(qMax(1, qRound(dotsPerInch(image) * scale)));
-    if (api.Recognize(nullptr) != 0) {
+    if (outcome == TextRecognitionEngine::Outcome::NoLayout) {
         // A page tesseract cannot lay out holds no text it can read.
         qCInfo(lcTextRecognition) << "tesseract found no page layout in a" << image.size() << "picture";
         return {};
     }
-
-    QStringList lines;
-    const std::unique_ptr<tesseract::ResultIterator> iterator(api.GetIterator());
-    if (iterator && !iterator->Empty(tesseract::RIL_TEXTLINE)) {
-        do {
-            const std::unique_ptr<char, TextDeleter> text(iterator->GetUTF8Text(tesseract::RIL_TEXTLINE));
-            if (!text)
-                continue;
-            const QString line = QString::fromUtf8(text.get()).trimmed();
-            if (!line.isEmpty())
-                lines.append(line);
-        } while (iterator->Next(tesseract::RIL_TEXTLINE));
-    }
-    api.End();
     return resultFromLines(lines);
 }
 

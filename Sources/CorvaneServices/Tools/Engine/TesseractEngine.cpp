@@ -1,0 +1,66 @@
+#include "CorvanePlatform/Core/EngineLibrary.h"
+#include "CorvaneServices/Tools/TextRecognitionEngine.h"
+
+#include <omp.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/resultiterator.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TextDeleter {
+    void operator()(char *text) const { delete[] text; }
+};
+
+/// Tesseract spreads its work over every core with spinning OpenMP threads, which slows a
+/// loaded desktop several times over; a background recognition runs on one thread instead.
+/// Nothing else in the application uses OpenMP.
+void keepRecognitionOnOneThread()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { omp_set_max_active_levels(0); });
+}
+
+class TesseractEngine final : public TextRecognitionEngine
+{
+public:
+    Outcome recognizeLines(const QImage &grey, int dotsPerInch, const char *languages,
+                           QStringList &lines) const override
+    {
+        // Tesseract's own chatter ("Empty page!!", missing data files) stays out of the log;
+        // the caller reports the outcome.
+        std::vector<std::string> names{"debug_file"};
+        std::vector<std::string> values{"/dev/null"};
+        keepRecognitionOnOneThread();
+        tesseract::TessBaseAPI api;
+        if (api.Init(nullptr, languages, tesseract::OEM_DEFAULT, nullptr, 0, &names, &values, false) != 0)
+            return Outcome::LanguagesMissing;
+        api.SetPageSegMode(tesseract::PSM_AUTO);
+        api.SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+        api.SetSourceResolution(dotsPerInch);
+        if (api.Recognize(nullptr) != 0)
+            return Outcome::NoLayout;
+
+        const std::unique_ptr<tesseract::ResultIterator> iterator(api.GetIterator());
+        if (iterator && !iterator->Empty(tesseract::RIL_TEXTLINE)) {
+            do {
+                const std::unique_ptr<char, TextDeleter> text(iterator->GetUTF8Text(tesseract::RIL_TEXTLINE));
+                if (!text)
+                    continue;
+                const QString line = QString::fromUtf8(text.get()).trimmed();
+                if (!line.isEmpty())
+                    lines.append(line);
+            } while (iterator->Next(tesseract::RIL_TEXTLINE));
+        }
+        api.End();
+        return Outcome::Recognized;
+    }
+};
+
+} // namespace
+
+CORVANE_ENGINE(TesseractEngine)
