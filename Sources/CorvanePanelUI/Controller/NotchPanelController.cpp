@@ -164,6 +164,9 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
         connect(m_rootView, SIGNAL(hoverChanged(bool)), this, SLOT(handleHover(bool)));
         connect(m_rootView, SIGNAL(openDashboardRequested()), this, SLOT(openDashboardFromView()));
         connect(m_rootView, SIGNAL(pdfDocumentOpened()), this, SLOT(pdfDocumentOpened()));
+        // The expanded panel's views are made from their file on first use, not with the root.
+        connect(&m_windows->panel(), &QQuickWindow::frameSwapped, this, &NotchPanelController::preloadExpandedView,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     } else {
         qWarning().noquote() << "The panel's root view could not be made:" << component.errorString();
         delete created;
@@ -174,6 +177,15 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
     m_rootView->setParentItem(m_container);
     m_rootView->setParent(m_container);
     m_container->pinChildren();
+}
+
+void NotchPanelController::preloadExpandedView()
+{
+    QQmlEngine *engine = qmlEngine(m_rootView);
+    if (!engine || m_expandedViewPreload)
+        return;
+    m_expandedViewPreload = std::make_unique<QQmlComponent>(engine, m_rootView->property("expandedViewFile").toUrl(),
+                                                            QQmlComponent::Asynchronous);
 }
 
 QQuickWindow &NotchPanelController::panel() const

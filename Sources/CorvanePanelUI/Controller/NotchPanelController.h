@@ -24,6 +24,7 @@ class NotchGlowView;
 class NotchPanelState;
 class NotchRootModel;
 class NotchShoulderView;
+class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class FeatureStates;
@@ -184,6 +185,9 @@ public slots:
 
 private:
     void createRootView(QQmlEngine &engine);
+    /// Loads the expanded panel's views on the loader thread, so the first expansion does not
+    /// wait for them; called once the notch has drawn.
+    void preloadExpandedView();
     [[nodiscard]] std::optional<int> selectedScreenIndex(const QList<PanelScreen> &screens,
                                                          const NotchPanelSettings &settings) const;
     void retryWithoutScreen();
@@ -234,6 +238,7 @@ private:
     std::unique_ptr<NotchGlowAndShoulders> m_glowAndShoulders;
     TopPinnedContainer *m_container = nullptr;
     QQuickItem *m_rootView = nullptr;
+    std::unique_ptr<QQmlComponent> m_expandedViewPreload;
 
     QTimer m_layoutTimer;
     NotchLayoutIntent m_layoutIntent;

@@ -134,24 +134,60 @@ Item {
                     NumberAnimation { duration: 380; easing.type: Easing.OutBack; easing.overshoot: 0.8 }
                 }
 
+                // The compact and welcome views are built in; the others, the deck's among them
+                // with most of the panel's views, are made from their files when first shown,
+                // so that none of their types loads before the notch's first frame.
                 Loader {
                     id: contentLoader
 
                     objectName: "contentLoader"
                     property string kind: root.contentKind
+                    // Whether the shown view was made from its file, for the signals below.
+                    property bool fromFile: false
+                    property string shownKind
                     anchors.fill: parent
-                    sourceComponent: {
-                        switch (root.contentKind) {
-                        case "searchPalette": return searchComponent
-                        case "agentComposer": return agentComponent
-                        case "welcome": return welcomeComponent
-                        case "agentPill": return agentPillComponent
-                        case "hookPill": return hookPillComponent
-                        case "lockScreen": return lockScreenComponent
-                        case "expanded": return expandedComponent
-                        default: return compactComponent
+
+                    onKindChanged: show()
+                    Component.onCompleted: show()
+
+                    function show() {
+                        if (kind === shownKind)
+                            return
+                        shownKind = kind
+                        const width = Qt.binding(() => root.panelState.hardwareNotchWidth)
+                        fromFile = true
+                        switch (kind) {
+                        case "searchPalette":
+                            setSource("../Palette/SearchPaletteView.qml", { model: root.model })
+                            return
+                        case "agentComposer":
+                            setSource("../Agent/AgentComposerView.qml", { agentComposer: root.features.agentComposer })
+                            return
+                        case "agentPill":
+                            setSource("../Agent/AgentCompactStatus.qml", { agentPills: root.features.agentPills, notchWidth: width })
+                            return
+                        case "hookPill":
+                            setSource("../Agent/AgentHookCompactStatus.qml", { agentPills: root.features.agentPills, notchWidth: width })
+                            return
+                        case "lockScreen":
+                            setSource("../LockScreen/LockScreenNotchView.qml", {
+                                lockScreen: root.features.lockScreen,
+                                topInset: Qt.binding(() => root.panelState.lockScreenTopInset)
+                            })
+                            return
+                        case "expanded":
+                            setSource(root.expandedViewFile, {
+                                features: root.features,
+                                deckTarget: root.deckTarget,
+                                notchWidth: width,
+                                notchHeight: Qt.binding(() => root.panelState.hardwareNotchHeight)
+                            })
+                            return
                         }
+                        fromFile = false
+                        sourceComponent = kind === "welcome" ? welcomeComponent : compactComponent
                     }
+
                     // A new content fades in; outside calm mode it also grows or shrinks into place.
                     onLoaded: {
                         if (root.still)
@@ -162,6 +198,26 @@ Item {
                         item.transformOrigin = Item.Top
                         enter.target = item
                         enter.restart()
+                    }
+                }
+
+                // The callbacks of the views made from their files.
+                Connections {
+                    target: contentLoader.fromFile ? contentLoader.item : null
+                    ignoreUnknownSignals: true
+
+                    function onOpenDashboard() { root.openDashboardRequested() }
+                    function onPdfDocumentOpened() { root.pdfDocumentOpened() }
+                    // Settings first: dismissing takes the composer away.
+                    function onOpenSettings() {
+                        root.model.openAgentSettings()
+                        root.features.agentComposer.dismissAgent()
+                    }
+                    function onDismiss() {
+                        if (contentLoader.kind === "hookPill")
+                            root.model.dismissAgentHooks()
+                        else
+                            root.model.closeSearch()
                     }
                 }
 
@@ -181,8 +237,27 @@ Item {
                 anchors.top: contentStack.bottom
                 width: parent.width
                 height: root.eventHeight
-                sourceComponent: !root.eventShown ? null
-                                 : NotchViewLogic.isLevelEvent(root.model.systemEvent) ? hudComponent : noticeComponent
+                // The notice, with its buttons, is made from its file when first shown.
+                readonly property string kind: !root.eventShown ? ""
+                                               : NotchViewLogic.isLevelEvent(root.model.systemEvent) ? "hud" : "notice"
+                property string shownKind
+                onKindChanged: show()
+                Component.onCompleted: show()
+
+                function show() {
+                    if (kind === shownKind)
+                        return
+                    shownKind = kind
+                    if (kind === "notice") {
+                        setSource("CompactSystemEventView.qml", {
+                            event: Qt.binding(() => root.model.systemEvent),
+                            model: root.model,
+                            steady: Qt.binding(() => root.model.adhanPlaying)
+                        })
+                    } else {
+                        sourceComponent = kind === "hud" ? hudComponent : null
+                    }
+                }
                 onLoaded: {
                     if (root.still)
                         return
@@ -344,59 +419,18 @@ Item {
     readonly property var compactView: contentLoader.kind === "compact" ? contentLoader.item : null
     readonly property bool compactDragging: !!compactView && !!compactView.pull && compactView.pull.stretch !== 0
 
+    // The expanded panel's file; the controller loads its types in the background once the
+    // notch has drawn, so the first expansion does not wait for them.
+    readonly property url expandedViewFile: Qt.resolvedUrl("ExpandedNotchView.qml")
+
     // The welcome's four hues, drawn once per run.
     readonly property var welcomeColors: NotchViewLogic.welcomeColors()
 
-    Component {
-        id: searchComponent
-        SearchPaletteView {
-            model: root.model
-            onDismiss: root.model.closeSearch()
-        }
-    }
-    Component {
-        id: agentComponent
-        AgentComposerView {
-            agentComposer: root.features.agentComposer
-            // Settings first: dismissing takes this view away.
-            onOpenSettings: { root.model.openAgentSettings(); agentComposer.dismissAgent() }
-        }
-    }
     Component {
         id: welcomeComponent
         WelcomeNotchView {
             model: root.model
             calm: root.calmUI
-        }
-    }
-    Component {
-        id: agentPillComponent
-        AgentCompactStatus { agentPills: root.features.agentPills; notchWidth: root.panelState.hardwareNotchWidth }
-    }
-    Component {
-        id: hookPillComponent
-        AgentHookCompactStatus {
-            agentPills: root.features.agentPills
-            notchWidth: root.panelState.hardwareNotchWidth
-            onDismiss: root.model.dismissAgentHooks()
-        }
-    }
-    Component {
-        id: lockScreenComponent
-        LockScreenNotchView {
-            lockScreen: root.features.lockScreen
-            topInset: root.panelState.lockScreenTopInset
-        }
-    }
-    Component {
-        id: expandedComponent
-        ExpandedNotchView {
-            features: root.features
-            deckTarget: root.deckTarget
-            notchWidth: root.panelState.hardwareNotchWidth
-            notchHeight: root.panelState.hardwareNotchHeight
-            onOpenDashboard: root.openDashboardRequested()
-            onPdfDocumentOpened: root.pdfDocumentOpened()
         }
     }
     Component {
@@ -412,14 +446,6 @@ Item {
         LevelHUDView {
             event: root.model.systemEvent
             calm: root.calmUI
-        }
-    }
-    Component {
-        id: noticeComponent
-        CompactSystemEventView {
-            event: root.model.systemEvent
-            model: root.model
-            steady: root.model.adhanPlaying
         }
     }
 }
