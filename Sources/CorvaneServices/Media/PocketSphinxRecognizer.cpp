@@ -1,11 +1,11 @@
 #include "PocketSphinxRecognizer.h"
 
+#include "CorvanePlatform/Core/EngineLibrary.h"
+#include "SpeechEngine.h"
+
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
-
-#include <pocketsphinx.h>
 
 #include <optional>
 #include <utility>
@@ -50,11 +50,11 @@ QString pocketSphinxLocaleName(const QString &modelName)
 
 } // namespace
 
-/// One loaded pocketsphinx decoder; worker thread only.
+/// One loaded decoder of the speech engine; worker thread only.
 struct PocketSphinxRecognizer::Decoder {
     QString model;
-    cmd_ln_t *config = nullptr;
-    ps_decoder_t *decoder = nullptr;
+    const SpeechEngine *engine = nullptr;
+    SpeechEngine::Decoder *decoder = nullptr;
 
     Decoder() = default;
     Decoder(const Decoder &) = delete;
@@ -64,32 +64,25 @@ struct PocketSphinxRecognizer::Decoder {
     void unload()
     {
         if (decoder)
-            ps_free(decoder);
-        if (config)
-            cmd_ln_free_r(config);
+            engine->closeDecoder(decoder);
         decoder = nullptr;
-        config = nullptr;
         model.clear();
     }
 
+    /// False when the model's files are missing or do not load, or the engine is unavailable.
     bool load(const QString &folder, const QString &name)
     {
         unload();
         const std::optional<PocketSphinxFiles> files = pocketSphinxFiles(folder, name);
         if (!files)
             return false;
-        const QByteArray hmm = QFile::encodeName(files->acousticModel);
-        const QByteArray lm = QFile::encodeName(files->languageModel);
-        const QByteArray dict = QFile::encodeName(files->dictionary);
-        config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
-                             dict.constData(), "-logfn", "/dev/null", static_cast<char *>(nullptr));
-        if (!config)
+        // Loaded with the first model, so a session that never transcribes never loads it.
+        engine = EngineLibrary::engine<SpeechEngine>("speech");
+        if (!engine)
             return false;
-        decoder = ps_init(config);
-        if (!decoder) {
-            unload();
+        decoder = engine->openDecoder(files->acousticModel, files->languageModel, files->dictionary);
+        if (!decoder)
             return false;
-        }
         model = name;
         return true;
     }
@@ -199,7 +192,7 @@ void PocketSphinxRecognizer::run()
 
     auto closeUtterance = [&] {
         if (uttOpen)
-            ps_end_utt(decoder.decoder);
+            decoder.engine->endUtterance(decoder.decoder);
         uttOpen = false;
         owner = 0;
         heardSpeech = false;
@@ -242,7 +235,7 @@ void PocketSphinxRecognizer::run()
         if (uttOpen && owner != 0 && owner != live)
             closeUtterance(); // a segment the transcriber ended before the decoder did
         if (!uttOpen) {
-            if (ps_start_utt(decoder.decoder) < 0) {
+            if (!decoder.engine->startUtterance(decoder.decoder)) {
                 Q_EMIT result(live, QString(), false, true);
                 continue;
             }
@@ -254,9 +247,10 @@ void PocketSphinxRecognizer::run()
         if (chunk.isEmpty())
             continue;
 
-        const auto *samples = reinterpret_cast<const int16 *>(chunk.constData());
-        const auto count = size_t(chunk.size() / 2);
-        if (ps_process_raw(decoder.decoder, samples, count, FALSE, FALSE) < 0) {
+        const auto *samples = reinterpret_cast<const qint16 *>(chunk.constData());
+        const qsizetype count = chunk.size() / 2;
+        const SpeechEngine::Heard heard = decoder.engine->feed(decoder.decoder, samples, count);
+        if (heard == SpeechEngine::Heard::Failed) {
             const quint64 broken = owner;
             closeUtterance();
             if (broken != 0) {
@@ -265,28 +259,26 @@ void PocketSphinxRecognizer::run()
             }
             continue;
         }
-        const bool inSpeech = ps_get_in_speech(decoder.decoder) != 0;
+        const bool inSpeech = heard == SpeechEngine::Heard::Speech;
         heardSpeech = heardSpeech || inSpeech;
-        sinceGuess += qsizetype(count);
+        sinceGuess += count;
         if (owner == 0)
             continue; // the last segment's final went out; wait for the next before reporting
 
         if (heardSpeech && !inSpeech) {
-            ps_end_utt(decoder.decoder);
-            const char *hypothesis = ps_get_hyp(decoder.decoder, nullptr);
+            const QString text = decoder.engine->endUtterance(decoder.decoder);
             const quint64 ended = owner;
             uttOpen = false;
             closeUtterance();
             finished = ended;
-            Q_EMIT result(ended, QString::fromUtf8(hypothesis ? hypothesis : ""), true, false);
-            if (ps_start_utt(decoder.decoder) >= 0)
+            Q_EMIT result(ended, text, true, false);
+            if (decoder.engine->startUtterance(decoder.decoder))
                 uttOpen = true;
             continue;
         }
         if (sinceGuess >= pocketSphinxGuessInterval) {
             sinceGuess = 0;
-            const char *hypothesis = ps_get_hyp(decoder.decoder, nullptr);
-            const QString guess = QString::fromUtf8(hypothesis ? hypothesis : "");
+            const QString guess = decoder.engine->guess(decoder.decoder);
             if (!guess.isEmpty() && guess != lastGuess) {
                 lastGuess = guess;
                 Q_EMIT result(owner, guess, false, false);

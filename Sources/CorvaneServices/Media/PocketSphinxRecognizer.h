@@ -10,8 +10,8 @@
 #include <mutex>
 #include <thread>
 
-/// Speech recognition with pocketsphinx, on a worker thread of its own, started by the first
-/// segment. A segment is one
+/// Speech recognition with pocketsphinx (the "speech" engine library), on a worker thread of its
+/// own; the first segment starts the thread, and its model loads the engine. A segment is one
 /// utterance, ended by the decoder's own silence detection, which gives the final result;
 /// guesses are reported when they change, at most every quarter second of audio. The decoder
 /// keeps listening across segment ends, so no speech is lost between two segments.
