@@ -1,5 +1,8 @@
 #include "OfflinePrayerGeocoder.h"
 
+#include "CorvanePlatform/Core/EngineLibrary.h"
+#include "PlaceDatabaseEngine.h"
+
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QList>
@@ -9,14 +12,13 @@
 
 #include <algorithm>
 
-// GLib names a member "signals", which Qt's keyword macro would rewrite.
-#pragma push_macro("signals")
-#undef signals
-#include <geonames.h>
-#include <libgweather/gweather.h>
-#pragma pop_macro("signals")
-
 namespace {
+
+/// The databases' engine library, loaded by the first lookup; null when it cannot be loaded.
+const PlaceDatabaseEngine *placeDatabase()
+{
+    return EngineLibrary::engine<PlaceDatabaseEngine>("places");
+}
 
 struct City {
     QString name;        ///< local name, lower case
@@ -28,11 +30,6 @@ struct City {
     QString timeZone;
 };
 
-QString lower(const char *text)
-{
-    return text ? QString::fromUtf8(text).toLower() : QString();
-}
-
 bool knownZone(const QString &zone)
 {
     return !zone.isEmpty() && QTimeZone::isTimeZoneIdAvailable(zone.toUtf8());
@@ -41,31 +38,6 @@ bool knownZone(const QString &zone)
 bool countryMatches(const QString &wanted, const QString &code, const QString &englishName)
 {
     return wanted == code.toLower() || (!englishName.isEmpty() && wanted == englishName);
-}
-
-void collectCities(GWeatherLocation *world, GWeatherLocation *location, QList<City> &cities)
-{
-    GWeatherLocation *child = nullptr;
-    // next_child() takes the previous child back and hands out the next one.
-    while ((child = gweather_location_next_child(location, child)) != nullptr) {
-        if (gweather_location_get_level(child) != GWEATHER_LOCATION_CITY) {
-            collectCities(world, child, cities);
-            continue;
-        }
-        if (!gweather_location_has_coords(child))
-            continue;
-        City city;
-        city.name = lower(gweather_location_get_name(child));
-        city.englishName = lower(gweather_location_get_english_name(child));
-        city.countryCode = QString::fromUtf8(gweather_location_get_country(child)).toUpper();
-        gweather_location_get_coords(child, &city.latitude, &city.longitude);
-        city.timeZone = QString::fromUtf8(gweather_location_get_timezone_str(child));
-        if (GWeatherLocation *country = gweather_location_find_by_country_code(world, gweather_location_get_country(child))) {
-            city.countryName = lower(gweather_location_get_english_name(country));
-            g_object_unref(country);
-        }
-        cities.append(std::move(city));
-    }
 }
 
 /// Cities by lower-case name (English and local), so a lookup is a hash probe.
@@ -95,35 +67,20 @@ struct CityIndex {
     }
 };
 
-CityIndex weatherCities()
-{
-    QList<City> cities;
-    if (GWeatherLocation *world = gweather_location_get_world())
-        collectCities(world, world, cities);
-    CityIndex index;
-    for (City &city : cities)
-        index.add(std::move(city));
-    return index;
-}
-
-CityIndex geoNamesTowns()
+/// The places of `database` that have coordinates, indexed.
+CityIndex cityIndex(const PlaceDatabaseEngine &engine, PlaceDatabaseEngine::Database database)
 {
     CityIndex index;
-    const gint count = geonames_get_n_cities();
-    for (gint at = 0; at < count; ++at) {
-        GeonamesCity *town = geonames_get_city(at);
-        if (!town)
+    for (const PlaceDatabaseEngine::Place &place : engine.places(database)) {
+        if (!place.located)
             continue;
-        City city;
-        city.name = lower(geonames_city_get_name(town));
-        city.englishName = city.name;
-        city.countryCode = QString::fromUtf8(geonames_city_get_country_code(town)).toUpper();
-        city.countryName = lower(geonames_city_get_country(town));
-        city.latitude = geonames_city_get_latitude(town);
-        city.longitude = geonames_city_get_longitude(town);
-        city.timeZone = QString::fromUtf8(geonames_city_get_timezone(town));
-        geonames_city_free(town);
-        index.add(std::move(city));
+        index.add(City{.name = place.name.toLower(),
+                       .englishName = place.englishName.toLower(),
+                       .countryCode = place.countryCode.toUpper(),
+                       .countryName = place.countryName.toLower(),
+                       .latitude = place.latitude,
+                       .longitude = place.longitude,
+                       .timeZone = place.timeZone});
     }
     return index;
 }
@@ -135,17 +92,17 @@ struct OfflinePrayerGeocoder::Indexes {
     std::optional<CityIndex> cities;
     std::optional<CityIndex> towns;
 
-    const CityIndex &weather()
+    const CityIndex &weather(const PlaceDatabaseEngine &engine)
     {
         if (!cities)
-            cities = weatherCities();
+            cities = cityIndex(engine, PlaceDatabaseEngine::Database::WeatherCities);
         return *cities;
     }
 
-    const CityIndex &geoNames()
+    const CityIndex &geoNames(const PlaceDatabaseEngine &engine)
     {
         if (!towns)
-            towns = geoNamesTowns();
+            towns = cityIndex(engine, PlaceDatabaseEngine::Database::GeoNamesTowns);
         return *towns;
     }
 };
@@ -171,30 +128,28 @@ std::optional<PrayerPlace> OfflinePrayerGeocoder::forwardNow(Indexes &indexes, c
     const QString wantedCountry = country.trimmed().toLower();
     if (needle.isEmpty() || wantedCountry.isEmpty())
         return std::nullopt;
-    if (std::optional<PrayerPlace> place = indexes.weather().find(needle, wantedCountry))
+    const PlaceDatabaseEngine *engine = placeDatabase();
+    if (!engine)
+        return std::nullopt;
+    if (std::optional<PrayerPlace> place = indexes.weather(*engine).find(needle, wantedCountry))
         return place;
-    return indexes.geoNames().find(needle, wantedCountry);
+    return indexes.geoNames(*engine).find(needle, wantedCountry);
 }
 
 std::optional<PrayerPlace> OfflinePrayerGeocoder::reverseNow(double latitude, double longitude)
 {
-    GWeatherLocation *world = gweather_location_get_world();
-    if (!world)
+    const PlaceDatabaseEngine *engine = placeDatabase();
+    if (!engine)
         return std::nullopt;
-    GWeatherLocation *city = gweather_location_find_nearest_city(world, latitude, longitude);
-    if (!city)
+    const std::optional<PlaceDatabaseEngine::Place> city = engine->nearestCity(latitude, longitude);
+    if (!city || !knownZone(city->timeZone) || city->countryCode.isEmpty())
         return std::nullopt;
-    std::optional<PrayerPlace> place;
-    const QString zone = QString::fromUtf8(gweather_location_get_timezone_str(city));
-    const QString code = QString::fromUtf8(gweather_location_get_country(city)).toUpper();
-    if (knownZone(zone) && !code.isEmpty()) {
-        double cityLatitude = latitude;
-        double cityLongitude = longitude;
-        if (gweather_location_has_coords(city))
-            gweather_location_get_coords(city, &cityLatitude, &cityLongitude);
-        place = PrayerPlace{cityLatitude, cityLongitude, zone, code};
+    // A city without coordinates of its own stands where it was asked for.
+    PrayerPlace place{latitude, longitude, city->timeZone, city->countryCode.toUpper()};
+    if (city->located) {
+        place.latitude = city->latitude;
+        place.longitude = city->longitude;
     }
-    g_object_unref(city);
     return place;
 }
 

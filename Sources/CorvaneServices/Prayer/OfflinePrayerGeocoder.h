@@ -12,8 +12,10 @@ class QThreadPool;
 /// ignoring case, in the country whose ISO code or English name the country text is.
 /// Zones the system's time-zone data does not know count as missing.
 ///
-/// Both libraries are used from one worker thread of this object's own; callers are resumed
-/// on their thread.
+/// Both databases live in the "places" engine library, loaded by the first lookup (never by
+/// construction, which happens at the application's start); without it no place is found.
+/// They are used from one worker thread of this object's own; callers are resumed on their
+/// thread.
 class OfflinePrayerGeocoder final : public PrayerGeocoder
 {
 public:
