@@ -23,11 +23,21 @@ private slots:
         DeferredDashboardWindow deferred(dashboard);
         QQuickWindow panel;
         panel.resize(200, 40);
+        // The notch's glow has a window of its own, which may draw first.
+        QQuickWindow glow;
+        glow.resize(240, 60);
 
         // The launch's two calls, before the panel is on screen.
         deferred.create();
         deferred.bringToFront("launch-id");
-        deferred.releaseAfterFirstFrame({&panel});
+        deferred.releaseAfterFirstFrame({&panel, &glow});
+        QCoreApplication::processEvents();
+        QVERIFY(log.entries.isEmpty());
+
+        int glowFrames = 0;
+        connect(&glow, &QQuickWindow::frameSwapped, this, [&glowFrames] { ++glowFrames; }, Qt::QueuedConnection);
+        glow.show();
+        QTRY_VERIFY(glowFrames > 0);
         QCoreApplication::processEvents();
         QVERIFY(log.entries.isEmpty());
 

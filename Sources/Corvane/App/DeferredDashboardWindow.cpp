@@ -35,11 +35,19 @@ void DeferredDashboardWindow::releaseAfterFirstFrame(const QList<QQuickWindow *>
         release();
         return;
     }
-    // Frames are swapped on the render thread; the release runs on ours, after the frame.
+    // Every window of the notch (its glow and shoulders have windows of their own, which draw
+    // sooner) counts once. Frames are swapped on the render thread; the count runs on ours.
+    m_waiting = int(windows.size());
     for (QQuickWindow *window : windows)
-        m_frames.append(connect(window, &QQuickWindow::frameSwapped, this, &DeferredDashboardWindow::release,
-                                Qt::QueuedConnection));
+        m_frames.append(connect(window, &QQuickWindow::frameSwapped, this, &DeferredDashboardWindow::windowDrew,
+                                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection)));
     m_longestWait.start();
+}
+
+void DeferredDashboardWindow::windowDrew()
+{
+    if (--m_waiting == 0)
+        release();
 }
 
 void DeferredDashboardWindow::release()

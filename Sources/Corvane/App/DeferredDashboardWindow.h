@@ -27,7 +27,7 @@ public:
     void create() override;
     void bringToFront(const QByteArray &startupId = {}) override;
 
-    /// Carries out what was asked once one of `windows` has drawn a frame (at once without
+    /// Carries out what was asked once each of `windows` has drawn a frame (at once without
     /// windows).
     void releaseAfterFirstFrame(const QList<QQuickWindow *> &windows);
     /// Carries out what was asked; later calls go straight through.
@@ -40,6 +40,8 @@ signals:
     void releasedNow();
 
 private:
+    void windowDrew();
+
     DashboardWindowHost &m_window;
     bool m_released = false;
     bool m_createAsked = false;
@@ -47,4 +49,6 @@ private:
     std::optional<QByteArray> m_frontAsked;
     QTimer m_longestWait;
     QList<QMetaObject::Connection> m_frames;
+    /// Windows yet to draw their first frame.
+    int m_waiting = 0;
 };
