@@ -1,9 +1,8 @@
 #include "PDFDocumentReader.h"
 
+#include "CorvanePlatform/Core/EngineLibrary.h"
 #include "PDFMarkGeometry.h"
-
-#include <poppler-qt6.h>
-#include <poppler-annotation.h>
+#include "PDFReaderEngine.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QFile>
@@ -17,38 +16,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int degreesOf(Poppler::Page::Orientation orientation)
+using FilePage = PDFReaderEngine::Page;
+using FileAnnotation = PDFReaderEngine::Annotation;
+
+const PDFReaderEngine *engine()
 {
-    switch (orientation) {
-    case Poppler::Page::Landscape: return 90;
-    case Poppler::Page::UpsideDown: return 180;
-    case Poppler::Page::Seascape: return 270;
-    case Poppler::Page::Portrait: break;
-    }
-    return 0;
+    return EngineLibrary::engine<PDFReaderEngine>("pdfreader");
 }
 
-Poppler::Page::Rotation popplerRotation(int degrees)
+/// The file's pages as poppler reads them; unreadable when its engine cannot be loaded.
+PDFReaderEngine::Outcome readPages(const QByteArray &data, QList<std::optional<FilePage>> &pages)
 {
-    switch (((degrees % 360) + 360) % 360) {
-    case 90: return Poppler::Page::Rotate90;
-    case 180: return Poppler::Page::Rotate180;
-    case 270: return Poppler::Page::Rotate270;
-    default: return Poppler::Page::Rotate0;
-    }
-}
-
-/// The page's size before its own rotation: poppler gives it as shown.
-QSizeF unrotatedSize(const Poppler::Page &page)
-{
-    const QSizeF shown = page.pageSizeF();
-    return degreesOf(page.orientation()) % 180 == 0 ? shown : shown.transposed();
-}
-
-std::unique_ptr<Poppler::Document> load(const QByteArray &data)
-{
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(data);
-    return document;
+    const PDFReaderEngine *reader = engine();
+    return reader ? reader->read(data, pages) : PDFReaderEngine::Outcome::unreadable;
 }
 
 QString baseFamily(const QString &fontName)
@@ -73,39 +53,32 @@ QString editorFont(const QString &family)
 /// The ink and free-text annotations of the file's page become marks of the edited page, so
 /// they are selected, moved, resized and deleted like the marks made here. Other kinds (links,
 /// notes, form fields, text markup) stay in the file as they are and are never marks.
-void readMarks(const Poppler::Page &popplerPage, PDFEditedPage &page)
+void readMarks(const FilePage &filePage, PDFEditedPage &page)
 {
     const QTransform toPage = PDFDocumentReader::fromAnnotationSpace(page.size, page.rotation);
-    for (const std::unique_ptr<Poppler::Annotation> &annotation : popplerPage.annotations()) {
+    for (const FileAnnotation &annotation : filePage.annotations) {
         auto mark = std::make_shared<PDFMark>();
-        const Poppler::Annotation::Style style = annotation->style();
-        mark->bounds = toPage.mapRect(annotation->boundary());
-        if (annotation->subType() == Poppler::Annotation::AInk) {
-            const auto *ink = static_cast<const Poppler::InkAnnotation *>(annotation.get());
+        mark->bounds = toPage.mapRect(annotation.boundary);
+        if (annotation.kind == FileAnnotation::Kind::ink) {
             mark->kind = PDFMark::Kind::ink;
-            mark->color = style.color().isValid() ? style.color() : QColor(Qt::black);
-            mark->color.setAlphaF(std::clamp(style.opacity(), 0.0, 1.0));
-            mark->lineWidth = style.width() > 0 ? style.width() : 1;
-            for (const QList<QPointF> &path : ink->inkPaths()) {
+            mark->color = annotation.color.isValid() ? annotation.color : QColor(Qt::black);
+            mark->color.setAlphaF(std::clamp(annotation.opacity, 0.0, 1.0));
+            mark->lineWidth = annotation.width > 0 ? annotation.width : 1;
+            for (const QList<QPointF> &path : annotation.inkPaths) {
                 QPolygonF relative;
                 for (const QPointF &point : path)
                     relative.append(toPage.map(point) - mark->bounds.topLeft());
                 if (!relative.isEmpty())
                     mark->paths.append(relative);
             }
-        } else if (annotation->subType() == Poppler::Annotation::AText) {
-            const auto *text = static_cast<const Poppler::TextAnnotation *>(annotation.get());
-            // A linked text annotation is a note, not text on the page.
-            if (text->textType() != Poppler::TextAnnotation::InPlace)
-                continue;
+        } else if (annotation.kind == FileAnnotation::Kind::freeText) {
             mark->kind = PDFMark::Kind::freeText;
-            mark->text = text->contents();
-            const QFont font = text->textFont();
-            mark->fontName = editorFont(font.family());
-            mark->fontSize = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
-            mark->bold = font.bold();
-            mark->italic = font.italic();
-            mark->color = text->textColor().isValid() ? text->textColor() : QColor(Qt::black);
+            mark->text = annotation.contents;
+            mark->fontName = editorFont(annotation.fontFamily);
+            mark->fontSize = annotation.fontSize > 0 ? annotation.fontSize : 12;
+            mark->bold = annotation.bold;
+            mark->italic = annotation.italic;
+            mark->color = annotation.textColor.isValid() ? annotation.textColor : QColor(Qt::black);
         } else {
             continue;
         }
@@ -138,25 +111,24 @@ PDFDocumentReader::Opened PDFDocumentReader::read(const QString &path)
 
 PDFDocumentReader::Opened PDFDocumentReader::readData(const QByteArray &data)
 {
-    const std::unique_ptr<Poppler::Document> document = load(data);
-    if (!document)
-        return {Failure::unreadable, nullptr};
-    if (document->isLocked())
-        return {Failure::locked, nullptr};
-    const int count = document->numPages();
-    if (count < 1)
+    QList<std::optional<FilePage>> pages;
+    switch (readPages(data, pages)) {
+    case PDFReaderEngine::Outcome::read: break;
+    case PDFReaderEngine::Outcome::unreadable: return {Failure::unreadable, nullptr};
+    case PDFReaderEngine::Outcome::locked: return {Failure::locked, nullptr};
+    }
+    if (pages.isEmpty())
         return {Failure::unreadable, nullptr};
     auto opened = std::make_shared<PDFEditDocument>();
     opened->source = data;
-    for (int i = 0; i < count; ++i) {
-        const std::unique_ptr<Poppler::Page> page = document->page(i);
-        if (!page)
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (!pages[i])
             return {Failure::unreadable, nullptr};
         auto edited = std::make_shared<PDFEditedPage>();
-        edited->sourceIndex = i;
-        edited->size = unrotatedSize(*page);
-        edited->rotation = degreesOf(page->orientation());
-        readMarks(*page, *edited);
+        edited->sourceIndex = int(i);
+        edited->size = pages[i]->size;
+        edited->rotation = pages[i]->rotation;
+        readMarks(*pages[i], *edited);
         opened->pages.append(edited);
     }
     return {Failure::none, opened};
@@ -173,18 +145,10 @@ namespace {
 
 QImage renderPage(const QByteArray &source, const PDFEditedPage &page, double scale)
 {
-    const std::unique_ptr<Poppler::Document> document = load(source);
-    if (!document || document->isLocked())
+    const PDFReaderEngine *reader = engine();
+    if (!reader)
         return {};
-    document->setRenderHint(Poppler::Document::Antialiasing);
-    document->setRenderHint(Poppler::Document::TextAntialiasing);
-    const std::unique_ptr<Poppler::Page> popplerPage = document->page(page.sourceIndex);
-    if (!popplerPage)
-        return {};
-    // Poppler turns the page by its own rotation and then by the one asked for.
-    const int extra = page.rotation - degreesOf(popplerPage->orientation());
-    const double dpi = 72.0 * scale;
-    QImage image = popplerPage->renderToImage(dpi, dpi, -1, -1, -1, -1, popplerRotation(extra));
+    const QImage image = reader->render(source, page.sourceIndex, page.rotation, 72.0 * scale);
     if (image.isNull())
         return {};
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -254,39 +218,32 @@ void PDFDocumentReader::paintMarks(QImage &image, const PDFEditedPage &page, dou
 PDFDocumentReader::Summary PDFDocumentReader::summarize(const QByteArray &data)
 {
     Summary summary;
-    const std::unique_ptr<Poppler::Document> document = load(data);
-    if (!document || document->isLocked())
+    QList<std::optional<FilePage>> pages;
+    if (readPages(data, pages) != PDFReaderEngine::Outcome::read)
         return summary;
     summary.readable = true;
-    for (int i = 0; i < document->numPages(); ++i) {
-        const std::unique_ptr<Poppler::Page> page = document->page(i);
-        if (!page)
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (!pages[i])
             continue;
-        const QSizeF size = unrotatedSize(*page);
-        summary.pageSizes.append(size);
-        summary.rotations.append(degreesOf(page->orientation()));
-        for (const std::unique_ptr<Poppler::Annotation> &annotation : page->annotations()) {
+        const FilePage &page = *pages[i];
+        summary.pageSizes.append(page.size);
+        summary.rotations.append(page.rotation);
+        const QTransform toPage = fromAnnotationSpace(page.size, page.rotation);
+        for (const FileAnnotation &annotation : page.annotations) {
             Annotation read;
-            read.page = i;
-            switch (annotation->subType()) {
-            case Poppler::Annotation::AInk: {
+            read.page = int(i);
+            switch (annotation.kind) {
+            case FileAnnotation::Kind::ink:
                 read.subtype = u"Ink"_s;
-                read.inkPathCount = int(static_cast<Poppler::InkAnnotation *>(annotation.get())->inkPaths().size());
+                read.inkPathCount = int(annotation.inkPaths.size());
                 break;
+            case FileAnnotation::Kind::freeText: read.subtype = u"FreeText"_s; break;
+            case FileAnnotation::Kind::note: read.subtype = u"Text"_s; break;
+            case FileAnnotation::Kind::other: read.subtype = u"Other"_s; break;
             }
-            case Poppler::Annotation::AText:
-                read.subtype = static_cast<Poppler::TextAnnotation *>(annotation.get())->textType()
-                                       == Poppler::TextAnnotation::InPlace
-                                   ? u"FreeText"_s
-                                   : u"Text"_s;
-                break;
-            default:
-                read.subtype = u"Other"_s;
-                break;
-            }
-            read.bounds = fromAnnotationSpace(size, degreesOf(page->orientation())).mapRect(annotation->boundary());
-            read.contents = annotation->contents();
-            read.color = annotation->style().color();
+            read.bounds = toPage.mapRect(annotation.boundary);
+            read.contents = annotation.contents;
+            read.color = annotation.color;
             summary.annotations.append(read);
         }
     }

@@ -8,6 +8,8 @@
 
 /// Reads PDF files with poppler: opening a file as an editable document, rendering one edited
 /// page with its marks, and listing the annotations a file carries. The work runs on workers.
+/// Poppler lives in the "pdfreader" engine library, loaded on first use; without it every file
+/// is unreadable.
 class PDFDocumentReader
 {
 public:
