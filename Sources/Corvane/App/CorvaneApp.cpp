@@ -6,6 +6,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/PlatformAppModelFactory.h"
+#include "CorvanePlatform/Logging/Logging.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Events/LogindSessionSource.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
@@ -17,6 +18,8 @@
 #include <QtQuick/QQuickWindow>
 
 using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcLaunch, "App")
 
 namespace {
 
@@ -80,6 +83,7 @@ void CorvaneApp::finishLaunchAfterFirstFrame()
     if (m_settingsWindow)
         QQmlEngine::setObjectOwnership(m_settingsWindow.get(), QQmlEngine::CppOwnership);
     m_tray.show();
+    qCDebug(lcLaunch) << "launch complete";
 }
 
 QList<QQuickWindow *> CorvaneApp::shownPanelWindows() const
