@@ -26,6 +26,10 @@ for file in "$counter" "$corvane" "$bare"; do
     [[ -x "$file" || -f "$file" ]] || { echo "missing $file: build the corvane and corvane-wakecounter targets" >&2; exit 2; }
 done
 case "$mode" in idle|playing) ;; *) echo "usage: $0 [idle|playing] [seconds]" >&2; exit 2 ;; esac
+if [[ "$mode" == playing && ! -f /usr/lib/mpv-mpris/mpris.so ]]; then
+    echo "playing needs mpv and its MPRIS script: apt-get install mpv mpv-mpris" >&2
+    exit 2
+fi
 
 # CPU seconds (user + system) of a process so far.
 cpu_seconds() {
@@ -87,6 +91,7 @@ with wave.open(sys.argv[1], "wb") as out:
             "$work/Tone.wav" >"$work/mpv.log" 2>&1 &
         player=$!
         sleep 2
+        kill -0 "$player" 2>/dev/null || { echo "mpv did not start: $(cat "$work/mpv.log")" >&2; exit 2; }
     fi
     measure corvane "$corvane"
     measure bare-window "$bare"
