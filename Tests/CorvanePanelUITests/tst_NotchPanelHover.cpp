@@ -420,6 +420,9 @@ void tst_NotchPanelHover::theApplicationsOwnClicksAndKeysReachTheController()
     f.source.pointer = overPanel;
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 300));
     QVERIFY(panel.expanded());
+    // Escape as a user presses it, the pointer resting on the panel: the view has told the
+    // controller of the hover (on its next frame), which a collapse then leaves as it is.
+    QTRY_VERIFY(panel.controller.isHovering());
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!panel.expanded());
 }
