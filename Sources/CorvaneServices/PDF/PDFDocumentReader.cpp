@@ -5,12 +5,13 @@
 #include "PDFReaderEngine.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
 #include <QtCore/QFile>
-#include <algorithm>
 #include <QtCore/QFuture>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QCoro/QCoroFuture>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
