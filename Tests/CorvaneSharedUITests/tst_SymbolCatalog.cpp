@@ -43,6 +43,58 @@ QSet<QString> symbolLiterals(const QString &path)
     return names;
 }
 
+
+// The first word of every name in the table ("arrow" of "arrow.up.circle").
+QSet<QString> symbolRoots()
+{
+    QSet<QString> roots;
+    for (const auto &entry : SymbolCatalog::entries())
+        roots.insert(QString::fromUtf16(entry.name).section(u'.', 0, 0));
+    return roots;
+}
+
+// The symbol names a C++ or QML file writes wherever it writes them: every dotted literal that
+// starts with a symbol word ("display.2" in an event, "arrow.triangle.pull" in a link table),
+// unless it is a host name, a menu entry's identifier or a text searched for; and in C++ every
+// literal given to a symbol (`.symbol = u"tray"_s`, `{u"symbol"_s, cond ? u"a"_s : u"b"_s}`),
+// except one handed to a call.
+QSet<QString> codeSymbolLiterals(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression comment(u"//[^\\n]*"_s);
+    const QString text = QString::fromUtf8(file.readAll()).remove(comment);
+    static const QSet<QString> roots = symbolRoots();
+    static const QSet<QString> topLevelDomains{u"com"_s, u"net"_s, u"org"_s, u"io"_s, u"dev"_s, u"ai"_s, u"google"_s};
+    static const QRegularExpression dotted(u"(\\w*\\(\\s*)?(?:\\bu)?\"([a-z][a-z0-9]*(?:\\.[a-z0-9]+)+)\""_s);
+    static const QRegularExpression notSymbolCall(u"^(?:\\w*Item|item|contains|startsWith|endsWith)\\("_s);
+    QSet<QString> names;
+    for (auto match = dotted.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const QString name = found.captured(2);
+        if (!roots.contains(name.section(u'.', 0, 0)) || topLevelDomains.contains(name.section(u'.', -1)))
+            continue;
+        if (notSymbolCall.match(found.captured(1)).hasMatch())
+            continue;
+        names.insert(name);
+    }
+    if (!path.endsWith(u".qml"_s)) {
+        static const QRegularExpression given(
+            u"\\b(?:symbol|systemImage|[a-z]\\w*Symbol)\"?(?:_s|_L1)?\\s*(?:=(?!=)|,)\\s*([^;}\\n]*)"_s);
+        static const QRegularExpression literal(u"(\\()?\\s*(?:\\bu)?\"([a-z][a-z0-9]*(?:\\.[a-z0-9]+)*)\""_s);
+        for (auto match = given.globalMatch(text); match.hasNext();) {
+            const QString expression = match.next().captured(1);
+            for (auto each = literal.globalMatch(expression); each.hasNext();) {
+                const QRegularExpressionMatch found = each.next();
+                if (found.captured(1).isEmpty())
+                    names.insert(found.captured(2));
+            }
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 class SymbolCatalogTest : public QObject
@@ -99,6 +151,35 @@ private slots:
                     missing.append(name + u" in "_s + path);
             }
         }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    void literalsInCodeAreFound()
+    {
+        const QSet<QString> expected{u"display.2"_s, u"tray"_s, u"exclamationmark.octagon.fill"_s,
+                                     u"checkmark.seal.fill"_s, u"lock.fill"_s};
+        QCOMPARE(codeSymbolLiterals(QStringLiteral(CORVANE_TEST_DATA_DIR "/SymbolUses.cpp.txt")), expected);
+    }
+
+    void everySymbolInTheCodeHasAGlyph()
+    {
+        const QString sources = QStringLiteral(CORVANE_TEST_DATA_DIR "/../../../Sources");
+        QVERIFY(QFile::exists(sources + u"/CorvaneSharedUI/Symbols/SymbolCatalog.cpp"_s));
+        QStringList missing;
+        qsizetype seen = 0;
+        for (QDirIterator it(sources, {u"*.cpp"_s, u"*.h"_s, u"*.qml"_s}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString path = it.next();
+            if (path.endsWith(u"/SymbolCatalog.cpp"_s))
+                continue;
+            const QSet<QString> names = codeSymbolLiterals(path);
+            seen += names.size();
+            for (const QString &name : names) {
+                if (!SymbolCatalog::codepoint(name))
+                    missing.append(name + u" in "_s + path);
+            }
+        }
+        QVERIFY2(seen > 200, qPrintable(QString::number(seen)));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     }
 
