@@ -4,6 +4,7 @@
 
 #include "CorvaneServices/Audio/PulseAudioOutputBackend.h"
 #include "CorvaneServices/Audio/PulseConnection.h"
+#include "CorvaneServices/Audio/PulseSinkClient.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -66,7 +67,8 @@ private Q_SLOTS:
         QCOMPARE(server.pactl({u"set-default-sink"_s, u"speaker"_s}), QString());
 
         ModelUnderTest test([](FakeAppModelFactory &factory) {
-            factory.audioOutputs = std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseConnection>());
+            factory.audioOutputs = std::make_unique<PulseAudioOutputBackend>(
+                std::make_shared<PulseSinkClient>(std::make_shared<PulseConnection>()));
         });
         AppModel &model = *test.model;
         // The service's mirror fills as the server answers; the card reads whatever it holds.

@@ -1,5 +1,7 @@
+#include "CorvaneServices/Audio/PulseAudioOutputBackend.h"
 #include "CorvaneServices/Audio/PulseConnection.h"
 #include "CorvaneServices/Audio/PulseMicrophoneControl.h"
+#include "CorvaneServices/Audio/PulseSinkClient.h"
 #include "CorvaneServices/Events/PulseAudioOutputSource.h"
 
 #include "AsyncTestSupport.h"
@@ -7,6 +9,7 @@
 #include "TestEnvironment.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <QCoro/QCoroTask>
@@ -73,24 +76,33 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(false));
     }
 
-    void outputAndMicrophoneShareOneConnection()
+    void outputsAndMicrophoneShareOneConnection()
     {
         if (!m_server->start(true))
             QSKIP(qPrintable(notStarted()));
         const auto connection = std::make_shared<PulseConnection>();
-        PulseAudioOutputSource output(connection);
+        const auto sinks = std::make_shared<PulseSinkClient>(connection);
+        PulseAudioOutputSource output(sinks);
+        PulseAudioOutputBackend picker(sinks);
         PulseMicrophoneControl microphone(connection);
         output.start();
+        picker.start();
 
-        // The server answers in order: by the microphone's answer the output was reported too.
-        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(false));
-        AsyncTestSupport::settle();
-        const std::optional<quint32> device = output.defaultOutputDevice();
-        QVERIFY(device);
+        QTRY_VERIFY(output.defaultOutputDevice().has_value());
+        const quint32 device = *output.defaultOutputDevice();
         std::optional<QString> name;
-        QVERIFY(output.readName(*device, name));
+        QVERIFY(output.readName(device, name));
         QCOMPARE(name, u"Speaker"_s);
-        QCOMPARE(output.isMuted(*device), std::optional(false));
+        QCOMPARE(output.isMuted(device), std::optional(false));
+        QCOMPARE(picker.defaultSinkName(), u"speaker"_s);
+        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(false));
+
+        // A change made elsewhere reaches both readers of the one client.
+        QSignalSpy muted(&output, &AudioOutputSource::muteChanged);
+        QCOMPARE(m_server->pactl({u"set-sink-mute"_s, u"speaker"_s, u"1"_s}), QString());
+        QTRY_COMPARE(muted.count(), 1);
+        QCOMPARE(output.isMuted(device), std::optional(true));
+        QVERIFY(picker.sinks().size() == 1 && picker.sinks().constFirst().muted);
 
         const QString clients = m_server->pactl({u"list"_s, u"clients"_s});
         QCOMPARE(clients.count(u"application.name = \"Corvane\""_s), 1);

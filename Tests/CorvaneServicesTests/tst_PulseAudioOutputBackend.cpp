@@ -1,6 +1,7 @@
 #include "CorvaneServices/Audio/AudioOutputService.h"
 #include "CorvaneServices/Audio/PulseAudioOutputBackend.h"
 #include "CorvaneServices/Audio/PulseConnection.h"
+#include "CorvaneServices/Audio/PulseSinkClient.h"
 
 #include "AsyncTestSupport.h"
 #include "PrivateSoundServer.h"
@@ -66,7 +67,7 @@ private Q_SLOTS:
     void listsTheDefaultFirstAndFollowsTheServer()
     {
         QCOMPARE(m_server->pactl({u"set-default-sink"_s, u"headset"_s}), QString());
-        AudioOutputService service(std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseConnection>()));
+        AudioOutputService service(std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseSinkClient>(std::make_shared<PulseConnection>())));
         QTRY_COMPARE(service.outputDevices().size(), 2);
         QTRY_VERIFY(service.defaultOutputID().has_value());
 
@@ -89,7 +90,7 @@ private Q_SLOTS:
     void switchesTheDefaultAndSetsTheVolume()
     {
         QCOMPARE(m_server->pactl({u"set-default-sink"_s, u"headset"_s}), QString());
-        AudioOutputService service(std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseConnection>()));
+        AudioOutputService service(std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseSinkClient>(std::make_shared<PulseConnection>())));
         QTRY_COMPARE(service.outputDevices().size(), 2);
         QTRY_VERIFY(service.defaultOutputID().has_value());
         const std::optional<quint32> speaker = idNamed(service.outputDevices(), u"Speaker"_s);
@@ -121,7 +122,7 @@ private Q_SLOTS:
     void pendingWriteEndsWhenTheServiceGoes()
     {
         auto connection = std::make_shared<PulseConnection>();
-        auto service = std::make_unique<AudioOutputService>(std::make_unique<PulseAudioOutputBackend>(connection));
+        auto service = std::make_unique<AudioOutputService>(std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseSinkClient>(connection)));
         QTRY_VERIFY(service->defaultOutputID().has_value());
         QCoro::Task<bool> writing = service->setVolume(0.25F);
         service.reset();
@@ -132,7 +133,7 @@ private Q_SLOTS:
     void noServer()
     {
         m_server->stop();
-        AudioOutputService service(std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseConnection>()));
+        AudioOutputService service(std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseSinkClient>(std::make_shared<PulseConnection>())));
         AsyncTestSupport::settle();
         QVERIFY(service.outputDevices().isEmpty());
         QCOMPARE(service.volume(), std::nullopt);

@@ -19,6 +19,7 @@
 #include "CorvaneServices/Audio/PulseAudioOutputBackend.h"
 #include "CorvaneServices/Audio/PulseConnection.h"
 #include "CorvaneServices/Audio/PulseMicrophoneControl.h"
+#include "CorvaneServices/Audio/PulseSinkClient.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Devices/CameraService.h"
@@ -216,7 +217,8 @@ std::unique_ptr<KnockDetectionService> PlatformAppModelFactory::makeKnockDetecti
 
 std::unique_ptr<SystemEventService> PlatformAppModelFactory::makeSystemEventService()
 {
-    SystemEventSources sources = SystemEventSources::platform();
+    SystemEventSources sources =
+        SystemEventSources::platform(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), pulseSinks());
     // Changed calendar files and addresses make dated content stale, like a new day does.
     if (auto *clock = qobject_cast<ClockChangeSource *>(sources.calendar.get()); clock && m_calendarStore)
         clock->followCalendarStore(m_calendarStore.get());
@@ -339,13 +341,27 @@ std::unique_ptr<AudioSpectrumService> PlatformAppModelFactory::makeAudioSpectrum
 std::unique_ptr<QuickToggleService> PlatformAppModelFactory::makeQuickToggleService()
 {
     return std::make_unique<QuickToggleService>(
-        std::make_unique<PulseMicrophoneControl>(std::make_shared<PulseConnection>()), QDBusConnection::systemBus());
+        std::make_unique<PulseMicrophoneControl>(pulseConnection()), QDBusConnection::systemBus());
 }
 
 std::unique_ptr<AudioOutputService> PlatformAppModelFactory::makeAudioOutputService()
 {
     return std::make_unique<AudioOutputService>(
-        std::make_unique<PulseAudioOutputBackend>(std::make_shared<PulseConnection>()));
+        std::make_unique<PulseAudioOutputBackend>(pulseSinks()));
+}
+
+std::shared_ptr<PulseConnection> PlatformAppModelFactory::pulseConnection()
+{
+    if (!m_pulseConnection)
+        m_pulseConnection = std::make_shared<PulseConnection>();
+    return m_pulseConnection;
+}
+
+std::shared_ptr<PulseSinkClient> PlatformAppModelFactory::pulseSinks()
+{
+    if (!m_pulseSinks)
+        m_pulseSinks = std::make_shared<PulseSinkClient>(pulseConnection());
+    return m_pulseSinks;
 }
 
 std::unique_ptr<ReadinessProvider> PlatformAppModelFactory::makeReadinessProvider()

@@ -8,6 +8,8 @@ class DesktopWallpaper;
 class FrontmostAppTracker;
 class IcsCalendarStore;
 class PositionProvider;
+class PulseConnection;
+class PulseSinkClient;
 class ReverseGeocoder;
 class SecretBackend;
 class SecretCache;
@@ -75,6 +77,11 @@ protected:
     std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService() override;
 
 private:
+    /// The one connection to the sound server and the one client of its outputs, made on
+    /// first use and shared by every audio adapter.
+    [[nodiscard]] std::shared_ptr<PulseConnection> pulseConnection();
+    [[nodiscard]] std::shared_ptr<PulseSinkClient> pulseSinks();
+
     // Destroyed after the model's services (the model owns the factory and drops it last).
     std::unique_ptr<SettingsStore> m_defaults;
     std::unique_ptr<SecretBackend> m_secretBackend;
@@ -86,4 +93,6 @@ private:
     std::unique_ptr<LocationService> m_locationService;
     /// The calendar service's store, which the system-events feed follows for changes.
     std::shared_ptr<IcsCalendarStore> m_calendarStore;
+    std::shared_ptr<PulseConnection> m_pulseConnection;
+    std::shared_ptr<PulseSinkClient> m_pulseSinks;
 };

@@ -20,6 +20,7 @@ struct AudioSink {
     bool portIsHdmi = false;
     /// The loudest channel as a share of the normal level (1 = 100 %); none when unknown.
     std::optional<float> volume;
+    bool muted = false;
     /// Whether the server takes a new volume for it.
     bool volumeSettable = true;
 

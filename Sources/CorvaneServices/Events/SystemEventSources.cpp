@@ -9,11 +9,12 @@
 #include "QtScreenSource.h"
 #include "UPowerPowerSource.h"
 
-SystemEventSources SystemEventSources::platform(const QDBusConnection &systemBus, const QDBusConnection &sessionBus)
+SystemEventSources SystemEventSources::platform(const QDBusConnection &systemBus, const QDBusConnection &sessionBus,
+                                                std::shared_ptr<PulseSinkClient> sinks)
 {
     SystemEventSources sources;
     sources.bluetooth = std::make_unique<BluezConnectionSource>(systemBus);
-    sources.audio = std::make_unique<PulseAudioOutputSource>();
+    sources.audio = std::make_unique<PulseAudioOutputSource>(std::move(sinks));
     // The desktops share no do-not-disturb interface: no focus events here.
     sources.power = std::make_unique<UPowerPowerSource>(systemBus);
     sources.screens = std::make_unique<QtScreenSource>();

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class PulseSinkClient;
+
 /// The platform sources the system-events feed watches. A missing source silences its events
 /// and nothing else.
 struct SystemEventSources {
@@ -28,7 +30,9 @@ struct SystemEventSources {
     std::unique_ptr<BacklightSource> backlight;
 
     /// The desktop's own services: `systemBus` for BlueZ, UPower, logind and timedated,
-    /// `sessionBus` for the screen saver.
-    [[nodiscard]] static SystemEventSources platform(const QDBusConnection &systemBus = QDBusConnection::systemBus(),
-                                                     const QDBusConnection &sessionBus = QDBusConnection::sessionBus());
+    /// `sessionBus` for the screen saver, `sinks` (the application's one sound-server client)
+    /// for the default output.
+    [[nodiscard]] static SystemEventSources platform(const QDBusConnection &systemBus,
+                                                     const QDBusConnection &sessionBus,
+                                                     std::shared_ptr<PulseSinkClient> sinks);
 };
