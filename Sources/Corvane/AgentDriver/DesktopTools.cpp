@@ -1,12 +1,14 @@
 #include "DesktopTools.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QProcess>
 #include <QtCore/QSet>
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
 #include <QtCore/QUuid>
 
 #include <algorithm>
@@ -326,17 +328,23 @@ QJsonObject DesktopTools::pointer(const QString &name, const QJsonObject &argume
                                              : start;
     if (!start || !end)
         return failure(u"The point lies outside the window's screenshot."_s);
+    static const QHash<QString, int> wheel{{u"up"_s, 4}, {u"down"_s, 5}, {u"left"_s, 6}, {u"right"_s, 7}};
+    const int scrollButton = wheel.value(arguments.value(u"direction"_s).toString(), 0);
+    const int amount = arguments.value(u"amount"_s).toInt(3);
+    if (name == u"scroll"_s && (scrollButton == 0 || amount < 1 || amount > 100))
+        return failure(u"Scroll up, down, left or right by 1 to 100 steps."_s);
 
-    m_desktop->moveTo(*start);
+    // The press goes to whatever window lies on top at the point, which was never judged: the
+    // target is raised first, as for keys, and nothing is pressed unless it is the one hit.
+    // A drag's end is checked too, since its drop lands on the window there.
+    m_desktop->activate(window->id);
+    if ((isDrag && !reaches(window->id, *end)) || !reaches(window->id, *start))
+        return failure(u"Another window lies over that point of the target window, so nothing was pressed. "
+                       u"Observe the window again."_s);
     if (name == u"scroll"_s) {
-        static const QHash<QString, int> buttons{{u"up"_s, 4}, {u"down"_s, 5}, {u"left"_s, 6}, {u"right"_s, 7}};
-        const int button = buttons.value(arguments.value(u"direction"_s).toString(), 0);
-        const int amount = arguments.value(u"amount"_s).toInt(3);
-        if (button == 0 || amount < 1 || amount > 100)
-            return failure(u"Scroll up, down, left or right by 1 to 100 steps."_s);
         for (int step = 0; step < amount; ++step) {
-            m_desktop->button(button, true);
-            m_desktop->button(button, false);
+            m_desktop->button(scrollButton, true);
+            m_desktop->button(scrollButton, false);
         }
     } else if (isDrag) {
         m_desktop->button(1, true);
@@ -354,6 +362,22 @@ QJsonObject DesktopTools::pointer(const QString &name, const QJsonObject &argume
     }
     m_desktop->sync();
     return result(QJsonObject{{u"done"_s, true}});
+}
+
+bool DesktopTools::reaches(quint32 window, QPoint point)
+{
+    m_desktop->moveTo(point);
+    m_desktop->sync();
+    // A window manager raises on its own time; a target that is still covered after this
+    // stays covered (kept above, or a panel outside the window manager's stacking).
+    QDeadlineTimer deadline(1000);
+    for (;;) {
+        if (m_desktop->windowsUnderPointer().contains(window))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
 }
 
 QJsonObject DesktopTools::keyboard(const QString &name, const QJsonObject &arguments)

@@ -38,6 +38,9 @@ private:
                                                                     const QJsonObject &arguments, QJsonObject *failure);
     [[nodiscard]] AccessibilityTree *tree();
     [[nodiscard]] QJsonObject setValue(const QJsonObject &arguments);
+    /// Moves the pointer to `point` and tells whether a press there reaches `window` (or a
+    /// window inside it), giving the window manager a moment to finish raising it.
+    [[nodiscard]] bool reaches(quint32 window, QPoint point);
     /// The screen point of a picture point of `window`.
     [[nodiscard]] std::optional<QPoint> screenPoint(const X11Desktop::Window &window, double x, double y) const;
 

@@ -210,6 +210,23 @@ void X11Desktop::moveTo(QPoint point)
     xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, qint16(point.x()), qint16(point.y()), 0);
 }
 
+QList<quint32> X11Desktop::windowsUnderPointer()
+{
+    // Each level names the child that holds the pointer, which is the window the server itself
+    // sends the press to: stacking order and input shapes are its own, not guessed here.
+    QList<quint32> path;
+    xcb_window_t window = m_root;
+    for (int depth = 0; depth < 64; ++depth) {
+        const ReplyPtr<xcb_query_pointer_reply_t> reply{
+            xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, window), nullptr)};
+        if (!reply || !reply->same_screen || reply->child == XCB_NONE)
+            break;
+        window = reply->child;
+        path.append(window);
+    }
+    return path;
+}
+
 void X11Desktop::button(int button, bool press)
 {
     xcb_test_fake_input(m_connection, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, quint8(button), XCB_CURRENT_TIME,

@@ -49,6 +49,9 @@ public:
     /// Gives `window` the keyboard focus and raises it.
     void activate(quint32 window);
     void moveTo(QPoint point);
+    /// The windows under the pointer from the root's child down to the deepest one, the one a
+    /// button press reaches; empty when the pointer is on no window or on another screen.
+    [[nodiscard]] QList<quint32> windowsUnderPointer();
     void button(int button, bool press);
     /// Types `text` key by key; false when a character has no key and none could be lent to it.
     bool type(const QString &text);

@@ -1,0 +1,199 @@
+#include "CorvaneServices/Agent/CuaMCPClient.h"
+
+#include "PrivateXServer.h"
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QRasterWindow>
+#include <QtGui/QWheelEvent>
+#include <QtTest/QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString stackingDriverPath = QStringLiteral(CORVANE_AGENT_DRIVER);
+const QString coveredText = u"Another window lies over that point of the target window, so nothing was pressed. "
+                            u"Observe the window again."_s;
+
+/// A window of one colour that counts the presses and wheel turns it gets.
+class StackingTestWindow : public QRasterWindow
+{
+public:
+    explicit StackingTestWindow(QColor colour) : m_colour(colour) {}
+
+    QList<Qt::MouseButton> presses;
+    int wheelTurns = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), m_colour); }
+    void mousePressEvent(QMouseEvent *event) override { presses.append(event->button()); }
+    void wheelEvent(QWheelEvent *) override { ++wheelTurns; }
+
+private:
+    QColor m_colour;
+};
+
+/// How the window over the target's point stays where it is.
+enum class Cover {
+    stackedOver, ///< an ordinary window that was opened later
+    keptAbove,   ///< a window the window manager keeps above the others
+    panel,       ///< a panel outside the window manager's stacking, as Corvane's own
+};
+
+Qt::WindowFlags coverFlags(Cover cover)
+{
+    switch (cover) {
+    case Cover::stackedOver:
+        return Qt::Window;
+    case Cover::keptAbove:
+        return Qt::Window | Qt::WindowStaysOnTopHint;
+    case Cover::panel:
+        return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint;
+    }
+    return Qt::Window;
+}
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10'000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Cover)
+
+/// The desktop driver's pointer actions on a private X server under a window manager, with
+/// another window over the point aimed at: the target is raised first, and a press that would
+/// still land on another window is refused with nothing pressed.
+class tst_AgentDriverStacking : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        startPrivateXServer("1024x768x24");
+        // Run from a Wayland desktop's terminal, the driver would take it for its desktop.
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("XDG_SESSION_TYPE");
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pressesLandOnlyOnTheTarget_data();
+    void pressesLandOnlyOnTheTarget();
+
+private:
+    QProcess m_windowManager;
+    CuaMCPClient m_client;
+};
+
+void tst_AgentDriverStacking::initTestCase()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+        QSKIP("Xvfb is not installed");
+    const QString openbox = QStandardPaths::findExecutable(u"openbox"_s);
+    if (openbox.isEmpty() || QStandardPaths::findExecutable(u"wmctrl"_s).isEmpty())
+        QSKIP("openbox or wmctrl is not installed");
+    m_windowManager.start(openbox, {});
+    QVERIFY(m_windowManager.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(runTool(u"wmctrl"_s, {u"-m"_s}).contains(u"Openbox"_s), 20'000);
+    const std::optional<AgentError> failure = QCoro::waitFor(m_client.connect(stackingDriverPath));
+    QVERIFY2(!failure, qPrintable(failure ? failure->message : QString()));
+}
+
+void tst_AgentDriverStacking::cleanupTestCase()
+{
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.terminate();
+        m_windowManager.waitForFinished(5'000);
+    }
+}
+
+void tst_AgentDriverStacking::pressesLandOnlyOnTheTarget_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<Cover>("cover");
+    QTest::addColumn<bool>("pressed"); // else refused, nothing pressed anywhere
+
+    for (const QString &tool : {u"click"_s, u"double_click"_s, u"right_click"_s, u"scroll"_s, u"drag"_s}) {
+        QTest::addRow("%s under a window stacked over the target", qPrintable(tool)) << tool << Cover::stackedOver << true;
+        QTest::addRow("%s under a window kept above", qPrintable(tool)) << tool << Cover::keptAbove << false;
+        QTest::addRow("%s under a panel outside the window manager", qPrintable(tool)) << tool << Cover::panel << false;
+    }
+}
+
+void tst_AgentDriverStacking::pressesLandOnlyOnTheTarget()
+{
+    QFETCH(QString, tool);
+    QFETCH(Cover, cover);
+    QFETCH(bool, pressed);
+
+    StackingTestWindow target(QColor(0x33, 0x66, 0xcc));
+    target.setTitle(u"Stacking target"_s);
+    target.setGeometry(120, 140, 400, 300);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    QTRY_VERIFY(target.isActive());
+
+    // The cover lies over the target's lower right part, opened after it and so above it.
+    StackingTestWindow over(QColor(0xcc, 0x66, 0x33));
+    over.setFlags(coverFlags(cover));
+    over.setTitle(u"Stacking cover"_s);
+    const QRect shown = target.geometry();
+    over.setGeometry(shown.x() + 200, shown.y() + 120, 360, 280);
+    over.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&over));
+    if (cover != Cover::panel)
+        QTRY_VERIFY(over.isActive());
+
+    const AgentJSON window{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, qint64(target.winId())}};
+    const CuaMCPClient::Result state = QCoro::waitFor(m_client.call(u"get_window_state"_s, window));
+    QVERIFY(state && (*state)[u"isError"_s].boolean() == false);
+    QCOMPARE((*state)[u"structuredContent"_s][u"screenshot_scale"_s].number(), 1.0);
+
+    // (300, 200) of the target lies under the cover; (20, 20) does not.
+    AgentJSON::Object arguments = *window.object();
+    if (tool == u"drag"_s) {
+        arguments.insert({{u"from_x"_s, 20}, {u"from_y"_s, 20}, {u"to_x"_s, 300}, {u"to_y"_s, 200}});
+    } else {
+        arguments.insert({{u"x"_s, 300}, {u"y"_s, 200}});
+        if (tool == u"scroll"_s)
+            arguments.insert({{u"direction"_s, u"down"_s}, {u"amount"_s, 2}});
+    }
+    const CuaMCPClient::Result result = QCoro::waitFor(m_client.call(tool, AgentJSON(arguments)));
+    QVERIFY(result);
+    if (pressed) {
+        QCOMPARE((*result)[u"isError"_s].boolean(), false);
+        if (tool == u"scroll"_s)
+            QTRY_VERIFY(target.wheelTurns > 0);
+        else
+            QTRY_COMPARE(target.presses.size(), tool == u"double_click"_s ? 2 : 1);
+        QCOMPARE(target.presses.value(0, Qt::LeftButton), tool == u"right_click"_s ? Qt::RightButton : Qt::LeftButton);
+    } else {
+        QCOMPARE((*result)[u"isError"_s].boolean(), true);
+        QCOMPARE((*result)[u"structuredContent"_s][u"error"_s].string(), coveredText);
+    }
+    // Whatever was pressed reached the target: the window over it never got a press or a turn.
+    QCoreApplication::processEvents();
+    QCOMPARE(over.presses.size(), 0);
+    QCOMPARE(over.wheelTurns, 0);
+    if (!pressed) {
+        QCOMPARE(target.presses.size(), 0);
+        QCOMPARE(target.wheelTurns, 0);
+    }
+}
+
+QTEST_MAIN(tst_AgentDriverStacking)
+#include "tst_AgentDriverStacking.moc"
