@@ -50,7 +50,7 @@ class AgentTask
 public:
     explicit AgentTask(SleepClock &clock = SleepClock::system())
     {
-        for (const char *name : {"FAKE_AGENT_VERSION", "FAKE_AGENT_DENY", "FAKE_AGENT_FAIL_ACTION"})
+        for (const char *name : {"FAKE_AGENT_VERSION", "FAKE_AGENT_DENY", "FAKE_AGENT_FAIL_ACTION", "FAKE_AGENT_APP", "FAKE_AGENT_TITLE"})
             qunsetenv(name);
         qputenv("FAKE_AGENT_DIR", dir.path().toLocal8Bit());
         const bool listening = server.listen();

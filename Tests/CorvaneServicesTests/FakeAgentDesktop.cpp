@@ -7,6 +7,8 @@
 //   FAKE_AGENT_VERSION      server version; "-" gives no serverInfo (default 0.9.1)
 //   FAKE_AGENT_DENY         permissions are reported missing
 //   FAKE_AGENT_FAIL_ACTION  every desktop-changing call answers with "isError": true
+//   FAKE_AGENT_APP          the window's app name (its class; default Notes)
+//   FAKE_AGENT_TITLE        the window's title (default Draft)
 #include <QtCore/QByteArray>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -70,6 +72,8 @@ QJsonArray tools()
         QJsonObject{{"name", "check_permissions"}, {"description", "Permissions"}, {"inputSchema", schema({"prompt"})}},
         QJsonObject{{"name", "click"}, {"description", "Clicks"}, {"inputSchema", schema(element)}},
         QJsonObject{{"name", "type_text"}, {"description", "Types"}, {"inputSchema", schema(element + QStringList{"text"})}},
+        QJsonObject{{"name", "press_key"}, {"description", "Presses a key"}, {"inputSchema", schema(window + QStringList{"key"})}},
+        QJsonObject{{"name", "hotkey"}, {"description", "Presses keys together"}, {"inputSchema", schema(window + QStringList{"keys"})}},
         QJsonObject{{"name", "launch_app"}, {"description", "Launches"}, {"inputSchema", schema({"bundle_id"})}},
         QJsonObject{{"name", "run_shell"}, {"description", "Runs a command"}, {"inputSchema", schema({"command"})}},
     };
@@ -90,7 +94,8 @@ QJsonObject callResult(const QString &name)
     if (name == "get_window_state") {
         const QJsonArray elements{QJsonObject{{"element_index", 0}, {"element_token", "tok-0"}, {"role", "button"}}};
         return QJsonObject{{"content", QJsonArray{text("Notes: Draft"), QJsonObject{{"type", "image"}, {"mimeType", "image/png"}, {"data", "iVBORw0KGgo="}}}},
-                           {"structuredContent", QJsonObject{{"app_name", "Notes"}, {"window_title", "Draft"},
+                           {"structuredContent", QJsonObject{{"app_name", qEnvironmentVariable("FAKE_AGENT_APP", "Notes")},
+                                                             {"window_title", qEnvironmentVariable("FAKE_AGENT_TITLE", "Draft")},
                                                              {"elements", elements}, {"snapshot_id", "snap-1"}}}};
     }
     if (name == "list_apps" || name == "list_windows")

@@ -1,5 +1,7 @@
 #include "AgentActionPolicy.h"
 
+#include <QtCore/QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace AgentActionPolicy {
@@ -55,6 +57,142 @@ const AgentJSON *findElement(const AgentJSON &elements, const QString &key, cons
     return nullptr;
 }
 
+
+/// The tools that send keys or text to the window that has the keyboard.
+const QSet<QString> &keyTools()
+{
+    static const QSet<QString> names{u"type_text"_s, u"type_text_chars"_s, u"press_key"_s, u"hotkey"_s, u"set_value"_s};
+    return names;
+}
+
+/// A key name as drivers spell it, compared without case, "_", "-" or blanks ("Super_L" and
+/// "super-l" are one), a lone "-" or "_" kept as the key it is.
+QString keyName(QString name)
+{
+    if (name == u"\n"_s || name == u"\r"_s)
+        return u"return"_s;
+    name = name.trimmed().toLower();
+    if (name.size() <= 1)
+        return name;
+    name.remove(u'_');
+    name.remove(u'-');
+    name.remove(u' ');
+    return name;
+}
+
+/// Every key a call names: "key", "keys" and "modifiers", as text ("ctrl+alt+t") or as lists.
+QStringList keysOf(const AgentCall &call)
+{
+    QStringList keys;
+    const auto add = [&keys](const QString &text) {
+        if (text.size() > 1 && text.contains(u'+')) {
+            for (const QString &part : text.split(u'+', Qt::SkipEmptyParts))
+                keys.append(keyName(part));
+        } else {
+            keys.append(keyName(text));
+        }
+    };
+    for (const QString &member : {u"key"_s, u"keys"_s, u"modifiers"_s}) {
+        const AgentJSON value = call.arguments[member];
+        if (const std::optional<QString> text = value.string())
+            add(*text);
+        for (const AgentJSON &element : value.array())
+            if (const std::optional<QString> text = element.string())
+                add(*text);
+    }
+    return keys;
+}
+
+bool isFunctionKey(const QString &key)
+{
+    static const QRegularExpression pattern(u"^f([1-9]|[12][0-9]|3[0-5])$"_s);
+    return pattern.match(key).hasMatch();
+}
+
+bool isCtrl(const QString &key)
+{
+    // Command is Ctrl here, as the driver presses it.
+    static const QSet<QString> names{u"ctrl"_s,     u"control"_s,  u"ctl"_s,      u"ctrll"_s,   u"ctrlr"_s,
+                                     u"lctrl"_s,    u"rctrl"_s,    u"controll"_s, u"controlr"_s, u"lcontrol"_s,
+                                     u"rcontrol"_s, u"cmd"_s,      u"command"_s};
+    return names.contains(key);
+}
+
+bool isAlt(const QString &key)
+{
+    static const QSet<QString> names{u"alt"_s,   u"altl"_s,   u"altr"_s, u"lalt"_s, u"ralt"_s,
+                                     u"altgr"_s, u"option"_s, u"opt"_s,  u"mod1"_s};
+    return names.contains(key);
+}
+
+bool isSuper(const QString &key)
+{
+    static const QSet<QString> names{u"super"_s,  u"superl"_s,  u"superr"_s, u"lsuper"_s, u"rsuper"_s,
+                                     u"meta"_s,   u"metal"_s,   u"metar"_s,  u"lmeta"_s,  u"rmeta"_s,
+                                     u"win"_s,    u"windows"_s, u"lwin"_s,   u"rwin"_s,   u"hyper"_s,
+                                     u"hyperl"_s, u"hyperr"_s,  u"mod4"_s,   u"logo"_s};
+    return names.contains(key);
+}
+
+/// A chord that the desktop, the console or the shell takes rather than the app.
+bool isSystemChord(const QStringList &keys)
+{
+    static const QRegularExpression consoleSwitch(u"^(xf86)?switchvt\\d*$"_s);
+    bool ctrl = false;
+    bool alt = false;
+    bool functionKey = false;
+    for (const QString &key : keys) {
+        if (isSuper(key) || consoleSwitch.match(key).hasMatch())
+            return true;
+        ctrl = ctrl || isCtrl(key);
+        alt = alt || isAlt(key);
+        functionKey = functionKey || isFunctionKey(key);
+    }
+    return (ctrl && alt) || (alt && functionKey);
+}
+
+/// Keys that end a line, and so run a command typed before them in a shell: Return and Enter,
+/// and Ctrl with J or M, which a terminal reads as a line feed or a carriage return.
+bool endsALine(const QStringList &keys)
+{
+    static const QSet<QString> lineKeys{u"return"_s, u"enter"_s, u"kpenter"_s, u"keypadenter"_s, u"linefeed"_s,
+                                        u"newline"_s};
+    bool ctrl = false;
+    bool lineLetter = false;
+    for (const QString &key : keys) {
+        if (lineKeys.contains(key))
+            return true;
+        ctrl = ctrl || isCtrl(key);
+        lineLetter = lineLetter || key == u"j"_s || key == u"m"_s;
+    }
+    return ctrl && lineLetter;
+}
+
+/// Whether text to type holds a line break of any kind.
+bool breaksALine(const AgentCall &call)
+{
+    for (const QString &member : {u"text"_s, u"value"_s}) {
+        const QString text = call.arguments[member].string().value_or(QString());
+        for (const QChar c : text)
+            if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
+                || c == QChar(0x2029))
+                return true;
+    }
+    return false;
+}
+
+/// One pattern of names: each as a whole word ("st" is not "first"), or anywhere inside a word
+/// when it is marked with a leading "*" ("*terminal" finds "qterminal" and "gnome-terminal").
+QRegularExpression namePattern(const QStringList &names)
+{
+    QStringList alternatives;
+    for (const QString &name : names)
+        alternatives.append(name.startsWith(u'*') ? QRegularExpression::escape(name.mid(1))
+                                                  : u"(?<![\\p{L}\\p{N}])"_s + QRegularExpression::escape(name)
+                                                        + u"(?![\\p{L}\\p{N}])"_s);
+    return QRegularExpression(alternatives.join(u'|'), QRegularExpression::CaseInsensitiveOption
+                                                           | QRegularExpression::UseUnicodePropertiesOption);
+}
 } // namespace
 
 const QSet<QString> &observations()
@@ -137,8 +275,51 @@ std::optional<AgentError> validate(const AgentCall &call, const AgentTool &tool,
     return std::nullopt;
 }
 
-bool needsApproval(const AgentJSON &classification, const AgentCall &call, const QString &targetName)
+bool isCommandOrPasswordWindow(const QString &windowClass, const QString &title)
 {
+    // Names that a window's class or its title may carry: terminals, shells and the programs
+    // that run commands as another user, and prompts for passwords, passphrases and PINs.
+    static const QRegularExpression anywhere = namePattern({
+        u"*terminal"_s, u"*konsole"_s, u"*xterm"_s, u"*rxvt"_s, u"*alacritty"_s, u"*wezterm"_s, u"*ghostty"_s,
+        u"*terminator"_s, u"*terminology"_s, u"*yakuake"_s, u"*guake"_s, u"*tilix"_s, u"*terminix"_s,
+        u"*termite"_s, u"*mlterm"_s, u"*roxterm"_s, u"*extraterm"_s, u"cool-retro-term"_s, u"kitty"_s,
+        u"tilda"_s, u"footclient"_s, u"ptyxis"_s, u"blackbox"_s, u"tmux"_s, u"byobu"_s,
+        u"shell"_s, u"sh"_s, u"bash"_s, u"zsh"_s, u"fish"_s, u"ksh"_s, u"csh"_s, u"tcsh"_s, u"dash"_s,
+        u"nushell"_s, u"pwsh"_s, u"*powershell"_s, u"cmd.exe"_s, u"ssh"_s, u"mosh"_s, u"telnet"_s,
+        u"sudo"_s, u"su"_s, u"doas"_s, u"*pkexec"_s, u"run0"_s, u"root"_s,
+        u"*password"_s, u"*passwort"_s, u"*passphrase"_s, u"*passcode"_s, u"*passwd"_s, u"mot de passe"_s,
+        u"*contraseña"_s, u"senha"_s, u"*пароль"_s, u"*密码"_s, u"*密碼"_s, u"*パスワード"_s, u"*비밀번호"_s,
+        u"pin"_s, u"*pinentry"_s, u"*askpass"_s, u"*polkit"_s, u"*authenticat"_s, u"*authentifizier"_s,
+        u"unlock"_s, u"*keyring"_s, u"*kwallet"_s, u"*keepass"_s, u"*bitwarden"_s, u"1password"_s,
+        u"*lastpass"_s, u"*seahorse"_s, u"*prompter"_s, u"*credential"_s, u"login"_s, u"log in"_s,
+        u"sign in"_s});
+    // Short or common words that name a terminal only as a window's class.
+    static const QRegularExpression asClass = namePattern({
+        u"console"_s, u"kgx"_s, u"foot"_s, u"st"_s, u"term"_s, u"sakura"_s, u"hyper"_s, u"tabby"_s,
+        u"rio"_s, u"warp"_s, u"contour"_s, u"zutty"_s, u"wayst"_s, u"prompt"_s, u"urxvt"_s, u"eterm"_s,
+        u"aterm"_s, u"wterm"_s, u"xiterm"_s, u"kterm"_s, u"lxterm"_s});
+    // A shell's own title: "user@host: ~/src", "root@box:/etc", or a home-relative folder.
+    static const QRegularExpression shellTitle(u"(^|\\s)[\\w.-]+@[\\w.-]+:\\s*[~/]|^~(/|$)"_s);
+    return anywhere.match(windowClass).hasMatch() || anywhere.match(title).hasMatch()
+        || asClass.match(windowClass).hasMatch() || shellTitle.match(title).hasMatch();
+}
+
+bool alwaysAsks(const AgentCall &call, const AgentJSON &window)
+{
+    if (!keyTools().contains(call.name))
+        return false;
+    const QStringList keys = keysOf(call);
+    if (isSystemChord(keys) || endsALine(keys) || breaksALine(call))
+        return true;
+    return isCommandOrPasswordWindow(window[u"app_name"_s].string().value_or(QString()),
+                                     window[u"window_title"_s].string().value_or(QString()));
+}
+
+bool needsApproval(const AgentJSON &classification, const AgentCall &call, const QString &targetName,
+                   const AgentJSON &window)
+{
+    if (alwaysAsks(call, window))
+        return true;
     const AgentJSON::Object *members = classification.object();
     if (!members || members->isEmpty() || classification[u"risk"_s].string() != u"routine"_s
         || classification[u"summary"_s].string().value_or(QString()).isEmpty())

@@ -38,8 +38,21 @@ inline constexpr qsizetype maxArgumentBytes = 32'768;
 [[nodiscard]] std::optional<AgentError> validate(const AgentCall &call, const AgentTool &tool, qint64 ownPID);
 
 /// Whether the user must approve an action that the risk answer `classification`
-/// ({"risk", "summary"}) judged, aimed at the target named `targetName`.
-[[nodiscard]] bool needsApproval(const AgentJSON &classification, const AgentCall &call, const QString &targetName);
+/// ({"risk", "summary"}) judged, aimed at the target named `targetName` in the window the
+/// model last observed (`window`: the observation's structured content, null when none).
+[[nodiscard]] bool needsApproval(const AgentJSON &classification, const AgentCall &call, const QString &targetName,
+                                 const AgentJSON &window);
+
+/// The rule that asks whatever the risk answer says, since that answer may come from the same
+/// model that proposed the call, fed the window's own text: key chords that reach the desktop
+/// rather than the app (Super or Meta, Ctrl+Alt, Alt with a function key, a console switch),
+/// text or keys that end a line (and so run what was typed), and any key action into a window
+/// (`window`, as above) whose class or title names a terminal, a shell or a password prompt.
+[[nodiscard]] bool alwaysAsks(const AgentCall &call, const AgentJSON &window);
+
+/// Whether a window of class `windowClass` titled `title` is a terminal, a shell or a
+/// password prompt, by the names these go by.
+[[nodiscard]] bool isCommandOrPasswordWindow(const QString &windowClass, const QString &title);
 
 /// What two observations of an unchanged window share: the window's structured content without
 /// its handles and capture times, and with `includeImage` its screenshots.

@@ -221,7 +221,7 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
     if (!classification)
         co_return classification.error();
 
-    if (AgentActionPolicy::needsApproval(*classification, call, target)) {
+    if (AgentActionPolicy::needsApproval(*classification, call, target, observed)) {
         const std::optional<QString> summary = (*classification)[u"summary"_s].string();
         AgentApproval approval{QUuid::createUuid(), call, summary.value_or(u"Review this action before it runs."_s), target};
         if (const std::optional<AgentError> stop = co_await awaitApproval(std::move(approval), token, cancel))
