@@ -95,6 +95,57 @@ private slots:
         QVERIFY(!url.hasQuery());
     }
 
+    // An identifier from a list is one segment: "." and ".." would name the parent or the
+    // collection itself, so they are written encoded and their address is refused.
+    void pathSegmentRefusesDotNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("segment");
+        QTest::addColumn<bool>("usable"); // an endpoint built with it is valid
+        QTest::newRow("plain identifier") << u"com.example.app"_s << u"com.example.app"_s << true;
+        QTest::newRow("dot") << u"."_s << u"%2E"_s << false;
+        QTest::newRow("two dots") << u".."_s << u"%2E%2E"_s << false;
+        QTest::newRow("three dots") << u"..."_s << u"..."_s << true;
+        QTest::newRow("hidden name") << u".env"_s << u".env"_s << true;
+        QTest::newRow("dots with a slash") << u"../admin"_s << u"..%2Fadmin"_s << true;
+        QTest::newRow("already encoded dots") << u"%2e%2E"_s << u"%252e%252E"_s << true;
+        QTest::newRow("blank around dots") << u" .. "_s << u"%20..%20"_s << true;
+    }
+
+    void pathSegmentRefusesDotNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, segment);
+        QFETCH(bool, usable);
+        QCOMPARE(WebClient::pathSegment(text), segment);
+        const QUrl url = WebClient::endpoint(QUrl(u"https://api.example.org/v1/apps"_s),
+                                             u"/items/"_s + WebClient::pathSegment(text) + u"/reviews"_s);
+        QCOMPARE(url.isValid(), usable);
+        if (usable)
+            QCOMPARE(url.path(QUrl::FullyEncoded), u"/v1/apps/items/"_s + segment + u"/reviews"_s);
+    }
+
+    // An address put together by hand reaches send() all the same: it goes nowhere.
+    void requestsWithDotSegmentsAreNotSent_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("two dots from the helper") << u"/items/"_s + WebClient::pathSegment(u"..") + u"/secret"_s;
+        QTest::newRow("one dot from the helper") << u"/items/"_s + WebClient::pathSegment(u".")  + u"/secret"_s;
+        QTest::newRow("lower-case encoding") << u"/items/%2e%2e/secret"_s;
+    }
+
+    void requestsWithDotSegmentsAreNotSent()
+    {
+        QFETCH(QString, path);
+        m_server.route("GET", u"/secret"_s, LoopbackResponse::json(R"({"name":"s","count":1})"));
+        m_server.route("GET", u"/items/secret"_s, LoopbackResponse::json(R"({"name":"s","count":1})"));
+        WebRequest request{.url = m_server.url(path)};
+        const NetResult<NetResponse> answer = QCoro::waitFor(WebClient::send(request));
+        QVERIFY(!answer);
+        QCOMPARE(answer.error().kind, Kind::transport);
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
     // Each way a JSON call can end, against a real server.
     void getJson_data()
     {

@@ -40,6 +40,18 @@ QNetworkRequest prepared(const WebRequest &request)
     return prepared;
 }
 
+/// Whether a segment of `url`'s path is "." or "..", in any spelling ("%2e%2E" too): such a
+/// path names another resource than the one it spells out, so an identifier from a list could
+/// walk the request elsewhere on the host. An encoded "/" stays inside its segment.
+bool hasDotSegment(const QUrl &url)
+{
+    const QStringList segments = url.path(QUrl::FullyEncoded).split(u'/');
+    return std::any_of(segments.cbegin(), segments.cend(), [](const QString &segment) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toLatin1());
+        return decoded == "."_L1 || decoded == ".."_L1;
+    });
+}
+
 NetError::Kind kindOf(NetResponse::Error error)
 {
     switch (error) {
@@ -82,11 +94,15 @@ QUrl endpoint(const QUrl &base, QStringView path)
     url.setQuery(QString());
     url.setFragment(QString());
     url.setPath(joined + u'/' + path.toString(), QUrl::TolerantMode);
-    return url.isValid() ? url : QUrl();
+    return url.isValid() && !hasDotSegment(url) ? url : QUrl();
 }
 
 QString pathSegment(QStringView text)
 {
+    // Percent-encoding leaves dots alone, and "%2E" reads as "." again: the two dot names are
+    // written encoded and the address that holds them is refused by endpoint() and send().
+    if (text == "."_L1 || text == ".."_L1)
+        return text.size() == 1 ? u"%2E"_s : u"%2E%2E"_s;
     return QString::fromLatin1(QUrl::toPercentEncoding(text.toString()));
 }
 
@@ -97,7 +113,7 @@ QString loggable(const QUrl &url)
 
 QCoro::Task<NetResult<NetResponse>> send(WebRequest request, QByteArray verb, QByteArray body)
 {
-    if (!request.url.isValid() || request.url.isRelative()) {
+    if (!request.url.isValid() || request.url.isRelative() || hasDotSegment(request.url)) {
         const NetError invalid{NetError::Kind::transport, 0, u"no valid address"_s};
         co_return invalid;
     }

@@ -21,16 +21,20 @@ namespace WebClient {
 
 /// `base` (a configured address) with `path` after its own path, joined by exactly one "/";
 /// the base's query and fragment are dropped. `path` is taken as encoded: put text from
-/// outside through pathSegment() first. Invalid when `base` is not an absolute address.
+/// outside through pathSegment() first. Invalid when `base` is not an absolute address or
+/// the path holds a "." or ".." segment, however encoded.
 [[nodiscard]] QUrl endpoint(const QUrl &base, QStringView path);
-/// `text` percent-encoded as one path segment ("/" and "?" included).
+/// `text` percent-encoded as one path segment ("/" and "?" included). "." and ".." name
+/// another resource as a segment: they come out encoded, and endpoint() and send() refuse an
+/// address that holds them.
 [[nodiscard]] QString pathSegment(QStringView text);
 /// `url` as logs show it: no user name, password, query or fragment.
 [[nodiscard]] QString loggable(const QUrl &url);
 
 /// Sends `request` and gives whatever HTTP answer came, with any status and its body read
 /// under the request's cap; an error only when there was no complete answer (transport,
-/// time-out, too large, cancelled).
+/// time-out, too large, cancelled) or the address is refused unsent (not absolute, or a "."
+/// or ".." path segment).
 QCoro::Task<NetResult<NetResponse>> send(WebRequest request, QByteArray verb = QByteArrayLiteral("GET"),
                                          QByteArray body = {});
 
