@@ -75,7 +75,8 @@ for name in "${harnesses[@]}"; do
         failed+=("$name")
         echo "$name: CRASHED after ${runs:-?} inputs; see $build_dir/fuzz-$name.log and $build_dir/crashes/$name/"
     else
-        echo "$name: ${runs:-?} inputs, no crash"
+        rate="$(grep -E '^stat::average_exec_per_sec:' "$build_dir/fuzz-$name.log" | awk '{print $2}' | tail -n 1 || true)"
+        echo "$name: ${runs:-?} inputs (${rate:-?} a second), no crash"
     fi
 done
 
