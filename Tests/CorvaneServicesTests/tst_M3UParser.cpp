@@ -141,6 +141,9 @@ private slots:
         QTest::addRow("a local playlist's file entries play")
             << u"#EXTINF:-1,Song\nfile:///home/ada/Music/song.mp3"_s << localBase
             << Channels{channel(u"Song"_s, u"file:///home/ada/Music/song.mp3"_s)};
+        QTest::addRow("a file entry without a root after one with it")
+            << u"file:///home/ada/Music/a.mp3\nfile:b.mp3"_s << localBase
+            << Channels{channel(u"a"_s, u"file:///home/ada/Music/a.mp3"_s), channel(u"b"_s, u"file:b.mp3"_s)};
         QTest::addRow("logos only over https, or files of a local playlist")
             << u"#EXTINF:-1 tvg-logo=\"http://l.example.com/a.png\",A\nhttps://s.example.com/a\n"_s
                u"#EXTINF:-1 tvg-logo=\"file:///home/ada/.ssh/id.png\",B\nhttps://s.example.com/b\n"_s

@@ -2,6 +2,10 @@
 // index, synonym or compressed definition file give records that keep their promises, or
 // nothing, and a definition any index record points at reads as text.
 
+// The dictionary's entry type is a gadget whose header leaves QObject to the precompiled
+// header, which the fuzz build does not use.
+#include <QtCore/QObject>
+
 #include "CorvaneServices/Information/Dictionary/DictionaryService.h"
 #include "CorvaneServices/Information/Dictionary/LoadedDictionary.h"
 #include "FuzzTarget.h"

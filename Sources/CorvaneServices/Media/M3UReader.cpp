@@ -206,7 +206,9 @@ QUrl M3UReader::sharingServer(QUrl url, QUrl &model)
     shared.setPath(url.path(QUrl::FullyEncoded), QUrl::StrictMode);
     shared.setQuery(url.hasQuery() ? url.query(QUrl::FullyEncoded) : QString(), QUrl::StrictMode);
     shared.setFragment(url.hasFragment() ? url.fragment(QUrl::FullyEncoded) : QString(), QUrl::StrictMode);
-    if (shared != url)
+    // Equality ignores whether a file address has a host part, so "file:song.mp3" matches a
+    // "file:///…" model; its rootless path under the model's empty host makes no valid address.
+    if (shared != url || !shared.isValid())
         return url;
     return shared;
 }
