@@ -70,7 +70,8 @@ private Q_SLOTS:
         task.cache.set(AgentKeychain::cacheKey(AgentKeychain::gemini), std::nullopt);
         task.submit(u"Save"_s);
         QTRY_COMPARE(task.session->state(), AgentRunState::failed);
-        QCOMPARE(task.session->status(), u"Add a Gemini API key in Settings → Computer agent."_s);
+        // The Dashboard's Extensions page, in the Computer Agent module's settings.
+        QCOMPARE(task.session->status(), u"Add a Gemini API key in Extensions → Computer Agent."_s);
         QCOMPARE(task.session->draft(), u"Save"_s);
         QVERIFY(task.taskRequests.isEmpty());
 

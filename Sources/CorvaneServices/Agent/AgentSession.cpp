@@ -2,6 +2,8 @@
 
 #include "CuaMCPClient.h"
 
+#include "CorvaneModels/App/DashboardSection.h"
+#include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Secrets/AgentKeychain.h"
@@ -142,7 +144,9 @@ QCoro::Task<void> AgentSession::start(QString task)
         co_return;
     if (!key || key->isEmpty()) {
         setState(AgentRunState::failed);
-        setStatus(u"Add a Gemini API key in Settings → Computer agent."_s);
+        // Names the Dashboard page and the module whose settings hold the key.
+        setStatus(u"Add a Gemini API key in %1 → %2."_s.arg(title(DashboardSection::extensions),
+                                                             ModuleCatalog::title(ModuleID::computerAgent)));
         co_return;
     }
 
