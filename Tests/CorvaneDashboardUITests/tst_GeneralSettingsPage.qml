@@ -86,6 +86,26 @@ Rectangle {
             verify(!findChild(page, "settingsMessage").visible)
         }
 
+        function shownTexts(item, into) {
+            if (!item.visible)
+                return into
+            if (typeof item.text === "string" && item.text !== "")
+                into.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                shownTexts(item.children[i], into)
+            return into
+        }
+
+        // Linux has no haptic touchpad to drive: the page offers no switch for it.
+        function test_noHapticSwitch() {
+            const page = makePage({ hapticsEnabled: true })
+            verify(!findChild(page, "hapticsRow"))
+            const texts = shownTexts(page, [])
+            verify(texts.length > 10)
+            for (const text of texts)
+                verify(!/haptic/i.test(text), text)
+        }
+
         function test_switches() {
             const page = makePage({ hapticsEnabled: true })
             const state = page.generalSettings
@@ -95,8 +115,6 @@ Rectangle {
             // Until the model says it took, the switch shows the state.
             verify(!findChild(findChild(page, "launchAtLoginRow"), "toggleSwitch").checked)
 
-            toggle(findChild(page, "hapticsRow"))
-            compare(state.hapticsEnabled, false)
             toggle(findChild(page, "blackMenuBarRow"))
             compare(state.fullBlackMenuBar, true)
             toggle(findChild(page, "menuBarLyricRow"))

@@ -57,7 +57,7 @@ constexpr SearchRow searchRows[] = {
     {CORVANE_TR_NOOP("Firebase"), integrations, noStudio, "app distribution testers builds", "flame", ModuleID::firebaseDistribution},
     {CORVANE_TR_NOOP("Calendar"), integrations, noStudio, "events meetings eventkit permission", "calendar", ModuleID::calendar},
     {CORVANE_TR_NOOP("Focus status"), integrations, noStudio, "do not disturb focus mode", "moon", ModuleID::focus},
-    {CORVANE_TR_NOOP("System"), settings, noStudio, "launch open at login startup haptic feedback trackpad", "gearshape"},
+    {CORVANE_TR_NOOP("System"), settings, noStudio, "launch open at login startup", "gearshape"},
     {CORVANE_TR_NOOP("Menu bar"), settings, noStudio, "black background lyric clock", "menubar.rectangle"},
     {CORVANE_TR_NOOP("Keyboard Shortcuts"), settings, noStudio, "hotkey shortcut keys play pause search", "keyboard"},
     {CORVANE_TR_NOOP("Knock Actions"), settings, noStudio, "knock tap gesture accelerometer", "hand.point.up.left"},

@@ -5,7 +5,7 @@ import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// The general Settings page: opening at login and haptics, the top band and lyric, the feedback
+// The general Settings page: opening at login, the top band and lyric, the feedback
 // form, the version with What's New, the Studio restore behind a confirmation, and quitting.
 DashboardPage {
     id: page
@@ -35,18 +35,7 @@ DashboardPage {
             onToggled: on => page.generalSettings.setLaunchAtLogin(on)
             Layout.fillWidth: true
         }
-        SettingsToggleRow {
-            objectName: "hapticsRow"
-            label: qsTr("Haptic feedback")
-            checked: page.generalSettings.hapticsEnabled
-            dark: page.dark
-            onToggled: on => page.generalSettings.hapticsEnabled = on
-            Layout.fillWidth: true
-        }
-        SettingsCaption {
-            text: qsTr("A light tick on haptic touchpads when cards snap into place while you arrange the notch.")
-            dark: page.dark
-        }
+        // No haptic switch: Linux drives no haptic touchpad, so the tick does nothing here.
         RowLayout {
             objectName: "settingsMessage"
             visible: page.generalSettings.settingsMessage !== undefined
