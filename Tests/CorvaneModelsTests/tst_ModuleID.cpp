@@ -134,7 +134,7 @@ const ExpectedModule expectedModules[] = {
     {"googleAnalytics", ModuleID::googleAnalytics, "googleAnalytics", "Google Analytics", "chart.xyaxis.line", "Utilities", true,
      "Live visitors and today vs yesterday for a GA4 property, via a read-only service account"},
     {"quickToggles", ModuleID::quickToggles, "quickToggles", "Quick Toggles", "switch.2", "Utilities", false,
-     "One-tap Dark Mode, desktop icons, microphone mute, and Low Power status"},
+     "One-tap dark style and microphone mute, with the power-saver status"},
     {"systemMonitor", ModuleID::systemMonitor, "systemMonitor", "System Monitor", "gauge.with.dots.needle.67percent", "Utilities", false,
      "Whole-system CPU, memory and live network speed with mini graphs"},
     {"storeReviews", ModuleID::storeReviews, "storeReviews", "Reviews", "text.bubble.fill", "Utilities", false,

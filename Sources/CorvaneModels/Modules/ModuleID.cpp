@@ -172,7 +172,7 @@ constexpr ModuleRow moduleRows[] = {
      "Live visitors and today vs yesterday for a GA4 property, via a read-only service account",
      utilitiesGroup, true},
     {ModuleID::quickToggles, "quickToggles", CORVANE_TR_NOOP("Quick Toggles"), "switch.2",
-     "One-tap Dark Mode, desktop icons, microphone mute, and Low Power status",
+     "One-tap dark style and microphone mute, with the power-saver status",
      utilitiesGroup, false},
     {ModuleID::systemMonitor, "systemMonitor", CORVANE_TR_NOOP("System Monitor"), "gauge.with.dots.needle.67percent",
      "Whole-system CPU, memory and live network speed with mini graphs",
