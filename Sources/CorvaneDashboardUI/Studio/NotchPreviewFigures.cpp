@@ -3,6 +3,7 @@
 #include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
 
 #include "CorvaneModels/Modules/ModuleID.h"
+#include "CorvanePlatform/Localization/CountText.h"
 #include "CorvanePlatform/Localization/Localization.h"
 
 #include <utility>
@@ -59,12 +60,13 @@ QString NotchPreviewFigures::playSymbol() const
 
 QString NotchPreviewFigures::countText() const
 {
-    return localized(CORVANE_TR_NOOP("%1 active extensions")).arg(visibleModules().size());
+    return localizedCount(CORVANE_TR_NOOP("%n active extension(s)"), visibleModules().size());
 }
 
 QString NotchPreviewFigures::accessibleName() const
 {
-    return localized(CORVANE_TR_NOOP("Live expanded notch preview with %1 active extensions")).arg(visibleModules().size());
+    return localizedCount(CORVANE_TR_NOOP("Live expanded notch preview with %n active extension(s)"),
+                          visibleModules().size());
 }
 
 QList<ModuleID> NotchPreviewFigures::visibleModules() const

@@ -66,8 +66,22 @@ Rectangle {
             const preview = makePreview({ moduleOrder: ["clock", "notes"], enabledModules: ["clock"] })
             compare(findChild(preview, "playerTitle").text, "Corvane")
             compare(findChild(preview, "playSymbol").name, "play.fill")
-            compare(findChild(preview, "extensionCount").text, "1 active extensions")
-            compare(preview.Accessible.name, "Live expanded notch preview with 1 active extensions")
+            compare(findChild(preview, "extensionCount").text, "1 active extension")
+            compare(preview.Accessible.name, "Live expanded notch preview with 1 active extension")
+        }
+
+        function test_extensionCount_data() {
+            return [
+                { tag: "none", modules: [], text: "0 active extensions" },
+                { tag: "one", modules: ["clock"], text: "1 active extension" },
+                { tag: "two", modules: ["clock", "notes"], text: "2 active extensions" },
+            ]
+        }
+
+        function test_extensionCount(data) {
+            const preview = makePreview({ moduleOrder: data.modules, enabledModules: data.modules })
+            compare(findChild(preview, "extensionCount").text, data.text)
+            compare(preview.Accessible.name, "Live expanded notch preview with " + data.text)
         }
 
         function test_bandsAndCards_data() {
