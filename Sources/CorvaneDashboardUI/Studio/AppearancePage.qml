@@ -206,6 +206,8 @@ ColumnLayout {
             from: 0.4; to: 2.0; stepSize: 0.1
             value: page.appearance.hoverBeamSpeed
             readout: StudioFigures.oneDecimalTimes(page.appearance.hoverBeamSpeed)
+            // One read-out column for the section, so its sliders line up.
+            readoutWidth: 44
             dark: page.dark
             onMoved: value => page.appearance.updateHoverBeamSpeed(value)
             Layout.fillWidth: true
@@ -217,6 +219,8 @@ ColumnLayout {
             from: 0; to: 24; stepSize: 1
             value: page.appearance.hoverBeamSpread
             readout: StudioFigures.wholeNumber(page.appearance.hoverBeamSpread)
+            // One read-out column for the section, so its sliders line up.
+            readoutWidth: 44
             dark: page.dark
             onMoved: value => page.appearance.updateHoverBeamSpread(value)
             Layout.fillWidth: true
@@ -240,6 +244,8 @@ ColumnLayout {
             from: 1; to: 5; stepSize: 0.5
             value: page.appearance.hoverBeamWidth
             readout: StudioFigures.oneDecimal(page.appearance.hoverBeamWidth)
+            // One read-out column for the section, so its sliders line up.
+            readoutWidth: 44
             dark: page.dark
             onMoved: value => page.appearance.updateHoverBeamWidth(value)
             Layout.fillWidth: true
@@ -323,7 +329,8 @@ ColumnLayout {
             from: 0.4; to: 2.0; stepSize: 0.1
             value: page.appearance.compactWaveSpeed
             readout: StudioFigures.oneDecimal(page.appearance.compactWaveSpeed)
-            readoutWidth: 28
+            // One read-out column for the section, so its sliders line up.
+            readoutWidth: 44
             dark: page.dark
             onMoved: value => page.appearance.updateCompactWaveSpeed(value)
             Layout.fillWidth: true

@@ -101,6 +101,27 @@ Rectangle {
             compare(readout("waveEnergySlider"), "80%")
         }
 
+        // The sliders of one section start and end at the same place, whatever their read-outs.
+        function test_slidersLineUp_data() {
+            return [
+                { tag: "ambient light", rows: ["ambientSpreadSlider", "ambientBrightnessSlider", "ambientPulseSlider"] },
+                { tag: "hover beam", rows: ["beamSpeedSlider", "beamSpreadSlider", "beamBrightnessSlider", "beamWidthSlider"] },
+                { tag: "compact wave", rows: ["waveSpeedSlider", "waveEnergySlider"] },
+            ]
+        }
+
+        function test_slidersLineUp(data) {
+            const page = makePage({ hoverBeamBrightness: 1.5, compactWaveIntensity: 1, hoverBeamSpread: 24 })
+            const first = findChild(findChild(page, data.rows[0]), "slider")
+            const start = first.mapToItem(page, 0, 0).x
+            verify(first.width > 100)
+            for (const name of data.rows) {
+                const slider = findChild(findChild(page, name), "slider")
+                fuzzyCompare(slider.mapToItem(page, 0, 0).x, start, 0.5)
+                fuzzyCompare(slider.width, first.width, 0.5)
+            }
+        }
+
         function test_tintHiddenForTheSpectrum() {
             const page = makePage({ compactWaveStyle: "spectrum", compactWaveTint: "ocean" })
             verify(!findChild(page, "tintChoice").visible)
