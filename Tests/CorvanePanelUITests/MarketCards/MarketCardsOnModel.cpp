@@ -87,6 +87,8 @@ private Q_SLOTS:
         QVERIFY2(QString::fromLatin1(view->metaObject()->className()).startsWith(u"QiblaCard"_s),
                  view->metaObject()->className());
         QVERIFY(view->findChild<QQuickItem *>(u"qiblaStatus"_s)->isVisible());
+        // The header's corner says which north the dial points from, in words.
+        QCOMPARE(childText(view, "qiblaNorth"), u"true north"_s);
         model.setCurrentLatitude(3.139);
         model.setCurrentLongitude(101.6869);
         QCOMPARE(childText(view, "qiblaBearing"), model.qiblaDisplay().value_or(QString()));

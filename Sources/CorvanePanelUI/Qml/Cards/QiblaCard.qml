@@ -36,9 +36,12 @@ Item {
 
         Row {
             spacing: 3
+            // The dial's north is true north, not the magnetic one; written out, so it does not
+            // read as a stray "true".
             Text {
+                objectName: "qiblaNorth"
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("true N")
+                text: qsTr("true north")
                 textFormat: Text.PlainText
                 font: header.font
                 color: card.accent
