@@ -109,7 +109,7 @@ Item {
                 ToolTip.visible: swapArea.containsMouse
                 ToolTip.text: qsTr("Swap currencies")
                 Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Swap %1 and %2").arg(card.currencyCard.currencyBase, card.selectedRate.symbol)
+                Accessible.name: qsTr("Swap %1 and %2").arg(card.currencyCard.currencyBase).arg(card.selectedRate.symbol)
                 Accessible.onPressAction: card.swap()
             }
             DeckRefreshButton {

@@ -1,0 +1,175 @@
+// Every card and band of the catalogue as the deck makes it, on the real model, with nothing
+// loaded yet, while loading and after a failure: none may warn. A view that throws in a
+// binding (an accessible name built from a value that is not there yet) or asks for a symbol
+// the font lacks shows up here as a warning.
+#include "FakeAppModelFactory.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneModels/Modules/ModuleID.h"
+
+#include "AsyncTestSupport.h"
+#include "../DeckCellOnModel.h"
+
+#include <QtCore/QMetaProperty>
+#include <QtCore/QRegularExpression>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class DeckViewState { empty, loading, failed };
+
+const QString failureSentence = u"The service did not answer."_s;
+
+/// Sets, on one of the model's state objects, every flag that says work is under way
+/// (loading) or every sentence and flag that reports a failure (failed), by the names the
+/// state tables give them.
+void putStateObject(QObject &state, DeckViewState viewState)
+{
+    static const QRegularExpression busy(
+        u"(Busy|Loading|Syncing|Connecting|Refreshing|Searching|Downloading|Building|Sending|Checking)$|^isChecking"_s);
+    static const QRegularExpression failure(u"(Error|Status|Message|Problem|Outcome|Check)$"_s);
+    const QMetaObject *meta = state.metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isWritable())
+            continue;
+        const QString name = QString::fromLatin1(property.name());
+        const int type = property.metaType().id();
+        if (viewState == DeckViewState::loading && type == QMetaType::Bool && busy.match(name).hasMatch())
+            QVERIFY2(property.write(&state, true), property.name());
+        if (viewState == DeckViewState::failed) {
+            if (type == QMetaType::Bool && name.endsWith(u"Failed"_s))
+                QVERIFY2(property.write(&state, true), property.name());
+            else if ((type == QMetaType::QString || type == QMetaType::QVariant) && failure.match(name).hasMatch())
+                QVERIFY2(property.write(&state, failureSentence), property.name());
+        }
+    }
+}
+
+/// The integrations whose state is one value: connected and busy, or connected with the
+/// failure's sentence.
+void putIntegrations(AppModel &model, DeckViewState viewState)
+{
+    if (viewState == DeckViewState::empty)
+        return;
+    const bool loading = viewState == DeckViewState::loading;
+    const QString sentence = loading ? QString() : failureSentence;
+    const auto connected = [&](auto value) {
+        value.connected = true;
+        value.busy = loading;
+        value.status = sentence;
+        return value;
+    };
+    model.setPolar(connected(model.polar()));
+    model.setCloudflare(connected(model.cloudflare()));
+    model.setMetaAds(connected(model.metaAds()));
+    model.setTuya(connected(model.tuya()));
+    UptimeState uptime = model.uptime();
+    uptime.busy = loading;
+    model.setUptime(uptime);
+    TVRemoteState tv = model.tvRemote();
+    tv.busy = loading;
+    if (!loading)
+        tv.error = failureSentence;
+    model.setTvRemote(tv);
+    M3UState m3u = model.m3u();
+    m3u.loading = loading;
+    if (!loading)
+        m3u.error = failureSentence;
+    model.setM3u(m3u);
+    StoreOpsState ops = model.storeOps();
+    ops.reviewsBusy = ops.releaseBusy = ops.vitalsBusy = loading;
+    ops.reviewsStatus = ops.releaseStatus = ops.vitalsStatus = ops.accessStatus = sentence;
+    model.setStoreOps(ops);
+}
+
+QString stateName(DeckViewState state)
+{
+    switch (state) {
+    case DeckViewState::empty: return u"nothing loaded"_s;
+    case DeckViewState::loading: return u"loading"_s;
+    case DeckViewState::failed: return u"failed"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+class tst_DeckViewStates : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyViewLoadsWithoutAWarning_data();
+    void everyViewLoadsWithoutAWarning();
+
+private:
+    // One engine and one window for every row, as the panel has: each row only makes its model
+    // and its view.
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+void tst_DeckViewStates::initTestCase()
+{
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(680, 420);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_engine = std::make_unique<QQmlEngine>();
+}
+
+void tst_DeckViewStates::everyViewLoadsWithoutAWarning_data()
+{
+    // The module's place in the catalogue and the state, as numbers.
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("state");
+    const QList<ModuleID> modules = ModuleCatalog::allCases();
+    for (int module = 0; module < modules.size(); ++module) {
+        for (const DeckViewState state : {DeckViewState::empty, DeckViewState::loading, DeckViewState::failed}) {
+            const QString tag = ModuleCatalog::id(modules[module]) + u", "_s + stateName(state);
+            QTest::newRow(qPrintable(tag)) << module << int(state);
+        }
+    }
+}
+
+void tst_DeckViewStates::everyViewLoadsWithoutAWarning()
+{
+    QFETCH(int, module);
+    QFETCH(int, state);
+    const ModuleID shown = ModuleCatalog::allCases().at(module);
+    const auto viewState = DeckViewState(state);
+    AppModel model(std::make_unique<FakeAppModelFactory>());
+    AsyncTestSupport::settle();
+    putStateObject(model, viewState);
+    putStateObject(*model.stateA(), viewState);
+    putStateObject(*model.stateB(), viewState);
+    putIntegrations(model, viewState);
+    if (QTest::currentTestFailed())
+        return;
+
+    // From here on, anything the views say is a fault.
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    const QString raw = ModuleCatalog::id(shown);
+    std::unique_ptr<QQuickItem> view = ModuleCatalog::isBand(shown)
+        ? DeckCellOnModel::makeBandRow(*m_engine, model, raw, 640)
+        : DeckCellOnModel::makeCell(*m_engine, model, raw);
+    QVERIFY(view);
+    QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
+    view->setParentItem(m_window->contentItem());
+    m_window->update();
+    // Drawn once: every binding has been evaluated and every item painted.
+    QTRY_VERIFY(!frames.isEmpty());
+}
+
+QTEST_MAIN(tst_DeckViewStates)
+#include "tst_DeckViewStates.moc"
