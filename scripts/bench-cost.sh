@@ -8,13 +8,17 @@
 #   - hover: processor time while the pointer rests on the notch, which expands the panel and
 #     runs the hover beam (Corvane only);
 #   - resident memory and threads after the idle stretch.
+# Corvane is measured in two homes: an empty one (a new user's) and a populated one with the 34
+# modules of a real user's deck turned on (Tests/Benchmarks/Homes/populated), each against the
+# same bare window of the same run.
 # Each figure is given per run, as a median, and as the median of the run-by-run ratios to the
 # bare window, so a machine that drifts in speed still compares like with like.
 #
 # Usage: scripts/bench-cost.sh [--no-build]
 # Settings (environment): BENCH_RUNS (3), BENCH_IDLE_SECONDS (30), BENCH_HOVER_SECONDS (30),
 # BENCH_SETTLE_SECONDS (6, after the start, before the idle stretch), CORVANE_BUILD_DIR (build),
-# BENCH_CORVANE (another corvane executable to measure, e.g. a copy of an earlier build).
+# BENCH_CORVANE (another corvane executable to measure, e.g. a copy of an earlier build),
+# BENCH_HOMES ("empty populated", or one of them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +27,8 @@ runs="${BENCH_RUNS:-3}"
 idle_seconds="${BENCH_IDLE_SECONDS:-30}"
 hover_seconds="${BENCH_HOVER_SECONDS:-30}"
 settle_seconds="${BENCH_SETTLE_SECONDS:-6}"
+homes="${BENCH_HOMES:-empty populated}"
+populated_settings="$PWD/Tests/Benchmarks/Homes/populated/settings.json"
 
 # A session bus of its own, so nothing of the desktop the script is started from answers.
 if [[ -z "${BENCH_COST_INNER:-}" ]]; then
@@ -130,9 +136,13 @@ steady() {
 touch "$work/figures"
 for run in $(seq "$runs"); do
     echo "run $run of $runs" >&2
-    for who in corvane bare; do
-        if [[ "$who" == corvane ]]; then program="$corvane" kind="--dock"; else program="$bare" kind=""; fi
+    for who in $(for home in $homes; do echo "corvane-$home"; done) bare; do
+        if [[ "$who" == bare ]]; then program="$bare" kind=""; else program="$corvane" kind="--dock"; fi
         home="$work/home-$who-$run"
+        if [[ "$who" == corvane-populated ]]; then
+            mkdir -p "$home/.config/com.corvane.native"
+            cp "$populated_settings" "$home/.config/com.corvane.native/settings.json"
+        fi
         read -r pid ms < <(launch "$who" "$home" "$kind" "$program")
         echo "$who first_start_ms $ms" >>"$work/figures"
         # The first launch's background work (caches written, registries built) ends before it quits.
@@ -140,32 +150,34 @@ for run in $(seq "$runs"); do
         stop "$pid"
         read -r pid ms < <(launch "$who" "$home" "$kind" "$program")
         echo "$who later_start_ms $ms" >>"$work/figures"
-        steady "$pid" "$who" "$([[ "$who" == corvane ]] && echo 1 || echo 0)"
+        steady "$pid" "$who" "$([[ "$who" == bare ]] && echo 0 || echo 1)"
         stop "$pid"
     done
 done
 
-echo
-echo "Corvane beside a bare Qt Quick window: $runs runs, idle ${idle_seconds} s, hover ${hover_seconds} s;"
-echo "per-run values, median, and the median of the run-by-run ratios Corvane / bare window"
-awk '
-    { values[$1 " " $2] = values[$1 " " $2] " " $3; keys[$2] = 1 }
-    function median(list,    n, a, i, j, t) {
-        n = split(list, a, " ")
-        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
-        if (n == 0) return "-"
-        return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-    }
-    END {
-        split("first_start_ms later_start_ms idle_cpu_ms idle_wakeups rss_mb threads hover_cpu_ms hover_core_percent", order, " ")
-        printf "%-20s %-28s %-22s %s\n", "figure", "corvane (median)", "bare (median)", "ratio (median)"
-        for (k = 1; k <= 8; k++) {
-            key = order[k]
-            if (!(key in keys)) continue
-            c = values["corvane " key]; b = values["bare " key]
-            nc = split(c, cv, " "); nb = split(b, bv, " ")
-            ratios = ""
-            for (i = 1; i <= nc && i <= nb; i++) if (bv[i] + 0 > 0) ratios = ratios " " sprintf("%.2f", cv[i] / bv[i])
-            printf "%-20s %-28s %-22s %s\n", key, c " (" median(c) ")", (nb ? b " (" median(b) ")" : "-"), (ratios == "" ? "-" : ratios " (" median(ratios) ")")
+for home in $homes; do
+    echo
+    echo "Corvane ($home home) beside a bare Qt Quick window: $runs runs, idle ${idle_seconds} s, hover ${hover_seconds} s;"
+    echo "per-run values, median, and the median of the run-by-run ratios Corvane / bare window"
+    awk -v corvane="corvane-$home" '
+        { values[$1 " " $2] = values[$1 " " $2] " " $3; keys[$2] = 1 }
+        function median(list,    n, a, i, j, t) {
+            n = split(list, a, " ")
+            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
+            if (n == 0) return "-"
+            return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
         }
-    }' "$work/figures"
+        END {
+            split("first_start_ms later_start_ms idle_cpu_ms idle_wakeups rss_mb threads hover_cpu_ms hover_core_percent", order, " ")
+            printf "%-20s %-28s %-22s %s\n", "figure", "corvane (median)", "bare (median)", "ratio (median)"
+            for (k = 1; k <= 8; k++) {
+                key = order[k]
+                if (!(key in keys)) continue
+                c = values[corvane " " key]; b = values["bare " key]
+                nc = split(c, cv, " "); nb = split(b, bv, " ")
+                ratios = ""
+                for (i = 1; i <= nc && i <= nb; i++) if (bv[i] + 0 > 0) ratios = ratios " " sprintf("%.2f", cv[i] / bv[i])
+                printf "%-20s %-28s %-22s %s\n", key, c " (" median(c) ")", (nb ? b " (" median(b) ")" : "-"), (ratios == "" ? "-" : ratios " (" median(ratios) ")")
+            }
+        }' "$work/figures"
+done
