@@ -13,6 +13,11 @@ char *toString(const std::optional<qsizetype> &index)
     return index ? qstrdup(QByteArray::number(*index).constData()) : qstrdup("(nothing)");
 }
 
+char *toString(const std::optional<double> &seconds)
+{
+    return seconds ? qstrdup(QByteArray::number(*seconds).constData()) : qstrdup("(nothing)");
+}
+
 namespace {
 
 /// Lines starting at the given seconds, numbered in order.
@@ -35,6 +40,8 @@ private slots:
     void activeIndex();
     void progress_data();
     void progress();
+    void secondsUntilNextLine_data();
+    void secondsUntilNextLine();
 };
 
 void tst_LyricsTimeline::activeIndex_data()
@@ -98,6 +105,30 @@ void tst_LyricsTimeline::progress()
     QFETCH(qsizetype, index);
     QFETCH(double, expected);
     QCOMPARE(LyricsTimeline::progress(lines, time, index), expected);
+}
+
+void tst_LyricsTimeline::secondsUntilNextLine_data()
+{
+    QTest::addColumn<QList<LyricLine>>("lines");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<std::optional<double>>("expected");
+
+    const QList<LyricLine> three = linesAt({10, 14, 20});
+    const std::optional<double> nothing;
+    QTest::newRow("before the first line") << three << 4.0 << std::optional(6.0);
+    QTest::newRow("inside a line: the next one's start") << three << 12.5 << std::optional(1.5);
+    QTest::newRow("exactly at a line: the one after") << three << 14.0 << std::optional(6.0);
+    QTest::newRow("on the last line: none") << three << 21.0 << nothing;
+    QTest::newRow("no lines") << QList<LyricLine>() << 3.0 << nothing;
+    QTest::newRow("time not a number") << three << notANumber << nothing;
+}
+
+void tst_LyricsTimeline::secondsUntilNextLine()
+{
+    QFETCH(QList<LyricLine>, lines);
+    QFETCH(double, time);
+    QFETCH(std::optional<double>, expected);
+    QCOMPARE(LyricsTimeline::secondsUntilNextLine(lines, time), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_LyricsTimeline)

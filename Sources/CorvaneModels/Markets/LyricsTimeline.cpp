@@ -39,4 +39,15 @@ double progress(const QList<LyricLine> &lines, double time, qsizetype index)
     return ratio > 1.0 ? 1.0 : ratio;
 }
 
+std::optional<double> secondsUntilNextLine(const QList<LyricLine> &lines, double time)
+{
+    if (time != time)
+        return std::nullopt;
+    const auto next = std::upper_bound(lines.cbegin(), lines.cend(), time,
+                                       [](double at, const LyricLine &line) { return at < line.time; });
+    if (next == lines.cend())
+        return std::nullopt;
+    return next->time - time;
+}
+
 } // namespace LyricsTimeline

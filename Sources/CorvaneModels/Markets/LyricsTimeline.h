@@ -19,4 +19,8 @@ namespace LyricsTimeline {
 /// time that is not a number; 1 when the next line does not start after this one.
 [[nodiscard]] double progress(const QList<LyricLine> &lines, double time, qsizetype index);
 
+/// Seconds from `time` to the start of the first line that starts after it; nothing when no
+/// line starts later or `time` is not a number.
+[[nodiscard]] std::optional<double> secondsUntilNextLine(const QList<LyricLine> &lines, double time);
+
 } // namespace LyricsTimeline

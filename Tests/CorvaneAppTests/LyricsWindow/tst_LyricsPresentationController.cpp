@@ -266,7 +266,14 @@ void tst_LyricsPresentationController::nothingRunsWhileNothingPlays()
     lyrics.play(12, false);
     QVERIFY(!controller.isPolling());
     lyrics.play(12, true);
+    // Woken once, when the second line (at 20 s) is due, not on a fixed beat.
     QVERIFY(controller.isPolling());
+    QVERIFY(!controller.wakesRepeatedly());
+    QVERIFY(qAbs(controller.wakeInterval() - 8000) < 100);
+    // On the last line nothing more is due.
+    lyrics.play(21, true);
+    QVERIFY(!controller.isPolling());
+    lyrics.play(12, true);
     // Hidden while paused, pausing stops the clock too.
     lyrics.model.setHideFloatingLyricsWhenPaused(true);
     lyrics.play(12, false);

@@ -4,6 +4,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneModels/Markets/LyricsTimeline.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"
 #include "CorvanePanelUI/Windows/PanelWindowSystem.h"
@@ -23,6 +24,7 @@
 #include <QtWidgets/QSystemTrayIcon>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -276,12 +278,24 @@ void LyricsPresentationController::updatePolling(const LyricsPresentationInputs 
     const bool linesMove = inputs.isPlaying && !m_model.lyrics().isEmpty() && inputs.moduleVisible && shown;
     const bool waitsForPointer = inputs.moduleVisible && inputs.floatingEnabled && inputs.hideUntilHover
                                  && (!inputs.hideWhenPaused || inputs.isPlaying);
-    if (linesMove || waitsForPointer) {
-        if (!m_poll.isActive())
-            m_poll.start();
-    } else {
-        m_poll.stop();
+    if (waitsForPointer) {
+        m_poll.setSingleShot(false);
+        if (m_poll.interval() != int(pollInterval.count()) || !m_poll.isActive())
+            m_poll.start(pollInterval);
+        return;
     }
+    const std::optional<double> nextLine = linesMove
+        ? LyricsTimeline::secondsUntilNextLine(m_model.lyrics(),
+                                               m_model.currentPosition(m_model.now()) + m_model.lyricsOffset())
+        : std::nullopt;
+    if (!nextLine) {
+        m_poll.stop();
+        return;
+    }
+    // Woken just after the line starts, so the index read then is already the new line's.
+    constexpr double lateBy = 0.015;
+    m_poll.setSingleShot(true);
+    m_poll.start(int(std::ceil((std::max(*nextLine, 0.0) + lateBy) * 1000.0)));
 }
 
 void LyricsPresentationController::toggleFloatingLyrics()

@@ -22,9 +22,10 @@ class QSystemTrayIcon;
 /// The floating lyrics window and the tray's lyrics item with its menu, kept in step with the
 /// model. Made once by the application at launch and kept for the whole run.
 ///
-/// It recomputes on every change the model announces, and polls only while time moves the
-/// result: while a track with lyrics plays and the window or the tray lyric is on (the active
-/// line), or while the window is hidden until hovered (the pointer). Idle, nothing runs.
+/// It recomputes on every change the model announces, and wakes only while time moves the
+/// result: once when the next lyric line is due while a track with lyrics plays and the window
+/// or the tray lyric is on, or every poll interval while the window is hidden until hovered
+/// (the pointer, which an input-transparent window is not told of). Idle, nothing runs.
 /// Only what differs from the last applied state is applied. GUI thread.
 class LyricsPresentationController : public QObject
 {
@@ -67,7 +68,11 @@ public:
     /// The state applied last.
     [[nodiscard]] const LyricsPresentation &presentation() const { return m_applied; }
     [[nodiscard]] LyricsPresentationInputs currentInputs() const;
+    /// A wake-up is scheduled.
     [[nodiscard]] bool isPolling() const { return m_poll.isActive(); }
+    /// Until the scheduled wake-up, in milliseconds; the poll interval when it repeats.
+    [[nodiscard]] int wakeInterval() const { return m_poll.interval(); }
+    [[nodiscard]] bool wakesRepeatedly() const { return m_poll.isActive() && !m_poll.isSingleShot(); }
 
 private slots:
     /// A double click on a line of the window.
