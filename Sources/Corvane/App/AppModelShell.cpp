@@ -1,14 +1,11 @@
 #include "AppModelShell.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-CORVANE_LOGGING_CATEGORY(lcShell, "App")
 
 namespace {
 
@@ -48,14 +45,6 @@ void AppModelShell::run(const ShellAgent::Callback &callback)
         callback();
 }
 
-void AppModelShell::notYetAvailable(const char *operation)
-{
-    if (!m_reported.contains(operation)) {
-        m_reported.insert(operation);
-        qCInfo(lcShell) << operation << "is not available in this build";
-    }
-}
-
 bool AppModelShell::isExpanded() const { return m_model.isExpanded(); }
 MediaSnapshot AppModelShell::media() const { return m_model.media(); }
 std::optional<QDateTime> AppModelShell::focusEnd() const { return m_model.focusEnd(); }
@@ -84,10 +73,7 @@ void AppModelShell::openDashboard(DashboardSection section)
     Q_EMIT m_model.dashboardRequested();
 }
 
-void AppModelShell::toggleKeyboardLock()
-{
-    notYetAvailable("toggleKeyboardLock");
-}
+void AppModelShell::toggleKeyboardLock() { m_model.toggleKeyboardLock(); }
 
 void AppModelShell::setFloatingLyricsEnabled(bool enabled) { m_model.setFloatingLyricsEnabled(enabled); }
 void AppModelShell::setMenuBarLyricsEnabled(bool enabled) { m_model.setMenuBarLyricsEnabled(enabled); }
@@ -105,11 +91,7 @@ void AppModelShell::updateLyricsOffset(double seconds)
         m_model.setLyricsOffset(clamped);
 }
 
-bool AppModelShell::addShortcutFromClipboard()
-{
-    notYetAvailable("addShortcutFromClipboard");
-    return false;
-}
+bool AppModelShell::addShortcutFromClipboard() { return m_model.addShortcutFromClipboard(); }
 
 void AppModelShell::checkForUpdates(bool showIfCurrent)
 {
@@ -136,10 +118,7 @@ void AppModelShell::closeSearch()
     Q_EMIT m_model.searchClosed();
 }
 
-void AppModelShell::presentWhatsNewIfNeeded()
-{
-    notYetAvailable("presentWhatsNewIfNeeded");
-}
+void AppModelShell::presentWhatsNewIfNeeded() { m_model.presentWhatsNewIfNeeded(); }
 
 namespace {
 

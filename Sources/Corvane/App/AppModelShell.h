@@ -8,10 +8,9 @@ class AppModel;
 
 /// The application's model and its agent session as the shell sees them.
 ///
-/// Operations the model already has are passed on. The few the shell needs before the model
-/// has them are done here from the model's own state and setters (the Dashboard's page, the
-/// search flag, the lyrics settings), with the model's rules; the others wait for the model
-/// and say so once in the log.
+/// Operations the model has are passed on. The few the model has no single operation for are
+/// done here from its own state and setters (the Dashboard's page, the search flag, the lyrics
+/// offset), with the model's rules.
 class AppModelShell final : public ShellModel, public ShellAgent
 {
     Q_OBJECT
@@ -83,7 +82,6 @@ private:
     /// The model's real session; none while it holds a placeholder.
     [[nodiscard]] AgentSession *session() const;
     static void run(const ShellAgent::Callback &callback);
-    void notYetAvailable(const char *operation);
 
     AppModel &m_model;
     // The handlers the shell put on the model's signals, each replaced when set again.
@@ -101,5 +99,4 @@ private:
     ShellAgent::Callback m_onAgentConfigurationChange;
     ShellAgent::Callback m_onAgentPresentationChange;
     bool m_composerVisible = false;
-    QSet<QByteArray> m_reported;
 };

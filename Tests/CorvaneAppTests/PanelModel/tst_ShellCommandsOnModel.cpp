@@ -1,0 +1,185 @@
+#include "Corvane/App/AppDelegate.h"
+#include "Corvane/App/AppModelShell.h"
+#include "Corvane/App/ShellMenuModel.h"
+#include "Corvane/App/ShellTray.h"
+
+#include "FakeShell.h"
+#include "ModelUnderTest.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneModels/App/AppVersion.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A keyboard that can always be taken, as on an X11 session.
+class FreeKeyboard final : public KeyboardGrab
+{
+public:
+    [[nodiscard]] bool isSupported() const override { return true; }
+    bool grab(Duration) override { return held = true; }
+    void release() override { held = false; }
+
+    bool held = false;
+};
+
+/// The shell as the application makes it over a model on fakes: its menus, the tray built from
+/// them, and the delegate that runs the launch.
+struct ShellOnModel {
+    FreeKeyboard *keyboard = nullptr;
+    ModelUnderTest test;
+    AppModel &model = *test.model;
+    AppModelShell shell{model};
+    ShellMenuModel menus{shell, shell};
+    ShellTray tray{menus};
+
+    explicit ShellOnModel(const std::function<void(SettingsStore &)> &settings = {})
+        : test([this, &settings](FakeAppModelFactory &factory) {
+              auto grab = std::make_unique<FreeKeyboard>();
+              keyboard = grab.get();
+              factory.keyboardGrab = std::move(grab);
+              enableModules(factory.defaults(), {u"clock"_s, u"clipboard"_s, u"keyboardLock"_s});
+              if (settings)
+                  settings(factory.defaults());
+          })
+    {
+        test.settleAndForget();
+        tray.show();
+    }
+
+    /// The tray menu's action titled `title`; null when it has none.
+    [[nodiscard]] QAction *trayAction(const QString &title) const
+    {
+        const QList<QAction *> actions = tray.menu()->actions();
+        for (QAction *action : actions) {
+            if (action->text() == title)
+                return action;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+/// The shell's commands on the real model, chosen where the running application offers them:
+/// the tray's keyboard lock, the menu bar's link from the clipboard, and What's New at launch.
+class tst_ShellCommandsOnModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void trayLocksAndUnlocksTheKeyboard();
+    void menuAddsTheLinkOnTheClipboard_data();
+    void menuAddsTheLinkOnTheClipboard();
+    void launchOpensWhatsNewOncePerVersion_data();
+    void launchOpensWhatsNewOncePerVersion();
+
+private:
+    // The tray's menu is a widget: the test makes its own QApplication, first of its members.
+    static inline int s_argc = 1;
+    static inline char s_name[] = "tst_ShellCommandsOnModel";
+    static inline char *s_argv[] = {s_name, nullptr};
+    QApplication m_application{s_argc, s_argv};
+};
+
+void tst_ShellCommandsOnModel::trayLocksAndUnlocksTheKeyboard()
+{
+    ShellOnModel shell;
+    shell.model.setKeyboardLockDuration(30);
+
+    QAction *lock = shell.trayAction(u"Lock Keyboard"_s);
+    QVERIFY(lock);
+    lock->trigger();
+    QVERIFY(shell.model.isKeyboardLocked());
+    QVERIFY(shell.keyboard->held);
+    QCOMPARE(shell.model.keyboardLockRemaining(), 30.0);
+
+    // The menu follows: the same row now lets go.
+    QTRY_VERIFY(shell.trayAction(u"Unlock Keyboard"_s));
+    shell.trayAction(u"Unlock Keyboard"_s)->trigger();
+    QVERIFY(!shell.model.isKeyboardLocked());
+    QVERIFY(!shell.keyboard->held);
+    QTRY_VERIFY(shell.trayAction(u"Lock Keyboard"_s));
+}
+
+void tst_ShellCommandsOnModel::menuAddsTheLinkOnTheClipboard_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("shortcuts");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("a web address") << u"https://example.org/notes"_s << QStringList{u"https://example.org/notes"_s}
+                                   << false;
+    QTest::newRow("an address without its scheme")
+        << u"example.org"_s << QStringList{u"https://example.org"_s} << false;
+    QTest::newRow("plain words") << u"buy oat milk"_s << QStringList() << true;
+    QTest::newRow("nothing") << QString() << QStringList() << true;
+}
+
+void tst_ShellCommandsOnModel::menuAddsTheLinkOnTheClipboard()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, shortcuts);
+    QFETCH(bool, told);
+
+    ShellOnModel shell;
+    QGuiApplication::clipboard()->setText(clipboard);
+
+    // The Dashboard window hands its menu bar's choice to the menus by the item's id.
+    QVERIFY(shell.menus.trigger(u"extensions.addLink"_s));
+
+    QStringList added;
+    for (const QUrl &url : shell.model.shortcuts())
+        added.append(url.toString());
+    QCOMPARE(added, shortcuts);
+    QCOMPARE(shell.model.workspaceMessage().has_value(), told);
+}
+
+void tst_ShellCommandsOnModel::launchOpensWhatsNewOncePerVersion_data()
+{
+    QTest::addColumn<bool>("onboarded");
+    QTest::addColumn<QString>("lastSeen");
+    QTest::addColumn<bool>("whatsNew");
+    QTest::addColumn<bool>("onboarding");
+
+    QTest::newRow("an update after onboarding") << true << u"1.0.0"_s << true << false;
+    QTest::newRow("this version's notes seen") << true << QString(AppVersion::marketing) << false << false;
+    QTest::newRow("first start: onboarding instead") << false << QString() << false << true;
+}
+
+void tst_ShellCommandsOnModel::launchOpensWhatsNewOncePerVersion()
+{
+    QFETCH(bool, onboarded);
+    QFETCH(QString, lastSeen);
+    QFETCH(bool, whatsNew);
+    QFETCH(bool, onboarding);
+
+    ShellOnModel shell([&](SettingsStore &defaults) {
+        defaults.set(u"onboardingCompleted"_s, onboarded);
+        if (!lastSeen.isEmpty())
+            defaults.set(u"lastSeenWhatsNewVersion"_s, lastSeen);
+    });
+    ShellLog log;
+    FakePanelControllerFactory panels(log);
+    FakeScreenList screens;
+    screens.ids = {101};
+    FakeDashboard dashboard(log);
+    GlobalKeyLayer keyless;
+    AppDelegate delegate(shell.shell, shell.shell, panels, screens, dashboard);
+    delegate.useKeyLayer(keyless);
+
+    delegate.applicationDidFinishLaunching();
+
+    QCOMPARE(shell.model.showWhatsNew(), whatsNew);
+    QCOMPARE(shell.model.showOnboarding(), onboarding);
+}
+
+QTEST_APPLESS_MAIN(tst_ShellCommandsOnModel)
+#include "tst_ShellCommandsOnModel.moc"
