@@ -43,8 +43,12 @@ struct OnboardingModel {
     [[nodiscard]] ReadinessReport shown() const
     {
         const AppModel &model = *test.model;
-        return {model.keyringAvailable(), model.geoClueAvailable(), model.mediaPlayerSeen(), model.trayHostPresent(),
-                model.x11Session()};
+        TrayProtocol tray = TrayProtocol::none;
+        for (const TrayProtocol shownTray : {TrayProtocol::statusNotifierItem, TrayProtocol::xembed}) {
+            if (model.trayProtocol() == trayProtocolName(shownTray))
+                tray = shownTray;
+        }
+        return {model.keyringAvailable(), model.geoClueAvailable(), model.mediaPlayerSeen(), tray, model.x11Session()};
     }
 };
 
@@ -75,12 +79,14 @@ void tst_OnboardingChecks::checkShowsTheDesktop_data()
     QTest::addColumn<ReadinessReport>("report");
 
     QTest::newRow("nothing there") << ReadinessReport{};
-    QTest::newRow("everything there") << ReadinessReport{true, true, true, true, true};
-    QTest::newRow("keyring only") << ReadinessReport{true, false, false, false, false};
-    QTest::newRow("GeoClue only") << ReadinessReport{false, true, false, false, false};
-    QTest::newRow("a player only") << ReadinessReport{false, false, true, false, false};
-    QTest::newRow("a tray only") << ReadinessReport{false, false, false, true, false};
-    QTest::newRow("GNOME on Wayland without the tray extension") << ReadinessReport{true, true, true, false, false};
+    const TrayProtocol none = TrayProtocol::none;
+    QTest::newRow("everything there") << ReadinessReport{true, true, true, TrayProtocol::statusNotifierItem, true};
+    QTest::newRow("keyring only") << ReadinessReport{true, false, false, none, false};
+    QTest::newRow("GeoClue only") << ReadinessReport{false, true, false, none, false};
+    QTest::newRow("a player only") << ReadinessReport{false, false, true, none, false};
+    QTest::newRow("a StatusNotifier tray only") << ReadinessReport{false, false, false, TrayProtocol::statusNotifierItem, false};
+    QTest::newRow("an XEmbed tray only") << ReadinessReport{false, false, false, TrayProtocol::xembed, true};
+    QTest::newRow("GNOME on Wayland without the tray extension") << ReadinessReport{true, true, true, none, false};
 }
 
 void tst_OnboardingChecks::checkShowsTheDesktop()
@@ -105,14 +111,14 @@ void tst_OnboardingChecks::activationChecksAgainWhileShown()
 
     // The user started a player and installed the tray extension elsewhere, then came back.
     onboarding.desktop->report.mediaPlayer = true;
-    onboarding.desktop->report.trayHost = true;
+    onboarding.desktop->report.tray = TrayProtocol::xembed;
     announceState(Qt::ApplicationInactive);
     AsyncTestSupport::settle();
     QCOMPARE(onboarding.desktop->checks, 1);
     announceState(Qt::ApplicationActive);
 
     QTRY_VERIFY(onboarding.test.model->mediaPlayerSeen());
-    QVERIFY(onboarding.test.model->trayHostPresent());
+    QCOMPARE(onboarding.test.model->trayProtocol(), u"XEmbed"_s);
     QCOMPARE(onboarding.desktop->checks, 2);
 }
 
@@ -157,7 +163,7 @@ void tst_OnboardingChecks::withoutBusesNothingIsThere()
     // Buses that cannot be reached read as "not there", never as a hang or a failure.
     const QDBusConnection noBus(u"corvane-no-bus"_s);
     DesktopReadinessChecks checks(noBus, noBus, true);
-    QCOMPARE(QCoro::waitFor(checks.check()), (ReadinessReport{false, false, false, false, true}));
+    QCOMPARE(QCoro::waitFor(checks.check()), (ReadinessReport{false, false, false, TrayProtocol::none, true}));
 }
 
 QTEST_MAIN(tst_OnboardingChecks)

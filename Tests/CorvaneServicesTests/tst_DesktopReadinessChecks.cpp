@@ -1,24 +1,70 @@
 #include "CorvaneServices/Desktop/DesktopReadinessChecks.h"
 
 #include "DbusMockService.h"
+#include "PrivateXServer.h"
 
 #include <QCoro/QCoroTask>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtTest/QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Which of the desktop's services the private bus offers.
+/// Which of the desktop's services the private bus and the private X display offer.
 struct ReadinessBus {
     bool keyring = false;
     bool player = false;
     bool trayHost = false;
     bool trayWatcher = false;
     bool geoClue = false;
+    /// An XEmbed tray manages the display.
+    bool xembedTray = false;
+    /// The session counts as X11.
+    bool x11Session = false;
+};
+
+/// An XEmbed tray as a panel runs one: a window of its own that owns the tray selection of the
+/// display's screen for as long as it is connected.
+class XEmbedTrayOwner
+{
+public:
+    XEmbedTrayOwner()
+    {
+        int screenNumber = 0;
+        m_connection = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const xcb_window_t window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber);
+        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, quint16(name.size()), name.constData()), nullptr);
+        if (!atom)
+            return;
+        xcb_set_selection_owner(m_connection, window, atom->atom, XCB_CURRENT_TIME);
+        xcb_get_selection_owner_reply_t *owner =
+            xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, atom->atom), nullptr);
+        m_owning = owner && owner->owner == window;
+        std::free(owner);
+        std::free(atom);
+    }
+    ~XEmbedTrayOwner() { xcb_disconnect(m_connection); }
+    XEmbedTrayOwner(const XEmbedTrayOwner &) = delete;
+    XEmbedTrayOwner &operator=(const XEmbedTrayOwner &) = delete;
+
+    [[nodiscard]] bool isOwning() const { return m_owning; }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    bool m_owning = false;
 };
 
 } // namespace
@@ -31,21 +77,39 @@ class tst_DesktopReadinessChecks : public QObject
 {
     Q_OBJECT
 
+public:
+    /// The XEmbed tray lives on an X display: a private one.
+    static void initMain() { startPrivateXServer("640x480x24"); }
+
 private slots:
     void checksWhatTheBusOffers_data()
     {
         QTest::addColumn<ReadinessBus>("bus");
         QTest::addColumn<ReadinessReport>("expected");
 
+        const TrayProtocol none = TrayProtocol::none;
+        const TrayProtocol notifier = TrayProtocol::statusNotifierItem;
         QTest::newRow("an empty bus") << ReadinessBus{} << ReadinessReport{};
         QTest::newRow("everything") << ReadinessBus{true, true, true, true, true}
-                                    << ReadinessReport{true, true, true, true, false};
+                                    << ReadinessReport{true, true, true, notifier, false};
         QTest::newRow("a watcher without a host is no tray") << ReadinessBus{false, false, false, true, false}
                                                              << ReadinessReport{};
         QTest::newRow("a keyring and a player") << ReadinessBus{true, true, false, false, false}
-                                                << ReadinessReport{true, false, true, false, false};
+                                                << ReadinessReport{true, false, true, none, false};
         QTest::newRow("GeoClue only") << ReadinessBus{false, false, false, false, true}
-                                      << ReadinessReport{false, true, false, false, false};
+                                      << ReadinessReport{false, true, false, none, false};
+        QTest::newRow("an XEmbed tray on X11") << ReadinessBus{.xembedTray = true, .x11Session = true}
+                                               << ReadinessReport{.tray = TrayProtocol::xembed, .x11Session = true};
+        QTest::newRow("a StatusNotifier host wins over an XEmbed tray")
+            << ReadinessBus{.trayHost = true, .xembedTray = true, .x11Session = true}
+            << ReadinessReport{.tray = notifier, .x11Session = true};
+        QTest::newRow("a watcher without a host leaves the XEmbed tray")
+            << ReadinessBus{.trayWatcher = true, .xembedTray = true, .x11Session = true}
+            << ReadinessReport{.tray = TrayProtocol::xembed, .x11Session = true};
+        QTest::newRow("X11 without any tray") << ReadinessBus{.x11Session = true}
+                                              << ReadinessReport{.x11Session = true};
+        QTest::newRow("an XEmbed tray outside an X11 session is not used")
+            << ReadinessBus{.xembedTray = true} << ReadinessReport{};
     }
 
     void checksWhatTheBusOffers()
@@ -77,12 +141,20 @@ private slots:
                                          bus.trayHost));
         }
 
+        std::unique_ptr<XEmbedTrayOwner> tray;
+        if (bus.xembedTray) {
+            if (qEnvironmentVariableIsEmpty("DISPLAY"))
+                QSKIP("no private X display (Xvfb) for the XEmbed tray");
+            tray = std::make_unique<XEmbedTrayOwner>();
+            QVERIFY(tray->isOwning());
+        }
+
         const QDBusConnection session = QDBusConnection::sessionBus();
         // A keyring the bus can start counts as there, as on a desktop where it starts on demand.
         const QStringList startable = session.interface()->activatableServiceNames().value();
         if (startable.contains(u"org.freedesktop.secrets"_s))
             expected.keyring = true;
-        DesktopReadinessChecks checks(session, session, false);
+        DesktopReadinessChecks checks(session, session, bus.x11Session);
         QCOMPARE(QCoro::waitFor(checks.check()), expected);
     }
 };

@@ -122,7 +122,7 @@ QList<Expectation> initialValues()
         {"keyringAvailable", value(false)},
         {"geoClueAvailable", value(false)},
         {"mediaPlayerSeen", value(false)},
-        {"trayHostPresent", value(false)},
+        {"trayProtocol", value(QString())},
         {"x11Session", value(false)},
         {"feedbackSending", value(false)},
         {"feedbackResult", value(noText)},

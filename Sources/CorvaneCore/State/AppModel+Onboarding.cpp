@@ -123,7 +123,7 @@ void AppModel::checkReadiness()
         model->setKeyringAvailable(report.keyring);
         model->setGeoClueAvailable(report.geoClue);
         model->setMediaPlayerSeen(report.mediaPlayer);
-        model->setTrayHostPresent(report.trayHost);
+        model->setTrayProtocol(trayProtocolName(report.tray));
         model->setX11Session(report.x11Session);
     }(this, m_liveness.token());
 }

@@ -37,7 +37,7 @@ QVariantMap readyOrMissing(QVariantMap row, bool ready, const QString &missing, 
 } // namespace
 
 QVariantList OnboardingTexts::rows(bool mediaPlayerSeen, bool geoClueAvailable, bool keyringAvailable,
-                                   bool trayHostPresent, bool x11Session, bool useCurrentLocation,
+                                   const QString &trayProtocol, bool x11Session, bool useCurrentLocation,
                                    const QVariant &currentLatitude, const QString &locationPlaceName)
 {
     QVariantList rows;
@@ -65,12 +65,15 @@ QVariantList OnboardingTexts::rows(bool mediaPlayerSeen, bool geoClueAvailable, 
             tr("Keeps the tokens of your integrations in the system keyring.")),
         keyringAvailable, tr("No keyring found"),
         tr("Install GNOME Keyring or KWallet and sign in again; integrations cannot keep tokens until then.")));
-    rows.append(readyOrMissing(
-        row("tray", "menubar.rectangle", QColor(0x0A, 0x84, 0xFF), tr("Tray icon"),
-            tr("Puts the Corvane menu and the lyric in the top bar.")),
-        trayHostPresent, tr("No tray"),
-        tr("On GNOME, install the AppIndicator extension (gnome-shell-extension-appindicator) and log in "
-           "again.")));
+    const QVariantMap tray = row("tray", "menubar.rectangle", QColor(0x0A, 0x84, 0xFF), tr("Tray icon"),
+                                 tr("Puts the Corvane menu and the lyric in the top bar."));
+    // The ready row names the tray the icon is in: a StatusNotifier host or an XEmbed tray.
+    if (!trayProtocol.isEmpty())
+        rows.append(with(tray, "ready", trayProtocol));
+    else
+        rows.append(with(tray, "missing", tr("No tray"),
+                         tr("On GNOME, install the AppIndicator extension (gnome-shell-extension-appindicator) and "
+                            "log in again.")));
     rows.append(readyOrMissing(
         row("x11", "display", QColor(0xBF, 0x5A, 0xF2), tr("X11 session"),
             tr("Keeps the notch on top and the global shortcuts working everywhere.")),

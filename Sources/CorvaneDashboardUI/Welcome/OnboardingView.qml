@@ -14,7 +14,7 @@ Rectangle {
     property bool dark: Appearance.dashboardDark
     // The rows as OnboardingTexts words them for the state shown.
     readonly property var rows: OnboardingTexts.rows(onboarding.mediaPlayerSeen, onboarding.geoClueAvailable,
-                                                     onboarding.keyringAvailable, onboarding.trayHostPresent,
+                                                     onboarding.keyringAvailable, onboarding.trayProtocol,
                                                      onboarding.x11Session, onboarding.useCurrentLocation,
                                                      onboarding.currentLatitude, onboarding.locationPlaceName)
 

@@ -1,7 +1,11 @@
 #include "DesktopReadinessChecks.h"
 
+#include "XEmbedTray.h"
+
 #include "CorvaneServices/Bus/DBusCall.h"
 
+#include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QStringList>
 
 #include <algorithm>
@@ -63,6 +67,12 @@ QCoro::Task<ReadinessReport> DesktopReadinessChecks::check()
     const QStringList systemNames = co_await busNames(system, true);
     report.geoClue = systemNames.contains(geoClueName);
     const DBusResult<bool> host = co_await DBusCall::get(session, statusNotifierWatcher, hostRegistered);
-    report.trayHost = host && *host;
+    if (host && *host) {
+        report.tray = TrayProtocol::statusNotifierItem;
+    } else if (report.x11Session) {
+        const bool embedded = co_await QtConcurrent::run(&XEmbedTray::isManaged);
+        if (embedded)
+            report.tray = TrayProtocol::xembed;
+    }
     co_return report;
 }

@@ -5,8 +5,9 @@
 #include <QtDBus/QDBusConnection>
 
 /// The welcome view's checks on a real desktop: the Secret Service and MPRIS players on the
-/// session bus, GeoClue on the system bus, the StatusNotifier watcher's host flag, and the
-/// session type given at construction.
+/// session bus, GeoClue on the system bus, the tray (the StatusNotifier watcher's host flag,
+/// else, in an X11 session, an XEmbed tray on the display), and the session type given at
+/// construction.
 class DesktopReadinessChecks final : public ReadinessProvider
 {
 public:

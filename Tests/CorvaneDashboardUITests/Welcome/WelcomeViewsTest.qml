@@ -158,8 +158,12 @@ Rectangle {
                   media: "missing:No player found", location: "missing:No location service",
                   keyring: "missing:No keyring found", tray: "missing:No tray", x11: "missing:Not X11" },
                 { tag: "everything there, location off", values: { mediaPlayerSeen: true, geoClueAvailable: true,
-                      keyringAvailable: true, trayHostPresent: true, x11Session: true },
-                  media: "ready:On", location: "enable:Enable", keyring: "ready:On", tray: "ready:On", x11: "ready:On" },
+                      keyringAvailable: true, trayProtocol: "StatusNotifierItem", x11Session: true },
+                  media: "ready:On", location: "enable:Enable", keyring: "ready:On", tray: "ready:StatusNotifierItem",
+                  x11: "ready:On" },
+                { tag: "an XEmbed tray", values: { trayProtocol: "XEmbed", x11Session: true },
+                  media: "missing:No player found", location: "missing:No location service",
+                  keyring: "missing:No keyring found", tray: "ready:XEmbed", x11: "ready:On" },
                 { tag: "location in use with a place", values: { useCurrentLocation: true, currentLatitude: 52.5,
                       locationPlaceName: "Berlin" },
                   media: "missing:No player found", location: "ready:Berlin", keyring: "missing:No keyring found",
@@ -218,7 +222,7 @@ Rectangle {
             const missing = makeOnboarding({ geoClueAvailable: true })
             compare(missing.width, 520)
             checkPicture(missing, "onboarding-missing", 520)
-            const ready = makeOnboarding({ mediaPlayerSeen: true, keyringAvailable: true, trayHostPresent: true,
+            const ready = makeOnboarding({ mediaPlayerSeen: true, keyringAvailable: true, trayProtocol: "XEmbed",
                                            x11Session: true, useCurrentLocation: true, currentLatitude: 41.0,
                                            locationPlaceName: "Istanbul" })
             checkPicture(ready, "onboarding-ready", 520)

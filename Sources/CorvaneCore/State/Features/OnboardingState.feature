@@ -6,7 +6,7 @@ showOnboarding
 mediaPlayerSeen
 geoClueAvailable
 keyringAvailable
-trayHostPresent
+trayProtocol
 x11Session
 useCurrentLocation
 currentLatitude
