@@ -610,6 +610,12 @@ void NotchPanelController::dismissSearch()
     releaseKeyboard();
     setExpanded(m_expandedBeforeSearch);
     layout(true);
+    // The palette held back the hover's collapse: a deck the pointer has left since closes now
+    // as it would have then.
+    const NotchPanelSettings settings = m_model.settings();
+    if (m_panelState->isExpanded() && !settings.agentBusy && !settings.adhanPlaying
+        && !visualPanelFrame().contains(m_screens.pointerLocation()))
+        scheduleCollapse(settings.collapseDelay);
 }
 
 void NotchPanelController::takeKeyboard()

@@ -93,7 +93,8 @@ public:
     /// closes again.
     void presentWelcome();
     /// The agent's composer and the search palette open in the panel and, dismissed, give
-    /// back the expansion the panel had for its own sake.
+    /// back the expansion the panel had for its own sake; a deck the pointer left while the
+    /// palette was up then collapses after the model's delay.
     void presentAgent();
     void dismissAgent();
     void presentSearch();
