@@ -101,6 +101,52 @@ Item {
             tryVerify(() => view.page.item && view.page.item.title === "Extensions")
         }
 
+        // The visible item titled `title` that holds a heading reading it, or null.
+        function sectionTitled(item, title) {
+            if (!item.visible)
+                return null
+            if (item.title === title && item !== view.page.item)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = sectionTitled(item.children[i], title)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_aHitScrollsToItsSectionAndMarksIt_data() {
+            return [
+                { tag: "a Studio section below the fold", query: "compact view", section: "Studio",
+                  title: "Compact view" },
+                { tag: "an appearance section", query: "hover beam", section: "Studio", title: "Hover beam" },
+                { tag: "a Settings section", query: "knock actions", section: "Settings", title: "Knock Actions" }
+            ]
+        }
+
+        function test_aHitScrollsToItsSectionAndMarksIt(data) {
+            type(data.query)
+            keyClick(Qt.Key_Return)
+            compare(navigation.section, data.section)
+            tryVerify(() => view.page.item !== null)
+            const page = view.page.item
+            let section = null
+            tryVerify(() => (section = sectionTitled(page, data.title)) !== null, 5000, "the section is on the page")
+            // Its top stands just below the top of the page's view, or, at the end of the page,
+            // all of it shows; not wherever the page began.
+            tryVerify(() => {
+                const top = section.mapToItem(page, 0, 0).y
+                const atEnd = Math.abs(page.contentY - (page.contentHeight - page.height)) < 1
+                return top >= 0 && (top <= 40 || (atEnd && top + section.height <= page.height))
+            }, 5000, "the section is scrolled into view")
+            verify(page.contentY > 0, "the page scrolled")
+            const mark = findChild(section, "sectionMark")
+            verify(mark, "the section is marked")
+            verify(mark.visible)
+            // The mark goes by itself.
+            tryVerify(() => findChild(section, "sectionMark") === null, 5000, "the mark goes")
+        }
+
         function test_noHitNamesTheQuery() {
             type("xylophone")
             verify(navigation.searching)

@@ -224,8 +224,11 @@ void DashboardNavigation::openResult(int row)
     const QList<DashboardSearchEntry> &hits = m_hits->hits();
     if (row < 0 || row >= hits.size())
         return;
-    const DashboardSearchDestination destination = hits.at(row).destination;
-    openSearchResult(destination);
+    const DashboardSearchEntry hit = hits.at(row);
+    openSearchResult(hit.destination);
+    // A module hit opens the module's editor instead.
+    if (!std::holds_alternative<DashboardSearchTarget::Module>(hit.destination))
+        emit sectionRequested(hit.title);
 }
 
 bool DashboardNavigation::openFirstResult()

@@ -74,7 +74,8 @@ public:
     /// first, a module hit asks the Extensions page for the module's editor when the module is
     /// installed; the query is cleared even when the page does not change.
     void openSearchResult(const DashboardSearchDestination &destination);
-    /// Opens the hit in `row` of `hits`; nothing for a row that is not there.
+    /// Opens the hit in `row` of `hits`; nothing for a row that is not there. A hit of a page
+    /// or a Studio sub-page then asks for its section with sectionRequested().
     Q_INVOKABLE void openResult(int row);
     /// Opens the best hit; false when there is none.
     Q_INVOKABLE bool openFirstResult();
@@ -96,6 +97,8 @@ signals:
     void pendingModuleEditorChanged();
     void installedModulesChanged();
     void mediaAvailableChanged();
+    /// A search hit opened its page: the page is to show the section headed `title`.
+    void sectionRequested(const QString &title);
 
 private:
     void writeSection(std::optional<DashboardSection> section);

@@ -6,7 +6,8 @@ import Corvane.DashboardUI
 // The Dashboard's root view: the sidebar (search field, the five pages in three groups, the
 // media status) beside the detail column, which shows the search results while the query holds
 // more than blanks and the chosen page otherwise (the Overview when none is chosen), under the
-// notice of a newer release while there is one.
+// notice of a newer release while there is one. A search hit scrolls its page to the section it
+// names and marks it briefly.
 Rectangle {
     id: view
 
@@ -98,6 +99,23 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // A search hit's section: scrolled to the top of its page and marked for a moment.
+    SectionReveal {
+        id: sectionReveal
+
+        page: view.page
+        onRevealed: section => sectionMarkComponent.createObject(section, { dark: view.dark })
+    }
+    Connections {
+        target: view.navigation
+
+        function onSectionRequested(title: string) { sectionReveal.reveal(title) }
+    }
+    Component {
+        id: sectionMarkComponent
+        SectionMark { }
     }
 
     Component {
