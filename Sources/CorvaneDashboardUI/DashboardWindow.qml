@@ -62,10 +62,30 @@ ApplicationWindow {
         return item
     }
 
+    // Qt's menu bar stays in its "a menu is open" state when a menu closes by the keyboard
+    // (Escape, an item chosen with Return) under a pointer resting on the menu's title: the
+    // next title clicked would only be highlighted. Once the bar has handled the close, a title
+    // still marked but not pressed gets the bar's own toggle, which ends that state; a title
+    // clicked to close its menu is pressed and is left alone.
+    function settleTitle(menu) {
+        for (let index = 0; index < bar.count; ++index) {
+            if (bar.menuAt(index) !== menu)
+                continue
+            const title = bar.itemAt(index) as MenuBarItem
+            if (title && title.highlighted && title.hovered && !title.pressed && !menu.opened)
+                title.triggered()
+            return
+        }
+    }
+
     Component {
         id: menuComponent
 
-        Menu {}
+        Menu {
+            id: commandMenu
+
+            onAboutToHide: Qt.callLater(window.settleTitle, commandMenu)
+        }
     }
 
     Component {

@@ -190,6 +190,68 @@ private slots:
         QCOMPARE(triggered.size(), 2);
     }
 
+    void menusOpenOnTheFirstClickAfterOneClosed_data()
+    {
+        QTest::addColumn<QList<Qt::Key>>("closingKeys");
+        QTest::addColumn<QStringList>("commands");
+
+        QTest::newRow("Escape") << QList<Qt::Key>{Qt::Key_Escape} << QStringList();
+        QTest::newRow("an item chosen with the keyboard")
+            << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Return} << QStringList{u"app.expand"_s};
+    }
+
+    /// A menu closed by the keyboard while the pointer rests on its title leaves the bar ready:
+    /// the next title clicked opens its menu at once, as the first one did.
+    void menusOpenOnTheFirstClickAfterOneClosed()
+    {
+        QFETCH(QList<Qt::Key>, closingKeys);
+        QFETCH(QStringList, commands);
+
+        QQmlEngine engine;
+        DashboardNavigation navigation;
+        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, sampleMenus()}}, &navigation);
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QSignalSpy triggered(window.get(), SIGNAL(commandTriggered(QString)));
+
+        auto *menuBar = window->property("menuBar").value<QQuickItem *>();
+        QVERIFY(menuBar);
+        const auto title = [&](int index) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(menuBar, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+            return item;
+        };
+        const auto menu = [&](int index) {
+            const QQuickItem *item = title(index);
+            return item ? item->property("menu").value<QObject *>() : nullptr;
+        };
+        const auto centre = [](const QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        QVERIFY(title(0) && title(1) && menu(0) && menu(1));
+        const QPoint first = centre(title(0));
+        const QPoint second = centre(title(1));
+
+        QTest::mouseMove(window.get(), first);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, first);
+        QTRY_VERIFY(menu(0)->property("opened").toBool());
+        for (const Qt::Key key : closingKeys)
+            QTest::keyClick(window.get(), key);
+        QTRY_VERIFY(!menu(0)->property("visible").toBool());
+        QStringList chosen;
+        for (const QList<QVariant> &call : triggered)
+            chosen.append(call.at(0).toString());
+        QCOMPARE(chosen, commands);
+
+        // The pointer goes on to the next title and clicks once.
+        QTest::mouseMove(window.get(), QPoint((first.x() + second.x()) / 2, first.y()));
+        QTest::mouseMove(window.get(), second);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, second);
+        QTRY_VERIFY(menu(1)->property("opened").toBool());
+        QVERIFY(!menu(0)->property("visible").toBool());
+    }
+
     void settingsWindowIsTheSettingsScene()
     {
         QQmlEngine engine;
