@@ -129,9 +129,13 @@ Item {
             keyClick(Qt.Key_Return)
             compare(navigation.section, data.section)
             tryVerify(() => view.page.item !== null)
-            const page = view.page.item
             let section = null
-            tryVerify(() => (section = sectionTitled(page, data.title)) !== null, 5000, "the section is on the page")
+            tryVerify(() => (section = sectionTitled(view.page.item, data.title)) !== null, 5000,
+                      "the section is on the page")
+            let page = section.parent
+            while (page && page.contentY === undefined)
+                page = page.parent
+            verify(page, "the section scrolls in a page")
             // Its top stands just below the top of the page's view, or, at the end of the page,
             // all of it shows; not wherever the page began.
             tryVerify(() => {
