@@ -21,7 +21,7 @@ const QUrl welcomeWindowUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Da
 class WelcomeDesktop final : public ReadinessProvider
 {
 public:
-    QCoro::Task<ReadinessReport> check() override { co_return ReadinessReport{true, false, true, false, false}; }
+    QCoro::Task<ReadinessReport> check() override { co_return ReadinessReport{true, false, true, TrayProtocol::none, false}; }
 };
 
 /// The Dashboard window as the application makes it, over a model on fakes.
