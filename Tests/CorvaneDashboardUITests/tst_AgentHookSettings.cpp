@@ -3,6 +3,8 @@
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "ModelUnderTest.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 #include <QtTest/QTest>
@@ -19,7 +21,8 @@ namespace {
 const QString knownToken = u"00112233445566778899aabbccddeeff0011223344556677"_s;
 const SecretItem hookTokenItem{u"com.corvane.agent-hooks"_s, u"secret-3F6F6E7B-9C6E-3C8D-4E3A-8A3B1E9F6E1E"_s};
 
-// The two snippets as pasted into the assistants' settings, COMMAND and TOKEN standing in.
+// The two snippets as pasted into the assistants' settings, COMMAND and FILE (the token's
+// header file) standing in: they never carry the token itself.
 const char *const claudeForm = R"({
   "hooks": {
     "UserPromptSubmit": [{ "hooks": [{ "type": "command", "command": "COMMAND" }] }],
@@ -29,29 +32,38 @@ const char *const claudeForm = R"({
     "SessionEnd": [{ "hooks": [{ "type": "command", "command": "COMMAND" }] }]
   }
 })";
-const char *const claudeCommand = "curl -s -m 2 -X POST -H 'Authorization: Bearer TOKEN' -H 'Content-Type: "
+const char *const claudeCommand = "curl -s -m 2 -X POST -H @'FILE' -H 'Content-Type: "
                                   "application/json' --data-binary @- http://127.0.0.1:47821/hook/claude "
                                   ">/dev/null 2>&1 || true";
-const char *const codexForm = R"(notify = ["sh", "-c", "curl -s -m 2 -X POST -H 'Authorization: Bearer TOKEN' -H 'Content-Type: application/json' --data-binary \"$1\" http://127.0.0.1:47821/hook/codex >/dev/null 2>&1 || true", "corvane"])";
+const char *const codexForm = R"(notify = ["sh", "-c", "curl -s -m 2 -X POST -H @'FILE' -H 'Content-Type: application/json' --data-binary \"$1\" http://127.0.0.1:47821/hook/codex >/dev/null 2>&1 || true", "corvane"])";
 
-QString claudeSnippet(const QString &token)
+QString claudeSnippet(const QString &file)
 {
-    const QString command = QString::fromUtf8(claudeCommand).replace(u"TOKEN"_s, token);
+    const QString command = QString::fromUtf8(claudeCommand).replace(u"FILE"_s, file);
     return QString::fromUtf8(claudeForm).replace(u"COMMAND"_s, command);
 }
 
-QString codexSnippet(const QString &token)
+QString codexSnippet(const QString &file)
 {
-    return QString::fromUtf8(codexForm).replace(u"TOKEN"_s, token);
+    return QString::fromUtf8(codexForm).replace(u"FILE"_s, file);
+}
+
+/// What the header file holds, empty when there is none.
+QByteArray headerFileText(const QString &file)
+{
+    QFile header(file);
+    return header.open(QIODevice::ReadOnly) ? header.readAll() : QByteArray();
 }
 
 /// A model whose hook centre is the real one on a free port, with the agent-status module in
 /// the order and switched on or off, and the known token stored when asked.
 struct HookModel {
+    QTemporaryDir files;
+    const QString headerFile = files.filePath(u"hooks/authorization"_s);
     ModelUnderTest test;
 
     explicit HookModel(bool moduleOn, bool tokenStored = true)
-        : test([moduleOn, tokenStored](FakeAppModelFactory &factory) {
+        : test([this, moduleOn, tokenStored](FakeAppModelFactory &factory) {
             factory.defaults().set(u"moduleOrder"_s, QStringList{u"clock"_s, u"agentStatus"_s});
             factory.defaults().set(u"enabledModules"_s,
                                    moduleOn ? QStringList{u"clock"_s, u"agentStatus"_s} : QStringList{u"clock"_s});
@@ -60,7 +72,7 @@ struct HookModel {
                 factory.secrets.setItem(hookTokenItem, knownToken.toUtf8());
             factory.agentHooks = std::make_unique<AgentHookCenter>(
                 factory.secrets, factory.secretCache(), factory.manualClock, [&factory] { return factory.now(); },
-                quint16(0));
+                headerFile, quint16(0));
         })
     {
     }
@@ -123,26 +135,32 @@ private slots:
         HookModel hooks(true);
         QTRY_COMPARE(hooks.state().agentHookToken(), knownToken);
         QCOMPARE(hooks.state().agentHookEndpoint(), u"http://127.0.0.1:47821/hook"_s);
-        QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(knownToken));
-        QCOMPARE(hooks.state().agentHookCodexSnippet(), codexSnippet(knownToken));
+        QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(hooks.headerFile));
+        QCOMPARE(hooks.state().agentHookCodexSnippet(), codexSnippet(hooks.headerFile));
+        QCOMPARE(headerFileText(hooks.headerFile), "Authorization: Bearer " + knownToken.toLatin1() + '\n');
+        QCOMPARE(hooks.state().agentHookHeaderFileError(), std::nullopt);
 
-        // Regenerating gives the field and both snippets the new token at once.
+        // Regenerating gives the field and the header file the new token at once; the pasted
+        // snippets, which only name the file, keep working.
         hooks.state().regenerateAgentHookToken();
         const QString fresh = hooks.model().agentHooks().token();
         QVERIFY(fresh != knownToken);
         QCOMPARE(hooks.state().agentHookToken(), fresh);
-        QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(fresh));
-        QCOMPARE(hooks.state().agentHookCodexSnippet(), codexSnippet(fresh));
+        QCOMPARE(headerFileText(hooks.headerFile), "Authorization: Bearer " + fresh.toLatin1() + '\n');
+        QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(hooks.headerFile));
+        QCOMPARE(hooks.state().agentHookCodexSnippet(), codexSnippet(hooks.headerFile));
     }
 
     void snippetsBeforeAnyToken()
     {
-        // Module off and nothing regenerated: no token yet, "Bearer " meets the closing quote.
+        // Module off and nothing regenerated: no token yet, so no header file; the snippets
+        // already name where it will be.
         HookModel hooks(false, false);
         AsyncTestSupport::settle();
         QCOMPARE(hooks.state().agentHookToken(), QString());
-        QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(QString()));
-        QVERIFY(hooks.state().agentHookCodexSnippet().contains(u"Bearer ' -H"_s));
+        QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(hooks.headerFile));
+        QCOMPARE(hooks.state().agentHookCodexSnippet(), codexSnippet(hooks.headerFile));
+        QVERIFY(!QFile::exists(hooks.headerFile));
 
         // Regenerating with the module off stores a token and starts no server.
         hooks.state().regenerateAgentHookToken();

@@ -157,6 +157,20 @@ Rectangle {
             compare(clipboard.read(), "{\n  \"hooks\": {\n  }\n}")
         }
 
+        function test_whatTheTokenProtects() {
+            const section = makeSection({})
+            const note = findChild(section, "tokenNote")
+            verify(note.visible)
+            verify(note.text.indexOf("a file only you can read") >= 0, note.text)
+            verify(note.text.indexOf("port 47821 before Corvane starts") >= 0, note.text)
+            const failure = findChild(section, "headerFileError")
+            verify(!failure.visible)
+            section.agentHookEditor.agentHookHeaderFileError = "The hook token could not be written to /x: Permission denied"
+            verify(failure.visible)
+            compare(failure.text, "The hook token could not be written to /x: Permission denied")
+            compare(failure.color, Appearance.systemColor("orange", false))
+        }
+
         function test_actions() {
             const section = makeSection({})
             const regenerate = findChild(section, "regenerateButton")
@@ -181,7 +195,7 @@ Rectangle {
             state.agentHookToken = root.token
             state.agentHookEndpoint = root.endpoint
             state.agentHookClaudeSnippet = "{\n  \"hooks\": {\n    \"Stop\": [{ \"hooks\": [{ \"type\": \"command\", \"command\": \"curl -s -m 2 -X POST\" }] }]\n  }\n}"
-            state.agentHookCodexSnippet = "notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H 'Authorization: Bearer " + root.token + "'\", \"corvane\"]"
+            state.agentHookCodexSnippet = "notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H @'/home/me/.config/com.corvane.native/agent-hooks/authorization'\", \"corvane\"]"
             const sheet = createTemporaryObject(sheetComponent, root, { module: "agentStatus", features: features })
             verify(sheet)
             waitForRendering(sheet)

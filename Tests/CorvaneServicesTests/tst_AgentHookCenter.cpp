@@ -8,14 +8,20 @@
 
 #include "RawHttpClient.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QRegularExpression>
 #include <QtNetwork/QTcpServer>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using State = AgentHookSession::State;
@@ -64,6 +70,12 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
+/// The text of a double-quoted JSON or TOML string's body.
+QString unquoted(const QString &body)
+{
+    return QJsonDocument::fromJson(u"[\""_s.toUtf8() + body.toUtf8() + "\"]").array().first().toString();
+}
+
 bool isTokenText(const QString &token)
 {
     static const QRegularExpression form(u"^[0-9a-f]{48}$"_s);
@@ -98,10 +110,17 @@ int runProcess(const QString &program, const QStringList &arguments, const QByte
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+/// Where the fixture's centre keeps the token's header: a folder whose name needs quoting.
+QString headerFileIn(const QTemporaryDir &files)
+{
+    return files.filePath(u"it's hooks/authorization"_s);
+}
+
 struct Fixture {
     explicit Fixture(SecretBackend *store = nullptr, quint16 port = 0)
         : origin(clock.now())
-        , center(std::make_unique<AgentHookCenter>(store ? *store : backend, cache, clock, [this] { return now(); }, port))
+        , center(std::make_unique<AgentHookCenter>(store ? *store : backend, cache, clock, [this] { return now(); },
+                                                   headerFileIn(files), port))
     {
         QObject::connect(center.get(), &AgentHookCenter::sessionsChanged, center.get(), [this] { ++sessionChanges; });
     }
@@ -133,6 +152,7 @@ struct Fixture {
     InMemorySecretBackend backend;
     SecretCache cache;
     ManualClock clock;
+    QTemporaryDir files;
     SleepClock::Duration origin;
     std::unique_ptr<AgentHookCenter> center;
     int sessionChanges = 0;
@@ -331,8 +351,11 @@ private slots:
 
         QCOMPARE(fixture.post("/hook/test", "{}", old), unauthorized);
         QCOMPARE(fixture.post("/hook/test", "{}", fresh), accepted);
+        QFile header(fixture.center->headerFile());
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        QCOMPARE(header.readAll(), "Authorization: Bearer " + fresh.toLatin1() + '\n');
         for (const QString &snippet : {fixture.center->claudeHooksJSON(), fixture.center->codexNotifyTOML()}) {
-            QVERIFY(snippet.contains(fresh));
+            QVERIFY(!snippet.contains(fresh));
             QVERIFY(!snippet.contains(old));
         }
     }
@@ -395,25 +418,61 @@ private slots:
         QVERIFY2(!log.all().contains(token), qPrintable(log.all()));
     }
 
-    void snippetsHoldTheTokenAndTheFixedEndpoint()
+    // Other local users can read a running command's line (/proc/*/cmdline): the token stays in
+    // a file of the user's own, and the snippets only name it.
+    void snippetsReadTheTokenFromAPrivateFile()
     {
         Fixture fixture;
         fixture.backend.setItem(tokenItem, fixedToken.toUtf8());
         QVERIFY(fixture.enable());
         fixture.center->setEnabled(false);
 
-        const QString command = u"curl -s -m 2 -X POST -H 'Authorization: Bearer 00112233445566778899aabbccddeeff0011223344556677' "
-                                "-H 'Content-Type: application/json' --data-binary @- http://127.0.0.1:47821/hook/claude "
-                                ">/dev/null 2>&1 || true"_s;
+        const QString header = fixture.center->headerFile();
+        QCOMPARE(header, headerFileIn(fixture.files));
+        QCOMPARE(fixture.center->headerFileError(), std::nullopt);
+        QFile file(header);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), "Authorization: Bearer " + fixedToken.toLatin1() + '\n');
+        struct stat status{};
+        QCOMPARE(::stat(QFile::encodeName(header).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0600u);
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(header).absolutePath()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0700u);
+
+        // The folder's apostrophe is closed, escaped and reopened for the shell; in JSON and
+        // TOML the escaping backslash is itself escaped.
+        const QString quoted = u"'"_s + fixture.files.path() + u"/it'\\\\''s hooks/authorization'"_s;
+        const QString command = u"curl -s -m 2 -X POST -H @"_s + quoted
+            + u" -H 'Content-Type: application/json' --data-binary @- http://127.0.0.1:47821/hook/claude "
+              ">/dev/null 2>&1 || true"_s;
         const QString entry = text("[{ \"hooks\": [{ \"type\": \"command\", \"command\": \"") + command + text("\" }] }]");
         const QString claude = u"{\n  \"hooks\": {\n"_s + u"    \"UserPromptSubmit\": "_s + entry + u",\n    \"PreToolUse\": "_s + entry
             + u",\n    \"Notification\": "_s + entry + u",\n    \"Stop\": "_s + entry + u",\n    \"SessionEnd\": "_s + entry
             + u"\n  }\n}"_s;
         QCOMPARE(fixture.center->claudeHooksJSON(), claude);
-
-        const QString codex = text("notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H 'Authorization: Bearer 00112233445566778899aabbccddeeff0011223344556677' -H 'Content-Type: application/json' --data-binary \\\"$1\\\" http://127.0.0.1:47821/hook/codex >/dev/null 2>&1 || true\", \"corvane\"]");
+        const QString codex = text("notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H @") + quoted
+            + text(" -H 'Content-Type: application/json' --data-binary \\\"$1\\\" http://127.0.0.1:47821/hook/codex >/dev/null 2>&1 || true\", \"corvane\"]");
         QCOMPARE(fixture.center->codexNotifyTOML(), codex);
+        for (const QString &snippet : {claude, codex})
+            QVERIFY(!snippet.contains(fixedToken));
         QCOMPARE(AgentHookCenter::endpoint(), u"http://127.0.0.1:47821/hook"_s);
+    }
+
+    void unwritableHeaderFileIsReported()
+    {
+        InMemorySecretBackend backend;
+        SecretCache cache;
+        ManualClock clock;
+        QTemporaryDir files;
+        QFile blocker(files.filePath(u"not a folder"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        AgentHookCenter center(backend, cache, clock, [] { return start; }, blocker.fileName() + u"/authorization"_s, 0);
+        QSignalSpy failed(&center, &AgentHookCenter::headerFileErrorChanged);
+        center.regenerateToken();
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(center.headerFileError().has_value());
+        QVERIFY(!center.headerFileError()->contains(center.token()));
     }
 
     void snippetCommandsPostThroughTheShell()
@@ -426,7 +485,7 @@ private slots:
         const QString claude = fixture.center->claudeHooksJSON();
         const QString marker = text("\"command\": \"");
         const qsizetype from = claude.indexOf(marker) + marker.size();
-        QString command = claude.mid(from, claude.indexOf(text("\" }]"), from) - from);
+        QString command = unquoted(claude.mid(from, claude.indexOf(text("\" }]"), from) - from));
         command.replace(u":47821/"_s, port);
         const QByteArray hook = "{\"hook_event_name\":\"UserPromptSubmit\",\"session_id\":\"abc\",\"cwd\":\"/home/me/app\"}";
         QCOMPARE(runProcess(u"/bin/sh"_s, {u"-c"_s, command}, hook), 0);
@@ -438,8 +497,8 @@ private slots:
         const QString codex = fixture.center->codexNotifyTOML();
         const QString open = text("\"-c\", \"");
         const qsizetype at = codex.indexOf(open) + open.size();
-        QString shellCommand = codex.mid(at, codex.indexOf(text("\", \"corvane\"]")) - at);
-        shellCommand.replace(text("\\\""), u"\""_s).replace(u":47821/"_s, port);
+        QString shellCommand = unquoted(codex.mid(at, codex.indexOf(text("\", \"corvane\"]")) - at));
+        shellCommand.replace(u":47821/"_s, port);
         const QString turn = text("{\"type\":\"agent-turn-complete\",\"thread-id\":\"t1\",\"last-assistant-message\":\"It's done\"}");
         QCOMPARE(runProcess(u"sh"_s, {u"-c"_s, shellCommand, u"corvane"_s, turn}), 0);
         QVERIFY(spinUntil([&] { return fixture.center->sessions().size() == 2; }));

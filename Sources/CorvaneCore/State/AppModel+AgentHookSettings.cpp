@@ -38,12 +38,15 @@ void AppModel::followAgentHooks()
         setAgentHookCodexSnippet(hooks.codexNotifyTOML());
     };
     const auto copyError = [this, &hooks] { setAgentHookServerError(hooks.serverError()); };
-    // The model owns the centre, so neither connection outlives either of them.
+    const auto copyFileError = [this, &hooks] { setAgentHookHeaderFileError(hooks.headerFileError()); };
+    // The model owns the centre, so no connection outlives either of them.
     connect(&hooks, &AgentHookCenter::tokenChanged, this, copyToken);
     connect(&hooks, &AgentHookCenter::serverErrorChanged, this, copyError);
+    connect(&hooks, &AgentHookCenter::headerFileErrorChanged, this, copyFileError);
     setAgentHookEndpoint(AgentHookCenter::endpoint());
     copyToken();
     copyError();
+    copyFileError();
 }
 
 void AppModel::regenerateAgentHookToken()

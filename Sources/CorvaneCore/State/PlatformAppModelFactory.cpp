@@ -130,7 +130,8 @@ std::unique_ptr<SystemSampler> PlatformAppModelFactory::makeSystemSampler()
 
 std::unique_ptr<AgentHookCenter> PlatformAppModelFactory::makeAgentHooks()
 {
-    return std::make_unique<AgentHookCenter>(*m_secretBackend, *m_secretCache, clock(), [this] { return now(); });
+    return std::make_unique<AgentHookCenter>(*m_secretBackend, *m_secretCache, clock(), [this] { return now(); },
+                                             AgentHookCenter::defaultHeaderFile());
 }
 
 std::unique_ptr<SystemMonitorService> PlatformAppModelFactory::makeSystemMonitorService()

@@ -15,6 +15,17 @@ QString AgentHookSettingsTexts::note()
               "The compact notch shows when one is working, needs your input, or finishes.");
 }
 
+QString AgentHookSettingsTexts::tokenNote()
+{
+    // The port is fixed so pasted snippets keep working; what a program that takes it first
+    // gets is said plainly.
+    return tr("The token keeps other programs on this computer from posting to the notch. The snippets read it "
+              "from a file only you can read, never from their command line. It does not keep the posts private: "
+              "a program that takes port 47821 before Corvane starts receives what your assistants send, token "
+              "included. If the status above says the port is unavailable, quit that program and regenerate the "
+              "token.");
+}
+
 bool AgentHookSettingsTexts::hasServerError(const QVariant &serverError)
 {
     return serverError.isValid() && !serverError.isNull();

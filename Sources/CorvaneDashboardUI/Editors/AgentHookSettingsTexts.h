@@ -21,6 +21,8 @@ public:
 
     /// What the hooks are for, above everything else.
     Q_INVOKABLE [[nodiscard]] static QString note();
+    /// What the token protects and what it does not, under the token row.
+    Q_INVOKABLE [[nodiscard]] static QString tokenNote();
     /// Whether `serverError` holds an error; the status line warns exactly then.
     Q_INVOKABLE [[nodiscard]] static bool hasServerError(const QVariant &serverError);
     /// The error itself, else "Listening on " and `endpoint`: the line follows the error alone.

@@ -86,6 +86,22 @@ ColumnLayout {
             onClicked: section.agentHookEditor.regenerateAgentHookToken()
         }
     }
+    UtilityEditorNote {
+        objectName: "tokenNote"
+        caption: true
+        text: AgentHookSettingsTexts.tokenNote()
+        dark: section.dark
+    }
+    Text {
+        objectName: "headerFileError"
+        visible: section.agentHookEditor.agentHookHeaderFileError !== undefined
+        text: section.agentHookEditor.agentHookHeaderFileError ?? ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: DashboardFonts.caption
+        color: Appearance.systemColor("orange", section.dark)
+        Layout.fillWidth: true
+    }
     AgentHookSnippetBlock {
         objectName: "claudeSnippet"
         title: qsTr("Claude Code — merge into ~/.claude/settings.json")

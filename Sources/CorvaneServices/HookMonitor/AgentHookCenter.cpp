@@ -4,7 +4,13 @@
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Logging/Logging.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QStringList>
 
 #include <array>
@@ -44,12 +50,26 @@ QString freshToken()
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words.data()), 24).toHex());
 }
 
-/// curl posting standard input (Claude Code) or its first argument (Codex) to `path`; it gives
-/// up after 2 seconds and never fails the assistant.
-QString curlCommand(const QString &token, const QString &data, const QString &path)
+/// `text` as one word for the shell, whatever it holds.
+QString shellQuoted(const QString &text)
 {
-    return u"curl -s -m 2 -X POST -H 'Authorization: Bearer "_s + token
-        + u"' -H 'Content-Type: application/json' --data-binary "_s + data + u' ' + AgentHookCenter::endpoint()
+    return u'\'' + QString(text).replace(u"'"_s, u"'\\''"_s) + u'\'';
+}
+
+/// `text` escaped for a double-quoted string of JSON or TOML, which escape alike.
+QString quotedStringBody(const QString &text)
+{
+    const QByteArray encoded = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(encoded.mid(2, encoded.size() - 4)); // without [" and "]
+}
+
+/// curl posting standard input (Claude Code) or its first argument (Codex) to `path`, with the
+/// token's header read from `headerFile` so that no command line shows the token; it gives up
+/// after 2 seconds and never fails the assistant.
+QString curlCommand(const QString &headerFile, const QString &data, const QString &path)
+{
+    return u"curl -s -m 2 -X POST -H @"_s + shellQuoted(headerFile)
+        + u" -H 'Content-Type: application/json' --data-binary "_s + data + u' ' + AgentHookCenter::endpoint()
         + path + u" >/dev/null 2>&1 || true"_s;
 }
 
@@ -65,13 +85,14 @@ QCoro::Task<> writeToken(IntegrationSecretKeychain keychain, QString token)
 const QUuid AgentHookCenter::tokenID = QUuid::fromString(u"3F6F6E7B-9C6E-3C8D-4E3A-8A3B1E9F6E1E"_s);
 
 AgentHookCenter::AgentHookCenter(SecretBackend &backend, SecretCache &cache, SleepClock &clock, Now now,
-                                 quint16 port, QObject *parent)
+                                 QString headerFile, quint16 port, QObject *parent)
     : QObject(parent)
     , m_keychain(QString::fromLatin1(keychainService), backend, cache)
     , m_cache(cache)
     , m_clock(clock)
     , m_now(std::move(now))
     , m_port(port)
+    , m_headerFile(std::move(headerFile))
 {
 }
 
@@ -142,10 +163,26 @@ QString AgentHookCenter::endpoint()
     return u"http://127.0.0.1:"_s + QString::number(AgentHookServer::defaultPort) + u"/hook"_s;
 }
 
+QString AgentHookCenter::defaultHeaderFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + u"/com.corvane.native/agent-hooks/authorization"_s;
+}
+
+QString AgentHookCenter::headerFile() const
+{
+    return m_headerFile;
+}
+
+std::optional<QString> AgentHookCenter::headerFileError() const
+{
+    return m_headerFileError;
+}
+
 QString AgentHookCenter::claudeHooksJSON() const
 {
     const QString entry = uR"([{ "hooks": [{ "type": "command", "command": ")"_s
-        + curlCommand(m_token, u"@-"_s, u"/claude"_s) + uR"(" }] }])"_s;
+        + quotedStringBody(curlCommand(m_headerFile, u"@-"_s, u"/claude"_s)) + uR"(" }] }])"_s;
     const QStringList events{u"UserPromptSubmit"_s, u"PreToolUse"_s, u"Notification"_s, u"Stop"_s,
                              u"SessionEnd"_s};
     QStringList lines{u"{"_s, uR"(  "hooks": {)"_s};
@@ -158,7 +195,7 @@ QString AgentHookCenter::claudeHooksJSON() const
 
 QString AgentHookCenter::codexNotifyTOML() const
 {
-    return uR"(notify = ["sh", "-c", ")"_s + curlCommand(m_token, uR"(\"$1\")"_s, u"/codex"_s)
+    return uR"(notify = ["sh", "-c", ")"_s + quotedStringBody(curlCommand(m_headerFile, uR"("$1")"_s, u"/codex"_s))
         + uR"(", "corvane"])"_s;
 }
 
@@ -220,6 +257,7 @@ void AgentHookCenter::start()
 {
     const quint64 generation = ++m_generation;
     if (!m_token.isEmpty()) {
+        writeHeaderFile(); // again, should it have gone since the token was made
         createServer();
         return;
     }
@@ -285,7 +323,34 @@ void AgentHookCenter::setToken(const QString &token)
     if (m_token == token)
         return;
     m_token = token;
+    writeHeaderFile();
     Q_EMIT tokenChanged();
+}
+
+void AgentHookCenter::writeHeaderFile()
+{
+    if (m_headerFile.isEmpty())
+        return; // a centre that never serves hooks (the placeholder of the model's tests)
+    // The folder and the file are the user's alone: the header is the token.
+    const QFileInfo file(m_headerFile);
+    QString failure;
+    if (!QDir().mkpath(file.absolutePath())
+        || !QFile::setPermissions(file.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                           | QFileDevice::ExeOwner)) {
+        failure = u"The folder "_s + file.absolutePath() + u" could not be made private."_s;
+    } else {
+        QSaveFile save(m_headerFile);
+        if (!save.open(QIODevice::WriteOnly) || !save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            || save.write("Authorization: Bearer " + m_token.toLatin1() + "\n") < 0 || !save.commit())
+            failure = u"The hook token could not be written to "_s + m_headerFile + u": "_s + save.errorString();
+    }
+    const std::optional<QString> error = failure.isEmpty() ? std::nullopt : std::optional(failure);
+    if (error)
+        qCWarning(lcAgentHooks).noquote() << *error;
+    if (error == m_headerFileError)
+        return;
+    m_headerFileError = error;
+    Q_EMIT headerFileErrorChanged();
 }
 
 void AgentHookCenter::setServerError(const std::optional<QString> &error)

@@ -29,8 +29,9 @@ class SleepClock;
 /// assistants' settings. The model owns one for the whole run and keeps it enabled exactly
 /// while the agent-status module is. Lives on the GUI thread; nothing in it blocks.
 ///
-/// The token appears on the assistants' command lines (curl's arguments), and without a
-/// Secret Service it lasts one run.
+/// The snippets never carry the token: curl reads the header that holds it from a file only
+/// the user can read, which the centre writes whenever the token changes. Without a Secret
+/// Service the token lasts one run.
 class AgentHookCenter : public QObject
 {
     Q_OBJECT
@@ -51,10 +52,11 @@ public:
     static const QUuid tokenID;
     static constexpr auto keychainService = "com.corvane.agent-hooks";
 
-    /// Starts nothing. The token lives in `backend` through `cache`; prune passes sleep on
-    /// `clock` and age sessions by `now`; the server listens on `port` (0: any free port, for
-    /// tests; `endpoint` names the fixed port whatever this is). All must outlive the centre.
-    AgentHookCenter(SecretBackend &backend, SecretCache &cache, SleepClock &clock, Now now,
+    /// Starts nothing. The token lives in `backend` through `cache`, and its header in the file
+    /// `headerFile` for the snippets' curl; prune passes sleep on `clock` and age sessions by
+    /// `now`; the server listens on `port` (0: any free port, for tests; `endpoint` names the
+    /// fixed port whatever this is). All must outlive the centre.
+    AgentHookCenter(SecretBackend &backend, SecretCache &cache, SleepClock &clock, Now now, QString headerFile,
                     quint16 port = AgentHookServer::defaultPort, QObject *parent = nullptr);
     ~AgentHookCenter() override;
 
@@ -75,6 +77,14 @@ public:
     [[nodiscard]] QString token() const;
     /// "http://127.0.0.1:47821/hook", whatever the server's state.
     [[nodiscard]] static QString endpoint();
+    /// Where the application keeps the token's header: its own folder under the user's
+    /// configuration folder.
+    [[nodiscard]] static QString defaultHeaderFile();
+    /// The file holding "Authorization: Bearer " and the token, mode 0600, that the snippets'
+    /// curl reads; written whenever the token changes.
+    [[nodiscard]] QString headerFile() const;
+    /// Why the header file could not be written; none once it was (or before any token).
+    [[nodiscard]] std::optional<QString> headerFileError() const;
     /// Claude Code's hooks setting, posting each hook's input with the current token.
     [[nodiscard]] QString claudeHooksJSON() const;
     /// Codex's notify setting, posting each finished turn with the current token.
@@ -100,6 +110,7 @@ Q_SIGNALS:
     void hasCompactStatusChanged();
     void serverErrorChanged();
     void tokenChanged();
+    void headerFileErrorChanged();
 
 private:
     void start();
@@ -108,6 +119,7 @@ private:
     void createServer();
     void storeFreshToken();
     void setToken(const QString &token);
+    void writeHeaderFile();
     void setServerError(const std::optional<QString> &error);
     /// Stores `sessions`, notifying when `always` or when they changed.
     void setSessions(QList<AgentHookSession> sessions, bool always);
@@ -124,6 +136,8 @@ private:
     QList<AgentHookSession> m_sessions;
     std::optional<QString> m_serverError;
     QString m_token;
+    QString m_headerFile;
+    std::optional<QString> m_headerFileError;
     std::unique_ptr<AgentHookServer> m_server;
     /// The running prune loop's cancellation, none while none runs.
     std::optional<CancellationToken> m_pruning;

@@ -18,7 +18,7 @@ class NullAgentHookCenter final : private NullAgentHookCenterStore, public Agent
 {
 public:
     NullAgentHookCenter()
-        : AgentHookCenter(backend, cache, SleepClock::system(), [] { return QDateTime::currentDateTimeUtc(); })
+        : AgentHookCenter(backend, cache, SleepClock::system(), [] { return QDateTime::currentDateTimeUtc(); }, QString())
     {
     }
 
