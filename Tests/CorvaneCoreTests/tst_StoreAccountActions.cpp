@@ -103,6 +103,8 @@ private Q_SLOTS:
     void removeSelectsFirstRemaining_data();
     void removeSelectsFirstRemaining();
     void removeLastLeavesNoSelection();
+    void refusedKeyringKeepsTheAccount_data();
+    void refusedKeyringKeepsTheAccount();
     void trackedIDs_data();
     void trackedIDs();
     void cardSubmissionReportsOutcome();
@@ -376,6 +378,48 @@ void tst_StoreAccountActions::removeSelectsFirstRemaining()
         QTRY_COMPARE(fixture.test->count(u"refreshAppStoreConnect"_s), 1);
     AsyncTestSupport::settle();
     QCOMPARE(fixture.test->count(u"refreshAppStoreConnect"_s), removeSelected ? 1 : 0);
+}
+
+void tst_StoreAccountActions::refusedKeyringKeepsTheAccount_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<SecretStatus>("refusal");
+    for (const QString &store : {u"asc"_s, u"gp"_s, u"hw"_s, u"fb"_s}) {
+        QTest::addRow("%s, locked keyring", qPrintable(store)) << store << SecretStatus::locked;
+        QTest::addRow("%s, no keyring running", qPrintable(store)) << store << SecretStatus::unavailable;
+    }
+}
+
+// Unlisted with its key still in the keyring, an account could never be removed again: the
+// key goes first, and the account only with it.
+void tst_StoreAccountActions::refusedKeyringKeepsTheAccount()
+{
+    QFETCH(QString, store);
+    QFETCH(SecretStatus, refusal);
+    const AccountActionStore names = accountActionStore(store);
+    StoreModel fixture = accountActionModel(store);
+    AppModel &model = fixture.model();
+    const QJsonArray listed = accountActionStoredList(model, names.listKey);
+    QCOMPARE(listed.size(), 1);
+    const QString id = listed.first()[u"id"_s].toString();
+    const QUuid uuid(id);
+    QVERIFY(accountActionSecret(fixture, names.service, uuid));
+    fixture.test->factory->secrets.setWriteFailure(refusal);
+
+    model.removeStoreAccount(store, id);
+    QTRY_VERIFY(model.storeAccountRemovalProblem().startsWith(store + u':'));
+    QVERIFY(model.storeAccountRemovalProblem().contains(u"keyring"_s));
+    QCOMPARE(accountActionStoredList(model, names.listKey), listed);
+    QCOMPARE(model.defaults().string(names.selectionKey), id);
+    QVERIFY(accountActionSecret(fixture, names.service, uuid));
+
+    // Once the keyring lets the key go, the same removal goes through and the line clears.
+    fixture.test->factory->secrets.setWriteFailure(std::nullopt);
+    model.removeStoreAccount(store, id);
+    QTRY_COMPARE(accountActionStoredList(model, names.listKey).size(), 0);
+    QCOMPARE(model.storeAccountRemovalProblem(), QString());
+    QVERIFY(!accountActionSecret(fixture, names.service, uuid));
+    QVERIFY(!model.defaults().contains(names.selectionKey));
 }
 
 void tst_StoreAccountActions::removeLastLeavesNoSelection()

@@ -74,6 +74,8 @@ struct ASCAccountActions {
     static constexpr auto refresh = &AppModel::refreshAppStoreConnect;
     static constexpr auto writeSecret = &ASCKeychain::write;
     static constexpr auto removeSecret = &ASCKeychain::remove;
+    /// The store as the account cards name it.
+    static constexpr QStringView code = u"asc";
     /// Whether a new account that becomes the selected one is loaded at once.
     static constexpr bool refreshesNewAccount = true;
 };
@@ -89,6 +91,8 @@ struct GPAccountActions {
     static constexpr auto refresh = &AppModel::refreshGooglePlay;
     static constexpr auto writeSecret = &GPKeychain::write;
     static constexpr auto removeSecret = &GPKeychain::remove;
+    /// The store as the account cards name it.
+    static constexpr QStringView code = u"gp";
     // A new account tracks no package yet: nothing to refresh.
     static constexpr bool refreshesNewAccount = false;
     /// The package names tracked under the selected account.
@@ -108,6 +112,8 @@ struct HWAccountActions {
     static constexpr auto refresh = &AppModel::refreshHuaweiAppGallery;
     static constexpr auto writeSecret = &HWKeychain::write;
     static constexpr auto removeSecret = &HWKeychain::remove;
+    /// The store as the account cards name it.
+    static constexpr QStringView code = u"hw";
     // A new account tracks no App ID yet: nothing to refresh.
     static constexpr bool refreshesNewAccount = false;
     /// The App IDs tracked under the selected account.
@@ -127,6 +133,8 @@ struct FBAccountActions {
     static constexpr auto refresh = &AppModel::refreshFirebaseDistribution;
     static constexpr auto writeSecret = &FBKeychain::write;
     static constexpr auto removeSecret = &FBKeychain::remove;
+    /// The store as the account cards name it.
+    static constexpr QStringView code = u"fb";
     static constexpr bool refreshesNewAccount = true;
 };
 
@@ -187,27 +195,34 @@ QCoro::Task<bool> accountActionUpdate(AccountActionContext context, QUuid id, QS
     co_return true;
 }
 
-QCoro::Task<void> accountActionDelete(QCoro::Task<bool> (*remove)(QUuid, SecretBackend &, SecretCache &), QUuid id,
-                                      SecretBackend &backend, SecretCache &cache)
-{
-    co_await remove(id, backend, cache);
-}
-
-/// Unlists account `id` and deletes its secret; when it was the selected one, the first
-/// account left is selected and loaded.
+/// Deletes account `id`'s secret and only then unlists the account; when it was the selected
+/// one, the first account left is selected and loaded. A key the keyring keeps leaves the
+/// account listed, so it can still be removed once the keyring lets it, and the card says so.
 template <typename Store>
-void accountActionRemove(AppModel &model, SecretBackend &backend, SecretCache &cache, const QUuid &id)
+QCoro::Task<void> accountActionRemove(AppModel *model, LivenessToken alive, SecretBackend &backend, SecretCache &cache,
+                                      QUuid id)
 {
-    Async::detach(accountActionDelete(Store::removeSecret, id, backend, cache));
-    (model.*Store::setAccounts)(accountActionWithout((model.*Store::accounts)(), id));
-    if ((model.*Store::selectedID)() == id) {
-        const QList<typename Store::Account> &accounts = (model.*Store::accounts)();
-        (model.*Store::setSelectedID)(accounts.isEmpty() ? std::nullopt : std::optional(accounts.constFirst().id));
-        (model.*Store::resetApps)();
-        if ((model.*Store::selectedID)())
-            model.refreshStoreLater(Store::refresh);
+    const bool deleted = co_await Store::removeSecret(id, backend, cache);
+    if (!alive)
+        co_return;
+    const QString store = Store::code.toString();
+    if (!deleted) {
+        model->setStoreAccountRemovalProblem(
+            store + u":The key couldn\u2019t be removed from your keyring, so the account stays listed. "
+                    "Unlock the keyring (or start it) and remove the account again."_s);
+        co_return;
     }
-    (model.*Store::persist)();
+    if (model->storeAccountRemovalProblem().startsWith(store + u':'))
+        model->setStoreAccountRemovalProblem(QString());
+    (model->*Store::setAccounts)(accountActionWithout((model->*Store::accounts)(), id));
+    if ((model->*Store::selectedID)() == id) {
+        const QList<typename Store::Account> &accounts = (model->*Store::accounts)();
+        (model->*Store::setSelectedID)(accounts.isEmpty() ? std::nullopt : std::optional(accounts.constFirst().id));
+        (model->*Store::resetApps)();
+        if ((model->*Store::selectedID)())
+            model->refreshStoreLater(Store::refresh);
+    }
+    (model->*Store::persist)();
 }
 
 /// Tracks `text`, trimmed, under the selected account and loads it; empty or tracked
@@ -276,7 +291,8 @@ QCoro::Task<bool> AppModel::updateASCAccount(QUuid id, QString name, QString iss
 
 void AppModel::removeASCAccount(const QUuid &id)
 {
-    accountActionRemove<ASCAccountActions>(*this, m_factory->secretBackend(), m_factory->secretCache(), id);
+    Async::detach(accountActionRemove<ASCAccountActions>(this, m_liveness.token(), m_factory->secretBackend(),
+                                                          m_factory->secretCache(), id));
 }
 
 // ---- Google Play -------------------------------------------------------------------------
@@ -308,7 +324,8 @@ QCoro::Task<bool> AppModel::updateGPAccount(QUuid id, QString name, QString serv
 
 void AppModel::removeGPAccount(const QUuid &id)
 {
-    accountActionRemove<GPAccountActions>(*this, m_factory->secretBackend(), m_factory->secretCache(), id);
+    Async::detach(accountActionRemove<GPAccountActions>(this, m_liveness.token(), m_factory->secretBackend(),
+                                                          m_factory->secretCache(), id));
 }
 
 void AppModel::addGPPackage(const QString &text)
@@ -351,7 +368,8 @@ QCoro::Task<bool> AppModel::updateHWAccount(QUuid id, QString name, QString clie
 
 void AppModel::removeHWAccount(const QUuid &id)
 {
-    accountActionRemove<HWAccountActions>(*this, m_factory->secretBackend(), m_factory->secretCache(), id);
+    Async::detach(accountActionRemove<HWAccountActions>(this, m_liveness.token(), m_factory->secretBackend(),
+                                                          m_factory->secretCache(), id));
 }
 
 void AppModel::addHWAppID(const QString &text)
@@ -398,7 +416,8 @@ QCoro::Task<bool> AppModel::updateFBAccount(QUuid id, QString name, QString proj
 
 void AppModel::removeFBAccount(const QUuid &id)
 {
-    accountActionRemove<FBAccountActions>(*this, m_factory->secretBackend(), m_factory->secretCache(), id);
+    Async::detach(accountActionRemove<FBAccountActions>(this, m_liveness.token(), m_factory->secretBackend(),
+                                                          m_factory->secretCache(), id));
 }
 
 // ---- The account cards' calls ------------------------------------------------------------

@@ -1563,7 +1563,8 @@ public:
     // The store accounts' add, edit and remove and the tracked package names and App IDs
     // (AppModel+StoreAccountActions.cpp). Every check runs before the first change; an add
     // gives the new id and an edit true only once the keyring took the secret. An empty
-    // secret in an edit keeps the stored one; only a remove deletes it.
+    // secret in an edit keeps the stored one; only a remove deletes it, and unlists the account
+    // only once the keyring let the secret go (else `storeAccountRemovalProblem` says why).
     QCoro::Task<std::optional<QUuid>> addASCAccount(QString name, QString issuerID, QString keyID, QString privateKeyPEM);
     QCoro::Task<bool> updateASCAccount(QUuid id, QString name, QString issuerID, QString keyID, QString privateKeyPEM);
     void removeASCAccount(const QUuid &id);

@@ -136,6 +136,17 @@ IntegrationCard {
             }
         }
 
+        Text {
+            objectName: "removalProblem"
+            visible: text !== ""
+            text: card.figures.removalProblem
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: DashboardFonts.caption
+            color: Appearance.systemColor("orange", card.dark)
+            Layout.fillWidth: true
+        }
+
         // The package names or App IDs of the followed account.
         ColumnLayout {
             objectName: "trackedList"

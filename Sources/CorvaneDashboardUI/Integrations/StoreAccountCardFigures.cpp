@@ -191,6 +191,11 @@ QString StoreAccountCardFigures::keyFileProblem() const
     return m_accounts ? forThisStore(m_accounts->storeKeyFileProblem()) : QString();
 }
 
+QString StoreAccountCardFigures::removalProblem() const
+{
+    return m_accounts ? forThisStore(m_accounts->storeAccountRemovalProblem()) : QString();
+}
+
 QVariantList StoreAccountCardFigures::rows() const
 {
     if (!m_accounts)

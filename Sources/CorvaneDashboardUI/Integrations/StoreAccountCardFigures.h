@@ -50,6 +50,8 @@ class StoreAccountCardFigures : public QObject
     Q_PROPERTY(QString keyFileLine READ keyFileLine NOTIFY changed FINAL)
     /// Why the key file chosen for this store cannot serve; empty when nothing is wrong.
     Q_PROPERTY(QString keyFileProblem READ keyFileProblem NOTIFY changed FINAL)
+    /// Why this store's last removal failed, the account staying listed; empty otherwise.
+    Q_PROPERTY(QString removalProblem READ removalProblem NOTIFY changed FINAL)
 
 public:
     explicit StoreAccountCardFigures(QObject *parent = nullptr);
@@ -80,6 +82,7 @@ public:
     [[nodiscard]] QStringList trackedIDs() const;
     [[nodiscard]] QString keyFileLine() const;
     [[nodiscard]] QString keyFileProblem() const;
+    [[nodiscard]] QString removalProblem() const;
 
     /// The caption (or placeholder) of the secret input, with the "leave blank" wording while editing.
     Q_INVOKABLE [[nodiscard]] QString secretTitle(bool editing) const;

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.SharedUI
 import Corvane.StoreAccountsTesting
 
 // The four store account cards offscreen on a free-standing state: status and rows, the
@@ -158,6 +159,21 @@ Rectangle {
             compare(card.first, "")
             compare(card.secret, "")
             compare(card.errorMessage, "")
+        }
+
+        function test_removalProblem() {
+            const card = makeCard("asc", [{ id: root.teamA, name: "Team A", issuerID: "i", keyID: "A" }], root.teamA)
+            const line = child(card, "removalProblem")
+            verify(!line.visible)
+            // Another store's failure is not this card's.
+            card.accounts.storeAccountRemovalProblem = "gp:The key couldn\u2019t be removed from your keyring."
+            verify(!line.visible)
+            card.accounts.storeAccountRemovalProblem = "asc:The key couldn\u2019t be removed from your keyring."
+            verify(line.visible)
+            compare(line.text, "The key couldn\u2019t be removed from your keyring.")
+            compare(line.color, Appearance.systemColor("orange", false))
+            card.accounts.storeAccountRemovalProblem = ""
+            verify(!line.visible)
         }
 
         function test_keyFile_data() {

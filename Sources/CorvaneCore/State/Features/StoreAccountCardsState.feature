@@ -1,5 +1,5 @@
 @doc The store account cards of the Integrations page: the four stores' accounts, which one
-@doc each store follows, the outcome of the latest submission, and the cards' calls by store
+@doc each store follows, the outcome of the latest submission, why a removal failed, and the cards' calls by store
 @doc ("asc", "gp", "hw", "fb").
 
 ascAccounts
@@ -13,6 +13,7 @@ selectedFBAccountID
 storeAccountSubmission
 storeKeyFile
 storeKeyFileProblem
+storeAccountRemovalProblem
 
 @action submitStoreAccount(const QString &store, const QString &editingID, const QString &name, const QString &first, const QString &second, const QString &secret)
 @action selectStoreAccount(const QString &store, const QString &id)
