@@ -172,6 +172,8 @@ Rectangle {
             verify(line.visible)
             compare(line.text, "The key couldn\u2019t be removed from your keyring.")
             compare(line.color, Appearance.systemColor("orange", false))
+            waitForRendering(card)
+            picture(card, "asc-removal-refused")
             card.accounts.storeAccountRemovalProblem = ""
             verify(!line.visible)
         }
