@@ -270,12 +270,13 @@ DeckInputItem {
                                                     && modelData.modules.includes("camera")
                 readonly property bool paged: !band && !cameraAlone && !deck.editing && modelData.carousel && pages.length > 1
                 property bool removing: false
-                // The band's height by its own rule: its chosen step, the lyrics focus, an open PDF.
-                readonly property real bandHeight: band
-                    ? BandViewLogic.heightOf(modelData.module, modelData.bandSteps >= 2 ? modelData.bandHeight : undefined,
+                // The band's height as its view gives it (an unconfigured band is as tall as its
+                // prompt), else by its own rule: its chosen step, the lyrics focus, an open PDF.
+                readonly property real bandHeight: !band ? 0
+                    : bandLoader.item ? bandLoader.item.bandHeight
+                    : BandViewLogic.heightOf(modelData.module, modelData.bandSteps >= 2 ? modelData.bandHeight : undefined,
                                              deck.features.lyrics.showsLyricsFocus,
                                              deck.features.pdfQuickEditBand.pdfDocumentOpen)
-                    : 0
 
                 function animateOut() {
                     removing = true
@@ -320,6 +321,7 @@ DeckInputItem {
                         anchors.fill: parent
                         active: rowItem.band
                         sourceComponent: Item {
+                            readonly property real bandHeight: bandViewItem.bandHeight
                             BandView {
                                 id: bandViewItem
                                 objectName: "band_" + rowItem.modelData.module

@@ -18,8 +18,11 @@ Item {
     readonly property bool lyricsFocus: features.lyrics.showsLyricsFocus
     // An open PDF makes the band tall.
     readonly property bool pdfDocumentOpen: features.pdfQuickEditBand.pdfDocumentOpen
-    readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen)
     readonly property Item view: loader.item as Item
+    // A band with nothing set up yet shows one sentence and a button: it takes their height.
+    readonly property real unconfiguredHeight: view && "unconfiguredHeight" in view ? view.unconfiguredHeight : 0
+    readonly property real bandHeight: unconfiguredHeight > 0
+        ? unconfiguredHeight : BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen)
 
     implicitHeight: bandHeight
     height: bandHeight

@@ -67,6 +67,8 @@ Item {
 
     implicitWidth: 560
     implicitHeight: 236
+    /// Without calendar access: the band is as tall as its header and prompt; 0 otherwise.
+    readonly property real unconfiguredHeight: showsPrompt ? 8 + header.height + 6 + accessPrompt.implicitHeight + 8 : 0
 
     component PageButton: Item {
         id: pageButton
@@ -173,6 +175,7 @@ Item {
 
         // Without access: the prompt in place of grid and agenda.
         Column {
+            id: accessPrompt
             objectName: "bigCalendarPrompt"
             visible: band.showsPrompt
             anchors.centerIn: content
