@@ -83,6 +83,8 @@ private Q_SLOTS:
     void aWaitingAdhanPlaysTheChosenRecording_data();
     void aWaitingAdhanPlaysTheChosenRecording();
     void stopWhileTheAudioDownloads();
+    void theUsersOwnSoundOutlivesARelaunch_data();
+    void theUsersOwnSoundOutlivesARelaunch();
 
     void extensions_data();
     void extensions();
@@ -754,6 +756,80 @@ void tst_AdhanDownload::stopWhileTheAudioDownloads()
     QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
     QVERIFY(!model.adhanDownloadFailed());
     QCOMPARE(stagedFiles(), QStringList());
+}
+
+void tst_AdhanDownload::theUsersOwnSoundOutlivesARelaunch_data()
+{
+    QTest::addColumn<bool>("typedAddress");
+    QTest::newRow("after the chosen recording") << false;
+    QTest::newRow("after a typed address") << true;
+}
+
+void tst_AdhanDownload::theUsersOwnSoundOutlivesARelaunch()
+{
+    QFETCH(bool, typedAddress);
+
+    // The recordings' own hosts stand for the loopback server, which answers in their place.
+    m_server->route("GET", u"/recording.mp3"_s, audio("ID3 recording"));
+    m_server->route("GET", u"/typed.mp3"_s, audio("ID3 typed"));
+    const auto toServer = [this](QNetworkRequest &request) {
+        if (request.url().port() != m_server->port())
+            request.setUrl(m_server->url(u"/recording.mp3"_s));
+        m_authority.configure(request);
+    };
+    const QString recordingID = chosenRecording().id;
+
+    // First run: the recording chosen and downloaded, perhaps an address typed after it, and
+    // then a file of the user's own chosen as the sound.
+    AppModel &first = *m_test->model;
+    first.setAdhanRequestPreparation(toServer);
+    first.selectAdhanRecording(recordingID);
+    waitForTheEnd();
+    if (typedAddress) {
+        startDownload(u"/typed.mp3"_s);
+        waitForTheEnd();
+    }
+    QCOMPARE(m_server->requests().size(), typedAddress ? 2 : 1);
+    QTemporaryDir music;
+    const QString ownPath = music.filePath(u"grandfather.ogg"_s);
+    QFile own(ownPath);
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write("OggS the user's own adhan");
+    own.close();
+    first.useAdhanSoundFile(QUrl::fromLocalFile(ownPath));
+
+    // Relaunch on what the first run stored, and switch the adhan on.
+    const SettingsStore &stored = first.defaults();
+    ModelUnderTest relaunched([&stored](FakeAppModelFactory &factory) {
+        for (const QString &key : stored.keys())
+            factory.defaults().set(key, *stored.value(key));
+    });
+    relaunched.settleAndForget();
+    m_test.reset();
+    AppModel &model = *relaunched.model;
+    model.setAdhanRequestPreparation(toServer);
+    QCOMPARE(model.selectedAdhanRecordingID(), std::optional(recordingID));
+    QCOMPARE(model.adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownPath)));
+    m_server->clearRequests();
+
+    model.switchAdhan(true);
+    AsyncTestSupport::settle();
+
+    // The user's file stays the sound, untouched, and is never taken for a download.
+    QCOMPARE(relaunched.count(u"downloadAdhan"_s), 0);
+    QVERIFY(!model.adhanDownloading());
+    QVERIFY(m_server->requests().isEmpty());
+    QCOMPARE(model.adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownPath)));
+    QCOMPARE(model.defaults().string(u"adhanSoundURL"_s), std::optional(QUrl::fromLocalFile(ownPath).toString()));
+    QVERIFY(!model.defaults().contains(AppModel::adhanSourceURLKey));
+    QVERIFY(!model.adhanSoundIsOwnDownload());
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    QCOMPARE(own.readAll(), "OggS the user's own adhan"_ba);
+
+    // Removing it forgets it and leaves the file where it lies.
+    model.deleteAdhanAudio();
+    QVERIFY(QFile::exists(ownPath));
+    QCOMPARE(model.adhanSoundURL(), std::nullopt);
 }
 
 QTEST_MAIN(tst_AdhanDownload)

@@ -3,6 +3,7 @@
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
 #include "FakeAppModelFactory.h"
+#include "TestEnvironment.h"
 
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePlatform/Json/Json.h"
@@ -97,6 +98,8 @@ class tst_SettingsReading : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestEnvironment::isolateUserFolders(); }
+
     void readsEveryForm_data();
     void readsEveryForm();
     void readsStructuredValues_data();
@@ -487,9 +490,14 @@ void tst_SettingsReading::migrations_data()
     QTest::addColumn<Seed>("seed");
     QTest::addColumn<Check>("check");
 
-    const QString sound = m_files.filePath(u"adhan.mp3"_s);
+    // An earlier download in the model's own folder, and a file the user chose elsewhere.
+    QVERIFY(QDir().mkpath(AppModel::supportFolder()));
+    const QString sound = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
     QFile soundFile(sound);
     QVERIFY(soundFile.open(QIODevice::WriteOnly));
+    const QString ownSound = m_files.filePath(u"adhan.mp3"_s);
+    QFile ownSoundFile(ownSound);
+    QVERIFY(ownSoundFile.open(QIODevice::WriteOnly));
     const auto withSound = [sound](SettingsStore &s) {
         s.set(u"adhanSoundURL"_s, QUrl::fromLocalFile(sound).toString());
         s.set(u"adhanRemoteURL"_s, u"https://adhan.example/a.mp3"_s);
@@ -568,6 +576,15 @@ void tst_SettingsReading::migrations_data()
         << Seed(withSound) << Check([](AppModel &m, SettingsStore &s) {
                QVERIFY(m.adhanSoundURL());
                QCOMPARE(s.string(u"adhanDownloadedSourceURL"_s), std::optional<QString>(u"https://adhan.example/a.mp3"_s));
+           });
+    QTest::newRow("adhan source: a file the user chose is no download, nothing written")
+        << Seed([ownSound](SettingsStore &s) {
+               s.set(u"adhanSoundURL"_s, QUrl::fromLocalFile(ownSound).toString());
+               s.set(u"adhanRemoteURL"_s, u"https://adhan.example/a.mp3"_s);
+           })
+        << Check([ownSound](AppModel &m, SettingsStore &s) {
+               QCOMPARE(m.adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownSound)));
+               QVERIFY(!s.contains(u"adhanDownloadedSourceURL"_s));
            });
     QTest::newRow("adhan source: an empty recorded text stays")
         << Seed([withSound](SettingsStore &s) {

@@ -1,6 +1,7 @@
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "ModelUnderTest.h"
 #include "MediaFakes.h"
+#include "TestEnvironment.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneCore/State/Features/PrayerEditorState.h"
@@ -8,6 +9,7 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -101,6 +103,8 @@ class tst_PrayerSettingsActions : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestEnvironment::isolateUserFolders(); }
+
     void theSectionOnTheModelsState()
     {
         PrayerSettingsFixture fixture([](FakeAppModelFactory &factory) {
@@ -241,10 +245,19 @@ private slots:
         const AdhanRecording &recording = AdhanRecording::prayTimes().at(2);
         if (selected)
             model.setSelectedAdhanRecordingID(recording.id);
-        if (!sound.isEmpty())
+        if (sound == u"own"_s)
             model.setAdhanSoundURL(file.url());
-        if (sound == u"download"_s)
+        if (sound == u"download"_s) {
+            // Corvane's own copy, where its downloads are installed.
+            QVERIFY(QDir().mkpath(AppModel::supportFolder()));
+            const QString installed = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
+            QFile copy(installed);
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.write("ID3 an older download");
+            copy.close();
+            model.setAdhanSoundURL(QUrl::fromLocalFile(installed));
             fixture.settings().set(AppModel::adhanSourceURLKey, u"https://a.example/older.mp3"_s);
+        }
         model.setAdhanEnabled(!on);
         fixture.test->settleAndForget();
 

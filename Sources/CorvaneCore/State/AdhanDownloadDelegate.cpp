@@ -160,16 +160,25 @@ std::unique_ptr<QFile> AdhanDownloadDelegate::stage(const std::optional<QUrl> &s
     return file;
 }
 
-void AdhanDownloadDelegate::removeOwnFile(const QString &path)
+bool AdhanDownloadDelegate::isOwnFile(const QString &path)
 {
     if (path.isEmpty())
-        return;
+        return false;
     const QString folder = QDir(AppModel::supportFolder()).canonicalPath();
-    const QFileInfo file(path);
-    if (folder.isEmpty() || QDir(file.absolutePath()).canonicalPath() != folder)
+    return !folder.isEmpty() && QDir(QFileInfo(path).absolutePath()).canonicalPath() == folder;
+}
+
+bool AdhanDownloadDelegate::isInstalledAudio(const QString &path)
+{
+    return isOwnFile(path) && QFileInfo(path).fileName().startsWith("adhan-audio."_L1);
+}
+
+void AdhanDownloadDelegate::removeOwnFile(const QString &path)
+{
+    if (!isOwnFile(path))
         return;
     // A failing delete is no failure of the download.
-    QFile::remove(file.absoluteFilePath());
+    QFile::remove(QFileInfo(path).absoluteFilePath());
 }
 
 void AdhanDownloadDelegate::watch(QNetworkReply *reply, const QUrl &source,

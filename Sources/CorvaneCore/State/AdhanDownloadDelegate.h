@@ -71,6 +71,11 @@ public:
     [[nodiscard]] static std::unique_ptr<QFile> stage(const std::optional<QUrl> &sourceURL);
     /// Deletes `path` when it lies in the model's folder; nothing else is ever deleted.
     static void removeOwnFile(const QString &path);
+    /// Whether `path` lies in the model's folder.
+    [[nodiscard]] static bool isOwnFile(const QString &path);
+    /// Whether `path` is audio an installation put in place: "adhan-audio.<ext>" in the model's
+    /// folder. No other file is ever taken for a download of Corvane's.
+    [[nodiscard]] static bool isInstalledAudio(const QString &path);
     /// The extension of the files made from `source`: the address's own when it is one to five
     /// letters or digits, "mp3" otherwise (none, or something odd for a file name).
     [[nodiscard]] static QString extensionOf(const std::optional<QUrl> &source);

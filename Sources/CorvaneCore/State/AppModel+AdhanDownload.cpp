@@ -59,7 +59,8 @@ void AppModel::downloadAdhan()
         return;
     }
     const std::optional<QUrl> installed = adhanSoundURL();
-    if (installed && QFileInfo::exists(installed->toLocalFile()) && defaults().string(adhanSourceURLKey) == address) {
+    if (installed && QFileInfo::exists(installed->toLocalFile()) && adhanSoundIsOwnDownload()
+        && defaults().string(adhanSourceURLKey) == address) {
         endDownload(*this, false, u"Adhan audio is ready for offline playback."_s);
         return;
     }
@@ -171,6 +172,13 @@ void AppModel::deleteAdhanAudio()
     setAdhanDownloadMessage(u"Downloaded audio removed."_s);
     defaults().remove(u"adhanSoundURL"_s);
     defaults().remove(adhanSourceURLKey);
+}
+
+bool AppModel::adhanSoundIsOwnDownload() const
+{
+    const std::optional<QUrl> sound = adhanSoundURL();
+    return sound && defaults().string(adhanSourceURLKey)
+        && AdhanDownloadDelegate::isInstalledAudio(sound->toLocalFile());
 }
 
 AdhanVoiceStatus AppModel::adhanVoiceStatus() const

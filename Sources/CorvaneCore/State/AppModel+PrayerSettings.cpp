@@ -67,7 +67,7 @@ void AppModel::switchAdhan(bool on)
     setAdhanRemoteURL(recording->url.toString());
     // A sound file of the user's own stays the sound; a download already in place is only
     // reported ready by the download itself.
-    if (!adhanSoundURL() || defaults().string(adhanSourceURLKey))
+    if (!adhanSoundURL() || adhanSoundIsOwnDownload())
         downloadAdhan();
 }
 

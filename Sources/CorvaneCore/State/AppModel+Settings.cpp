@@ -2,6 +2,7 @@
 // the settings reading in their fixed order, the restore of the caches and the hand-over.
 #include "AppModel.h"
 
+#include "AdhanDownloadDelegate.h"
 #include "AppModelFactory.h"
 #include "CalendarSources.h"
 #include "SettingsReader.h"
@@ -310,8 +311,11 @@ void AppModel::readLocationWeatherAndPrayer()
     setAdhanSoundURL(read.fileLocation(u"adhanSoundURL"_s));
     setAdhanRemoteURL(read.text(u"adhanRemoteURL"_s));
 
-    // A sound downloaded before its source was recorded came from the address set now.
-    if (adhanSoundURL() && !defaults().string(adhanSourceURLKey) && !adhanRemoteURL().isEmpty())
+    // A sound downloaded before its source was recorded came from the address set now. Only
+    // audio an installation put in the model's folder is such a download: a file the user chose
+    // has no source either, and taking it for a download would let the next one replace it.
+    if (const std::optional<QUrl> sound = adhanSoundURL(); sound && !defaults().string(adhanSourceURLKey)
+        && !adhanRemoteURL().isEmpty() && AdhanDownloadDelegate::isInstalledAudio(sound->toLocalFile()))
         defaults().set(adhanSourceURLKey, adhanRemoteURL());
 }
 

@@ -1818,6 +1818,9 @@ public:
     /// Stops the sound and forgets the adhan audio. Only Corvane's own downloaded copy is
     /// deleted; a file the user chose stays where it is.
     Q_INVOKABLE void deleteAdhanAudio();
+    /// Whether the adhan sound is Corvane's own download: recorded as one and installed in the
+    /// model's folder. Only such a sound may be replaced by a download; any other is the user's.
+    [[nodiscard]] bool adhanSoundIsOwnDownload() const;
     /// The download line of the prayer settings: downloading (with its percentage), saved, or not.
     [[nodiscard]] AdhanVoiceStatus adhanVoiceStatus() const;
     /// The installed file's size ("1.2 MB"); none when it cannot be read or is empty.
