@@ -105,6 +105,8 @@ private Q_SLOTS:
     void meetingAlert();
     void meetingAlertKey();
     void refusedAccessRequest();
+    void connectingWithNothingToReadOpensTheCalendarSettings_data();
+    void connectingWithNothingToReadOpensTheCalendarSettings();
     void bigCalendarOnlyWhenEnabled();
 
     void bigCalendarGrid_data();
@@ -184,6 +186,40 @@ void tst_CalendarRefresh::refusedAccessRequest()
     QCOMPARE(began, 1);
     QCOMPARE(ended, 1);
     QVERIFY(fixture.meetingBanners.isEmpty());
+}
+
+void tst_CalendarRefresh::connectingWithNothingToReadOpensTheCalendarSettings_data()
+{
+    QTest::addColumn<CalendarAuthorization>("status");
+    QTest::addColumn<CalendarAccess>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("no calendar anywhere: the calendar settings open")
+        << CalendarAuthorization::notDetermined << CalendarAccess::undetermined << true;
+    QTest::newRow("calendars read") << CalendarAuthorization::fullAccess << CalendarAccess::granted << false;
+    QTest::newRow("added calendars unreadable: the band says so itself")
+        << CalendarAuthorization::denied << CalendarAccess::refused << false;
+}
+
+void tst_CalendarRefresh::connectingWithNothingToReadOpensTheCalendarSettings()
+{
+    QFETCH(CalendarAuthorization, status);
+    QFETCH(CalendarAccess, answer);
+    QFETCH(bool, opens);
+    CalendarFixture fixture;
+    fixture.store->status = status;
+    fixture.store->answer = answer;
+    QSignalSpy brought(&fixture.model(), &AppModel::dashboardRequested);
+
+    fixture.model().connectCalendar();
+    AsyncTestSupport::settle();
+    fixture.advance(0.15);
+    AsyncTestSupport::settle();
+
+    QVERIFY(!fixture.model().calendarConnecting());
+    QCOMPARE(fixture.model().pendingModuleEditor(), opens ? std::optional(ModuleID::calendar) : std::nullopt);
+    QCOMPARE(brought.size(), opens ? 1 : 0);
+    if (opens)
+        QCOMPARE(fixture.model().dashboardSection(), std::optional(DashboardSection::extensions));
 }
 
 void tst_CalendarRefresh::bigCalendarOnlyWhenEnabled()

@@ -2,6 +2,7 @@
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void openDashboardAlwaysShowsTheWindow();
     void privacySettings_data();
     void privacySettings();
+    void calendarAccessOpensTheCalendarSettings();
 };
 
 void tst_LocationRequest::success_data()
@@ -195,7 +197,7 @@ void tst_LocationRequest::privacySettings_data()
     QTest::newRow("camera") << u"Privacy_Camera"_s << QStringList{u"gnome-control-center"_s, u"camera"_s};
     QTest::newRow("microphone") << u"Privacy_Microphone"_s
                                 << QStringList{u"gnome-control-center"_s, u"microphone"_s};
-    for (const QString &anchor : {u"Privacy_Calendars"_s, u"Privacy_SpeechRecognition"_s,
+    for (const QString &anchor : {u"Privacy_SpeechRecognition"_s,
                                   u"Privacy_Accessibility"_s, u"Privacy_Automation"_s, u"Privacy_Focus"_s})
         QTest::addRow("%s: no counterpart", qPrintable(anchor)) << anchor << QStringList();
     // An anchor is never passed on as it came: only the table's own panel names go out.
@@ -215,6 +217,19 @@ void tst_LocationRequest::privacySettings()
     // A desktop without the settings program: nothing opened, and it says so.
     test.factory->launchSucceeds = false;
     QVERIFY(!test.model->openPrivacySettings(anchor));
+}
+
+void tst_LocationRequest::calendarAccessOpensTheCalendarSettings()
+{
+    // The calendars read are Corvane's own setting: the calendar's editor opens, and nothing of
+    // the desktop's is launched.
+    ModelUnderTest test;
+    QSignalSpy brought(test.model.get(), &AppModel::dashboardRequested);
+    QVERIFY(test.model->openPrivacySettings(u"Privacy_Calendars"_s));
+    QCOMPARE(test.factory->launches, QList<QStringList>());
+    QCOMPARE(test.model->pendingModuleEditor(), std::optional(ModuleID::calendar));
+    QCOMPARE(test.model->dashboardSection(), std::optional(DashboardSection::extensions));
+    QCOMPARE(brought.size(), 1);
 }
 
 QTEST_MAIN(tst_LocationRequest)

@@ -84,12 +84,19 @@ Rectangle {
             verify(findChild(sheet.section, "explanation").text.startsWith("Whole-computer CPU load"))
         }
 
+        // The calendars Corvane may read are added in this section: its access button leads to
+        // the address field, and asks nothing of the desktop.
         function test_calendar() {
             const features = makeFeatures()
             const sheet = makeSheet("calendar", features)
-            record(features.moduleEditor, ["openPrivacySettings"])
+            record(features.utilityEditor, ["addCalendarSource", "chooseCalendarFile"])
+            const field = findChild(sheet.section, "addressField")
+            verify(!field.activeFocus)
             mouseClick(findChild(sheet.section, "calendarAccessButton"))
-            compare(root.requests, ["openPrivacySettings:Privacy_Calendars"])
+            verify(field.activeFocus)
+            keyClick(Qt.Key_A)
+            compare(field.text, "a")
+            compare(root.requests, [])
         }
 
         function test_focus() {

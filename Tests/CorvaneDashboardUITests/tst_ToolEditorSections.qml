@@ -41,7 +41,7 @@ Rectangle {
                               "disconnectGoogleAnalytics", "refreshGoogleAnalyticsNow"],
             aiUsageEditor: ["refreshAIUsageNow"],
             deliveryEditor: ["typeJiraWorkspaceURL", "openWebPage"],
-            moduleEditor: ["openPrivacySettings"]
+            moduleEditor: []
         })
 
         function makeSheet(module, values) {
@@ -120,8 +120,7 @@ Rectangle {
                   values: { utilityEditor: { calendarSources: ["/home/me/team.ics"] } },
                   presses: [["addressField", [Qt.Key_A]], "addAddress", "addFile", "removeSource",
                             "calendarAccessButton"],
-                  requests: ["addCalendarSource:a", "chooseCalendarFile", "removeCalendarSource:/home/me/team.ics",
-                             "openPrivacySettings:Privacy_Calendars"] },
+                  requests: ["addCalendarSource:a", "chooseCalendarFile", "removeCalendarSource:/home/me/team.ics"] },
                 { tag: "quran", module: "quran", values: {},
                   presses: ["openMushaf", "verseOfDay", ["translationPicker/pickerMenu", [Qt.Key_Down]],
                             ["reciterPicker/pickerMenu", [Qt.Key_Down]]],

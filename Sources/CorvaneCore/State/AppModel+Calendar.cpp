@@ -71,7 +71,19 @@ QCoro::Task<void> AppModel::refreshCalendar(bool requestAccess)
 void AppModel::connectCalendar()
 {
     trace("connectCalendar"_L1);
-    Async::detach(refreshCalendar(true));
+    Async::detach(connectingCalendar());
+}
+
+QCoro::Task<void> AppModel::connectingCalendar()
+{
+    const LivenessToken alive = m_liveness.token();
+    co_await refreshCalendar(true);
+    if (!alive)
+        co_return;
+    // Nothing to read, not even the desktop's own calendars: asking again would change
+    // nothing, so the place where calendars are added opens.
+    if (std::holds_alternative<CalendarState::NotDetermined>(calendar().value))
+        openModuleSettings(ModuleID::calendar);
 }
 
 void AppModel::announceMeeting(const QList<CalendarEvent> &timeline, const QDateTime &at)

@@ -107,6 +107,11 @@ void AppModel::openDashboardPage(const QString &section)
 bool AppModel::openPrivacySettings(const QString &anchor)
 {
     trace("openPrivacySettings"_L1);
+    // The calendars read are Corvane's own setting here, not an access right of the desktop's.
+    if (anchor == "Privacy_Calendars"_L1) {
+        openModuleSettings(ModuleID::calendar);
+        return true;
+    }
     const std::optional<QString> panel = privacyPanel(anchor);
     if (!panel)
         return false;

@@ -564,8 +564,11 @@ public:
 
     // Calendar, prayer and adhan (AppModel+Calendar.cpp, AppModel+Prayer.cpp).
     QCoro::Task<void> refreshCalendar(bool requestAccess = false);
-    /// Starts refreshCalendar(true): asks for calendar access and reads the calendars again.
+    /// Starts connectingCalendar().
     Q_INVOKABLE void connectCalendar();
+    /// refreshCalendar(true): asks for calendar access and reads the calendars again. With no
+    /// calendar to read even then, opens the calendar's settings, where calendars are added.
+    QCoro::Task<void> connectingCalendar();
     Q_INVOKABLE void openCalendarApp();
     /// Raises "MEETING SOON" for the first event of `timeline` about to start at `at`, once per
     /// meeting key.
@@ -1021,7 +1024,9 @@ public:
     /// opens nothing.
     Q_INVOKABLE void openDashboardPage(const QString &section);
     /// Opens the desktop's settings panel that matches a privacy anchor ("Privacy_Camera",
-    /// …); false for an anchor without a counterpart here, or when no panel could be opened.
+    /// …), or for the calendars ("Privacy_Calendars") the calendar's own settings, where the
+    /// calendars read are added; false for an anchor without a counterpart here, or when no
+    /// panel could be opened.
     Q_INVOKABLE bool openPrivacySettings(const QString &anchor);
     Q_INVOKABLE void quitApp();
 

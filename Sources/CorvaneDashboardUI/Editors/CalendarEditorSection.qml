@@ -8,8 +8,8 @@ import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The calendar module's section: the calendars read (files and addresses), each with what the
-// reader could not read of it, adding and removing them, and the way to the desktop's
-// calendar privacy settings.
+// reader could not read of it, adding and removing them. These are the calendar access
+// settings here: Corvane reads the calendars added in this list and no others.
 ColumnLayout {
     id: section
 
@@ -128,12 +128,14 @@ ColumnLayout {
             dark: section.dark
             onClicked: section.utilityEditor.chooseCalendarFile()
         }
+        // Which calendars Corvane may read is set right here: the button leads to where
+        // an address is added (a file is added through the button beside it).
         EditorButton {
             objectName: "calendarAccessButton"
             text: qsTr("Calendar access settings")
             symbol: "calendar.badge.exclamationmark"
             dark: section.dark
-            onClicked: section.moduleEditor.openPrivacySettings("Privacy_Calendars")
+            onClicked: addressField.forceActiveFocus()
         }
     }
     Text {

@@ -181,8 +181,11 @@ Item {
 
         function test_access_data() {
             return [
-                { tag: "not determined", kind: "notDetermined", prompt: true, title: "Connect your calendars", button: "Connect", call: "connectCalendar" },
-                { tag: "denied", kind: "denied", prompt: true, title: "Calendar access is off", button: "Open Privacy Settings", call: "openPrivacySettings:Privacy_Calendars" },
+                { tag: "not determined", kind: "notDetermined", prompt: true, title: "Connect your calendars",
+                  detail: "Add a calendar file or address in the calendar settings.", button: "Connect", call: "connectCalendar" },
+                { tag: "denied", kind: "denied", prompt: true, title: "Calendar access is off",
+                  detail: "None of the added calendars can be read. Check them in the calendar settings.",
+                  button: "Open Calendar Settings", call: "openPrivacySettings:Privacy_Calendars" },
                 { tag: "checking shows the grid", kind: "checking", prompt: false },
             ]
         }
@@ -193,6 +196,11 @@ Item {
             if (!data.prompt)
                 return
             compare(findChild(band, "bigCalendarPromptTitle").text, data.title)
+            const detail = findChild(band, "bigCalendarPromptDetail")
+            compare(detail.text, data.detail)
+            // Said in full, inside the band.
+            verify(!detail.truncated)
+            verify(detail.width <= band.width)
             const button = findChild(band, "bigCalendarPromptButton")
             compare(button.text, data.button)
             mouseClick(button)

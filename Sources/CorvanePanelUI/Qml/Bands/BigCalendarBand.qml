@@ -196,10 +196,25 @@ Item {
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
             }
+            // The calendars read are the ones added in Corvane's calendar settings (or the
+            // desktop's own): the prompt says where, and its button leads there.
+            Text {
+                objectName: "bigCalendarPromptDetail"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(band.width - 40, 320)
+                text: band.access === "denied"
+                      ? qsTr("None of the added calendars can be read. Check them in the calendar settings.")
+                      : qsTr("Add a calendar file or address in the calendar settings.")
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.pixelSize: 9
+            }
             Button {
                 objectName: "bigCalendarPromptButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: band.access === "denied" ? qsTr("Open Privacy Settings") : qsTr("Connect")
+                text: band.access === "denied" ? qsTr("Open Calendar Settings") : qsTr("Connect")
                 font.pixelSize: 9
                 font.weight: Font.DemiBold
                 palette.button: Qt.rgba(band.tint.r, band.tint.g, band.tint.b, 0.25)
