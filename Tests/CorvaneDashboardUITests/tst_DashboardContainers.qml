@@ -42,6 +42,24 @@ Item {
         id: surfaceComponent
         DashboardSurface { x: 20; y: 20; width: 200; height: 120 }
     }
+    // An interactive tile as the Extensions page draws them: its surface behind a button and an
+    // area that tracks the pointer itself.
+    Component {
+        id: tileComponent
+        Item {
+            property alias surface: tileSurface
+            property int clicks: 0
+            x: 20; y: 20; width: 260; height: 140
+            DashboardSurface { id: tileSurface; anchors.fill: parent; interactive: true; dark: false }
+            Button { objectName: "button"; x: 16; y: 16; width: 90; height: 32; text: "Install"; hoverEnabled: true }
+            MouseArea {
+                objectName: "tracker"
+                x: 130; y: 16; width: 110; height: 60
+                hoverEnabled: true
+                onClicked: parent.clicks += 1
+            }
+        }
+    }
     Component {
         id: headerComponent
         PageHeader {
@@ -237,6 +255,33 @@ Item {
             tryVerify(() => Math.abs(findChild(surface, "farShadow").opacity - data.far) < 0.001)
             tryVerify(() => Math.abs(findChild(surface, "fill").border.color.a - data.border) < 0.005)
             compare(findChild(surface, "fill").color, DashboardSurfaceStyle.fillColor(data.dark))
+        }
+
+        function test_surfaceHoveredOverItsControls_data() {
+            return [
+                { tag: "bare surface", x: 60, y: 110, hovered: true },
+                { tag: "over a button", x: 40, y: 30, hovered: true },
+                { tag: "over an area that tracks the pointer", x: 180, y: 40, hovered: true },
+                { tag: "outside", x: 275, y: 150, hovered: false },
+            ]
+        }
+
+        function test_surfaceHoveredOverItsControls(data) {
+            const tile = make(tileComponent)
+            const surface = tile.surface
+            mouseMove(root, 5, 5)
+            mouseMove(tile, 60, 110)
+            tryCompare(surface, "hovered", true)
+            // Onto the control, as a pointer goes: the surface stays hovered all the way.
+            mouseMove(tile, data.x, data.y)
+            tryCompare(surface, "hovered", data.hovered)
+            fuzzyCompare(surface.borderColor.a, data.hovered ? 0.08 : 0.06, 0.005)
+            fuzzyCompare(surface.nearShadowOpacity, data.hovered ? 0.08 : 0.06, 0.0001)
+            // The controls keep their own hover and clicks.
+            const tracker = findChild(tile, "tracker")
+            compare(tracker.containsMouse, data.x >= 130 && data.x < 240 && data.y >= 16 && data.y < 76)
+            mouseClick(tracker)
+            compare(tile.clicks, 1)
         }
 
         function test_headerArrangement_data() {

@@ -15,8 +15,12 @@ Item {
     property bool interactive: false
     property bool dark: Appearance.dashboardDark
 
-    // A surface that is not interactive never counts as hovered.
+    // A surface that is not interactive never counts as hovered. The pointer counts anywhere
+    // inside it, over the controls on it too: a control that takes hover itself (a MouseArea
+    // that tracks it) keeps it from the items beneath, this one among them, but not from
+    // their common parent, which the hover is therefore read on.
     readonly property bool hovered: interactive && hover.hovered
+        && contains(mapFromItem(hover.parent, hover.point.position))
     readonly property color borderColor: DashboardSurfaceStyle.borderColor(tint, dark, hovered)
     readonly property real nearShadowOpacity: DashboardSurfaceStyle.nearShadowOpacity(dark, hovered)
     readonly property real farShadowOpacity: DashboardSurfaceStyle.farShadowOpacity(dark, hovered)
@@ -62,6 +66,7 @@ Item {
     }
     HoverHandler {
         id: hover
+        parent: surface.parent
         enabled: surface.interactive
     }
 }
