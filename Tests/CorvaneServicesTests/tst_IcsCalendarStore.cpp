@@ -92,6 +92,8 @@ private slots:
     void aCutSourceSaysSo();
     void filesOfOtherPrograms_data();
     void filesOfOtherPrograms();
+    void emptyLinesAreSkippedWhateverTheLineEnding_data();
+    void emptyLinesAreSkippedWhateverTheLineEnding();
     void serviceMayGoAwayWhileACallRuns();
     void storeMayGoAwayWhileACallRuns();
     void rangeEventsCarryTheCalendarsNameAndColour();
@@ -371,6 +373,49 @@ void tst_IcsCalendarStore::filesOfOtherPrograms()
         QCOMPARE(describe(QCoro::waitFor(service.events(from, to))), expected);
         QCOMPARE(store->problems(), problems);
     }
+}
+
+void tst_IcsCalendarStore::emptyLinesAreSkippedWhateverTheLineEnding_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QByteArray>("emptyLine");
+    // As calendar services export them: an empty line between a zone and the first event.
+    QTest::newRow("CRLF lines, a bare LF") << "\r\n"_ba << "\n"_ba;
+    QTest::newRow("CRLF lines, an empty CRLF line") << "\r\n"_ba << "\r\n"_ba;
+    QTest::newRow("CRLF lines, a bare CR") << "\r\n"_ba << "\r"_ba;
+    QTest::newRow("CRLF lines, CR CR LF") << "\r\n"_ba << "\r\r\n"_ba;
+    QTest::newRow("LF lines, a bare LF") << "\n"_ba << "\n"_ba;
+    QTest::newRow("LF lines, a bare CR") << "\n"_ba << "\r"_ba;
+    QTest::newRow("CR lines, a bare CR") << "\r"_ba << "\r"_ba;
+    QTest::newRow("CR lines, a bare LF") << "\r"_ba << "\n"_ba;
+}
+
+void tst_IcsCalendarStore::emptyLinesAreSkippedWhateverTheLineEnding()
+{
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QByteArray, emptyLine);
+    const QList<QByteArray> before{
+        "BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Corvane tests//EN", "X-WR-CALNAME:Exported",
+        "BEGIN:VTIMEZONE", "TZID:Corvane Islands Standard Time", "BEGIN:STANDARD", "DTSTART:19700101T000000",
+        "TZOFFSETFROM:+1200", "TZOFFSETTO:+1200", "TZNAME:CIST", "END:STANDARD", "END:VTIMEZONE"};
+    const QList<QByteArray> after{
+        "BEGIN:VEVENT", "UID:briefing@corvane.test", "SUMMARY:Brief", " ing",
+        "DTSTART;TZID=Corvane Islands Standard Time:20260113T080000", "DURATION:PT1H", "END:VEVENT", "END:VCALENDAR"};
+    // The empty line also stands inside the folded summary, and before the file's end.
+    QByteArray text = before.join(lineEnd) + lineEnd + emptyLine;
+    text += after.mid(0, 3).join(lineEnd) + lineEnd + emptyLine + after.mid(3).join(lineEnd) + lineEnd + emptyLine;
+
+    QTemporaryDir folder;
+    QFile file(folder.filePath(u"exported.ics"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    auto store = std::make_shared<IcsCalendarStore>();
+    store->setSources({QUrl::fromLocalFile(file.fileName())});
+    CalendarService service(store);
+    QCOMPARE(describe(QCoro::waitFor(service.events(utc(1, 12, 0), utc(1, 14, 0)))),
+             QStringList{u"2026-01-12T20:00:00Z Briefing"_s});
+    QCOMPARE(store->problems(), QStringList());
 }
 
 void tst_IcsCalendarStore::serviceMayGoAwayWhileACallRuns()

@@ -517,23 +517,26 @@ bool overlaps(qint64 occurrenceStart, qint64 occurrenceEnd, qint64 start, qint64
     return occurrenceEnd > start && occurrenceStart < end;
 }
 
-/// `text` without its blank lines (nothing but line ends). Calendars exported from the web
-/// have them, also inside a folded line, where libical would end the fold and reject its
-/// continuation.
-QByteArray withoutBlankLines(const QByteArray &text)
+/// `text` with every line ended by CRLF and its empty lines left out. Calendars exported from
+/// the web have empty lines, also inside a folded line, where libical would end the fold and
+/// reject its continuation; and files of other systems end their lines with a LF or a CR alone,
+/// also mixed with CRLF within one file. A CR or LF alone ends a line as CRLF does: the
+/// standard allows neither inside a line.
+QByteArray withoutEmptyLines(const QByteArray &text)
 {
     QByteArray kept;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        qsizetype end = text.indexOf('\n', from);
-        end = end < 0 ? text.size() : end + 1;
-        const QByteArrayView line = QByteArrayView(text).sliced(from, end - from);
-        if (!std::all_of(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; })) {
-            if (kept.isEmpty())
-                kept.reserve(text.size());
-            kept.append(line);
+    kept.reserve(text.size() + text.size() / 16);
+    const char *at = text.constData();
+    const char *const end = at + text.size();
+    while (at < end) {
+        const char *lineEnd = std::find_if(at, end, [](char c) { return c == '\r' || c == '\n'; });
+        if (lineEnd > at) {
+            kept.append(at, lineEnd - at);
+            kept.append("\r\n", 2);
         }
-        from = end;
+        if (lineEnd == end)
+            break;
+        at = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
     }
     return kept;
 }
@@ -556,7 +559,7 @@ std::optional<ICalendarData> parse(const QByteArray &text, QString *error)
     if (!QLatin1StringView(text).contains("BEGIN:VCALENDAR"_L1, Qt::CaseInsensitive))
         return fail(u"It is not an iCalendar file."_s);
     const QMutexLocker locker(&libicalLock());
-    const QByteArray lines = withoutBlankLines(text);
+    const QByteArray lines = withoutEmptyLines(text);
     const std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(lines.constData()));
     if (!root)
         return fail(u"It could not be read as an iCalendar file."_s);
