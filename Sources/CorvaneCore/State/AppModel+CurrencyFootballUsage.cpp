@@ -22,6 +22,17 @@ double secondsSince1970(const QDateTime &date)
 
 } // namespace
 
+QString AppModel::currencyRequestKey() const
+{
+    return currencyBase() + u'|' + currencySymbols().join(u',');
+}
+
+bool AppModel::currencyIsFresh() const
+{
+    return !currencyRates().isEmpty() && m_currencyFetchedFor == currencyRequestKey()
+        && !isStale(currencyUpdatedAt(), currencyFreshness, now());
+}
+
 void AppModel::refreshCurrency()
 {
     trace("refreshCurrency"_L1);
@@ -48,6 +59,7 @@ QCoro::Task<void> AppModel::reloadCurrency()
         co_return;
     }
     const QDateTime fetched = now();
+    m_currencyFetchedFor = base + u'|' + symbols.join(u',');
     setCurrencyRates(rates);
     setCurrencyError(std::nullopt);
     setCurrencyUpdatedAt(fetched);

@@ -186,10 +186,12 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
                 co_return;
         }
         refreshSystem();
-        if (on(ModuleID::weather))
+        // A feed fetched for the settings in force and not yet stale is left alone: the setters
+        // of those settings refresh it themselves, and the pass after a change catches up.
+        if (on(ModuleID::weather) && !weatherIsFresh())
             refreshWeather();
         // Prayer times follow the city here, also while the current location is used.
-        if (on(ModuleID::prayer) && !city().isEmpty())
+        if (on(ModuleID::prayer) && !city().isEmpty() && !prayerIsFresh())
             refreshPrayer();
         if ((on(ModuleID::leagueTable) || on(ModuleID::fixtures)) && isStale(footballUpdatedAt(), 900, now()))
             refreshFootball();
@@ -197,7 +199,7 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
             refreshStocks();
         if (on(ModuleID::crypto) && isStale(cryptoUpdatedAt(), 300, now()))
             refreshCrypto();
-        if (on(ModuleID::currency))
+        if (on(ModuleID::currency) && !currencyIsFresh())
             refreshCurrency();
         if (isDeliveryVisible())
             refreshDelivery();
@@ -335,21 +337,46 @@ void AppModel::checkAdhan(const QDateTime &now)
     m_playedPrayerKeys.removeIf([&today](const QString &key) { return !key.startsWith(today); });
 }
 
+std::optional<QString> AppModel::weatherPlaceKey() const
+{
+    if (useCurrentLocation()) {
+        if (!currentLatitude() || !currentLongitude())
+            return std::nullopt;
+        return u"gps|%1|%2|%3"_s.arg(QString::number(*currentLatitude(), 'g', 17),
+                                     QString::number(*currentLongitude(), 'g', 17), locationPlaceName());
+    }
+    const QString place = weatherCity().isEmpty() ? city() : weatherCity();
+    const QString nation = weatherCountry().isEmpty() ? country() : weatherCountry();
+    if (place.isEmpty() || nation.isEmpty())
+        return std::nullopt;
+    return u"city|%1|%2"_s.arg(place, nation);
+}
+
+bool AppModel::weatherIsFresh() const
+{
+    const std::optional<QString> place = weatherPlaceKey();
+    return weather() && place && *place == m_weatherFetchedFor
+        && !isStale(weatherUpdatedAt(), weatherFreshness, now());
+}
+
 void AppModel::refreshWeather()
 {
     trace("refreshWeather"_L1);
     // Back on the GUI thread an answer for a place no longer in force is dropped; none keeps
     // the forecast shown and words the failure only when nothing is shown.
     const auto fetch = [](AppModel *model, LivenessToken alive, QCoro::Task<std::optional<WeatherSnapshot>> request,
-                          std::function<bool(const AppModel &)> stillWanted) -> QCoro::Task<void> {
+                          std::function<bool(const AppModel &)> stillWanted, QString place) -> QCoro::Task<void> {
         const std::optional<WeatherSnapshot> forecast = co_await std::move(request);
         if (!alive || !stillWanted(*model))
             co_return;
-        if (forecast)
+        if (forecast) {
+            model->m_weatherFetchedFor = place;
             model->applyWeather(*forecast);
-        else if (!model->weather())
+        } else if (!model->weather()) {
             model->setWeatherError(u"Weather unavailable"_s);
+        }
     };
+    const QString place = weatherPlaceKey().value_or(QString());
 
     if (useCurrentLocation()) {
         const std::optional<double> latitude = currentLatitude();
@@ -365,15 +392,16 @@ void AppModel::refreshWeather()
                      [latitude, longitude](const AppModel &model) {
                          return model.useCurrentLocation() && model.currentLatitude() == latitude
                              && model.currentLongitude() == longitude;
-                     }));
+                     },
+                     place));
         return;
     }
-    const QString place = weatherCity().isEmpty() ? city() : weatherCity();
+    const QString town = weatherCity().isEmpty() ? city() : weatherCity();
     const QString nation = weatherCountry().isEmpty() ? country() : weatherCountry();
-    if (place.isEmpty() || nation.isEmpty())
+    if (town.isEmpty() || nation.isEmpty())
         return;
     setWeatherError(std::nullopt);
-    Async::detach(fetch(this, m_liveness.token(), weatherService().snapshot(place, nation), [place](const AppModel &model) {
-        return (model.weatherCity().isEmpty() ? model.city() : model.weatherCity()) == place;
-    }));
+    Async::detach(fetch(this, m_liveness.token(), weatherService().snapshot(town, nation), [town](const AppModel &model) {
+        return (model.weatherCity().isEmpty() ? model.city() : model.weatherCity()) == town;
+    }, place));
 }

@@ -41,6 +41,12 @@ bool holdsAt(const std::optional<PrayerSchedule> &schedule, const QDateTime &now
 
 } // namespace
 
+bool AppModel::prayerIsFresh() const
+{
+    // The same test that lets a refresh keep the schedule on show.
+    return cachedPrayerKey(defaults()) == prayerRequestKey() && holdsAt(prayer(), now());
+}
+
 void AppModel::refreshPrayer()
 {
     trace("refreshPrayer"_L1);

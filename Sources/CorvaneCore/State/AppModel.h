@@ -222,6 +222,8 @@ private:
 
     // Bookkeeping shared by the operations; views are never told of its changes.
     QUuid m_prayerRequestID;                 ///< token of the latest prayer-time request
+    QString m_weatherFetchedFor;             ///< weatherPlaceKey() of the forecast shown; empty before one
+    QString m_currencyFetchedFor;            ///< currencyRequestKey() of the rates shown; empty before any
     QHash<QString, QDateTime> m_historyAt;   ///< last chart-history fetch per "stock|…" / "crypto|…" key
     bool m_dictionaryReverseReady = false;
     std::optional<qint64> m_quranPageSurah;  ///< the surah whose Mushaf page quranPage holds
@@ -1853,6 +1855,21 @@ public:
     static constexpr double updateCheckPause = 21600;
     /// Whether data fetched at `date` is due again: no date, or at least `interval` seconds old.
     [[nodiscard]] static bool isStale(const std::optional<QDateTime> &date, double interval, const QDateTime &now);
+    /// How long a forecast, and currency rates, count as fresh, in seconds. The weather
+    /// service answers the same place from its own copy for as long; reference rates change
+    /// once a working day.
+    static constexpr double weatherFreshness = 600;
+    static constexpr double currencyFreshness = 900;
+    /// Whether the module loop may leave a feed alone on a pass: what it shows was fetched for
+    /// the settings in force and is not stale. A feed so fresh sends no request.
+    [[nodiscard]] bool weatherIsFresh() const;
+    [[nodiscard]] bool prayerIsFresh() const;
+    [[nodiscard]] bool currencyIsFresh() const;
+    /// The place a weather refresh would ask for ("gps|<lat>|<lon>|<name>", "city|<city>|<country>");
+    /// none while it would ask for none (no coordinates yet, no city or country).
+    [[nodiscard]] std::optional<QString> weatherPlaceKey() const;
+    /// The base and the symbols a currency refresh would ask for.
+    [[nodiscard]] QString currencyRequestKey() const;
     /// Records new clipboard text in the history and offers a copied link as a shortcut.
     void pollClipboard();
     /// Starts the adhan of a prayer that began at most 60 seconds before `now`, once per day.
