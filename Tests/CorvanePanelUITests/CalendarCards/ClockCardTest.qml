@@ -51,9 +51,9 @@ Item {
 
         function test_settings_data() {
             return [
-                { tag: "local, 24-hour", utc: false, seconds: false, h24: true, symbol: "clock.fill", badge: "LOCAL", time: "21:05", size: 23, period: 20 },
+                { tag: "local, 24-hour", utc: false, seconds: false, h24: true, symbol: "clock.fill", badge: "LOCAL", time: "21:05", size: 23, period: 60 },
                 { tag: "UTC with seconds", utc: true, seconds: true, h24: true, symbol: "globe", badge: "UTC", time: "21:05:09", size: 19, period: 1 },
-                { tag: "12-hour", utc: false, seconds: false, h24: false, symbol: "clock.fill", badge: "LOCAL", time: "9:05 PM", size: 23, period: 20 },
+                { tag: "12-hour", utc: false, seconds: false, h24: false, symbol: "clock.fill", badge: "LOCAL", time: "9:05 PM", size: 23, period: 60 },
             ]
         }
         function test_settings(data) {
@@ -64,8 +64,7 @@ Item {
             compare(findChild(card, "clockTime").text, data.time)
             compare(findChild(card, "clockTime").font.pixelSize, data.size)
             compare(findChild(card, "clockDate").text, "Mon, Mar 9")
-            compare(findChild(card, "clockTimeTick").period, data.period)
-            compare(findChild(card, "clockDateTick").period, 60)
+            compare(findChild(card, "clockTick").period, data.period)
         }
 
         function test_ticks() {
@@ -73,7 +72,7 @@ Item {
             const time = findChild(card, "clockTime")
             testTime.advance(1)
             compare(time.text, "21:05:10")
-            // Without seconds: the minute shows at the next 20-second boundary.
+            // Without seconds: the minute shows at the next minute.
             card.clockCard.clockShowsSeconds = false
             compare(time.text, "21:05")
             testTime.advance(45)
@@ -84,10 +83,41 @@ Item {
             testTime.current = new Date(Date.UTC(2026, 2, 9, 23, 59, 59))
             testTime.advance(1)
             compare(findChild(card, "clockDate").text, "Tue, Mar 10")
-            // Hidden, neither clock runs.
+            // Hidden, the clock does not run.
             card.visible = false
-            verify(!findChild(card, "clockTimeTick").running)
-            verify(!findChild(card, "clockDateTick").running)
+            verify(!findChild(card, "clockTick").running)
+        }
+
+        // Every tick source of the card, time and date alike.
+        function ticksOf(card) {
+            let ticks = 0
+            for (const item of card.resources) {
+                if (item instanceof CardClock)
+                    ticks += item.ticks
+            }
+            return ticks
+        }
+
+        function test_wakesOnlyAsOftenAsItChanges_data() {
+            return [
+                { tag: "with seconds: once a second", seconds: true, ticks: 120 },
+                { tag: "without seconds: once a minute", seconds: false, ticks: 2 },
+            ]
+        }
+        function test_wakesOnlyAsOftenAsItChanges(data) {
+            const card = makeCard({ clockShowsSeconds: data.seconds })
+            const time = findChild(card, "clockTime")
+            const before = ticksOf(card)
+            const shown = [time.text]
+            // Two minutes, a second at a time, from 21:05:09.
+            for (let second = 0; second < 120; ++second) {
+                testTime.advance(1)
+                if (shown[shown.length - 1] !== time.text)
+                    shown.push(time.text)
+            }
+            compare(ticksOf(card) - before, data.ticks)
+            compare(shown.length, data.seconds ? 121 : 3)
+            compare(time.text, data.seconds ? "21:07:09" : "21:07")
         }
 
         function test_narrowNeverWraps() {

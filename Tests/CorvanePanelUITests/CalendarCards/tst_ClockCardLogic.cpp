@@ -65,8 +65,7 @@ private slots:
         QCOMPARE(ClockCardLogic::zoneBadge(true), u"UTC"_s);
         QCOMPARE(ClockCardLogic::zoneBadge(false), u"LOCAL"_s);
         QCOMPARE(ClockCardLogic::timePeriod(true), 1.0);
-        QCOMPARE(ClockCardLogic::timePeriod(false), 20.0);
-        QCOMPARE(ClockCardLogic::datePeriod(), 60.0);
+        QCOMPARE(ClockCardLogic::timePeriod(false), 60.0);
         QCOMPARE(ClockCardLogic::timeSize(true), 19.0);
         QCOMPARE(ClockCardLogic::timeSize(false), 23.0);
     }

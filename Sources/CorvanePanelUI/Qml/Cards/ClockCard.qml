@@ -4,8 +4,8 @@ import Corvane.PanelUI
 import Corvane.Core
 
 // The clock: the zone in the header, and the time and the date at the bottom, as the model
-// writes them. The time is read again every second with seconds shown, else every 20 seconds,
-// the date every minute, and neither while the card is hidden.
+// writes them. Both are read again on one tick, every second with seconds shown, else on the
+// minute, and not at all while the card is hidden: the card wakes no more often than it changes.
 Item {
     id: card
 
@@ -18,16 +18,9 @@ Item {
     readonly property bool showsSeconds: clockCard.clockShowsSeconds
 
     CardClock {
-        id: timeClock
-        objectName: "clockTimeTick"
+        id: tick
+        objectName: "clockTick"
         period: ClockCardLogic.timePeriod(card.showsSeconds)
-        running: card.visible
-        source: card.time ?? card.clockCard
-    }
-    CardClock {
-        id: dateClock
-        objectName: "clockDateTick"
-        period: ClockCardLogic.datePeriod()
         running: card.visible
         source: card.time ?? card.clockCard
     }
@@ -75,7 +68,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: dateText.top
         anchors.bottomMargin: 2
-        text: card.clockCard.clockText(timeClock.now)
+        text: card.clockCard.clockText(tick.now)
         textFormat: Text.PlainText
         color: "white"
         font.pixelSize: ClockCardLogic.timeSize(card.showsSeconds)
@@ -94,7 +87,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        text: card.clockCard.clockDateText(dateClock.now)
+        text: card.clockCard.clockDateText(tick.now)
         textFormat: Text.PlainText
         color: Qt.rgba(1, 1, 1, 0.55)
         font.pixelSize: 9
