@@ -41,6 +41,7 @@ private slots:
     void failures();
     void slowButWithinTheTimeOutIsUp();
     void untrustedCertificateKeepsItsExpiry();
+    void expiredCertificateIsSaid();
     void checkAllChecksEveryDistinctAddress();
 };
 
@@ -185,6 +186,21 @@ void tst_UptimeService::untrustedCertificateKeepsItsExpiry()
     QCOMPARE(result.error, std::optional(u"Certificate not trusted"_s));
     QCOMPARE(result.certExpiry, std::optional(authority.serverCertificate().expiryDate().toUTC()));
     QCOMPARE(result.certDaysLeft(authority.serverCertificate().expiryDate().addDays(-3)), 3);
+    QVERIFY(server.requests().isEmpty());
+}
+
+void tst_UptimeService::expiredCertificateIsSaid()
+{
+    TestCertificateAuthority authority(TestCertificateAuthority::ServerValidity::expired);
+    QVERIFY2(authority.isValid(), qPrintable(authority.errorString()));
+    LoopbackHttpServer server;
+    QVERIFY(server.listenTls(authority));
+    server.route("GET", u"/"_s, LoopbackResponse{.body = "secret"});
+    const UptimeCheck result = uptimeCheck(server.url());
+    QVERIFY(!result.isUp);
+    QCOMPARE(result.error, std::optional(u"Certificate expired"_s));
+    QCOMPARE(result.certExpiry, std::optional(authority.serverCertificate().expiryDate().toUTC()));
+    QVERIFY(*result.certDaysLeft(QDateTime::currentDateTimeUtc()) < 0);
     QVERIFY(server.requests().isEmpty());
 }
 

@@ -28,8 +28,13 @@ struct OpenSslFree
 using Key = std::unique_ptr<EVP_PKEY, OpenSslFree>;
 using Certificate = std::unique_ptr<X509, OpenSslFree>;
 
-constexpr long validBefore = 60 * 60;
-constexpr long validAfter = 7 * 24 * 60 * 60;
+/// Seconds from now to the start and the end of a certificate's validity.
+struct Validity {
+    long from = -60 * 60;
+    long until = 7 * 24 * 60 * 60;
+};
+constexpr Validity currentValidity{};
+constexpr Validity expiredValidity{.from = -8 * 24 * 60 * 60, .until = -24 * 60 * 60};
 
 QString lastOpenSslError(const QString &step)
 {
@@ -46,7 +51,7 @@ Key generateKey()
 
 /// Issues a certificate for `subjectKey`; self-signed when `issuer` is null.
 Certificate issue(EVP_PKEY *subjectKey, const char *commonName, X509 *issuer, EVP_PKEY *issuerKey,
-                  std::initializer_list<std::pair<int, const char *>> extensions)
+                  std::initializer_list<std::pair<int, const char *>> extensions, Validity validity = currentValidity)
 {
     Certificate certificate(X509_new());
     if (!certificate || !X509_set_version(certificate.get(), X509_VERSION_3))
@@ -61,8 +66,8 @@ Certificate issue(EVP_PKEY *subjectKey, const char *commonName, X509 *issuer, EV
     if (!number || !BN_to_ASN1_INTEGER(number.get(), X509_get_serialNumber(certificate.get())))
         return {};
 
-    if (!X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -validBefore)
-        || !X509_gmtime_adj(X509_getm_notAfter(certificate.get()), validAfter)
+    if (!X509_gmtime_adj(X509_getm_notBefore(certificate.get()), validity.from)
+        || !X509_gmtime_adj(X509_getm_notAfter(certificate.get()), validity.until)
         || !X509_set_pubkey(certificate.get(), subjectKey))
         return {};
 
@@ -109,7 +114,7 @@ QByteArray pem(EVP_PKEY *key)
 
 } // namespace
 
-TestCertificateAuthority::TestCertificateAuthority()
+TestCertificateAuthority::TestCertificateAuthority(ServerValidity validity)
 {
     const Key authorityKey = generateKey();
     const Key serverKey = generateKey();
@@ -132,7 +137,8 @@ TestCertificateAuthority::TestCertificateAuthority()
                                       {NID_ext_key_usage, "serverAuth"},
                                       {NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"},
                                       {NID_subject_key_identifier, "hash"},
-                                      {NID_authority_key_identifier, "keyid:always"}});
+                                      {NID_authority_key_identifier, "keyid:always"}},
+                                     validity == ServerValidity::expired ? expiredValidity : currentValidity);
     if (!server) {
         m_error = lastOpenSslError(u"server certificate"_s);
         return;

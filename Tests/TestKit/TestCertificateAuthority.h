@@ -14,8 +14,12 @@ class QNetworkRequest;
 class TestCertificateAuthority
 {
 public:
-    /// Generates both keys and certificates (EC P-256, valid from an hour ago for a week).
-    TestCertificateAuthority();
+    /// When the server certificate holds: from an hour ago for a week, or it ended a day ago.
+    enum class ServerValidity { current, expired };
+
+    /// Generates both keys and certificates (EC P-256; the authority's valid from an hour ago
+    /// for a week, the server's as `validity` says).
+    explicit TestCertificateAuthority(ServerValidity validity = ServerValidity::current);
 
     /// False if generation failed; errorString() says why.
     [[nodiscard]] bool isValid() const;

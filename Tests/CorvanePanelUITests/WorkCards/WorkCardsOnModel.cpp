@@ -8,6 +8,8 @@
 #include "CorvaneCore/State/Features/FeatureStates.h"
 
 #include "AsyncTestSupport.h"
+#include "LoopbackHttpServer.h"
+#include "TestCertificateAuthority.h"
 #include "../DeckCellOnModel.h"
 
 #include <QtQml/QQmlContext>
@@ -165,6 +167,41 @@ private Q_SLOTS:
         QCOMPARE(test.factory->openedLinks, QList<QUrl>{QUrl(u"https://down.example.com"_s)});
         QVERIFY(QMetaObject::invokeMethod(first, "stopWatching"));
         QCOMPARE(test.model->uptime().sites, QList<QString>{u"https://ok.example.com"_s});
+    }
+
+    // A site whose certificate has run out, checked by the model for real: the card says so on
+    // the site's row and its badge, and nothing reached the site past the refused handshake.
+    void anExpiredCertificateOnTheCard()
+    {
+        TestCertificateAuthority authority(TestCertificateAuthority::ServerValidity::expired);
+        QVERIFY2(authority.isValid(), qPrintable(authority.errorString()));
+        QVERIFY(authority.serverCertificate().expiryDate() < QDateTime::currentDateTimeUtc());
+        LoopbackHttpServer server;
+        QVERIFY(server.listenTls(authority));
+        server.route("GET", u"/"_s, LoopbackResponse{.body = "up"});
+        WorkModel test;
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, *test.model, u"uptime"_s);
+        QQuickItem *card = workView(cell.get());
+        QVERIFY(card);
+        card->setSize(QSizeF(240, 200));
+
+        QVERIFY(test.model->addUptimeSite(server.url().toString()));
+        // A site found down is looked at again after a pause of the model's clock.
+        QTRY_VERIFY_WITH_TIMEOUT((test.factory->manualClock.advance(3), !test.model->uptime().busy
+                                  && !test.model->uptime().results.isEmpty()), 30000);
+
+        const UptimeCheck result = test.model->uptime().results.constBegin().value();
+        QVERIFY(!result.isUp);
+        QCOMPARE(result.error, std::optional(u"Certificate expired"_s));
+        QTRY_COMPARE(workItemsNamed(card, u"uptimeRow"_s).size(), 1);
+        QQuickItem *row = workItemsNamed(card, u"uptimeRow"_s).constFirst();
+        QCOMPARE(childText(row, "uptimeDetail"), u"Certificate expired"_s);
+        QCOMPARE(childText(row, "certBadgeTitle"), u"Expired"_s);
+        const QVariantMap badge = workItemsNamed(row, u"certBadge"_s).constFirst()->property("badge").toMap();
+        QCOMPARE(badge.value(u"tooltip"_s).toString(), u"Certificate expired"_s);
+        QCOMPARE(badge.value(u"tint"_s).toString(), u"red"_s);
+        QVERIFY(server.requests().isEmpty());
     }
 };
 
