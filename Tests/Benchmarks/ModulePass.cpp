@@ -306,6 +306,12 @@ int main(int argc, char *argv[])
         totalRequests += count;
     out << "\nover " << passes << " passes: " << totalRequests << " requests, "
         << double(totalRequests) / passes << " a pass (" << requestText(total) << ")\n";
+    // The calendar is read from the store's own copies of its files and addresses; the feeds
+    // are what goes out to a web service.
+    const int calendarReads = total.value(u"calendar read"_s);
+    out << "feed requests: " << totalRequests - calendarReads << ", "
+        << double(totalRequests - calendarReads) / passes << " a pass; calendar store reads: "
+        << double(calendarReads) / passes << " a pass\n";
     out << "time a pass: median " << wallMs.at(passes / 2) << " ms wall, " << cpuMs.at(passes / 2)
         << " ms GUI thread; longest " << wallMs.last() << " ms wall\n";
     out << "passes with a stale value: " << passesWithStale << " of " << passes << "\n";
