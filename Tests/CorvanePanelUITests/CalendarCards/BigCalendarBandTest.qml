@@ -201,6 +201,8 @@ Item {
             // Said in full, inside the band.
             verify(!detail.truncated)
             verify(detail.width <= band.width)
+            if (screenshotDirectory !== "")
+                grabImage(band).save(screenshotDirectory + "/big-calendar-prompt-" + data.kind + ".png")
             const button = findChild(band, "bigCalendarPromptButton")
             compare(button.text, data.button)
             mouseClick(button)
