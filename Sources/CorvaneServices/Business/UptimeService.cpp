@@ -129,9 +129,11 @@ QCoro::Task<UptimeCheck> check(QString address, std::chrono::milliseconds timeou
                      [&seen, raw = reply.get()](const QList<QSslError> &errors) {
                          for (const QSslError &error : errors)
                              seen.sslErrors.append(error.error());
-                         captureCertificate(seen, errors.isEmpty() ? raw->sslConfiguration().peerCertificate()
-                                                                   : errors.first().certificate());
+                         // The site's own certificate; an error may be about another one of
+                         // its chain (an authority that is not trusted).
                          captureCertificate(seen, raw->sslConfiguration().peerCertificate());
+                         if (!errors.isEmpty())
+                             captureCertificate(seen, errors.first().certificate());
                      });
     QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&seen, &url, raw = reply.get()](const QUrl &to) {
         // Redirects stay within the scheme the site was added with; the redirect itself is
