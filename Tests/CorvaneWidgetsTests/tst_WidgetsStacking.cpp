@@ -60,6 +60,24 @@ public:
 
     [[nodiscard]] bool connected() const { return !xcb_connection_has_error(m_connection); }
 
+    [[nodiscard]] xcb_atom_t atom(const char *name) const
+    {
+        const StackingReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+        return reply ? reply->atom : XCB_ATOM_NONE;
+    }
+
+    /// Whether a window manager says it runs, as the desktop's standard asks it to.
+    [[nodiscard]] bool windowManagerRuns() const { return !property(root(), atom("_NET_SUPPORTING_WM_CHECK")).isEmpty(); }
+
+    /// Whether a compositor holds the screen's compositing-manager selection.
+    [[nodiscard]] bool compositorRuns() const
+    {
+        const StackingReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+            m_connection, xcb_get_selection_owner(m_connection, atom("_NET_WM_CM_S0")), nullptr));
+        return owner && owner->owner != XCB_NONE;
+    }
+
     /// The root's children, bottom first.
     [[nodiscard]] QList<xcb_window_t> stack() const
     {
@@ -119,6 +137,15 @@ public:
 private:
     [[nodiscard]] xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root; }
 
+    [[nodiscard]] QByteArray property(xcb_window_t window, xcb_atom_t name) const
+    {
+        const StackingReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, name, XCB_ATOM_ANY, 0, 256), nullptr));
+        return reply ? QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                                  xcb_get_property_value_length(reply.get()))
+                     : QByteArray();
+    }
+
     void collect(xcb_window_t parent, const QByteArray &prefix, QList<xcb_window_t> &found) const
     {
         const StackingReply<xcb_query_tree_reply_t> tree(
@@ -126,13 +153,11 @@ private:
         if (!tree)
             return;
         const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        const xcb_atom_t netName = atom("_NET_WM_NAME");
         for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            const StackingReply<xcb_get_property_reply_t> name(xcb_get_property_reply(
-                m_connection, xcb_get_property(m_connection, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
-                nullptr));
-            const QByteArray text = name ? QByteArray(static_cast<const char *>(xcb_get_property_value(name.get())),
-                                                      xcb_get_property_value_length(name.get()))
-                                         : QByteArray();
+            QByteArray text = property(children[i], netName);
+            if (text.isEmpty())
+                text = property(children[i], XCB_ATOM_WM_NAME);
             if (!text.isEmpty() && text.startsWith(prefix))
                 found.append(children[i]);
             collect(children[i], prefix, found);
@@ -188,12 +213,11 @@ void tst_WidgetsStacking::initTestCase()
         QSKIP("openbox is not installed");
     StackingReader reader;
     QVERIFY(reader.connected());
-    // Each is up once it has made its own window.
-    QTRY_VERIFY_WITH_TIMEOUT(!reader.named("Openbox").isEmpty(), 30'000);
+    QTRY_VERIFY_WITH_TIMEOUT(reader.windowManagerRuns(), 30'000);
     m_compositor = startDesktopProgram(u"xcompmgr"_s);
     if (!m_compositor)
         QSKIP("xcompmgr is not installed");
-    QTRY_VERIFY_WITH_TIMEOUT(!reader.named("xcompmgr").isEmpty(), 30'000);
+    QTRY_VERIFY_WITH_TIMEOUT(reader.compositorRuns(), 30'000);
 }
 
 void tst_WidgetsStacking::cleanupTestCase()

@@ -91,8 +91,9 @@ Item {
         // Every tick source of the card, time and date alike.
         function ticksOf(card) {
             let ticks = 0
-            for (const item of card.resources) {
-                if (item instanceof CardClock)
+            for (let i = 0; i < card.resources.length; ++i) {
+                const item = card.resources[i]
+                if ("ticks" in item && "period" in item)
                     ticks += item.ticks
             }
             return ticks
