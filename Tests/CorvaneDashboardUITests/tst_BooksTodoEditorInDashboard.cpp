@@ -1,4 +1,6 @@
+#include "CorvaneDashboardUI/Editors/TodoEditorTexts.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "CorvaneModels/Information/TodoStore.h"
 #include "ModelUnderTest.h"
 
 #include <QtQml/QQmlComponent>
@@ -76,6 +78,13 @@ struct DashboardOnModel {
     }
 };
 
+/// Types `text` into the window's focused item, key by key.
+void booksTodoType(QWindow *window, const char *text)
+{
+    for (const char *c = text; *c; ++c)
+        QTest::keyClick(window, *c);
+}
+
 } // namespace
 
 // The books and to-do sheets in the running Dashboard show the model's own shelf and tasks,
@@ -123,6 +132,114 @@ private slots:
         QCOMPARE(model.todoItems().constLast().title, u"Call bank"_s);
         QTRY_COMPARE(booksTodoItemsNamed(dashboard.sheet, u"listNameLine"_s).size(), 3);
         dashboard.window.grabWindow().save(u"/tmp/corvane-todo-editor-in-dashboard.png"_s);
+    }
+
+    void activeListIsNamed_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none chosen: the first list, which the card shows") << QString() << u"Inbox"_s;
+        QTest::newRow("a list chosen") << u"Errands"_s << u"Errands"_s;
+    }
+
+    // "Active list" names the list the to-do card shows, also on a first start, before any list
+    // was chosen.
+    void activeListIsNamed()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, shown);
+        ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"todo"_s}); });
+        AppModel &model = *test.model;
+        test.settleAndForget();
+        QVERIFY(!model.activeTodoListID());
+        QCOMPARE(model.activeTodoList()->name, u"Inbox"_s);
+        if (!chosen.isEmpty())
+            model.addTodoList(chosen);
+        DashboardOnModel dashboard;
+        QVERIFY(dashboard.open(model, ModuleID::todo));
+        QList<QQuickItem *> pickers;
+        QTRY_VERIFY((pickers = booksTodoItemsNamed(dashboard.sheet, u"activeList"_s)).size() == 1);
+        const QList<QQuickItem *> menus = booksTodoItemsNamed(pickers.constFirst(), u"choiceMenu"_s);
+        QCOMPARE(menus.size(), 1);
+        QTRY_COMPARE(menus.constFirst()->property("displayText").toString(), shown);
+        QCOMPARE(model.activeTodoList()->name, shown);
+    }
+
+    // A task added from the page without touching "Due" is due at the end of today: not overdue
+    // a minute after the page opened, and the card counts no overdue task.
+    void newTaskIsDueTodayNotOverdue()
+    {
+        ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"todo"_s}); });
+        AppModel &model = *test.model;
+        test.settleAndForget();
+        DashboardOnModel dashboard;
+        QVERIFY(dashboard.open(model, ModuleID::todo));
+        QList<QQuickItem *> fields;
+        QTRY_VERIFY((fields = booksTodoItemsNamed(dashboard.sheet, u"taskTitle"_s)).size() == 1);
+        QQuickItem *field = fields.constFirst();
+
+        test.factory->manualClock.advance(60);
+        const QPointF centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
+        QTest::mouseClick(&dashboard.window, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_VERIFY(field->hasActiveFocus());
+        booksTodoType(&dashboard.window, "Buy oat milk");
+        QTest::keyClick(&dashboard.window, Qt::Key_Return);
+
+        QTRY_COMPARE(model.todoItems().size(), 1);
+        const TodoItem task = model.todoItems().constFirst();
+        QCOMPARE(task.title, u"Buy oat milk"_s);
+        QVERIFY(task.dueDate);
+        const QDateTime opened = FakeAppModelFactory::origin().toLocalTime();
+        QCOMPARE(task.dueDate->toLocalTime(), QDateTime(opened.date(), QTime(23, 59)));
+        QVERIFY(!TodoStore::isOverdue(task, model.now()));
+        QCOMPARE(TodoStore::stats(model.todoItems(), model.now()).overdue, 0);
+        // The row draws its date in the secondary colour, not in red.
+        QTRY_COMPARE(booksTodoItemsNamed(dashboard.sheet, u"dueText"_s).size(), 1);
+        QVERIFY(!TodoEditorTexts::isOverdue(task, model.now()));
+    }
+
+    void endOfToday_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("expected");
+        const QTimeZone berlin("Europe/Berlin");
+        QTest::newRow("morning") << QDateTime(QDate(2026, 3, 1), QTime(9, 30), berlin)
+                                 << QDateTime(QDate(2026, 3, 1), QTime(23, 59), berlin);
+        QTest::newRow("a minute before the end") << QDateTime(QDate(2026, 3, 1), QTime(23, 58), berlin)
+                                                 << QDateTime(QDate(2026, 3, 1), QTime(23, 59), berlin);
+        // 23:30 UTC is already the next day in Berlin.
+        QTest::newRow("the local day, not UTC's") << QDateTime(QDate(2026, 3, 1), QTime(23, 30), Qt::UTC)
+                                                  << QDateTime(QDate(2026, 3, 2), QTime(23, 59), berlin);
+        QTest::newRow("the day clocks go forward") << QDateTime(QDate(2026, 3, 29), QTime(1, 0), berlin)
+                                                   << QDateTime(QDate(2026, 3, 29), QTime(23, 59), berlin);
+    }
+
+    void endOfToday()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, expected);
+        QCOMPARE(TodoEditorTexts::endOfToday(now, QTimeZone("Europe/Berlin")), expected);
+    }
+
+    // Long task titles wrap in the editor's rows rather than being cut off.
+    void longTaskTitlesWrap()
+    {
+        ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"todo"_s}); });
+        AppModel &model = *test.model;
+        test.settleAndForget();
+        const QString title = u"Ask the landlord about the heating before the cold weather arrives next week"_s;
+        model.addTodo(title, std::nullopt, TodoPriority::high, model.now().addDays(2));
+        DashboardOnModel dashboard;
+        QVERIFY(dashboard.open(model, ModuleID::todo));
+        QList<QQuickItem *> titles;
+        QTRY_VERIFY((titles = booksTodoItemsNamed(dashboard.sheet, u"taskTitle"_s)).size() == 2);
+        QQuickItem *button = titles.constLast();
+        QQuickItem *text = button->property("contentItem").value<QQuickItem *>();
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), title);
+        QTRY_VERIFY(text->property("lineCount").toInt() >= 2);
+        QVERIFY(!text->property("truncated").toBool());
+        dashboard.window.grabWindow().save(u"/tmp/corvane-todo-editor-rows.png"_s);
     }
 };
 

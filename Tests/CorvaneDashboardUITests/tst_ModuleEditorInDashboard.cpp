@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QUrl dashboardViewUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s);
+const QUrl dashboardWindowUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s);
 
 /// The first item below `item` on screen named `name`.
 QQuickItem *editorItemNamed(QQuickItem *item, const QString &name)
@@ -27,6 +28,13 @@ QQuickItem *editorItemNamed(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+/// Types `text` into the window's focused item, key by key.
+void editorType(QWindow *window, const char *text)
+{
+    for (const char *c = text; *c; ++c)
+        QTest::keyClick(window, *c);
 }
 
 } // namespace
@@ -78,6 +86,57 @@ private slots:
         QTRY_COMPARE(editorItemNamed(sheet, u"noteButton"_s)->property("text").toString(), u"Added from the notch"_s);
         QImage picture = window.grabWindow();
         picture.save(u"/tmp/corvane-editor-in-dashboard.png"_s);
+    }
+
+    void escapeClosesTheSheet_data()
+    {
+        QTest::addColumn<bool>("focusInside");
+        QTest::newRow("as it opens") << false;
+        QTest::newRow("typing in its field") << true;
+    }
+
+    // Escape closes the sheet as every sheet of the desktop closes, in the Dashboard window the
+    // application shows, whether or not the focus is on one of its fields.
+    void escapeClosesTheSheet()
+    {
+        QFETCH(bool, focusInside);
+        ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"notes"_s}); });
+        AppModel &model = *test.model;
+        DashboardNavigation navigation;
+        navigation.setModel(&model);
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine, dashboardWindowUrl);
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(
+            component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}})));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        window->show();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        model.openModuleSettings(ModuleID::notes);
+        QQuickItem *extensions = nullptr;
+        QTRY_VERIFY((extensions = editorItemNamed(window->contentItem(), u"installedSection"_s)));
+        QQuickItem *sheet = nullptr;
+        QTRY_VERIFY((sheet = editorItemNamed(window->contentItem(), u"doneButton"_s)));
+        QTRY_VERIFY(sheet->isVisible());
+        if (focusInside) {
+            QQuickItem *field = editorItemNamed(window->contentItem(), u"noteField"_s);
+            QVERIFY(field);
+            const QPointF centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
+            QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+            QTRY_VERIFY(field->hasActiveFocus());
+            editorType(window.get(), "draft");
+        }
+
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!editorItemNamed(window->contentItem(), u"doneButton"_s));
+        // The page knows the sheet is gone: the same module's sheet opens again, drafts empty.
+        model.openModuleSettings(ModuleID::notes);
+        QTRY_VERIFY(editorItemNamed(window->contentItem(), u"doneButton"_s));
+        QQuickItem *field = editorItemNamed(window->contentItem(), u"noteField"_s);
+        QVERIFY(field);
+        QCOMPARE(field->property("text").toString(), QString());
     }
 };
 

@@ -121,6 +121,26 @@ class tst_StudioGeometry : public QObject
     Q_OBJECT
 
 private slots:
+    void heightMeaning_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("the default") << -6.0 << u"6 pt shorter than standard"_s;
+        QTest::newRow("a little shorter") << -3.0 << u"3 pt shorter than standard"_s;
+        // The panel takes the adjustment no lower than six points below standard.
+        QTest::newRow("below the floor") << -24.0 << u"6 pt shorter than standard"_s;
+        QTest::newRow("zero") << 0.0 << u"Standard height"_s;
+        QTest::newRow("rounds to zero") << -0.4 << u"Standard height"_s;
+        QTest::newRow("taller") << 12.0 << u"12 pt taller than standard"_s;
+    }
+
+    void heightMeaning()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, meaning);
+        QCOMPARE(NotchGeometryFigures::heightMeaning(value), meaning);
+    }
+
     void opensAtTheKeptSubPage_data()
     {
         QTest::addColumn<QString>("section");

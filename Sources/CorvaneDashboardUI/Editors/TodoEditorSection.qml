@@ -25,8 +25,9 @@ ColumnLayout {
     property string titleDraft
     property string newListName
     property string priority: "medium"
-    /// The new task's due moment: the moment the section was built until the user picks one.
-    property date dueDate: todoEditor.now()
+    /// The new task's due moment: the end of the day the section was built until the user picks
+    /// one, so a task added without touching it is due today, not already overdue.
+    property date dueDate: TodoEditorTexts.endOfToday(todoEditor.now())
     property string editingTaskID
     property string editingTitle
 
@@ -53,7 +54,8 @@ ColumnLayout {
         objectName: "activeList"
         title: qsTr("Active list")
         options: TodoEditorTexts.listOptions(section.todoEditor.todoLists)
-        selection: section.todoEditor.activeTodoListID ?? ""
+        // The list the card shows: the first list while none has been chosen.
+        selection: TodoEditorTexts.activeListID(section.todoEditor.todoLists, section.todoEditor.activeTodoListID)
         Layout.fillWidth: true
         onPicked: value => section.todoEditor.setActiveTodoList(value)
     }

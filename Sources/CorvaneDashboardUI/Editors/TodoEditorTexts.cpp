@@ -157,6 +157,24 @@ int TodoEditorTexts::listIndex(const QList<TodoList> &lists, const QVariant &lis
     return list == lists.cend() ? -1 : int(list - lists.cbegin());
 }
 
+QString TodoEditorTexts::activeListID(const QList<TodoList> &lists, const QVariant &activeListID)
+{
+    const QString selected = clearedListID(activeListID);
+    const std::optional<TodoList> list =
+        TodoStore::activeList(lists, selected.isEmpty() ? std::nullopt : std::optional<QString>(selected));
+    return list ? list->id : QString();
+}
+
+QDateTime TodoEditorTexts::endOfToday(const QDateTime &now)
+{
+    return endOfToday(now, QTimeZone::systemTimeZone());
+}
+
+QDateTime TodoEditorTexts::endOfToday(const QDateTime &now, const QTimeZone &zone)
+{
+    return QDateTime(now.toTimeZone(zone).date(), QTime(23, 59), zone);
+}
+
 QString TodoEditorTexts::clearedListID(const QVariant &activeListID)
 {
     return activeListID.isValid() && !activeListID.isNull() ? activeListID.toString() : QString();

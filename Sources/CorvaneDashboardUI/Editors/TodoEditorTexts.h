@@ -71,6 +71,14 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString listName(const QList<TodoList> &lists, const QString &listID);
     /// The place of the list with that id among `lists`; -1 when none has it.
     Q_INVOKABLE [[nodiscard]] static int listIndex(const QList<TodoList> &lists, const QVariant &listID);
+    /// The id of the list the to-do card shows and "Active list" names: the selected list while
+    /// it exists, else the first list; empty when there is no list.
+    Q_INVOKABLE [[nodiscard]] static QString activeListID(const QList<TodoList> &lists, const QVariant &activeListID);
+    /// The due moment a new task starts with: 23:59 of the day `now` falls on, so a task added
+    /// today is due today and not overdue the moment it is added.
+    Q_INVOKABLE [[nodiscard]] static QDateTime endOfToday(const QDateTime &now);
+    /// The same with the day's bounds in `zone` (tests fix it).
+    [[nodiscard]] static QDateTime endOfToday(const QDateTime &now, const QTimeZone &zone);
     /// The list id "Clear done" clears: the selected list's, or empty (every list) with none
     /// selected, as the section then shows every list's tasks.
     Q_INVOKABLE [[nodiscard]] static QString clearedListID(const QVariant &activeListID);

@@ -72,8 +72,8 @@ Rectangle {
                     contentItem: Text {
                         text: row.task.title
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
+                        // A long title wraps rather than being cut off beside its controls.
+                        wrapMode: Text.Wrap
                         font.family: DashboardFonts.body.family
                         font.pixelSize: DashboardFonts.body.pixelSize
                         font.strikeout: row.task.isDone

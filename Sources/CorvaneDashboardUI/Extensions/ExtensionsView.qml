@@ -137,6 +137,8 @@ DashboardPage {
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.max(20, Math.round((parent.height - height) / 2)) : 0
         modal: true
+        // Escape reaches the sheet only when it holds the focus, wherever the focus was before.
+        focus: true
         padding: 0
         visible: extensionsPage.editedModule !== ""
         closePolicy: Popup.CloseOnEscape

@@ -76,8 +76,8 @@ Item {
                 font.pixelSize: DashboardFonts.body.pixelSize
                 font.bold: true
                 color: DashboardSurfaceStyle.textColor(row.dark, 0)
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                // A long name takes a second line beside the badge rather than being cut off.
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
                 Layout.minimumWidth: 20
             }

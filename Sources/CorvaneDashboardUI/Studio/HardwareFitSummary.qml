@@ -31,9 +31,11 @@ RowLayout {
             objectName: "tile_" + modelData.title
             title: modelData.title
             value: modelData.value
+            detail: modelData.detail
             symbol: modelData.symbol
             dark: summary.dark
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
         }
     }

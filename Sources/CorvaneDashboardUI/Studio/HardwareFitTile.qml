@@ -4,19 +4,22 @@ import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // One tile of the geometry summary: the symbol in the accent colour, a small monospaced title
-// and the value under it, on a faint rounded plate with a hairline rim.
+// and the value under it, and where the value needs a word (a negative height) what it does,
+// on a faint rounded plate with a hairline rim.
 Item {
     id: tile
 
     property string title
     property string value
+    /// Empty for none.
+    property string detail
     property string symbol
     property bool dark: Appearance.dashboardDark
 
     implicitWidth: content.implicitWidth + 22
     implicitHeight: content.implicitHeight + 22
     Accessible.role: Accessible.StaticText
-    Accessible.name: title + " " + value
+    Accessible.name: detail !== "" ? title + " " + value + ", " + detail : title + " " + value
 
     Rectangle {
         anchors.fill: parent
@@ -44,6 +47,7 @@ Item {
         }
         Column {
             spacing: 1
+            Layout.fillWidth: true
 
             Text {
                 objectName: "tileTitle"
@@ -66,7 +70,17 @@ Item {
                 color: DashboardSurfaceStyle.textColor(tile.dark, 0)
                 Accessible.ignored: true
             }
+            Text {
+                objectName: "tileDetail"
+                visible: tile.detail !== ""
+                width: parent.width
+                text: tile.detail
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: DashboardFonts.caption2
+                color: DashboardSurfaceStyle.textColor(tile.dark, 1)
+                Accessible.ignored: true
+            }
         }
-        Item { Layout.fillWidth: true }
     }
 }

@@ -2,8 +2,10 @@
 
 #include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
 
+#include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvanePlatform/Localization/Localization.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <cmath>
@@ -30,6 +32,8 @@ struct GeometrySection {
     const char *subtitle;
     qsizetype first;
     qsizetype count;
+    /// A line under the sliders; empty for none.
+    const char *caption;
 };
 
 template <ExpandedCorner corner>
@@ -66,10 +70,13 @@ const std::array<GeometryRow, 12> rows{{
 }};
 
 constexpr std::array<GeometrySection, 4> sectionTable{{
-    {CORVANE_TR_NOOP("Compact view"), CORVANE_TR_NOOP("The collapsed notch footprint"), 0, 3},
-    {CORVANE_TR_NOOP("Expanded view"), CORVANE_TR_NOOP("The open workspace footprint"), 3, 1},
-    {CORVANE_TR_NOOP("Expanded corner radius"), CORVANE_TR_NOOP("Tune each corner independently"), 4, 4},
-    {CORVANE_TR_NOOP("Shoulders"), CORVANE_TR_NOOP("The chamfered transition beside compact notch"), 8, 4},
+    // A negative height is not self-explanatory: the line says what it does, and its limit.
+    {CORVANE_TR_NOOP("Compact view"), CORVANE_TR_NOOP("The collapsed notch footprint"), 0, 3,
+     CORVANE_TR_NOOP("Height is added to the notch's standard height, collapsed and open: a negative value makes "
+                     "it shorter, by 6 pt at most; a positive one makes it taller.")},
+    {CORVANE_TR_NOOP("Expanded view"), CORVANE_TR_NOOP("The open workspace footprint"), 3, 1, ""},
+    {CORVANE_TR_NOOP("Expanded corner radius"), CORVANE_TR_NOOP("Tune each corner independently"), 4, 4, ""},
+    {CORVANE_TR_NOOP("Shoulders"), CORVANE_TR_NOOP("The chamfered transition beside compact notch"), 8, 4, ""},
 }};
 
 /// A preset's sizes; "Balanced" alone also sets the shoulders.
@@ -158,6 +165,7 @@ QVariantList NotchGeometryFigures::sections()
         sections.append(QVariantMap{
             {u"title"_s, localized(section.title)},
             {u"subtitle"_s, localized(section.subtitle)},
+            {u"caption"_s, *section.caption != '\0' ? localized(section.caption) : QString()},
             {u"rows"_s, sectionRows},
         });
     }
@@ -183,6 +191,7 @@ QVariantList NotchGeometryFigures::summary() const
             {u"title"_s, QString::fromLatin1(title)},
             {u"value"_s, measurement(value, isSigned)},
             {u"symbol"_s, QString::fromLatin1(symbol)},
+            {u"detail"_s, isSigned ? heightMeaning(value) : QString()},
         };
     };
     return {
@@ -191,6 +200,18 @@ QVariantList NotchGeometryFigures::summary() const
         tile("HEIGHT", m_state->expandedHeightPadding(), true, "arrow.up.and.down"),
         tile("RADIUS", m_state->cornerRadius(), false, "rectangle.roundedtop"),
     };
+}
+
+QString NotchGeometryFigures::heightMeaning(double value)
+{
+    const qint64 points = std::llround(value);
+    if (points == 0)
+        return localized(CORVANE_TR_NOOP("Standard height"));
+    if (points > 0)
+        return localized(CORVANE_TR_NOOP("%1 pt taller than standard")).arg(points);
+    // The panel takes the adjustment no lower than its floor.
+    const qint64 shorter = std::min<qint64>(-points, std::llround(-DisplayMetrics::lowestHeightPadding));
+    return localized(CORVANE_TR_NOOP("%1 pt shorter than standard")).arg(shorter);
 }
 
 QVariantList NotchGeometryFigures::displayOptions() const

@@ -17,12 +17,14 @@ class NotchGeometryFigures : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
-    /// The slider sections in order: {title, subtitle, rows: [{key, title, accessibleName, from,
-    /// to, signed}]}. Fixed, so a slider being dragged is never rebuilt.
+    /// The slider sections in order: {title, subtitle, caption, rows: [{key, title,
+    /// accessibleName, from, to, signed}]}; caption empty for none. Fixed, so a slider being
+    /// dragged is never rebuilt.
     Q_PROPERTY(QVariantList sections READ sections CONSTANT FINAL)
     /// The state's current value for each row's key.
     Q_PROPERTY(QVariantMap values READ values NOTIFY changed FINAL)
-    /// The four summary tiles in order: {title, value, symbol}.
+    /// The four summary tiles in order: {title, value, symbol, detail}; the height's detail says
+    /// what its value does, the others' is empty.
     Q_PROPERTY(QVariantList summary READ summary NOTIFY changed FINAL)
     /// {value, label}: automatic, every display, then each connected display in the list's order.
     Q_PROPERTY(QVariantList displayOptions READ displayOptions NOTIFY changed FINAL)
@@ -44,6 +46,9 @@ public:
     /// "+12 pt", "-6 pt", "280 pt": the nearest whole number of points, with a plus sign for a
     /// signed value of 0 or more.
     Q_INVOKABLE [[nodiscard]] static QString measurement(double value, bool isSigned);
+    /// What a height adjustment does to the panel: "6 pt shorter than standard", "Standard
+    /// height", "12 pt taller than standard". Below the floor the panel gets no shorter.
+    Q_INVOKABLE [[nodiscard]] static QString heightMeaning(double value);
     /// "280 points", for assistive technologies.
     Q_INVOKABLE [[nodiscard]] static QString accessibleValue(double value);
 

@@ -98,6 +98,13 @@ ColumnLayout {
                     }
                 }
             }
+            SettingsCaption {
+                objectName: "sectionCaption"
+                visible: text !== ""
+                text: section.modelData.caption
+                dark: page.dark
+                Layout.fillWidth: true
+            }
         }
     }
 

@@ -9,8 +9,9 @@ import Corvane.DashboardUI
 
 // The live picture of the open panel at the top of the Studio's layout sub-page: a mock-up at
 // 0.72 of the panel's width, drawn with the panel's own outline (straight top, the compact
-// corner radius below), holding the player row, one band per band in use and a row of tiles
-// for the cards. A picture only: nothing in it takes the pointer.
+// corner radius below), holding the player row and the deck's rows as the deck lays them out:
+// each band, and each card row's first page of tiles on the three-column grid, with dots for
+// its further pages. A picture only: nothing in it takes the pointer.
 Item {
     id: preview
 
@@ -185,61 +186,33 @@ Item {
                 }
 
                 Repeater {
-                    model: figures.bands
+                    model: figures.rows
 
-                    NotchPreviewBand {
-                        required property var modelData
+                    Item {
+                        id: deckRow
 
-                        objectName: "band_" + modelData.module
-                        title: modelData.title
-                        symbol: modelData.symbol
-                        detail: modelData.lyrics ? preview.lyricLine : modelData.detail
+                        required property notchPreviewRow modelData
+                        required property int index
+
+                        objectName: modelData.band ? "band_" + modelData.module : "cardRow" + index
+                        implicitHeight: modelData.band ? band.implicitHeight : cards.implicitHeight
                         Layout.fillWidth: true
-                    }
-                }
 
-                RowLayout {
-                    objectName: "cardRow"
-                    visible: figures.cards.length > 0
-                    spacing: 6
-                    Layout.fillWidth: true
+                        NotchPreviewBand {
+                            id: band
 
-                    Repeater {
-                        model: figures.cards
+                            visible: deckRow.modelData.band
+                            width: deckRow.width
+                            title: deckRow.modelData.title
+                            symbol: deckRow.modelData.symbol
+                            detail: deckRow.modelData.lyrics ? preview.lyricLine : deckRow.modelData.detail
+                        }
+                        NotchPreviewCardRow {
+                            id: cards
 
-                        Rectangle {
-                            id: tile
-
-                            required property var modelData
-
-                            objectName: "card_" + modelData.module
-                            implicitHeight: tileLabel.implicitHeight + 14
-                            radius: 9
-                            color: Qt.rgba(1, 1, 1, 0.07)
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-
-                            Row {
-                                id: tileLabel
-
-                                anchors.centerIn: parent
-                                width: Math.min(implicitWidth, tile.width - 8)
-                                spacing: 4
-
-                                Symbol {
-                                    name: tile.modelData.symbol
-                                    size: 10
-                                    color: "white"
-                                }
-                                Text {
-                                    text: tile.modelData.title
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    width: Math.min(implicitWidth, tile.width - 26)
-                                    font: DashboardFonts.caption2
-                                    color: "white"
-                                }
-                            }
+                            visible: !deckRow.modelData.band
+                            width: deckRow.width
+                            row: deckRow.modelData
                         }
                     }
                 }

@@ -2,6 +2,7 @@
 
 #include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
 
+#include "CorvaneModels/Layout/NotchLayout.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePlatform/Localization/CountText.h"
 #include "CorvanePlatform/Localization/Localization.h"
@@ -26,7 +27,8 @@ void NotchPreviewFigures::setState(StudioGeometryState *state)
                                       &StudioGeometryState::moduleOrderChanged,
                                       &StudioGeometryState::enabledModulesChanged,
                                       &StudioGeometryState::mediaChanged,
-                                      &StudioGeometryState::shortcutsChanged);
+                                      &StudioGeometryState::shortcutsChanged,
+                                      &StudioGeometryState::notchLayoutChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }
@@ -83,44 +85,50 @@ QList<ModuleID> NotchPreviewFigures::visibleModules() const
     return visible;
 }
 
-QVariantList NotchPreviewFigures::bands() const
+QList<NotchPreviewRow> NotchPreviewFigures::rows() const
 {
-    QVariantList bands;
-    for (ModuleID module : visibleModules()) {
-        if (!ModuleCatalog::isBand(module))
+    QList<NotchPreviewRow> rows;
+    if (!m_state)
+        return rows;
+    const NotchLayout layout = m_state->notchLayout().reconciled(visibleModules());
+    for (const LayoutRow &layoutRow : layout.rows) {
+        NotchPreviewRow row;
+        if (const auto *band = std::get_if<LayoutRow::Band>(&layoutRow.kind)) {
+            const ModuleID module = band->module;
+            row.band = true;
+            row.module = ModuleCatalog::id(module);
+            row.title = ModuleCatalog::title(module).toUpper();
+            row.symbol = ModuleCatalog::symbol(module);
+            row.lyrics = module == ModuleID::lyrics;
+            if (module == ModuleID::shortcuts) {
+                const qsizetype links = m_state->shortcuts().size();
+                row.detail = links > 0 ? localized(CORVANE_TR_NOOP("%1 saved links")).arg(links)
+                                       : localized(CORVANE_TR_NOOP("No saved links"));
+            } else if (!row.lyrics) {
+                row.detail = ModuleCatalog::description(module);
+            }
+            rows.append(row);
             continue;
-        QString detail;
-        if (module == ModuleID::shortcuts) {
-            const qsizetype links = m_state->shortcuts().size();
-            detail = links > 0 ? localized(CORVANE_TR_NOOP("%1 saved links")).arg(links)
-                               : localized(CORVANE_TR_NOOP("No saved links"));
-        } else if (module != ModuleID::lyrics) {
-            detail = ModuleCatalog::description(module);
         }
-        bands.append(QVariantMap{
-            {u"module"_s, ModuleCatalog::id(module)},
-            {u"title"_s, ModuleCatalog::title(module).toUpper()},
-            {u"symbol"_s, ModuleCatalog::symbol(module)},
-            {u"detail"_s, detail},
-            {u"lyrics"_s, module == ModuleID::lyrics},
-        });
-    }
-    return bands;
-}
-
-QVariantList NotchPreviewFigures::cards() const
-{
-    QVariantList cards;
-    for (ModuleID module : visibleModules()) {
-        if (ModuleCatalog::isBand(module))
+        const QList<QList<GridPlacement>> pages = layout.pages(layoutRow);
+        if (pages.isEmpty())
             continue;
-        cards.append(QVariantMap{
-            {u"module"_s, ModuleCatalog::id(module)},
-            {u"title"_s, ModuleCatalog::title(module)},
-            {u"symbol"_s, ModuleCatalog::symbol(module)},
-        });
+        row.units = layout.units(layoutRow);
+        row.pages = int(pages.size());
+        for (const GridPlacement &placement : pages.constFirst()) {
+            row.tiles.append(NotchPreviewTile{
+                .module = ModuleCatalog::id(placement.module),
+                .title = ModuleCatalog::title(placement.module),
+                .symbol = ModuleCatalog::symbol(placement.module),
+                .column = placement.column,
+                .row = placement.row,
+                .width = placement.size.width(),
+                .height = placement.size.height(),
+            });
+        }
+        rows.append(row);
     }
-    return cards;
+    return rows;
 }
 
 bool NotchPreviewFigures::showsLyrics() const

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/StudioGeometryState.h"
+#include "NotchPreviewRow.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Studio's live preview of the open panel draws, from its StudioGeometryState: the
-/// mock-up's size at 0.72 of the panel's, the player row's texts, one band per band module in
-/// use and one tile per card module, in the user's order.
+/// mock-up's size at 0.72 of the panel's, the player row's texts, and the deck's rows as the
+/// deck lays them out: each band, and each card row's first page on the three-column grid.
 class NotchPreviewFigures : public QObject
 {
     Q_OBJECT
@@ -26,13 +26,11 @@ class NotchPreviewFigures : public QObject
     /// "4 active extensions": every module in use, bands and cards.
     Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed FINAL)
-    /// One per band module in use: {module, title (upper case), symbol, detail, lyrics}; a
-    /// lyrics band's detail is the line sung now, which the view reads itself.
-    Q_PROPERTY(QVariantList bands READ bands NOTIFY changed FINAL)
+    /// The deck's rows in use, top to bottom: the layout restricted to the modules in use, with
+    /// any module in use that it lacks placed as the deck would place it.
+    Q_PROPERTY(QList<NotchPreviewRow> rows READ rows NOTIFY changed FINAL)
     /// A lyrics band is shown, whose line the view reads again while it shows.
     Q_PROPERTY(bool showsLyrics READ showsLyrics NOTIFY changed FINAL)
-    /// One per card module in use: {module, title, symbol}.
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
 
 public:
     static constexpr double scale = 0.72;
@@ -49,8 +47,7 @@ public:
     [[nodiscard]] QString playSymbol() const;
     [[nodiscard]] QString countText() const;
     [[nodiscard]] QString accessibleName() const;
-    [[nodiscard]] QVariantList bands() const;
-    [[nodiscard]] QVariantList cards() const;
+    [[nodiscard]] QList<NotchPreviewRow> rows() const;
     [[nodiscard]] bool showsLyrics() const;
 
     /// The modules in use: in the user's order, each once, switched on.

@@ -7,7 +7,6 @@ namespace {
 // Margin kept free at each side of the screen, and the narrowest panel ever allowed.
 constexpr qreal screenMargin = 16;
 constexpr qreal minimumLargestWidth = 240;
-constexpr qreal lowestHeightPadding = -6;
 
 constexpr qreal compactMinimumWidth = 220;
 constexpr qreal compactNotchExtraWidth = 104;

@@ -45,6 +45,10 @@ struct DisplayMetrics {
     static constexpr qreal airDropBandHeight = 112;
     static constexpr qreal rssBandHeight = 176;
 
+    /// The user's height adjustment is taken no lower than this: the panel is at most 6
+    /// points shorter than its standard height.
+    static constexpr qreal lowestHeightPadding = -6;
+
     /// True when both notch sizes exceed one point.
     [[nodiscard]] bool hasHardwareNotch() const { return notchWidth > 1 && notchHeight > 1; }
 

@@ -70,6 +70,8 @@ Control {
             model: control.options
             textRole: "label"
             valueRole: "value"
+            // As wide as its longest option, so no label runs under the arrow.
+            implicitContentWidthPolicy: ComboBox.WidestText
             currentIndex: control.indexOf(control.selection)
             displayText: currentIndex < 0 ? "" : control.options[currentIndex].label
             delegate: ItemDelegate {

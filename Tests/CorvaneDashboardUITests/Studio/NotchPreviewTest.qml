@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.StudioTesting
 
 // The live notch preview offscreen on a free-standing state: the mock-up at 0.72 of the panel's
 // width with the compact corner radius below, the player row without media, the bands and card
@@ -103,8 +104,50 @@ Rectangle {
                 verify(item, band[0])
                 compare(findChild(item, "bandDetail").text, band[1])
             }
-            compare(findChild(preview, "cardRow").visible, data.cards)
-            compare(preview.figures.bands.length, data.bands.length)
+            let bands = 0
+            let cardRows = 0
+            for (let i = 0; i < preview.figures.rows.length; ++i) {
+                if (preview.figures.rows[i].band)
+                    bands += 1
+                else
+                    cardRows += 1
+            }
+            compare(cardRows > 0, data.cards)
+            compare(bands, data.bands.length)
+        }
+
+        // The cards sit where the deck's grid puts them: row by row, a tall card over two grid
+        // rows, and of a carousel only its first page, with one dot per page.
+        function test_rowsFollowTheDeck() {
+            const deck = "clock notes todo | *weather calendar stocks crypto battery"
+            const preview = makePreview({ notchLayout: StudioFixtures.layout(deck),
+                                          moduleOrder: StudioFixtures.modules(deck),
+                                          enabledModules: StudioFixtures.modules(deck) })
+            const clock = findChild(preview, "card_clock")
+            const notes = findChild(preview, "card_notes")
+            const todo = findChild(preview, "card_todo")
+            verify(clock && notes && todo)
+            compare(clock.y, notes.y)
+            verify(notes.x > clock.x + clock.width)
+            verify(todo.x > notes.x + notes.width)
+            fuzzyCompare(todo.height, 2 * clock.height + 6, 0.5)
+            for (const module of ["weather", "calendar", "stocks"])
+                verify(findChild(preview, "card_" + module), module)
+            compare(findChild(preview, "card_crypto"), null)
+            compare(findChild(preview, "card_battery"), null)
+            const carousel = findChild(preview, "cardRow1")
+            verify(carousel)
+            const dots = findChild(carousel, "pageDots")
+            verify(dots.visible)
+            compare(dots.children.length - 1, 2)
+            compare(findChild(findChild(preview, "cardRow0"), "pageDots").visible, false)
+            const mockup = findChild(preview, "mockup")
+            const right = mockup.mapToItem(preview, mockup.width, 0).x
+            for (const module of ["clock", "notes", "todo", "weather", "calendar", "stocks"]) {
+                const tile = findChild(preview, "card_" + module)
+                verify(tile.mapToItem(preview, tile.width, 0).x <= right - 14 + 0.5, module)
+            }
+            grabImage(preview).save("/tmp/corvane-notch-preview-deck-rows.png")
         }
 
         function test_pictures_data() {

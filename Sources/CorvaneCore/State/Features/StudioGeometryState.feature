@@ -1,8 +1,8 @@
 @doc The Studio's layout sub-page: the notch's footprint, corners and shoulders, the screen that
-@doc shows it, and what the live preview draws of the open panel (the modules in use, the
-@doc player, the saved links). Every control writes through the model's setter, which limits
-@doc the value, stores it and lays the live panel out again; "Restore defaults" is the
-@doc model's workspace reset.
+@doc shows it, and what the live preview draws of the open panel (the modules in use and the
+@doc deck's rows, the player, the saved links). Every control writes through the model's
+@doc setter, which limits the value, stores it and lays the live panel out again; "Restore
+@doc defaults" is the model's workspace reset.
 @include CorvaneCore/State/ExpandedCorner.h
 
 compactWidth
@@ -20,6 +20,7 @@ shoulderInset
 selectedDisplay
 connectedDisplays
 moduleOrder
+notchLayout
 enabledModules
 media
 artwork

@@ -26,6 +26,18 @@ Item {
     readonly property var tasks: TodoCardLogic.shownTasks(todoCard.todoItems, todoCard.todoLists, todoCard.activeTodoListID)
     readonly property todoStats counts: TodoCardLogic.counts(tasks, now)
     readonly property bool roomy: TodoCardLogic.isRoomy(height)
+    // The strip's chip goes under the summary when beside it the summary would not fit on a line.
+    readonly property bool stripChipBelow: stripSummary.implicitWidth
+        > stripRow.width - stripText.x - stripChip.implicitWidth - stripRow.spacing
+
+    // The overdue or today chip of the progress strip.
+    component StripChip: CardBadge {
+        readonly property color chipColor: TodoCardLogic.stripChipIsOverdue(card.counts) ? "#ff453a" : card.accent
+        text: TodoCardLogic.stripChip(card.counts)
+        verticalPadding: 2
+        textColor: chipColor
+        fill: Qt.rgba(chipColor.r, chipColor.g, chipColor.b, 0.14)
+    }
 
     onTasksChanged: now = new Date()
     onVisibleChanged: now = new Date()
@@ -148,19 +160,23 @@ Item {
                 accent: card.accent
             }
             Column {
+                id: stripText
                 anchors.verticalCenter: parent.verticalCenter
-                width: stripRow.width - x - stripChip.width - stripRow.spacing
+                width: stripRow.width - x - stripChip.width - (stripChip.visible ? stripRow.spacing : 0)
                 spacing: 2
                 Text {
                     objectName: "stripTitle"
+                    width: parent.width
                     text: TodoCardLogic.stripTitle(card.counts.total)
                     textFormat: Text.PlainText
                     font.family: "monospace"
                     font.pixelSize: 7
                     font.bold: true
                     color: Qt.rgba(1, 1, 1, 0.55)
+                    wrapMode: Text.Wrap
                 }
                 Text {
+                    id: stripSummary
                     objectName: "stripSummary"
                     width: parent.width
                     text: TodoCardLogic.stripSummary(card.counts.done, card.counts.total)
@@ -168,21 +184,20 @@ Item {
                     font.pixelSize: 9
                     font.weight: Font.DemiBold
                     color: "white"
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    wrapMode: Text.Wrap
+                }
+                // On a card too narrow for the chip beside the summary, the chip gives way below.
+                StripChip {
+                    objectName: "stripChipBelow"
+                    visible: text !== "" && card.stripChipBelow
                 }
             }
-            CardBadge {
+            StripChip {
                 id: stripChip
                 objectName: "stripChip"
                 anchors.verticalCenter: parent.verticalCenter
-                readonly property color chipColor: TodoCardLogic.stripChipIsOverdue(card.counts) ? "#ff453a" : card.accent
-                visible: text !== ""
+                visible: text !== "" && !card.stripChipBelow
                 width: visible ? implicitWidth : 0
-                text: TodoCardLogic.stripChip(card.counts)
-                verticalPadding: 2
-                textColor: chipColor
-                fill: Qt.rgba(chipColor.r, chipColor.g, chipColor.b, 0.14)
             }
         }
     }

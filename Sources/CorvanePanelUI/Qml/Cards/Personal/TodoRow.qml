@@ -49,13 +49,18 @@ CardPressStyle {
         Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
     }
 
+    // The row counts as hovered while the pointer is anywhere on it, the delete mark included:
+    // a handler of the row itself keeps its hover over the controls laid on top of it.
+    HoverHandler {
+        id: rowHover
+        objectName: "rowHover"
+        onHoveredChanged: row.hoverChanged(hovered)
+    }
+
     MouseArea {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onEntered: row.hoverChanged(true)
-        onExited: row.hoverChanged(false)
         onClicked: mouse => {
             if (mouse.button === Qt.RightButton)
                 menu.popup()

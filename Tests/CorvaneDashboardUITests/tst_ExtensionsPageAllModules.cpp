@@ -1,0 +1,97 @@
+#include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "ModelUnderTest.h"
+
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QUrl extensionsWindowUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s);
+
+QQuickItem *extensionsItemNamed(QQuickItem *item, const QString &name)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = extensionsItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QRectF extensionsSceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+} // namespace
+
+// The Extensions page in the Dashboard window with every module of the catalogue installed:
+// each installed card shows its whole name, wrapped where it is long, never under its group
+// badge.
+class tst_ExtensionsPageAllModules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyInstalledNameShowsWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("the window's first size") << 1080;
+        QTest::newRow("its narrowest") << 920;
+    }
+
+    void everyInstalledNameShowsWhole()
+    {
+        QFETCH(int, width);
+        QStringList all;
+        for (ModuleID module : ModuleCatalog::catalog())
+            all.append(toRaw(module));
+        ModelUnderTest test([&all](FakeAppModelFactory &factory) { enableModules(factory.defaults(), all); });
+        AppModel &model = *test.model;
+        test.settleAndForget();
+        DashboardNavigation navigation;
+        navigation.setModel(&model);
+        navigation.setSection(u"Extensions"_s);
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine, extensionsWindowUrl);
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(
+            component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}})));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        // Tall enough to draw every card at once for the picture.
+        window->resize(width, 5200);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        QQuickItem *root = window->contentItem();
+        QTRY_VERIFY(extensionsItemNamed(root, u"installedGrid"_s));
+        for (const QString &module : std::as_const(all)) {
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY2((row = extensionsItemNamed(root, u"row-"_s + module)), qPrintable(module));
+            QQuickItem *title = extensionsItemNamed(row, u"title"_s);
+            QQuickItem *badge = extensionsItemNamed(row, u"groupBadge"_s);
+            QVERIFY(title && badge);
+            const QString name = title->property("text").toString();
+            QVERIFY2(!title->property("truncated").toBool(), qPrintable(name));
+            QVERIFY2(title->property("lineCount").toInt() <= 2, qPrintable(name));
+            // The title's drawn text stays left of the badge, and the badge inside the card.
+            const QRectF text = extensionsSceneRect(title);
+            const qreal drawn = text.left() + title->property("contentWidth").toReal();
+            QVERIFY2(drawn <= extensionsSceneRect(badge).left() + 0.5, qPrintable(name));
+            QVERIFY2(extensionsSceneRect(row).adjusted(-0.5, -0.5, 0.5, 0.5).contains(extensionsSceneRect(badge)),
+                     qPrintable(name));
+        }
+        window->grabWindow().save(u"/tmp/corvane-extensions-all-modules-%1.png"_s.arg(width));
+    }
+};
+
+QTEST_MAIN(tst_ExtensionsPageAllModules)
+#include "tst_ExtensionsPageAllModules.moc"
