@@ -34,8 +34,8 @@ QRectF extensionsSceneRect(QQuickItem *item)
 } // namespace
 
 // The Extensions page in the Dashboard window with every module of the catalogue installed:
-// each installed card shows its whole name, wrapped where it is long, never under its group
-// badge.
+// each installed card shows its whole name; where the name and its group badge do not fit on
+// one line, the badge gives way.
 class tst_ExtensionsPageAllModules : public QObject
 {
     Q_OBJECT
@@ -73,6 +73,9 @@ private slots:
 
         QQuickItem *root = window->contentItem();
         QTRY_VERIFY(extensionsItemNamed(root, u"installedGrid"_s));
+        QTRY_VERIFY(extensionsItemNamed(root, u"row-"_s + all.constLast()));
+        window->grabWindow().save(u"/tmp/corvane-extensions-all-modules-%1.png"_s.arg(width));
+        int badgesBelow = 0;
         for (const QString &module : std::as_const(all)) {
             QQuickItem *row = nullptr;
             QTRY_VERIFY2((row = extensionsItemNamed(root, u"row-"_s + module)), qPrintable(module));
@@ -81,14 +84,20 @@ private slots:
             QVERIFY(title && badge);
             const QString name = title->property("text").toString();
             QVERIFY2(!title->property("truncated").toBool(), qPrintable(name));
-            QVERIFY2(title->property("lineCount").toInt() <= 2, qPrintable(name));
-            // The title's drawn text stays left of the badge, and the badge inside the card.
-            const QRectF text = extensionsSceneRect(title);
-            const qreal drawn = text.left() + title->property("contentWidth").toReal();
-            QVERIFY2(drawn <= extensionsSceneRect(badge).left() + 0.5, qPrintable(name));
-            QVERIFY2(extensionsSceneRect(row).adjusted(-0.5, -0.5, 0.5, 0.5).contains(extensionsSceneRect(badge)),
-                     qPrintable(name));
+            // Beside the name the badge stays clear of its drawn text and inside the card.
+            const auto drawn = [title] {
+                const QRectF text = extensionsSceneRect(title);
+                return QRectF(text.topLeft(), QSizeF(title->implicitWidth(), text.height()));
+            };
+            if (badge->isVisible()) {
+                QTRY_VERIFY2(!drawn().intersects(extensionsSceneRect(badge)), qPrintable(name));
+                QVERIFY2(extensionsSceneRect(row).adjusted(-0.5, -0.5, 0.5, 0.5).contains(extensionsSceneRect(badge)),
+                         qPrintable(name));
+            } else {
+                ++badgesBelow;
+            }
         }
+        qInfo() << badgesBelow << "of" << all.size() << "badges gave way to their names";
         window->grabWindow().save(u"/tmp/corvane-extensions-all-modules-%1.png"_s.arg(width));
     }
 };

@@ -76,23 +76,37 @@ Item {
                 font.pixelSize: DashboardFonts.body.pixelSize
                 font.bold: true
                 color: DashboardSurfaceStyle.textColor(row.dark, 0)
-                // A long name takes a second line beside the badge rather than being cut off.
-                wrapMode: Text.Wrap
+                // The name keeps its whole width; the badge beside it gives way.
+                Layout.minimumWidth: implicitWidth
+            }
+            Item {
                 Layout.fillWidth: true
-                Layout.minimumWidth: 20
             }
             Rectangle {
                 objectName: "groupBadge"
-                implicitWidth: groupText.implicitWidth + 10
+                // Measured apart from the drawn text, which is elided to whatever width it gets.
+                implicitWidth: Math.ceil(groupMetrics.advanceWidth) + 10
                 implicitHeight: groupText.implicitHeight + 4
                 radius: height / 2
                 color: DashboardSurfaceStyle.separatorColor(row.dark)
-                Layout.leftMargin: 4
+                clip: true
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.maximumWidth: implicitWidth
 
+                TextMetrics {
+                    id: groupMetrics
+                    font: groupText.font
+                    text: row.entry.group
+                }
                 Text {
                     id: groupText
                     objectName: "group"
-                    anchors.centerIn: parent
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 5
+                    width: parent.width - 10
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
                     text: row.entry.group
                     textFormat: Text.PlainText
                     font.pixelSize: 8

@@ -153,8 +153,14 @@ Rectangle {
             const parts = root.requests[0].split(":")
             compare(parts.slice(0, 3), ["addTodoTask", "Book flights", "high"])
             compare(child(sheet.section, "taskTitle").text, "")
-            // Without touching the picker, the due date is the moment the section was built.
-            verify(Math.abs(sheet.section.dueDate.getTime() - Date.now()) < 3600 * 1000)
+            // Without touching the picker, the due date is the end of the day the section was
+            // built: due today, not overdue from the start.
+            const today = new Date()
+            compare(sheet.section.dueDate.getFullYear(), today.getFullYear())
+            compare(sheet.section.dueDate.getMonth(), today.getMonth())
+            compare(sheet.section.dueDate.getDate(), today.getDate())
+            compare(sheet.section.dueDate.getHours(), 23)
+            compare(sheet.section.dueDate.getMinutes(), 59)
             child(sheet.section, "taskTitle").forceActiveFocus()
             keyClick(Qt.Key_Return)
             compare(root.requests.length, 2, "Return adds even a blank title; the model refuses it")
