@@ -64,18 +64,39 @@ ApplicationWindow {
 
     // Qt's menu bar stays in its "a menu is open" state when a menu closes by the keyboard
     // (Escape, an item chosen with Return) under a pointer resting on the menu's title: the
-    // next title clicked would only be highlighted. Once the bar has handled the close, a title
-    // still marked but not pressed gets the bar's own toggle, which ends that state; a title
-    // clicked to close its menu is pressed and is left alone.
-    function settleTitle(menu) {
+    // next title clicked would only be highlighted. When a menu closes under its title and no
+    // press on the title comes with the close, the title gets the bar's own toggle once the bar
+    // has handled the close, which ends that state; a title clicked to close its menu is
+    // pressed and is left alone.
+    property MenuBarItem settlingTitle: null
+
+    Connections {
+        target: window.settlingTitle
+
+        function onPressedChanged() { window.settlingTitle = null }
+    }
+
+    function titleOf(menu) {
         for (let index = 0; index < bar.count; ++index) {
-            if (bar.menuAt(index) !== menu)
-                continue
-            const title = bar.itemAt(index) as MenuBarItem
-            if (title && title.highlighted && title.hovered && !title.pressed && !menu.opened)
-                title.triggered()
-            return
+            if (bar.menuAt(index) === menu)
+                return bar.itemAt(index) as MenuBarItem
         }
+        return null
+    }
+
+    function beginSettling(menu) {
+        const title = titleOf(menu)
+        if (!title || !title.hovered)
+            return
+        settlingTitle = title
+        Qt.callLater(settleTitle, menu)
+    }
+
+    function settleTitle(menu) {
+        const title = settlingTitle
+        settlingTitle = null
+        if (title && title.highlighted && title.hovered && !title.pressed && !menu.opened)
+            title.triggered()
     }
 
     Component {
@@ -84,7 +105,7 @@ ApplicationWindow {
         Menu {
             id: commandMenu
 
-            onAboutToHide: Qt.callLater(window.settleTitle, commandMenu)
+            onAboutToHide: window.beginSettling(commandMenu)
         }
     }
 
