@@ -212,12 +212,12 @@ QStringList staleValues(const AppModel &model, const QDateTime &now)
         if (AppModel::isStale(updated, interval, now))
             stale.append(name);
     };
-    // The intervals the loop refreshes at: every pass, or as the loop's own tests of staleness say.
-    check(u"weather"_s, model.weatherUpdatedAt(), AppModel::moduleLoopPause);
+    // The intervals the loop refreshes at, as its own tests of freshness and staleness say.
+    check(u"weather"_s, model.weatherUpdatedAt(), AppModel::weatherFreshness);
     check(u"football"_s, model.footballUpdatedAt(), 900);
     check(u"stocks"_s, model.stockUpdatedAt(), 300);
     check(u"crypto"_s, model.cryptoUpdatedAt(), 300);
-    check(u"currency"_s, model.currencyUpdatedAt(), AppModel::moduleLoopPause);
+    check(u"currency"_s, model.currencyUpdatedAt(), AppModel::currencyFreshness);
     check(u"prayer"_s, model.prayerUpdatedAt(), 24 * 3600);
     if (model.calendarTimeline().isEmpty())
         stale.append(u"calendar"_s);
