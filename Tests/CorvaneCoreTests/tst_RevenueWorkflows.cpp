@@ -54,8 +54,9 @@ struct RevenueFlowModel {
         R"({"data":[{"id":"act_1","name":"Main","currency":"EUR"},{"id":"act_2","name":"Shop","currency":"USD"}]})");
     LoopbackResponse insightsAnswer =
         LoopbackResponse::json(R"({"data":[{"date_start":"2026-03-14","spend":"12.5","impressions":"10","clicks":"1"}]})");
-    /// The account whose figures come late.
+    /// The account whose figures come late, and by how much.
     QString slowAccount;
+    std::chrono::milliseconds slowness{300};
 
     /// `tokens`: which of "polar" and "meta" have a token stored at launch.
     explicit RevenueFlowModel(const QStringList &tokens = {},
@@ -75,7 +76,7 @@ struct RevenueFlowModel {
                                                                            : R"({"data":[],"summary":{"total_count":2}})");
             LoopbackResponse insights = insightsAnswer;
             if (path.startsWith(u'/' + slowAccount + u'/'))
-                insights.delay = std::chrono::milliseconds(300);
+                insights.delay = slowness;
             return insights;
         });
         const QUrl base = server.url();
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void choosingAnAdAccount_data();
     void choosingAnAdAccount();
     void accountChosenDuringARefreshShowsItsOwnFigures();
+    void disconnectDropsARunningRefresh();
     void disconnectForgets();
 };
 
@@ -395,16 +397,38 @@ void tst_RevenueWorkflows::accountChosenDuringARefreshShowsItsOwnFigures()
     RevenueFlowModel flow({u"meta"_s});
     AppModel &model = flow.model();
     flow.chooseStoredAccount(u"act_1"_s);
+    // The first account's figures come long after the second's.
     flow.slowAccount = u"act_1"_s;
+    flow.slowness = std::chrono::milliseconds(8000);
     auto running = model.refreshMetaAds();
     QTRY_VERIFY(!flow.server.requests().isEmpty());
-    // Its own refresh is dropped while the first one runs.
+    // The new account's own refresh starts at once, not when the first one has answered.
     model.setMetaAdAccount(u"act_2"_s);
-    QCoro::waitFor(std::move(running));
     QTRY_VERIFY(model.metaAds().snapshot.has_value() && !model.metaAds().busy);
+    QVERIFY(!running.isReady());
     QCOMPARE(model.metaAds().accountID, u"act_2"_s);
     QCOMPARE(model.metaAds().snapshot->activeCampaigns, std::optional<qint64>(2));
     QVERIFY(model.metaAds().status.startsWith(u"Updated "_s));
+    // The first account's late answer changes nothing.
+    const MetaAdsState shown = model.metaAds();
+    QCoro::waitFor(std::move(running));
+    QCOMPARE(model.metaAds(), shown);
+    const qsizetype asked = flow.server.requests().size();
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.server.requests().size(), asked);
+}
+
+void tst_RevenueWorkflows::disconnectDropsARunningRefresh()
+{
+    RevenueFlowModel flow({u"meta"_s});
+    AppModel &model = flow.model();
+    flow.chooseStoredAccount(u"act_1"_s);
+    flow.slowAccount = u"act_1"_s;
+    auto running = model.refreshMetaAds();
+    QTRY_VERIFY(!flow.server.requests().isEmpty());
+    model.disconnectMetaAds();
+    QCoro::waitFor(std::move(running));
+    QCOMPARE(model.metaAds(), MetaAdsState());
 }
 
 void tst_RevenueWorkflows::disconnectForgets()

@@ -176,10 +176,12 @@ QCoro::Task<void> AppModel::refreshMetaAds()
     co_await awaitSecrets();
     if (!alive || metaAds().busy)
         co_return;
+    // Tagged, so that a change of account or a disconnect drops what this run brings back.
+    const quint64 run = ++m_metaAdsRefresh;
     editMetaAds([](MetaAdsState &state) { state.busy = true; });
     const std::optional<QString> token =
         co_await MetaAdsKeychain::read(m_factory->secretBackend(), m_factory->secretCache());
-    if (!alive)
+    if (!alive || run != m_metaAdsRefresh)
         co_return;
     const auto stop = [this](const QString &sentence) {
         editMetaAds([&](MetaAdsState &state) {
@@ -202,15 +204,10 @@ QCoro::Task<void> AppModel::refreshMetaAds()
     const QUrl base = m_factory->businessEndpoints().metaAds;
     const Expected<MetaAdsSnapshot, MetaAdsError> result =
         co_await MetaAdsService::snapshot(account, *token, now(), QTimeZone::systemTimeZone(), base);
-    if (!alive)
+    // Figures of the account chosen before would show under the new one's name; that
+    // account's own refresh already runs.
+    if (!alive || run != m_metaAdsRefresh || metaAds().accountID != account.id)
         co_return;
-    // Figures of the account chosen before would show under the new one's name: the new
-    // account's refresh, dropped while this one ran, runs now instead.
-    if (metaAds().accountID != account.id) {
-        editMetaAds([](MetaAdsState &state) { state.busy = false; });
-        Async::detach(refreshMetaAds());
-        co_return;
-    }
     const QString sentence = result ? businessUpdateSentence() : metaAdsRefreshFailure(result.error());
     const QDateTime finished = now();
     editMetaAds([&](MetaAdsState &state) {
@@ -272,6 +269,7 @@ void AppModel::disconnectMetaAds()
 {
     trace("disconnectMetaAds"_L1);
     defaults().remove(QString(metaAdAccountKey));
+    ++m_metaAdsRefresh;
     setMetaAds(MetaAdsState());
     Async::detach([](AppModel *model) -> QCoro::Task<void> {
         const LivenessToken alive = model->m_liveness.token();
@@ -292,11 +290,17 @@ void AppModel::setMetaAdAccount(const QString &id)
     if (found == accounts.cend())
         return;
     const bool unchanged = id == metaAds().accountID;
+    // A refresh still running for the account chosen before is dropped, and this account's
+    // own starts at once instead of waiting for it.
+    if (!unchanged)
+        ++m_metaAdsRefresh;
     editMetaAds([&](MetaAdsState &state) {
         state.accountID = id;
         // Another account's figures must not show under this one.
-        if (!unchanged)
+        if (!unchanged) {
             state.snapshot.reset();
+            state.busy = false;
+        }
     });
     const QByteArray stored = Json::encodeBytes(*found);
     if (!stored.isEmpty())

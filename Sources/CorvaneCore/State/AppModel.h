@@ -248,6 +248,7 @@ private:
     QString m_lastWidgetArtworkIdentity;
     std::optional<QString> m_lastMeetingAlertKey;
     quint64 m_rssLoadGeneration = 0;         ///< a feed load overtaken by a newer one is dropped
+    quint64 m_metaAdsRefresh = 0;            ///< a refresh for another account, or a forgotten token, is dropped
     std::optional<BatterySnapshot> m_previousBattery;
     qint64 m_lastPasteboardChange = 0;
     bool m_remoteCommandsConfigured = false;
