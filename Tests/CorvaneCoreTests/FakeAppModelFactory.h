@@ -194,6 +194,8 @@ public:
     bool launchProgram(const QString &program, const QStringList &arguments) override
     {
         launches.append(QStringList{program} + arguments);
+        if (launchForReal)
+            return AppModelFactory::launchProgram(program, arguments);
         return launchSucceeds;
     }
 
@@ -237,6 +239,8 @@ public:
     /// The programs started, each with its arguments.
     QList<QStringList> launches;
     bool launchSucceeds = true;
+    /// Whether a launch also starts the program, as the application does.
+    bool launchForReal = false;
     /// The readings, once the model made them (the model owns them).
     FakeSystemSampler *sampler = nullptr;
     /// What the first refresh's readings start from.

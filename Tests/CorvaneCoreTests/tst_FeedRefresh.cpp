@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -244,6 +245,8 @@ private Q_SLOTS:
     void quickLaunch();
     void openCalendarApp_data();
     void openCalendarApp();
+    void openApplication_data();
+    void openApplication();
 };
 
 void tst_FeedRefresh::staleReplyIsDropped_data()
@@ -650,6 +653,85 @@ void tst_FeedRefresh::openCalendarApp()
         QCOMPARE(fixture.test->factory->launches, (QList<QStringList>{{u"gio"_s, u"launch"_s, entry}}));
         QCOMPARE(dashboard.count(), 0);
     }
+}
+
+void tst_FeedRefresh::openApplication_data()
+{
+    // The identifier asked for, the entries installed, the user's default music player (empty:
+    // none) and the entry started (empty: none, and nothing said).
+    QTest::addColumn<QString>("bundleID");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("musicDefault");
+    QTest::addColumn<QString>("opened");
+    const QStringList all{u"org.example.Player"_s, u"spotify"_s, u"com.spotify.Client"_s};
+    QTest::newRow("music: the default player") << u"com.apple.Music"_s << all << u"org.example.Player.desktop"_s
+                                               << u"org.example.Player"_s;
+    QTest::newRow("music: no default player") << u"com.apple.Music"_s << all << QString() << QString();
+    QTest::newRow("music: the default is not installed")
+        << u"com.apple.Music"_s << QStringList{u"spotify"_s} << u"org.example.Player.desktop"_s << QString();
+    QTest::newRow("spotify: the package's entry") << u"com.spotify.client"_s << all << QString() << u"spotify"_s;
+    QTest::newRow("spotify: the Flatpak's entry")
+        << u"com.spotify.client"_s << QStringList{u"com.spotify.Client"_s} << QString() << u"com.spotify.Client"_s;
+    QTest::newRow("spotify: not installed") << u"com.spotify.client"_s << QStringList{u"org.example.Player"_s}
+                                            << u"org.example.Player.desktop"_s << QString();
+    QTest::newRow("a desktop entry") << u"org.example.Player.desktop"_s << all << QString() << u"org.example.Player"_s;
+    QTest::newRow("an unknown identifier") << u"com.example.Unknown"_s << all << QString() << QString();
+    QTest::newRow("not a plain identifier") << u"../applications/spotify.desktop"_s << all << QString() << QString();
+}
+
+void tst_FeedRefresh::openApplication()
+{
+    QFETCH(QString, bundleID);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, musicDefault);
+    QFETCH(QString, opened);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    for (const char *folder : {"config", "xdg", "data/applications"})
+        QVERIFY(dir.mkpath(QString::fromLatin1(folder)));
+    const auto write = [&](const QString &relative, const QString &text) {
+        QFile file(dir.filePath(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    // Each entry starts a real program that leaves a mark named after the entry.
+    const QString script = dir.filePath(u"mark.sh"_s);
+    write(u"mark.sh"_s, u"#!/bin/sh\ntouch \"$1\"\n"_s);
+    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    for (const QString &app : installed)
+        write(u"data/applications/"_s + app + u".desktop"_s,
+              u"[Desktop Entry]\nType=Application\nName=App\nExec="_s + script + u' ' + dir.filePath(u"ran-"_s + app)
+                  + u" %U\n"_s);
+    if (!musicDefault.isEmpty())
+        write(u"config/mimeapps.list"_s, u"[Default Applications]\naudio/mpeg="_s + musicDefault + u";\n"_s);
+    const QList<QByteArray> names{"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"};
+    QList<QByteArray> saved;
+    for (const QByteArray &name : names)
+        saved.append(qgetenv(name.constData()));
+    qputenv("XDG_CONFIG_HOME", dir.filePath(u"config"_s).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", dir.filePath(u"xdg"_s).toUtf8());
+    qputenv("XDG_DATA_HOME", dir.filePath(u"data"_s).toUtf8());
+    qputenv("XDG_DATA_DIRS", dir.filePath(u"data"_s).toUtf8());
+    const auto restore = qScopeGuard([&] {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            qputenv(names[i].constData(), saved[i]);
+    });
+
+    FeedFixture fixture;
+    AppModel &model = fixture.model();
+    fixture.test->factory->launchForReal = true;
+    model.openApplication(bundleID);
+    QCOMPARE(model.workspaceMessage(), std::optional<QString>());
+    if (opened.isEmpty()) {
+        QVERIFY(fixture.test->factory->launches.isEmpty());
+        return;
+    }
+    const QString entry = dir.filePath(u"data/applications/"_s + opened + u".desktop"_s);
+    QCOMPARE(fixture.test->factory->launches, (QList<QStringList>{{u"gio"_s, u"launch"_s, entry}}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dir.filePath(u"ran-"_s + opened)), 20000);
+    for (const QString &app : installed)
+        QCOMPARE(QFileInfo::exists(dir.filePath(u"ran-"_s + app)), app == opened);
 }
 
 QTEST_MAIN(tst_FeedRefresh)

@@ -104,9 +104,11 @@ Rectangle {
             root.requests = []
             mouseClick(findChild(page, "refreshAllButton"))
             mouseClick(findChild(page, "studioLink"))
+            mouseClick(findChild(page, "openMusicButton"))
             mouseClick(findChild(page, "openSpotifyButton"))
             mouseClick(findChild(page, "calendarButton"))
-            compare(root.requests, ["refreshAll", "open:Studio", "app:spotify.desktop", "connectCalendar"])
+            compare(root.requests, ["refreshAll", "open:Studio", "app:com.apple.Music", "app:com.spotify.client",
+                                     "connectCalendar"])
         }
 
         function test_secretField() {

@@ -1423,9 +1423,11 @@ public:
     [[nodiscard]] std::optional<double> usageSpent24Hours(const QString &provider) const;
     /// The same over any history, oldest sample first.
     [[nodiscard]] static std::optional<double> usageSpent(const QList<AIUsagePoint> &history, const QString &provider);
-    /// Starts the installed application of a desktop entry ("spotify.desktop"); nothing
-    /// happens and nothing is said when it is not installed.
-    Q_INVOKABLE void openApplication(const QString &desktopID);
+    /// Starts the installed application named by `bundleID`: "com.apple.Music" is the desktop's
+    /// music player, "com.spotify.client" the Spotify client, anything else a desktop-entry
+    /// identifier ("org.gnome.Calendar.desktop"); nothing happens and nothing is said when it
+    /// is not installed.
+    Q_INVOKABLE void openApplication(const QString &bundleID);
     /// Reads the playing track again and fetches its artwork and lyrics anew; returns at once.
     Q_INVOKABLE void reloadLyrics();
 

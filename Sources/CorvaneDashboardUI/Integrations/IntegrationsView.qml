@@ -69,12 +69,20 @@ DashboardPage {
                 spacing: 8
 
                 DashboardButton {
+                    objectName: "openMusicButton"
+                    text: qsTr("Open Music")
+                    symbol: "music.note"
+                    tip: qsTr("Open Apple Music")
+                    dark: page.dark
+                    onClicked: page.integrations.openApplication("com.apple.Music")
+                }
+                DashboardButton {
                     objectName: "openSpotifyButton"
                     text: qsTr("Open Spotify")
                     symbol: "waveform"
                     tip: qsTr("Open Spotify")
                     dark: page.dark
-                    onClicked: page.integrations.openApplication("spotify.desktop")
+                    onClicked: page.integrations.openApplication("com.spotify.client")
                 }
             }
         }

@@ -12,7 +12,7 @@ clickUpTasks
 
 @action refreshAll()
 @action openDashboardPage(const QString &section)
-@action openApplication(const QString &desktopID)
+@action openApplication(const QString &bundleID)
 @action reloadLyrics()
 @action connectCalendar()
 @action forgetCredentialChecks()
