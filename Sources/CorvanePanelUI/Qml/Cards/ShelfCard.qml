@@ -243,8 +243,23 @@ Item {
                 height: 21
                 radius: 6
                 color: Qt.rgba(1, 1, 1, 0.07)
-                Symbol {
+                // The desktop's icon for the file's kind; the symbol where the theme has none.
+                Image {
+                    id: fileIcon
+                    objectName: "shelfRowIcon"
                     anchors.centerIn: parent
+                    width: 15
+                    height: 15
+                    source: ShelfFileIcons.source(row.modelData)
+                    sourceSize: Qt.size(30, 30)
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    visible: status === Image.Ready
+                }
+                Symbol {
+                    objectName: "shelfRowSymbol"
+                    anchors.centerIn: parent
+                    visible: !fileIcon.visible
                     name: ShelfCardLogic.symbol(row.modelData)
                     size: 13
                     color: Qt.rgba(1, 1, 1, 0.8)
