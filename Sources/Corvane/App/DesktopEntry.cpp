@@ -1,8 +1,10 @@
 #include "DesktopEntry.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
+
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -54,7 +56,7 @@ QString applicationsFolder()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"applications"_s);
 }
 
-Result ensure(const QString &folder, const QString &executablePath)
+Result ensure(const QString &folder, const QString &executablePath, QString *error)
 {
     const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
     const QByteArray wanted = text(executablePath).toUtf8();
@@ -62,11 +64,15 @@ Result ensure(const QString &folder, const QString &executablePath)
     if (current.open(QIODevice::ReadOnly) && current.readAll() == wanted)
         return Result::unchanged;
     current.close();
+    const auto failed = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return Result::failed;
+    };
     if (!QDir().mkpath(folder))
-        return Result::failed;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(wanted) != wanted.size() || !file.commit())
-        return Result::failed;
+        return failed(QCoreApplication::translate("DesktopEntry", "The folder %1 could not be created.").arg(folder));
+    if (const AtomicFile::Result written = AtomicFile::write(path, wanted); !written)
+        return failed(written.error);
     return Result::written;
 }
 

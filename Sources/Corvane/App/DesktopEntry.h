@@ -16,7 +16,8 @@ inline constexpr auto fileName = "com.corvane.native.desktop";
 enum class Result { unchanged, written, failed };
 
 /// Writes the entry into `folder` when it is missing or differs (another build, a moved
-/// binary); atomically, so a reader never sees half of it.
-Result ensure(const QString &folder, const QString &executablePath);
+/// binary); atomically, so a reader never sees half of it and a failed write keeps the old
+/// entry. On failure `error`, when given, receives why.
+Result ensure(const QString &folder, const QString &executablePath, QString *error = nullptr);
 
 } // namespace DesktopEntry

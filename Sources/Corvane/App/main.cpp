@@ -77,9 +77,11 @@ int main(int argc, char *argv[])
         break;
     }
 
-    if (DesktopEntry::ensure(DesktopEntry::applicationsFolder(), QCoreApplication::applicationFilePath())
+    QString entryError;
+    if (DesktopEntry::ensure(DesktopEntry::applicationsFolder(), QCoreApplication::applicationFilePath(), &entryError)
         == DesktopEntry::Result::failed)
-        std::fprintf(stderr, "corvane: could not write the desktop entry for corvane: links.\n");
+        std::fprintf(stderr, "corvane: could not write the desktop entry for corvane: links: %s\n",
+                     qPrintable(entryError));
 
     CorvaneApp app(instance);
     quitOnSignals(app);

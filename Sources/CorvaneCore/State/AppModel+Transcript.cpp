@@ -6,6 +6,7 @@
 #include "DesktopFiles.h"
 
 #include "CorvaneModels/Media/TranscriptText.h"
+#include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Media/LiveTranscriber.h"
@@ -13,7 +14,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -152,14 +152,14 @@ bool AppModel::saveTranscript(const QDateTime &at)
     if (!QDir().mkpath(folder))
         return failed(u"no folder "_s + folder);
 
-    QSaveFile file(transcriptPath(folder, at.isValid() ? at : now()));
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return failed(file.errorString());
+    const QString path = transcriptPath(folder, at.isValid() ? at : now());
+    // Names from the time never replace a transcript saved meanwhile.
+    AtomicFile::Options options;
+    options.keepExisting = true;
+    if (const AtomicFile::Result written = AtomicFile::write(path, text.toUtf8(), options); !written)
+        return failed(written.error);
 
-    desktopFiles().reveal(QUrl::fromLocalFile(file.fileName()));
+    desktopFiles().reveal(QUrl::fromLocalFile(path));
     return true;
 }
 

@@ -6,13 +6,16 @@
 #include "WidgetReloader.h"
 
 #include "CorvaneModels/Widget/WidgetSnapshotStore.h"
+#include "CorvanePlatform/Files/AtomicFile.h"
+#include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtGui/QImageWriter>
 
 using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcModelWidgets, "Widgets")
 
 namespace {
 
@@ -115,17 +118,15 @@ bool AppModel::writeWidgetArtwork(const QImage &image)
     const QString directory = widgetDirectory();
     if (image.isNull() || !WidgetSnapshotStore::prepareDirectory(directory))
         return false;
-    QSaveFile file(WidgetSnapshotStore::artworkURL(directory).toLocalFile());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     // The temporary file takes the permissions of a file it replaces; this one stays private.
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    AtomicFile::Options options;
+    options.permissions = QFile::ReadOwner | QFile::WriteOwner;
+    const AtomicFile::Result written = AtomicFile::write(
+        WidgetSnapshotStore::artworkURL(directory).toLocalFile(),
+        [&image](QIODevice &file) { return QImageWriter(&file, "png").write(image); }, options);
+    if (!written)
+        qCWarning(lcModelWidgets) << "widget artwork not written:" << written.error;
+    return written.ok();
 }
 
 void AppModel::refreshWidgetFallback()

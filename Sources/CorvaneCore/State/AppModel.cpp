@@ -4,6 +4,7 @@
 #include "AudioMeterState.h"
 #include "DesktopFiles.h"
 #include "MediaKeySource.h"
+#include "SettingsSaveNotice.h"
 #include "SystemSampler.h"
 #include "WidgetReloader.h"
 
@@ -73,6 +74,9 @@ AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
 AppModel::~AppModel()
 {
     m_liveness.end();
+    // The store saves once more as the factory ends it, after this object's state is gone.
+    if (m_defaults)
+        disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
     for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_updateCheckTask, &m_secretsLoad,
                                    &m_systemEventTask, &m_reminderTask, &m_focusTask, &m_locationTask, &m_deliveryTask,
@@ -127,6 +131,7 @@ void AppModel::createOwnedObjects()
     m_firebaseInstallationService = make.firebaseInstallationService();
     m_knockDetectionService = make.knockDetectionService();
     m_defaults = &make.adoptDefaults();
+    SettingsSaveNotice::follow(*m_defaults, *this);
     m_bookService = make.bookService();
 }
 

@@ -1,9 +1,10 @@
 #include "LaunchAtLogin.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -48,8 +49,7 @@ std::optional<QString> LaunchAtLogin::setEnabled(const QString &configFolder, bo
         quoted.replace(special, QString(u'\\') + special);
     QString text = u"[Desktop Entry]\nType=Application\nName=Corvane\nExec=\""_s + quoted
                    + u"\"\nX-GNOME-Autostart-enabled=true\n"_s;
-    QSaveFile entry(path);
-    if (!entry.open(QIODevice::WriteOnly | QIODevice::Text) || entry.write(text.toUtf8()) < 0 || !entry.commit())
-        return entry.errorString();
+    if (const AtomicFile::Result written = AtomicFile::write(path, text.toUtf8()); !written)
+        return written.error;
     return std::nullopt;
 }

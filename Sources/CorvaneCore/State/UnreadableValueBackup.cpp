@@ -1,11 +1,11 @@
 #include "UnreadableValueBackup.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -35,12 +35,14 @@ std::optional<QString> write(const QString &folder, const QString &key, const QB
         return std::nullopt;
     const QString stem = key + u'-' + now.toUTC().toString(u"yyyyMMdd-HHmmss"_s);
     const QString path = freshPath(backups, stem);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnly) || file.write(value) != value.size())
+    // The name was free a moment ago; a file that appeared since is not replaced.
+    AtomicFile::Options options;
+    options.permissions = ownerOnly;
+    options.keepExisting = true;
+    if (const AtomicFile::Result written = AtomicFile::write(path, value, options); !written) {
+        qCWarning(lcValueBackup) << "could not write" << path << written.error;
         return std::nullopt;
-    // The name was free a moment ago; commit() would replace a file that appeared since.
-    if (QFileInfo::exists(path) || !file.commit())
-        return std::nullopt;
+    }
     return path;
 }
 

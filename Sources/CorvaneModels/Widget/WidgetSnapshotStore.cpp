@@ -1,11 +1,12 @@
 #include "WidgetSnapshotStore.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <cerrno>
 #include <pwd.h>
@@ -13,6 +14,8 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcWidgetSnapshot, "Widgets")
 
 namespace {
 
@@ -118,16 +121,13 @@ bool write(const QByteArray &data, const QString &directory)
 {
     if (!prepareDirectory(directory))
         return false;
-    QSaveFile file(directory + u'/' + snapshotFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     // The temporary file takes the permissions of a file it replaces; this one stays private.
-    file.setPermissions(privateFile);
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    AtomicFile::Options options;
+    options.permissions = privateFile;
+    const AtomicFile::Result written = AtomicFile::write(directory + u'/' + snapshotFile, data, options);
+    if (!written)
+        qCWarning(lcWidgetSnapshot) << "snapshot not written, the widgets keep the last one:" << written.error;
+    return written.ok();
 }
 
 bool write(const QByteArray &data)

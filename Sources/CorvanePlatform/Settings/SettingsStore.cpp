@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "SettingsCodec.h"
 #include "SettingsValue.h"
@@ -8,7 +9,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
 #include <cmath>
@@ -266,8 +266,11 @@ bool SettingsStore::flush()
     if (!m_pending)
         return true;
     m_writeTimer.stop();
-    if (m_writeBlocked || !writeFile()) {
-        Q_EMIT saveFailed();
+    const std::optional<QString> failure = m_writeBlocked
+        ? std::optional(QCoreApplication::translate("SettingsStore", "the settings file could not be read or moved aside"))
+        : writeFile();
+    if (failure) {
+        Q_EMIT saveFailed(*failure);
         return false;
     }
     m_pending = false;
@@ -414,10 +417,11 @@ bool SettingsStore::keepOriginalBeforeReset()
     return false;
 }
 
-bool SettingsStore::writeFile()
+std::optional<QString> SettingsStore::writeFile()
 {
     if (!keepOriginalBeforeReset())
-        return false;
+        return QCoreApplication::translate("SettingsStore",
+                                           "settings that could not be read could not be copied aside first");
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QFileInfo(folder).isDir()) {
         const bool made = QDir().mkpath(QFileInfo(folder).absolutePath())
@@ -425,25 +429,16 @@ bool SettingsStore::writeFile()
         if (!made) {
             qCWarning(lcSettings, "Could not save settings: the folder %s could not be created",
                       qUtf8Printable(folder));
-            return false;
+            return QCoreApplication::translate("SettingsStore", "the folder %1 could not be created").arg(folder);
         }
     }
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSettings, "Could not save settings to %s: %s", qUtf8Printable(m_filePath),
-                  qUtf8Printable(file.errorString()));
-        return false;
+    AtomicFile::Options options;
+    options.permissions = QFile::ReadOwner | QFile::WriteOwner;
+    const AtomicFile::Result written = AtomicFile::write(m_filePath, SettingsCodec::encode(m_values), options);
+    if (!written) {
+        qCWarning(lcSettings, "Could not save settings to %s: %s; the file is left as it was",
+                  qUtf8Printable(m_filePath), qUtf8Printable(written.error));
+        return written.error;
     }
-    if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-        qCWarning(lcSettings, "Could not make the settings file %s private to its owner",
-                  qUtf8Printable(m_filePath));
-    }
-    const QByteArray bytes = SettingsCodec::encode(m_values);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qCWarning(lcSettings, "Could not save settings to %s: %s", qUtf8Printable(m_filePath),
-                  qUtf8Printable(file.errorString()));
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return std::nullopt;
 }

@@ -79,8 +79,9 @@ public:
     bool set(const QString &key, const QVariant &value);
     void remove(const QString &key);
 
-    /// Writes pending changes now. True when nothing is pending afterwards; a failed write is
-    /// logged, announced by saveFailed() and stays pending for the next change or flush.
+    /// Writes pending changes now. True when nothing is pending afterwards; a failed write leaves
+    /// the file as it was, is logged, announced by saveFailed() and stays pending for the next
+    /// change or flush.
     bool flush();
     /// Whether changes wait to be written.
     [[nodiscard]] bool hasPendingChanges() const;
@@ -88,8 +89,9 @@ public:
 Q_SIGNALS:
     /// The file was written.
     void saved();
-    /// Writing the file failed; the changes stay pending.
-    void saveFailed();
+    /// Writing the file failed and it was left as it was; the changes stay pending. `reason`
+    /// is a sentence for the user ("No space left on device.").
+    void saveFailed(const QString &reason);
 
 private:
     SettingsStore();
@@ -103,7 +105,8 @@ private:
     /// Before a write that resets values a reading gave up: the file copied aside, the first
     /// time in this run, and the keys logged. False when that copy could not be made.
     [[nodiscard]] bool keepOriginalBeforeReset();
-    [[nodiscard]] bool writeFile();
+    /// Why the file could not be written, or none when it was.
+    [[nodiscard]] std::optional<QString> writeFile();
 
     QString m_filePath;
     QVariantMap m_values;

@@ -1,12 +1,12 @@
 #include "ClipboardHistoryStore.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
 CORVANE_LOGGING_CATEGORY(lcClipboardHistory, "Clipboard")
@@ -68,14 +68,11 @@ bool ClipboardHistoryStore::save(const QList<ClipboardClip> &clips, const QStrin
         qCWarning(lcClipboardHistory) << "save failed: cannot make the folder of" << filePath;
         return false;
     }
-    QSaveFile file(filePath);
     // Owner-only before the first byte is written, and whatever mode an older file had.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnly)) {
-        qCWarning(lcClipboardHistory) << "save failed:" << file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qCWarning(lcClipboardHistory) << "save failed:" << file.errorString();
+    AtomicFile::Options options;
+    options.permissions = ownerOnly;
+    if (const AtomicFile::Result written = AtomicFile::write(filePath, bytes, options); !written) {
+        qCWarning(lcClipboardHistory) << "save failed, the stored history is left as it was:" << written.error;
         return false;
     }
     return true;

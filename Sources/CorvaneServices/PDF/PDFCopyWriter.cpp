@@ -1,11 +1,12 @@
 #include "PDFCopyWriter.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
+
 #include "PDFEncoder.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFuture>
-#include <QtCore/QSaveFile>
 #include <QCoro/QCoroFuture>
 
 using namespace Qt::StringLiterals;
@@ -15,14 +16,7 @@ bool PDFCopyWriter::write(const PDFEditDocument &document, const QString &path)
     const QByteArray bytes = PDFEncoder::encode(document);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(path, bytes).ok();
 }
 
 QCoro::Task<bool> PDFCopyWriter::writeInBackground(std::shared_ptr<const PDFEditDocument> document, QString path)

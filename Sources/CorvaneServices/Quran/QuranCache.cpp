@@ -1,10 +1,11 @@
 #include "QuranCache.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
+
 #include <algorithm>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -69,12 +70,5 @@ bool QuranCache::writeBytes(const QByteArray &bytes, QStringView key) const
     if (path.isEmpty())
         return false;
     QDir().mkpath(m_directory);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(path, bytes).ok();
 }

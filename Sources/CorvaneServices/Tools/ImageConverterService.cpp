@@ -1,5 +1,6 @@
 #include "ImageConverterService.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Localization/Localization.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "HeifCodec.h"
@@ -9,7 +10,6 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
-#include <QtCore/QSaveFile>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImageIOHandler>
@@ -195,27 +195,25 @@ bool ImageConverterService::convert(const QImage &image, ImageOutputFormat forma
     if (image.isNull() || !destination.isLocalFile() || !canWrite(format))
         return false;
 
-    QSaveFile file(destination.toLocalFile());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const int percent = int(std::lround(compressionQuality(quality) * 100));
-    if (format == ImageOutputFormat::heic) {
-        const std::optional<QByteArray> bytes = HeifCodec::encode(image, percent);
-        if (!bytes || file.write(*bytes) != bytes->size()) {
-            file.cancelWriting();
-            return false;
+    const auto encode = [&](QIODevice &file) {
+        if (format == ImageOutputFormat::heic) {
+            const std::optional<QByteArray> bytes = HeifCodec::encode(image, percent);
+            return bytes && file.write(*bytes) == bytes->size();
         }
-    } else {
         QImageWriter writer(&file, writerFormat(format));
         if (isLossy(format))
             writer.setQuality(percent);
         if (!writer.write(image)) {
             qCInfo(lcImageConverter) << "writing" << displayName(format) << "failed:" << writer.errorString();
-            file.cancelWriting();
             return false;
         }
-    }
-    return file.commit();
+        return true;
+    };
+    const AtomicFile::Result written = AtomicFile::write(destination.toLocalFile(), encode);
+    if (!written)
+        qCInfo(lcImageConverter) << "saving" << destination.toLocalFile() << "failed:" << written.error;
+    return written.ok();
 }
 
 double ImageConverterService::compressionQuality(double percent)

@@ -1,5 +1,6 @@
 #include "LockWallpaperService.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "DesktopWallpaper.h"
@@ -7,7 +8,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUuid>
 
@@ -31,20 +31,18 @@ bool copyReplacing(const QString &source, const QString &target)
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 chunkSize = 1 << 20;
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(chunkSize);
-        if (chunk.isEmpty() && input.error() != QFileDevice::NoError)
-            return false;
-        if (output.write(chunk) != chunk.size())
-            return false;
-    }
-    if (input.error() != QFileDevice::NoError)
-        return false;
-    return output.commit();
+    const auto copy = [&input](QIODevice &output) {
+        constexpr qint64 chunkSize = 1 << 20;
+        while (!input.atEnd()) {
+            const QByteArray chunk = input.read(chunkSize);
+            if (chunk.isEmpty() && input.error() != QFileDevice::NoError)
+                return false;
+            if (output.write(chunk) != chunk.size())
+                return false;
+        }
+        return input.error() == QFileDevice::NoError;
+    };
+    return AtomicFile::write(target, copy).ok();
 }
 
 /// Deletes the folder's files whose names begin with `prefix`, except `keep`; each failure
@@ -127,8 +125,7 @@ QCoro::Task<std::optional<LockWallpaperService::Failure>> LockWallpaperService::
     removeOldArt();
     const QString artPath = QDir(m_folder).filePath(
         QString(artPrefix) + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".jpg"_s);
-    QSaveFile art(artPath);
-    if (!art.open(QIODevice::WriteOnly) || art.write(imageBytes) != imageBytes.size() || !art.commit())
+    if (!AtomicFile::write(artPath, imageBytes))
         co_return Failure::writeFailed;
 
     DesktopPicture fill;

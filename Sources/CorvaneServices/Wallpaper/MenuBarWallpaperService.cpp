@@ -1,11 +1,11 @@
 #include "MenuBarWallpaperService.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "DesktopWallpaper.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
@@ -94,8 +94,7 @@ QCoro::Task<> MenuBarWallpaperService::turnOn()
             continue;
         QDir().mkpath(m_generatedDirectory);
         const QString target = QDir(m_generatedDirectory).filePath(pictureFileName(key));
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || !composed->save(&file, "PNG") || !file.commit())
+        if (!AtomicFile::write(target, [&composed](QIODevice &file) { return composed->save(&file, "PNG"); }))
             continue;
         // Stored before the desktop answers, so a service gone meanwhile loses no record.
         storeOriginals(originals);

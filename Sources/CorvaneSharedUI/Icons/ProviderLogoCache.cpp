@@ -1,12 +1,13 @@
 #include "ProviderLogoCache.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
+
 #include "CorvaneServices/Networking/NetShared.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QImage>
 #include <QtNetwork/QNetworkRequest>
@@ -82,9 +83,10 @@ QCoro::Task<> ProviderLogoCache::load(QString key, QString provider, QUrl addres
         image = image.scaled(logoPixels, logoPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     QDir().mkpath(m_folder);
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly) || !image.save(&save, "PNG") || !save.commit()) {
-        qCWarning(lcProviderLogos) << "Could not keep the logo of" << provider << "in" << m_folder << save.errorString();
+    const AtomicFile::Result saved =
+        AtomicFile::write(file, [&image](QIODevice &device) { return image.save(&device, "PNG"); });
+    if (!saved) {
+        qCWarning(lcProviderLogos) << "Could not keep the logo of" << provider << "in" << m_folder << saved.error;
         m_failed.insert(key);
         emit logoFailed(provider);
         co_return;

@@ -1,5 +1,6 @@
 #include "LinkPreviewService.h"
 
+#include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
@@ -9,7 +10,6 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QImageReader>
 
@@ -79,14 +79,7 @@ bool writePng(const QImage &image, const QString &directory, const QString &name
             return false;
         QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QSaveFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(folder.filePath(name), [&image](QIODevice &file) { return image.save(&file, "PNG"); }).ok();
 }
 
 } // namespace
