@@ -1,6 +1,7 @@
 #include "CorvaneServices/Agent/AgentSession.h"
 
 #include "AgentTaskFixture.h"
+#include "SanitizerSlowdown.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 
@@ -13,6 +14,10 @@ using namespace AgentTaskTesting;
 namespace {
 
 const QString runAskedFor = u"You: Save the note"_s;
+
+/// Qt Test's default wait, as long again as this build is slower: every run starts the fake
+/// driver as a child process and answers through a loopback server.
+constexpr int waitMs = 5000 * sanitizerSlowdown;
 
 /// The text items of the function responses in a model request's last turn.
 QStringList answeredTexts(const AgentJSON &request)
@@ -105,7 +110,7 @@ private Q_SLOTS:
         task.script = script;
         task.session->setDriverPath(driverPath);
         task.submit();
-        QTRY_VERIFY(task.isSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
         if (!environment.isEmpty())
             qunsetenv(environment.constData());
         QCOMPARE(task.session->state(), state);
@@ -119,7 +124,7 @@ private Q_SLOTS:
         AgentTask task;
         task.script = {callReply("click", saveButton), callReply("run_shell", R"({"command":"ls"})"), textReply("Gave up.")};
         task.submit();
-        QTRY_VERIFY(task.isSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
         QCOMPARE(task.taskRequests.size(), 3);
         QCOMPARE(answeredTexts(task.taskRequests.at(1)), QStringList{u"Call get_window_state for this exact window before acting."_s});
         QCOMPARE(answeredTexts(task.taskRequests.at(2)), QStringList{u"Unknown or disallowed tool."_s});
@@ -136,7 +141,7 @@ private Q_SLOTS:
         AgentTask task;
         task.script = {callReply("get_window_state", window), callReply("click", saveButton), textReply("Saved.")};
         task.submit();
-        QTRY_VERIFY(task.isSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
         const QList<AgentJSON> calls = task.driverCallValues();
         QCOMPARE(calls.size(), 6);
         QCOMPARE(calls.at(0)[u"arguments"_s], AgentJSON({{u"prompt"_s, false}}));
@@ -175,7 +180,7 @@ private Q_SLOTS:
         task.script = {callReply("get_window_state", window), callReply("click", saveButton), textReply("Saved.")};
         QSignalSpy opened(task.session.get(), &AgentSession::opened);
         task.submit();
-        QTRY_COMPARE(task.session->state(), AgentRunState::awaitingApproval);
+        QTRY_COMPARE_WITH_TIMEOUT(task.session->state(), AgentRunState::awaitingApproval, waitMs);
         QCOMPARE(task.session->status(), u"Needs your approval"_s);
         QVERIFY(task.session->isComposerVisible());
         QCOMPARE(opened.size(), 1);
@@ -188,7 +193,7 @@ private Q_SLOTS:
         task.session->resolveApproval(QUuid::createUuid(), allow); // another approval: ignored
         QCOMPARE(task.session->state(), AgentRunState::awaitingApproval);
         task.session->resolveApproval(approval.id, allow);
-        QTRY_VERIFY(task.isSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
         if (allow) {
             QCOMPARE(task.session->state(), AgentRunState::completed);
             QVERIFY(!task.session->isComposerVisible());
@@ -277,12 +282,12 @@ private Q_SLOTS:
         task.backend.setItem(AgentKeychain::item(AgentKeychain::jev), "jev-token");
         task.script = {callReply("get_window_state", window), callReply("click", saveButton), textReply("Saved.")};
         task.submit();
-        QTRY_COMPARE(task.session->state(), AgentRunState::awaitingApproval);
+        QTRY_COMPARE_WITH_TIMEOUT(task.session->state(), AgentRunState::awaitingApproval, waitMs);
         QCOMPARE(task.session->approval()->summary, u"Review this action before it runs."_s);
         QCOMPARE(task.classifierRequests.size(), 1);
         QCOMPARE(task.classifierRequests.first()[u"model"_s], AgentJSON(u"jev-latest"_s));
         task.session->resolveApproval(task.session->approval()->id, true);
-        QTRY_VERIFY(task.isSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
         QCOMPARE(task.session->state(), AgentRunState::completed);
     }
 
@@ -299,7 +304,7 @@ private Q_SLOTS:
         AgentTask task;
         task.script = {LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang}};
         task.submit();
-        QTRY_COMPARE(task.taskRequests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(task.taskRequests.size(), 1, waitMs);
         QCOMPARE(task.session->status(), u"Thinking…"_s);
         if (switchOff)
             task.session->setEnabled(false);
@@ -319,7 +324,7 @@ private Q_SLOTS:
         task.script.append(textReply("Read it fifty-one times."));
         QSignalSpy opened(task.session.get(), &AgentSession::opened);
         task.submit();
-        QTRY_VERIFY(task.session->needsContinuation());
+        QTRY_VERIFY_WITH_TIMEOUT(task.session->needsContinuation(), waitMs);
         QCOMPARE(task.session->state(), AgentRunState::paused);
         QCOMPARE(task.session->status(), u"Task limit reached"_s);
         QVERIFY(task.session->isComposerVisible());
@@ -331,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(task.session->needsContinuation());
         task.session->continueRun();
         QVERIFY(!task.session->needsContinuation());
-        QTRY_VERIFY(task.isSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
         QCOMPARE(task.session->state(), AgentRunState::completed);
         QCOMPARE(task.taskRequests.size(), 51);
     }
@@ -344,13 +349,13 @@ private Q_SLOTS:
         // Each answer of the model takes five minutes of working time.
         task.onTaskRequest = [&clock] { clock.advance(300); };
         task.submit();
-        QTRY_VERIFY(task.session->needsContinuation());
+        QTRY_VERIFY_WITH_TIMEOUT(task.session->needsContinuation(), waitMs);
         QCOMPARE(task.session->status(), u"Task limit reached"_s);
         // The step that crossed the limit ran to its end: its reply was read, its call waits.
         QCOMPARE(task.taskRequests.size(), 2);
         QCOMPARE(task.driverCalls().count(u"get_window_state"_s), 1);
         task.session->continueRun();
-        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(0.1), task.isSettled()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(0.1), task.isSettled()), 2 * waitMs);
         QCOMPARE(task.session->state(), AgentRunState::completed);
         QCOMPARE(task.driverCalls().count(u"get_window_state"_s), 2);
     }
@@ -362,16 +367,16 @@ private Q_SLOTS:
                        textReply("Done.")};
         task.script.first().delay = std::chrono::milliseconds(300);
         task.submit();
-        QTRY_COMPARE(task.taskRequests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(task.taskRequests.size(), 1, waitMs);
         task.session->open();
         QCOMPARE(task.session->state(), AgentRunState::paused);
         QCOMPARE(task.session->status(), u"Paused while you inspect"_s);
         // The reply in flight is read; its call waits for the composer to close.
-        QTRY_VERIFY(task.lines().contains(u"Agent: Looking."_s));
+        QTRY_VERIFY_WITH_TIMEOUT(task.lines().contains(u"Agent: Looking."_s), waitMs);
         QCOMPARE(task.session->state(), AgentRunState::paused);
         QVERIFY(!task.driverCalls().contains(u"get_window_state"_s));
         task.session->dismiss();
-        QTRY_VERIFY(task.isSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
         QCOMPARE(task.session->state(), AgentRunState::completed);
         QCOMPARE(task.driverCalls().count(u"get_window_state"_s), 1);
     }
@@ -381,18 +386,18 @@ private Q_SLOTS:
         AgentTask task;
         task.script = {textReply("First.")};
         task.submit(u"One"_s);
-        QTRY_VERIFY(task.isSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
         task.submit(u"Two"_s);
-        QTRY_COMPARE(task.taskRequests.size(), 2);
-        QTRY_VERIFY(!task.session->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(task.taskRequests.size(), 2, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!task.session->isActive(), waitMs);
         QCOMPARE(task.taskRequests.at(1)[u"contents"_s].array().size(), 3);
 
         task.script = {LoopbackResponse::json("{}", 500)};
         task.submit(u"Three"_s);
-        QTRY_VERIFY(!task.session->isActive() && task.session->state() == AgentRunState::failed);
+        QTRY_VERIFY_WITH_TIMEOUT(!task.session->isActive() && task.session->state() == AgentRunState::failed, waitMs);
         task.script = {textReply("Fresh.")};
         task.submit(u"Four"_s);
-        QTRY_COMPARE(task.taskRequests.size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(task.taskRequests.size(), 4, waitMs);
         QCOMPARE(task.taskRequests.at(3)[u"contents"_s].array(), AgentJSON::Array{AgentJSON::message(u"user"_s, u"Four"_s)});
     }
 };
