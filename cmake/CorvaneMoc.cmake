@@ -68,6 +68,32 @@ function(_corvane_skip_empty_moc_unit target)
         PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
+# _corvane_autogen_follows_sources(<target>)
+# AUTOMOC runs again when a file it read changes, not when its target gains a file. A file found
+# by a glob on the next configure run (a new tst_X.cpp, a new header with Q_OBJECT) then gets no
+# moc output, and the build fails with "tst_X.moc: file not found" until the AUTOMOC stamp is
+# deleted by hand; unless the new file happens to change a combined unit AUTOMOC read. The
+# target's source list is kept beside its AUTOMOC settings, and when it changed the stamp is
+# deleted here, so the same build runs AUTOMOC again.
+function(_corvane_autogen_follows_sources target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    get_target_property(autogen_dir ${target} AUTOGEN_BUILD_DIR)
+    if(NOT autogen_dir)
+        set(autogen_dir "${binary_dir}/${target}_autogen")
+    endif()
+    set(list_file "${binary_dir}/CMakeFiles/${target}_autogen.dir/sources.txt")
+    list(JOIN sources "\n" listed)
+    if(EXISTS "${list_file}")
+        file(READ "${list_file}" before)
+        if(before STREQUAL listed)
+            return()
+        endif()
+        file(REMOVE "${autogen_dir}/timestamp")
+    endif()
+    file(WRITE "${list_file}" "${listed}")
+endfunction()
+
 _corvane_targets(corvane_targets "${CMAKE_SOURCE_DIR}")
 set(corvane_moc_targets "")
 foreach(target IN LISTS corvane_targets)
@@ -87,6 +113,7 @@ foreach(target IN LISTS corvane_targets)
         continue()
     endif()
     _corvane_skip_empty_moc_unit(${target})
+    _corvane_autogen_follows_sources(${target})
     if(NOT target MATCHES "Plugin(_init)?$")
         list(APPEND corvane_moc_targets ${target})
     endif()
