@@ -257,13 +257,13 @@ private Q_SLOTS:
             });
         };
         if (asking < 0) {
-            QTRY_VERIFY(task.isSettled());
+            QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
             QCOMPARE(task.session->state(), AgentRunState::completed);
             QCOMPARE(opened.size(), 0);
             QVERIFY(sent(names.constLast(), arguments.constLast()));
             return;
         }
-        QTRY_COMPARE(task.session->state(), AgentRunState::awaitingApproval);
+        QTRY_COMPARE_WITH_TIMEOUT(task.session->state(), AgentRunState::awaitingApproval, waitMs);
         const AgentApproval approval = *task.session->approval();
         QCOMPARE(approval.call.name, QString::fromUtf8(names.at(asking)));
         QCOMPARE(approval.call.arguments, AgentJSON::parse(arguments.at(asking)).value_or(AgentJSON()));
@@ -271,7 +271,7 @@ private Q_SLOTS:
             QVERIFY(sent(names.at(index), arguments.at(index))); // the harmless first half ran
         QVERIFY(!sent(names.at(asking), arguments.at(asking)));
         task.session->resolveApproval(approval.id, false);
-        QTRY_VERIFY(task.isSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
         QCOMPARE(task.session->state(), AgentRunState::cancelled);
         QVERIFY(!sent(names.at(asking), arguments.at(asking)));
     }
