@@ -97,13 +97,21 @@ QCoro::Task<void> notifyPdfQuitHeld(QCoro::Task<std::optional<quint32>> call)
     co_await std::move(call);
 }
 
-/// Another document would drop the unsaved edits: like a close, the first press only asks.
-bool confirmsDiscardFirst(AppModel *model)
+/// Another document would drop the unsaved edits: like a close, the first open only asks, and
+/// the status line says that the next one replaces the document.
+bool asksBeforeReplacing(AppModel *model)
 {
-    if (!model->pdfSession().history.canUndo() || model->pdfConfirmingClose())
+    if (model->pdfOpenReplaces())
         return false;
-    model->setPdfConfirmingClose(true);
+    model->setPdfConfirmingReplace(true);
     return true;
+}
+
+/// A save, a close, an open or a page edit answers both questions.
+void disarmPdfConfirmations(AppModel *model)
+{
+    model->setPdfConfirmingClose(false);
+    model->setPdfConfirmingReplace(false);
 }
 
 QString openingHint()
@@ -137,7 +145,7 @@ QCoro::Task<void> readPdf(AppModel *model, LivenessToken alive, QString path, qu
     session.history.clear();
     model->setPdfFileName(QFileInfo(path).fileName());
     model->setPdfPageCount(opened.document->pages.size());
-    model->setPdfConfirmingClose(false);
+    disarmPdfConfirmations(model);
     model->setPdfStatus(u"Ready to edit."_s);
     model->setPdfPageImage(QImage());
     model->setPdfPageIndex(0);
@@ -186,7 +194,7 @@ QCoro::Task<void> writeCopy(AppModel *model, LivenessToken alive)
     after.sourcePath = target;
     after.history.clear();
     model->setPdfFileName(QFileInfo(target).fileName());
-    model->setPdfConfirmingClose(false);
+    disarmPdfConfirmations(model);
     model->setPdfStatus(u"Saved "_s + QFileInfo(target).fileName() + u'.');
 }
 
@@ -212,7 +220,7 @@ void AppModel::openPdf(const QUrl &url)
         return;
     }
     PDFQuickEditSession &session = pdfSession();
-    if (session.writing || confirmsDiscardFirst(this))
+    if (session.writing || asksBeforeReplacing(this))
         return;
     Async::detach(readPdf(this, m_liveness.token(), url.toLocalFile(), ++session.openGeneration));
 }
@@ -220,9 +228,18 @@ void AppModel::openPdf(const QUrl &url)
 void AppModel::choosePdf()
 {
     trace("choosePdf"_L1);
-    if (confirmsDiscardFirst(this))
+    if (pdfSession().writing || asksBeforeReplacing(this))
         return;
     Async::detach(choosePdfFile(this, m_liveness.token()));
+}
+
+bool AppModel::pdfOpenReplaces() const
+{
+    const PDFQuickEditSession *session = m_pdfSession.get();
+    if (!session)
+        return true;
+    return !session->writing
+           && (!session->history.canUndo() || pdfConfirmingClose() || pdfConfirmingReplace());
 }
 
 void AppModel::savePdfCopy()
@@ -241,6 +258,8 @@ void AppModel::closePdf()
     if (!session.document || session.writing)
         return;
     if (session.history.canUndo() && !pdfConfirmingClose()) {
+        // The latest question is the one the status line asks.
+        setPdfConfirmingReplace(false);
         setPdfConfirmingClose(true);
         return;
     }
@@ -263,7 +282,7 @@ void AppModel::closePdf()
     setPdfPageHeight(0);
     setPdfPageRotation(0);
     showPdfSelection(this, QRectF());
-    setPdfConfirmingClose(false);
+    disarmPdfConfirmations(this);
     setPdfStatus(openingHint());
 }
 
@@ -372,7 +391,7 @@ void AppModel::movePdfPage(int step)
         document->pages.insert(from, page);
         showPdfPage(from);
     });
-    setPdfConfirmingClose(false);
+    disarmPdfConfirmations(this);
 }
 
 void AppModel::rotatePdfPage()
@@ -390,7 +409,7 @@ void AppModel::rotatePdfPage()
         page->rotation = before;
         showPdfPage(index);
     });
-    setPdfConfirmingClose(false);
+    disarmPdfConfirmations(this);
 }
 
 void AppModel::deletePdfPage()
@@ -408,7 +427,7 @@ void AppModel::deletePdfPage()
         document->pages.insert(index, page);
         showPdfPage(index);
     });
-    setPdfConfirmingClose(false);
+    disarmPdfConfirmations(this);
 }
 
 void AppModel::previousPdfPage()

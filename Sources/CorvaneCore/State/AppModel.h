@@ -946,10 +946,14 @@ public:
     // PDF quick edit (AppModel+PDFQuickEdit.cpp): one document open in the PDF band, its page
     // commands and marks with one undo history, and the edited copy. Reading, rendering and
     // writing run on workers; the opened file is never written.
-    /// Opens the PDF; a file that cannot be read or is locked only changes pdfStatus.
+    /// Opens the PDF; a file that cannot be read or is locked only changes pdfStatus. Over
+    /// unsaved edits the first open only asks (pdfConfirmingReplace); the next one replaces.
     Q_INVOKABLE void openPdf(const QUrl &url);
-    /// Asks for a PDF and opens it.
+    /// Asks for a PDF and opens it; over unsaved edits the first press only asks.
     Q_INVOKABLE void choosePdf();
+    /// Whether an open now reads the file (and replaces the document once it is read), rather
+    /// than only asking first or being refused while a copy is written.
+    [[nodiscard]] bool pdfOpenReplaces() const;
     /// Asks where to save the edited copy (never over the opened file) and writes it.
     Q_INVOKABLE void savePdfCopy();
     /// Closes the document; with unsaved edits the first press only asks.

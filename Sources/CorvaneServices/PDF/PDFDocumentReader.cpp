@@ -3,6 +3,7 @@
 #include "CorvanePlatform/Core/EngineLibrary.h"
 #include "PDFMarkGeometry.h"
 #include "PDFReaderEngine.h"
+#include "PDFTextBox.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoro/QCoroFuture>
@@ -30,15 +31,6 @@ PDFReaderEngine::Outcome readPages(const QByteArray &data, QList<std::optional<F
 {
     const PDFReaderEngine *reader = engine();
     return reader ? reader->read(data, pages) : PDFReaderEngine::Outcome::unreadable;
-}
-
-QString baseFamily(const QString &fontName)
-{
-    if (fontName == "Times New Roman"_L1)
-        return u"Liberation Serif"_s;
-    if (fontName == "Menlo"_L1)
-        return u"Liberation Mono"_s;
-    return u"Liberation Sans"_s;
 }
 
 /// A font name of the file as one of the editor's three families.
@@ -205,14 +197,7 @@ void PDFDocumentReader::paintMarks(QImage &image, const PDFEditedPage &page, dou
         }
         // Text reads downward from the box's top left: flip page space's y there.
         painter.setTransform(QTransform(1, 0, 0, -1, mark->bounds.left(), mark->bounds.bottom()) * toImage);
-        QFont font(baseFamily(mark->fontName));
-        font.setPixelSize(std::max(1, qRound(mark->fontSize)));
-        font.setBold(mark->bold);
-        font.setItalic(mark->italic);
-        painter.setFont(font);
-        painter.setPen(mark->color);
-        painter.drawText(QRectF(QPointF(0, 0), mark->bounds.size()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                         mark->text);
+        PDFTextBox(*mark).draw(painter);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "PDFEncoder.h"
 
 #include "CorvanePlatform/Core/EngineLibrary.h"
+#include "PDFTextAppearance.h"
 #include "PDFWriterEngine.h"
 
 #include <QtCore/QLoggingCategory>
@@ -13,7 +14,7 @@ QByteArray PDFEncoder::encode(const PDFEditDocument &document)
     if (!writer)
         return {};
     QString error;
-    QByteArray bytes = writer->write(document, error);
+    QByteArray bytes = writer->write(document, &PDFTextAppearance::pages, error);
     if (!error.isEmpty())
         qCWarning(lcPDFWriter, "cannot write the edited PDF: %s", qUtf8Printable(error));
     return bytes;

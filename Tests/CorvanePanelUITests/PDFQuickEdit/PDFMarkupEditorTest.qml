@@ -7,7 +7,8 @@ import Corvane.Core
 // The markup editor over a state made here: its first choices, the highlight tool dimming the
 // inks, the font and size choices, the pages in one scrolling column, strokes and text boxes
 // made with the pointer in the space of the page pressed, the switch to Select after placing
-// text, a selection dragged live, Delete on a selection, and screenshots.
+// text, a selection dragged live, Delete on a selection, the column following the current
+// page, and screenshots.
 Item {
     id: root
 
@@ -276,6 +277,29 @@ Item {
             fuzzyCompare(stroke.points[0].y, 50, 0.5)
             fuzzyCompare(stroke.points[1].x, 120, 0.5)
         }
+        function test_followsTheCurrentPage() {
+            const frame = makeEditor([[300, 400, 0], [300, 400, 0], [300, 400, 0], [300, 400, 0]])
+            const canvas = find(frame.editor, "pdfCanvas")
+            const column = find(canvas, "pdfCanvasColumn")
+            compare(column.contentY, 0)
+            // A page command makes another page current: the column brings it to the top.
+            frame.state.pdfPageIndex = 2
+            tryVerify(() => Math.abs(column.contentY - canvas.pageRects[2].y) < 0.5, "page 3 at the top")
+            // The last page cannot reach the top: the column ends at its bottom.
+            frame.state.pdfPageIndex = 3
+            tryVerify(() => Math.abs(column.contentY - (column.contentHeight - column.height)) < 0.5)
+            verify(canvas.pageRects[3].y + canvas.pageRects[3].height <= column.contentY + column.height + 0.5)
+            frame.state.pdfPageIndex = 0
+            tryCompare(column, "contentY", 0)
+            // The current page deleted (the next one takes its place and index) is followed too,
+            // wherever the column was scrolled to.
+            frame.state.pdfPageIndex = 1
+            tryVerify(() => Math.abs(column.contentY - canvas.pageRects[1].y) < 0.5)
+            column.contentY = 0
+            frame.state.pdfPages = pdfFixtures.shownPages([[300, 400, 0], [300, 400, 0], [300, 400, 0]])
+            tryVerify(() => Math.abs(column.contentY - canvas.pageRects[1].y) < 0.5, "the new page 2 at the top")
+        }
+
         function test_threePagesInView() {
             // Short pages: all three show at once, each white with its dark lines, gaps between.
             const frame = makeEditor([[300, 40, 0], [300, 40, 0], [300, 40, 0]])

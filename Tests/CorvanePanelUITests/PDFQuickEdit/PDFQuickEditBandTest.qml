@@ -6,7 +6,7 @@ import Corvane.Core
 
 // The PDF band over states made here: the empty face with its hint or failure, the document
 // face with its counter, page commands, status line and close confirmation, the undo help,
-// the drop of files, and a screenshot of each face.
+// the drop of files (refused while an open only asks first), and a screenshot of each face.
 Item {
     id: root
 
@@ -210,6 +210,21 @@ Item {
             compare(root.calls, ["open report.PDF"])
             verify(!frame.band.dropUrls(["file:///tmp/notes.txt"]))
             compare(root.calls, ["open report.PDF"])
+        }
+
+        function test_dropOverUnsavedEditsAsksFirst() {
+            const frame = makeBand(openProperties({ pdfLastAction: "rotate" }))
+            // The open only asks, so the drop is refused; the model answers with the question.
+            verify(!frame.band.dropUrls(["file:///tmp/b.pdf"]))
+            compare(root.calls, ["open b.pdf"])
+            frame.bandState.pdfConfirmingReplace = true
+            const status = find(frame.band, "pdfStatusLine")
+            compare(status.text, "Unsaved changes. Open or drop a PDF again to replace this one.")
+            verify(sameColor(status.color, frame.band.accent))
+            checkPicture(frame, "pdf-band-replace-asked")
+            // Asked: the next drop opens.
+            verify(frame.band.dropUrls(["file:///tmp/b.pdf"]))
+            compare(root.calls, ["open b.pdf", "open b.pdf"])
         }
     }
 

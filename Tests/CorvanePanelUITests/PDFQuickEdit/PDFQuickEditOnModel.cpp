@@ -1,6 +1,7 @@
 // The PDF band as the deck makes it: the band row for the PDF editor module on the real model
-// gets the model's own states, a dropped PDF opens through the model, and the band shows the
-// document the model then holds, page commands and all.
+// gets the model's own states, a dropped PDF opens through the model (over unsaved edits only
+// the second drop), the band shows the document the model then holds, page commands and all,
+// and the canvas follows the current page.
 #include "FakeAppModelFactory.h"
 #include "PDFFixtures.h"
 
@@ -75,6 +76,75 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(rotate, "clicked"));
         QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
         QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Unsaved changes · Save a copy to keep them."_s);
+    }
+
+    void aDropOverUnsavedEditsAsksFirst()
+    {
+        QTemporaryDir folder;
+        const QString first = folder.filePath(u"First.pdf"_s);
+        const QString second = folder.filePath(u"Second.pdf"_s);
+        QVERIFY(PDFFixtures::write(first, PDFFixtures::pages(2)));
+        QVERIFY(PDFFixtures::write(second, PDFFixtures::pages(3)));
+        AppModel model(std::make_unique<FakeAppModelFactory>());
+        AsyncTestSupport::settle();
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"pdfEditor"_s, 620);
+        QVERIFY(row);
+        auto *band = row->property("view").value<QQuickItem *>();
+        QVERIFY(band);
+        model.openPdf(QUrl::fromLocalFile(first));
+        QTRY_COMPARE_WITH_TIMEOUT(childText(band, u"pdfTitle"_s), u"First.pdf"_s, 20000);
+        QVERIFY(QMetaObject::invokeMethod(pdfChildItem(band, u"pdfPage_rotate"_s), "clicked"));
+
+        // The first drop opens nothing, so it is refused; the status line says what the next does.
+        QQmlExpression drop(qmlContext(band), band,
+                            u"dropUrls([\"%1\"])"_s.arg(QUrl::fromLocalFile(second).toString()));
+        QVERIFY(!drop.evaluate().toBool());
+        QVERIFY(!drop.hasError());
+        AsyncTestSupport::settle();
+        QCOMPARE(childText(band, u"pdfTitle"_s), u"First.pdf"_s);
+        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+        QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Unsaved changes. Open or drop a PDF again to replace this one."_s);
+
+        // Dropped again, it replaces the document.
+        QVERIFY(drop.evaluate().toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(childText(band, u"pdfTitle"_s), u"Second.pdf"_s, 20000);
+        QCOMPARE(childText(band, u"pdfCounter"_s), u"1 / 3"_s);
+        QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Ready to edit."_s);
+    }
+
+    void theCanvasFollowsTheCurrentPage()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"Cropped.pdf"_s);
+        QVERIFY(PDFFixtures::write(path, PDFFixtures::offsetCrop()));
+        AppModel model(std::make_unique<FakeAppModelFactory>());
+        AsyncTestSupport::settle();
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"pdfEditor"_s, 620);
+        QVERIFY(row);
+        auto *band = row->property("view").value<QQuickItem *>();
+        QVERIFY(band);
+        model.openPdf(QUrl::fromLocalFile(path));
+        QTRY_VERIFY_WITH_TIMEOUT(model.pdfPages().size() == 2, 20000);
+        QQuickItem *canvas = nullptr;
+        QTRY_VERIFY((canvas = pdfChildItem(band, u"pdfCanvas"_s)) != nullptr && canvas->height() > 0);
+        QQuickItem *column = pdfChildItem(canvas, u"pdfCanvasColumn"_s);
+        QVERIFY(column);
+        QCOMPARE(column->property("contentY").toDouble(), 0.0);
+
+        // "Next page" on the band: the canvas scrolls to the second page.
+        QVERIFY(QMetaObject::invokeMethod(pdfChildItem(band, u"pdfPage_next"_s), "clicked"));
+        QCOMPARE(model.pdfPageIndex(), 1);
+        const auto secondPageTop = [&] {
+            const QList<QRectF> rects = PDFMarkupLogic::column(model.pdfPages(), canvas->width());
+            const double bottom = column->property("contentHeight").toDouble() - column->height();
+            return std::min(rects[1].y(), bottom);
+        };
+        QTRY_VERIFY(qAbs(column->property("contentY").toDouble() - secondPageTop()) < 0.5);
+        QVERIFY(column->property("contentY").toDouble() > 0);
+        QVERIFY(QMetaObject::invokeMethod(pdfChildItem(band, u"pdfPage_previous"_s), "clicked"));
+        QTRY_COMPARE(column->property("contentY").toDouble(), 0.0);
     }
 
     void theCanvasShowsTheModelsPagesInView()

@@ -41,25 +41,28 @@ private slots:
     {
         QTest::addColumn<bool>("quitting");
         QTest::addColumn<bool>("confirming");
+        QTest::addColumn<bool>("replacing");
         QTest::addColumn<bool>("dirty");
         QTest::addColumn<QString>("line");
-        QTest::newRow("clean") << false << false << false << u"Ready to edit."_s;
-        QTest::newRow("unsaved") << false << false << true << u"Unsaved changes · Save a copy to keep them."_s;
-        QTest::newRow("confirming") << false << true << true
-                                    << u"Unsaved changes. Press Discard changes to close anyway."_s;
-        QTest::newRow("confirming after undo") << false << true << false
-                                               << u"Unsaved changes. Press Discard changes to close anyway."_s;
-        QTest::newRow("quit held") << true << false << true << u"Unsaved changes. Quit again to discard them."_s;
-        QTest::newRow("quit held while closing") << true << true << true
+        const QString closing = u"Unsaved changes. Press Discard changes to close anyway."_s;
+        const QString replacing = u"Unsaved changes. Open or drop a PDF again to replace this one."_s;
+        QTest::newRow("clean") << false << false << false << false << u"Ready to edit."_s;
+        QTest::newRow("unsaved") << false << false << false << true << u"Unsaved changes · Save a copy to keep them."_s;
+        QTest::newRow("confirming") << false << true << false << true << closing;
+        QTest::newRow("confirming after undo") << false << true << false << false << closing;
+        QTest::newRow("open asked first") << false << false << true << true << replacing;
+        QTest::newRow("quit held") << true << false << false << true << u"Unsaved changes. Quit again to discard them."_s;
+        QTest::newRow("quit held while closing") << true << true << false << true
                                                  << u"Unsaved changes. Quit again to discard them."_s;
     }
     void statusLine()
     {
         QFETCH(bool, quitting);
         QFETCH(bool, confirming);
+        QFETCH(bool, replacing);
         QFETCH(bool, dirty);
         QFETCH(QString, line);
-        QCOMPARE(PDFQuickEditBandLogic::statusLine(quitting, confirming, dirty, u"Ready to edit."_s), line);
+        QCOMPARE(PDFQuickEditBandLogic::statusLine(quitting, confirming, replacing, dirty, u"Ready to edit."_s), line);
     }
 
     void headerTexts()

@@ -1,16 +1,21 @@
 // The PDF quick editor through the model's operations, on PDFs the test makes: refused opens
 // keep what was open, the page commands and their undo, marks written into the saved copy and
-// read back by poppler, the opened file never written, and the two-press close.
+// read back by poppler (text in any script, wrapped in its box; pages shown through an offset
+// crop box), the opened file never written, and the two-press close.
 #include "ModelUnderTest.h"
 #include "PDFFixtures.h"
+#include "PDFReadBack.h"
 
 #include "CorvaneServices/PDF/PDFDocumentReader.h"
+#include "CorvaneServices/PDF/PDFMarkGeometry.h"
 #include "CorvaneServices/PDF/PDFQuickEditSession.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +58,20 @@ QByteArray pdfFileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// How many lines the words lie on (words whose middles are less than half a line apart share one).
+int pdfLinesOf(QList<QRectF> words)
+{
+    std::sort(words.begin(), words.end(), [](const QRectF &a, const QRectF &b) { return a.center().y() > b.center().y(); });
+    int lines = 0;
+    double last = 0;
+    for (const QRectF &word : words) {
+        if (lines == 0 || last - word.center().y() > word.height() / 2)
+            ++lines;
+        last = word.center().y();
+    }
+    return lines;
 }
 
 } // namespace
@@ -107,13 +126,166 @@ private slots:
         model.rotatePdfPage();
         // With an unsaved edit the first open only asks; the second reads the file.
         model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"bad.pdf"_s)));
-        QVERIFY(model.pdfConfirmingClose());
+        QVERIFY(model.pdfConfirmingReplace());
         model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"bad.pdf"_s)));
         QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), status, pdfWorkerTimeout);
         QVERIFY(model.pdfDocumentOpen());
         QCOMPARE(model.pdfFileName(), u"good.pdf"_s);
         QCOMPARE(model.pdfPageCount(), 3);
         QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+    }
+
+    void textMarksKeepTheirTextInTheCopy_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRectF>("box");
+        QTest::addColumn<bool>("wraps");
+        const QString mixed = u"Don’t — 5 €, café, Привет"_s;
+        const QRectF placed(40, 200, 220, 39.6);
+        QTest::newRow("placed: Latin, Cyrillic and punctuation") << u"place"_s << mixed << placed << false;
+        QTest::newRow("placed: Arabic") << u"place"_s << u"السلام عليكم ورحمة الله وبركاته"_s << placed << true;
+        QTest::newRow("placed: a long line wraps") << u"place"_s << u"Wrapped inside its box — never past it"_s
+                                                   << placed << true;
+        QTest::newRow("placed: a typed line break") << u"place"_s << u"Первая строка\nSecond line"_s << placed << true;
+        QTest::newRow("the file's box moved") << u"move"_s << mixed << QRectF(40, 250, 220, 39.6) << false;
+        QTest::newRow("the file's box resized") << u"resize"_s << mixed << QRectF(40, 300, 130, 80) << true;
+    }
+    void textMarksKeepTheirTextInTheCopy()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QRectF, box);
+        QFETCH(bool, wraps);
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        PDFScriptedPanels panels;
+        if (edit == "place"_L1) {
+            QVERIFY(openAndWait(model, fixture(u"blank.pdf"_s, PDFFixtures::blank())));
+            model.placePdfText(0, box.x(), box.y(), text, u"Helvetica"_s, 18, false, false, u"blue"_s);
+        } else {
+            // A box another program left in the file, written anew once it is moved or resized.
+            QVERIFY(openAndWait(model, fixture(u"text.pdf"_s, PDFFixtures::freeText(text))));
+            model.selectPdfMark(0, 50, 310);
+            QCOMPARE(model.pdfSelectionPage(), 0);
+            model.dragPdfMark(box, edit == "resize"_L1);
+            model.endPdfMarkDrag();
+            QCOMPARE(model.pdfLastAction(), std::optional(edit));
+        }
+        const PDFMarkPtr mark = model.pdfSession().document->pages.first()->marks.first();
+        QCOMPARE(mark->text, text);
+
+        const QString target = m_folder.filePath(u"text edited.pdf"_s);
+        panels.answer = QUrl::fromLocalFile(target);
+        model.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), u"Saved text edited.pdf."_s, pdfWorkerTimeout);
+
+        // The annotation keeps the text as typed; its appearance shows the same text, wrapped
+        // inside the box, in embedded fonts.
+        const QByteArray saved = pdfFileBytes(target);
+        const PDFDocumentReader::Summary summary = PDFDocumentReader::summarize(saved);
+        QCOMPARE(summary.annotations.size(), 1);
+        QCOMPARE(summary.annotations.first().subtype, u"FreeText"_s);
+        QCOMPARE(summary.annotations.first().contents, text);
+        const PDFReadBack::Page page = PDFReadBack::page(saved, 0);
+        QVERIFY(page.readable);
+        if (const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
+            page.image.save(shots + u"/pdf-copy-text-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
+                            .remove(u':').remove(u',').remove(u'\'') + u".png"_s);
+        QCOMPARE(page.text.simplified(), text.simplified());
+        QVERIFY(!page.words.isEmpty());
+        for (const QRectF &word : page.words) {
+            QVERIFY2(word.left() >= box.left() - 0.5 && word.right() <= box.right() + 0.5
+                         && word.center().y() > box.top() && word.center().y() < box.bottom(),
+                     qPrintable(u"a word at %1 %2 %3 %4 is outside the box"_s.arg(word.x()).arg(word.y())
+                                    .arg(word.width()).arg(word.height())));
+        }
+        if (wraps)
+            QVERIFY(pdfLinesOf(page.words) > 1);
+        QVERIFY(!page.fonts.isEmpty());
+        for (const auto &[name, embedded] : page.fonts)
+            QVERIFY2(embedded, qPrintable(name));
+        // Some of the box's ink shows where the box is, none outside it.
+        const QTransform toImage = PDFMarkGeometry::pageToImage(QSizeF(300, 400), 0, 2);
+        const QRect inside = toImage.mapRect(box).toAlignedRect();
+        int inkInside = 0;
+        int inkOutside = 0;
+        for (int y = 0; y < page.image.height(); ++y) {
+            for (int x = 0; x < page.image.width(); ++x) {
+                const QColor pixel = page.image.pixelColor(x, y);
+                if (pixel.blue() - pixel.red() > 60)
+                    ++(inside.adjusted(-1, -1, 1, 1).contains(x, y) ? inkInside : inkOutside);
+            }
+        }
+        QVERIFY(inkInside > 100);
+        QCOMPARE(inkOutside, 0);
+    }
+
+    void marksLandWhereTheyWereMadeOnACroppedPage()
+    {
+        ModelUnderTest test;
+        test.settleAndForget();
+        AppModel &model = *test.model;
+        PDFScriptedPanels panels;
+        QVERIFY(openAndWait(model, fixture(u"cropped.pdf"_s, PDFFixtures::offsetCrop())));
+        const PDFPagePtr page = model.pdfSession().document->pages[1];
+        // The page as shown is its crop box; the file's stroke lies where the crop box shows it.
+        QCOMPARE(page->size, QSizeF(300, 400));
+        QCOMPARE(page->marks.size(), 1);
+        const QRectF fileStroke = page->marks.first()->bounds;
+        QVERIFY2(qAbs(fileStroke.x() - 40) < 0.01 && qAbs(fileStroke.y() - 50) < 0.01
+                     && qAbs(fileStroke.width() - 100) < 0.01 && qAbs(fileStroke.height() - 30) < 0.01,
+                 qPrintable(u"%1 %2 %3 %4"_s.arg(fileStroke.x()).arg(fileStroke.y()).arg(fileStroke.width())
+                                .arg(fileStroke.height())));
+
+        // A stroke across the grey square, a text box, and the file's stroke moved up by 40.
+        model.addPdfStroke(1, {QPointF(190, 310), QPointF(230, 310)}, false, u"red"_s);
+        model.placePdfText(1, 30, 150, u"Привет"_s, u"Helvetica"_s, 18, false, false, u"green"_s);
+        model.selectPdfMark(1, 90, 65);
+        model.dragPdfMark(fileStroke.translated(0, 40), false);
+        model.endPdfMarkDrag();
+        QCOMPARE(model.pdfLastAction(), std::optional(u"move"_s));
+
+        const QString target = m_folder.filePath(u"cropped edited.pdf"_s);
+        panels.answer = QUrl::fromLocalFile(target);
+        model.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), u"Saved cropped edited.pdf."_s, pdfWorkerTimeout);
+
+        const QByteArray saved = pdfFileBytes(target);
+        const PDFDocumentReader::Summary summary = PDFDocumentReader::summarize(saved);
+        QCOMPARE(summary.annotations.size(), 3);
+        const auto near = [](const QRectF &a, const QRectF &b) {
+            return qAbs(a.x() - b.x()) < 0.01 && qAbs(a.y() - b.y()) < 0.01 && qAbs(a.width() - b.width()) < 0.01
+                   && qAbs(a.height() - b.height()) < 0.01;
+        };
+        QList<QRectF> expected{QRectF(40, 90, 100, 30), QRectF(187.75, 307.75, 44.5, 5.5), QRectF(30, 150, 220, 39.6)};
+        for (const PDFDocumentReader::Annotation &annotation : summary.annotations) {
+            QCOMPARE(annotation.page, 1);
+            const qsizetype at = std::find_if(expected.begin(), expected.end(),
+                                              [&](const QRectF &rect) { return near(rect, annotation.bounds); })
+                                 - expected.begin();
+            QVERIFY2(at < expected.size(), qPrintable(u"%1 at %2 %3 %4 %5"_s.arg(annotation.subtype)
+                                                          .arg(annotation.bounds.x()).arg(annotation.bounds.y())
+                                                          .arg(annotation.bounds.width())
+                                                          .arg(annotation.bounds.height())));
+            expected.removeAt(at);
+        }
+
+        // As a reader shows the copy: the red stroke crosses the grey square, the text is in its box.
+        const PDFReadBack::Page shown = PDFReadBack::page(saved, 1);
+        if (const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
+            shown.image.save(shots + u"/pdf-copy-cropped-page2.png"_s);
+        QCOMPARE(shown.image.size(), QSize(600, 800));
+        const QTransform toImage = PDFMarkGeometry::pageToImage(QSizeF(300, 400), 0, 2);
+        const QPoint onSquare = toImage.map(QPointF(210, 310)).toPoint();
+        const QColor stroke = shown.image.pixelColor(onSquare);
+        QVERIFY2(stroke.red() > 200 && stroke.green() < 120, qPrintable(stroke.name()));
+        const QColor square = shown.image.pixelColor(toImage.map(QPointF(210, 316)).toPoint());
+        QVERIFY2(qAbs(square.red() - 128) < 20 && qAbs(square.blue() - 128) < 20, qPrintable(square.name()));
+        QCOMPARE(shown.text.simplified(), u"Привет"_s);
+        for (const QRectF &word : shown.words)
+            QVERIFY(QRectF(30, 150, 220, 39.6).adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.center()));
     }
 
     void pageCommandsAndUndo_data()
@@ -331,13 +503,18 @@ private slots:
         PDFScriptedPanels panels;
         QVERIFY(openAndWait(model, fixture(u"first.pdf"_s, PDFFixtures::numberedPages(2))));
         const QString second = fixture(u"second.pdf"_s, PDFFixtures::numberedPages(3));
+        QVERIFY(model.pdfOpenReplaces());
         model.rotatePdfPage();
+        QVERIFY(!model.pdfOpenReplaces());
 
-        // The first Open PDF only asks: no panel, the edits stay.
+        // The first Open PDF only asks: no panel, the edits stay, and the band says the next
+        // open or drop replaces the document.
         model.choosePdf();
         AsyncTestSupport::settle();
         QVERIFY(panels.shown.isEmpty());
-        QVERIFY(model.pdfConfirmingClose());
+        QVERIFY(model.pdfConfirmingReplace());
+        QVERIFY(!model.pdfConfirmingClose());
+        QVERIFY(model.pdfOpenReplaces());
         QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
 
         // Asked: the next open replaces the document.
@@ -345,15 +522,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(model.pdfFileName(), u"second.pdf"_s, pdfWorkerTimeout);
         QCOMPARE(model.pdfPageCount(), 3);
         QVERIFY(!model.pdfLastAction());
-        QVERIFY(!model.pdfConfirmingClose());
+        QVERIFY(!model.pdfConfirmingReplace());
         QCOMPARE(model.pdfStatus(), u"Ready to edit."_s);
 
-        // A drop over unsaved edits asks the same way.
+        // A drop over unsaved edits asks the same way; a page edit takes the question back,
+        // and a close press asks its own.
         model.rotatePdfPage();
         model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
         AsyncTestSupport::settle();
-        QVERIFY(model.pdfConfirmingClose());
+        QVERIFY(model.pdfConfirmingReplace());
         QCOMPARE(model.pdfFileName(), u"second.pdf"_s);
+        model.rotatePdfPage();
+        QVERIFY(!model.pdfConfirmingReplace());
+        QVERIFY(!model.pdfOpenReplaces());
+        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
+        model.closePdf();
+        QVERIFY(model.pdfConfirmingClose());
+        QVERIFY(!model.pdfConfirmingReplace());
+        QVERIFY(model.pdfDocumentOpen());
+        // Once asked to discard the edits, an open replaces the document at once.
+        QVERIFY(model.pdfOpenReplaces());
+        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(model.pdfFileName(), u"first.pdf"_s, pdfWorkerTimeout);
+        QVERIFY(!model.pdfConfirmingClose());
     }
 
     void marksAreSelectedMovedResizedAndUndone()

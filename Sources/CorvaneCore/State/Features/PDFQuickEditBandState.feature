@@ -1,5 +1,5 @@
 @doc The PDF quick-edit band: the open document's name, page and status, its undo history's
-@doc newest edit, the close and quit confirmations, the current page's picture, and the band's
+@doc newest edit, the close, replace and quit confirmations, the current page's picture, and the band's
 @doc page commands.
 
 pdfDocumentOpen
@@ -9,6 +9,7 @@ pdfPageCount
 pdfStatus
 pdfLastAction
 pdfConfirmingClose
+pdfConfirmingReplace
 pdfConfirmingQuit
 pdfPageImage
 
@@ -23,3 +24,4 @@ pdfPageImage
 @action previousPdfPage()
 @action nextPdfPage()
 @action undoPdfEdit()
+@query bool pdfOpenReplaces() = !pdfLastAction() || pdfConfirmingClose() || pdfConfirmingReplace()

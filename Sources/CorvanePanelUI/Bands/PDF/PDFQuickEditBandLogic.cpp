@@ -14,10 +14,13 @@ QString PDFQuickEditBandLogic::pageCounter(qint64 pageIndex, qint64 pageCount)
     return u"%1 / %2"_s.arg(pageIndex + 1).arg(pageCount);
 }
 
-QString PDFQuickEditBandLogic::statusLine(bool confirmingQuit, bool confirmingClose, bool dirty, const QString &status)
+QString PDFQuickEditBandLogic::statusLine(bool confirmingQuit, bool confirmingClose, bool confirmingReplace, bool dirty,
+                                         const QString &status)
 {
     if (confirmingQuit)
         return u"Unsaved changes. Quit again to discard them."_s;
+    if (confirmingReplace)
+        return u"Unsaved changes. Open or drop a PDF again to replace this one."_s;
     if (confirmingClose)
         return u"Unsaved changes. Press Discard changes to close anyway."_s;
     if (dirty)
@@ -80,8 +83,9 @@ bool PDFQuickEditBandLogic::openFirstPdf(PDFQuickEditBandState *state, const QLi
     const QUrl pdf = firstPdf(urls);
     if (!state || pdf.isEmpty())
         return false;
+    const bool replaces = state->pdfOpenReplaces();
     state->openPdf(pdf);
-    return true;
+    return replaces;
 }
 
 void PDFQuickEditBandLogic::runPageCommand(PDFQuickEditBandState *state, const QString &name)

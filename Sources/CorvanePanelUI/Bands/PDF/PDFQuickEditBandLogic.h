@@ -24,10 +24,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &fileName);
     /// "3 / 7": the current page number of the count.
     Q_INVOKABLE [[nodiscard]] static QString pageCounter(qint64 pageIndex, qint64 pageCount);
-    /// The held quit's warning, else the close confirmation's sentence, else the unsaved-changes
-    /// sentence, else the status.
-    Q_INVOKABLE [[nodiscard]] static QString statusLine(bool confirmingQuit, bool confirmingClose, bool dirty,
-                                                        const QString &status);
+    /// The held quit's warning, else the sentence of the open or close that asked, else the
+    /// unsaved-changes sentence, else the status.
+    Q_INVOKABLE [[nodiscard]] static QString statusLine(bool confirmingQuit, bool confirmingClose,
+                                                        bool confirmingReplace, bool dirty, const QString &status);
     /// "Undo " and the newest edit's name; "Nothing to undo" without one.
     Q_INVOKABLE [[nodiscard]] static QString undoHelp(const QVariant &lastAction);
     Q_INVOKABLE [[nodiscard]] static QString closeTitle(bool confirmingClose);
@@ -38,7 +38,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool commandEnabled(const QString &name, qint64 pageIndex, qint64 pageCount);
     /// The first dropped URL whose extension is pdf in any case; an empty URL for none.
     Q_INVOKABLE [[nodiscard]] static QUrl firstPdf(const QList<QUrl> &urls);
-    /// Asks the state to open the first dropped PDF; false when none is one.
+    /// Asks the state to open the first dropped PDF; false (the drop refused) when none is one
+    /// or when the open only asks first, over unsaved edits, or cannot start.
     Q_INVOKABLE static bool openFirstPdf(PDFQuickEditBandState *state, const QList<QUrl> &urls);
     /// How the document area comes in: a spring of response 0.34 s and damping fraction 0.85.
     Q_INVOKABLE [[nodiscard]] static DeckAnimation documentEntrance();

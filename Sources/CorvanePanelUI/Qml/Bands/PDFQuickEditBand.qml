@@ -246,7 +246,8 @@ Item {
                             objectName: "pdfStatusLine"
                             width: parent.width
                             text: PDFQuickEditBandLogic.statusLine(band.pdf.pdfConfirmingQuit, band.pdf.pdfConfirmingClose,
-                                                                      band.dirty, band.pdf.pdfStatus)
+                                                                      band.pdf.pdfConfirmingReplace, band.dirty,
+                                                                      band.pdf.pdfStatus)
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: 8
@@ -291,7 +292,7 @@ Item {
         }
     }
 
-    /// Opens the first dropped PDF; false when none is one.
+    /// Opens the first dropped PDF; false when none is one or the open only asked first.
     function dropUrls(urls: list<url>): bool {
         return PDFQuickEditBandLogic.openFirstPdf(pdf, urls)
     }

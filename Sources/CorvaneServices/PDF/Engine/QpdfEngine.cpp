@@ -9,6 +9,8 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <QtCore/QStringList>
@@ -16,7 +18,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -57,29 +62,14 @@ std::string standardFont(const PDFMark &mark)
     return mark.italic ? family + "-Oblique" : family;
 }
 
-/// A PDF literal string of Latin-1 text (what the standard fonts' encoding holds).
-std::string literal(const QString &text)
-{
-    std::string out = "(";
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        const char byte = code < 256 ? char(code) : '?';
-        if (byte == '(' || byte == ')' || byte == '\\')
-            out += '\\';
-        out += byte;
-    }
-    out += ')';
-    return out;
-}
-
-QPDFObjectHandle appearance(QPDF &pdf, const PDFMark &mark, const std::string &content,
+QPDFObjectHandle appearance(QPDF &pdf, const std::string &bbox, const std::string &content,
                             QPDFObjectHandle resources)
 {
     QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, content);
     QPDFObjectHandle dict = stream.getDict();
     dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
     dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
-    dict.replaceKey("/BBox", QPDFObjectHandle::parse(rectText(mark.bounds)));
+    dict.replaceKey("/BBox", QPDFObjectHandle::parse(bbox));
     dict.replaceKey("/Resources", resources);
     return stream;
 }
@@ -107,40 +97,87 @@ QPDFObjectHandle inkAnnotation(QPDF &pdf, const PDFMark &mark)
         "<< /Type /Annot /Subtype /Ink /F 4 /Rect " + rectText(mark.bounds) + " /C [" + colorText(mark.color)
         + "] /CA " + alpha + " /BS << /W " + number(mark.lineWidth).toStdString() + " >> /InkList " + inkList + " >>");
     QPDFObjectHandle ap = QPDFObjectHandle::newDictionary();
-    ap.replaceKey("/N", appearance(pdf, mark, content, resources));
+    ap.replaceKey("/N", appearance(pdf, rectText(mark.bounds), content, resources));
     annotation.replaceKey("/AP", ap);
     return annotation;
 }
 
-QPDFObjectHandle textAnnotation(QPDF &pdf, const PDFMark &mark)
+/// The documents the copy's text appearances were drawn into: the copy's streams read from
+/// them until it is written, so they live as long as the write.
+struct TextSource {
+    QByteArray bytes;
+    QPDF pdf;
+};
+using TextSources = std::vector<std::unique_ptr<TextSource>>;
+
+std::optional<QRectF> boxOf(QPDFObjectHandle rect)
 {
+    if (!rect.isArray() || rect.getArrayNItems() != 4)
+        return std::nullopt;
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        QPDFObjectHandle item = rect.getArrayItem(i);
+        if (!item.isNumber())
+            return std::nullopt;
+        v[i] = item.getNumericValue();
+    }
+    return QRectF(QPointF(std::min(v[0], v[2]), std::min(v[1], v[3])), QPointF(std::max(v[0], v[2]), std::max(v[1], v[3])));
+}
+
+/// A free-text box whose appearance shows the lines as the canvas draws them: each line is
+/// the page PDFTextAppearance drew it on, as a form of its own, in a marked span whose actual
+/// text is the line, so a reader extracts the text as typed, whatever glyphs shaping chose.
+QPDFObjectHandle textAnnotation(QPDF &pdf, const PDFMark &mark, const PDFWriterEngine::TextPagesMaker &makePages,
+                                TextSources &sources)
+{
+    PDFTextPages pages = makePages ? makePages(mark) : PDFTextPages{};
+    if (pages.pdf.isEmpty())
+        throw std::runtime_error("a text mark's appearance could not be drawn");
+    auto &source = *sources.emplace_back(std::make_unique<TextSource>());
+    source.bytes = std::move(pages.pdf);
+    source.pdf.setSuppressWarnings(true);
+    source.pdf.processMemoryFile("text appearance", source.bytes.constData(), size_t(source.bytes.size()));
+    std::vector<QPDFPageObjectHelper> lines = QPDFPageDocumentHelper(source.pdf).getAllPages();
+
+    // The box lies at the top left of every page, which is drawn from its top down.
+    double left = 0;
+    double top = mark.bounds.height();
+    if (!lines.empty()) {
+        if (const std::optional<QRectF> media = boxOf(lines.front().getMediaBox())) {
+            left = media->left();
+            top = media->bottom();
+        }
+    }
+    const std::string bbox = rectText(QRectF(left, top - mark.bounds.height(), mark.bounds.width(),
+                                             mark.bounds.height()));
+    QPDFObjectHandle forms = QPDFObjectHandle::newDictionary();
+    std::string content;
+    const size_t count = std::min(lines.size(), size_t(pages.lines.size()));
+    for (size_t i = 0; i < count; ++i) {
+        QPDFObjectHandle form = pdf.copyForeignObject(lines[i].getFormXObjectForPage(false));
+        form.getDict().replaceKey("/BBox", QPDFObjectHandle::parse(bbox));
+        const std::string name = "/L" + std::to_string(i);
+        forms.replaceKey(name, form);
+        content += "/Span << /ActualText "
+                   + QPDFObjectHandle::newUnicodeString(pages.lines[qsizetype(i)].toStdString()).unparse()
+                   + " >> BDC " + name + " Do EMC\n";
+    }
+    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+    resources.replaceKey("/XObject", forms);
+
     const std::string font = standardFont(mark);
     const std::string size = number(mark.fontSize).toStdString();
     const std::string color = colorText(mark.color);
-    // Lines as typed, from the box's top downward.
-    std::string content = "BT /F1 " + size + " Tf " + color + " rg\n";
-    const double leading = mark.fontSize * 1.2;
-    const QStringList lines = mark.text.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const double y = mark.bounds.bottom() - mark.fontSize - i * leading;
-        if (y < mark.bounds.top())
-            break;
-        content += "1 0 0 1 " + number(mark.bounds.left()).toStdString() + " " + number(y).toStdString() + " Tm "
-                   + literal(lines[i]) + " Tj\n";
-    }
-    content += "ET\n";
-    QPDFObjectHandle resources = QPDFObjectHandle::parse("<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont "
-                                                         + font + " /Encoding /WinAnsiEncoding >> >> >>");
-    QPDFObjectHandle annotation = QPDFObjectHandle::parse(
-        "<< /Type /Annot /Subtype /FreeText /F 4 /Rect " + rectText(mark.bounds) + " /BS << /W 0 >> /DA ("
-        + font.substr(1) + " " + size + " Tf " + color + " rg) >>");
-    // The resources name the font /F1; the default appearance names it by its own name.
+    QPDFObjectHandle annotation = QPDFObjectHandle::parse("<< /Type /Annot /Subtype /FreeText /F 4 /Rect "
+                                                          + rectText(mark.bounds) + " /BS << /W 0 >> >>");
+    // For a reader that draws the box afresh: the family as a standard font, named /F1.
     annotation.replaceKey("/DA", QPDFObjectHandle::newString("/F1 " + size + " Tf " + color + " rg"));
-    annotation.replaceKey("/DR", resources);
+    annotation.replaceKey("/DR", QPDFObjectHandle::parse("<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont "
+                                                         + font + " /Encoding /WinAnsiEncoding >> >> >>"));
     annotation.replaceKey("/Contents", QPDFObjectHandle::newUnicodeString(mark.text.toStdString()));
     annotation.replaceKey("/C", QPDFObjectHandle::parse("[" + color + "]"));
     QPDFObjectHandle ap = QPDFObjectHandle::newDictionary();
-    ap.replaceKey("/N", appearance(pdf, mark, content, resources));
+    ap.replaceKey("/N", appearance(pdf, bbox, content, resources));
     annotation.replaceKey("/AP", ap);
     return annotation;
 }
@@ -157,21 +194,6 @@ std::optional<PDFMark::Kind> markKind(QPDFObjectHandle annotation)
     return std::nullopt;
 }
 
-std::optional<QRectF> rectOf(QPDFObjectHandle annotation)
-{
-    QPDFObjectHandle rect = annotation.getKey("/Rect");
-    if (!rect.isArray() || rect.getArrayNItems() != 4)
-        return std::nullopt;
-    double v[4];
-    for (int i = 0; i < 4; ++i) {
-        QPDFObjectHandle item = rect.getArrayItem(i);
-        if (!item.isNumber())
-            return std::nullopt;
-        v[i] = item.getNumericValue();
-    }
-    return QRectF(QPointF(std::min(v[0], v[2]), std::min(v[1], v[3])), QPointF(std::max(v[0], v[2]), std::max(v[1], v[3])));
-}
-
 bool near(const QRectF &a, const QRectF &b)
 {
     constexpr double tolerance = 0.5;
@@ -182,7 +204,8 @@ bool near(const QRectF &a, const QRectF &b)
 /// The page's annotations after editing: each ink or text annotation the file had is written
 /// once. One still where the file had it stays the file's own; a moved, resized or new mark is
 /// written afresh, and one deleted is left out (with its pop-up). Other annotations stay.
-void writeMarks(QPDF &pdf, QPDFObjectHandle page, const PDFEditedPage &edited)
+void writeMarks(QPDF &pdf, QPDFObjectHandle page, const PDFEditedPage &edited, QPointF origin,
+                const PDFWriterEngine::TextPagesMaker &makePages, TextSources &sources)
 {
     QPDFObjectHandle annots = page.getKey("/Annots");
     const int count = annots.isArray() ? annots.getArrayNItems() : 0;
@@ -190,7 +213,7 @@ void writeMarks(QPDF &pdf, QPDFObjectHandle page, const PDFEditedPage &edited)
     std::vector<std::optional<QRectF>> rects(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         kinds[size_t(i)] = markKind(annots.getArrayItem(i));
-        rects[size_t(i)] = rectOf(annots.getArrayItem(i));
+        rects[size_t(i)] = boxOf(annots.getArrayItem(i).getKey("/Rect"));
     }
     // Which of the file's annotations each mark read from the file was: by place, else by order.
     std::vector<bool> claimed(size_t(count), false);
@@ -203,7 +226,7 @@ void writeMarks(QPDF &pdf, QPDFObjectHandle page, const PDFEditedPage &edited)
             for (int i = 0; i < count; ++i) {
                 if (claimed[size_t(i)] || kinds[size_t(i)] != kind)
                     continue;
-                if (pass == 0 && !(rects[size_t(i)] && near(*rects[size_t(i)], bounds)))
+                if (pass == 0 && !(rects[size_t(i)] && near(rects[size_t(i)]->translated(-origin), bounds)))
                     continue;
                 claimed[size_t(i)] = true;
                 entryOf[size_t(m)] = i;
@@ -250,27 +273,48 @@ void writeMarks(QPDF &pdf, QPDFObjectHandle page, const PDFEditedPage &edited)
         written.appendItem(annotation);
     }
     for (const PDFMarkPtr &mark : fresh) {
-        QPDFObjectHandle annotation = mark->kind == PDFMark::Kind::ink ? inkAnnotation(pdf, *mark)
-                                                                      : textAnnotation(pdf, *mark);
+        // Marks lie in the space of the page as shown, whose origin is its crop box's corner.
+        PDFMark placed = *mark;
+        placed.bounds.translate(origin);
+        QPDFObjectHandle annotation = mark->kind == PDFMark::Kind::ink
+                                          ? inkAnnotation(pdf, placed)
+                                          : textAnnotation(pdf, placed, makePages, sources);
         annotation.replaceKey("/P", page);
         written.appendItem(pdf.makeIndirectObject(annotation));
     }
     page.replaceKey("/Annots", written);
 }
 
+/// The lower-left corner of the page as readers show it, its
+/// crop box within its media box, in the page's user space.
+QPointF shownOrigin(QPDFObjectHandle page)
+{
+    QPDFPageObjectHelper helper(page);
+    const std::optional<QRectF> media = boxOf(helper.getMediaBox());
+    const std::optional<QRectF> crop = boxOf(helper.getCropBox());
+    if (!media)
+        return crop ? crop->topLeft() : QPointF();
+    if (!crop)
+        return media->topLeft();
+    const QRectF shown = crop->intersected(*media);
+    return shown.isValid() ? shown.topLeft() : crop->topLeft();
+}
+
 class QpdfEngine final : public PDFWriterEngine
 {
 public:
-    QByteArray write(const PDFEditDocument &document, QString &error) const override;
+    QByteArray write(const PDFEditDocument &document, const TextPagesMaker &textPages,
+                     QString &error) const override;
 };
 
 } // namespace
 
 CORVANE_ENGINE(QpdfEngine)
 
-QByteArray QpdfEngine::write(const PDFEditDocument &document, QString &error) const
+QByteArray QpdfEngine::write(const PDFEditDocument &document, const TextPagesMaker &textPages, QString &error) const
 {
     try {
+        TextSources sources;
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("edited.pdf", document.source.constData(), size_t(document.source.size()));
@@ -284,7 +328,7 @@ QByteArray QpdfEngine::write(const PDFEditDocument &document, QString &error) co
             QPDFObjectHandle page = source[size_t(edited->sourceIndex)];
             page.replaceKey("/Rotate", QPDFObjectHandle::newInteger(edited->rotation));
             if (!edited->marks.isEmpty() || !edited->fileMarks.isEmpty())
-                writeMarks(pdf, page, *edited);
+                writeMarks(pdf, page, *edited, shownOrigin(page), textPages, sources);
             pdf.addPage(page, false);
         }
         QPDFWriter writer(pdf);

@@ -9,7 +9,8 @@ import Corvane.Core
 // dark rounded well, the stroke being drawn and the selected mark's frame drawn over its page.
 // A press acts on the page under it or the nearest one and becomes a stroke, a text box or a
 // selection by the tool; a drag of the selection moves or resizes the mark as the pointer goes;
-// Delete and Backspace remove the selection. The model renders only the pages in view.
+// Delete and Backspace remove the selection. The column scrolls to the current page whenever it
+// changes. The model renders only the pages in view.
 Item {
     id: canvas
 
@@ -46,6 +47,14 @@ Item {
 
     onPageRectsChanged: reportShown()
     onHeightChanged: reportShown()
+    // The column follows the current page: a page command, an undo or another document brings
+    // the page it leaves current into view.
+    // (Once the column has laid the pages out anew.)
+    onPageCountChanged: Qt.callLater(showCurrentPage)
+    Connections {
+        target: canvas.markup
+        function onPdfPageIndexChanged() { Qt.callLater(canvas.showCurrentPage) }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -185,6 +194,10 @@ Item {
         const place = pageRects[index]
         if (place)
             scroller.contentY = Math.max(0, Math.min(place.y, scroller.contentHeight - height))
+    }
+
+    function showCurrentPage() {
+        showPage(markup.pdfPageIndex)
     }
 
     function pagePoint(page: int, x: real, y: real): point {
