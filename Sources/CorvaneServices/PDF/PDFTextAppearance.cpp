@@ -8,14 +8,30 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+bool readsRightToLeft(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirRLE
+               || direction == QChar::DirRLO || direction == QChar::DirRLI;
+    });
+}
+
+} // namespace
 
 PDFTextPages PDFTextAppearance::pages(const PDFMark &mark)
 {
     PDFTextPages result;
     const PDFTextBox box(mark);
-    for (qsizetype i = 0; i < box.lineCount(); ++i)
-        result.lines.append(box.lineText(i));
+    for (qsizetype i = 0; i < box.lineCount(); ++i) {
+        const QString line = box.lineText(i);
+        result.lines.append(readsRightToLeft(line) ? QString() : line);
+    }
 
     QBuffer buffer(&result.pdf);
     buffer.open(QIODevice::WriteOnly);

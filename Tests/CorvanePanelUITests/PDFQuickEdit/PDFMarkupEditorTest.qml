@@ -283,21 +283,24 @@ Item {
             const column = find(canvas, "pdfCanvasColumn")
             compare(column.contentY, 0)
             // A page command makes another page current: the column brings it to the top.
+            const rects = canvas.pageRects
+            const margin = rects[0].y
             frame.state.pdfPageIndex = 2
-            tryVerify(() => Math.abs(column.contentY - canvas.pageRects[2].y) < 0.5, "page 3 at the top")
-            // The last page cannot reach the top: the column ends at its bottom.
+            tryVerify(() => Math.abs(column.contentY - (rects[2].y - margin)) < 0.5, 5000, "page 3 at the top")
+            // The last page: its top, as far as the column scrolls.
             frame.state.pdfPageIndex = 3
-            tryVerify(() => Math.abs(column.contentY - (column.contentHeight - column.height)) < 0.5)
-            verify(canvas.pageRects[3].y + canvas.pageRects[3].height <= column.contentY + column.height + 0.5)
+            tryVerify(() => Math.abs(column.contentY - Math.min(rects[3].y - margin,
+                                                               column.contentHeight - column.height)) < 0.5)
+            verify(column.contentY > rects[2].y)
             frame.state.pdfPageIndex = 0
             tryCompare(column, "contentY", 0)
             // The current page deleted (the next one takes its place and index) is followed too,
             // wherever the column was scrolled to.
             frame.state.pdfPageIndex = 1
-            tryVerify(() => Math.abs(column.contentY - canvas.pageRects[1].y) < 0.5)
+            tryVerify(() => Math.abs(column.contentY - (rects[1].y - margin)) < 0.5)
             column.contentY = 0
             frame.state.pdfPages = pdfFixtures.shownPages([[300, 400, 0], [300, 400, 0], [300, 400, 0]])
-            tryVerify(() => Math.abs(column.contentY - canvas.pageRects[1].y) < 0.5, "the new page 2 at the top")
+            tryVerify(() => Math.abs(column.contentY - (canvas.pageRects[1].y - margin)) < 0.5, 5000, "the new page 2 at the top")
         }
 
         function test_threePagesInView() {

@@ -139,7 +139,7 @@ private slots:
         const auto secondPageTop = [&] {
             const QList<QRectF> rects = PDFMarkupLogic::column(model.pdfPages(), canvas->width());
             const double bottom = column->property("contentHeight").toDouble() - column->height();
-            return std::min(rects[1].y(), bottom);
+            return std::min(rects[1].y() - rects[0].y(), bottom);
         };
         QTRY_VERIFY(qAbs(column->property("contentY").toDouble() - secondPageTop()) < 0.5);
         QVERIFY(column->property("contentY").toDouble() > 0);

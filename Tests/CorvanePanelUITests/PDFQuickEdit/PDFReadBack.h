@@ -5,12 +5,15 @@
 #include <poppler-qt6.h>
 
 #include <QtCore/QRectF>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
 
 #include <memory>
 
 namespace PDFReadBack {
+
+using namespace Qt::StringLiterals;
 
 struct Page {
     bool readable = false;
@@ -32,7 +35,9 @@ inline Page page(const QByteArray &pdf, int index, double dotsPerInch = 144)
     if (!page)
         return read;
     read.readable = true;
-    read.text = page->text(QRectF());
+    // The whole page as shown, named: without a rectangle poppler reads its crop box's
+    // place in the file as if it were the page's own.
+    read.text = page->text(QRectF(QPointF(0, 0), page->pageSizeF()));
     const double height = page->pageSizeF().height();
     for (const std::unique_ptr<Poppler::TextBox> &box : page->textList()) {
         const QRectF down = box->boundingBox();
@@ -44,6 +49,14 @@ inline Page page(const QByteArray &pdf, int index, double dotsPerInch = 144)
     document->setRenderHint(Poppler::Document::TextAntialiasing);
     read.image = page->renderToImage(dotsPerInch, dotsPerInch);
     return read;
+}
+
+/// Text as a reader hands it on: bidirectional marks left out, presentation forms (the shaped
+/// Arabic letters) as the letters they show, white space as single spaces.
+inline QString plain(QString text)
+{
+    text.remove(QRegularExpression(u"[\u202A-\u202E\u2066-\u2069]"_s));
+    return text.normalized(QString::NormalizationForm_KC).simplified();
 }
 
 } // namespace PDFReadBack

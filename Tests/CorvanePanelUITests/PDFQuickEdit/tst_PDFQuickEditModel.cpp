@@ -193,7 +193,7 @@ private slots:
         if (const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
             page.image.save(shots + u"/pdf-copy-text-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
                             .remove(u':').remove(u',').remove(u'\'') + u".png"_s);
-        QCOMPARE(page.text.simplified(), text.simplified());
+        QCOMPARE(PDFReadBack::plain(page.text), PDFReadBack::plain(text));
         QVERIFY(!page.words.isEmpty());
         for (const QRectF &word : page.words) {
             QVERIFY2(word.left() >= box.left() - 0.5 && word.right() <= box.right() + 0.5

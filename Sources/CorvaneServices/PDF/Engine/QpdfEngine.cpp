@@ -126,7 +126,8 @@ std::optional<QRectF> boxOf(QPDFObjectHandle rect)
 
 /// A free-text box whose appearance shows the lines as the canvas draws them: each line is
 /// the page PDFTextAppearance drew it on, as a form of its own, in a marked span whose actual
-/// text is the line, so a reader extracts the text as typed, whatever glyphs shaping chose.
+/// text is the line (where one is given), so a reader extracts the text as typed, whatever
+/// glyphs shaping chose.
 QPDFObjectHandle textAnnotation(QPDF &pdf, const PDFMark &mark, const PDFWriterEngine::TextPagesMaker &makePages,
                                 TextSources &sources)
 {
@@ -158,9 +159,12 @@ QPDFObjectHandle textAnnotation(QPDF &pdf, const PDFMark &mark, const PDFWriterE
         form.getDict().replaceKey("/BBox", QPDFObjectHandle::parse(bbox));
         const std::string name = "/L" + std::to_string(i);
         forms.replaceKey(name, form);
-        content += "/Span << /ActualText "
-                   + QPDFObjectHandle::newUnicodeString(pages.lines[qsizetype(i)].toStdString()).unparse()
-                   + " >> BDC " + name + " Do EMC\n";
+        const QString &text = pages.lines[qsizetype(i)];
+        if (text.isEmpty())
+            content += name + " Do\n";
+        else
+            content += "/Span << /ActualText " + QPDFObjectHandle::newUnicodeString(text.toStdString()).unparse()
+                       + " >> BDC " + name + " Do EMC\n";
     }
     QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
     resources.replaceKey("/XObject", forms);

@@ -189,11 +189,11 @@ Item {
         const ratio = Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
         markup.showPdfPages(shown.x, shown.y, columnScale * ratio)
     }
-    /// Scrolls the column so that page `index` starts at the top.
+    /// Scrolls the column so that page `index` starts at the top, below the margin every page has.
     function showPage(index: int) {
         const place = pageRects[index]
         if (place)
-            scroller.contentY = Math.max(0, Math.min(place.y, scroller.contentHeight - height))
+            scroller.contentY = Math.max(0, Math.min(place.y - pageRects[0].y, scroller.contentHeight - height))
     }
 
     function showCurrentPage() {
