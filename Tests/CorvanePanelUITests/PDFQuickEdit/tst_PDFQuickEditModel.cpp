@@ -175,6 +175,17 @@ private slots:
         }
         const PDFMarkPtr mark = model.pdfSession().document->pages.first()->marks.first();
         QCOMPARE(mark->text, text);
+        // The canvas's picture shows the box's text where the box is.
+        const QRect boxInImage = PDFMarkGeometry::pageToImage(QSizeF(300, 400), 0, 2).mapRect(box).toAlignedRect();
+        const auto canvasShowsText = [&] {
+            const QImage image = model.pdfPageImage();
+            for (int y = boxInImage.top(); y < boxInImage.bottom() && !image.isNull(); y += 2)
+                for (int x = boxInImage.left(); x < boxInImage.right(); x += 2)
+                    if (image.pixelColor(x, y).blue() - image.pixelColor(x, y).red() > 60)
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(canvasShowsText(), pdfWorkerTimeout);
 
         const QString target = m_folder.filePath(u"text edited.pdf"_s);
         panels.answer = QUrl::fromLocalFile(target);
@@ -190,9 +201,12 @@ private slots:
         QCOMPARE(summary.annotations.first().contents, text);
         const PDFReadBack::Page page = PDFReadBack::page(saved, 0);
         QVERIFY(page.readable);
-        if (const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
-            page.image.save(shots + u"/pdf-copy-text-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
-                            .remove(u':').remove(u',').remove(u'\'') + u".png"_s);
+        if (const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u':')
+                                     .remove(u',').remove(u'\'') + u".png"_s;
+            page.image.save(shots + u"/pdf-copy-text-"_s + name);
+            model.pdfPageImage().save(shots + u"/pdf-canvas-text-"_s + name);
+        }
         QCOMPARE(PDFReadBack::plain(page.text), PDFReadBack::plain(text));
         QVERIFY(!page.words.isEmpty());
         for (const QRectF &word : page.words) {
