@@ -577,9 +577,12 @@ void tst_NotchPanelHover::presentationsRestore()
     QFETCH(bool, expandedAfter);
     HoverFixture f;
     HoverPanel panel(f.model, f.source);
-    if (before == "expanded"_L1)
+    if (before == "expanded"_L1) {
+        // The deck is open because the pointer rests on it; one the pointer left collapses
+        // once the palette closes (the palette's own test on the model).
+        f.source.pointer = overPanel;
         panel.controller.setExpanded(true);
-    else if (before == "welcome"_L1) {
+    } else if (before == "welcome"_L1) {
         panel.controller.presentWelcome();
         panel.clock.advance(0.35);
         QVERIFY(panel.controller.panelState().welcomePresented());

@@ -272,11 +272,14 @@ DeckInputItem {
                 property bool removing: false
                 // The band's height as its view gives it (an unconfigured band is as tall as its
                 // prompt), else by its own rule: its chosen step, the lyrics focus, an open PDF.
+                // The loader's item is the band's own wrapper, whose type the linter cannot name.
+                // qmllint disable type
                 readonly property real bandHeight: !band ? 0
                     : bandLoader.item ? bandLoader.item.bandHeight
                     : BandViewLogic.heightOf(modelData.module, modelData.bandSteps >= 2 ? modelData.bandHeight : undefined,
                                              deck.features.lyrics.showsLyricsFocus,
                                              deck.features.pdfQuickEditBand.pdfDocumentOpen)
+                // qmllint enable type
 
                 function animateOut() {
                     removing = true

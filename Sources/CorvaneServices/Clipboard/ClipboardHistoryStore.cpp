@@ -72,7 +72,7 @@ bool ClipboardHistoryStore::save(const QList<ClipboardClip> &clips, const QStrin
     AtomicFile::Options options;
     options.permissions = ownerOnly;
     if (const AtomicFile::Result written = AtomicFile::write(filePath, bytes, options); !written) {
-        qCWarning(lcClipboardHistory) << "save failed, the stored history is left as it was:" << written.error;
+        qCWarning(lcClipboardHistory).noquote() << "save failed:" << written.error << "(the stored history is kept)";
         return false;
     }
     return true;

@@ -50,12 +50,12 @@ Item {
                 { tag: "translate", view: "TranslateBand", height: 196 },
                 { tag: "imageConverter", view: "ImageConverterBand", height: 180 },
                 { tag: "pdfEditor", view: "PDFQuickEditBand", height: 164 },
-                { tag: "audioRecorder", view: "RecorderBand", height: 176 },
+                { tag: "audioRecorder", view: "RecorderBand", height: 176, unconfigured: true },
                 { tag: "airdrop", view: "AirDropBand", height: 112 },
                 { tag: "rss", view: "RSSBand", height: 176 },
-                { tag: "bigCalendar", view: "BigCalendarBand", height: 236 },
+                { tag: "bigCalendar", view: "BigCalendarBand", height: 236, unconfigured: true },
                 { tag: "googleAnalytics", view: "GoogleAnalyticsBand", height: 168 },
-                { tag: "smartHome", view: "SmartHomeBand", height: 150 },
+                { tag: "smartHome", view: "SmartHomeBand", height: 150, unconfigured: true },
                 { tag: "computerAgent", view: "", height: 0 },
                 { tag: "agentStatus", view: "", height: 0 },
                 { tag: "calendar", view: "", height: 0 },
@@ -64,7 +64,11 @@ Item {
 
         function test_eachBandGetsItsView(data) {
             const band = makeBand(data.tag)
-            compare(band.height, data.height)
+            // Nothing set up yet: as tall as its prompt, under the height it has once set up.
+            const height = data.unconfigured ? band.unconfiguredHeight : data.height
+            if (data.unconfigured)
+                verify(height > 0 && height < data.height, "unconfigured height " + height)
+            compare(band.height, height)
             verify(band.clip)
             if (data.view === "") {
                 compare(band.view, null)
@@ -73,7 +77,7 @@ Item {
             verify(band.view)
             compare(band.view.objectName, data.view)
             compare(band.view.width, 680)
-            compare(band.view.height, data.height)
+            compare(band.view.height, height)
             // The stand-in bands take nothing; the lyrics band reads the lyrics state.
             if (data.view === "LyricsBand")
                 compare(band.view.lyrics, band.features.lyrics)

@@ -20,7 +20,10 @@ Item {
     readonly property bool pdfDocumentOpen: features.pdfQuickEditBand.pdfDocumentOpen
     readonly property Item view: loader.item as Item
     // A band with nothing set up yet shows one sentence and a button: it takes their height.
+    // Only the bands that can be left unconfigured declare it; the others read as 0.
+    // qmllint disable type
     readonly property real unconfiguredHeight: view && "unconfiguredHeight" in view ? view.unconfiguredHeight : 0
+    // qmllint enable type
     readonly property real bandHeight: unconfiguredHeight > 0
         ? unconfiguredHeight : BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen)
 

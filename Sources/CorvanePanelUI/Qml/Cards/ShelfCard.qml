@@ -251,7 +251,8 @@ Item {
                     width: 15
                     height: 15
                     source: ShelfFileIcons.source(row.modelData)
-                    sourceSize: Qt.size(30, 30)
+                    sourceSize.width: 30
+                    sourceSize.height: 30
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                     visible: status === Image.Ready

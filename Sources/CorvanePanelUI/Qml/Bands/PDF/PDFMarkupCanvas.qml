@@ -50,10 +50,14 @@ Item {
     // The column follows the current page: a page command, an undo or another document brings
     // the page it leaves current into view.
     // (Once the column has laid the pages out anew.)
-    onPageCountChanged: Qt.callLater(showCurrentPage)
+    onPageCountChanged: showCurrentPageLater()
+    // Qt 6.4's linter does not know Qt.callLater as a method.
+    // qmllint disable
+    function showCurrentPageLater() { Qt.callLater(canvas.showCurrentPage) }
+    // qmllint enable
     Connections {
         target: canvas.markup
-        function onPdfPageIndexChanged() { Qt.callLater(canvas.showCurrentPage) }
+        function onPdfPageIndexChanged() { canvas.showCurrentPageLater() }
     }
 
     Rectangle {
