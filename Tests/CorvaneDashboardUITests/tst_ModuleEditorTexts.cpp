@@ -60,15 +60,8 @@ private slots:
         QCOMPARE(ModuleEditorTexts::nextPrayer(&state, now), text);
     }
 
-    void alarmTime()
+    void armedFor()
     {
-        const QDateTime shown(QDate(2026, 12, 15), QTime(14, 30, 40), Qt::UTC);
-        // The minute the section was shown on can still be chosen; the one before cannot.
-        QCOMPARE(ModuleEditorTexts::parseAlarm(u"2026-12-15 14:30"_s, shown),
-                 QDateTime(QDate(2026, 12, 15), QTime(14, 30), Qt::UTC));
-        QVERIFY(!ModuleEditorTexts::parseAlarm(u"2026-12-15 14:29"_s, shown).isValid());
-        QVERIFY(!ModuleEditorTexts::parseAlarm(u"2026-13-45 99:99"_s, shown).isValid());
-        QCOMPARE(ModuleEditorTexts::alarmText(shown), u"2026-12-15 14:30"_s);
         QCOMPARE(ModuleEditorTexts::armedFor(QDateTime(QDate(2030, 1, 2), QTime(9, 30), Qt::UTC)),
                  u"Jan 2, 2030, "_s + QLocale().toString(QTime(9, 30), QLocale::ShortFormat));
     }

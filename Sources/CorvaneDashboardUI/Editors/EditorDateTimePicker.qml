@@ -1,28 +1,70 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// A date with its hour and minute: its label, then a button showing the moment that opens a
-// month to pick the day in, with the hour and minute beside it. A pick is handed back through
-// `picked`; the moment lives with the caller.
+// A date with its hour and minute: its label, then a button showing the day that opens a month
+// to pick the day in, with the hour and minute fields beside it. A pick is handed back through
+// `picked`; the moment lives with the caller. With `earliest` set, nothing before that minute
+// can be picked: earlier days are greyed and an earlier hour or minute moves up to it.
+// In the month, the arrow keys move a day or a week, Page Up and Page Down a month, Return or
+// Space picks and Escape closes.
 RowLayout {
     id: picker
 
     property string label
     property date date: new Date()
+    /// No moment before this one's minute can be picked; an invalid date sets no bound.
+    property date earliest: new Date(NaN)
     property bool dark: Appearance.dashboardDark
 
     signal picked(date date)
 
+    readonly property bool bounded: !isNaN(earliest.getTime())
+    readonly property date floor: bounded ? new Date(earliest.getFullYear(), earliest.getMonth(), earliest.getDate(),
+                                                     earliest.getHours(), earliest.getMinutes())
+                                          : earliest
+    /// The day the month's keyboard focus is on, at local noon so that adding days never
+    /// crosses a midnight shifted by daylight saving.
+    property date cursor: new Date()
+
     spacing: 12
 
-    /// The moment with its day, hour or minute replaced, in local time.
-    function moment(year, month, day, hour, minute) {
-        return new Date(year, month, day, hour, minute)
+    onDateChanged: showTime()
+    Component.onCompleted: showTime()
+
+    /// The moment, never before the floor.
+    function bound(moment) {
+        return bounded && moment < floor ? floor : moment
+    }
+    function choose(year, month, day, hour, minute) {
+        picked(bound(new Date(year, month, day, hour, minute)))
+        // The caller may keep the moment it had (a bound pick of the same minute): the fields
+        // show the moment held, not what was typed.
+        showTime()
+    }
+    function showTime() {
+        hourField.value = date.getHours()
+        minuteField.value = date.getMinutes()
+    }
+    function pickable(year, month, day) {
+        return !bounded || new Date(year, month, day + 1) > floor
+    }
+    function moveCursor(days, months) {
+        const target = new Date(cursor.getFullYear(), cursor.getMonth() + months, 1, 12)
+        const lastDay = new Date(target.getFullYear(), target.getMonth() + 1, 0).getDate()
+        target.setDate(Math.min(cursor.getDate(), lastDay) + days)
+        if (pickable(target.getFullYear(), target.getMonth(), target.getDate()))
+            cursor = target
+        else if (bounded)
+            cursor = new Date(floor.getFullYear(), floor.getMonth(), floor.getDate(), 12)
+    }
+    function chooseDay(year, month, day) {
+        if (!pickable(year, month, day))
+            return
+        choose(year, month, day, date.getHours(), date.getMinutes())
+        monthPopup.close()
     }
 
     Text {
@@ -33,6 +75,8 @@ RowLayout {
         Layout.fillWidth: true
     }
     EditorButton {
+        id: dayButton
+
         objectName: "dayButton"
         text: picker.date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
         symbol: "calendar"
@@ -45,6 +89,14 @@ RowLayout {
             objectName: "monthPopup"
             y: parent.height + 4
             padding: 8
+            focus: true
+
+            onAboutToShow: {
+                const shown = picker.bound(picker.date)
+                picker.cursor = new Date(shown.getFullYear(), shown.getMonth(), shown.getDate(), 12)
+            }
+            onOpened: grid.forceActiveFocus()
+            onClosed: dayButton.forceActiveFocus()
 
             ColumnLayout {
                 spacing: 4
@@ -54,13 +106,12 @@ RowLayout {
                         objectName: "previousMonth"
                         text: "‹"
                         dark: picker.dark
-                        onClicked: {
-                            const shown = new Date(grid.year, grid.month - 1, 1)
-                            grid.year = shown.getFullYear()
-                            grid.month = shown.getMonth()
-                        }
+                        focusPolicy: Qt.NoFocus
+                        enabled: !picker.bounded || new Date(grid.year, grid.month, 1) > picker.floor
+                        onClicked: picker.moveCursor(0, -1)
                     }
                     Text {
+                        objectName: "monthTitle"
                         text: new Date(grid.year, grid.month, 1).toLocaleDateString(Qt.locale(), "MMMM yyyy")
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
@@ -72,49 +123,121 @@ RowLayout {
                         objectName: "nextMonth"
                         text: "›"
                         dark: picker.dark
-                        onClicked: {
-                            const shown = new Date(grid.year, grid.month + 1, 1)
-                            grid.year = shown.getFullYear()
-                            grid.month = shown.getMonth()
-                        }
+                        focusPolicy: Qt.NoFocus
+                        onClicked: picker.moveCursor(0, 1)
                     }
                 }
                 DayOfWeekRow {
+                    font: DashboardFonts.caption
                     Layout.fillWidth: true
                 }
                 MonthGrid {
                     id: grid
 
                     objectName: "monthGrid"
-                    month: picker.date.getMonth()
-                    year: picker.date.getFullYear()
+                    month: picker.cursor.getMonth()
+                    year: picker.cursor.getFullYear()
+                    focus: true
+                    font: DashboardFonts.callout
+                    // The grid spreads its six rows of days over the height it is given.
+                    Layout.preferredWidth: 7 * 30 + 6 * spacing
+                    Layout.preferredHeight: 6 * 24 + 5 * spacing
                     Layout.fillWidth: true
-                    onClicked: day => {
-                        picker.picked(picker.moment(day.getFullYear(), day.getMonth(), day.getDate(),
-                                                    picker.date.getHours(), picker.date.getMinutes()))
-                        monthPopup.close()
+
+                    Keys.onPressed: event => {
+                        const steps = {
+                            [Qt.Key_Left]: [-1, 0], [Qt.Key_Right]: [1, 0], [Qt.Key_Up]: [-7, 0],
+                            [Qt.Key_Down]: [7, 0], [Qt.Key_PageUp]: [0, -1], [Qt.Key_PageDown]: [0, 1]
+                        }
+                        const step = steps[event.key]
+                        if (step) {
+                            picker.moveCursor(step[0], step[1])
+                            event.accepted = true
+                        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                            picker.chooseDay(picker.cursor.getFullYear(), picker.cursor.getMonth(), picker.cursor.getDate())
+                            event.accepted = true
+                        }
                     }
+                    // The grid hands a clicked day over as midnight in UTC, which is the day
+                    // before in zones west of UTC: the cell's own day, month and year are used.
+                    // The file is not a bound component (Qt 6.4's grid then warns once per cell),
+                    // so the linter cannot follow the cells to the picker and the grid.
+                    // qmllint disable unqualified
+                    delegate: Rectangle {
+                        id: cell
+
+                        required property int day
+                        required property int month
+                        required property int year
+                        required property bool today
+
+                        readonly property bool inMonth: month === grid.month
+                        readonly property bool open: picker.pickable(year, month, day)
+                        readonly property bool chosen: year === picker.date.getFullYear() && month === picker.date.getMonth()
+                                                       && day === picker.date.getDate()
+                        readonly property bool focused: grid.activeFocus && year === picker.cursor.getFullYear()
+                                                        && month === picker.cursor.getMonth() && day === picker.cursor.getDate()
+
+                        objectName: "day-" + year + "-" + (month + 1) + "-" + day
+                        implicitWidth: 26
+                        implicitHeight: 22
+                        radius: 6
+                        visible: inMonth
+                        color: chosen ? Appearance.deckAccent(picker.dark)
+                                      : (dayArea.containsMouse && open ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent")
+                        border.width: focused ? 2 : 0
+                        border.color: Appearance.deckAccent(picker.dark)
+                        Accessible.role: Accessible.Button
+                        Accessible.name: new Date(year, month, day).toLocaleDateString(Qt.locale(), Locale.LongFormat)
+
+                        Text {
+                            anchors.centerIn: parent
+                            text: cell.day
+                            textFormat: Text.PlainText
+                            font: grid.font
+                            color: cell.chosen ? "white" : (cell.today ? Appearance.deckAccent(picker.dark)
+                                                                       : DashboardSurfaceStyle.textColor(picker.dark, 0))
+                            opacity: cell.open ? 1 : 0.3
+                        }
+                        MouseArea {
+                            id: dayArea
+
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            enabled: cell.inMonth
+                            cursorShape: cell.open ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            onClicked: picker.chooseDay(cell.year, cell.month, cell.day)
+                        }
+                    }
+                    // qmllint enable unqualified
                 }
             }
         }
     }
     SpinBox {
+        id: hourField
+
         objectName: "hourField"
         from: 0
         to: 23
-        value: picker.date.getHours()
         editable: true
-        onValueModified: picker.picked(picker.moment(picker.date.getFullYear(), picker.date.getMonth(),
-                                                     picker.date.getDate(), value, picker.date.getMinutes()))
+        textFromValue: (value, locale) => (value < 10 ? "0" : "") + value
+        Accessible.name: qsTr("Hour")
+        Layout.preferredWidth: 96
+        onValueModified: picker.choose(picker.date.getFullYear(), picker.date.getMonth(), picker.date.getDate(),
+                                       value, picker.date.getMinutes())
     }
     SpinBox {
+        id: minuteField
+
         objectName: "minuteField"
         from: 0
         to: 59
-        value: picker.date.getMinutes()
         editable: true
         textFromValue: (value, locale) => (value < 10 ? "0" : "") + value
-        onValueModified: picker.picked(picker.moment(picker.date.getFullYear(), picker.date.getMonth(),
-                                                     picker.date.getDate(), picker.date.getHours(), value))
+        Accessible.name: qsTr("Minute")
+        Layout.preferredWidth: 96
+        onValueModified: picker.choose(picker.date.getFullYear(), picker.date.getMonth(), picker.date.getDate(),
+                                       picker.date.getHours(), value)
     }
 }

@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::array<double, 4> focusPresetMinutes{15, 25, 45, 60};
-constexpr auto alarmTextFormat = "yyyy-MM-dd HH:mm"_L1;
 
 } // namespace
 
@@ -74,21 +73,6 @@ QString ModuleEditorTexts::armedFor(const QDateTime &date)
     const QDateTime local = date.toLocalTime();
     const QLocale locale;
     return locale.toString(local.date(), u"MMM d, yyyy"_s) + u", "_s + locale.toString(local.time(), QLocale::ShortFormat);
-}
-
-QString ModuleEditorTexts::alarmText(const QDateTime &date)
-{
-    return date.isValid() ? date.toLocalTime().toString(alarmTextFormat) : QString();
-}
-
-QDateTime ModuleEditorTexts::parseAlarm(const QString &text, const QDateTime &earliest)
-{
-    const QDateTime chosen = QDateTime::fromString(text.trimmed(), alarmTextFormat);
-    if (!chosen.isValid())
-        return {};
-    QDateTime floor = earliest.toLocalTime();
-    floor.setTime(QTime(floor.time().hour(), floor.time().minute()));
-    return chosen < floor ? QDateTime() : chosen.toUTC();
 }
 
 QString ModuleEditorTexts::linkName(const QUrl &url)

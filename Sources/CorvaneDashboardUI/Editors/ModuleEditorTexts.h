@@ -37,11 +37,6 @@ public:
 
     /// The armed moment in the abbreviated date and short time of the user's locale.
     Q_INVOKABLE [[nodiscard]] static QString armedFor(const QDateTime &date);
-    /// The alarm time as its field shows and reads it ("2026-12-15 14:30", local time).
-    Q_INVOKABLE [[nodiscard]] static QString alarmText(const QDateTime &date);
-    /// The moment typed in the alarm field; invalid when the text is none, or when it lies
-    /// before the minute of `earliest`.
-    Q_INVOKABLE [[nodiscard]] static QDateTime parseAlarm(const QString &text, const QDateTime &earliest);
 
     /// The link's display name, the field's placeholder.
     Q_INVOKABLE [[nodiscard]] static QString linkName(const QUrl &url);

@@ -27,35 +27,14 @@ ColumnLayout {
         onTextEdited: section.reminderEditor.reminderTitle = text
     }
 
-    RowLayout {
-        spacing: 12
+    EditorDateTimePicker {
+        objectName: "alarmPicker"
+        label: qsTr("Alarm time")
+        date: section.reminderEditor.reminderTime
+        earliest: section.shownAt
+        dark: section.dark
         Layout.fillWidth: true
-
-        Text {
-            text: qsTr("Alarm time")
-            textFormat: Text.PlainText
-            font: DashboardFonts.body
-            color: DashboardSurfaceStyle.textColor(section.dark, 0)
-            Layout.fillWidth: true
-        }
-        TextField {
-            id: alarmField
-
-            objectName: "alarmField"
-            // False while the text is no moment from the minute the section was shown on.
-            property bool readable: true
-
-            text: ModuleEditorTexts.alarmText(section.reminderEditor.reminderTime)
-            inputMask: "9999-99-99 99:99"
-            implicitWidth: 150
-            color: readable ? DashboardSurfaceStyle.textColor(section.dark, 0) : Appearance.systemColor("red", section.dark)
-            onTextEdited: {
-                const chosen = ModuleEditorTexts.parseAlarm(text, section.shownAt)
-                readable = !isNaN(chosen.getTime())
-                if (readable)
-                    section.reminderEditor.reminderTime = chosen
-            }
-        }
+        onPicked: date => section.reminderEditor.reminderTime = date
     }
 
     EditorButton {

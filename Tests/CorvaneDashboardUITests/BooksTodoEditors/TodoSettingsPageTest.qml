@@ -175,9 +175,13 @@ Rectangle {
             const popup = child(picker, "monthPopup")
             tryVerify(() => popup.opened)
             const before = sheet.section.dueDate
-            child(picker, "monthGrid").clicked(new Date(2027, 0, 15))
-            compare(sheet.section.dueDate.getFullYear(), 2027)
-            compare(sheet.section.dueDate.getMonth(), 0)
+            mouseClick(child(picker, "nextMonth"))
+            const shown = new Date(before.getFullYear(), before.getMonth() + 1, 15)
+            waitForRendering(sheet)
+            mouseClick(child(child(picker, "monthGrid"),
+                             "day-" + shown.getFullYear() + "-" + (shown.getMonth() + 1) + "-15"))
+            compare(sheet.section.dueDate.getFullYear(), shown.getFullYear())
+            compare(sheet.section.dueDate.getMonth(), shown.getMonth())
             compare(sheet.section.dueDate.getDate(), 15)
             compare(sheet.section.dueDate.getHours(), 18, "the day keeps the time")
             compare(sheet.section.dueDate.getMinutes(), before.getMinutes())
