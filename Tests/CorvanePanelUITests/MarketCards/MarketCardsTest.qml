@@ -227,6 +227,55 @@ Item {
             verify(sparkline.tint.r > sparkline.tint.g)
         }
 
+        // In a deck cell one unit high the sparkline gives way so that the caption and every
+        // text stay inside the chrome, whole; with two units it keeps its 44 points.
+        function test_cellFitsTheCard_data() {
+            const rows = []
+            for (const width of [116, 180, 238]) {
+                rows.push({ tag: "stock " + width + "x113", component: stockComponent, width: width, height: 113, full: false })
+                rows.push({ tag: "crypto " + width + "x113", component: cryptoComponent, width: width, height: 113, full: false })
+            }
+            rows.push({ tag: "stock 238x232", component: stockComponent, width: 238, height: 232, full: true })
+            return rows
+        }
+        function test_cellFitsTheCard(data) {
+            const state = root.makeState({
+                stockSymbols: ["AAPL"], stockQuotes: root.stocks(),
+                stockHistory: [182, 184, 183.5, 186, 185, 187.4], stockHistorySymbol: "AAPL",
+                cryptoIDs: ["bitcoin"], cryptoQuotes: root.coins(),
+                cryptoHistory: [64000, 64500, 63900, 64210], cryptoHistoryID: "bitcoin" })
+            const frame = createTemporaryObject(chromeComponent, root, { width: data.width, height: data.height })
+            const body = findChild(frame, "chromeBody")
+            const card = data.component.createObject(body, { marketCard: state })
+            card.anchors.fill = body
+            waitForRendering(frame)
+            const sparkline = findChild(card, "marketSparkline")
+            if (data.full)
+                compare(sparkline.height, 44)
+            else
+                verify(sparkline.height >= 16 && sparkline.height <= 44, "sparkline " + sparkline.height)
+            for (const name of ["marketName", "marketPrice", "marketPillText", "marketCaption", "marketSparkline"]) {
+                const item = findChild(card, name)
+                verify(item.visible, name)
+                const box = item.mapToItem(body, 0, 0, item.width, item.height)
+                verify(box.x >= -0.5 && box.y >= -0.5, name + " starts inside")
+                verify(box.x + box.width <= body.width + 0.5, name + " ends at " + (box.x + box.width) + " of " + body.width)
+                verify(box.y + box.height <= body.height + 0.5, name + " ends at " + (box.y + box.height) + " of " + body.height)
+            }
+            const caption = findChild(card, "marketCaption")
+            verify(!caption.truncated, "the caption is whole")
+            const priceText = findChild(card, "marketPrice")
+            verify(!priceText.truncated, "the price is whole")
+            verify(priceText.contentWidth <= priceText.width + 0.5, "the price fits: " + priceText.contentWidth + " in " + priceText.width)
+            compare(caption.width, caption.implicitWidth)
+            // The sparkline sits between the price row and the caption.
+            const price = findChild(card, "marketPrice")
+            verify(sparkline.mapToItem(body, 0, 0).y >= price.mapToItem(body, 0, price.height).y)
+            verify(sparkline.mapToItem(body, 0, sparkline.height).y <= caption.mapToItem(body, 0, 0).y + 0.5)
+            if (screenshotDirectory !== "")
+                grabImage(frame).save(screenshotDirectory + "/fit-" + data.tag.replace(" ", "-") + ".png")
+        }
+
         function test_screenshots_data() {
             return [
                 { tag: "stock small", component: stockComponent, width: 116, height: 113, file: "stock-small" },

@@ -293,6 +293,70 @@ Item {
                                  "web:https://console.firebase.google.com/project/proj-1/appdistribution"])
         }
 
+        // Each feedback row stays on its line inside the card: where the row is narrow the
+        // source and the counts end in an ellipsis, the symbol and "7 days" stay whole; where the
+        // rows have the card's width nothing is cut. Beside the tiles they share the width.
+        function test_feedbackRowsFit_data() {
+            return [
+                { tag: "wide at 200", width: 200, height: 113, shown: "vitalsWide", whole: false },
+                { tag: "wide at 238", width: 238, height: 113, shown: "vitalsWide", whole: false },
+                { tag: "roomy at 360", width: 360, height: 113, shown: "vitalsWide", whole: false },
+                { tag: "tall at 180", width: 180, height: 236, shown: "vitalsTall", whole: true },
+                { tag: "large at 360", width: 360, height: 236, shown: "vitalsLarge", whole: true },
+            ]
+        }
+        function test_feedbackRowsFit(data) {
+            const made = makeCard(full, data.width, data.height)
+            const layout = visualChild(made.card, data.shown)
+            verify(layout !== null)
+            waitForRendering(made.frame)
+            for (const rowName of ["testFlightRow", "firebaseRow"]) {
+                const row = visualChild(layout, rowName)
+                verify(row !== null, rowName)
+                const rowBox = row.mapToItem(made.card, 0, 0, row.width, row.height)
+                verify(rowBox.x + rowBox.width <= made.card.width + 0.5, rowName + " inside the card")
+                let cut = false
+                for (const name of ["feedbackSource", "feedbackCounts", "feedbackDays"]) {
+                    const text = visualChild(row, name)
+                    verify(text !== null, name)
+                    const box = text.mapToItem(row, 0, 0, text.width, text.height)
+                    verify(box.x >= -0.5, rowName + "/" + name + " starts inside")
+                    verify(box.x + box.width <= row.width + 0.5,
+                           rowName + "/" + name + " ends at " + (box.x + box.width) + " of " + row.width)
+                    verify(text.width <= text.implicitWidth + 1, name + " is not stretched: " + text.width + " for " + text.implicitWidth)
+                    cut = cut || text.truncated
+                }
+                verify(!visualChild(row, "feedbackDays").truncated, "\"7 days\" is whole")
+                if (data.whole)
+                    verify(!cut, rowName + " is whole")
+                // The texts keep their order on the line without overlapping.
+                const source = visualChild(row, "feedbackSource")
+                const counts = visualChild(row, "feedbackCounts")
+                const days = visualChild(row, "feedbackDays")
+                verify(source.x + source.width <= counts.x + 0.5)
+                verify(counts.x + counts.width <= days.x + 0.5)
+            }
+            // Beside the rows, the tiles' texts end before the divider.
+            const divider = visualChild(layout, "wideDivider")
+            if (divider !== null) {
+                const edge = divider.mapToItem(made.card, 0, 0).x
+                const check = item => {
+                    if (!item.visible)
+                        return
+                    if (item.truncated !== undefined && item.text !== "" && item.width > 0) {
+                        const box = item.mapToItem(made.card, 0, 0, item.width, item.height)
+                        if (box.x < edge)
+                            verify(box.x + Math.min(item.width, item.contentWidth) <= edge + 0.5,
+                                   "\"" + item.text + "\" ends at " + (box.x + item.contentWidth) + " past the divider at " + edge)
+                    }
+                    for (let i = 0; i < item.children.length; ++i)
+                        check(item.children[i])
+                }
+                check(layout)
+            }
+            shoot(made.frame, "vitals-rows-" + data.tag.replace(/ /g, "-"))
+        }
+
         // Only feedback: no rates and no Play button; the wide layout keeps divider and rows.
         function test_feedbackOnly() {
             const made = makeCard({ testFlight: [0, 0] }, 238, 113)

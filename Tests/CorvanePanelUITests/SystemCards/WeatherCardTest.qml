@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
 
 // The weather card over states made here: loading while a place is known, the set-up prompt
-// without one, the layout chosen from its size, and its two actions.
+// without one, the layout chosen from its size, its two actions, and the refresh button's
+// tooltip shown whole at the window's corner.
 Item {
     id: root
 
@@ -106,6 +108,44 @@ Item {
             verify(details.every(row => !row.visible || (row.humidity === "65%" && /^\d+ km\/h$/.test(row.wind))))
             mouseClick(findChild(card, "weatherRefresh"))
             compare(root.calls, ["refreshWeather"])
+        }
+
+        // A one-unit card in the window's top right corner, where the tooltip cannot stand
+        // above or beside the button: it moves inside the window and shows its whole text.
+        function test_refreshTooltip_data() {
+            return [
+                { tag: "fetched five minutes ago", updatedAt: -300, text: "Updated 5 minutes ago" },
+                { tag: "fetched two hours ago", updatedAt: -2 * 3600 - 60, text: "Updated 2 hours ago" },
+                { tag: "no time known", updatedAt: null, text: "Refresh" },
+            ]
+        }
+        function test_refreshTooltip(data) {
+            const values = { weather: systemFixtures.weather(), city: "Lisbon" }
+            if (data.updatedAt !== null)
+                values.weatherUpdatedAt = new Date(Date.now() + data.updatedAt * 1000)
+            const state = root.makeState(values)
+            const frame = createTemporaryObject(chromeComponent, root, { width: 116, height: 113, x: root.width - 116, y: 0 })
+            const body = findChild(frame, "chromeBody")
+            const card = cardComponent.createObject(body, { weatherCard: state })
+            card.anchors.fill = body
+            waitForRendering(frame)
+            const refresh = findChild(card, "weatherRefresh")
+            mouseMove(refresh)
+            tryVerify(() => refresh.ToolTip.toolTip.opened, 5000, "the tooltip opens on hover")
+            const tip = refresh.ToolTip.toolTip
+            compare(tip.text, data.text)
+            const label = tip.contentItem
+            verify(!label.truncated, "whole")
+            compare(label.lineCount, 1)
+            verify(label.implicitWidth <= label.width + 0.5, label.implicitWidth + " in " + label.width)
+            const box = tip.background.mapToItem(root, 0, 0, tip.background.width, tip.background.height)
+            verify(box.x >= -0.5 && box.y >= -0.5, "starts inside the window")
+            verify(box.x + box.width <= root.width + 0.5, "ends at " + (box.x + box.width) + " of " + root.width)
+            verify(box.y + box.height <= root.height + 0.5)
+            if (screenshotDirectory !== "" && data.updatedAt === -300)
+                grabImage(root.Window.contentItem ?? root).save(screenshotDirectory + "/weather-refresh-tooltip.png")
+            mouseMove(root, 10, root.height - 10)
+            tryVerify(() => !tip.visible)
         }
 
         function test_screenshots_data() {

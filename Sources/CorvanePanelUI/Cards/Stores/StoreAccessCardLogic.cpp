@@ -1,6 +1,6 @@
 #include "StoreAccessCardLogic.h"
 
-#include "StoreCardRefreshHelp.h"
+#include "CorvanePanelUI/Cards/CardRefreshHelp.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -73,7 +73,7 @@ bool StoreAccessCardLogic::stale() const
 QString StoreAccessCardLogic::refreshHelp() const
 {
     const std::optional<QDateTime> updated = m_state ? m_state->storeOps().accessUpdatedAt : std::nullopt;
-    return StoreCardRefreshHelp::text(updated, stale(), m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
+    return CardRefreshHelp::text(updated, stale(), m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
 }
 
 QString StoreAccessCardLogic::content() const

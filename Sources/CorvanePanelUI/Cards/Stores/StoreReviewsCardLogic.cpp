@@ -1,6 +1,6 @@
 #include "StoreReviewsCardLogic.h"
 
-#include "StoreCardRefreshHelp.h"
+#include "CorvanePanelUI/Cards/CardRefreshHelp.h"
 
 #include "CorvanePlatform/Localization/RelativeDateText.h"
 
@@ -96,7 +96,7 @@ bool StoreReviewsCardLogic::stale() const
 QString StoreReviewsCardLogic::refreshHelp() const
 {
     const std::optional<QDateTime> updated = m_state ? m_state->storeOps().reviewsUpdatedAt : std::nullopt;
-    return StoreCardRefreshHelp::text(updated, stale(), m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
+    return CardRefreshHelp::text(updated, stale(), m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
 }
 
 QString StoreReviewsCardLogic::filter() const

@@ -1,6 +1,8 @@
 #include "WeatherCardLogic.h"
 
+#include "CorvaneCore/State/Features/WeatherCardState.h"
 #include "CorvaneModels/Information/WeatherSnapshot.h"
+#include "CorvanePanelUI/Cards/CardRefreshHelp.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 
 #include <QtCore/QCoreApplication>
@@ -85,6 +87,11 @@ QString WeatherCardLogic::humidityText(const QVariant &weather)
     if (!found || !found->humidity)
         return {};
     return QString::number(qint64(std::round(*found->humidity))) + u'%';
+}
+
+QString WeatherCardLogic::refreshHelp(WeatherCardState *state, const QDateTime &now)
+{
+    return CardRefreshHelp::text(state ? state->weatherUpdatedAt() : std::nullopt, false, now);
 }
 
 QString WeatherCardLogic::windText(const QVariant &weather, bool fahrenheit)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CorvaneCore/State/Features/WeatherCardState.h"
+
+#include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -24,6 +27,9 @@ public:
     /// "small", "tall", "wide" or "large" for the space under the header: 200 wide and 150
     /// high are the first sizes of the wide and tall forms.
     Q_INVOKABLE [[nodiscard]] static QString layout(double width, double height);
+    /// The refresh button's tooltip at `now`: "Updated 5 minutes ago", or "Refresh" before the
+    /// first forecast arrived.
+    Q_INVOKABLE [[nodiscard]] static QString refreshHelp(WeatherCardState *state, const QDateTime &now);
     /// 320 wide or more.
     Q_INVOKABLE [[nodiscard]] static bool isRoomy(double width) { return width >= 320; }
 

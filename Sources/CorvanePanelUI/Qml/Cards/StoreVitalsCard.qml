@@ -201,19 +201,33 @@ Item {
                 PlayButton {
                     id: widePlay
                     visible: card.content.hasPlay === true
-                    // With room (or nothing beside them) the tiles take what the rows leave, centred.
                     readonly property real natural: ratesItem ? ratesItem.implicitWidth : 0
-                    width: !card.content.hasFeedback ? wide.width
-                        : wide.roomy ? Math.max(natural, (wide.width - 1 - 2 * wide.spacing) / 2) : natural
+                    readonly property real half: (wide.width - 1 - 2 * wide.spacing) / 2
+                    // Beside the rows, tiles and rows share the width: with room both stretch,
+                    // taking half each, the tiles centred in theirs; without, the tiles take up to
+                    // half and the rows the rest. Each tile and each row cuts its texts to fit.
+                    width: !card.content.hasFeedback ? wide.width : wide.roomy ? half : Math.min(natural, half)
                     rates: Component { Item {
-                        implicitWidth: wideTiles.implicitWidth
+                        id: tilesBox
+                        implicitWidth: crashTile.naturalWidth + anrTile.naturalWidth + wideTiles.spacing
                         implicitHeight: wideTiles.implicitHeight
+                        readonly property real tileWidth: (width - wideTiles.spacing) / 2
                         Row {
                             id: wideTiles
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: 10
-                            VitalMetric { metric: card.content.crash; showsGauge: wide.roomy }
-                            VitalMetric { metric: card.content.anr; showsGauge: wide.roomy }
+                            VitalMetric {
+                                id: crashTile
+                                width: Math.min(naturalWidth, tilesBox.tileWidth)
+                                metric: card.content.crash
+                                showsGauge: wide.roomy
+                            }
+                            VitalMetric {
+                                id: anrTile
+                                width: Math.min(naturalWidth, tilesBox.tileWidth)
+                                metric: card.content.anr
+                                showsGauge: wide.roomy
+                            }
                         }
                     } }
                 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
@@ -53,8 +54,15 @@ Item {
             MouseArea {
                 id: refreshArea
                 anchors.fill: parent
+                hoverEnabled: true
                 onClicked: card.weatherCard.refreshWeather()
             }
+            // How long ago the forecast came, worked out as the pointer arrives; shown whole,
+            // kept inside the panel's window even at its edge.
+            ToolTip.text: refreshArea.containsMouse ? WeatherCardLogic.refreshHelp(card.weatherCard, new Date()) : ""
+            ToolTip.visible: refreshArea.containsMouse
+            ToolTip.delay: 600
+            Accessible.description: ToolTip.text
         }
     }
 

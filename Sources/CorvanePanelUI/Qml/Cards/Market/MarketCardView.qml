@@ -40,6 +40,9 @@ Item {
 
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color tertiary: Qt.rgba(1, 1, 1, 0.3)
+    // What the card's height leaves for the sparkline between the price row and the caption.
+    readonly property real sparklineRoom: view.height - captionText.implicitHeight - 2
+                                          - (header.height + nameText.height + priceRow.height + 3 * column.spacing)
 
     function step(offset: int) {
         if (entries.length === 0)
@@ -124,6 +127,7 @@ Item {
         }
 
         Text {
+            id: nameText
             objectName: "marketName"
             visible: view.hasQuote
             width: parent.width
@@ -137,12 +141,17 @@ Item {
         }
 
         Row {
+            id: priceRow
             visible: view.hasQuote
             spacing: 6
 
             Text {
                 id: priceText
                 objectName: "marketPrice"
+                // In a narrow cell the price shrinks to leave the pill its room, never cut.
+                width: Math.min(implicitWidth, column.width - pill.width - priceRow.spacing)
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
                 text: view.price
                 textFormat: Text.PlainText
                 color: "white"
@@ -150,6 +159,7 @@ Item {
                 font.bold: true
             }
             Rectangle {
+                id: pill
                 objectName: "marketPill"
                 readonly property color tint: Appearance.systemColor(view.up ? "green" : "red", true)
                 // On the price's first baseline.
@@ -177,7 +187,9 @@ Item {
             objectName: "marketSparkline"
             visible: view.hasQuote
             width: parent.width
-            height: 44
+            // 44 high where the card has room; a one-unit cell leaves it less, and it gives way
+            // so the caption below stays whole.
+            height: view.height > 0 ? Math.max(0, Math.min(44, view.sparklineRoom)) : 44
             values: view.history
             up: view.up
         }
@@ -207,6 +219,8 @@ Item {
         anchors.left: parent.left
         // At the bottom, below the content even where a small cell cuts it off.
         y: Math.max(column.height + 2, view.height - height)
+        width: Math.min(implicitWidth, view.width)
+        elide: Text.ElideRight
         text: view.caption
         textFormat: Text.PlainText
         color: view.tertiary

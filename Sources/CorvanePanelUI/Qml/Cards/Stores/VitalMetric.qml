@@ -11,13 +11,23 @@ Column {
     property bool showsGauge: false
     property bool prominent: false
 
-    // Wide enough for the rate and its status unless the layout gives a width.
-    width: Math.max(56, rateRow.implicitWidth)
+    // Wide enough for the rate and its status unless the layout gives a width; given less, the
+    // status and the captions end in an ellipsis on their one line.
+    readonly property bool hasRate: metric.hasRate === true
+    readonly property real naturalWidth: Math.max(56, rateText.implicitWidth
+                                                  + (hasRate ? rateRow.spacing + statusRow.spacing
+                                                               + statusSymbol.width + statusText.implicitWidth : 0))
+    // What the rate leaves for its status on the line: too little for the symbol hides the
+    // status, too little for a few letters leaves the symbol alone.
+    readonly property real statusRoom: width - rateText.implicitWidth - rateRow.spacing
+    width: naturalWidth
     spacing: 2
     Accessible.role: Accessible.StaticText
     Accessible.name: (metric.label ?? "") + ", " + (metric.rateText ?? "") + (metric.hasRate ? ", " + metric.status : "")
 
     Text {
+        width: tile.width
+        elide: Text.ElideRight
         text: (tile.metric.label ?? "").toUpperCase()
         textFormat: Text.PlainText
         font.pixelSize: 7
@@ -29,6 +39,7 @@ Column {
         id: rateRow
         spacing: 5
         Text {
+            id: rateText
             objectName: "metricRate"
             text: tile.metric.rateText ?? "—"
             textFormat: Text.PlainText
@@ -37,16 +48,23 @@ Column {
             color: "white"
         }
         Row {
+            id: statusRow
             anchors.baseline: parent.children[0].baseline
-            visible: tile.metric.hasRate === true
+            visible: tile.hasRate && tile.statusRoom >= statusSymbol.width
             spacing: 2
             Symbol {
+                id: statusSymbol
                 name: tile.metric.statusSymbol ?? ""
                 size: 8
                 color: Appearance.systemColor(tile.metric.statusColor ?? "green", true)
             }
             Text {
+                id: statusText
                 objectName: "metricStatus"
+                readonly property real room: tile.statusRoom - statusRow.spacing - statusSymbol.width
+                visible: room >= 12
+                width: Math.min(implicitWidth, room)
+                elide: Text.ElideRight
                 text: tile.metric.status ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 8
@@ -66,6 +84,8 @@ Column {
     }
     Text {
         objectName: "metricLimit"
+        width: tile.width
+        elide: Text.ElideRight
         visible: tile.metric.hasRate === true
         text: tile.metric.limitText ?? ""
         textFormat: Text.PlainText

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.PanelUI
 
@@ -26,36 +27,53 @@ CardPressStyle {
         id: column
         width: parent.width
         spacing: 2
-        Item {
+        // One line: where the row is narrow the source and the counts give way, each cut with
+        // an ellipsis, while the symbol and "7 days" stay whole.
+        RowLayout {
             width: parent.width
-            height: counts.implicitHeight
-            Row {
-                spacing: 4
-                Symbol {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: row.feedback.symbol ?? ""
-                    size: 8
-                    color: "white"
-                    Accessible.ignored: true
-                }
-                Text {
-                    text: row.feedback.source ?? ""
-                    textFormat: Text.PlainText
-                    font.pixelSize: 8
-                    font.weight: Font.DemiBold
-                    color: "white"
-                }
-                Text {
-                    id: counts
-                    objectName: "feedbackCounts"
-                    text: row.feedback.countsText ?? ""
-                    textFormat: Text.PlainText
-                    font.pixelSize: 8
-                    color: row.countColor
-                }
+            spacing: 4
+            Symbol {
+                name: row.feedback.symbol ?? ""
+                size: 8
+                color: "white"
+                Accessible.ignored: true
+                Layout.alignment: Qt.AlignVCenter
             }
             Text {
-                anchors.right: parent.right
+                objectName: "feedbackSource"
+                text: row.feedback.source ?? ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 8
+                font.weight: Font.DemiBold
+                color: "white"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                // Whole pixels: the layout rounds, and a width a fraction short cuts the text.
+                Layout.preferredWidth: Math.ceil(implicitWidth)
+                Layout.maximumWidth: Math.ceil(implicitWidth)
+            }
+            Text {
+                id: counts
+                objectName: "feedbackCounts"
+                text: row.feedback.countsText ?? ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 8
+                color: row.countColor
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                // Whole pixels: the layout rounds, and a width a fraction short cuts the text.
+                Layout.preferredWidth: Math.ceil(implicitWidth)
+                Layout.maximumWidth: Math.ceil(implicitWidth)
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: 0
+            }
+            Text {
+                objectName: "feedbackDays"
                 text: qsTr("7 days")
                 textFormat: Text.PlainText
                 font.pixelSize: 8

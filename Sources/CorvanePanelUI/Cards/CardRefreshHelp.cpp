@@ -1,10 +1,10 @@
-#include "StoreCardRefreshHelp.h"
+#include "CardRefreshHelp.h"
 
 #include "CorvanePlatform/Localization/RelativeDateText.h"
 
 #include <QtCore/QCoreApplication>
 
-QString StoreCardRefreshHelp::text(const std::optional<QDateTime> &updatedAt, bool stale, const QDateTime &now)
+QString CardRefreshHelp::text(const std::optional<QDateTime> &updatedAt, bool stale, const QDateTime &now)
 {
     if (!updatedAt || !updatedAt->isValid())
         return QCoreApplication::translate("Corvane", "Refresh");

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-/// The tooltip of a store card's refresh button: "Refresh" before the first refresh, else how
+/// The tooltip of a data card's refresh button: "Refresh" before the first refresh, else how
 /// long ago it was, said as a failure when the last refresh failed.
-namespace StoreCardRefreshHelp {
+namespace CardRefreshHelp {
 
 [[nodiscard]] QString text(const std::optional<QDateTime> &updatedAt, bool stale, const QDateTime &now);
 
-} // namespace StoreCardRefreshHelp
+} // namespace CardRefreshHelp
