@@ -4,6 +4,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QScopeGuard>
@@ -111,14 +113,37 @@ public:
         return int(seen.size());
     }
 
-    /// Clicks the first pointer button at (`x`, `y`) of the screen, as a user would.
-    void click(int x, int y) const
+    /// The colour the screen shows at (`x`, `y`), as 0xRRGGBB; 0 when it cannot be read.
+    uint32_t pixel(int x, int y) const
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const ProgramReply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+            m_connection, xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(x), int16_t(y), 1, 1, ~0u),
+            nullptr));
+        if (!image || xcb_get_image_data_length(image.get()) < 4)
+            return 0;
+        return *reinterpret_cast<const uint32_t *>(xcb_get_image_data(image.get())) & 0xFFFFFF;
+    }
+
+    /// Clicks pointer button `button` (1 the first, 3 the right one) at (`x`, `y`) of the
+    /// screen, as a user would.
+    void click(int x, int y, uint8_t button = 1) const
     {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
         xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(x), int16_t(y), 0);
-        xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(m_connection);
+    }
+
+    /// The mapped window named `name`; an empty one when there is none.
+    ProgramWindow window(const QString &name) const
+    {
+        for (const ProgramWindow &window : windows()) {
+            if (window.name == name)
+                return window;
+        }
+        return {};
     }
 
 private:
@@ -159,6 +184,7 @@ public:
 private slots:
     void initTestCase();
     void showsTheSixWidgetsOnTheDesktopAndOpensTheirLinks();
+    void aSizePickedOnAWidgetIsKeptForTheNextStart();
 
 private:
     QTemporaryDir m_root;
@@ -245,6 +271,82 @@ void tst_WidgetsProgram::showsTheSixWidgetsOnTheDesktopAndOpensTheirLinks()
     QVERIFY(second.waitForFinished(30'000));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(reader.windows().size(), 6);
+}
+
+void tst_WidgetsProgram::aSizePickedOnAWidgetIsKeptForTheNextStart()
+{
+    const QString directory = m_root.filePath(u"sizes/CorvaneWidget"_s);
+    QVERIFY(putSnapshot(directory, fullSnapshot()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_RUNTIME_DIR"_s, m_root.path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, m_root.filePath(u"sizes/config"_s));
+    const QString settings = m_root.filePath(u"sizes/config/com.corvane.native/widgets.json"_s);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto stop = [&program] {
+        program.kill();
+        program.waitForFinished();
+    };
+    const auto stopAtEnd = qScopeGuard(stop);
+    ProgramWindowReader reader;
+    QVERIFY(reader.connected());
+    const auto start = [&] {
+        program.start(QStringLiteral(CORVANE_WIDGETS_EXECUTABLE), {u"--directory"_s, directory});
+        return program.waitForStarted();
+    };
+    const auto noneOverlap = [&reader] {
+        const QList<ProgramWindow> windows = reader.windows();
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            for (qsizetype j = i + 1; j < windows.size(); ++j) {
+                if (windows.at(i).geometry.intersects(windows.at(j).geometry))
+                    return false;
+            }
+        }
+        return windows.size() == 6;
+    };
+
+    QVERIFY(start());
+    QTRY_COMPARE_WITH_TIMEOUT(reader.windows().size(), 6, 30'000);
+    QCOMPARE(reader.window(u"Zikr"_s).geometry.size(), QSize(364, 170));
+    QCOMPARE(reader.window(u"Assalamualaikum"_s).geometry.size(), QSize(170, 170));
+    QCOMPARE(reader.window(u"Corvane Prayer"_s).geometry.size(), QSize(170, 170));
+
+    // A right click 12 in from a widget's corner opens its sizes there, 120 wide: 4 of padding,
+    // then rows 28 high, smallest first, on the menu's own grey.
+    const auto choose = [&reader](const QString &name, int row) {
+        const QRect frame = reader.window(name).geometry;
+        reader.click(frame.x() + 12, frame.y() + 12, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(reader.pixel(frame.x() + 12 + 112, frame.y() + 12 + 30), 0x2c2c2eu, 30'000);
+        reader.click(frame.x() + 12 + 60, frame.y() + 12 + 4 + 28 * row + 14);
+    };
+    choose(u"Zikr"_s, 2);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(reader.window(u"Zikr"_s).geometry.size(), QSize(364, 382), 30'000);
+    QTRY_VERIFY_WITH_TIMEOUT(noneOverlap(), 30'000);
+    choose(u"Assalamualaikum"_s, 1);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(reader.window(u"Assalamualaikum"_s).geometry.size(), QSize(364, 170), 30'000);
+    QTRY_VERIFY_WITH_TIMEOUT(noneOverlap(), 30'000);
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(stored.value(u"widgetFamily.NotchZikr"_s).toString(), u"large"_s);
+    QCOMPARE(stored.value(u"widgetFamily.NotchSalam"_s).toString(), u"medium"_s);
+    QCOMPARE(stored.size(), 2);
+
+    // Killed without a chance to write anything more, then started again: the sizes are kept.
+    stop();
+    QTRY_COMPARE_WITH_TIMEOUT(reader.windows().size(), 0, 30'000);
+    QVERIFY(start());
+    QTRY_COMPARE_WITH_TIMEOUT(reader.windows().size(), 6, 30'000);
+    QCOMPARE(reader.window(u"Zikr"_s).geometry.size(), QSize(364, 382));
+    QCOMPARE(reader.window(u"Assalamualaikum"_s).geometry.size(), QSize(364, 170));
+    QCOMPARE(reader.window(u"Corvane Prayer"_s).geometry.size(), QSize(170, 170));
+    QCOMPARE(reader.window(u"Bismillah"_s).geometry.size(), QSize(364, 170));
+    QVERIFY(noneOverlap());
 }
 
 QTEST_GUILESS_MAIN(tst_WidgetsProgram)

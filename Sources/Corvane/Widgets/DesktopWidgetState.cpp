@@ -8,6 +8,29 @@ void DesktopWidgetState::setFamily(Family family)
     emit familyChanged();
 }
 
+QList<int> DesktopWidgetState::families() const
+{
+    QList<int> values;
+    values.reserve(m_families.size());
+    for (const Family family : m_families)
+        values.append(int(family));
+    return values;
+}
+
+void DesktopWidgetState::setFamilies(const QList<Family> &families)
+{
+    if (m_families == families)
+        return;
+    m_families = families;
+    emit familiesChanged();
+}
+
+void DesktopWidgetState::choose(Family family)
+{
+    if (m_families.contains(family))
+        emit familyChosen(family);
+}
+
 void DesktopWidgetState::setProblem(const QString &problem)
 {
     if (m_problem == problem)

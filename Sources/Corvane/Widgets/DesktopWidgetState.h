@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <QtQml/qqmlregistration.h>
 
-/// What every desktop widget's view shows besides its own content: its family (size), and a
-/// problem sentence when the snapshot was refused. A tap asks for a corvane:// link through
-/// openRequested(); the program opens it, a test records it.
+/// What every desktop widget's view shows besides its own content: its family (size) and the
+/// families it comes in, and a problem sentence when the snapshot was refused. A tap asks for a
+/// corvane:// link through openRequested(), a size picked on the widget through familyChosen();
+/// the program opens the link and keeps the size, a test records them.
 class DesktopWidgetState : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,8 @@ class DesktopWidgetState : public QObject
     QML_UNCREATABLE("The base of the widget states")
     Q_PROPERTY(Family family READ family WRITE setFamily NOTIFY familyChanged)
     Q_PROPERTY(QSize size READ size NOTIFY familyChanged)
+    /// The families the widget comes in, smallest first, as Family values.
+    Q_PROPERTY(QList<int> families READ families NOTIFY familiesChanged)
     Q_PROPERTY(QString problem READ problem WRITE setProblem NOTIFY problemChanged)
 
 public:
@@ -27,6 +31,8 @@ public:
     [[nodiscard]] Family family() const { return m_family; }
     void setFamily(Family family);
     [[nodiscard]] QSize size() const { return sizeOf(m_family); }
+    [[nodiscard]] QList<int> families() const;
+    void setFamilies(const QList<Family> &families);
     [[nodiscard]] const QString &problem() const { return m_problem; }
     void setProblem(const QString &problem);
 
@@ -35,13 +41,18 @@ public:
 
     /// Asks for one of the widgets' links ("corvane://open", "corvane://toggle", ...).
     Q_INVOKABLE void open(const QString &link);
+    /// Asks for the widget to be shown at `family` from now on; ignored unless it comes in it.
+    Q_INVOKABLE void choose(Family family);
 
 signals:
     void familyChanged();
+    void familiesChanged();
+    void familyChosen(Family family);
     void problemChanged();
     void openRequested(const QUrl &link);
 
 private:
     Family m_family = Small;
+    QList<Family> m_families{Small};
     QString m_problem;
 };

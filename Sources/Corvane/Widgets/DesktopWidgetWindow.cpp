@@ -114,7 +114,8 @@ void DesktopWidgetWindow::arrange(const QList<DesktopWidgetWindow *> &windows, c
     int top = area.top() + gap;
     int columnWidth = 0;
     for (DesktopWidgetWindow *window : windows) {
-        const QSize size = window->size();
+        // The size the widget is being resized to: the window's own follows the server's answer.
+        const QSize size = window->m_state->size();
         if (top > area.top() + gap && top + size.height() > area.bottom() + 1 - gap) {
             right -= columnWidth + gap;
             top = area.top() + gap;

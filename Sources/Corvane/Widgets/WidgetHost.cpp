@@ -47,6 +47,7 @@ WidgetHost::WidgetHost(QString directory, const WidgetClock &clock, QObject *par
             widget->state = std::make_unique<RemembranceWidgetState>();
             break;
         }
+        widget->state->setFamilies(description.families);
         widget->state->setFamily(description.defaultFamily);
         widget->timer.setSingleShot(true);
         const WidgetKind kind = description.kind;

@@ -3,10 +3,12 @@
 // once.
 #include "Corvane/Widgets/DesktopWidgetState.h"
 #include "Corvane/Widgets/DesktopWidgetWindow.h"
+#include "Corvane/Widgets/WidgetFamilyChoices.h"
 #include "Corvane/Widgets/WidgetClock.h"
 #include "Corvane/Widgets/WidgetHost.h"
 
 #include "CorvaneModels/Widget/WidgetSnapshotStore.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCryptographicHash>
@@ -56,20 +58,30 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The sizes the user picked; outlives the widgets that use it.
+    SettingsStore settings(WidgetFamilyChoices::defaultFilePath());
+    WidgetFamilyChoices choices(settings);
     WidgetHost host(directory, WidgetClock::system());
     QQmlEngine engine;
     std::vector<std::unique_ptr<DesktopWidgetWindow>> windows;
     QList<DesktopWidgetWindow *> placed;
     for (const WidgetDescription &widget : WidgetDescription::all()) {
         DesktopWidgetState *state = host.state(widget.kind);
+        choices.follow(widget.kind, state);
         QObject::connect(state, &DesktopWidgetState::openRequested, &app,
                          [](const QUrl &link) { QDesktopServices::openUrl(link); });
         windows.push_back(std::make_unique<DesktopWidgetWindow>(widget.kind, state, &engine));
         placed.append(windows.back().get());
     }
     host.start();
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        DesktopWidgetWindow::arrange(placed, screen->availableGeometry());
+    const auto arrange = [&placed] {
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            DesktopWidgetWindow::arrange(placed, screen->availableGeometry());
+    };
+    arrange();
+    // A widget that changes size moves the others along its column.
+    for (const WidgetDescription &widget : WidgetDescription::all())
+        QObject::connect(host.state(widget.kind), &DesktopWidgetState::familyChanged, &app, arrange);
     for (DesktopWidgetWindow *window : placed)
         window->show();
     return QGuiApplication::exec();

@@ -2,7 +2,8 @@ import QtQuick
 import Corvane.DesktopWidgets
 
 // The ground of every widget: a rounded card that fills the window. A tap anywhere opens
-// `link` unless a control inside takes it; a refused snapshot is explained along the bottom.
+// `link` unless a control inside takes it; a right click (or a long press) offers the sizes the
+// widget comes in; a refused snapshot is explained along the bottom.
 Rectangle {
     id: card
 
@@ -25,6 +26,23 @@ Rectangle {
         enabled: card.link !== ""
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: card.widget.open(card.link)
+    }
+
+    TapHandler {
+        objectName: "sizeTap"
+        acceptedButtons: Qt.RightButton
+        enabled: card.widget !== null && card.widget.families.length > 1
+        onTapped: sizeMenu.popup()
+    }
+    TapHandler {
+        acceptedDevices: PointerDevice.TouchScreen
+        enabled: card.widget !== null && card.widget.families.length > 1
+        onLongPressed: sizeMenu.popup()
+    }
+    WidgetSizeMenu {
+        id: sizeMenu
+        objectName: "sizeMenu"
+        widget: card.widget
     }
 
     Text {
