@@ -129,6 +129,9 @@ private slots:
             << Options(QList<CloudflareOption>{{u"c"_s, u"C"_s}});
         QTest::newRow("empty") << QByteArray(R"({"success":true,"result":[]})") << Options(QList<CloudflareOption>{});
         QTest::newRow("result not objects") << QByteArray(R"({"success":true,"result":[1]})") << Options();
+        QTest::newRow("success as text") << QByteArray(R"({"success":"true","result":[]})") << Options();
+        QTest::newRow("result not a list") << QByteArray(R"({"success":true,"result":{}})") << Options();
+        QTest::newRow("top level a list") << QByteArray(R"([{"success":true,"result":[]}])") << Options();
     }
 
     void options()
@@ -163,6 +166,16 @@ private slots:
         QTest::newRow("stage without status")
             << wrap(R"({"created_on":"2026-12-15T08:00:01Z","latest_stage":{"name":"deploy"}})") << false
             << CloudflareDeployStatus::active << QDateTime() << std::optional<QString>();
+        QTest::newRow("url not text")
+            << wrap(R"({"url":1,"created_on":"2026-12-15T08:00:01Z","latest_stage":{"name":"deploy","status":"success"}})")
+            << false << CloudflareDeployStatus::active << QDateTime() << std::optional<QString>();
+        QTest::newRow("metadata not an object")
+            << wrap(R"({"created_on":"2026-12-15T08:00:01Z","latest_stage":{"name":"deploy","status":"success"},)"
+                    R"("deployment_trigger":{"metadata":"main"}})")
+            << false << CloudflareDeployStatus::active << QDateTime() << std::optional<QString>();
+        QTest::newRow("an older deployment malformed")
+            << wrap(cloudflareDeploymentJson("success", "2026-12-15T08:00:01Z", "null") + R"(,{"created_on":1})")
+            << false << CloudflareDeployStatus::active << QDateTime() << std::optional<QString>();
     }
 
     void deployment()
@@ -208,6 +221,12 @@ private slots:
         QTest::newRow("requests not integer")
             << cloudflareTrafficJson(R"({"dimensions":{"date":"2026-12-15"},"sum":{"requests":"1"},"uniq":{"uniques":1}})")
             << Traffic();
+        QTest::newRow("requests fractional")
+            << cloudflareTrafficJson(R"({"dimensions":{"date":"2026-12-15"},"sum":{"requests":1.5},"uniq":{"uniques":1}})")
+            << Traffic();
+        QTest::newRow("group without dimensions")
+            << cloudflareTrafficJson(R"({"sum":{"requests":1},"uniq":{"uniques":1}})") << Traffic();
+        QTest::newRow("viewer null") << QByteArray(R"({"data":{"viewer":null}})") << Traffic();
     }
 
     void traffic()

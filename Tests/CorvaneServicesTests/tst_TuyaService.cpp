@@ -1,4 +1,5 @@
 #include "CorvaneServices/Home/TuyaEnvelope.h"
+#include "CorvaneServices/Home/TuyaReaders.h"
 #include "CorvaneServices/Home/TuyaService.h"
 #include "CorvaneServices/Home/TuyaSigner.h"
 
@@ -259,6 +260,48 @@ private slots:
         QCOMPARE(bare.max, 0);
         QCOMPARE(bare.step, 1);
         QCOMPARE(spec->definition(u"temp_current"_s)->unit, u"°C"_s);
+    }
+
+    void pageReaderSkipsWhatDoesNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("result");
+        QTest::addColumn<int>("devices"); // -1: no page
+        QTest::addColumn<int>("points");  // status points of the first device
+        QTest::newRow("result not an object") << QByteArray("[]") << -1 << 0;
+        QTest::newRow("devices with a non-object, list taken")
+            << QByteArray(R"({"devices":[1],"list":[{"id":"a"}]})") << 1 << 0;
+        QTest::newRow("no list at all") << QByteArray(R"({"devices":"x","has_more":"yes"})") << 0 << 0;
+        QTest::newRow("numeric id skipped") << QByteArray(R"({"list":[{"id":1},{"id":"b","name":7}]})") << 1 << 0;
+        QTest::newRow("status with a non-object ignored")
+            << QByteArray(R"({"list":[{"id":"a","status":[{"code":"x","value":1},2]}]})") << 1 << 0;
+        QTest::newRow("status point without value or code")
+            << QByteArray(R"({"list":[{"id":"a","status":[{"code":"x"},{"value":1},{"code":"y","value":"on"}]}]})") << 1 << 1;
+    }
+
+    void pageReaderSkipsWhatDoesNotRead()
+    {
+        QFETCH(QByteArray, result);
+        QFETCH(int, devices);
+        QFETCH(int, points);
+        const std::optional<TuyaDevicePage> page = TuyaReaders::devicePage(tuyaSuccess(result));
+        QCOMPARE(page.has_value(), devices >= 0);
+        if (!page)
+            return;
+        QCOMPARE(page->devices.size(), devices);
+        QVERIFY(!page->hasMore);
+        if (devices > 0) {
+            QCOMPARE(page->devices.first().status.size(), points);
+            QCOMPARE(page->devices.first().name, page->devices.first().id);
+        }
+    }
+
+    void listReadersRefuseNonObjects()
+    {
+        QVERIFY(!TuyaReaders::homes(tuyaSuccess(R"([{"home_id":1},2])")));
+        QVERIFY(!TuyaReaders::scenes(tuyaSuccess(R"({"scene_id":"s"})"), u"h"_s));
+        QVERIFY(!TuyaReaders::token(tuyaSuccess(R"({"access_token":"t","expire_time":"60"})"), tuyaNow()));
+        QCOMPARE(TuyaReaders::token(tuyaSuccess(R"({"access_token":"t","expire_time":60.9})"), tuyaNow()),
+                 std::optional(TuyaToken{u"t"_s, tuyaNow().addSecs(60)}));
     }
 
     void scenesOfAllHomes()

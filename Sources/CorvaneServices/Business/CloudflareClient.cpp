@@ -3,17 +3,171 @@
 #include "CorvaneServices/Networking/WebClient.h"
 #include "CorvaneServices/Networking/WebRequest.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Json/Lenient.h"
+
 #include <QtCore/QTimeZone>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QCoro::Task<std::optional<QByteArray>> cloudflareCall(QUrl url, std::optional<QJsonObject> body, QString token,
-                                                      CancellationToken cancel)
+namespace CloudflareWire {
+
+// The shapes name only the keys read: a required key must be there with its type, an optional
+// one may be missing or null, anything else is ignored.
+
+/// An account, project or zone; a row without text for both keys is skipped, not an error.
+struct OptionRow {
+    Json::Lenient<QString> id;
+    Json::Lenient<QString> name;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("id", &OptionRow::id), Json::fieldOr("name", &OptionRow::name)};
+    }
+};
+
+struct OptionsReply {
+    bool success = false;
+    QList<OptionRow> result;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("success", &OptionsReply::success), Json::field("result", &OptionsReply::result)};
+    }
+};
+
+struct DeploymentStage {
+    QString name;
+    QString status;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("name", &DeploymentStage::name), Json::field("status", &DeploymentStage::status)};
+    }
+};
+
+struct TriggerMetadata {
+    std::optional<QString> branch;
+    std::optional<QString> commitMessage;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("branch", &TriggerMetadata::branch),
+                          Json::field("commit_message", &TriggerMetadata::commitMessage)};
+    }
+};
+
+struct DeploymentTrigger {
+    std::optional<TriggerMetadata> metadata;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("metadata", &DeploymentTrigger::metadata)}; }
+};
+
+struct DeploymentRow {
+    std::optional<QString> url;
+    QString createdOn;
+    DeploymentStage latestStage;
+    std::optional<DeploymentTrigger> trigger;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("url", &DeploymentRow::url), Json::field("created_on", &DeploymentRow::createdOn),
+                          Json::field("latest_stage", &DeploymentRow::latestStage),
+                          Json::field("deployment_trigger", &DeploymentRow::trigger)};
+    }
+};
+
+/// Every element must have the shape, so one malformed deployment spoils the answer.
+struct DeploymentsReply {
+    QList<DeploymentRow> result;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("result", &DeploymentsReply::result)}; }
+};
+
+struct GroupDimensions {
+    QString date;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("date", &GroupDimensions::date)}; }
+};
+
+struct GroupSum {
+    qint64 requests = 0;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("requests", &GroupSum::requests)}; }
+};
+
+struct GroupUniques {
+    qint64 uniques = 0;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("uniques", &GroupUniques::uniques)}; }
+};
+
+struct TrafficGroup {
+    GroupDimensions dimensions;
+    GroupSum sum;
+    GroupUniques uniq;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("dimensions", &TrafficGroup::dimensions), Json::field("sum", &TrafficGroup::sum),
+                          Json::field("uniq", &TrafficGroup::uniq)};
+    }
+};
+
+struct TrafficZone {
+    QList<TrafficGroup> groups;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("httpRequests1dGroups", &TrafficZone::groups)}; }
+};
+
+struct TrafficViewer {
+    QList<TrafficZone> zones;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("zones", &TrafficViewer::zones)}; }
+};
+
+struct TrafficData {
+    TrafficViewer viewer;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("viewer", &TrafficData::viewer)}; }
+};
+
+/// GraphQL answers its errors with "data" null: that reads as no traffic.
+struct TrafficReply {
+    TrafficData data;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("data", &TrafficReply::data)}; }
+};
+
+struct TrafficVariables {
+    QString zone;
+    QString since;
+    QString until;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("zone", &TrafficVariables::zone), Json::field("since", &TrafficVariables::since),
+                          Json::field("until", &TrafficVariables::until)};
+    }
+};
+
+struct TrafficRequest {
+    QString query;
+    TrafficVariables variables;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("query", &TrafficRequest::query),
+                          Json::field("variables", &TrafficRequest::variables)};
+    }
+};
+
+} // namespace CloudflareWire
+
+/// `body`, when given, goes out as a JSON POST.
+QCoro::Task<std::optional<QByteArray>> cloudflareCall(QUrl url, QByteArray body, QString token, CancellationToken cancel)
 {
     if (cancel.isCancelled() || !url.isValid())
         co_return std::nullopt;
@@ -26,43 +180,23 @@ QCoro::Task<std::optional<QByteArray>> cloudflareCall(QUrl url, std::optional<QJ
     request.limits.request = std::chrono::seconds(60);
     request.limits.resource = std::chrono::seconds(60);
     QByteArray verb = "GET";
-    QByteArray payload;
-    if (body) {
+    if (!body.isEmpty()) {
         verb = "POST";
-        payload = QJsonDocument(*body).toJson(QJsonDocument::Compact);
         request.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
     }
-    const NetResult<NetResponse> reply = co_await WebClient::send(std::move(request), verb, payload);
+    const NetResult<NetResponse> reply = co_await WebClient::send(std::move(request), verb, body);
     if (cancel.isCancelled() || !reply || reply->statusCode != 200)
         co_return std::nullopt;
     co_return reply->body;
 }
 
-std::optional<QJsonObject> cloudflareObject(const QByteArray &body)
+template <typename T>
+std::optional<T> cloudflareReply(const QByteArray &body)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    Json::Result<T> read = Json::decodeBytes<T>(body);
+    if (!read)
         return std::nullopt;
-    return document.object();
-}
-
-bool cloudflareAbsent(const QJsonValue &value)
-{
-    return value.isUndefined() || value.isNull();
-}
-
-/// An optional string member: true and set when a string, true and unset when absent or null,
-/// false for any other type.
-bool cloudflareOptionalString(const QJsonObject &object, QLatin1StringView key, std::optional<QString> &out)
-{
-    const QJsonValue value = object.value(key);
-    if (cloudflareAbsent(value))
-        return true;
-    if (!value.isString())
-        return false;
-    out = value.toString();
-    return true;
+    return std::move(read).value();
 }
 
 QDateTime cloudflareDate(const QString &text)
@@ -76,17 +210,6 @@ QDateTime cloudflareDate(const QString &text)
     return QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc());
 }
 
-/// An integer member of an object, or nothing.
-std::optional<qint64> cloudflareInteger(const QJsonValue &parent, QLatin1StringView key)
-{
-    if (!parent.isObject())
-        return std::nullopt;
-    const QJsonValue value = parent.toObject().value(key);
-    if (!value.isDouble() || value.toDouble() != double(value.toInteger()))
-        return std::nullopt;
-    return value.toInteger();
-}
-
 } // namespace
 
 CloudflareClient::CloudflareClient(QUrl api)
@@ -98,7 +221,7 @@ QCoro::Task<std::optional<QList<CloudflareOption>>> CloudflareClient::accounts(Q
                                                                                CancellationToken cancel) const
 {
     const QUrl url(m_api.toString() + u"/accounts?per_page=50"_s);
-    const std::optional<QByteArray> body = co_await cloudflareCall(url, std::nullopt, std::move(token), std::move(cancel));
+    const std::optional<QByteArray> body = co_await cloudflareCall(url, {}, std::move(token), std::move(cancel));
     co_return body ? parseOptions(*body) : std::nullopt;
 }
 
@@ -109,15 +232,15 @@ QCoro::Task<std::optional<QList<CloudflareOption>>> CloudflareClient::pagesProje
     // and a real identifier (hex digits) goes out unchanged.
     const QUrl url(m_api.toString() + u"/accounts/"_s + WebClient::pathSegment(accountID) + u"/pages/projects?per_page=50"_s,
                    QUrl::StrictMode);
-    const std::optional<QByteArray> body = co_await cloudflareCall(url, std::nullopt, std::move(token), std::move(cancel));
-    co_return body ? parseOptions(*body, "name"_L1) : std::nullopt;
+    const std::optional<QByteArray> body = co_await cloudflareCall(url, {}, std::move(token), std::move(cancel));
+    co_return body ? parseOptions(*body, OptionID::name) : std::nullopt;
 }
 
 QCoro::Task<std::optional<QList<CloudflareOption>>> CloudflareClient::zones(QString token,
                                                                             CancellationToken cancel) const
 {
     const QUrl url(m_api.toString() + u"/zones?per_page=50"_s);
-    const std::optional<QByteArray> body = co_await cloudflareCall(url, std::nullopt, std::move(token), std::move(cancel));
+    const std::optional<QByteArray> body = co_await cloudflareCall(url, {}, std::move(token), std::move(cancel));
     co_return body ? parseOptions(*body) : std::nullopt;
 }
 
@@ -128,7 +251,7 @@ QCoro::Task<std::optional<CloudflareDeployment>> CloudflareClient::latestDeploym
     const QUrl url(m_api.toString() + u"/accounts/"_s + WebClient::pathSegment(accountID) + u"/pages/projects/"_s
                        + WebClient::pathSegment(project) + u"/deployments?env=production&per_page=1"_s,
                    QUrl::StrictMode);
-    const std::optional<QByteArray> body = co_await cloudflareCall(url, std::nullopt, std::move(token), std::move(cancel));
+    const std::optional<QByteArray> body = co_await cloudflareCall(url, {}, std::move(token), std::move(cancel));
     co_return body ? parseLatestDeployment(*body) : std::nullopt;
 }
 
@@ -137,15 +260,10 @@ QCoro::Task<std::optional<CloudflareTraffic>> CloudflareClient::traffic(QString 
 {
     const QString today = now.toUTC().date().toString(Qt::ISODate);
     const QString yesterday = now.toUTC().addSecs(-86400).date().toString(Qt::ISODate);
-    QJsonObject variables;
-    variables.insert("zone"_L1, zoneID);
-    variables.insert("since"_L1, yesterday);
-    variables.insert("until"_L1, today);
-    QJsonObject body;
-    body.insert("query"_L1, trafficQuery());
-    body.insert("variables"_L1, variables);
+    const CloudflareWire::TrafficRequest request{trafficQuery(), {std::move(zoneID), yesterday, today}};
+    QByteArray body = Json::encodeBytes(request);
     const QUrl url(m_api.toString() + u"/graphql"_s);
-    const std::optional<QByteArray> reply = co_await cloudflareCall(url, body, std::move(token), std::move(cancel));
+    const std::optional<QByteArray> reply = co_await cloudflareCall(url, std::move(body), std::move(token), std::move(cancel));
     co_return reply ? parseTraffic(*reply, today) : std::nullopt;
 }
 
@@ -156,126 +274,64 @@ QString CloudflareClient::trafficQuery()
            "    dimensions { date } sum { requests } uniq { uniques } } } } }"_s;
 }
 
-std::optional<QList<CloudflareOption>> CloudflareClient::parseOptions(const QByteArray &body, QLatin1StringView idKey)
+std::optional<QList<CloudflareOption>> CloudflareClient::parseOptions(const QByteArray &body, OptionID idKey)
 {
-    const std::optional<QJsonObject> object = cloudflareObject(body);
-    if (!object || object->value("success"_L1) != QJsonValue(true) || !object->value("result"_L1).isArray())
+    const std::optional<CloudflareWire::OptionsReply> reply = cloudflareReply<CloudflareWire::OptionsReply>(body);
+    if (!reply || !reply->success)
         return std::nullopt;
-    const QJsonArray result = object->value("result"_L1).toArray();
     QList<CloudflareOption> options;
-    for (const QJsonValue &element : result) {
-        if (!element.isObject())
-            return std::nullopt;
-        const QJsonValue id = element.toObject().value(idKey);
-        const QJsonValue name = element.toObject().value("name"_L1);
-        if (id.isString() && name.isString())
-            options.append({id.toString(), name.toString()});
+    for (const CloudflareWire::OptionRow &row : reply->result) {
+        const std::optional<QString> &id = idKey == OptionID::name ? row.name.value : row.id.value;
+        if (id && row.name.value)
+            options.append({*id, *row.name.value});
     }
     return options;
 }
 
 std::optional<CloudflareDeployment> CloudflareClient::parseLatestDeployment(const QByteArray &body)
 {
-    const std::optional<QJsonObject> object = cloudflareObject(body);
-    if (!object || !object->value("result"_L1).isArray())
+    const std::optional<CloudflareWire::DeploymentsReply> reply = cloudflareReply<CloudflareWire::DeploymentsReply>(body);
+    if (!reply || reply->result.isEmpty())
         return std::nullopt;
-    const QJsonArray result = object->value("result"_L1).toArray();
-    std::optional<CloudflareDeployment> first;
-    // Every element must have the shape, as a strict decoder would demand; the first is the newest.
-    for (const QJsonValue &element : result) {
-        if (!element.isObject())
-            return std::nullopt;
-        const QJsonObject deployment = element.toObject();
-        std::optional<QString> url;
-        if (!cloudflareOptionalString(deployment, "url"_L1, url) || !deployment.value("created_on"_L1).isString())
-            return std::nullopt;
-        const QJsonValue stage = deployment.value("latest_stage"_L1);
-        if (!stage.isObject() || !stage.toObject().value("name"_L1).isString()
-            || !stage.toObject().value("status"_L1).isString())
-            return std::nullopt;
-        std::optional<QString> branch;
-        std::optional<QString> message;
-        const QJsonValue trigger = deployment.value("deployment_trigger"_L1);
-        if (!cloudflareAbsent(trigger)) {
-            if (!trigger.isObject())
-                return std::nullopt;
-            const QJsonValue metadata = trigger.toObject().value("metadata"_L1);
-            if (!cloudflareAbsent(metadata)) {
-                if (!metadata.isObject() || !cloudflareOptionalString(metadata.toObject(), "branch"_L1, branch)
-                    || !cloudflareOptionalString(metadata.toObject(), "commit_message"_L1, message))
-                    return std::nullopt;
-            }
-        }
-        if (first)
-            continue;
-        CloudflareDeployment parsed;
-        if (url) {
-            const QUrl address(*url, QUrl::StrictMode);
-            if (address.isValid() && !address.isEmpty())
-                parsed.url = address;
-        }
-        parsed.status = fromRaw<CloudflareDeployStatus>(stage.toObject().value("status"_L1).toString())
-                            .value_or(CloudflareDeployStatus::active);
-        parsed.stage = stage.toObject().value("name"_L1).toString();
-        parsed.createdOn = cloudflareDate(deployment.value("created_on"_L1).toString());
-        parsed.branch = branch;
-        if (message) {
-            const QStringList lines = message->split(u'\n', Qt::SkipEmptyParts);
+    // The first is the newest.
+    const CloudflareWire::DeploymentRow &row = reply->result.first();
+    CloudflareDeployment parsed;
+    if (row.url) {
+        const QUrl address(*row.url, QUrl::StrictMode);
+        if (address.isValid() && !address.isEmpty())
+            parsed.url = address;
+    }
+    parsed.status = fromRaw<CloudflareDeployStatus>(row.latestStage.status).value_or(CloudflareDeployStatus::active);
+    parsed.stage = row.latestStage.name;
+    parsed.createdOn = cloudflareDate(row.createdOn);
+    const std::optional<CloudflareWire::TriggerMetadata> metadata = row.trigger ? row.trigger->metadata : std::nullopt;
+    if (metadata) {
+        parsed.branch = metadata->branch;
+        if (metadata->commitMessage) {
+            const QStringList lines = metadata->commitMessage->split(u'\n', Qt::SkipEmptyParts);
             if (!lines.isEmpty())
                 parsed.commitMessage = lines.first();
         }
-        first = parsed;
     }
-    return first;
+    return parsed;
 }
 
 std::optional<CloudflareTraffic> CloudflareClient::parseTraffic(const QByteArray &body, const QString &today)
 {
-    const std::optional<QJsonObject> object = cloudflareObject(body);
-    if (!object)
-        return std::nullopt;
-    const QJsonValue data = object->value("data"_L1);
-    if (cloudflareAbsent(data) || !data.isObject())
-        return std::nullopt;
-    const QJsonValue viewer = data.toObject().value("viewer"_L1);
-    if (!viewer.isObject() || !viewer.toObject().value("zones"_L1).isArray())
-        return std::nullopt;
-    const QJsonArray zones = viewer.toObject().value("zones"_L1).toArray();
-    struct Group {
-        QString date;
-        qint64 requests;
-        qint64 uniques;
-    };
-    QList<QList<Group>> zoneGroups;
-    for (const QJsonValue &zone : zones) {
-        if (!zone.isObject() || !zone.toObject().value("httpRequests1dGroups"_L1).isArray())
-            return std::nullopt;
-        QList<Group> groups;
-        for (const QJsonValue &group : zone.toObject().value("httpRequests1dGroups"_L1).toArray()) {
-            if (!group.isObject())
-                return std::nullopt;
-            const QJsonObject fields = group.toObject();
-            const QJsonValue dimensions = fields.value("dimensions"_L1);
-            const std::optional<qint64> requests = cloudflareInteger(fields.value("sum"_L1), "requests"_L1);
-            const std::optional<qint64> uniques = cloudflareInteger(fields.value("uniq"_L1), "uniques"_L1);
-            if (!dimensions.isObject() || !dimensions.toObject().value("date"_L1).isString() || !requests || !uniques)
-                return std::nullopt;
-            groups.append({dimensions.toObject().value("date"_L1).toString(), *requests, *uniques});
-        }
-        zoneGroups.append(groups);
-    }
-    if (zoneGroups.isEmpty())
+    const std::optional<CloudflareWire::TrafficReply> reply = cloudflareReply<CloudflareWire::TrafficReply>(body);
+    if (!reply || reply->data.viewer.zones.isEmpty())
         return std::nullopt;
     CloudflareTraffic traffic;
     bool foundToday = false;
     bool foundYesterday = false;
-    for (const Group &group : zoneGroups.first()) {
-        if (!foundToday && group.date == today) {
-            traffic.todayVisitors = group.uniques;
-            traffic.todayRequests = group.requests;
+    for (const CloudflareWire::TrafficGroup &group : reply->data.viewer.zones.first().groups) {
+        const QString &date = group.dimensions.date;
+        if (!foundToday && date == today) {
+            traffic.todayVisitors = group.uniq.uniques;
+            traffic.todayRequests = group.sum.requests;
             foundToday = true;
-        } else if (!foundYesterday && group.date < today) {
-            traffic.yesterdayVisitors = group.uniques;
+        } else if (!foundYesterday && date < today) {
+            traffic.yesterdayVisitors = group.uniq.uniques;
             foundYesterday = true;
         }
     }

@@ -38,8 +38,11 @@ public:
                                                           QDateTime now = QDateTime::currentDateTimeUtc(),
                                                           CancellationToken cancel = {}) const;
 
+    /// Which key of a listed row identifies it: a Pages project goes by its name.
+    enum class OptionID { id, name };
+
     [[nodiscard]] static std::optional<QList<CloudflareOption>> parseOptions(const QByteArray &body,
-                                                                              QLatin1StringView idKey = QLatin1StringView("id"));
+                                                                              OptionID idKey = OptionID::id);
     [[nodiscard]] static std::optional<CloudflareDeployment> parseLatestDeployment(const QByteArray &body);
     [[nodiscard]] static std::optional<CloudflareTraffic> parseTraffic(const QByteArray &body, const QString &today);
     /// The daily-traffic GraphQL query.
