@@ -209,6 +209,13 @@ void tst_BraviaService::status_data()
                                     << TVStatus{true, std::nullopt, 100, false} << 2;
     QTest::newRow("volume not a number") << braviaPowerOn << braviaResult(R"([[{"target":"speaker","volume":"5"}]])")
                                          << TVStatus{true, std::nullopt, 100, false} << 2;
+    QTest::newRow("volume fractional") << braviaPowerOn << braviaResult(R"([[{"target":"speaker","volume":2.5}]])")
+                                       << TVStatus{true, std::nullopt, 100, false} << 2;
+    QTest::newRow("speaker after a non-object")
+        << braviaPowerOn << braviaResult(R"([[1,{"target":"speaker","volume":4,"maxVolume":"x"}]])")
+        << TVStatus{true, 4, 100, false} << 2;
+    QTest::newRow("only a non-object entry") << braviaPowerOn << braviaResult(R"([[1]])")
+                                             << TVStatus{true, std::nullopt, 100, false} << 2;
 }
 
 void tst_BraviaService::status()

@@ -165,6 +165,43 @@ private slots:
         QTest::newRow("21 workspaces") << clickUpTeams(21) << LoopbackResponse::json(clickUpPage(1, u"a"_s));
         QTest::newRow("workspace id not numeric")
             << QByteArray("{\"teams\":[{\"id\":\"../9\",\"name\":\"x\"}]}") << LoopbackResponse::json(clickUpPage(1, u"a"_s));
+        QTest::newRow("team without name")
+            << QByteArray(R"({"teams":[{"id":"900"}]})") << LoopbackResponse::json(clickUpPage(1, u"a"_s));
+        QTest::newRow("priority not an object")
+            << oneTeam << LoopbackResponse::json(R"({"tasks":[{"id":"x","name":"n","status":{"status":"s"},"url":"u","priority":"high"}]})");
+        QTest::newRow("tag without name") << oneTeam << LoopbackResponse::json(R"({"tasks":[{"id":"x","name":"n","status":{"status":"s"},"url":"u","tags":[{}]}]})");
+        QTest::newRow("estimate as text")
+            << oneTeam << LoopbackResponse::json(R"({"tasks":[{"id":"x","name":"n","status":{"status":"s"},"url":"u","time_estimate":"60"}]})");
+        QTest::newRow("due date a number") << oneTeam << LoopbackResponse::json(R"({"tasks":[{"id":"x","name":"n","status":{"status":"s"},"url":"u","due_date":1}]})");
+        QTest::newRow("tasks not a list") << oneTeam << LoopbackResponse::json(R"({"tasks":{}})");
+    }
+
+    void taskReader_data()
+    {
+        QTest::addColumn<QByteArray>("task");
+        QTest::addColumn<ClickUpTask>("expected");
+        const ClickUpTask plain{.id = u"x"_s, .name = u"n"_s, .status = u"s"_s, .workspace = u"W"_s, .url = u"u"_s};
+        ClickUpTask full = plain;
+        full.dueDate = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, QTimeZone::utc());
+        full.priority = u"urgent"_s;
+        full.listName = u"Inbox"_s;
+        full.estimate = 60000;
+        full.spent = 0.5;
+        full.tags = {u"a"_s, u"b"_s};
+        QTest::newRow("optional members null")
+            << QByteArray(R"({"id":"x","name":"n","status":{"status":"s"},"url":"u","priority":null,"list":null,"time_estimate":null,"due_date":null,"tags":null})") << plain;
+        QTest::newRow("due date text that is no number") << QByteArray(R"({"id":"x","name":"n","status":{"status":"s"},"url":"u","due_date":"soon"})") << plain;
+        QTest::newRow("every member")
+            << QByteArray(R"({"id":"x","name":"n","status":{"status":"s"},"url":"u","due_date":"1700000000000","priority":{"priority":"urgent"},"list":{"name":"Inbox"},)"
+                          R"("time_estimate":60000,"time_spent":0.5,"tags":[{"name":"a"},{"name":"b"}],"extra":[1]})")
+            << full;
+    }
+
+    void taskReader()
+    {
+        QFETCH(QByteArray, task);
+        QFETCH(ClickUpTask, expected);
+        QCOMPARE(ClickUpClient::parseTasks("{\"tasks\":[" + task + "]}", u"W"_s), std::optional(QList<ClickUpTask>{expected}));
     }
 
     void failuresLoseTheWholeLoad()

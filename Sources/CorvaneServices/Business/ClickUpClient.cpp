@@ -1,12 +1,10 @@
 #include "ClickUpClient.h"
 
 #include "CorvaneModels/App/AppVersion.h"
+#include "CorvanePlatform/Json/Json.h"
 #include "CorvaneServices/Networking/WebClient.h"
 #include "CorvaneServices/Networking/WebRequest.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QSet>
 #include <QtCore/QTimeZone>
 
@@ -49,98 +47,138 @@ QUrl clickUpURL(const QUrl &api, const QString &path, const QList<std::pair<QStr
     return url;
 }
 
-std::optional<QJsonObject> clickUpObject(const QByteArray &body)
+namespace ClickUpWire {
+
+// A task must carry every required member with its type; optional ones may be missing or null.
+
+struct Status {
+    QString status;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("status", &Status::status)}; }
+};
+
+struct Priority {
+    QString priority;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("priority", &Priority::priority)}; }
+};
+
+struct Named {
+    QString name;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("name", &Named::name)}; }
+};
+
+struct Task {
+    QString id;
+    QString name;
+    QString url;
+    Status status;
+    std::optional<Priority> priority;
+    std::optional<Named> list;
+    std::optional<double> timeEstimate;
+    std::optional<double> timeSpent;
+    /// Milliseconds since the Unix epoch, as text.
+    std::optional<QString> dueDate;
+    std::optional<QList<Named>> tags;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("id", &Task::id),
+                          Json::field("name", &Task::name),
+                          Json::field("url", &Task::url),
+                          Json::field("status", &Task::status),
+                          Json::field("priority", &Task::priority),
+                          Json::field("list", &Task::list),
+                          Json::field("time_estimate", &Task::timeEstimate),
+                          Json::field("time_spent", &Task::timeSpent),
+                          Json::field("due_date", &Task::dueDate),
+                          Json::field("tags", &Task::tags)};
+    }
+};
+
+/// One bad task spoils the page.
+struct TaskPage {
+    QList<Task> tasks;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("tasks", &TaskPage::tasks)}; }
+};
+
+struct ViewPage {
+    bool lastPage = false;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("last_page", &ViewPage::lastPage)}; }
+};
+
+struct Team {
+    QString id;
+    QString name;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("id", &Team::id), Json::field("name", &Team::name)}; }
+};
+
+struct Teams {
+    QList<Team> teams;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("teams", &Teams::teams)}; }
+};
+
+struct User {
+    qint64 id = 0;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("id", &User::id)}; }
+};
+
+struct Profile {
+    User user;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("user", &Profile::user)}; }
+};
+
+struct View {
+    Named view;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("view", &View::view)}; }
+};
+
+} // namespace ClickUpWire
+
+/// `body` read as a T; none when there is no body or it does not read as one.
+template <typename T>
+std::optional<T> clickUpRead(const std::optional<QByteArray> &body)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    if (!body)
         return std::nullopt;
-    return document.object();
-}
-
-/// A required string member, or nothing.
-std::optional<QString> clickUpString(const QJsonObject &object, QLatin1StringView key)
-{
-    const QJsonValue value = object.value(key);
-    return value.isString() ? std::optional(value.toString()) : std::nullopt;
-}
-
-bool clickUpAbsent(const QJsonValue &value)
-{
-    return value.isUndefined() || value.isNull();
-}
-
-/// The "name" string of an optional member object; false when present but malformed.
-bool clickUpNamed(const QJsonObject &object, QLatin1StringView key, QLatin1StringView member,
-                   std::optional<QString> &out)
-{
-    const QJsonValue value = object.value(key);
-    if (clickUpAbsent(value))
-        return true;
-    if (!value.isObject())
-        return false;
-    out = clickUpString(value.toObject(), member);
-    return out.has_value();
-}
-
-bool clickUpNumber(const QJsonObject &object, QLatin1StringView key, std::optional<double> &out)
-{
-    const QJsonValue value = object.value(key);
-    if (clickUpAbsent(value))
-        return true;
-    if (!value.isDouble())
-        return false;
-    out = value.toDouble();
-    return true;
-}
-
-std::optional<ClickUpTask> clickUpTaskFrom(const QJsonValue &item, const QString &workspace)
-{
-    if (!item.isObject())
+    Json::Result<T> read = Json::decodeBytes<T>(*body);
+    if (!read)
         return std::nullopt;
-    const QJsonObject object = item.toObject();
+    return std::move(read).value();
+}
+
+ClickUpTask clickUpTaskFrom(const ClickUpWire::Task &row, const QString &workspace)
+{
     ClickUpTask task;
-    const std::optional<QString> id = clickUpString(object, "id"_L1);
-    const std::optional<QString> name = clickUpString(object, "name"_L1);
-    const std::optional<QString> url = clickUpString(object, "url"_L1);
-    const QJsonValue status = object.value("status"_L1);
-    if (!id || !name || !url || !status.isObject())
-        return std::nullopt;
-    const std::optional<QString> statusName = clickUpString(status.toObject(), "status"_L1);
-    if (!statusName)
-        return std::nullopt;
-    task.id = *id;
-    task.name = *name;
-    task.url = *url;
-    task.status = *statusName;
+    task.id = row.id;
+    task.name = row.name;
+    task.url = row.url;
+    task.status = row.status.status;
     task.workspace = workspace;
-    if (!clickUpNamed(object, "priority"_L1, "priority"_L1, task.priority)
-        || !clickUpNamed(object, "list"_L1, "name"_L1, task.listName)
-        || !clickUpNumber(object, "time_estimate"_L1, task.estimate)
-        || !clickUpNumber(object, "time_spent"_L1, task.spent))
-        return std::nullopt;
-
-    const QJsonValue due = object.value("due_date"_L1);
-    if (!clickUpAbsent(due)) {
-        if (!due.isString())
-            return std::nullopt;
+    if (row.priority)
+        task.priority = row.priority->priority;
+    if (row.list)
+        task.listName = row.list->name;
+    task.estimate = row.timeEstimate;
+    task.spent = row.timeSpent;
+    if (row.dueDate) {
         bool ok = false;
-        const double milliseconds = due.toString().toDouble(&ok);
+        const double milliseconds = row.dueDate->toDouble(&ok);
         // Text that is no number leaves the task without a due date rather than dropping the page.
         if (ok && std::isfinite(milliseconds))
             task.dueDate = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(milliseconds)), QTimeZone::utc());
     }
-
-    const QJsonValue tags = object.value("tags"_L1);
-    if (!clickUpAbsent(tags)) {
-        if (!tags.isArray())
-            return std::nullopt;
-        for (const QJsonValue &tag : tags.toArray()) {
-            const std::optional<QString> tagName = tag.isObject() ? clickUpString(tag.toObject(), "name"_L1) : std::nullopt;
-            if (!tagName)
-                return std::nullopt;
-            task.tags.append(*tagName);
-        }
+    if (row.tags) {
+        for (const ClickUpWire::Named &tag : *row.tags)
+            task.tags.append(tag.name);
     }
     return task;
 }
@@ -173,24 +211,12 @@ QCoro::Task<std::optional<QList<ClickUpWorkspace>>> clickUpWorkspaces(QUrl api, 
 {
     const QUrl url = clickUpURL(api, u"api/v2/team"_s);
     const std::optional<QByteArray> body = co_await clickUpGet(url, token, cancel);
-    if (!body)
-        co_return std::nullopt;
-    const std::optional<QJsonObject> object = clickUpObject(*body);
-    if (!object || !object->value("teams"_L1).isArray())
-        co_return std::nullopt;
-    const QJsonArray teams = object->value("teams"_L1).toArray();
-    if (teams.size() > clickUpMaxWorkspaces)
+    const std::optional<ClickUpWire::Teams> read = clickUpRead<ClickUpWire::Teams>(body);
+    if (!read || read->teams.size() > clickUpMaxWorkspaces)
         co_return std::nullopt;
     QList<ClickUpWorkspace> workspaces;
-    for (const QJsonValue &team : teams) {
-        if (!team.isObject())
-            co_return std::nullopt;
-        const std::optional<QString> id = clickUpString(team.toObject(), "id"_L1);
-        const std::optional<QString> name = clickUpString(team.toObject(), "name"_L1);
-        if (!id || !name)
-            co_return std::nullopt;
-        workspaces.append({*id, *name});
-    }
+    for (const ClickUpWire::Team &team : read->teams)
+        workspaces.append({team.id, team.name});
     co_return workspaces;
 }
 
@@ -198,13 +224,10 @@ QCoro::Task<std::optional<QList<ClickUpTask>>> clickUpAssignedTasks(QUrl api, QS
 {
     const QUrl profileURL = clickUpURL(api, u"api/v2/user"_s);
     const std::optional<QByteArray> profile = co_await clickUpGet(profileURL, token, cancel);
-    const std::optional<QJsonObject> profileObject = profile ? clickUpObject(*profile) : std::nullopt;
-    if (!profileObject || !profileObject->value("user"_L1).isObject())
+    const std::optional<ClickUpWire::Profile> read = clickUpRead<ClickUpWire::Profile>(profile);
+    if (!read)
         co_return std::nullopt;
-    const QJsonValue userID = profileObject->value("user"_L1).toObject().value("id"_L1);
-    if (!userID.isDouble() || userID.toDouble() != std::trunc(userID.toDouble()))
-        co_return std::nullopt;
-    const QString assignee = QString::number(qint64(userID.toDouble()));
+    const QString assignee = QString::number(read->user.id);
 
     const std::optional<QList<ClickUpWorkspace>> workspaces = co_await clickUpWorkspaces(api, token, cancel);
     if (!workspaces)
@@ -281,14 +304,14 @@ QCoro::Task<std::optional<QList<ClickUpTask>>> ClickUpClient::viewTasks(QString 
     for (int page = 0; page < clickUpMaxPages; ++page) {
         const QUrl url = clickUpURL(api, u"api/v2/view/"_s + viewID + u"/task"_s, {{u"page"_s, QString::number(page)}});
         const std::optional<QByteArray> body = co_await clickUpGet(url, token, cancel);
-        const std::optional<QJsonObject> object = body ? clickUpObject(*body) : std::nullopt;
-        if (!object || !object->value("last_page"_L1).isBool())
+        const std::optional<ClickUpWire::ViewPage> read = clickUpRead<ClickUpWire::ViewPage>(body);
+        if (!read)
             co_return std::nullopt;
         const std::optional<QList<ClickUpTask>> tasks = parseTasks(*body, workspace);
         if (!tasks)
             co_return std::nullopt;
         clickUpGather(gathered, seen, *tasks);
-        if (object->value("last_page"_L1).toBool())
+        if (read->lastPage)
             co_return clickUpSorted(std::move(gathered));
         if (tasks->isEmpty())
             co_return std::nullopt;
@@ -303,10 +326,8 @@ QCoro::Task<std::optional<QString>> ClickUpClient::viewName(QString token, QStri
         co_return std::nullopt;
     const QUrl url = clickUpURL(m_api, u"api/v2/view/"_s + viewID);
     const std::optional<QByteArray> body = co_await clickUpGet(url, std::move(token), std::move(cancel));
-    const std::optional<QJsonObject> object = body ? clickUpObject(*body) : std::nullopt;
-    if (!object || !object->value("view"_L1).isObject())
-        co_return std::nullopt;
-    co_return clickUpString(object->value("view"_L1).toObject(), "name"_L1);
+    const std::optional<ClickUpWire::View> read = clickUpRead<ClickUpWire::View>(body);
+    co_return read ? std::optional<QString>(read->view.name) : std::nullopt;
 }
 
 QString ClickUpClient::extractViewID(const QString &pasted)
@@ -336,15 +357,12 @@ QString ClickUpClient::extractViewID(const QString &pasted)
 
 std::optional<QList<ClickUpTask>> ClickUpClient::parseTasks(const QByteArray &body, const QString &workspace)
 {
-    const std::optional<QJsonObject> object = clickUpObject(body);
-    if (!object || !object->value("tasks"_L1).isArray())
+    const std::optional<ClickUpWire::TaskPage> read = clickUpRead<ClickUpWire::TaskPage>(body);
+    if (!read)
         return std::nullopt;
     QList<ClickUpTask> tasks;
-    for (const QJsonValue &item : object->value("tasks"_L1).toArray()) {
-        std::optional<ClickUpTask> task = clickUpTaskFrom(item, workspace);
-        if (!task)
-            return std::nullopt; // one bad task spoils the page
-        tasks.append(std::move(*task));
-    }
+    tasks.reserve(read->tasks.size());
+    for (const ClickUpWire::Task &row : read->tasks)
+        tasks.append(clickUpTaskFrom(row, workspace));
     return tasks;
 }

@@ -4,6 +4,8 @@
 
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Networking/WebClient.h"
+#include "CorvanePlatform/Json/JsonValueCodec.h"
+#include "CorvanePlatform/Json/Lenient.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -11,8 +13,6 @@
 #include <QtCore/QUrl>
 
 #include <chrono>
-#include <climits>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -35,17 +35,6 @@ QUrl address(const QString &host, const QString &path)
     return url;
 }
 
-/// A whole number that fits an int; none for anything else.
-std::optional<int> integer(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number != std::floor(number) || number < double(INT_MIN) || number > double(INT_MAX))
-        return std::nullopt;
-    return int(number);
-}
-
 /// `value` written as a bare JSON value.
 QByteArray bare(const QJsonValue &value)
 {
@@ -63,98 +52,148 @@ QByteArray rpcBody(const QString &method, const std::optional<QJsonObject> &para
         + ",\"version\":\"1.0\"}";
 }
 
-std::optional<QJsonObject> topObject(const QByteArray &body)
-{
-    QJsonParseError parsed;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parsed);
-    if (parsed.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
-}
+namespace BraviaWire {
+
+// JSON-RPC answers are read leniently: "result" is a list whose members differ per method, and
+// a member of the wrong type is left out rather than failing the answer.
+
+struct Reply {
+    Json::Lenient<QList<QJsonValue>> result;
+    /// [code, message] when the call failed.
+    Json::Lenient<QList<QJsonValue>> error;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("result", &Reply::result), Json::fieldOr("error", &Reply::error)};
+    }
+};
+
+struct PowerStatus {
+    Json::Lenient<QString> status;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::fieldOr("status", &PowerStatus::status)}; }
+};
+
+struct VolumeEntry {
+    Json::Lenient<QString> target;
+    Json::Lenient<int> volume;
+    Json::Lenient<int> maxVolume;
+    Json::Lenient<bool> mute;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("target", &VolumeEntry::target), Json::fieldOr("volume", &VolumeEntry::volume),
+                          Json::fieldOr("maxVolume", &VolumeEntry::maxVolume), Json::fieldOr("mute", &VolumeEntry::mute)};
+    }
+};
+
+struct InterfaceInformation {
+    Json::Lenient<QString> modelName;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("modelName", &InterfaceInformation::modelName)};
+    }
+};
+
+struct RemoteKey {
+    Json::Lenient<QString> name;
+    Json::Lenient<QString> value;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("name", &RemoteKey::name), Json::fieldOr("value", &RemoteKey::value)};
+    }
+};
+
+struct Application {
+    Json::Lenient<QString> title;
+    Json::Lenient<QString> uri;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("title", &Application::title), Json::fieldOr("uri", &Application::uri)};
+    }
+};
+
+} // namespace BraviaWire
 
 /// The error a JSON-RPC reply carries; badResponse when the body is not a JSON object.
 std::optional<BraviaError> rpcError(const QByteArray &body)
 {
-    const std::optional<QJsonObject> top = topObject(body);
-    if (!top)
+    const Json::Result<BraviaWire::Reply> reply = Json::decodeBytes<BraviaWire::Reply>(body);
+    if (!reply)
         return BraviaError::badResponse();
-    const QJsonValue error = top->value("error"_L1);
-    if (!error.isArray())
+    if (!reply->error.value)
         return std::nullopt;
-    const QJsonArray entries = error.toArray();
-    const int code = entries.isEmpty() ? 0 : integer(entries.first()).value_or(0);
+    const QList<QJsonValue> &entries = *reply->error.value;
+    const int code = entries.isEmpty() ? 0 : Json::decode<Json::Lenient<int>>(entries.first())->valueOr(0);
     if (code == 401 || code == 403)
         return BraviaError::unauthorized();
     return BraviaError::rejected(code);
 }
 
-/// The top-level "result" array, or an empty one.
-QJsonArray results(const QByteArray &body)
+/// Member `index` of the reply's "result" list read as a T; none when it is not there or does not read.
+template <typename T>
+std::optional<T> resultAt(const QByteArray &body, qsizetype index)
 {
-    const std::optional<QJsonObject> top = topObject(body);
-    return top ? top->value("result"_L1).toArray() : QJsonArray();
-}
-
-QJsonValue firstResult(const QByteArray &body)
-{
-    const QJsonArray all = results(body);
-    return all.isEmpty() ? QJsonValue(QJsonValue::Undefined) : all.first();
+    const Json::Result<BraviaWire::Reply> reply = Json::decodeBytes<BraviaWire::Reply>(body);
+    if (!reply || !reply->result.value || reply->result.value->size() <= index)
+        return std::nullopt;
+    Json::Result<T> read = Json::decode<T>(reply->result.value->at(index));
+    if (!read)
+        return std::nullopt;
+    return std::move(read).value();
 }
 
 bool parsePower(const QByteArray &body)
 {
-    return firstResult(body).toObject().value("status"_L1) == QJsonValue(u"active"_s);
+    const std::optional<BraviaWire::PowerStatus> power = resultAt<BraviaWire::PowerStatus>(body, 0);
+    return power && power->status.value == u"active"_s;
 }
 
 std::optional<TVStatus> parseVolume(const QByteArray &body)
 {
-    const QJsonValue first = firstResult(body);
-    if (!first.isArray())
+    // A member that is no object reads as one without values.
+    const std::optional<QList<Json::Lenient<BraviaWire::VolumeEntry>>> entries =
+        resultAt<QList<Json::Lenient<BraviaWire::VolumeEntry>>>(body, 0);
+    if (!entries || entries->isEmpty())
         return std::nullopt;
-    const QJsonArray entries = first.toArray();
-    QJsonObject entry;
-    bool found = false;
-    for (const QJsonValue &each : entries) {
-        if (each.toObject().value("target"_L1) == QJsonValue(u"speaker"_s)) {
-            entry = each.toObject();
-            found = true;
+    BraviaWire::VolumeEntry entry = entries->first().valueOr({});
+    for (const Json::Lenient<BraviaWire::VolumeEntry> &each : *entries) {
+        if (each.value && each.value->target.value == u"speaker"_s) {
+            entry = *each.value;
             break;
         }
     }
-    if (!found) {
-        if (entries.isEmpty())
-            return std::nullopt;
-        entry = entries.first().toObject();
-    }
-    const std::optional<int> volume = integer(entry.value("volume"_L1));
-    if (!volume)
+    if (!entry.volume.value)
         return std::nullopt;
-    const QJsonValue mute = entry.value("mute"_L1);
     TVStatus reading;
     reading.isOn = true;
-    reading.volume = volume;
-    reading.maxVolume = integer(entry.value("maxVolume"_L1)).value_or(100);
-    reading.muted = mute.isBool() && mute.toBool();
+    reading.volume = entry.volume.value;
+    reading.maxVolume = entry.maxVolume.valueOr(100);
+    reading.muted = entry.mute.valueOr(false);
     return reading;
 }
 
 std::optional<QString> parseModelName(const QByteArray &body)
 {
-    const QJsonValue name = firstResult(body).toObject().value("modelName"_L1);
-    return name.isString() ? std::optional<QString>(name.toString()) : std::nullopt;
+    const std::optional<BraviaWire::InterfaceInformation> information =
+        resultAt<BraviaWire::InterfaceInformation>(body, 0);
+    return information ? information->modelName.value : std::nullopt;
 }
 
 QMap<QString, QString> parseKeys(const QByteArray &body)
 {
     QMap<QString, QString> keys;
-    const QJsonArray all = results(body);
-    if (all.size() < 2 || !all.at(1).isArray())
-        return keys;
-    for (const QJsonValue &each : all.at(1).toArray()) {
-        const QJsonValue name = each.toObject().value("name"_L1);
-        const QJsonValue value = each.toObject().value("value"_L1);
-        if (name.isString() && value.isString() && BraviaService::isValidIRCC(value.toString()))
-            keys.insert(name.toString(), value.toString());
+    const std::optional<QList<Json::Lenient<BraviaWire::RemoteKey>>> listed =
+        resultAt<QList<Json::Lenient<BraviaWire::RemoteKey>>>(body, 1);
+    for (const Json::Lenient<BraviaWire::RemoteKey> &each : listed.value_or(QList<Json::Lenient<BraviaWire::RemoteKey>>())) {
+        if (!each.value || !each.value->name.value || !each.value->value.value)
+            continue;
+        const QString &value = *each.value->value.value;
+        if (BraviaService::isValidIRCC(value))
+            keys.insert(*each.value->name.value, value);
     }
     return keys;
 }
@@ -162,14 +201,14 @@ QMap<QString, QString> parseKeys(const QByteArray &body)
 QList<TVApp> parseApps(const QByteArray &body)
 {
     QList<TVApp> apps;
-    const QJsonValue first = firstResult(body);
-    if (!first.isArray())
-        return apps;
-    for (const QJsonValue &each : first.toArray()) {
-        const QJsonValue title = each.toObject().value("title"_L1);
-        const QJsonValue uri = each.toObject().value("uri"_L1);
-        if (title.isString() && !title.toString().isEmpty() && uri.isString())
-            apps.append(TVApp{title.toString(), uri.toString()});
+    const std::optional<QList<Json::Lenient<BraviaWire::Application>>> listed =
+        resultAt<QList<Json::Lenient<BraviaWire::Application>>>(body, 0);
+    for (const Json::Lenient<BraviaWire::Application> &each : listed.value_or(QList<Json::Lenient<BraviaWire::Application>>())) {
+        if (!each.value)
+            continue;
+        const QString title = each.value->title.valueOr(QString());
+        if (!title.isEmpty() && each.value->uri.value)
+            apps.append(TVApp{title, *each.value->uri.value});
     }
     return apps;
 }
