@@ -357,6 +357,27 @@ void tst_DisplayMetrics::eachBandAddsItsHeight_data()
     QTest::newRow("AI balance") << with(&PanelFrameRequest::showsAIBalance) << qreal(158);
     QTest::newRow("Google Analytics") << with(&PanelFrameRequest::showsGoogleAnalytics) << qreal(168);
     QTest::newRow("smart home") << with(&PanelFrameRequest::showsSmartHome) << qreal(150);
+
+    // A band with nothing set up yet adds its empty state's height, the one the deck lays it
+    // out at; one without such a state, or one not shown, is not changed by being listed.
+    const auto unconfigured = [&](bool PanelFrameRequest::*flag, ModuleID module) {
+        PanelFrameRequest request = with(flag);
+        request.unconfiguredBands = {module};
+        return request;
+    };
+    QTest::newRow("smart home not set up")
+        << unconfigured(&PanelFrameRequest::showsSmartHome, ModuleID::smartHome) << qreal(92);
+    QTest::newRow("big calendar without access")
+        << unconfigured(&PanelFrameRequest::showsBigCalendar, ModuleID::bigCalendar) << qreal(150);
+    QTest::newRow("voice memo without memos")
+        << unconfigured(&PanelFrameRequest::showsRecorder, ModuleID::audioRecorder) << qreal(56);
+    QTest::newRow("a band without an empty state")
+        << unconfigured(&PanelFrameRequest::showsOCR, ModuleID::ocr) << qreal(150);
+    QTest::newRow("another band listed")
+        << unconfigured(&PanelFrameRequest::showsBigCalendar, ModuleID::smartHome) << qreal(236);
+    PanelFrameRequest hidden = expanded();
+    hidden.unconfiguredBands = {ModuleID::smartHome, ModuleID::bigCalendar};
+    QTest::newRow("listed but not shown") << hidden << qreal(0);
 }
 
 void tst_DisplayMetrics::eachBandAddsItsHeight()

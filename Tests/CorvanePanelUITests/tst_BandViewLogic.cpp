@@ -1,4 +1,5 @@
 #include "CorvanePanelUI/Bands/BandViewLogic.h"
+#include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvanePlatform/Json/RawEnum.h"
 
 #include <QtTest/QTest>
@@ -16,6 +17,8 @@ private slots:
     void lyricsSteps_data();
     void lyricsSteps();
     void theQmlEntryPointsReadRawValues();
+    void aBandWithNothingSetUpTakesItsEmptyHeight_data();
+    void aBandWithNothingSetUpTakesItsEmptyHeight();
 };
 
 void tst_BandViewLogic::everyBandHasItsViewAndHeight_data()
@@ -95,6 +98,75 @@ void tst_BandViewLogic::theQmlEntryPointsReadRawValues()
     QCOMPARE(BandViewLogic::heightOf(u"lyrics"_s, QVariant(), true, false), 112.0);
     QCOMPARE(BandViewLogic::heightOf(u"pdfEditor"_s, QVariant(), false, true), 570.0);
     QCOMPARE(BandViewLogic::heightOf(u"no such module"_s, 100.0, false, false), 0.0);
+}
+
+void tst_BandViewLogic::aBandWithNothingSetUpTakesItsEmptyHeight_data()
+{
+    QTest::addColumn<ModuleID>("module");
+    QTest::addColumn<TuyaState>("tuya");
+    QTest::addColumn<CalendarState>("calendar");
+    QTest::addColumn<bool>("hasRecordings");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<bool>("unconfigured");
+    QTest::addColumn<double>("height");
+
+    TuyaState none;
+    TuyaState refused;
+    refused.connected = true;
+    refused.status = u"Tuya is unreachable. Check your connection."_s;
+    TuyaState loading;
+    loading.connected = true;
+    loading.busy = true;
+    TuyaState lamp;
+    lamp.devices = {TuyaDevice{.id = u"lamp"_s, .name = u"Lamp"_s}};
+    const CalendarState notAsked;
+    const CalendarState denied{CalendarState::Denied{}};
+    const CalendarState checking{CalendarState::Checking{}};
+    const CalendarState clear{CalendarState::Clear{}};
+
+    QTest::newRow("smart home, nothing") << ModuleID::smartHome << none << clear << true << false << true << 92.0;
+    QTest::newRow("smart home, connected, no device")
+        << ModuleID::smartHome << refused << clear << true << false << true << 92.0;
+    QTest::newRow("smart home, loading") << ModuleID::smartHome << loading << clear << true << false << false << 150.0;
+    QTest::newRow("smart home, a device") << ModuleID::smartHome << lamp << clear << true << false << false << 150.0;
+    QTest::newRow("big calendar, not asked")
+        << ModuleID::bigCalendar << lamp << notAsked << true << false << true << 150.0;
+    QTest::newRow("big calendar, refused") << ModuleID::bigCalendar << lamp << denied << true << false << true << 150.0;
+    QTest::newRow("big calendar, checking")
+        << ModuleID::bigCalendar << none << checking << false << false << false << 236.0;
+    QTest::newRow("big calendar, access") << ModuleID::bigCalendar << none << clear << false << false << false << 236.0;
+    QTest::newRow("voice memo, no memo") << ModuleID::audioRecorder << lamp << clear << false << false << true << 56.0;
+    QTest::newRow("voice memo, recording")
+        << ModuleID::audioRecorder << none << notAsked << false << true << false << 176.0;
+    QTest::newRow("voice memo, memos") << ModuleID::audioRecorder << none << notAsked << true << false << false << 176.0;
+    QTest::newRow("a band with no empty state") << ModuleID::ocr << none << notAsked << false << false << false << 150.0;
+    QTest::newRow("a card") << ModuleID::calendar << none << notAsked << false << false << false << 0.0;
+}
+
+void tst_BandViewLogic::aBandWithNothingSetUpTakesItsEmptyHeight()
+{
+    QFETCH(ModuleID, module);
+    QFETCH(TuyaState, tuya);
+    QFETCH(CalendarState, calendar);
+    QFETCH(bool, hasRecordings);
+    QFETCH(bool, recording);
+    QFETCH(bool, unconfigured);
+    QFETCH(double, height);
+    QCOMPARE(BandViewLogic::isUnconfigured(module, tuya, calendar, hasRecordings, recording), unconfigured);
+    QCOMPARE(BandViewLogic::unconfiguredOf(toRaw(module), tuya, calendar, hasRecordings, recording), unconfigured);
+    QCOMPARE(BandViewLogic::height(module, std::nullopt, false, false, unconfigured), height);
+    QCOMPARE(BandViewLogic::heightOf(toRaw(module), QVariant(), false, false, unconfigured), height);
+    // The panel's window counts the band at the same height.
+    const DisplayMetrics screen{QRectF(0, 0, 1512, 982), 0, 0, 756};
+    PanelFrameRequest request{.expanded = true, .preferredWidth = 680, .showsLyrics = false, .extensionsHeight = 0};
+    const qreal without = screen.panelFrame(request).height();
+    request.showsSmartHome = module == ModuleID::smartHome;
+    request.showsBigCalendar = module == ModuleID::bigCalendar;
+    request.showsRecorder = module == ModuleID::audioRecorder;
+    request.showsOCR = module == ModuleID::ocr;
+    if (unconfigured)
+        request.unconfiguredBands = {module};
+    QCOMPARE(screen.panelFrame(request).height() - without, height);
 }
 
 QTEST_GUILESS_MAIN(tst_BandViewLogic)

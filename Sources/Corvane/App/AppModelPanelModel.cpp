@@ -9,6 +9,7 @@
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/Qml/QmlValue.h"
 #include "CorvaneModels/Prayer/PrayerTime.h"
+#include "CorvanePanelUI/Bands/BandViewLogic.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/Desktop/PowerProfileMonitor.h"
@@ -64,6 +65,20 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
                          &AppModelState::showsLyricsFocusChanged, &AppModelState::pdfDocumentOpenChanged,
                          &AppModelState::agentComposerHeightChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
+    // A band set up (or emptied) grows (or shrinks) with the deck; the states it is told by
+    // change far more often than that.
+    m_unconfiguredBands = unconfiguredBands();
+    const auto bandsMayChange = [this] {
+        QList<ModuleID> bands = unconfiguredBands();
+        if (bands == m_unconfiguredBands)
+            return;
+        m_unconfiguredBands = std::move(bands);
+        layoutDidChange();
+    };
+    for (auto changed : {&AppModelState::tuyaChanged, &AppModelState::calendarChanged,
+                         &AppModelState::audioRecordingsChanged, &AppModelState::isRecordingAudioChanged})
+        QObject::connect(&m_model, changed, m_rootModel.get(), bandsMayChange);
+    QObject::connect(&m_model, &AppModel::visibleModulesChanged, m_rootModel.get(), bandsMayChange);
 }
 
 FeatureStates *AppModelPanelModel::features()
@@ -258,7 +273,23 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.showsLyricsFocus = m_model.showsLyricsFocus();
     settings.layoutCardRowsHeight = m_model.layoutCardRowsHeight();
     settings.lyricsBandHeight = m_model.lyricsBandHeight();
+    settings.unconfiguredBands = unconfiguredBands();
     return settings;
+}
+
+QList<ModuleID> AppModelPanelModel::unconfiguredBands() const
+{
+    // The deck's own rule: a band with nothing set up yet is as tall as its empty state.
+    const TuyaState tuya = m_model.tuya();
+    const CalendarState calendar = m_model.calendar();
+    const bool hasRecordings = !m_model.audioRecordings().isEmpty();
+    const bool recording = m_model.isRecordingAudio();
+    QList<ModuleID> bands;
+    for (ModuleID module : m_model.visibleModules()) {
+        if (BandViewLogic::isUnconfigured(module, tuya, calendar, hasRecordings, recording))
+            bands.append(module);
+    }
+    return bands;
 }
 
 bool AppModelPanelModel::isExpanded() const

@@ -2,6 +2,9 @@
 
 #include "CorvanePanelUI/Controller/NotchPanelModel.h"
 
+#include "CorvaneModels/Modules/ModuleID.h"
+
+#include <QtCore/QList>
 #include <QtCore/QTimer>
 
 #include <memory>
@@ -42,6 +45,8 @@ public:
 private:
     void connectRootModel();
     void syncRootModel();
+    /// The visible bands with nothing set up yet, by the deck's rule.
+    [[nodiscard]] QList<ModuleID> unconfiguredBands() const;
 
     AppModel &m_model;
     ShellAgent &m_agent;
@@ -54,4 +59,6 @@ private:
     QTimer m_sync;
     /// The height of the event strip the panels were last laid out for.
     double m_eventHeight = 0;
+    /// The bands the panels were last laid out for at their empty state's height.
+    QList<ModuleID> m_unconfiguredBands;
 };

@@ -73,6 +73,20 @@ qreal DisplayMetrics::bandHeight(ModuleID module, bool lyricsFocus, bool pdfExpa
     }
 }
 
+qreal DisplayMetrics::unconfiguredBandHeight(ModuleID module)
+{
+    switch (module) {
+    case ModuleID::smartHome:
+        return smartHomeSetupBandHeight;
+    case ModuleID::bigCalendar:
+        return bigCalendarPromptBandHeight;
+    case ModuleID::audioRecorder:
+        return recorderEmptyBandHeight;
+    default:
+        return 0;
+    }
+}
+
 QList<qreal> DisplayMetrics::bandHeights(ModuleID module)
 {
     if (module == ModuleID::lyrics)
@@ -117,29 +131,32 @@ QRectF DisplayMetrics::panelFrame(const PanelFrameRequest &request) const
                 : defaultExtensionsHeight;
         }
 
-        const std::pair<bool, qreal> bands[] = {
-            {request.showsWorkflows, workflowsBandHeight},
-            {request.showsClickUp, clickUpBandHeight},
-            {request.showsOCR, ocrBandHeight},
-            {request.showsImageConverter, imageConverterBandHeight},
-            {request.showsPDFEditor,
-             request.pdfEditorExpanded ? pdfEditorExpandedBandHeight : pdfEditorBandHeight},
-            {request.showsSpeedTest, speedTestBandHeight},
-            {request.showsTranslate, translateBandHeight},
-            {request.showsRecorder, recorderBandHeight},
-            {request.showsAirDrop, airDropBandHeight},
-            {request.showsRSS, rssBandHeight},
-            {request.showsDictionary, dictionaryBandHeight},
-            {request.showsShortcuts, shortcutsBandHeight},
-            {request.showsDevTools, devToolsBandHeight},
-            {request.showsBigCalendar, bigCalendarBandHeight},
-            {request.showsAIBalance, aiBalanceBandHeight},
-            {request.showsGoogleAnalytics, googleAnalyticsBandHeight},
-            {request.showsSmartHome, smartHomeBandHeight},
+        const std::pair<bool, ModuleID> bands[] = {
+            {request.showsWorkflows, ModuleID::workflows},
+            {request.showsClickUp, ModuleID::clickUp},
+            {request.showsOCR, ModuleID::ocr},
+            {request.showsImageConverter, ModuleID::imageConverter},
+            {request.showsPDFEditor, ModuleID::pdfEditor},
+            {request.showsSpeedTest, ModuleID::speedtest},
+            {request.showsTranslate, ModuleID::translate},
+            {request.showsRecorder, ModuleID::audioRecorder},
+            {request.showsAirDrop, ModuleID::airdrop},
+            {request.showsRSS, ModuleID::rss},
+            {request.showsDictionary, ModuleID::dictionary},
+            {request.showsShortcuts, ModuleID::shortcuts},
+            {request.showsDevTools, ModuleID::devTools},
+            {request.showsBigCalendar, ModuleID::bigCalendar},
+            {request.showsAIBalance, ModuleID::aiUsage},
+            {request.showsGoogleAnalytics, ModuleID::googleAnalytics},
+            {request.showsSmartHome, ModuleID::smartHome},
         };
-        for (const auto &[shown, bandHeight] : bands) {
-            if (shown)
-                content += bandHeight;
+        for (const auto &[shown, module] : bands) {
+            if (!shown)
+                continue;
+            // The same heights the deck lays its bands out at.
+            const qreal empty =
+                request.unconfiguredBands.contains(module) ? unconfiguredBandHeight(module) : 0;
+            content += empty > 0 ? empty : bandHeight(module, false, request.pdfEditorExpanded);
         }
         height = std::min(frame.height(), content + request.systemEventHeight + extraHeight);
     }

@@ -45,6 +45,13 @@ struct DisplayMetrics {
     static constexpr qreal airDropBandHeight = 112;
     static constexpr qreal rssBandHeight = 176;
 
+    // A band with nothing set up yet shows its header and one prompt, and is only as tall as
+    // they are: the smart home's set-up prompt, the big calendar's access prompt, the voice
+    // memo's status line with no memo.
+    static constexpr qreal smartHomeSetupBandHeight = 92;
+    static constexpr qreal bigCalendarPromptBandHeight = 150;
+    static constexpr qreal recorderEmptyBandHeight = 56;
+
     /// The user's height adjustment is taken no lower than this: the panel is at most 6
     /// points shorter than its standard height.
     static constexpr qreal lowestHeightPadding = -6;
@@ -59,6 +66,9 @@ struct DisplayMetrics {
     /// Height of a module's full-width band; 0 for a module without one.
     [[nodiscard]] static qreal bandHeight(ModuleID module, bool lyricsFocus = false,
                                           bool pdfExpanded = false);
+    /// Height of a module's band while nothing is set up for it (its empty state); 0 for a
+    /// module whose band has no such state.
+    [[nodiscard]] static qreal unconfiguredBandHeight(ModuleID module);
     /// The height steps a band can take, smallest first; a band's chosen step index reads
     /// from this list. One element for every module but `lyrics`.
     [[nodiscard]] static QList<qreal> bandHeights(ModuleID module);

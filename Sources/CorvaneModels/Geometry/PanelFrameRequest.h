@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CorvaneModels/Modules/ModuleID.h"
+
+#include <QtCore/QList>
 #include <QtCore/QtGlobal>
 
 #include <optional>
@@ -55,6 +58,8 @@ struct PanelFrameRequest {
     std::optional<qreal> extensionsHeight;
     /// The lyrics band's current height step; used only while `showsLyrics`.
     std::optional<qreal> lyricsHeight;
+    /// Shown bands with nothing set up yet: each adds the height of its empty state instead.
+    QList<ModuleID> unconfiguredBands;
 
     friend bool operator==(const PanelFrameRequest &, const PanelFrameRequest &) = default;
 };

@@ -8,13 +8,41 @@
 using namespace Qt::StringLiterals;
 
 qreal BandViewLogic::height(ModuleID module, std::optional<qreal> chosenHeight, bool lyricsFocus,
-                            bool pdfDocumentOpen)
+                            bool pdfDocumentOpen, bool unconfigured)
 {
     if (viewName(module).isEmpty())
         return 0;
+    if (const qreal empty = unconfigured ? DisplayMetrics::unconfiguredBandHeight(module) : 0; empty > 0)
+        return empty;
     if (module == ModuleID::lyrics && chosenHeight)
         return lyricsFocus ? std::max(*chosenHeight, DisplayMetrics::lyricsFocusBandHeight) : *chosenHeight;
     return DisplayMetrics::bandHeight(module, lyricsFocus, pdfDocumentOpen);
+}
+
+bool BandViewLogic::isUnconfigured(ModuleID module, const TuyaState &tuya, const CalendarState &calendar,
+                                   bool hasRecordings, bool recording)
+{
+    switch (module) {
+    case ModuleID::smartHome:
+        return needsSmartHomeSetup(tuya);
+    case ModuleID::bigCalendar:
+        return needsCalendarAccess(calendar);
+    case ModuleID::audioRecorder:
+        return !hasRecordings && !recording;
+    default:
+        return false;
+    }
+}
+
+bool BandViewLogic::needsCalendarAccess(const CalendarState &calendar)
+{
+    return std::holds_alternative<CalendarState::NotDetermined>(calendar.value)
+        || std::holds_alternative<CalendarState::Denied>(calendar.value);
+}
+
+bool BandViewLogic::needsSmartHomeSetup(const TuyaState &tuya)
+{
+    return tuya.devices.isEmpty() && !(tuya.connected && tuya.busy);
 }
 
 QString BandViewLogic::viewName(ModuleID module)
@@ -43,7 +71,7 @@ QString BandViewLogic::viewName(ModuleID module)
 }
 
 double BandViewLogic::heightOf(const QString &module, const QVariant &chosenHeight, bool lyricsFocus,
-                               bool pdfDocumentOpen)
+                               bool pdfDocumentOpen, bool unconfigured)
 {
     const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
     if (!id)
@@ -51,7 +79,14 @@ double BandViewLogic::heightOf(const QString &module, const QVariant &chosenHeig
     std::optional<qreal> chosen;
     if (chosenHeight.isValid() && !chosenHeight.isNull())
         chosen = chosenHeight.toDouble();
-    return height(*id, chosen, lyricsFocus, pdfDocumentOpen);
+    return height(*id, chosen, lyricsFocus, pdfDocumentOpen, unconfigured);
+}
+
+bool BandViewLogic::unconfiguredOf(const QString &module, const TuyaState &tuya, const CalendarState &calendar,
+                                   bool hasRecordings, bool recording)
+{
+    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    return id && isUnconfigured(*id, tuya, calendar, hasRecordings, recording);
 }
 
 QString BandViewLogic::viewNameOf(const QString &module)

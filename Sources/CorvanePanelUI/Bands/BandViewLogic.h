@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneModels/Calendar/CalendarState.h"
+#include "CorvaneModels/Home/TuyaState.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QObject>
@@ -9,7 +11,7 @@
 #include <optional>
 
 /// Which view draws a band module of the deck, and how tall it is. Stateless; the QML band
-/// view reads it by the modules' raw values.
+/// view reads it by the modules' raw values, and the panel sizes its window by the same rules.
 class BandViewLogic : public QObject
 {
     Q_OBJECT
@@ -20,15 +22,29 @@ public:
     using QObject::QObject;
 
     /// The band's height in points. A chosen step counts for the lyrics band only, which grows
-    /// to the focus height in focus mode; every other band has its fixed height (the PDF band
-    /// a taller one while a document is open), and a module without a band view 0.
+    /// to the focus height in focus mode; a band with nothing set up yet (`unconfigured`) is as
+    /// tall as its empty state; every other band has its fixed height (the PDF band a taller
+    /// one while a document is open), and a module without a band view 0.
     [[nodiscard]] static qreal height(ModuleID module, std::optional<qreal> chosenHeight, bool lyricsFocus,
-                                      bool pdfDocumentOpen);
+                                      bool pdfDocumentOpen, bool unconfigured = false);
+    /// Whether the module's band shows its empty state: the smart home with no device and none
+    /// loading, the big calendar without calendar access, the voice memo with no memo while
+    /// nothing records.
+    [[nodiscard]] static bool isUnconfigured(ModuleID module, const TuyaState &tuya, const CalendarState &calendar,
+                                             bool hasRecordings, bool recording);
+    /// The big calendar shows its access prompt: access not asked for yet, or refused.
+    Q_INVOKABLE [[nodiscard]] static bool needsCalendarAccess(const CalendarState &calendar);
+    /// The smart-home band shows its set-up prompt: no device, and none being loaded.
+    [[nodiscard]] static bool needsSmartHomeSetup(const TuyaState &tuya);
     /// The QML type that draws the module's band; empty for none.
     [[nodiscard]] static QString viewName(ModuleID module);
 
     /// `chosenHeight` undefined or null for none; an unknown module is 0 tall.
     Q_INVOKABLE [[nodiscard]] static double heightOf(const QString &module, const QVariant &chosenHeight,
-                                                     bool lyricsFocus, bool pdfDocumentOpen);
+                                                     bool lyricsFocus, bool pdfDocumentOpen, bool unconfigured = false);
+    /// isUnconfigured() by the module's raw value; an unknown module is not.
+    Q_INVOKABLE [[nodiscard]] static bool unconfiguredOf(const QString &module, const TuyaState &tuya,
+                                                         const CalendarState &calendar, bool hasRecordings,
+                                                         bool recording);
     Q_INVOKABLE [[nodiscard]] static QString viewNameOf(const QString &module);
 };

@@ -92,5 +92,6 @@ QRectF NotchPanelGeometry::restingFrame(const DisplayMetrics &metrics, bool expa
     request.expandedHeightPadding = settings.expandedHeightPadding;
     request.extensionsHeight = settings.layoutCardRowsHeight;
     request.lyricsHeight = settings.lyricsBandHeight;
+    request.unconfiguredBands = settings.unconfiguredBands;
     return metrics.panelFrame(request);
 }

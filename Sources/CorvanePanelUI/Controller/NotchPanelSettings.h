@@ -62,6 +62,8 @@ struct NotchPanelSettings {
     qreal systemEventHeight = 0;
     qreal layoutCardRowsHeight = 0;
     qreal lyricsBandHeight = 0;
+    /// Visible bands with nothing set up yet, shown at their empty state's height.
+    QList<ModuleID> unconfiguredBands;
     bool showOnLockScreen = false;
     /// Height of the lock-screen content for the sections switched on.
     qreal lockScreenContentHeight = 0;

@@ -270,15 +270,11 @@ DeckInputItem {
                                                     && modelData.modules.includes("camera")
                 readonly property bool paged: !band && !cameraAlone && !deck.editing && modelData.carousel && pages.length > 1
                 property bool removing: false
-                // The band's height as its view gives it (an unconfigured band is as tall as its
-                // prompt), else by its own rule: its chosen step, the lyrics focus, an open PDF.
+                // The band's height as its view gives it: its chosen step, the lyrics focus, an
+                // open PDF, or the empty state of a band with nothing set up yet.
                 // The loader's item is the band's own wrapper, whose type the linter cannot name.
                 // qmllint disable type
-                readonly property real bandHeight: !band ? 0
-                    : bandLoader.item ? bandLoader.item.bandHeight
-                    : BandViewLogic.heightOf(modelData.module, modelData.bandSteps >= 2 ? modelData.bandHeight : undefined,
-                                             deck.features.lyrics.showsLyricsFocus,
-                                             deck.features.pdfQuickEditBand.pdfDocumentOpen)
+                readonly property real bandHeight: band && bandLoader.item ? bandLoader.item.bandHeight : 0
                 // qmllint enable type
 
                 function animateOut() {

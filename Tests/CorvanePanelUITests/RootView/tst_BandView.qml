@@ -50,12 +50,12 @@ Item {
                 { tag: "translate", view: "TranslateBand", height: 196 },
                 { tag: "imageConverter", view: "ImageConverterBand", height: 180 },
                 { tag: "pdfEditor", view: "PDFQuickEditBand", height: 164 },
-                { tag: "audioRecorder", view: "RecorderBand", height: 176, unconfigured: true },
+                { tag: "audioRecorder", view: "RecorderBand", height: 176, empty: "memoStatus" },
                 { tag: "airdrop", view: "AirDropBand", height: 112 },
                 { tag: "rss", view: "RSSBand", height: 176 },
-                { tag: "bigCalendar", view: "BigCalendarBand", height: 236, unconfigured: true },
+                { tag: "bigCalendar", view: "BigCalendarBand", height: 236, empty: "bigCalendarPrompt" },
                 { tag: "googleAnalytics", view: "GoogleAnalyticsBand", height: 168 },
-                { tag: "smartHome", view: "SmartHomeBand", height: 150, unconfigured: true },
+                { tag: "smartHome", view: "SmartHomeBand", height: 150, empty: "smartHomeSetup" },
                 { tag: "computerAgent", view: "", height: 0 },
                 { tag: "agentStatus", view: "", height: 0 },
                 { tag: "calendar", view: "", height: 0 },
@@ -64,9 +64,11 @@ Item {
 
         function test_eachBandGetsItsView(data) {
             const band = makeBand(data.tag)
-            // Nothing set up yet: as tall as its prompt, under the height it has once set up.
-            const height = data.unconfigured ? band.unconfiguredHeight : data.height
-            if (data.unconfigured)
+            // Nothing set up yet: the height of its empty state, by the rule the panel's
+            // window is sized with, under the height it has once set up.
+            const height = data.empty ? BandViewLogic.heightOf(data.tag, undefined, false, false, true) : data.height
+            compare(band.unconfigured, !!data.empty)
+            if (data.empty)
                 verify(height > 0 && height < data.height, "unconfigured height " + height)
             compare(band.height, height)
             verify(band.clip)
@@ -81,6 +83,23 @@ Item {
             // The stand-in bands take nothing; the lyrics band reads the lyrics state.
             if (data.view === "LyricsBand")
                 compare(band.view.lyrics, band.features.lyrics)
+            if (data.empty)
+                emptyStateFits(band, data.empty)
+        }
+
+        // The empty state shows whole inside the band, with little room left under it.
+        function emptyStateFits(band, name) {
+            const item = findChild(band.view, name)
+            verify(item && item.visible, name + " shows")
+            const needed = Math.max(item.implicitHeight, item.height)
+            const top = item.mapToItem(band, 0, 0).y
+            // A prompt that fills the room below the header centres its content there.
+            const contentTop = top + (item.height - needed) / 2
+            verify(contentTop >= 0, name + " starts at " + contentTop)
+            verify(contentTop + needed <= band.height, name + " ends at " + (contentTop + needed) + " of " + band.height)
+            verify(band.height - (top + item.height) <= 24, name + " leaves " + (band.height - top - item.height) + " below")
+            verify(item.height - item.implicitHeight <= 24 || item.implicitHeight === 0,
+                   name + " is " + item.height + " tall for " + item.implicitHeight)
         }
 
         function test_lyricsFollowsItsStepAndFocus() {

@@ -1,5 +1,7 @@
 #include "SmartHomeBandLogic.h"
 
+#include "CorvanePanelUI/Bands/BandViewLogic.h"
+
 #include "CorvaneServices/Home/TuyaControls.h"
 
 #include <array>
@@ -79,11 +81,11 @@ QVariantMap SmartHomeBandLogic::content(SmartHomeBandState *state, const QString
     if (!state)
         return {};
     const TuyaState tuya = state->tuya();
-    QString content = u"setup"_s;
+    QString content = u"loading"_s;
     if (!tuya.devices.isEmpty())
         content = u"devices"_s;
-    else if (tuya.connected && tuya.busy)
-        content = u"loading"_s;
+    else if (BandViewLogic::needsSmartHomeSetup(tuya))
+        content = u"setup"_s;
 
     QVariantList tiles;
     for (const TuyaDevice &device : tuya.notchDevices()) {

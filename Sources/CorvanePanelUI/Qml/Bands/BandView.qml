@@ -19,13 +19,13 @@ Item {
     // An open PDF makes the band tall.
     readonly property bool pdfDocumentOpen: features.pdfQuickEditBand.pdfDocumentOpen
     readonly property Item view: loader.item as Item
-    // A band with nothing set up yet shows one sentence and a button: it takes their height.
-    // Only the bands that can be left unconfigured declare it; the others read as 0.
-    // qmllint disable type
-    readonly property real unconfiguredHeight: view && "unconfiguredHeight" in view ? view.unconfiguredHeight : 0
-    // qmllint enable type
-    readonly property real bandHeight: unconfiguredHeight > 0
-        ? unconfiguredHeight : BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen)
+    // A band with nothing set up yet shows its empty state and is as tall as that, by the
+    // same rule the panel sizes its window with.
+    readonly property bool unconfigured: BandViewLogic.unconfiguredOf(
+        module, features.smartHomeBand.tuya, features.bigCalendar.calendar,
+        features.voiceMemoBand.audioRecordings.length > 0, features.voiceMemoBand.isRecordingAudio)
+    readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen,
+                                                              unconfigured)
 
     implicitHeight: bandHeight
     height: bandHeight

@@ -21,7 +21,7 @@ Item {
 
     readonly property color tint: Appearance.systemColor("red", true)
     readonly property string access: bigCalendar.calendar.kind
-    readonly property bool showsPrompt: access === "notDetermined" || access === "denied"
+    readonly property bool showsPrompt: BandViewLogic.needsCalendarAccess(bigCalendar.calendar)
     // The side the next month comes in from: -1 after going back, +1 after forward or today.
     property real direction: 1
     // True while the selection ring glides from the old day to the tapped one.
@@ -67,8 +67,6 @@ Item {
 
     implicitWidth: 560
     implicitHeight: 236
-    /// Without calendar access: the band is as tall as its header and prompt; 0 otherwise.
-    readonly property real unconfiguredHeight: showsPrompt ? 8 + header.height + 6 + accessPrompt.implicitHeight + 8 : 0
 
     component PageButton: Item {
         id: pageButton

@@ -25,9 +25,6 @@ Item {
 
     implicitWidth: 560
     implicitHeight: 176
-    /// No memo and no recording: the band is as tall as its header and status line; 0 otherwise.
-    readonly property real unconfiguredHeight: !recording && voiceMemo.audioRecordings.length === 0
-        ? 8 + memoColumn.height + 8 : 0
 
     // The list is read again from the folder each time the band shows, once the panel settled.
     SettledAppear {

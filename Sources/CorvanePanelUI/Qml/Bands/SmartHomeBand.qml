@@ -26,10 +26,6 @@ Item {
         return SmartHomeBandLogic.content(band.smartHome, band.selectedID)
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-    /// Nothing set up: the band is as tall as its header and prompt; 0 otherwise.
-    readonly property real unconfiguredHeight: content.content === "setup"
-        ? 8 + header.height + 6 + setupPrompt.implicitHeight + 8 : 0
-
     implicitWidth: 560
     implicitHeight: 150
 
