@@ -2,12 +2,10 @@
 
 #include "NumberText.h"
 
+#include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Text/CNumber.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 
 #include <cmath>
 
@@ -16,63 +14,57 @@ using namespace Qt::StringLiterals;
 namespace GAService {
 namespace {
 
-/// A list of {"value": text} objects; absent when any entry is not one.
-std::optional<QList<QString>> readValues(const QJsonValue &value)
-{
-    if (!value.isArray())
-        return std::nullopt;
-    QList<QString> texts;
-    for (const QJsonValue &entry : value.toArray()) {
-        const QJsonValue text = entry.toObject().value("value"_L1);
-        if (!entry.isObject() || !text.isString())
-            return std::nullopt;
-        texts.append(text.toString());
+/// One {"value": text} entry of a row.
+struct ReportValue {
+    QString value;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("value", &ReportValue::value)}; }
+};
+
+struct ReportRowShape {
+    std::optional<QList<ReportValue>> dimensionValues;
+    QList<ReportValue> metricValues;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("dimensionValues", &ReportRowShape::dimensionValues),
+                          Json::field("metricValues", &ReportRowShape::metricValues)};
     }
+};
+
+/// A report without rows (missing or null) has none; one malformed row spoils the report.
+struct ReportShape {
+    std::optional<QList<ReportRowShape>> rows;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("rows", &ReportShape::rows)}; }
+};
+
+struct BatchShape {
+    QList<ReportShape> reports;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("reports", &BatchShape::reports)}; }
+};
+
+QList<QString> texts(const QList<ReportValue> &values)
+{
+    QList<QString> texts;
+    texts.reserve(values.size());
+    for (const ReportValue &value : values)
+        texts.append(value.value);
     return texts;
 }
 
-/// An optional key: absent or null means not given.
-bool isGiven(const QJsonObject &object, QLatin1StringView key)
+QList<ReportRow> reportRows(const ReportShape &report)
 {
-    return object.contains(key) && !object.value(key).isNull();
-}
-
-std::optional<QList<ReportRow>> readReport(const QJsonValue &value)
-{
-    if (!value.isObject())
-        return std::nullopt;
-    const QJsonObject report = value.toObject();
     QList<ReportRow> result;
-    if (!isGiven(report, "rows"_L1))
-        return result;
-    if (!report.value("rows"_L1).isArray())
-        return std::nullopt;
-    for (const QJsonValue &entry : report.value("rows"_L1).toArray()) {
-        if (!entry.isObject())
-            return std::nullopt;
-        const QJsonObject row = entry.toObject();
+    for (const ReportRowShape &row : report.rows.value_or(QList<ReportRowShape>())) {
         ReportRow parsed;
-        if (isGiven(row, "dimensionValues"_L1)) {
-            parsed.dimensionValues = readValues(row.value("dimensionValues"_L1));
-            if (!parsed.dimensionValues)
-                return std::nullopt;
-        }
-        std::optional<QList<QString>> metrics = readValues(row.value("metricValues"_L1));
-        if (!metrics)
-            return std::nullopt;
-        parsed.metricValues = std::move(*metrics);
+        if (row.dimensionValues)
+            parsed.dimensionValues = texts(*row.dimensionValues);
+        parsed.metricValues = texts(row.metricValues);
         result.append(std::move(parsed));
     }
     return result;
-}
-
-std::optional<QJsonValue> document(QByteArrayView answer)
-{
-    QJsonParseError error{};
-    const QJsonDocument parsed = QJsonDocument::fromJson(answer.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !parsed.isObject())
-        return std::nullopt;
-    return QJsonValue(parsed.object());
 }
 
 /// Rows with a dimension and a metric, labelled by the first dimension and valued by the first
@@ -112,10 +104,10 @@ std::optional<qint64> integerValue(const QString &text)
 
 std::optional<QList<ReportRow>> rows(QByteArrayView answer)
 {
-    const std::optional<QJsonValue> parsed = document(answer);
-    if (!parsed)
+    const Json::Result<ReportShape> report = Json::decodeBytes<ReportShape>(answer);
+    if (!report)
         return std::nullopt;
-    return readReport(*parsed);
+    return reportRows(*report);
 }
 
 std::optional<std::pair<GAMetrics, GAMetrics>> parseComparison(QByteArrayView answer)
@@ -169,22 +161,12 @@ std::optional<QList<GARow>> parseRows(QByteArrayView answer)
 
 std::optional<GABreakdown> parseBreakdown(QByteArrayView answer, const QDateTime &today, const QTimeZone &zone)
 {
-    const std::optional<QJsonValue> parsed = document(answer);
-    if (!parsed)
-        return std::nullopt;
-    const QJsonValue reportsValue = parsed->toObject().value("reports"_L1);
-    if (!reportsValue.isArray())
-        return std::nullopt;
-    const QJsonArray reports = reportsValue.toArray();
-    if (reports.size() != 5)
+    const Json::Result<BatchShape> batch = Json::decodeBytes<BatchShape>(answer);
+    if (!batch || batch->reports.size() != 5)
         return std::nullopt;
     QList<QList<GARow>> lists;
-    for (const QJsonValue &report : reports) {
-        const std::optional<QList<ReportRow>> read = readReport(report);
-        if (!read)
-            return std::nullopt;
-        lists.append(labelledRows(*read));
-    }
+    for (const ReportShape &report : batch->reports)
+        lists.append(labelledRows(reportRows(report)));
     QHash<QString, qint64> byDay;
     for (const GARow &row : lists[0])
         byDay[row.label] += row.value;

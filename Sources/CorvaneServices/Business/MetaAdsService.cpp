@@ -6,12 +6,7 @@
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QUrlQuery>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -19,51 +14,76 @@ using namespace std::chrono_literals;
 namespace MetaAdsService {
 namespace {
 
-std::optional<QJsonObject> object(QByteArrayView body)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(body.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
-}
+// Optional text members: missing or null is absent, another type makes the answer unreadable.
 
-/// The "data" list of objects; none when missing or not all objects.
-std::optional<QJsonArray> dataList(QByteArrayView body)
-{
-    const std::optional<QJsonObject> root = object(body);
-    if (!root || !root->value("data"_L1).isArray())
-        return std::nullopt;
-    const QJsonArray data = root->value("data"_L1).toArray();
-    for (const QJsonValue &entry : data) {
-        if (!entry.isObject())
-            return std::nullopt;
+struct AccountRow {
+    QString id;
+    std::optional<QString> name;
+    std::optional<QString> currency;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("id", &AccountRow::id), Json::field("name", &AccountRow::name),
+                          Json::field("currency", &AccountRow::currency)};
     }
-    return data;
-}
+};
 
-/// An optional text member: missing or null is absent (an empty string here), another type
-/// makes the answer unreadable.
-bool optionalText(const QJsonObject &entry, QLatin1StringView key, std::optional<QString> &text)
-{
-    const QJsonValue value = entry.value(key);
-    if (value.isUndefined() || value.isNull())
-        return true;
-    if (!value.isString())
-        return false;
-    text = value.toString();
-    return true;
-}
+/// Amounts come as decimal text.
+struct InsightRow {
+    QString dateStart;
+    std::optional<QString> spend;
+    std::optional<QString> impressions;
+    std::optional<QString> clicks;
+    std::optional<QString> ctr;
+    std::optional<QString> cpc;
 
-/// A JSON integer; none for any other value.
-std::optional<qint64> jsonInteger(const QJsonValue &value)
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("date_start", &InsightRow::dateStart), Json::field("spend", &InsightRow::spend),
+                          Json::field("impressions", &InsightRow::impressions), Json::field("clicks", &InsightRow::clicks),
+                          Json::field("ctr", &InsightRow::ctr),     Json::field("cpc", &InsightRow::cpc)};
+    }
+};
+
+/// The "data" list; one malformed element spoils it.
+template <typename Row>
+struct DataList {
+    QList<Row> data;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("data", &DataList::data)}; }
+};
+
+struct TotalCount {
+    qint64 totalCount = 0;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("total_count", &TotalCount::totalCount)}; }
+};
+
+struct CountReply {
+    TotalCount summary;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("summary", &CountReply::summary)}; }
+};
+
+struct ErrorCode {
+    qint64 code = 0;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("code", &ErrorCode::code)}; }
+};
+
+struct ErrorReply {
+    ErrorCode error;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("error", &ErrorReply::error)}; }
+};
+
+template <typename T>
+std::optional<T> decoded(QByteArrayView body)
 {
-    if (!value.isDouble())
+    Json::Result<T> read = Json::decodeBytes<T>(body);
+    if (!read)
         return std::nullopt;
-    const double number = value.toDouble();
-    if (std::trunc(number) != number || std::abs(number) >= 9.2e18)
-        return std::nullopt;
-    return value.toInteger();
+    return std::move(read).value();
 }
 
 QString insightsFields()
@@ -110,77 +130,52 @@ QUrl defaultBase()
 
 std::optional<QList<MetaAdAccount>> parseAccounts(QByteArrayView body)
 {
-    const std::optional<QJsonArray> data = dataList(body);
-    if (!data)
+    const std::optional<DataList<AccountRow>> read = decoded<DataList<AccountRow>>(body);
+    if (!read)
         return std::nullopt;
     QList<MetaAdAccount> result;
-    for (const QJsonValue &value : *data) {
-        const QJsonObject entry = value.toObject();
-        if (!entry.value("id"_L1).isString())
-            return std::nullopt;
-        std::optional<QString> name;
-        std::optional<QString> currency;
-        if (!optionalText(entry, "name"_L1, name) || !optionalText(entry, "currency"_L1, currency))
-            return std::nullopt;
-        const QString id = entry.value("id"_L1).toString();
-        result.append(MetaAdAccount{.id = id, .name = name.value_or(id), .currency = currency.value_or(u"USD"_s)});
-    }
+    for (const AccountRow &entry : read->data)
+        result.append(MetaAdAccount{.id = entry.id, .name = entry.name.value_or(entry.id),
+                                    .currency = entry.currency.value_or(u"USD"_s)});
     return result;
 }
 
 std::optional<QList<DayRow>> parseDailyInsights(QByteArrayView body)
 {
-    const std::optional<QJsonArray> data = dataList(body);
-    if (!data)
+    const std::optional<DataList<InsightRow>> read = decoded<DataList<InsightRow>>(body);
+    if (!read)
         return std::nullopt;
+    const auto decimal = [](const std::optional<QString> &text) { return text ? CNumber::finite(*text) : std::nullopt; };
+    const auto integer = [](const std::optional<QString> &text) {
+        return text ? NumberText::integer(*text).value_or(0) : 0;
+    };
     QList<DayRow> rows;
-    for (const QJsonValue &value : *data) {
-        const QJsonObject entry = value.toObject();
-        if (!entry.value("date_start"_L1).isString())
-            return std::nullopt;
-        std::optional<QString> spend, impressions, clicks, ctr, cpc;
-        if (!optionalText(entry, "spend"_L1, spend) || !optionalText(entry, "impressions"_L1, impressions)
-            || !optionalText(entry, "clicks"_L1, clicks) || !optionalText(entry, "ctr"_L1, ctr)
-            || !optionalText(entry, "cpc"_L1, cpc))
-            return std::nullopt;
-        const auto decimal = [](const std::optional<QString> &text) {
-            return text ? CNumber::finite(*text) : std::nullopt;
-        };
-        const auto integer = [](const std::optional<QString> &text) {
-            return text ? NumberText::integer(*text).value_or(0) : 0;
-        };
-        rows.append(DayRow{.date = entry.value("date_start"_L1).toString(),
-                           .spend = decimal(spend).value_or(0),
-                           .impressions = integer(impressions),
-                           .clicks = integer(clicks),
-                           .ctr = decimal(ctr),
-                           .cpc = decimal(cpc)});
+    for (const InsightRow &entry : read->data) {
+        rows.append(DayRow{.date = entry.dateStart,
+                           .spend = decimal(entry.spend).value_or(0),
+                           .impressions = integer(entry.impressions),
+                           .clicks = integer(entry.clicks),
+                           .ctr = decimal(entry.ctr),
+                           .cpc = decimal(entry.cpc)});
     }
     return rows;
 }
 
 std::optional<qint64> parseActiveCount(QByteArrayView body)
 {
-    const std::optional<QJsonObject> root = object(body);
-    if (!root)
-        return std::nullopt;
-    const QJsonValue summary = root->value("summary"_L1);
-    if (!summary.isObject())
-        return std::nullopt;
-    return jsonInteger(summary.toObject().value("total_count"_L1));
+    const std::optional<CountReply> read = decoded<CountReply>(body);
+    return read ? std::optional<qint64>(read->summary.totalCount) : std::nullopt;
 }
 
 std::optional<MetaAdsError> parseError(QByteArrayView body)
 {
-    const std::optional<QJsonObject> root = object(body);
-    if (!root || !root->value("error"_L1).isObject())
+    const std::optional<ErrorReply> read = decoded<ErrorReply>(body);
+    if (!read)
         return std::nullopt;
-    const std::optional<qint64> code = jsonInteger(root->value("error"_L1).toObject().value("code"_L1));
-    if (!code)
-        return std::nullopt;
-    if (*code == 190)
+    const qint64 code = read->error.code;
+    if (code == 190)
         return MetaAdsError::expired;
-    if (*code == 10 || (*code >= 200 && *code <= 299))
+    if (code == 10 || (code >= 200 && code <= 299))
         return MetaAdsError::unauthorized;
     return std::nullopt;
 }

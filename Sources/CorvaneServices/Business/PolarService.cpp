@@ -2,12 +2,7 @@
 
 #include "CorvaneServices/Networking/WebClient.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QUrlQuery>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -15,19 +10,27 @@ using namespace std::chrono_literals;
 namespace PolarService {
 namespace {
 
-/// A whole number, 0 when missing or null; none when of another type.
-std::optional<qint64> wholeNumber(const QJsonObject &period, QLatin1StringView key)
-{
-    const QJsonValue value = period.value(key);
-    if (value.isUndefined() || value.isNull())
-        return 0;
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number || std::abs(number) >= 9.2e18)
-        return std::nullopt;
-    return value.toInteger();
-}
+/// One day of the metrics; a missing or null amount is 0, an amount that is no whole number
+/// makes the answer unreadable.
+struct PolarPeriod {
+    qint64 revenue = 0;
+    qint64 orders = 0;
+    qint64 recurring = 0;
+    qint64 subscriptions = 0;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("revenue", &PolarPeriod::revenue), Json::fieldOr("orders", &PolarPeriod::orders),
+                          Json::fieldOr("monthly_recurring_revenue", &PolarPeriod::recurring),
+                          Json::fieldOr("active_subscriptions", &PolarPeriod::subscriptions)};
+    }
+};
+
+struct PolarMetrics {
+    QList<PolarPeriod> periods;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("periods", &PolarMetrics::periods)}; }
+};
 
 } // namespace
 
@@ -38,29 +41,10 @@ QUrl defaultBase()
 
 std::optional<PolarSnapshot> parseMetrics(QByteArrayView body)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(body.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const Json::Result<PolarMetrics> metrics = Json::decodeBytes<PolarMetrics>(body);
+    if (!metrics)
         return std::nullopt;
-    const QJsonValue periodsValue = document.object().value("periods"_L1);
-    if (!periodsValue.isArray())
-        return std::nullopt;
-    struct Day {
-        qint64 revenue, orders, recurring, subscriptions;
-    };
-    QList<Day> days;
-    for (const QJsonValue &entry : periodsValue.toArray()) {
-        if (!entry.isObject())
-            return std::nullopt;
-        const QJsonObject period = entry.toObject();
-        const auto revenue = wholeNumber(period, "revenue"_L1);
-        const auto orders = wholeNumber(period, "orders"_L1);
-        const auto recurring = wholeNumber(period, "monthly_recurring_revenue"_L1);
-        const auto subscriptions = wholeNumber(period, "active_subscriptions"_L1);
-        if (!revenue || !orders || !recurring || !subscriptions)
-            return std::nullopt;
-        days.append(Day{*revenue, *orders, *recurring, *subscriptions});
-    }
+    const QList<PolarPeriod> &days = metrics->periods;
     if (days.isEmpty())
         return std::nullopt;
     PolarSnapshot snapshot;
@@ -69,7 +53,7 @@ std::optional<PolarSnapshot> parseMetrics(QByteArrayView body)
     snapshot.monthlyRecurringRevenue = days.last().recurring;
     snapshot.activeSubscriptions = days.last().subscriptions;
     snapshot.yesterdayRevenue = days.size() > 1 ? days[days.size() - 2].revenue : 0;
-    for (const Day &day : days)
+    for (const PolarPeriod &day : days)
         snapshot.daily.append(day.revenue);
     for (qsizetype i = std::max<qsizetype>(0, days.size() - 7); i < days.size(); ++i)
         snapshot.last7DaysRevenue += snapshot.daily[i];

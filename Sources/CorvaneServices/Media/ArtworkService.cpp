@@ -8,9 +8,6 @@
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtGui/QImageReader>
 
 using namespace Qt::StringLiterals;
@@ -48,37 +45,27 @@ std::optional<QUrl> rendition(const QUrl &url, QLatin1StringView size)
     return resized;
 }
 
+struct ArtworkResult {
+    std::optional<QUrl> artworkUrl100;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("artworkUrl100", &ArtworkResult::artworkUrl100)}; }
+};
+
+struct ArtworkSearch {
+    QList<ArtworkResult> results;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("results", &ArtworkSearch::results)}; }
+};
+
 /// The first result's "artworkUrl100" of a search answer; none when the first result has none
 /// or the answer does not read. Every result is read: one whose address is not text, or not
 /// an address, makes the whole answer unreadable, as does an answer without a "results" array.
 std::optional<QUrl> firstArtwork(const QByteArray &answer)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(answer, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const Json::Result<ArtworkSearch> search = Json::decodeBytes<ArtworkSearch>(answer);
+    if (!search || search->results.isEmpty())
         return std::nullopt;
-    const QJsonValue results = document.object().value("results"_L1);
-    if (!results.isArray())
-        return std::nullopt;
-    std::optional<QUrl> first;
-    bool readFirst = false;
-    for (const QJsonValue item : results.toArray()) {
-        if (!item.isObject())
-            return std::nullopt;
-        const QJsonValue address = item.toObject().value("artworkUrl100"_L1);
-        std::optional<QUrl> url;
-        if (!address.isUndefined() && !address.isNull()) {
-            if (!address.isString() || address.toString().isEmpty())
-                return std::nullopt;
-            url = QUrl(address.toString(), QUrl::StrictMode);
-            if (!url->isValid())
-                return std::nullopt;
-        }
-        if (!readFirst)
-            first = std::move(url);
-        readFirst = true;
-    }
-    return first;
+    return search->results.first().artworkUrl100;
 }
 
 /// Whether `data` is an image whose size can be read.

@@ -2,13 +2,11 @@
 
 #include "TrackText.h"
 
+#include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Text/CNumber.h"
 #include "CorvaneServices/Networking/QueryEncoding.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 
 #include <algorithm>
 #include <array>
@@ -25,36 +23,14 @@ constexpr std::array<QStringView, 7> artistSeparators{u",", u" & ", u" feat. ", 
 /// is no text; a value of another kind makes the record unreadable.
 struct LyricsRecord {
     std::optional<QString> syncedLyrics;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("syncedLyrics", &LyricsRecord::syncedLyrics)}; }
 };
-
-std::optional<LyricsRecord> readRecord(const QJsonValue &value)
-{
-    if (!value.isObject())
-        return std::nullopt;
-    const QJsonValue synced = value.toObject().value("syncedLyrics"_L1);
-    if (synced.isUndefined() || synced.isNull())
-        return LyricsRecord{};
-    if (!synced.isString())
-        return std::nullopt;
-    return LyricsRecord{synced.toString()};
-}
-
-std::optional<QJsonDocument> readJson(const QByteArray &body)
-{
-    QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
-        return std::nullopt;
-    return document;
-}
 
 /// The synced text of a lookup answer when it is present and not empty.
 std::optional<QString> syncedText(const QByteArray &body)
 {
-    const std::optional<QJsonDocument> document = readJson(body);
-    if (!document || !document->isObject())
-        return std::nullopt;
-    std::optional<LyricsRecord> record = readRecord(document->object());
+    Json::Result<LyricsRecord> record = Json::decodeBytes<LyricsRecord>(body);
     if (!record || !record->syncedLyrics || record->syncedLyrics->isEmpty())
         return std::nullopt;
     return std::move(record->syncedLyrics);
@@ -174,18 +150,11 @@ QList<LyricLine> LyricsService::parse(QStringView lrc)
 
 std::optional<QString> LyricsService::firstSynced(const QByteArray &searchResults)
 {
-    const std::optional<QJsonDocument> document = readJson(searchResults);
-    if (!document || !document->isArray())
-        return std::nullopt;
     // One unreadable record makes the whole answer unreadable, as if it were empty.
-    QList<LyricsRecord> records;
-    for (const QJsonValue value : document->array()) {
-        std::optional<LyricsRecord> record = readRecord(value);
-        if (!record)
-            return std::nullopt;
-        records.append(std::move(*record));
-    }
-    for (LyricsRecord &record : records) {
+    Json::Result<QList<LyricsRecord>> records = Json::decodeBytes<QList<LyricsRecord>>(searchResults);
+    if (!records)
+        return std::nullopt;
+    for (LyricsRecord &record : *records) {
         if (record.syncedLyrics && !record.syncedLyrics->isEmpty())
             return std::move(record.syncedLyrics);
     }

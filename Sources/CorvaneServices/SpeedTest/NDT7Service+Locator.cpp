@@ -1,9 +1,11 @@
 // Reading the locator's answer.
 #include "NDT7Service.h"
 
-#include <QtCore/QJsonArray>
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Json/Lenient.h"
+
 #include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
+#include <QtCore/QMap>
 
 #include <optional>
 
@@ -11,21 +13,47 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct NDT7Location {
+    QString city;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("city", &NDT7Location::city)}; }
+};
+
+/// One server offered; only the first is used, so only its members are judged.
+struct NDT7Offer {
+    /// Test name to address text; none unless every address is text.
+    Json::Lenient<QMap<QString, QString>> urls;
+    Json::Lenient<NDT7Location> location;
+    Json::Lenient<QString> hostname;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("urls", &NDT7Offer::urls), Json::fieldOr("location", &NDT7Offer::location),
+                          Json::fieldOr("hostname", &NDT7Offer::hostname)};
+    }
+};
+
+struct NDT7Offers {
+    QList<NDT7Offer> results;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("results", &NDT7Offers::results)}; }
+};
+
 SpeedTestError locateFailed()
 {
     return SpeedTestError{SpeedTestError::Kind::locateFailed, std::nullopt};
 }
 
 /// The address text of `test` ("/ndt/v7/download"): a secure WebSocket key first, else any.
-std::optional<QString> chooseURL(const QJsonObject &urls, QLatin1StringView test)
+std::optional<QString> chooseURL(const QMap<QString, QString> &urls, QLatin1StringView test)
 {
     for (auto it = urls.begin(); it != urls.end(); ++it) {
         if (it.key().startsWith("wss"_L1) && it.key().contains(test))
-            return it.value().toString();
+            return it.value();
     }
     for (auto it = urls.begin(); it != urls.end(); ++it) {
         if (it.key().contains(test))
-            return it.value().toString();
+            return it.value();
     }
     return std::nullopt;
 }
@@ -55,25 +83,12 @@ Expected<NDT7Server, SpeedTestError> NDT7Service::parseLocator(QByteArrayView bo
         const NetError unreadable{NetError::Kind::undecodable, 0, parseError.errorString()};
         return SpeedTestError{SpeedTestError::Kind::network, unreadable};
     }
-    if (!document.isObject())
+    const QJsonValue top = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    const Json::Result<NDT7Offers> offers = Json::decode<NDT7Offers>(top);
+    if (!offers || offers->results.isEmpty() || !offers->results.first().urls.value)
         return locateFailed();
-    const QJsonValue results = document.object().value("results"_L1);
-    if (!results.isArray() || results.toArray().isEmpty())
-        return locateFailed();
-    const QJsonArray servers = results.toArray();
-    for (const QJsonValue &server : servers) {
-        if (!server.isObject())
-            return locateFailed();
-    }
-    const QJsonObject result = servers.first().toObject();
-    const QJsonValue urlsValue = result.value("urls"_L1);
-    if (!urlsValue.isObject())
-        return locateFailed();
-    const QJsonObject urls = urlsValue.toObject();
-    for (const QJsonValue &value : urls) {
-        if (!value.isString())
-            return locateFailed();
-    }
+    const NDT7Offer &result = offers->results.first();
+    const QMap<QString, QString> &urls = *result.urls.value;
     const std::optional<QString> downloadText = chooseURL(urls, "/ndt/v7/download"_L1);
     const std::optional<QString> uploadText = chooseURL(urls, "/ndt/v7/upload"_L1);
     if (!downloadText || !uploadText)
@@ -83,11 +98,7 @@ Expected<NDT7Server, SpeedTestError> NDT7Service::parseLocator(QByteArrayView bo
     if (!download || !upload)
         return locateFailed();
 
-    std::optional<QString> city;
-    const QJsonValue location = result.value("location"_L1);
-    if (location.isObject() && location.toObject().value("city"_L1).isString())
-        city = location.toObject().value("city"_L1).toString();
-    const QJsonValue hostnameValue = result.value("hostname"_L1);
-    const QString hostname = hostnameValue.isString() ? hostnameValue.toString() : download->host();
-    return NDT7Server{hostname, *download, *upload, city.value_or(hostname)};
+    const QString hostname = result.hostname.valueOr(download->host());
+    const QString city = result.location.value ? result.location.value->city : hostname;
+    return NDT7Server{hostname, *download, *upload, city};
 }
