@@ -71,6 +71,9 @@ void tst_MetaAdsService::unreadableAccounts_data()
     QTest::newRow("numeric id") << QByteArray(R"({"data":[{"id":42}]})");
     QTest::newRow("no data") << QByteArray(R"({})");
     QTest::newRow("not JSON") << QByteArray("<html>");
+    QTest::newRow("name a number") << QByteArray(R"({"data":[{"id":"act_1","name":7}]})");
+    QTest::newRow("element not an object") << QByteArray(R"({"data":[{"id":"act_1"},"act_2"]})");
+    QTest::newRow("data an object") << QByteArray(R"({"data":{"id":"act_1"}})");
 }
 
 void tst_MetaAdsService::unreadableAccounts()

@@ -142,6 +142,32 @@ private slots:
         QCOMPARE(put.value(u"track"_s).toString(), u"production"_s);
     }
 
+    void trackEditKeepsWhatItDoesNotChange_data()
+    {
+        QTest::addColumn<QByteArray>("track");
+        QTest::addColumn<QByteArray>("sent"); // empty: nothing to send
+        QTest::newRow("unknown members kept")
+            << R"({"track":"production","x":1,"releases":[{"status":"completed","name":"1"},{"status":"inProgress","name":"2","userFraction":0.1,"notes":[1]}]})"_ba
+            << R"({"releases":[{"name":"1","status":"completed"},{"name":"2","notes":[1],"status":"halted","userFraction":0.1}],"track":"production","x":1})"_ba;
+        QTest::newRow("a status that is no text is not staged")
+            << R"({"releases":[{"status":1},{"status":"halted"}]})"_ba << R"({"releases":[{"status":1},{"status":"halted"}]})"_ba;
+        QTest::newRow("a release that is no object") << R"({"releases":[{"status":"inProgress"},2]})"_ba << QByteArray();
+        QTest::newRow("releases not a list") << R"({"releases":{"status":"inProgress"}})"_ba << QByteArray();
+        QTest::newRow("no staged release") << R"({"releases":[{"status":"completed"}]})"_ba << QByteArray();
+        QTest::newRow("no releases") << R"({"track":"production"})"_ba << QByteArray();
+    }
+
+    void trackEditKeepsWhatItDoesNotChange()
+    {
+        QFETCH(QByteArray, track);
+        QFETCH(QByteArray, sent);
+        const std::optional<QJsonObject> changed =
+            GPService::applying(PlayRolloutChange::halting(), QJsonDocument::fromJson(track).object());
+        QCOMPARE(changed.has_value(), !sent.isEmpty());
+        if (changed)
+            QCOMPARE(QJsonDocument(*changed).toJson(QJsonDocument::Compact), sent);
+    }
+
     void refusesWhenTheRolloutChangedAfterConfirming_data()
     {
         QTest::addColumn<QByteArray>("releases");

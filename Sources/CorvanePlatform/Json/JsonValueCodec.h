@@ -13,3 +13,16 @@ struct JsonCodec<QJsonValue> {
         return json.isUndefined() ? QJsonValue(QJsonValue::Null) : json;
     }
 };
+
+/// An object kept whole, unknown members included: for an outside document that is changed in
+/// a few members and sent back.
+template <>
+struct JsonCodec<QJsonObject> {
+    static QJsonValue encode(const QJsonObject &value) { return value; }
+    static Json::Result<QJsonObject> decode(const QJsonValue &json)
+    {
+        if (!json.isObject())
+            return Json::Detail::mismatch("an object", json);
+        return json.toObject();
+    }
+};

@@ -5,9 +5,10 @@
 #include "StorePath.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Json/JsonValueCodec.h"
+#include "CorvanePlatform/Json/Lenient.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 #include <utility>
 
@@ -31,6 +32,23 @@ struct GPRolloutTrack {
     std::optional<QList<GPRolloutRelease>> releases;
     static constexpr auto jsonFields() { return std::tuple{Json::field("releases", &GPRolloutTrack::releases)}; }
 };
+
+/// The track's releases kept whole, so a change sends back every member it does not touch.
+struct GPTrackReleases {
+    QList<QJsonObject> releases;
+    static constexpr auto jsonFields() { return std::tuple{Json::field("releases", &GPTrackReleases::releases)}; }
+};
+
+struct GPReleaseStatus {
+    Json::Lenient<QString> status;
+    static constexpr auto jsonFields() { return std::tuple{Json::fieldOr("status", &GPReleaseStatus::status)}; }
+};
+
+/// A release's status when it is text.
+std::optional<QString> gpStatusOf(const QJsonObject &release)
+{
+    return Json::decode<GPReleaseStatus>(release)->status.value;
+}
 
 struct GPNewEdit {
     QString id;
@@ -104,14 +122,13 @@ QCoro::Task<ReleaseChange::Outcome> gpChangeInEdit(GPService service, GPEdit edi
         if (now.found != *confirmed)
             co_return ReleaseChange::Outcome::releaseChanged;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(*body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const Json::Result<QJsonObject> track = Json::decodeBytes<QJsonObject>(*body);
+    if (!track)
         co_return ReleaseChange::Outcome::failed;
-    const std::optional<QJsonObject> rewritten = GPService::applying(change, document.object());
+    const std::optional<QJsonObject> rewritten = GPService::applying(change, *track);
     if (!rewritten)
         co_return ReleaseChange::Outcome::failed;
-    const std::optional<QByteArray> put(QJsonDocument(*rewritten).toJson(QJsonDocument::Compact));
+    const std::optional<QByteArray> put(Json::encodeBytes(*rewritten));
     const std::optional<GPService::Answer> replaced = co_await service.request(edit.track(), "PUT"_ba, put, token);
     if (!replaced || replaced->status != 200)
         co_return ReleaseChange::Outcome::failed;
@@ -208,16 +225,14 @@ ReleaseRead<PlayRollout> GPService::parseRollout(QByteArrayView body, const QStr
 
 std::optional<QJsonObject> GPService::applying(const PlayRolloutChange &change, QJsonObject track)
 {
-    const QJsonValue member = track.value(u"releases"_s);
-    if (!member.isArray() || member.toArray().isEmpty())
+    const Json::Result<GPTrackReleases> read = Json::decode<GPTrackReleases>(track);
+    if (!read || read->releases.isEmpty())
         return std::nullopt;
-    QJsonArray releases = member.toArray();
+    const QList<QJsonObject> &releases = read->releases;
     qsizetype target = -1;
-    for (qsizetype i = 0; i < releases.size(); ++i) {
-        if (!releases.at(i).isObject())
-            return std::nullopt;
-        const QJsonValue status = releases.at(i).toObject().value(u"status"_s);
-        if (target < 0 && status.isString() && gpIsStaged(status.toString()))
+    for (qsizetype i = 0; i < releases.size() && target < 0; ++i) {
+        const std::optional<QString> status = gpStatusOf(releases.at(i));
+        if (status && gpIsStaged(*status))
             target = i;
     }
     if (target < 0)
@@ -225,7 +240,7 @@ std::optional<QJsonObject> GPService::applying(const PlayRolloutChange &change, 
     if (change.kind == PlayRolloutChange::Kind::fraction && !(change.value > 0 && change.value < 1))
         return std::nullopt;
 
-    QJsonObject release = releases.at(target).toObject();
+    QJsonObject release = releases.at(target);
     switch (change.kind) {
     case PlayRolloutChange::Kind::fraction:
         release.insert(u"status"_s, u"inProgress"_s);
@@ -249,8 +264,7 @@ std::optional<QJsonObject> GPService::applying(const PlayRolloutChange &change, 
             continue;
         }
         // Completing leaves one completed release: the one that was rolling out.
-        const QJsonValue status = releases.at(i).toObject().value(u"status"_s);
-        if (change.kind == PlayRolloutChange::Kind::complete && status.isString() && status.toString() == "completed"_L1)
+        if (change.kind == PlayRolloutChange::Kind::complete && gpStatusOf(releases.at(i)) == u"completed"_s)
             continue;
         rewritten.append(releases.at(i));
     }

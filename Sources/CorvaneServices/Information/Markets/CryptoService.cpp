@@ -2,6 +2,7 @@
 
 #include "CorvaneModels/Clipboard/Graphemes.h"
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Json/JsonValueCodec.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Information/Fetch/FeedFetch.h"
 #include "CorvaneServices/Networking/WebClient.h"
@@ -25,13 +26,13 @@ struct HistoryPoint {
     static QJsonValue jsonEncode(const HistoryPoint &point) { return QJsonArray{0, point.price}; }
     static Json::Result<HistoryPoint> jsonDecode(const QJsonValue &json)
     {
-        const QJsonArray values = json.toArray();
-        if (!json.isArray() || values.size() < 2)
+        const Json::Result<QList<QJsonValue>> values = Json::decode<QList<QJsonValue>>(json);
+        if (!values || values->size() < 2)
             return Json::Detail::mismatch("an array of two numbers", json);
-        const Json::Result<double> time = Json::decode<double>(values.at(0));
+        const Json::Result<double> time = Json::decode<double>(values->at(0));
         if (!time)
             return time.error();
-        const Json::Result<double> price = Json::decode<double>(values.at(1));
+        const Json::Result<double> price = Json::decode<double>(values->at(1));
         if (!price)
             return price.error();
         return HistoryPoint{*price};
