@@ -2,9 +2,9 @@
 
 #include "HookText.h"
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-#include <QtCore/QJsonValue>
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Json/JsonValueCodec.h"
+#include "CorvanePlatform/Json/Lenient.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +15,57 @@ using AgentHookEvent::End;
 using AgentHookEvent::Update;
 using AgentHookEvent::Upsert;
 
-/// The text under `key`; a value of another JSON type counts as absent.
-std::optional<QString> text(const QJsonObject &object, QLatin1StringView key)
-{
-    const QJsonValue value = object.value(key);
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
+// What each tool posts; a member of another JSON type than text counts as absent.
+
+struct ClaudeHookPost {
+    Json::Lenient<QString> sessionID;
+    Json::Lenient<QString> event;
+    Json::Lenient<QString> toolName;
+    Json::Lenient<QString> message;
+    Json::Lenient<QString> notificationType;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("session_id", &ClaudeHookPost::sessionID),
+                          Json::fieldOr("hook_event_name", &ClaudeHookPost::event),
+                          Json::fieldOr("tool_name", &ClaudeHookPost::toolName),
+                          Json::fieldOr("message", &ClaudeHookPost::message),
+                          Json::fieldOr("notification_type", &ClaudeHookPost::notificationType)};
+    }
+};
+
+struct CodexHookPost {
+    Json::Lenient<QString> type;
+    Json::Lenient<QString> threadID;
+    Json::Lenient<QString> turnID;
+    Json::Lenient<QString> lastMessage;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("type", &CodexHookPost::type), Json::fieldOr("thread-id", &CodexHookPost::threadID),
+                          Json::fieldOr("turn-id", &CodexHookPost::turnID),
+                          Json::fieldOr("last-assistant-message", &CodexHookPost::lastMessage)};
+    }
+};
+
+struct GenericHookPost {
+    Json::Lenient<QString> session;
+    Json::Lenient<QString> state;
+    Json::Lenient<QString> detail;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("session", &GenericHookPost::session),
+                          Json::fieldOr("state", &GenericHookPost::state),
+                          Json::fieldOr("detail", &GenericHookPost::detail)};
+    }
+};
+
+struct HookPostPlace {
+    Json::Lenient<QString> cwd;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::fieldOr("cwd", &HookPostPlace::cwd)}; }
+};
 
 std::optional<QString> cutDetail(const std::optional<QString> &detail)
 {
@@ -43,16 +86,16 @@ struct SessionMaker {
     }
 };
 
-std::optional<Update> readClaude(const QJsonObject &object, const SessionMaker &make)
+std::optional<Update> readClaude(const ClaudeHookPost &post, const SessionMaker &make)
 {
-    const QString id = u"claude-"_s + text(object, "session_id"_L1).value_or(u"default"_s);
-    const std::optional<QString> event = text(object, "hook_event_name"_L1);
+    const QString id = u"claude-"_s + post.sessionID.valueOr(u"default"_s);
+    const std::optional<QString> &event = post.event.value;
     if (!event)
         return std::nullopt;
     if (*event == "UserPromptSubmit"_L1)
         return make.upsert(id, State::running, u"Thinking\u2026"_s);
     if (*event == "PreToolUse"_L1)
-        return make.upsert(id, State::running, text(object, "tool_name"_L1));
+        return make.upsert(id, State::running, post.toolName.value);
     if (*event == "Stop"_L1)
         return make.upsert(id, State::done, u"Done"_s);
     if (*event == "SessionEnd"_L1)
@@ -60,9 +103,9 @@ std::optional<Update> readClaude(const QJsonObject &object, const SessionMaker &
     if (*event != "Notification"_L1)
         return std::nullopt;
 
-    const QString message = text(object, "message"_L1).value_or(QString());
+    const QString message = post.message.valueOr(QString());
     const QString question = message.isEmpty() ? u"Needs your input"_s : message;
-    if (const std::optional<QString> kind = text(object, "notification_type"_L1)) {
+    if (const std::optional<QString> &kind = post.notificationType.value) {
         if (*kind == "idle_prompt"_L1)
             return make.upsert(id, State::done, u"Done"_s);
         if (*kind == "permission_prompt"_L1 || *kind == "elicitation_dialog"_L1)
@@ -75,25 +118,25 @@ std::optional<Update> readClaude(const QJsonObject &object, const SessionMaker &
     return make.upsert(id, State::waiting, question);
 }
 
-std::optional<Update> readCodex(const QJsonObject &object, const SessionMaker &make)
+std::optional<Update> readCodex(const CodexHookPost &post, const SessionMaker &make)
 {
-    if (text(object, "type"_L1) != u"agent-turn-complete"_s)
+    if (post.type.value != u"agent-turn-complete"_s)
         return std::nullopt;
-    const QString thread = text(object, "thread-id"_L1).value_or(text(object, "turn-id"_L1).value_or(u"default"_s));
-    const std::optional<QString> message = text(object, "last-assistant-message"_L1);
+    const QString thread = post.threadID.valueOr(post.turnID.valueOr(u"default"_s));
+    const std::optional<QString> &message = post.lastMessage.value;
     return make.upsert(u"codex-"_s + thread, State::done, message ? cutDetail(message) : u"Done"_s);
 }
 
-std::optional<Update> readGeneric(const QJsonObject &object, const SessionMaker &make)
+std::optional<Update> readGeneric(const GenericHookPost &post, const SessionMaker &make)
 {
-    const QString id = make.source + u'-' + text(object, "session"_L1).value_or(u"default"_s);
-    const QString state = text(object, "state"_L1).value_or(u"running"_s);
+    const QString id = make.source + u'-' + post.session.valueOr(u"default"_s);
+    const QString state = post.state.valueOr(u"running"_s);
     if (state == "end"_L1)
         return End{id};
     const std::optional<State> known = fromRaw<State>(state);
     if (!known)
         return std::nullopt;
-    return make.upsert(id, *known, cutDetail(text(object, "detail"_L1)));
+    return make.upsert(id, *known, cutDetail(post.detail.value));
 }
 
 } // namespace
@@ -113,17 +156,16 @@ std::optional<QString> AgentHookEvent::projectName(const QString &directory)
 std::optional<AgentHookEvent::Update> AgentHookEvent::parse(const QString &source, QByteArrayView body,
                                                             const QDateTime &now)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const Json::Result<QJsonValue> post = Json::decodeBytes<QJsonValue>(body);
+    // Every shape reads from any object, so only the place's read can fail.
+    const Json::Result<HookPostPlace> place = post ? Json::decode<HookPostPlace>(*post) : post.error();
+    if (!place)
         return std::nullopt;
-    const QJsonObject object = document.object();
-
-    const std::optional<QString> directory = text(object, "cwd"_L1);
+    const std::optional<QString> &directory = place->cwd.value;
     const SessionMaker make{source, directory ? projectName(*directory) : std::nullopt, now};
     if (source == "claude"_L1)
-        return readClaude(object, make);
+        return readClaude(*Json::decode<ClaudeHookPost>(*post), make);
     if (source == "codex"_L1)
-        return readCodex(object, make);
-    return readGeneric(object, make);
+        return readCodex(*Json::decode<CodexHookPost>(*post), make);
+    return readGeneric(*Json::decode<GenericHookPost>(*post), make);
 }
