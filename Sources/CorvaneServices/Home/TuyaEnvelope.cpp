@@ -1,50 +1,67 @@
 #include "TuyaEnvelope.h"
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-
-#include <cmath>
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Json/JsonValueCodec.h"
+#include "CorvanePlatform/Json/Lenient.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QJsonObject> envelope(QByteArrayView bytes)
+struct TuyaEnvelopeShape {
+    Json::Lenient<bool> success;
+    Json::Lenient<QString> msg;
+    Json::Lenient<qint64> code;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::fieldOr("success", &TuyaEnvelopeShape::success),
+                          Json::fieldOr("msg", &TuyaEnvelopeShape::msg), Json::fieldOr("code", &TuyaEnvelopeShape::code)};
+    }
+};
+
+/// A success's payload; required, so an envelope without "result" does not read, while a null
+/// one does.
+struct TuyaEnvelopeResult {
+    QJsonValue result;
+
+    static constexpr auto jsonFields() { return std::tuple{Json::field("result", &TuyaEnvelopeResult::result)}; }
+};
+
+std::optional<TuyaEnvelopeShape> envelope(QByteArrayView bytes)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const Json::Result<TuyaEnvelopeShape> read = Json::decodeBytes<TuyaEnvelopeShape>(bytes);
+    if (!read)
         return std::nullopt;
-    return document.object();
+    return *read;
 }
 
 } // namespace
 
 std::optional<QJsonValue> TuyaEnvelope::successResult(QByteArrayView bytes)
 {
-    const std::optional<QJsonObject> object = envelope(bytes);
-    if (!object || object->value(u"success"_s) != QJsonValue(true) || !object->contains(u"result"_s))
+    const Json::Result<QJsonValue> json = Json::decodeBytes<QJsonValue>(bytes);
+    if (!json)
         return std::nullopt;
-    return object->value(u"result"_s);
+    const Json::Result<TuyaEnvelopeShape> shape = Json::decode<TuyaEnvelopeShape>(*json);
+    const Json::Result<TuyaEnvelopeResult> read = Json::decode<TuyaEnvelopeResult>(*json);
+    if (!shape || shape->success.value != true || !read)
+        return std::nullopt;
+    return read->result;
 }
 
 bool TuyaEnvelope::succeeded(QByteArrayView bytes)
 {
-    const std::optional<QJsonObject> object = envelope(bytes);
-    return object && object->value(u"success"_s).toBool(false);
+    const std::optional<TuyaEnvelopeShape> shape = envelope(bytes);
+    return shape && shape->success.valueOr(false);
 }
 
 std::optional<QString> TuyaEnvelope::errorMessage(QByteArrayView bytes)
 {
-    const std::optional<QJsonObject> object = envelope(bytes);
-    if (!object || object->value(u"success"_s) != QJsonValue(false))
+    const std::optional<TuyaEnvelopeShape> shape = envelope(bytes);
+    if (!shape || shape->success.value != false)
         return std::nullopt;
-    const QJsonValue message = object->value(u"msg"_s);
-    if (message.isString())
-        return message.toString();
-    const QJsonValue code = object->value(u"code"_s);
-    qint64 number = 0;
-    if (code.isDouble() && std::trunc(code.toDouble()) == code.toDouble())
-        number = code.toInteger(0);
-    return u"Error "_s + QString::number(number);
+    if (shape->msg.value)
+        return *shape->msg.value;
+    return u"Error "_s + QString::number(shape->code.valueOr(0));
 }
