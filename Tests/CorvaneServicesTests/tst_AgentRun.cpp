@@ -360,6 +360,31 @@ private Q_SLOTS:
         QCOMPARE(task.driverCalls().count(u"get_window_state"_s), 2);
     }
 
+    // The waits end on the user's answer itself: the clock standing still holds nothing up.
+    void waitsEndOnTheAnswerWhileTimeStandsStill_data()
+    {
+        QTest::addColumn<bool>("hideFirst");
+        QTest::newRow("allowed from the composer") << false;
+        QTest::newRow("allowed after the composer was hidden") << true;
+    }
+
+    void waitsEndOnTheAnswerWhileTimeStandsStill()
+    {
+        QFETCH(bool, hideFirst);
+        ManualClock clock;
+        AgentTask task(clock);
+        task.classification = R"({"risk":"consequential","summary":"Sends the note to everyone."})";
+        task.script = {callReply("get_window_state", window), callReply("click", saveButton), textReply("Saved.")};
+        task.submit();
+        QTRY_COMPARE_WITH_TIMEOUT(task.session->state(), AgentRunState::awaitingApproval, waitMs);
+        if (hideFirst)
+            task.session->dismiss();
+        task.session->resolveApproval(task.session->approval()->id, true);
+        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QCOMPARE(task.session->state(), AgentRunState::completed);
+        QVERIFY(task.driverCalls().contains(u"click"_s));
+    }
+
     void openingTheComposerPausesAtTheNextStep()
     {
         AgentTask task;

@@ -32,6 +32,9 @@ AgentSession::AgentSession(SettingsStore &defaults, SecretBackend &backend, Secr
     , m_setupStatus(u"Check Gemini and Cua before starting."_s)
     , m_shortcutStatus(u"Enable the agent to use hold Tab."_s)
 {
+    // What the task waits for (the composer, an approval, a continuation, a stop) is an
+    // observable value, so every change may end a wait.
+    connect(this, &AgentSession::changed, this, &AgentSession::wakeWaits);
     // A stored empty text is kept: the defaults apply only to a missing key.
     m_modelID = defaults.string(modelKey).value_or(u"gemini-3.8-flash"_s);
     if (const std::optional<QString> path = defaults.string(driverKey))
@@ -224,6 +227,7 @@ void AgentSession::resolveApproval(QUuid id, bool allow)
         return;
     if (allow) {
         m_approvalAnswer = std::pair{id, true};
+        wakeWaits();
         dismiss();
         return;
     }

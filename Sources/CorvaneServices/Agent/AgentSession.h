@@ -14,6 +14,7 @@
 #include "JevClient.h"
 
 #include "CorvanePlatform/Concurrency/CancellationToken.h"
+#include "CorvanePlatform/Concurrency/ChangeEvent.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Core/Expected.h"
@@ -169,6 +170,8 @@ private:
 
     /// The run may go on: not cancelled, still the current run, still enabled.
     [[nodiscard]] bool isCurrent(QUuid token, const CancellationToken &cancel) const;
+    /// Ends the waits of the task, which then look at their conditions again.
+    void wakeWaits() { m_changes.notify(); }
 
     QCoro::Task<void> start(QString task);
     QCoro::Task<void> run(QUuid token, GeminiAgentClient client, QString prompt, CancellationToken cancel);
@@ -215,5 +218,6 @@ private:
     qint64 m_actions = 0;
     double m_activeSeconds = 0;
     std::optional<SleepClock::Duration> m_stepStarted;
+    ChangeEvent m_changes; ///< what the task's waits wait for; its end ends them
     LivenessGuard m_liveness; ///< last: the first member gone
 };

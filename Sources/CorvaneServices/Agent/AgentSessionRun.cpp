@@ -6,7 +6,6 @@
 #include "CuaMCPClient.h"
 #include "JevClient.h"
 
-#include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Secrets/AgentKeychain.h"
 
 #include <QtCore/QCoreApplication>
@@ -16,8 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr double pollSeconds = 0.1;
 
 AgentError cancelled()
 {
@@ -152,7 +149,7 @@ QCoro::Task<std::optional<AgentError>> AgentSession::waitUntilRunnable(QUuid tok
     while (m_composerVisible || m_approval || m_needsContinuation) {
         if (!isCurrent(token, cancel))
             co_return cancelled();
-        co_await Async::sleep(pollSeconds, cancel, m_clock);
+        co_await m_changes.next(cancel);
         if (!alive)
             co_return cancelled();
     }
@@ -331,7 +328,7 @@ QCoro::Task<std::optional<AgentError>> AgentSession::awaitApproval(AgentApproval
         }
         if (!isCurrent(token, cancel))
             co_return cancelled();
-        co_await Async::sleep(pollSeconds, cancel, m_clock);
+        co_await m_changes.next(cancel);
         if (!alive)
             co_return cancelled();
     }
