@@ -70,13 +70,13 @@ QCoro::Task<void> readAllCredentials(CredentialAccounts accounts, SecretBackend 
     co_await MetaAdsKeychain::read(*backend, *cache);
 }
 
-/// The saved clipboard history, read on a worker thread.
-QCoro::Task<QList<ClipboardClip>> loadClipboardHistory(QString path)
+/// The saved clipboard history, read on `worker`.
+QCoro::Task<QList<ClipboardClip>> loadClipboardHistory(QThreadPool &worker, QString path)
 {
     auto promise = std::make_shared<QPromise<QList<ClipboardClip>>>();
     QFuture<QList<ClipboardClip>> loaded = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, path] {
+    worker.start([promise, path] {
         promise->addResult(ClipboardHistoryStore::load(path));
         promise->finish();
     });
@@ -121,7 +121,12 @@ void AppModel::loadSecretsInBackground()
         std::optional<QList<ClipboardClip>> clips;
         if (loadClips) {
             const QString path = m_factory->clipboardHistoryPath();
-            QList<ClipboardClip> loaded = co_await loadClipboardHistory(path);
+            // On the history's own writer thread, so a write made meanwhile lands after the read.
+            if (!m_clipboardWriter) {
+                m_clipboardWriter = new QThreadPool(this);
+                m_clipboardWriter->setMaxThreadCount(1);
+            }
+            QList<ClipboardClip> loaded = co_await loadClipboardHistory(*m_clipboardWriter, path);
             if (!alive || token.isCancelled())
                 co_return;
             clips = std::move(loaded);

@@ -8,12 +8,14 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QMutex>
-#include <QtCore/QPointer>
+#include <QtCore/QPromise>
 #include <QtCore/QThreadPool>
 #include <QtGui/QImageReader>
 #include <QtNetwork/QNetworkRequest>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickImageProvider>
+
+#include <QCoro/QCoroFuture>
 
 using namespace Qt::StringLiterals;
 
@@ -91,17 +93,33 @@ QByteArray readChannelLogoFile(const QString &path, bool *tooLarge)
     return bytes;
 }
 
+/// Runs `decode` on `worker`; the image comes back through the future, so the worker never
+/// touches the loader.
+QFuture<QImage> onWorker(QThreadPool &worker, std::function<QImage()> decode)
+{
+    auto promise = std::make_shared<QPromise<QImage>>();
+    QFuture<QImage> decoded = promise->future();
+    promise->start();
+    worker.start([promise, decode = std::move(decode)] {
+        promise->addResult(decode());
+        promise->finish();
+    });
+    return decoded;
+}
+
 } // namespace
 
 ChannelLogoLoader::ChannelLogoLoader(QObject *parent)
     : QObject(parent)
     , m_store(std::make_shared<Store>())
+    , m_worker(std::make_unique<QThreadPool>())
 {
 }
 
 ChannelLogoLoader::~ChannelLogoLoader()
 {
     m_liveness.end();
+    // The pool's end waits for the decodes in flight; what they give is dropped.
 }
 
 ChannelLogoLoader *ChannelLogoLoader::create(QQmlEngine *engine, QJSEngine *)
@@ -175,17 +193,15 @@ void ChannelLogoLoader::pump()
 QCoro::Task<> ChannelLogoLoader::load(QUrl logo, QString key)
 {
     const LivenessToken alive = m_liveness.token();
-    QPointer<ChannelLogoLoader> self(this);
     if (logo.isLocalFile()) {
-        const QString path = logo.toLocalFile();
-        QThreadPool::globalInstance()->start([self, logo, key, path] {
+        const QFuture<QImage> decoding = onWorker(*m_worker, [path = logo.toLocalFile()] {
             bool tooLarge = false;
             const QByteArray bytes = readChannelLogoFile(path, &tooLarge);
-            const QImage image = bytes.isEmpty() ? QImage() : decodeChannelLogo(bytes);
-            QMetaObject::invokeMethod(
-                self.data(), [self, logo, key, image] { if (self) self->finish(logo, key, image); },
-                Qt::QueuedConnection);
+            return bytes.isEmpty() ? QImage() : decodeChannelLogo(bytes);
         });
+        const QImage image = co_await decoding;
+        if (alive)
+            finish(logo, key, image);
         co_return;
     }
 
@@ -200,13 +216,10 @@ QCoro::Task<> ChannelLogoLoader::load(QUrl logo, QString key)
         finish(logo, key, {});
         co_return;
     }
-    const QByteArray body = response.body;
-    QThreadPool::globalInstance()->start([self, logo, key, body] {
-        const QImage image = decodeChannelLogo(body);
-        QMetaObject::invokeMethod(
-            self.data(), [self, logo, key, image] { if (self) self->finish(logo, key, image); },
-            Qt::QueuedConnection);
-    });
+    const QFuture<QImage> decoding = onWorker(*m_worker, [body = response.body] { return decodeChannelLogo(body); });
+    const QImage image = co_await decoding;
+    if (alive)
+        finish(logo, key, image);
 }
 
 void ChannelLogoLoader::finish(const QUrl &logo, const QString &key, const QImage &image)

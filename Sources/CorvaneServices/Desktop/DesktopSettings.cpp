@@ -91,13 +91,13 @@ bool DesktopSettings::reset(const QString &key)
     return true;
 }
 
-QCoro::Task<> DesktopSettings::flush()
+QCoro::Task<> DesktopSettings::flush(QThreadPool &worker)
 {
     // dconf sends writes over D-Bus; g_settings_sync() waits for their answers.
     auto promise = std::make_shared<QPromise<void>>();
     const QFuture<void> done = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise] {
+    worker.start([promise] {
         g_settings_sync();
         promise->finish();
     });

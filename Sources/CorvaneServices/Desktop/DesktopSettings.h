@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+class QThreadPool;
+
 /// One schema of the desktop's own settings: GSettings through libgio (dconf on a desktop,
 /// a key file in tests). Reads come from memory and writes are handed to the settings
 /// backend without waiting for it, so every call answers at once; flush() waits, off the
@@ -32,8 +34,8 @@ public:
     bool reset(const QString &key);
 
     /// Ends once every write made so far has reached the settings backend or failed there;
-    /// a failed write is then undone in what string() reads.
-    [[nodiscard]] static QCoro::Task<> flush();
+    /// a failed write is then undone in what string() reads. The wait runs on `worker`.
+    [[nodiscard]] static QCoro::Task<> flush(QThreadPool &worker);
 
 private:
     struct Private;

@@ -6,6 +6,10 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+
+class QThreadPool;
+
 /// GNOME's desktop picture (GSettings org.gnome.desktop.background): one picture for every
 /// screen, a second one for the dark style (picture-uri-dark), and their fitting. Reads come
 /// from the settings in memory; a new picture is confirmed once the settings backend took it.
@@ -43,5 +47,6 @@ private:
 
     DesktopSettings m_background;
     DesktopSettings m_interface;
+    std::unique_ptr<QThreadPool> m_flusher; ///< waits for the settings backend; its end waits for it
     LivenessGuard m_liveness; // last: the first member gone
 };

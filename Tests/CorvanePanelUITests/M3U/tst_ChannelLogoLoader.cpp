@@ -5,6 +5,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThreadPool>
 #include <QtGui/QImage>
@@ -174,6 +175,36 @@ private slots:
         QTRY_COMPARE(m_secure.requests().size(), 1);
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
+    }
+
+    // The loader owns its decodes: asking leaves Qt's shared pool alone, and the loader's end
+    // waits for the decodes in flight, whose pictures then go nowhere.
+    void loaderGoneWithDecodesInFlight()
+    {
+        QImage noise(700, 700, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = QRandomGenerator::global()->generate();
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(noise.save(&buffer, "PNG"));
+        QVERIFY(bytes.size() <= ChannelLogoLoader::maxLogoBytes);
+        QTemporaryDir folder;
+        auto loader = std::make_unique<ChannelLogoLoader>();
+        QSignalSpy arrived(loader.get(), &ChannelLogoLoader::logosChanged);
+        for (int index = 0; index < 8; ++index) {
+            const QString path = folder.filePath(u"logo%1.png"_s.arg(index));
+            QVERIFY(writeLogoFile(path, bytes));
+            QVERIFY(loader->source(QUrl::fromLocalFile(path)).isEmpty());
+        }
+        QCOMPARE(loader->loadsStarted(), ChannelLogoLoader::loadsAtOnce);
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        loader.reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(arrived.size(), 0);
     }
 
 private:
