@@ -5,6 +5,8 @@
 
 #include "TestEnvironment.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -87,6 +89,39 @@ private Q_SLOTS:
         f.model().toggleDarkMode();
         QTRY_COMPARE(f.toggles().darkMode, dark);
         QCOMPARE(f.model().workspaceMessage(), std::nullopt);
+    }
+
+    // Once the card has read the switches, a change made elsewhere reaches the model through
+    // the source's own announcement: nothing reads on a timer.
+    void aChangeMadeElsewhereIsReadWithoutAsking_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("colour scheme set by another program") << u"gsettings"_s;
+        QTest::newRow("microphone muted elsewhere") << u"microphone"_s;
+    }
+
+    void aChangeMadeElsewhereIsReadWithoutAsking()
+    {
+        QFETCH(QString, source);
+        ToggleFixture f;
+        f.model().refreshQuickToggles();
+        AsyncTestSupport::settle();
+        const QuickToggleState before = f.toggles();
+        if (source == u"gsettings") {
+            const QString program = QStandardPaths::findExecutable(u"gsettings"_s);
+            if (program.isEmpty())
+                QSKIP("gsettings is not installed");
+            QProcess gsettings;
+            gsettings.start(program, {u"set"_s, u"org.gnome.desktop.interface"_s, u"color-scheme"_s,
+                                      before.darkMode ? u"default"_s : u"prefer-dark"_s});
+            QVERIFY(gsettings.waitForFinished());
+            QCOMPARE(gsettings.exitCode(), 0);
+            QTRY_COMPARE(f.toggles().darkMode, !before.darkMode);
+        } else {
+            f.microphone->muted = !before.microphoneMuted;
+            Q_EMIT f.microphone->changed();
+            QTRY_COMPARE(f.toggles().microphoneMuted, !before.microphoneMuted);
+        }
     }
 
     void whatCannotBeSwitchedSaysSo()

@@ -76,6 +76,23 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(false));
     }
 
+    // The server's announcement over the shared connection's subscription reaches the
+    // microphone's listeners: nobody has to ask again to notice.
+    void microphoneTellsOfAChangeMadeElsewhere()
+    {
+        if (!m_server->start(true))
+            QSKIP(qPrintable(notStarted()));
+        PulseMicrophoneControl microphone(std::make_shared<PulseConnection>());
+        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(false));
+        QSignalSpy changed(&microphone, &MicrophoneControl::changed);
+        AsyncTestSupport::settle(); // what the connection's start posted is taken now
+        changed.clear();
+
+        QCOMPARE(m_server->pactl({u"set-source-mute"_s, u"microphone"_s, u"1"_s}), QString());
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(QCoro::waitFor(microphone.isMuted()), std::optional(true));
+    }
+
     void outputsAndMicrophoneShareOneConnection()
     {
         if (!m_server->start(true))

@@ -38,6 +38,7 @@ private slots:
     void monitorFollowsSwitchesAndTheDaemonComingBack_data() { lowPowerFollowsTheActiveProfile_data(); }
     void monitorFollowsSwitchesAndTheDaemonComingBack();
     void monitorWithoutDaemonStaysOff();
+    void watchingTellsOfAProfileSwitch();
 };
 
 void tst_QuickTogglePowerProfiles::lowPowerFollowsTheActiveProfile_data()
@@ -110,6 +111,23 @@ void tst_QuickTogglePowerProfiles::monitorWithoutDaemonStaysOff()
         QCOMPARE(monitor.lowPower(), false);
         QCOMPARE(changes.size(), 0);
     }
+}
+
+void tst_QuickTogglePowerProfiles::watchingTellsOfAProfileSwitch()
+{
+    DbusMockService mock;
+    QVERIFY2(mock.startTemplate(u"power_profiles_daemon"_s, {{u"ActiveProfile"_s, u"balanced"_s}}),
+             qPrintable(mock.errorString()));
+    QuickToggleService service(std::make_unique<SilentMicrophone>(), mock.connection());
+    QSignalSpy changed(&service, &QuickToggleService::changed);
+    service.startWatching();
+    QCOMPARE(QCoro::waitFor(service.current()).lowPower, false);
+
+    // The daemon announces the switch: the service tells, and the next reading follows.
+    QVERIFY(mock.setMockProperty(u"net.hadess.PowerProfiles"_s, u"ActiveProfile"_s, u"power-saver"_s,
+                                 u"/net/hadess/PowerProfiles"_s));
+    QTRY_COMPARE(changed.size(), 1);
+    QCOMPARE(QCoro::waitFor(service.current()).lowPower, true);
 }
 
 QTEST_GUILESS_MAIN(tst_QuickTogglePowerProfiles)

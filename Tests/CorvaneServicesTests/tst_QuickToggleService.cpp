@@ -3,6 +3,7 @@
 
 #include "TestEnvironment.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <QCoro/QCoroTask>
@@ -73,6 +74,8 @@ private slots:
     void microphone();
     void destroyedWhileReading();
     void desktopIconsAreNotAvailable();
+    void watchingTellsOfAnnouncedChanges_data();
+    void watchingTellsOfAnnouncedChanges();
     void batterySettingsOpenThePowerPanel();
 };
 
@@ -143,6 +146,50 @@ void tst_QuickToggleService::desktopIconsAreNotAvailable()
     QCOMPARE(QuickToggleService::desktopIconsUnavailableMessage(), u"Desktop icons are not available on this system"_s);
     // Without power-profiles-daemon, low power reads as off.
     QCOMPARE(f.current().lowPower, false);
+}
+
+void tst_QuickToggleService::watchingTellsOfAnnouncedChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("watching");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("colour scheme written elsewhere") << u"color-scheme"_s << true << true;
+    QTest::newRow("another key of the schema") << u"clock-format"_s << true << false;
+    QTest::newRow("the microphone announces a change") << u"microphone"_s << true << true;
+    QTest::newRow("not watching: nothing told") << u"color-scheme"_s << false << false;
+}
+
+void tst_QuickToggleService::watchingTellsOfAnnouncedChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, watching);
+    QFETCH(bool, told);
+
+    Fixture f;
+    if (watching) {
+        f.service->startWatching();
+        f.service->startWatching();
+    }
+    QSignalSpy changed(f.service.get(), &QuickToggleService::changed);
+    // Another settings object, as another program writes through the same backend.
+    DesktopSettings elsewhere(u"org.gnome.desktop.interface"_s);
+    const auto flip = [&elsewhere](const QString &key) {
+        const QString value = elsewhere.string(key).value_or(QString());
+        if (key == u"clock-format"_s)
+            return elsewhere.setString(key, value == u"24h"_s ? u"12h"_s : u"24h"_s);
+        return elsewhere.setString(key, value == u"prefer-dark"_s ? u"default"_s : u"prefer-dark"_s);
+    };
+    if (change == u"microphone")
+        Q_EMIT f.microphone->changed();
+    else
+        QVERIFY(flip(change));
+    if (!told) {
+        // A told change after it, through the same path, arrives after anything it caused.
+        f.service->startWatching();
+        QVERIFY(flip(u"color-scheme"_s));
+    }
+    QTRY_COMPARE(changed.size(), 1);
 }
 
 void tst_QuickToggleService::batterySettingsOpenThePowerPanel()

@@ -85,7 +85,12 @@ void AppModel::sampleSystem()
 void AppModel::refreshQuickToggles()
 {
     trace("refreshQuickToggles"_L1);
-    Async::detach(readToggles(this, m_liveness.token(), &m_factory->quickToggleService()));
+    QuickToggleService &service = m_factory->quickToggleService();
+    // From the first reading on, a change a source announces is read at once, and nothing
+    // reads on a timer.
+    connect(&service, &QuickToggleService::changed, this, &AppModel::refreshQuickToggles, Qt::UniqueConnection);
+    service.startWatching();
+    Async::detach(readToggles(this, m_liveness.token(), &service));
 }
 
 void AppModel::toggleDarkMode()

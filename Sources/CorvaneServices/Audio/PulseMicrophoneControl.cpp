@@ -2,6 +2,7 @@
 
 #include "PulseConnection.h"
 
+#include <QtCore/QMetaObject>
 #include <QtCore/QPromise>
 
 #include <QCoro/QCoroFuture>
@@ -10,6 +11,9 @@
 #include <pulse/def.h>
 #include <pulse/introspect.h>
 #include <pulse/operation.h>
+#include <pulse/subscribe.h>
+
+#include <atomic>
 
 #include <utility>
 
@@ -103,12 +107,49 @@ private:
 
 } // namespace
 
+/// Listens on the shared connection, on libpulse's thread: a change of a source or of the
+/// server (its default source) is posted to the owner, a burst of them as one.
+struct PulseMicrophoneControl::Watch : PulseConnection::Listener {
+    PulseMicrophoneControl *owner = nullptr;
+    std::atomic_bool posted = false;
+
+    void connected(pa_context *) override { tell(); }
+
+    void changed(pa_context *, int type, uint32_t) override
+    {
+        const int facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+        if (facility == PA_SUBSCRIPTION_EVENT_SOURCE || facility == PA_SUBSCRIPTION_EVENT_SERVER)
+            tell();
+    }
+
+    void tell()
+    {
+        if (!isAttached() || posted.exchange(true))
+            return;
+        // Queued, so dropped by Qt when the owner goes before it runs; the owner detaches
+        // before it goes, so nothing is posted to it afterwards.
+        QMetaObject::invokeMethod(
+            owner,
+            [this, owner = owner] {
+                posted = false;
+                Q_EMIT owner->changed();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
 PulseMicrophoneControl::PulseMicrophoneControl(std::shared_ptr<PulseConnection> connection)
     : m_connection(std::move(connection))
+    , m_watch(std::make_shared<Watch>())
 {
+    m_watch->owner = this;
+    m_connection->addListener(m_watch);
 }
 
-PulseMicrophoneControl::~PulseMicrophoneControl() = default;
+PulseMicrophoneControl::~PulseMicrophoneControl()
+{
+    m_connection->removeListener(m_watch);
+}
 
 QFuture<std::optional<bool>> PulseMicrophoneControl::ask(std::optional<bool> target)
 {

@@ -10,9 +10,13 @@ class PulseConnection;
 
 /// The sound server's default source through the shared connection. The monitor of an
 /// output, which the server makes the default source when there is no microphone, is no
-/// input device: it reads as none and cannot be muted here.
+/// input device: it reads as none and cannot be muted here. Tells `changed` when the server
+/// announces a change of its sources or of its defaults, through the connection's one
+/// subscription; it does not connect by itself for that.
 class PulseMicrophoneControl final : public MicrophoneControl
 {
+    Q_OBJECT
+
 public:
     explicit PulseMicrophoneControl(std::shared_ptr<PulseConnection> connection);
     ~PulseMicrophoneControl() override;
@@ -25,5 +29,8 @@ private:
     /// none when there is no input device or the server did not answer.
     [[nodiscard]] QFuture<std::optional<bool>> ask(std::optional<bool> target);
 
+    struct Watch;
+
     std::shared_ptr<PulseConnection> m_connection;
+    std::shared_ptr<Watch> m_watch;
 };

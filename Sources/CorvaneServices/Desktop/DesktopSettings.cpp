@@ -32,22 +32,37 @@ struct DesktopSettings::Private {
     }
 };
 
-DesktopSettings::DesktopSettings(const QString &schema)
-    : d(std::make_unique<Private>())
+namespace {
+
+void keyChanged(GSettings *, const gchar *key, gpointer owner)
+{
+    Q_EMIT static_cast<DesktopSettings *>(owner)->changed(QString::fromUtf8(key));
+}
+
+} // namespace
+
+DesktopSettings::DesktopSettings(const QString &schema, QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
 {
     GSettingsSchemaSource *source = g_settings_schema_source_get_default();
     if (!source)
         return;
     const QByteArray id = schema.toUtf8();
     d->schema = g_settings_schema_source_lookup(source, id.constData(), TRUE);
-    if (d->schema)
-        d->settings = g_settings_new_full(d->schema, nullptr, nullptr);
+    if (!d->schema)
+        return;
+    d->settings = g_settings_new_full(d->schema, nullptr, nullptr);
+    // GSettings tells of a key only once it was read with a handler connected.
+    g_signal_connect(d->settings, "changed", G_CALLBACK(keyChanged), this);
 }
 
 DesktopSettings::~DesktopSettings()
 {
-    if (d->settings)
+    if (d->settings) {
+        g_signal_handlers_disconnect_by_data(d->settings, this);
         g_object_unref(d->settings);
+    }
     if (d->schema)
         g_settings_schema_unref(d->schema);
 }

@@ -32,6 +32,23 @@ QuickToggleService::QuickToggleService(std::unique_ptr<MicrophoneControl> microp
 
 QuickToggleService::~QuickToggleService() = default;
 
+void QuickToggleService::startWatching()
+{
+    if (m_powerProfiles)
+        return;
+    connect(&m_interface, &DesktopSettings::changed, this, [this](const QString &key) {
+        if (key == colorSchemeKey)
+            Q_EMIT changed();
+    });
+    // GSettings tells of a key only after a read.
+    static_cast<void>(isDarkMode());
+    if (m_microphone)
+        connect(m_microphone.get(), &MicrophoneControl::changed, this, &QuickToggleService::changed);
+    m_powerProfiles = std::make_unique<PowerProfileMonitor>(m_systemBus);
+    connect(m_powerProfiles.get(), &PowerProfileMonitor::lowPowerChanged, this, &QuickToggleService::changed);
+    m_powerProfiles->start();
+}
+
 QCoro::Task<QuickToggleState> QuickToggleService::current()
 {
     const LivenessToken alive = m_liveness.token();

@@ -16,13 +16,18 @@
 #include <memory>
 #include <optional>
 
+class PowerProfileMonitor;
+
 /// Reads and flips the system switches of the quick-toggles card: the desktop's colour scheme
 /// (GSettings org.gnome.desktop.interface color-scheme), the default input's mute (the sound
 /// server), and, read only, the power-saver profile (power-profiles-daemon). Hiding desktop
 /// icons has no counterpart here and says so. Nothing waits on the caller's thread: what
-/// needs the sound server or the bus answers as a task. GUI thread.
-class QuickToggleService
+/// needs the sound server or the bus answers as a task. Once watching, it tells `changed`
+/// when a source announces a change, so nobody needs to read again on a timer. GUI thread.
+class QuickToggleService : public QObject
 {
+    Q_OBJECT
+
 public:
     /// Starts a program with arguments; true when it started.
     using Launcher = std::function<bool(const QString &program, const QStringList &arguments)>;
@@ -32,7 +37,11 @@ public:
     /// starts the power settings (default: a detached child process).
     QuickToggleService(std::unique_ptr<MicrophoneControl> microphone, const QDBusConnection &systemBus,
                        Launcher launcher = {});
-    ~QuickToggleService();
+    ~QuickToggleService() override;
+
+    /// Starts following the sources: the colour scheme's key, the input's announcements and
+    /// the power daemon's profile. Later calls do nothing.
+    void startWatching();
 
     /// Everything unreadable reads as false.
     [[nodiscard]] QCoro::Task<QuickToggleState> current();
@@ -52,6 +61,10 @@ public:
     /// Opens the desktop's power settings; false when none could be started.
     bool openBatterySettings();
 
+Q_SIGNALS:
+    /// A switch may have changed (told only while watching): current() may read otherwise.
+    void changed();
+
 private:
     [[nodiscard]] bool isDarkMode() const;
     [[nodiscard]] QCoro::Task<bool> isLowPower();
@@ -60,5 +73,6 @@ private:
     QDBusConnection m_systemBus;
     Launcher m_launcher;
     DesktopSettings m_interface;
+    std::unique_ptr<PowerProfileMonitor> m_powerProfiles; ///< made when watching starts
     LivenessGuard m_liveness; // last: the first member gone
 };

@@ -156,15 +156,14 @@ Item {
             compare(findChild(mic, "tileSymbol").name, "mic.slash.fill")
             compare(findChild(findChild(card, "quickToggle1"), "tileCaption").text, "Shown")
             compare(findChild(findChild(card, "quickToggle3"), "tileCaption").text, "Normal ›")
-            // Read once the panel has settled, then every 5 seconds while shown.
+            // Read once the panel has settled; later readings follow the sources' announcements
+            // in the model, with no timer of the card's own.
             tryCompare(root, "calls", ["refreshQuickToggles"])
-            verify(findChild(card, "quickTogglesReread").running)
+            compare(findChild(card, "quickTogglesReread"), null)
             root.calls = []
             for (let i = 0; i < 4; ++i)
                 mouseClick(findChild(card, "quickToggle" + i))
             compare(root.calls, ["toggleDarkMode", "toggleDesktopIcons", "toggleMicrophoneMute", "openBatterySettings"])
-            card.visible = false
-            verify(!findChild(card, "quickTogglesReread").running)
         }
 
         function test_quickTogglesBackground() {

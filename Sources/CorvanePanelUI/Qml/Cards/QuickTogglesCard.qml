@@ -7,8 +7,9 @@ import Corvane.PanelUI
 import Corvane.Core
 
 // Four switch tiles: dark appearance, desktop icons, microphone mute and the power profile
-// (which opens the power settings). While shown the card re-reads the switches once the panel
-// has settled and then every 5 seconds, so a change made elsewhere shows soon.
+// (which opens the power settings). The card reads the switches once the panel has settled;
+// from then on the model reads them again whenever a source announces a change, so a change
+// made elsewhere shows at once and nothing is read while nothing changes.
 Item {
     id: card
 
@@ -25,20 +26,8 @@ Item {
     }
 
     SettledAppear {
-        onSettled: {
-            card.systemCard.refreshQuickToggles()
-            reread.start()
-        }
+        onSettled: card.systemCard.refreshQuickToggles()
     }
-    Timer {
-        id: reread
-        objectName: "quickTogglesReread"
-        interval: 5000
-        repeat: true
-        running: false
-        onTriggered: card.systemCard.refreshQuickToggles()
-    }
-    onVisibleChanged: if (!visible) reread.stop()
 
     implicitWidth: 150
     implicitHeight: column.implicitHeight
