@@ -2,6 +2,7 @@
 
 #include "CorvaneModels/Links/LinkShortcut.h"
 #include "CorvaneModels/Qml/QmlValue.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include <QtCore/QSet>
 
@@ -25,17 +26,9 @@ void LinkEditorFigures::setState(LinkEditorState *state)
 {
     if (m_state == state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        m_connections = {
-            connect(state, &LinkEditorState::shortcutsChanged, this, &LinkEditorFigures::changed),
-            connect(state, &LinkEditorState::shortcutTitlesChanged, this, &LinkEditorFigures::changed),
-            connect(state, &LinkEditorState::shortcutGroupsChanged, this, &LinkEditorFigures::changed),
-        };
-    }
+    StatePropertyWatch::followSignals(m_connections, this, state, &LinkEditorState::shortcutsChanged,
+                                      &LinkEditorState::shortcutTitlesChanged, &LinkEditorState::shortcutGroupsChanged);
     emit stateChanged();
     emit changed();
 }

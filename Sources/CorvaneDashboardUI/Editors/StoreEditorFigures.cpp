@@ -1,6 +1,6 @@
 #include "StoreEditorFigures.h"
 
-#include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include <QtCore/QUuid>
 

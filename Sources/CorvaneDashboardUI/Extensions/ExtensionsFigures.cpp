@@ -1,6 +1,6 @@
 #include "ExtensionsFigures.h"
 
-#include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include "CorvaneModels/Qml/QmlValue.h"
 

@@ -1,13 +1,13 @@
 #include "UpdateBannerFigures.h"
 
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+
 void UpdateBannerFigures::setState(ExtensionsUpdateState *state)
 {
     if (m_state == state)
         return;
-    disconnect(m_watch);
     m_state = state;
-    if (state)
-        m_watch = connect(state, &ExtensionsUpdateState::appUpdateChanged, this, &UpdateBannerFigures::changed);
+    StatePropertyWatch::followSignals(m_connections, this, state, &ExtensionsUpdateState::appUpdateChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }

@@ -34,5 +34,5 @@ Q_SIGNALS:
 
 private:
     QPointer<ExtensionsUpdateState> m_state;
-    QMetaObject::Connection m_watch;
+    QList<QMetaObject::Connection> m_connections;
 };

@@ -3,8 +3,8 @@
 #include "CorvaneDashboardUI/Shared/RelativeTimeText.h"
 #include "CorvaneModels/Business/ClickUpSummary.h"
 #include "CorvaneModels/Modules/ModuleID.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
-#include <QtCore/QMetaMethod>
 
 using namespace Qt::StringLiterals;
 
@@ -23,19 +23,8 @@ IntegrationsFigures::IntegrationsFigures(QObject *parent)
 
 void IntegrationsFigures::watch(QObject *state, QList<QMetaObject::Connection> &connections)
 {
-    for (const QMetaObject::Connection &connection : std::as_const(connections))
-        disconnect(connection);
-    connections.clear();
-    if (!state)
-        return;
     // Every value feeds some figure: any change recomputes them all.
-    const QMetaObject *meta = state->metaObject();
-    const QMetaMethod touched = metaObject()->method(metaObject()->indexOfMethod("stateTouched()"));
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (property.hasNotifySignal())
-            connections.append(connect(state, property.notifySignal(), this, touched));
-    }
+    StatePropertyWatch::follow(connections, state, this, "stateTouched()");
 }
 
 void IntegrationsFigures::setPage(IntegrationsPageState *page)

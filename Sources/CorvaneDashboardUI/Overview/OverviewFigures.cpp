@@ -3,9 +3,9 @@
 #include "CorvaneModels/Markets/ClockText.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Location/LocationService.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QMetaMethod>
 
 #include <algorithm>
 
@@ -45,21 +45,10 @@ void OverviewFigures::setState(OverviewState *state)
 {
     if (m_state == state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        // Every value of the state feeds some figure: any change recomputes them all.
-        const QMetaObject *meta = state->metaObject();
-        const QMetaMethod touched = metaObject()->method(metaObject()->indexOfMethod("stateTouched()"));
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-            const QMetaProperty property = meta->property(i);
-            if (property.hasNotifySignal())
-                m_connections.append(connect(state, property.notifySignal(), this, touched));
-        }
-        m_connections.append(connect(state, &QObject::destroyed, this, [this] { setState(nullptr); }));
-    }
+    // Every value of the state feeds some figure: any change recomputes them all.
+    StatePropertyWatch::follow(m_connections, state, this, "stateTouched()");
+    StatePropertyWatch::letGo(m_connections, this, state);
     m_now = QDateTime::currentDateTimeUtc();
     Q_EMIT stateChanged();
     Q_EMIT changed();

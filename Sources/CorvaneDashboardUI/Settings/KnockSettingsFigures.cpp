@@ -1,6 +1,7 @@
 #include "KnockSettingsFigures.h"
 
 #include "CorvanePlatform/Localization/Localization.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,16 +17,9 @@ void KnockSettingsFigures::setState(KnockSettingsState *state)
 {
     if (m_state == state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        m_connections = {
-            connect(state, &KnockSettingsState::knockConfigurationChanged, this, &KnockSettingsFigures::changed),
-            connect(state, &KnockSettingsState::knockHardwareAvailableChanged, this, &KnockSettingsFigures::changed),
-        };
-    }
+    StatePropertyWatch::followSignals(m_connections, this, state, &KnockSettingsState::knockConfigurationChanged,
+                                      &KnockSettingsState::knockHardwareAvailableChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }

@@ -1,6 +1,7 @@
 #include "KnockTestPanelLogic.h"
 
 #include "CorvanePlatform/Localization/Localization.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include <QtCore/QScopedValueRollback>
 
@@ -22,12 +23,11 @@ void KnockTestPanelLogic::setState(KnockSettingsState *state)
     if (m_state == state)
         return;
     stop();
-    disconnect(m_gestureConnection);
+    StatePropertyWatch::drop(m_connections);
     m_state = state;
     // Only changes count: a gesture the model already holds when the panel appears is not shown.
-    if (state)
-        m_gestureConnection = connect(state, &KnockSettingsState::knockTestLastGestureChanged, this,
-                                      &KnockTestPanelLogic::gestureChanged);
+    StatePropertyWatch::add(m_connections, state, &KnockSettingsState::knockTestLastGestureChanged, this,
+                            &KnockTestPanelLogic::gestureChanged);
     Q_EMIT stateChanged();
 }
 

@@ -66,7 +66,7 @@ private:
     void clearDisplayed();
 
     QPointer<KnockSettingsState> m_state;
-    QMetaObject::Connection m_gestureConnection;
+    QList<QMetaObject::Connection> m_connections;
     SleepClock *m_clock;
     bool m_active = false;
     std::optional<KnockGesture> m_displayed;

@@ -1,6 +1,6 @@
 #include "DeckLayoutEditorFigures.h"
 
-#include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvanePlatform/Localization/Localization.h"

@@ -1,6 +1,7 @@
 #include "LockScreenSettingsRows.h"
 
 #include "CorvanePlatform/Localization/Localization.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include <array>
 
@@ -48,16 +49,8 @@ void LockScreenSettingsRows::setState(StudioBehaviorState *state)
 {
     if (m_state == state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        m_connections = {
-            connect(state, &StudioBehaviorState::lockScreenPreferencesChanged, this, &LockScreenSettingsRows::changed),
-            connect(state, &QObject::destroyed, this, [this] { setState(nullptr); }),
-        };
-    }
+    StatePropertyWatch::followSignals(m_connections, this, state, &StudioBehaviorState::lockScreenPreferencesChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }

@@ -1,6 +1,6 @@
 #include "NotchPreviewFigures.h"
 
-#include "CorvaneDashboardUI/Shared/StatePropertyWatch.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include "CorvaneModels/Layout/NotchLayout.h"
 #include "CorvaneModels/Modules/ModuleID.h"

@@ -6,11 +6,10 @@
 #include "CorvaneCore/State/LockScreenAnswers.h"
 #include "CorvaneModels/Markets/LyricsTimeline.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
-#include <QtCore/QMetaMethod>
-#include <QtCore/QMetaProperty>
 
 using namespace Qt::StringLiterals;
 
@@ -61,19 +60,8 @@ void LockScreenFacts::setNow(const QDateTime &now)
 
 void LockScreenFacts::follow()
 {
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
-    if (!m_state)
-        return;
     // Every value of the state may change an answer.
-    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("update()"));
-    const QMetaObject *meta = m_state->metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (property.hasNotifySignal())
-            m_connections.append(connect(m_state, property.notifySignal(), this, slot));
-    }
+    StatePropertyWatch::follow(m_connections, m_state, this, "update()");
 }
 
 void LockScreenFacts::update()

@@ -1,6 +1,7 @@
 #include "AddTesterLogic.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUuid>
@@ -16,16 +17,10 @@ void AddTesterLogic::setState(StoreAccessCardState *state)
 {
     if (state == m_state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        m_connections = {
-            connect(state, &StoreAccessCardState::storeOpsChanged, this, &AddTesterLogic::changed),
-            connect(state, &StoreAccessCardState::storeTesterInviteChanged, this, &AddTesterLogic::outcomeArrived),
-        };
-    }
+    StatePropertyWatch::followSignals(m_connections, this, state, &StoreAccessCardState::storeOpsChanged);
+    StatePropertyWatch::add(m_connections, state, &StoreAccessCardState::storeTesterInviteChanged, this,
+                            &AddTesterLogic::outcomeArrived);
     emit stateChanged();
     emit changed();
 }

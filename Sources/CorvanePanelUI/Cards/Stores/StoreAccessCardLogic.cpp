@@ -1,6 +1,7 @@
 #include "StoreAccessCardLogic.h"
 
 #include "CorvanePanelUI/Cards/CardRefreshHelp.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -24,17 +25,9 @@ void StoreAccessCardLogic::setState(StoreAccessCardState *state)
 {
     if (state == m_state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        m_connections = {
-            connect(state, &StoreAccessCardState::ascAccountsChanged, this, &StoreAccessCardLogic::changed),
-            connect(state, &StoreAccessCardState::gpAccountsChanged, this, &StoreAccessCardLogic::changed),
-            connect(state, &StoreAccessCardState::storeOpsChanged, this, &StoreAccessCardLogic::changed),
-        };
-    }
+    StatePropertyWatch::followSignals(m_connections, this, state, &StoreAccessCardState::ascAccountsChanged,
+                                      &StoreAccessCardState::gpAccountsChanged, &StoreAccessCardState::storeOpsChanged);
     emit stateChanged();
     emit changed();
 }

@@ -1,8 +1,8 @@
 #include "StoreReviewsCardLogic.h"
 
 #include "CorvanePanelUI/Cards/CardRefreshHelp.h"
-
 #include "CorvanePlatform/Localization/RelativeDateText.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
@@ -46,19 +46,12 @@ void StoreReviewsCardLogic::setState(StoreReviewsCardState *state)
 {
     if (state == m_state)
         return;
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
     m_state = state;
-    if (state) {
-        m_connections = {
-            connect(state, &StoreReviewsCardState::ascAccountsChanged, this, &StoreReviewsCardLogic::changed),
-            connect(state, &StoreReviewsCardState::gpAccountsChanged, this, &StoreReviewsCardLogic::changed),
-            connect(state, &StoreReviewsCardState::hwAccountsChanged, this, &StoreReviewsCardLogic::changed),
-            connect(state, &StoreReviewsCardState::storeOpsChanged, this, &StoreReviewsCardLogic::changed),
-            connect(state, &StoreReviewsCardState::storeReplyOutcomeChanged, this, &StoreReviewsCardLogic::outcomeArrived),
-        };
-    }
+    StatePropertyWatch::followSignals(m_connections, this, state, &StoreReviewsCardState::ascAccountsChanged,
+                                      &StoreReviewsCardState::gpAccountsChanged, &StoreReviewsCardState::hwAccountsChanged,
+                                      &StoreReviewsCardState::storeOpsChanged);
+    StatePropertyWatch::add(m_connections, state, &StoreReviewsCardState::storeReplyOutcomeChanged, this,
+                            &StoreReviewsCardLogic::outcomeArrived);
     emit stateChanged();
     emit changed();
 }

@@ -7,9 +7,8 @@
 #include "CorvaneModels/Stores/ASCBuildProcessingState.h"
 #include "CorvaneModels/Stores/GPReleaseStatus.h"
 #include "CorvanePlatform/Localization/RelativeDateText.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
-#include <QtCore/QMetaMethod>
-#include <QtCore/QMetaProperty>
 
 using namespace Qt::StringLiterals;
 
@@ -129,18 +128,7 @@ void StoreSummaryFigures::setNow(const QDateTime &now)
 
 void StoreSummaryFigures::rewatch()
 {
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
-    if (!m_state)
-        return;
-    const QMetaObject *meta = m_state->metaObject();
-    const QMetaMethod touched = metaObject()->method(metaObject()->indexOfSlot("recompute()"));
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (property.hasNotifySignal())
-            m_connections.append(connect(m_state, property.notifySignal(), this, touched));
-    }
+    StatePropertyWatch::follow(m_connections, m_state, this, "recompute()");
 }
 
 QString StoreSummaryFigures::symbol() const

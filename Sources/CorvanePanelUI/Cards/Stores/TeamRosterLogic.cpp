@@ -1,6 +1,7 @@
 #include "TeamRosterLogic.h"
 
 #include "CorvaneServices/Stores/AccessRoleLabel.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -18,10 +19,8 @@ void TeamRosterLogic::setState(StoreAccessCardState *state)
 {
     if (state == m_state)
         return;
-    disconnect(m_connection);
     m_state = state;
-    if (state)
-        m_connection = connect(state, &StoreAccessCardState::storeOpsChanged, this, &TeamRosterLogic::changed);
+    StatePropertyWatch::followSignals(m_connections, this, state, &StoreAccessCardState::storeOpsChanged);
     emit stateChanged();
     emit changed();
 }

@@ -83,7 +83,7 @@ private:
     [[nodiscard]] QList<Section> currentSections() const;
 
     QPointer<StoreAccessCardState> m_state;
-    QMetaObject::Connection m_connection;
+    QList<QMetaObject::Connection> m_connections;
     QString m_store;
     QString m_query;
     QString m_filter = QStringLiteral("all");

@@ -3,8 +3,8 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 
-/// How the Dashboard's figures follow a typed state: a change of what they read of the state
-/// makes them work their texts out again.
+/// How a view's helper follows a typed state: it keeps the connections it made in a list,
+/// makes them anew when it is handed another state, and lets go of a state that ends.
 namespace StatePropertyWatch {
 
 /// Disconnects and forgets `connections`.
@@ -14,6 +14,22 @@ void drop(QList<QMetaObject::Connection> &connections);
 /// `state`'s own class declares calls `method` of `receiver`, a slot or signal without
 /// arguments named by its signature ("stateTouched()"). No state: none.
 void follow(QList<QMetaObject::Connection> &connections, const QObject *state, QObject *receiver, const char *method);
+
+/// Adds to `connections`: `signal` of `state` calls `slot` of `receiver`. No state: nothing.
+template <typename State, typename Signal, typename Receiver, typename Slot>
+void add(QList<QMetaObject::Connection> &connections, State *state, Signal signal, Receiver *receiver, Slot slot)
+{
+    if (state)
+        connections.append(QObject::connect(state, signal, receiver, slot));
+}
+
+/// Adds to `connections`: the end of `state` leaves `owner` without one (setState(nullptr)).
+template <typename Owner>
+void letGo(QList<QMetaObject::Connection> &connections, Owner *owner, const QObject *state)
+{
+    if (state)
+        connections.append(QObject::connect(state, &QObject::destroyed, owner, [owner] { owner->setState(nullptr); }));
+}
 
 /// Drops `connections` and makes them anew for `state`: each of `changes`, change signals of
 /// the state, emits the figures' changed(), and the state's end leaves the figures without
@@ -26,7 +42,7 @@ void followSignals(QList<QMetaObject::Connection> &connections, Figures *figures
         return;
     const auto changing = [figures] { Q_EMIT figures->changed(); };
     (connections.append(QObject::connect(state, changes, figures, changing)), ...);
-    connections.append(QObject::connect(state, &QObject::destroyed, figures, [figures] { figures->setState(nullptr); }));
+    letGo(connections, figures, state);
 }
 
 } // namespace StatePropertyWatch
