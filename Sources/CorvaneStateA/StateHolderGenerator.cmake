@@ -31,6 +31,9 @@
 # or the meta-object (credentials): C++ accessors and a change signal, but no Q_PROPERTY;
 # `model` for a long or often-edited QList<T> that views show as a list: a read-only
 # <name>Model property, a ValueListModel kept equal to the list.
+# READ_ONLY (a feature's state, whose controller is its only writer): no property has a QML
+# writer, so a view cannot assign one; C++ keeps its setters, and `assign(name, value)` writes a
+# value in its QML form by name, for fixtures that build a state to hand to a view.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -65,6 +68,7 @@ if(NOT DEFINED UNCREATABLE)
     set(UNCREATABLE "The model owns its state holders.")
 endif()
 
+set(assign_cases "")
 set(action_decls "")
 set(action_signals "")
 foreach(action IN LISTS ACTIONS)
@@ -117,12 +121,45 @@ foreach(entry IN LISTS table_entries)
 
     state_qml_type("${type}" "${enums}")
 
+    set(write_opaque "")
+    set(write_plain "")
+    set(write_converted "")
+    if(NOT READ_ONLY)
+        set(write_opaque " WRITE setQml${first}${rest}")
+        set(write_plain " WRITE ${setter}")
+        set(write_converted " WRITE setQml${first}${rest}")
+    endif()
+    if(exposed AND type IN_LIST OPAQUE_TYPES)
+        string(APPEND assign_cases
+            "    if (name == QLatin1StringView(\"${name}\")) {\n"
+            "        setQml${first}${rest}(value);\n"
+            "        return true;\n"
+            "    }\n")
+    elseif(exposed AND qml_type STREQUAL type)
+        string(APPEND assign_cases
+            "    if (name == QLatin1StringView(\"${name}\")) {\n"
+            "        if (!value.canConvert<${type}>())\n"
+            "            return false;\n"
+            "        ${setter}(value.value<${type}>());\n"
+            "        return true;\n"
+            "    }\n")
+    elseif(exposed)
+        string(APPEND assign_cases
+            "    if (name == QLatin1StringView(\"${name}\")) {\n"
+            "        ${type} converted = ${member};\n"
+            "        if (!QmlValue::fromQml(value, converted))\n"
+            "            return false;\n"
+            "        ${setter}(converted);\n"
+            "        return true;\n"
+            "    }\n")
+    endif()
+
     if(exposed AND type IN_LIST OPAQUE_TYPES)
         # A type QML's tools do not know travels as a variant holding the value itself.
         set(qml_reader "qml${first}${rest}")
         set(qml_writer "setQml${first}${rest}")
         string(APPEND property_decls
-            "    Q_PROPERTY(QVariant ${name} READ ${qml_reader} WRITE ${qml_writer} NOTIFY ${signal} FINAL)\n")
+            "    Q_PROPERTY(QVariant ${name} READ ${qml_reader}${write_opaque} NOTIFY ${signal} FINAL)\n")
         string(APPEND private_decls
             "    [[nodiscard]] QVariant ${qml_reader}() const;\n"
             "    void ${qml_writer}(const QVariant &value);\n")
@@ -140,14 +177,14 @@ foreach(entry IN LISTS table_entries)
             "}\n\n")
     elseif(exposed AND qml_type STREQUAL type)
         string(APPEND property_decls
-            "    Q_PROPERTY(${type} ${name} READ ${name} WRITE ${setter} NOTIFY ${signal} FINAL)\n")
+            "    Q_PROPERTY(${type} ${name} READ ${name}${write_plain} NOTIFY ${signal} FINAL)\n")
         string(APPEND qml_functions
             "static_assert(std::is_same_v<QmlValue::QmlType<${type}>, ${type}>);\n\n")
     elseif(exposed)
         set(qml_reader "qml${first}${rest}")
         set(qml_writer "setQml${first}${rest}")
         string(APPEND property_decls
-            "    Q_PROPERTY(${qml_type} ${name} READ ${qml_reader} WRITE ${qml_writer} NOTIFY ${signal} FINAL)\n")
+            "    Q_PROPERTY(${qml_type} ${name} READ ${qml_reader}${write_converted} NOTIFY ${signal} FINAL)\n")
         string(APPEND private_decls
             "    [[nodiscard]] ${qml_type} ${qml_reader}() const;\n"
             "    void ${qml_writer}(const ${qml_type} &value);\n")
@@ -209,6 +246,21 @@ endforeach()
 if(names STREQUAL "")
     message(FATAL_ERROR "${TABLE}: no properties")
 endif()
+set(assign_decl "")
+set(assign_source "")
+if(READ_ONLY)
+    string(CONCAT assign_decl
+        "    /// Writes `value`, in the form QML reads, to the property `name`; false when there is no\n"
+        "    /// such property or the value does not convert. For fixtures that build a state to hand\n"
+        "    /// to a view: views cannot reach it, as it is no invokable.\n"
+        "    bool assign(QLatin1StringView name, const QVariant &value);\n\n")
+    string(APPEND assign_source
+        "bool ${CLASS_NAME}::assign(QLatin1StringView name, const QVariant &value)\n"
+        "{\n"
+        "${assign_cases}"
+        "    return false;\n"
+        "}\n\n")
+endif()
 get_filename_component(table_name "${TABLE}" NAME)
 set(banner "// Generated from ${table_name} by StateHolderGenerator.cmake: edit the table, not this file.\n")
 
@@ -239,6 +291,7 @@ string(APPEND header
     "    explicit ${CLASS_NAME}(QObject *parent = nullptr);\n\n"
     "${action_decls}"
     "${query_decls}"
+    "${assign_decl}"
     "${accessors}"
     "Q_SIGNALS:\n"
     "${signal_decls}"
@@ -262,6 +315,7 @@ string(APPEND source
     "${model_initialisers}"
     "}\n\n"
     "${setters}"
+    "${assign_source}"
     "${qml_functions}")
 string(REGEX REPLACE "\n\n$" "\n" source "${source}")
 

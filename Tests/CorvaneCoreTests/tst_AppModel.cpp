@@ -1,3 +1,4 @@
+#include "ModelProperty.h"
 #include "CorvaneCore/State/AppModel.h"
 #include "FakeAppModelFactory.h"
 
@@ -174,10 +175,9 @@ void tst_AppModel::initialValues()
     QFETCH(QString, property);
     QFETCH(QVariant, expected);
     ModelFixture fixture;
-    const QMetaObject *meta = fixture.model->metaObject();
-    const int index = meta->indexOfProperty(property.toLatin1().constData());
-    QVERIFY2(index >= 0, qPrintable(property));
-    const QVariant actual = meta->property(index).read(fixture.model.get());
+    const std::optional<QVariant> found = ModelProperty::read(*fixture.model, property);
+    QVERIFY2(found, qPrintable(property));
+    const QVariant actual = *found;
     QCOMPARE(actual.metaType(), expected.metaType());
     QCOMPARE(actual, expected);
 }
@@ -597,12 +597,13 @@ void tst_AppModel::unreadableQmlWriteKeepsTheValue()
     QSignalSpy spy(fixture.model.get(), &AppModel::footballLeagueChanged);
     QVERIFY(model->setProperty("footballLeague", u"Premier League"_s));
     QCOMPARE(fixture.model->footballLeague(), FootballLeague::premierLeague);
-    QVERIFY(model->setProperty("clickUpVisibleElements", QStringList{u"openTile"_s, u"secretTile"_s}));
-    QCOMPARE(fixture.model->clickUpVisibleElements().size(), 5);
+    const QSet<ModuleID> modules = fixture.model->enabledModules();
+    QVERIFY(model->setProperty("enabledModules", QStringList{u"clock"_s, u"secretModule"_s}));
+    QCOMPARE(fixture.model->enabledModules(), modules);
     QCOMPARE(spy.count(), 0);
 
-    QVERIFY(model->setProperty("clickUpVisibleElements", QStringList{u"openTile"_s}));
-    QCOMPARE(fixture.model->clickUpVisibleElements(), QSet<ClickUpCardElement>{ClickUpCardElement::openTile});
+    QVERIFY(model->setProperty("enabledModules", QStringList{u"clock"_s}));
+    QCOMPARE(fixture.model->enabledModules(), QSet<ModuleID>{ModuleID::clock});
 }
 
 void tst_AppModel::systemEventServiceIsMadeOnceOnFirstRead()

@@ -61,7 +61,7 @@ void tst_CredentialsLoad::nothingStored()
     QVERIFY(model.secretsLoaded());
     QVERIFY(model.secretsReady());
     for (const QString &token : {model.deliveryGitHubToken(), model.deliveryGitLabToken(), model.deliveryJiraEmail(),
-                                 model.deliveryJiraToken(), model.clickUpToken()})
+                                 model.deliveryJiraToken(), model.clickUp()->state()->clickUpToken()})
         QVERIFY(token.isEmpty());
     QVERIFY(!model.polar().connected);
     QVERIFY(!model.cloudflare().connected);
@@ -94,7 +94,7 @@ void tst_CredentialsLoad::everythingStored()
     QCOMPARE(model.deliveryGitLabToken(), u"glpat_2"_s);
     QCOMPARE(model.deliveryJiraEmail(), u"me@example.org"_s);
     QCOMPARE(model.deliveryJiraToken(), u"jira_3"_s);
-    QCOMPARE(model.clickUpToken(), u"pk_4"_s);
+    QCOMPARE(model.clickUp()->state()->clickUpToken(), u"pk_4"_s);
     QVERIFY(model.polar().connected);
     QVERIFY(model.cloudflare().connected);
     QVERIFY(model.tuya().connected);

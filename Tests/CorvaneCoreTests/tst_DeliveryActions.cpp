@@ -290,41 +290,41 @@ void tst_DeliveryActions::repository()
 void tst_DeliveryActions::clickUpToken()
 {
     DeliveryActionsModel delivery;
-    delivery.model().saveClickUpToken(u"\n pk_1 "_s);
-    QCOMPARE(delivery.model().clickUpCheck(), checking);
-    QTRY_COMPARE(delivery.model().clickUpCheck(), u"Connected"_s);
+    delivery.model().clickUp()->saveClickUpToken(u"\n pk_1 "_s);
+    QCOMPARE(delivery.model().clickUp()->state()->clickUpCheck(), checking);
+    QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Connected"_s);
     QCOMPARE(delivery.stored(DeliveryTokenStore::clickUp), u"pk_1"_s);
-    QVERIFY(delivery.model().clickUpTokenSaved());
+    QVERIFY(delivery.model().clickUp()->state()->clickUpTokenSaved());
     QVERIFY(delivery.headers("Authorization").contains(u"pk_1"_s));
 
     // An empty save disconnects: the item goes, so does what it loaded; no reload, and the
     // check of no token fails.
-    delivery.model().setClickUpTasks({ClickUpTask{.id = u"t"_s, .name = u"t"_s}});
-    delivery.model().setClickUpError(u"old"_s);
+    delivery.model().clickUp()->state()->setClickUpTasks({ClickUpTask{.id = u"t"_s, .name = u"t"_s}});
+    delivery.model().clickUp()->state()->setClickUpError(u"old"_s);
     delivery.test->operations.clear();
     delivery.status = 401;
-    delivery.model().saveClickUpToken(QString());
-    QTRY_COMPARE(delivery.model().clickUpCheck(), u"Invalid"_s);
+    delivery.model().clickUp()->saveClickUpToken(QString());
+    QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Invalid"_s);
     QCOMPARE(delivery.stored(DeliveryTokenStore::clickUp), std::nullopt);
-    QVERIFY(!delivery.model().clickUpTokenSaved());
-    QVERIFY(delivery.model().clickUpTasks().isEmpty());
-    QCOMPARE(delivery.model().clickUpError(), std::nullopt);
-    QVERIFY(!delivery.model().clickUpSyncing());
+    QVERIFY(!delivery.model().clickUp()->state()->clickUpTokenSaved());
+    QVERIFY(delivery.model().clickUp()->state()->clickUpTasks().isEmpty());
+    QCOMPARE(delivery.model().clickUp()->state()->clickUpError(), std::nullopt);
+    QVERIFY(!delivery.model().clickUp()->state()->clickUpSyncing());
     QCOMPARE(delivery.test->count(u"refreshClickUp"_s), 0);
 }
 
 void tst_DeliveryActions::clickUpSameTokenKeepsTasks()
 {
     DeliveryActionsModel delivery;
-    delivery.model().saveClickUpToken(u"pk_1"_s);
-    QTRY_COMPARE(delivery.model().clickUpCheck(), u"Connected"_s);
-    QTRY_VERIFY(!delivery.model().clickUpSyncing());
+    delivery.model().clickUp()->saveClickUpToken(u"pk_1"_s);
+    QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Connected"_s);
+    QTRY_VERIFY(!delivery.model().clickUp()->state()->clickUpSyncing());
     const QList<ClickUpTask> kept{ClickUpTask{.id = u"t"_s, .name = u"kept"_s}};
-    delivery.model().setClickUpTasks(kept);
+    delivery.model().clickUp()->state()->setClickUpTasks(kept);
     const int writes = delivery.secrets().writeCount();
     delivery.test->operations.clear();
-    delivery.model().saveClickUpToken(u" pk_1"_s);
-    QTRY_COMPARE(delivery.model().clickUpCheck(), u"Connected"_s);
+    delivery.model().clickUp()->saveClickUpToken(u" pk_1"_s);
+    QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Connected"_s);
     // Written again and reloaded, but nothing dropped first.
     QCOMPARE(delivery.secrets().writeCount(), writes + 1);
     QCOMPARE(delivery.test->count(u"refreshClickUp"_s), 1);
@@ -334,10 +334,10 @@ void tst_DeliveryActions::clickUpRefusedWrite()
 {
     DeliveryActionsModel delivery;
     delivery.secrets().setWriteFailure(SecretStatus::locked);
-    delivery.model().saveClickUpToken(u"pk_1"_s);
-    QTRY_COMPARE(delivery.model().clickUpCheck(), notSaved);
-    QVERIFY(!delivery.model().clickUpTokenSaved());
-    QCOMPARE(delivery.model().clickUpToken(), QString());
+    delivery.model().clickUp()->saveClickUpToken(u"pk_1"_s);
+    QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), notSaved);
+    QVERIFY(!delivery.model().clickUp()->state()->clickUpTokenSaved());
+    QCOMPARE(delivery.model().clickUp()->state()->clickUpToken(), QString());
     QVERIFY(delivery.server.requests().isEmpty());
 }
 
@@ -364,18 +364,18 @@ void tst_DeliveryActions::clickUpView()
     QFETCH(QString, viewID);
     QFETCH(bool, refused);
     DeliveryActionsModel delivery;
-    delivery.model().saveClickUpViewID(u"old"_s);
-    delivery.model().setClickUpWorkspaceFilter(u"Alpha"_s);
-    delivery.model().setClickUpError(std::nullopt);
-    delivery.model().saveClickUpViewID(text);
-    QCOMPARE(delivery.model().clickUpViewID(), viewID);
+    delivery.model().clickUp()->saveClickUpViewID(u"old"_s);
+    delivery.model().clickUp()->setClickUpWorkspaceFilter(u"Alpha"_s);
+    delivery.model().clickUp()->state()->setClickUpError(std::nullopt);
+    delivery.model().clickUp()->saveClickUpViewID(text);
+    QCOMPARE(delivery.model().clickUp()->state()->clickUpViewID(), viewID);
     if (refused) {
-        QCOMPARE(delivery.model().clickUpError(),
+        QCOMPARE(delivery.model().clickUp()->state()->clickUpError(),
                  u"Enter a valid ClickUp view ID or an https://app.clickup.com view URL."_s);
-        QCOMPARE(delivery.model().clickUpWorkspaceFilter(), u"Alpha"_s);
+        QCOMPARE(delivery.model().clickUp()->state()->clickUpWorkspaceFilter(), u"Alpha"_s);
         return;
     }
-    QCOMPARE(delivery.model().clickUpWorkspaceFilter(), QString());
+    QCOMPARE(delivery.model().clickUp()->state()->clickUpWorkspaceFilter(), QString());
     QCOMPARE(delivery.defaults().contains(u"clickUpViewID"_s), !viewID.isEmpty());
     if (!viewID.isEmpty())
         QCOMPARE(delivery.defaults().string(u"clickUpViewID"_s), std::optional(viewID));
@@ -384,18 +384,18 @@ void tst_DeliveryActions::clickUpView()
 void tst_DeliveryActions::clickUpElements()
 {
     DeliveryActionsModel delivery;
-    delivery.model().setClickUpElementVisible(u"openTile"_s, false);
-    delivery.model().setClickUpElementVisible(u"nextUpTask"_s, false);
-    delivery.model().setClickUpElementVisible(u"nextUpTask"_s, true);
+    delivery.model().clickUp()->setClickUpElementVisible(u"openTile"_s, false);
+    delivery.model().clickUp()->setClickUpElementVisible(u"nextUpTask"_s, false);
+    delivery.model().clickUp()->setClickUpElementVisible(u"nextUpTask"_s, true);
     const QSet<ClickUpCardElement> expected{ClickUpCardElement::overdueTile, ClickUpCardElement::dueTodayTile,
                                             ClickUpCardElement::nextUpTask, ClickUpCardElement::workspaceLabel};
-    QCOMPARE(delivery.model().clickUpVisibleElements(), expected);
+    QCOMPARE(delivery.model().clickUp()->state()->clickUpVisibleElements(), expected);
     QStringList stored = delivery.defaults().stringList(u"clickUpVisibleElements"_s).value_or(QStringList());
     stored.sort();
     QCOMPARE(stored, (QStringList{u"dueTodayTile"_s, u"nextUpTask"_s, u"overdueTile"_s, u"workspaceLabel"_s}));
     // An unknown part changes nothing.
-    delivery.model().setClickUpElementVisible(u"everything"_s, false);
-    QCOMPARE(delivery.model().clickUpVisibleElements(), expected);
+    delivery.model().clickUp()->setClickUpElementVisible(u"everything"_s, false);
+    QCOMPARE(delivery.model().clickUp()->state()->clickUpVisibleElements(), expected);
 }
 
 void tst_DeliveryActions::usageSpent_data()
@@ -426,12 +426,12 @@ void tst_DeliveryActions::checksAreForgotten()
 {
     DeliveryActionsModel delivery;
     delivery.model().saveDeliveryGitHubToken(u"ghp"_s);
-    delivery.model().saveClickUpToken(u"pk"_s);
+    delivery.model().clickUp()->saveClickUpToken(u"pk"_s);
     QTRY_COMPARE(delivery.model().deliveryGitHubCheck(), u"Connected"_s);
-    QTRY_COMPARE(delivery.model().clickUpCheck(), u"Connected"_s);
+    QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Connected"_s);
     delivery.model().forgetCredentialChecks();
     QCOMPARE(delivery.model().deliveryGitHubCheck(), std::nullopt);
-    QCOMPARE(delivery.model().clickUpCheck(), std::nullopt);
+    QCOMPARE(delivery.model().clickUp()->state()->clickUpCheck(), std::nullopt);
 }
 
 QTEST_MAIN(tst_DeliveryActions)

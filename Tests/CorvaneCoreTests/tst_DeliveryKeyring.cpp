@@ -67,10 +67,10 @@ private Q_SLOTS:
         KeyringModel model;
         model.model().saveDeliveryGitHubToken(u" ghp_real "_s);
         model.model().setDeliveryJiraCredentials(u"me@example.com"_s, u"jira-real"_s);
-        model.model().saveClickUpToken(u"pk_real"_s);
+        model.model().clickUp()->saveClickUpToken(u"pk_real"_s);
         QTRY_COMPARE(model.model().deliveryGitHubCheck(), u"Connected"_s);
         QTRY_VERIFY(model.model().deliveryJiraCheck() != u"Checking\u2026"_s);
-        QTRY_COMPARE(model.model().clickUpCheck(), u"Connected"_s);
+        QTRY_COMPARE(model.model().clickUp()->state()->clickUpCheck(), u"Connected"_s);
         const QList<std::pair<QString, QByteArray>> expected{{u"github"_s, "ghp_real"},
                                                              {u"jiraEmail"_s, "me@example.com"},
                                                              {u"jiraToken"_s, "jira-real"},
@@ -81,8 +81,8 @@ private Q_SLOTS:
             QCOMPARE(lookup.data, value);
         }
 
-        model.model().saveClickUpToken(QString());
-        QTRY_VERIFY(!model.model().clickUpTokenSaved());
+        model.model().clickUp()->saveClickUpToken(QString());
+        QTRY_VERIFY(!model.model().clickUp()->state()->clickUpTokenSaved());
         QTRY_COMPARE(model.stored(u"clickup"_s).status, SecretStatus::notFound);
     }
 
@@ -90,10 +90,10 @@ private Q_SLOTS:
     {
         KeyringModel model;
         // A value the Secret Service cannot keep unchanged is refused by the store.
-        model.model().saveClickUpToken(u"pk"_s + QChar(0) + u"cut"_s);
-        QTRY_COMPARE(model.model().clickUpCheck(), u"Not saved: keyring locked or unavailable"_s);
-        QVERIFY(!model.model().clickUpTokenSaved());
-        QCOMPARE(model.model().clickUpToken(), QString());
+        model.model().clickUp()->saveClickUpToken(u"pk"_s + QChar(0) + u"cut"_s);
+        QTRY_COMPARE(model.model().clickUp()->state()->clickUpCheck(), u"Not saved: keyring locked or unavailable"_s);
+        QVERIFY(!model.model().clickUp()->state()->clickUpTokenSaved());
+        QCOMPARE(model.model().clickUp()->state()->clickUpToken(), QString());
         QCOMPARE(model.stored(u"clickup"_s).status, SecretStatus::notFound);
     }
 

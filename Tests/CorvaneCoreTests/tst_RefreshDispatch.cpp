@@ -179,7 +179,7 @@ void tst_RefreshDispatch::refreshAll()
     ModelUnderTest test;
     test.settleAndForget();
     test.model->setEnabledModules(QSet<ModuleID>(enabled.cbegin(), enabled.cend()));
-    test.model->setClickUpToken(clickUpToken);
+    test.model->clickUp()->state()->setClickUpToken(clickUpToken);
     test.model->setUseCurrentLocation(true);
     test.model->setCurrentLatitude(std::nullopt);
 

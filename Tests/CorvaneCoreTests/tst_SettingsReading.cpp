@@ -1,3 +1,4 @@
+#include "ModelProperty.h"
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/SettingsTable.h"
 #include "CorvaneStateA/CorvaneStateA.h"
@@ -236,10 +237,9 @@ void tst_SettingsReading::readsEveryForm()
         if (stored.isValid())
             QVERIFY(store.set(key, stored));
     });
-    const QMetaObject *meta = fixture.model->metaObject();
-    const int index = meta->indexOfProperty(property.toLatin1().constData());
-    QVERIFY2(index >= 0, qPrintable(property));
-    const QVariant actual = meta->property(index).read(fixture.model.get());
+    const std::optional<QVariant> found = ModelProperty::read(*fixture.model, property);
+    QVERIFY2(found, qPrintable(property));
+    const QVariant actual = *found;
     QCOMPARE(actual, expected);
 
     // Reading leaves every stored value as it was, apart from the keys written back.
@@ -406,7 +406,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.quickLaunchBundleIdentifier(), u"com.apple.shortcuts"_s);
     QVERIFY(m.quickLaunchApps().isEmpty());
     QCOMPARE(m.deliveryGitLabHost(), u"https://gitlab.com"_s);
-    QCOMPARE(m.clickUpVisibleElements().size(), 5);
+    QCOMPARE(m.clickUp()->state()->clickUpVisibleElements().size(), 5);
     QCOMPARE(m.tuya().region, TuyaRegion::singapore);
     QCOMPARE(m.transcript().onDeviceOnly, true);
     QCOMPARE(m.transcript().localeID, QLocale::system().name());

@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/TaskHandle.h"
+#include "CorvanePlatform/Concurrency/TaskHandle.h"
 
 #include "AsyncTestSupport.h"
 #include "CorvanePlatform/Concurrency/Async.h"

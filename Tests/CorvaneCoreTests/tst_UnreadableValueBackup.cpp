@@ -1,5 +1,5 @@
-#include "CorvaneCore/State/SettingsReader.h"
-#include "CorvaneCore/State/UnreadableValueBackup.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
+#include "CorvanePlatform/Settings/UnreadableValueBackup.h"
 #include "CorvaneModels/Information/ReadingBook.h"
 #include "CorvaneModels/Information/TodoItem.h"
 #include "CorvaneModels/Information/TodoList.h"

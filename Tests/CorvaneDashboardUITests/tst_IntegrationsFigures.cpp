@@ -33,7 +33,7 @@ CalendarState integrationsEvent(const QString &calendar)
 /// Free-standing states and the figures over them, read at noon.
 struct IntegrationsFixture {
     IntegrationsPageState page;
-    IntegrationsClickUpState clickUp;
+    ClickUpState clickUp;
     IntegrationsFigures figures;
 
     IntegrationsFixture()
@@ -222,8 +222,8 @@ private Q_SLOTS:
         QFETCH(qsizetype, tasks);
         QFETCH(QString, status);
         IntegrationsFixture fixture;
-        fixture.page.setClickUpTokenSaved(connected);
-        fixture.page.setClickUpTasks(QList<ClickUpTask>(tasks, integrationsTask(u"A"_s, std::nullopt)));
+        fixture.clickUp.setClickUpTokenSaved(connected);
+        fixture.clickUp.setClickUpTasks(QList<ClickUpTask>(tasks, integrationsTask(u"A"_s, std::nullopt)));
         QCOMPARE(fixture.figures.clickUpStatus(), status);
     }
 
@@ -330,7 +330,7 @@ private Q_SLOTS:
         QVERIFY(!fixture.figures.showsModuleHint());
         fixture.clickUp.setClickUpTokenSaved(true);
         QVERIFY(fixture.figures.showsModuleHint());
-        fixture.clickUp.setEnabledModules({ModuleID::clickUp});
+        fixture.page.setEnabledModules({ModuleID::clickUp});
         QVERIFY(!fixture.figures.showsModuleHint());
     }
 

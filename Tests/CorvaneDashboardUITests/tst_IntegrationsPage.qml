@@ -3,8 +3,10 @@ import QtQuick.Controls
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
-// The Integrations page and its credential forms offscreen on free-standing states: the
+// The Integrations page and its credential forms offscreen on free-standing states and a
+// ClickUp feature on test services whose keyring refuses every write: the
 // not-connected and connected texts, the actions reaching the states' requests, the secret
 // field's reveal and copy, the token rows' save and clear, the delivery form's validity
 // rules, and pictures of the page that are neither blank nor black.
@@ -16,6 +18,7 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(false)
 
     property var requests: []
+    property ClickUpFeatureFixture clickUpFixture
 
     Component {
         id: pageStateComponent
@@ -26,16 +29,6 @@ Rectangle {
             onReloadLyricsRequested: root.requests.push("reloadLyrics")
             onConnectCalendarRequested: root.requests.push("connectCalendar")
             onForgetCredentialChecksRequested: root.requests.push("forgetChecks")
-        }
-    }
-    Component {
-        id: clickUpStateComponent
-        IntegrationsClickUpState {
-            onSaveClickUpTokenRequested: text => root.requests.push("token:" + text)
-            onCopyClickUpTokenRequested: root.requests.push("copyStored")
-            onSaveClickUpViewIDRequested: text => root.requests.push("view:" + text)
-            onRefreshClickUpRequested: root.requests.push("refreshClickUp")
-            onSetClickUpElementVisibleRequested: (element, visible) => root.requests.push(element + ":" + visible)
         }
     }
     Component {
@@ -64,12 +57,20 @@ Rectangle {
         name: "IntegrationsPage"
         when: windowShown
 
+        // `clickUpValues` set the ClickUp feature's state, and the page's modules when given.
         function makePage(clickUpValues) {
             root.requests = []
-            const integrations = pageStateComponent.createObject(root, { clickUpTokenSaved: !!clickUpValues.clickUpTokenSaved })
-            const clickUp = clickUpStateComponent.createObject(root, clickUpValues)
+            const pageValues = {}
+            if (clickUpValues.enabledModules !== undefined) {
+                pageValues.enabledModules = clickUpValues.enabledModules
+                delete clickUpValues.enabledModules
+            }
+            const integrations = pageStateComponent.createObject(root, pageValues)
+            root.clickUpFixture = ClickUpFixtures.make(clickUpValues)
+            root.clickUpFixture.refuseKeyring()
+            root.clickUpFixture.called.connect(text => root.requests.push(text))
             const page = createTemporaryObject(pageComponent, root,
-                                               { integrations: integrations, clickUp: clickUp,
+                                               { integrations: integrations, clickUp: root.clickUpFixture.feature,
                                                  width: root.width, height: root.height })
             verify(page)
             waitForRendering(page)
@@ -161,30 +162,37 @@ Rectangle {
             verify(findChild(page, "scopeHint").visible)
             verify(!findChild(page, "scopeRow").visible)
 
+            // What each call was given shows in its outcome.
+            const state = root.clickUpFixture.feature.state
             root.requests = []
             token.text = "  pk_new "
             mouseClick(findChild(token, "saveButton"))
             compare(token.text, "")
+            compare(state.clickUpCheck, "Not saved: keyring locked or unavailable")
             const view = findChild(page, "viewRow")
             view.text = "https://example.com/v/x"
             mouseClick(findChild(view, "saveButton"))
-            // Emptied whether or not the model takes it.
+            // Emptied whether or not the feature takes it.
             compare(view.text, "")
+            compare(state.clickUpError, "Enter a valid ClickUp view ID or an https://app.clickup.com view URL.")
             mouseClick(findChild(token, "copyButton"))
             mouseClick(findChild(page, "refreshNowButton"))
             mouseClick(findChild(findChild(page, "element_overdueTile"), "toggleSwitch"))
-            compare(root.requests, ["token:  pk_new ", "view:https://example.com/v/x", "copyStored", "refreshClickUp",
-                                    "overdueTile:true"])
+            compare(root.requests, ["saveClickUpToken", "saveClickUpViewID", "copyClickUpToken", "refreshClickUp",
+                                    "setClickUpElementVisible"])
+            compare(state.clickUpVisibleElements.slice().sort(), ["openTile", "overdueTile"])
 
-            page.clickUp.clickUpSyncing = true
+            root.clickUpFixture.assign("clickUpSyncing", true)
             verify(!findChild(page, "refreshNowButton").enabled)
             verify(findChild(page, "syncingIndicator").visible)
-            page.clickUp.clickUpViewID = "6-901-2"
+            root.clickUpFixture.assign("clickUpViewID", "6-901-2")
             verify(findChild(page, "scopeRow").visible)
             compare(findChild(findChild(page, "scopeRow"), "rowValue").text, "6-901-2")
             root.requests = []
+            waitForRendering(page)
             mouseClick(findChild(page, "clearScopeButton"))
-            compare(root.requests, ["view:"])
+            compare(root.requests.slice(0, 1), ["saveClickUpViewID"])
+            compare(state.clickUpViewID, "")
         }
 
         function test_tokenRowClearSavesNothing() {
@@ -198,7 +206,7 @@ Rectangle {
             compare(root.requests, [])
             // Save is never disabled, empty or not.
             mouseClick(findChild(token, "saveButton"))
-            compare(root.requests, ["token:"])
+            compare(root.requests, ["saveClickUpToken"])
         }
 
         function makeForm(values, only) {

@@ -42,7 +42,7 @@ private slots:
         row(u"camera"_s, u"CameraEditorSection"_s, u"cameraEditor"_s, u""_s, true);
         row(u"screenTime"_s, u"ScreenTimeEditorSection"_s, u"screenTimeEditor"_s, u""_s, true);
         row(u"workflows"_s, u"WorkflowsEditorSection"_s, u"deliveryEditor,integrationsDelivery,gitLabProjectPicker"_s, u""_s, true);
-        row(u"clickUp"_s, u"ClickUpEditorSection"_s, u"integrationsClickUp"_s, u""_s, true);
+        row(u"clickUp"_s, u"ClickUpEditorSection"_s, u"clickUp,integrationsPage"_s, u""_s, true);
         row(u"dictionary"_s, u"DictionaryEditorSection"_s, u"dictionaryEditor"_s, u""_s, true);
         row(u"lyrics"_s, u"LyricsEditorSection"_s, u"generalSettingsLyrics"_s, u""_s, true);
         row(u"weather"_s, u"WeatherEditorSection"_s, u"weatherEditor"_s, u""_s, true);

@@ -135,8 +135,6 @@ QList<Expectation> initialValues()
         {"deliveryError", value(noText)},
         {"deliverySyncing", value(false)},
         {"deliveryUpdatedAt", value(noDate)},
-        {"clickUpError", value(noText)},
-        {"clickUpSyncing", value(false)},
     };
 }
 
@@ -181,13 +179,12 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // 114 stored properties: 111 reachable through the meta-object, three credentials not.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 111);
-    QCOMPARE(initialValues().size(), 111);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 109);
+    QCOMPARE(initialValues().size(), 109);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.deliveryGitLabToken(), QString());
     QCOMPARE(state.deliveryJiraToken(), QString());
-    QCOMPARE(state.clickUpToken(), QString());
     // A few values worth naming on their own.
     QCOMPARE(state.dashboardSection(), std::optional<DashboardSection>(DashboardSection::overview));
     QVERIFY(std::holds_alternative<CalendarState::NotDetermined>(state.calendar().value));
@@ -315,10 +312,9 @@ void tst_CorvaneStateA::tokensStayOutOfTheMetaObject()
     CorvaneStateA state;
     state.setDeliveryGitLabToken(u"glpat-secret"_s);
     state.setDeliveryJiraToken(u"jira-secret"_s);
-    state.setClickUpToken(u"pk_secret"_s);
 
     const QMetaObject *meta = state.metaObject();
-    for (const char *token : {"deliveryGitLabToken", "deliveryJiraToken", "clickUpToken"}) {
+    for (const char *token : {"deliveryGitLabToken", "deliveryJiraToken"}) {
         QCOMPARE(meta->indexOfProperty(token), -1);
         QVERIFY(!state.property(token).isValid());
         // No invokable getter or setter either, under any capitalisation: only the change
@@ -339,8 +335,8 @@ void tst_CorvaneStateA::tokensStayOutOfTheMetaObject()
     }
 
     // A write through the key cannot reach the stored token (it only makes a dynamic property).
-    state.setProperty("clickUpToken", u"replaced"_s);
-    QCOMPARE(state.clickUpToken(), u"pk_secret"_s);
+    state.setProperty("deliveryJiraToken", u"replaced"_s);
+    QCOMPARE(state.deliveryJiraToken(), u"jira-secret"_s);
 }
 
 void tst_CorvaneStateA::tokensFollowTheChangeTestInCpp()

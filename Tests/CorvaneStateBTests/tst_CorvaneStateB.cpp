@@ -23,10 +23,6 @@ QList<Expectation> initialValues()
     const std::optional<QUrl> noURL;
     const std::optional<double> noNumber;
     return {
-        {"clickUpUpdatedAt", value(noDate)},
-        {"clickUpWorkspaceFilter", value(QString())},
-        {"clickUpViewID", value(QString())},
-        {"clickUpViewName", value(noText)},
         {"isExpanded", value(false)},
         {"isRecordingAudio", value(false)},
         {"playingAudioURL", value(noURL)},
@@ -178,8 +174,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 113);
-    QCOMPARE(initialValues().size(), 112);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 109);
+    QCOMPARE(initialValues().size(), 108);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues(), {"reminderTime"});
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);

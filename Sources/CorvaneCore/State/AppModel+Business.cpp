@@ -1,4 +1,4 @@
-// What the business cards share (delivery: AppModel+Delivery.cpp, ClickUp: AppModel+ClickUp.cpp,
+// What the business cards share (delivery: AppModel+Delivery.cpp, ClickUp: its own feature,
 // revenue and ad spend: AppModel+Revenue.cpp, deploys: AppModel+Cloudflare.cpp, uptime:
 // AppModel+Uptime.cpp).
 #include "AppModel.h"

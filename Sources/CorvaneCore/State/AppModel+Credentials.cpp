@@ -151,7 +151,7 @@ void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &cli
     setDeliveryGitLabToken(delivery(DeliveryTokenStore::gitLab));
     setDeliveryJiraEmail(delivery(DeliveryTokenStore::jiraEmail));
     setDeliveryJiraToken(delivery(DeliveryTokenStore::jiraToken));
-    setClickUpToken(delivery(DeliveryTokenStore::clickUp));
+    m_clickUp->applyStoredToken(delivery(DeliveryTokenStore::clickUp));
 
     // Edited in place, so each card hears of it even when nothing changed.
     const bool polarStored = isCached(factory, PolarKeychain::service, PolarKeychain::identifier);

@@ -338,8 +338,6 @@ void AppModel::connectCredentialFlags()
             [this] { setDeliveryGitLabTokenSaved(!deliveryGitLabToken().isEmpty()); });
     connect(this, &AppModelState::deliveryJiraTokenChanged, this,
             [this] { setDeliveryJiraTokenSaved(!deliveryJiraToken().isEmpty()); });
-    connect(this, &AppModelState::clickUpTokenChanged, this,
-            [this] { setClickUpTokenSaved(!clickUpToken().isEmpty()); });
     // The open activity details show what the new credential gives, never what the old one gave.
     const auto reloadActivity = [this] {
         if (const std::optional<std::pair<QString, QString>> shown = m_deliveryActivityShown)
@@ -482,7 +480,7 @@ void AppModel::forgetCredentialChecks()
     setDeliveryGitHubCheck(std::nullopt);
     setDeliveryGitLabCheck(std::nullopt);
     setDeliveryJiraCheck(std::nullopt);
-    setClickUpCheck(std::nullopt);
+    m_clickUp->forgetClickUpCheck();
 }
 
 namespace {

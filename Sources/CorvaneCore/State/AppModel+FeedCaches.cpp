@@ -1,7 +1,7 @@
 // The last fetched feeds, put back at creation so the panel shows them before the first fetch.
 #include "AppModel.h"
 
-#include "SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
 
 #include "CorvaneModels/Information/CachedFootball.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"

@@ -2,7 +2,7 @@
 // funnel every edit passes, edit mode and the heights the panel sizes itself by.
 #include "AppModel.h"
 
-#include "SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
 
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvanePlatform/Json/Json.h"

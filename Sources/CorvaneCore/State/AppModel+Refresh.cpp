@@ -190,9 +190,7 @@ void AppModel::refreshAll()
         refreshCurrency();
     if (on(ModuleID::rss))
         refreshRSS();
-    // A stored token is enough: ClickUp's tasks also show outside its own card.
-    if (!clickUpToken().isEmpty())
-        refreshClickUp();
+    m_clickUp->refreshIfConnected();
     if (on(ModuleID::appstore))
         Async::detach(refreshAppStoreConnect());
     if (on(ModuleID::googlePlay))

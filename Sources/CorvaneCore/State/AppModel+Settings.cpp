@@ -5,7 +5,7 @@
 #include "AdhanDownloadDelegate.h"
 #include "AppModelFactory.h"
 #include "CalendarSources.h"
-#include "SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
 
 #include "CorvaneModels/Modules/ModuleSelection.h"
 #include "CorvanePlatform/Json/Json.h"
@@ -207,12 +207,7 @@ void AppModel::readIntegrationsAndStores()
     setDeliveryGitLabHost(read.text(u"deliveryGitLabHost"_s, u"https://gitlab.com"_s));
     setDeliveryGitLabProjectID(defaults().integer(u"deliveryGitLabProjectID"_s));
     initDeliverySelectedProvider(read.text(u"deliverySelectedProvider"_s, u"gitlab"_s));
-    setClickUpViewID(read.text(u"clickUpViewID"_s));
-    const QList<ClickUpCardElement> elements{ClickUpCardElement::overdueTile, ClickUpCardElement::dueTodayTile,
-                                             ClickUpCardElement::openTile, ClickUpCardElement::nextUpTask,
-                                             ClickUpCardElement::workspaceLabel};
-    setClickUpVisibleElements(read.enumerationSet(u"clickUpVisibleElements"_s,
-                                                  QSet<ClickUpCardElement>(elements.cbegin(), elements.cend())));
+    m_clickUp->load(read);
 
     // Each list before its selection, which falls back to the list's first account.
     auto [asc, ascSelected] = accountsAndSelection<ASCAccount>(read, u"ascAccounts"_s, u"ascSelectedAccount"_s);

@@ -44,6 +44,7 @@
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
+#include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
 #include <QtCore/QCoreApplication>
@@ -80,7 +81,7 @@ AppModel::~AppModel()
     // Cancelled tasks see their token on their next step; their frames end by themselves.
     for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_updateCheckTask, &m_secretsLoad,
                                    &m_systemEventTask, &m_reminderTask, &m_focusTask, &m_locationTask, &m_deliveryTask,
-                                   &m_clickUpTask, &m_speedTestTask, &m_audioPlaybackTask})
+                                   &m_speedTestTask, &m_audioPlaybackTask})
         task->cancel();
 }
 
@@ -133,6 +134,27 @@ void AppModel::createOwnedObjects()
     m_defaults = &make.adoptDefaults();
     SettingsSaveNotice::follow(*m_defaults, *this);
     m_bookService = make.bookService();
+    createFeatures();
+}
+
+FeatureContext AppModel::featureContext()
+{
+    AppModelFactory &make = *m_factory;
+    return FeatureContext{
+        .settings = *m_defaults,
+        .clock = m_clock,
+        .secrets = make.secretBackend(),
+        .secretCache = make.secretCache(),
+        .now = [this] { return now(); },
+        .trace = [this](QLatin1StringView operation) { trace(operation); },
+    };
+}
+
+void AppModel::createFeatures()
+{
+    m_clickUp = new ClickUpFeature(featureContext(), *m_clickUpService, this);
+    connect(m_clickUp, &ClickUpFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_clickUp, &ClickUpFeature::webPageRequested, this, &AppModel::openWebPage);
 }
 
 void AppModel::takeInitialValues()

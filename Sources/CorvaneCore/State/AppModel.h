@@ -8,9 +8,10 @@
 #include "FeedbackOutcome.h"
 #include "LyricPair.h"
 #include "MediaKey.h"
-#include "SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
 #include "SettingsTable.h"
-#include "TaskHandle.h"
+#include "CorvanePlatform/Concurrency/TaskHandle.h"
+#include "CorvaneFeatures/Kit/FeatureContext.h"
 
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Information/TodoPriority.h"
@@ -151,6 +152,8 @@ public:
     [[nodiscard]] LiveTranscriber &liveTranscriber() const { return *m_liveTranscriber; }
     [[nodiscard]] DeliveryService &deliveryService() const { return *m_deliveryService; }
     [[nodiscard]] ClickUpService &clickUpService() const { return *m_clickUpService; }
+    // The features, each the one owner of its state.
+    [[nodiscard]] ClickUpFeature *clickUp() const { return m_clickUp; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -216,7 +219,6 @@ private:
     /// Cancelled when the GitLab details' review rows are made anew: their approval checks
     /// still running are then dropped.
     CancellationToken m_gitLabApprovalsStop;
-    TaskHandle m_clickUpTask;      ///< a ClickUp refresh
     TaskHandle m_speedTestTask;    ///< a running speed test
     TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
 
@@ -1391,8 +1393,7 @@ public:
     /// Whether `text` is such a link for `provider` and the stored Jira `site`.
     [[nodiscard]] static bool isDeliveryActivityLink(const QString &text, const QString &provider, const QString &site);
 
-    // Delivery and ClickUp credentials of the Integrations page (AppModel+Delivery.cpp,
-    // AppModel+ClickUp.cpp). Secrets go to the keyring only; a write the keyring refuses
+    // Delivery credentials of the Integrations page (AppModel+Delivery.cpp). Secrets go to the keyring only; a write the keyring refuses
     // changes nothing and says so in the provider's check, and the form's "Saved" mark stays
     // as it was. Each save of a token checks what is then stored, the outcome in the check.
     /// Stores the trimmed "owner/repository" (or nothing, when empty) under
@@ -1410,16 +1411,6 @@ public:
     /// Whether the provider ("github", "gitlab" or "jira") answers its profile request for
     /// the stored credentials with 200; changes nothing.
     QCoro::Task<bool> verifyDelivery(QString provider);
-    /// Stores the trimmed ClickUp token under "clickup" and reloads, or, when empty, deletes
-    /// it and forgets what it loaded; then checks the stored token.
-    Q_INVOKABLE void saveClickUpToken(const QString &text);
-    /// Scopes ClickUp to a view given by ID or link (empty: everything assigned); text that
-    /// names no view sets clickUpError and keeps the view.
-    Q_INVOKABLE void saveClickUpViewID(const QString &text);
-    /// Puts the stored ClickUp token on the clipboard, marked as a secret; nothing without one.
-    Q_INVOKABLE void copyClickUpToken();
-    /// Shows or hides one part of the ClickUp band by its raw value and stores the set.
-    Q_INVOKABLE void setClickUpElementVisible(const QString &element, bool visible);
     /// Forgets the outcomes of the token checks, so a newly shown form starts without them.
     Q_INVOKABLE void forgetCredentialChecks();
     /// Usage spent by `provider` over the recorded history, in percentage points: the oldest
@@ -1523,15 +1514,8 @@ private:
 
 public:
 
-    // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp, AppModel+ClickUp.cpp,
+    // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp,
     // AppModel+Revenue.cpp, AppModel+Cloudflare.cpp, AppModel+Uptime.cpp).
-    /// Reloads the ClickUp tasks of the saved view, or of every workspace when none is set;
-    /// returns at once and drops what a running reload would still store.
-    Q_INVOKABLE void refreshClickUp();
-    /// Whether ClickUp accepts the stored token; changes nothing.
-    QCoro::Task<bool> verifyClickUp();
-    /// The loaded tasks of the filtered workspace (exact name), or all of them with no filter.
-    [[nodiscard]] QList<ClickUpTask> visibleClickUpTasks() const;
     // The four app stores' accounts, selections and summaries (AppModel+StoreAccounts.cpp,
     // AppModel+StoreSummaries.cpp). A lookup falls back to the list's first entry without
     // storing it; the switches store, clear the shown app state and refresh in a new task.
@@ -2048,6 +2032,10 @@ private:
 
     // Creation, in its four phases (AppModel.cpp, AppModel+Settings.cpp).
     void createOwnedObjects();
+    /// What every feature is handed: the store, the clocks, the secrets and the trace.
+    [[nodiscard]] FeatureContext featureContext();
+    /// Makes the features and connects their requests to the model's flows.
+    void createFeatures();
     void takeInitialValues();
     void readInitialSettings();
     void readSettings();
@@ -2096,6 +2084,7 @@ private:
     std::unique_ptr<LiveTranscriber> m_liveTranscriber;
     std::unique_ptr<DeliveryService> m_deliveryService;
     std::unique_ptr<ClickUpService> m_clickUpService;
+    ClickUpFeature *m_clickUp = nullptr;
     std::unique_ptr<AudioMeterState> m_audioMeter;
     std::unique_ptr<SystemMonitorService> m_systemMonitorService;
     std::unique_ptr<KeepAwakeService> m_keepAwakeService;

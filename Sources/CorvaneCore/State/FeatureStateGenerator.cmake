@@ -25,7 +25,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(required MODEL_TABLE HOLDER_A_TABLE HOLDER_B_TABLE FEATURES OUTPUT_DIR)
+foreach(required MODEL_TABLE HOLDER_A_TABLE HOLDER_B_TABLE FEATURES CONTROLLERS OUTPUT_DIR)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "FeatureStateGenerator: -D${required}=... is missing")
     endif()
@@ -226,6 +226,28 @@ foreach(feature_file IN LISTS FEATURES)
         "    [[nodiscard]] ${class_name} *${accessor}() const { return ${feature_member}; }\n")
     string(APPEND aggregate_members "    ${class_name} *${feature_member} = new ${class_name}(this);\n")
     string(APPEND aggregate_bindings "${binding}")
+endforeach()
+
+# The controllers (Controllers.list): handed over as they are, made and owned by the model.
+file(STRINGS "${CONTROLLERS}" controller_lines)
+foreach(line IN LISTS controller_lines)
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+        continue()
+    endif()
+    if(NOT line MATCHES "^([A-Z][A-Za-z0-9]*)[ \t]+([a-z][A-Za-z0-9]*)[ \t]+([^ \t]+)$")
+        message(FATAL_ERROR "${CONTROLLERS}: '${line}' is not '<class> <name> <header>'")
+    endif()
+    set(controller_class "${CMAKE_MATCH_1}")
+    set(controller_name "${CMAKE_MATCH_2}")
+    string(APPEND aggregate_includes "#include \"${CMAKE_MATCH_3}\"\n")
+    string(APPEND aggregate_properties
+        "    Q_PROPERTY(${controller_class} *${controller_name} READ ${controller_name} CONSTANT FINAL)\n")
+    string(APPEND aggregate_accessors
+        "    /// The model's; none in free-standing feature states.\n"
+        "    [[nodiscard]] ${controller_class} *${controller_name}() const { return m_${controller_name}; }\n")
+    string(APPEND aggregate_members "    ${controller_class} *m_${controller_name} = nullptr;\n")
+    string(APPEND aggregate_bindings "    m_${controller_name} = model.${controller_name}();\n")
 endforeach()
 
 set(banner "// Generated from the feature files by FeatureStateGenerator.cmake: edit them, not this file.\n")

@@ -1,6 +1,6 @@
 #include "SystemDesktopFiles.h"
 
-#include "TaskHandle.h"
+#include "CorvanePlatform/Concurrency/TaskHandle.h"
 
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Bus/DBusCall.h"

@@ -1,6 +1,6 @@
 #include "AgentHookSettingsTexts.h"
 
-#include "CorvaneCore/State/SecretClipboard.h"
+#include "CorvaneFeatures/Kit/SecretClipboard.h"
 
 using namespace Qt::StringLiterals;
 

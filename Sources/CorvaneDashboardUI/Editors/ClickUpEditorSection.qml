@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -8,7 +9,8 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property IntegrationsClickUpState integrationsClickUp
+    required property ClickUpFeature clickUp
+    required property IntegrationsPageState integrationsPage
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -16,7 +18,8 @@ ColumnLayout {
 
     ClickUpSettings {
         objectName: "clickUpSettings"
-        clickUp: section.integrationsClickUp
+        clickUp: section.clickUp
+        integrations: section.integrationsPage
         dark: section.dark
         Layout.fillWidth: true
     }

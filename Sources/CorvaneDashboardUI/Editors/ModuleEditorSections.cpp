@@ -38,7 +38,7 @@ constexpr EditorRows makeEditorRows()
         {camera, "CameraEditorSection", "cameraEditor"},
         {screenTime, "ScreenTimeEditorSection", "screenTimeEditor"},
         {workflows, "WorkflowsEditorSection", "deliveryEditor,integrationsDelivery,gitLabProjectPicker"},
-        {clickUp, "ClickUpEditorSection", "integrationsClickUp"},
+        {clickUp, "ClickUpEditorSection", "clickUp,integrationsPage"},
         {dictionary, "DictionaryEditorSection", "dictionaryEditor"},
         {lyrics, "LyricsEditorSection", "generalSettingsLyrics"},
         {weather, "WeatherEditorSection", "weatherEditor"},

@@ -140,7 +140,7 @@ Rectangle {
         id: integrationsPage
         IntegrationsView {
             integrations: detail.features.integrationsPage
-            clickUp: detail.features.integrationsClickUp
+            clickUp: detail.features.clickUp
             storeAccounts: detail.features.storeAccountCards
         }
     }

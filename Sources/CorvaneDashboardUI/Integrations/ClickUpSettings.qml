@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -14,10 +15,13 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: settings
 
-    required property IntegrationsClickUpState clickUp
+    required property ClickUpFeature clickUp
+    /// Whether the ClickUp module is on, for the hint to add it.
+    required property IntegrationsPageState integrations
+    readonly property ClickUpState clickUpState: clickUp.state
     property bool dark: Appearance.dashboardDark
-    readonly property IntegrationsFigures figures: IntegrationsFigures { clickUpState: settings.clickUp }
-    readonly property bool connected: clickUp.clickUpTokenSaved
+    readonly property IntegrationsFigures figures: IntegrationsFigures { pageState: settings.integrations; clickUpState: settings.clickUpState }
+    readonly property bool connected: clickUpState.clickUpTokenSaved
 
     spacing: 8
 
@@ -30,7 +34,7 @@ ColumnLayout {
         objectName: "clickUpToken"
         title: "ClickUp API token"
         configured: settings.connected
-        status: settings.clickUp.clickUpCheck
+        status: settings.clickUpState.clickUpCheck
         hasStored: settings.connected
         dark: settings.dark
         Layout.fillWidth: true
@@ -61,8 +65,8 @@ ColumnLayout {
         }
         IntegrationsNote {
             objectName: "clickUpError"
-            visible: settings.clickUp.clickUpError !== undefined
-            text: settings.clickUp.clickUpError ?? ""
+            visible: settings.clickUpState.clickUpError !== undefined
+            text: settings.clickUpState.clickUpError ?? ""
             dark: settings.dark
             Layout.fillWidth: true
         }
@@ -120,9 +124,9 @@ ColumnLayout {
                 model: settings.figures.workspaceOptions
                 textRole: "label"
                 valueRole: "value"
-                currentIndex: indexOfValue(settings.clickUp.clickUpWorkspaceFilter)
+                currentIndex: indexOfValue(settings.clickUpState.clickUpWorkspaceFilter)
                 Accessible.name: qsTr("Workspace")
-                onActivated: settings.clickUp.clickUpWorkspaceFilter = currentValue
+                onActivated: settings.clickUp.setClickUpWorkspaceFilter(currentValue)
             }
         }
         IntegrationsValueRow {
@@ -150,13 +154,13 @@ ColumnLayout {
                 objectName: "refreshNowButton"
                 text: qsTr("Refresh now")
                 symbol: "arrow.clockwise"
-                enabled: !settings.clickUp.clickUpSyncing
+                enabled: !settings.clickUpState.clickUpSyncing
                 dark: settings.dark
                 onClicked: settings.clickUp.refreshClickUp()
             }
             BusyIndicator {
                 objectName: "syncingIndicator"
-                visible: settings.clickUp.clickUpSyncing
+                visible: settings.clickUpState.clickUpSyncing
                 running: visible
                 implicitWidth: 18
                 implicitHeight: 18

@@ -38,7 +38,7 @@ void IntegrationsFigures::setPage(IntegrationsPageState *page)
     Q_EMIT changed();
 }
 
-void IntegrationsFigures::setClickUp(IntegrationsClickUpState *clickUp)
+void IntegrationsFigures::setClickUp(ClickUpState *clickUp)
 {
     if (m_clickUp == clickUp)
         return;
@@ -111,7 +111,7 @@ QString IntegrationsFigures::clickUpStatus(bool connected, qsizetype tasks)
 
 QString IntegrationsFigures::clickUpStatus() const
 {
-    return m_page ? clickUpStatus(m_page->clickUpTokenSaved(), m_page->clickUpTasks().size()) : QString();
+    return m_clickUp ? clickUpStatus(m_clickUp->clickUpTokenSaved(), m_clickUp->clickUpTasks().size()) : QString();
 }
 
 QString IntegrationsFigures::calendarStatus() const
@@ -160,7 +160,7 @@ QString IntegrationsFigures::calendarButtonSymbol() const
 
 bool IntegrationsFigures::showsModuleHint() const
 {
-    return m_clickUp && m_clickUp->clickUpTokenSaved() && !m_clickUp->enabledModules().contains(ModuleID::clickUp);
+    return m_clickUp && m_page && m_clickUp->clickUpTokenSaved() && !m_page->enabledModules().contains(ModuleID::clickUp);
 }
 
 bool IntegrationsFigures::scoped() const

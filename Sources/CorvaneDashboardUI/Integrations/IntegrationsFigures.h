@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/IntegrationsClickUpState.h"
 #include "CorvaneCore/State/Features/IntegrationsPageState.h"
+#include "CorvaneFeatures/ClickUp/ClickUpState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -18,7 +18,7 @@ class IntegrationsFigures : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(IntegrationsPageState *pageState READ page WRITE setPage NOTIFY pageChanged FINAL)
-    Q_PROPERTY(IntegrationsClickUpState *clickUpState READ clickUp WRITE setClickUp NOTIFY clickUpChanged FINAL)
+    Q_PROPERTY(ClickUpState *clickUpState READ clickUp WRITE setClickUp NOTIFY clickUpChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page's cards.
     Q_PROPERTY(QString musicStatus READ musicStatus NOTIFY changed FINAL)
@@ -54,8 +54,8 @@ public:
 
     [[nodiscard]] IntegrationsPageState *page() const { return m_page; }
     void setPage(IntegrationsPageState *page);
-    [[nodiscard]] IntegrationsClickUpState *clickUp() const { return m_clickUp; }
-    void setClickUp(IntegrationsClickUpState *clickUp);
+    [[nodiscard]] ClickUpState *clickUp() const { return m_clickUp; }
+    void setClickUp(ClickUpState *clickUp);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -102,7 +102,7 @@ private:
     [[nodiscard]] QList<ClickUpTask> visibleTasks() const;
 
     QPointer<IntegrationsPageState> m_page;
-    QPointer<IntegrationsClickUpState> m_clickUp;
+    QPointer<ClickUpState> m_clickUp;
     QDateTime m_now;
     QList<QMetaObject::Connection> m_pageConnections;
     QList<QMetaObject::Connection> m_clickUpConnections;

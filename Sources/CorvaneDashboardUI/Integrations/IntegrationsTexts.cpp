@@ -1,6 +1,6 @@
 #include "IntegrationsTexts.h"
 
-#include "CorvaneCore/State/SecretClipboard.h"
+#include "CorvaneFeatures/Kit/SecretClipboard.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -11,11 +12,15 @@ DashboardPage {
     id: page
 
     required property IntegrationsPageState integrations
-    required property IntegrationsClickUpState clickUp
+    /// The ClickUp card's feature; without it (a page shown without the model) the card is left out.
+    property ClickUpFeature clickUp: null
     /// The store account cards close the page; without this state they are left out.
     property StoreAccountCardsState storeAccounts: null
 
-    readonly property IntegrationsFigures figures: IntegrationsFigures { pageState: page.integrations }
+    readonly property IntegrationsFigures figures: IntegrationsFigures {
+        pageState: page.integrations
+        clickUpState: page.clickUp ? page.clickUp.state : null
+    }
 
     maximumContentWidth: 1000
     eyebrow: "INTEGRATIONS"
@@ -170,20 +175,27 @@ DashboardPage {
             }
         }
     }
-    IntegrationCard {
-        objectName: "clickUpCard"
-        title: "ClickUp"
-        symbol: "checkmark.square"
-        tint: Appearance.systemColor("pink", dark)
-        status: page.figures.clickUpStatus
-        connected: page.integrations.clickUpTokenSaved
-        dark: page.dark
-        Layout.fillWidth: true
+    Repeater {
+        model: page.clickUp ? [page.clickUp] : []
 
-        ClickUpSettings {
-            clickUp: page.clickUp
+        IntegrationCard {
+            id: clickUpCard
+            required property ClickUpFeature modelData
+            objectName: "clickUpCard"
+            title: "ClickUp"
+            symbol: "checkmark.square"
+            tint: Appearance.systemColor("pink", dark)
+            status: page.figures.clickUpStatus
+            connected: clickUpCard.modelData.state.clickUpTokenSaved
             dark: page.dark
             Layout.fillWidth: true
+
+            ClickUpSettings {
+                clickUp: clickUpCard.modelData
+                integrations: page.integrations
+                dark: page.dark
+                Layout.fillWidth: true
+            }
         }
     }
     Repeater {

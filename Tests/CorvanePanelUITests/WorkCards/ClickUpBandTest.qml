@@ -3,8 +3,10 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The ClickUp band over states made here: not connected, the first load failing, loaded with
+// The ClickUp band over features made for the test: not connected, the first load failing, loaded with
 // tiles and rows, the hidden elements, the tiles and the list button opening the browser on
 // their due bucket, and the browser's filters; with a screenshot of each main state.
 Item {
@@ -16,21 +18,13 @@ Item {
     property var calls: []
 
     Component {
-        id: stateComponent
-        ClickUpBandState {
-            onRefreshClickUpRequested: root.calls.push("refresh")
-            onOpenDashboardPageRequested: section => root.calls.push("dashboard " + section)
-            onOpenWebPageRequested: text => root.calls.push("open " + text)
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property ClickUpBandState state
+            required property ClickUpFeatureFixture fixture
             property alias band: band
             color: "black"
-            ClickUpBand { id: band; width: parent.width; height: parent.height; clickUp: frame.state }
+            ClickUpBand { id: band; width: parent.width; height: parent.height; clickUpFeature: frame.fixture.feature }
         }
     }
 
@@ -57,9 +51,15 @@ Item {
         function shown(items) {
             return items.filter(item => item.visible)
         }
+        // A feature whose state holds `fields`, with what the views ask of it going to root.calls.
+        function makeFixture(fields) {
+            const fixture = ClickUpFixtures.make(fields)
+            fixture.called.connect(text => root.calls.push(text))
+            return fixture
+        }
         function makeBand(fields) {
-            const state = stateComponent.createObject(root, fields)
-            const frame = createTemporaryObject(frameComponent, root, { state: state, width: 620, height: deckHeight })
+            const fixture = makeFixture(fields)
+            const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: 620, height: deckHeight })
             frame.band.now = workFixtures.now
             waitForRendering(frame)
             root.calls = []
@@ -152,9 +152,9 @@ Item {
             compare(root.calls, ["open https://app.clickup.com/t/Fix the login crash"])
             mouseClick(findChild(frame, "clickUpRefresh"))
             tryCompare(root.calls, "length", 2)
-            compare(root.calls[1], "refresh")
+            compare(root.calls[1], "refreshClickUp")
             // Without the tiles there is room for the two most pressing tasks.
-            frame.state.clickUpVisibleElements = ["nextUpTask"]
+            frame.fixture.assign("clickUpVisibleElements", ["nextUpTask"])
             rows = shown(findAll(frame, "clickUpTaskRow"))
             compare(rows.map(row => findChild(row, "taskName").text), ["Fix the login crash", "Review the pricing page"])
             checkInsideTheRow(frame)
@@ -227,16 +227,16 @@ Item {
             const frame = makeBand(fields)
             verify(findChild(frame, "clickUpAllClear").visible)
             verify(!findChild(frame, "clickUpWorkspace").visible)
-            frame.state.clickUpVisibleElements = ["overdueTile", "dueTodayTile", "openTile", "workspaceLabel"]
-            frame.state.clickUpWorkspaceFilter = "Acme"
+            frame.fixture.assign("clickUpVisibleElements", ["overdueTile", "dueTodayTile", "openTile", "workspaceLabel"])
+            frame.fixture.assign("clickUpWorkspaceFilter", "Acme")
             verify(findChild(frame, "clickUpWorkspace").visible)
             compare(findChild(frame, "clickUpWorkspace").text, "Acme")
         }
 
         // The browser on its own, as the band's popover holds it.
         function makeBrowser(fields) {
-            const state = stateComponent.createObject(root, fields)
-            const browser = createTemporaryObject(browserComponent, root, { clickUp: state, now: workFixtures.now })
+            const fixture = makeFixture(fields)
+            const browser = createTemporaryObject(browserComponent, root, { clickUpFeature: fixture.feature, now: workFixtures.now })
             waitForRendering(browser)
             return browser
         }

@@ -80,9 +80,9 @@ private Q_SLOTS:
     void clickUpBandOnTheModel()
     {
         WorkModel test;
-        test.model->setClickUpTokenSaved(true);
-        test.model->setClickUpUpdatedAt(QDateTime::currentDateTimeUtc());
-        test.model->setClickUpTasks(WorkCardsFixtures::tasks(
+        test.model->clickUp()->state()->setClickUpTokenSaved(true);
+        test.model->clickUp()->state()->setClickUpUpdatedAt(QDateTime::currentDateTimeUtc());
+        test.model->clickUp()->state()->setClickUpTasks(WorkCardsFixtures::tasks(
             {QVariantMap{{u"name"_s, u"Write the release notes"_s}, {u"dueInHours"_s, -2000}, {u"id"_s, u"t1"_s}},
              QVariantMap{{u"name"_s, u"Hostile link"_s}, {u"url"_s, u"file:///etc/passwd"_s}}})
                                         .value<QList<ClickUpTask>>());
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
         // Without the tiles both tasks show, still inside the row.
         for (const QString &tile : {u"overdueTile"_s, u"dueTodayTile"_s, u"openTile"_s})
-            test.model->setClickUpElementVisible(tile, false);
+            test.model->clickUp()->setClickUpElementVisible(tile, false);
         QTRY_COMPARE(workItemsNamed(band, u"clickUpTaskRow"_s).size(), 2);
         rows = workItemsNamed(band, u"clickUpTaskRow"_s);
         QVERIFY2(bottomInRow(rows.last()) <= host->height(), qPrintable(QString::number(bottomInRow(rows.last()))));
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(test.factory->openedLinks, QList<QUrl>{QUrl(u"https://app.clickup.com/t/t1"_s)});
 
         // The browser's workspace choice is the model's.
-        test.model->setClickUpTasks({});
+        test.model->clickUp()->state()->setClickUpTasks({});
         QTRY_COMPARE(workItemsNamed(band, u"clickUpAllClear"_s).size(), 1);
     }
 

@@ -15,9 +15,9 @@ namespace {
 const QTimeZone clickUpZone = QTimeZone::utc();
 
 /// A connected, loaded band state over `rows` (see WorkCardsFixtures::task).
-std::unique_ptr<ClickUpBandState> loaded(const QVariantList &rows)
+std::unique_ptr<ClickUpState> loaded(const QVariantList &rows)
 {
-    auto state = std::make_unique<ClickUpBandState>();
+    auto state = std::make_unique<ClickUpState>();
     state->setClickUpTokenSaved(true);
     state->setClickUpUpdatedAt(WorkCardsFixtures::now().addSecs(-600));
     state->setClickUpTasks(WorkCardsFixtures::tasks(rows).value<QList<ClickUpTask>>());
@@ -75,7 +75,7 @@ private slots:
         QFETCH(bool, failed);
         QFETCH(bool, everLoaded);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ClickUpBandState state;
+        ClickUpState state;
         state.setClickUpTokenSaved(token);
         state.setClickUpSyncing(syncing);
         if (failed)
@@ -116,7 +116,7 @@ private slots:
 
     void neverLoadedTilesShowADash()
     {
-        ClickUpBandState state;
+        ClickUpState state;
         state.setClickUpTokenSaved(true);
         state.setClickUpSyncing(true);
         const QVariantMap band = ClickUpBandLogic::band(state, WorkCardsFixtures::now(), clickUpZone);

@@ -1,5 +1,5 @@
 @doc The Dashboard's Integrations page and its own cards: the playing media and its lyrics,
-@doc the calendar, the two global shortcuts and whether ClickUp is connected, with the page's
+@doc the calendar, the two global shortcuts and the modules that are on, with the page's
 @doc actions.
 
 media
@@ -7,8 +7,7 @@ lyrics
 calendar
 notchToggleShortcut
 searchShortcut
-clickUpTokenSaved
-clickUpTasks
+enabledModules
 
 @action refreshAll()
 @action openDashboardPage(const QString &section)

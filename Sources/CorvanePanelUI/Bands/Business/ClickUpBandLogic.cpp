@@ -89,7 +89,7 @@ QVariantMap clickUpBrowserRow(const ClickUpTask &task, const QDateTime &now, con
 
 } // namespace
 
-QList<ClickUpTask> ClickUpBandLogic::visibleTasks(const ClickUpBandState &state)
+QList<ClickUpTask> ClickUpBandLogic::visibleTasks(const ClickUpState &state)
 {
     const QString filter = state.clickUpWorkspaceFilter();
     if (filter.isEmpty())
@@ -102,7 +102,7 @@ QList<ClickUpTask> ClickUpBandLogic::visibleTasks(const ClickUpBandState &state)
     return visible;
 }
 
-QVariantMap ClickUpBandLogic::band(ClickUpBandState *state, const QDateTime &now, qreal height)
+QVariantMap ClickUpBandLogic::band(ClickUpState *state, const QDateTime &now, qreal height)
 {
     return state ? band(*state, now, QTimeZone::systemTimeZone(), height) : QVariantMap();
 }
@@ -118,7 +118,7 @@ int ClickUpBandLogic::rowsThatFit(qreal height, bool withTiles)
     return int(std::min<qreal>(2, std::floor((room + rowSpacing) / (row + rowSpacing))));
 }
 
-QVariantMap ClickUpBandLogic::band(const ClickUpBandState &state, const QDateTime &now, const QTimeZone &zone,
+QVariantMap ClickUpBandLogic::band(const ClickUpState &state, const QDateTime &now, const QTimeZone &zone,
                                    qreal height)
 {
     const bool connected = state.clickUpTokenSaved();
@@ -224,14 +224,14 @@ QVariantMap ClickUpBandLogic::taskRow(const ClickUpTask &task, const QDateTime &
             {u"accessible"_s, accessible.join(u", "_s)}};
 }
 
-QVariantMap ClickUpBandLogic::browse(ClickUpBandState *state, const QString &query, const QString &due,
+QVariantMap ClickUpBandLogic::browse(ClickUpState *state, const QString &query, const QString &due,
                                      const QString &status, int priority, bool priorityFirst, const QDateTime &now)
 {
     return state ? browse(*state, query, due, status, priority, priorityFirst, now, QTimeZone::systemTimeZone())
                  : QVariantMap();
 }
 
-QVariantMap ClickUpBandLogic::browse(const ClickUpBandState &state, const QString &query, const QString &due,
+QVariantMap ClickUpBandLogic::browse(const ClickUpState &state, const QString &query, const QString &due,
                                      const QString &status, int priority, bool priorityFirst, const QDateTime &now,
                                      const QTimeZone &zone)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/ClickUpBandState.h"
+#include "CorvaneFeatures/ClickUp/ClickUpState.h"
 #include "CorvaneModels/Business/ClickUpTask.h"
 
 #include <QtCore/QDateTime>
@@ -24,15 +24,15 @@ public:
     using QObject::QObject;
 
     /// The tasks of the chosen workspace (every task when none is chosen), in the model's order.
-    [[nodiscard]] static QList<ClickUpTask> visibleTasks(const ClickUpBandState &state);
+    [[nodiscard]] static QList<ClickUpTask> visibleTasks(const ClickUpState &state);
 
     /// The band at `now`, `height` points tall: { status, neverLoaded, tooltip, content
     /// ("connect" | "error" | "data"), errorText, tiles: [{ element, title, count, countText,
     /// due, tint, accessible }], line ("allClear" | "rows" | "workspace" | ""), rows: [row],
     /// workspaceText }. A tint is "red", "orange" or "purple"; `due` is a bucket's raw value or
     /// "". The rows are the most pressing tasks, as many as fit under the tiles (at most two).
-    Q_INVOKABLE [[nodiscard]] static QVariantMap band(ClickUpBandState *state, const QDateTime &now, qreal height);
-    [[nodiscard]] static QVariantMap band(const ClickUpBandState &state, const QDateTime &now,
+    Q_INVOKABLE [[nodiscard]] static QVariantMap band(ClickUpState *state, const QDateTime &now, qreal height);
+    [[nodiscard]] static QVariantMap band(const ClickUpState &state, const QDateTime &now,
                                           const QTimeZone &zone,
                                           qreal height = std::numeric_limits<qreal>::infinity());
 
@@ -51,11 +51,11 @@ public:
     /// listState ("loading" | "empty" | "rows"), emptyTitle, emptySymbol, emptyButton
     /// ("" | "integrations" | "clear"), subtitle, errorText, previousTasks, refreshText,
     /// refreshEnabled }. `due` is a bucket's raw value or "" for any date, `priority` -1 or 0–4.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap browse(ClickUpBandState *state, const QString &query,
+    Q_INVOKABLE [[nodiscard]] static QVariantMap browse(ClickUpState *state, const QString &query,
                                                         const QString &due, const QString &status,
                                                         int priority, bool priorityFirst,
                                                         const QDateTime &now);
-    [[nodiscard]] static QVariantMap browse(const ClickUpBandState &state, const QString &query,
+    [[nodiscard]] static QVariantMap browse(const ClickUpState &state, const QString &query,
                                             const QString &due, const QString &status, int priority,
                                             bool priorityFirst, const QDateTime &now, const QTimeZone &zone);
 

@@ -42,7 +42,7 @@ Item {
     Component { id: shortcutsBand; ShortcutsBand { links: band.features.linkBand } }
     Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiBalanceBand } }
     Component { id: deliveryBand; DeliveryBand { delivery: band.features.deliveryBand; gitLab: band.features.gitLabDetails; activity: band.features.deliveryActivity } }
-    Component { id: clickUpBand; ClickUpBand { clickUp: band.features.clickUpBand } }
+    Component { id: clickUpBand; ClickUpBand { clickUpFeature: band.features.clickUp } }
     Component { id: dictionaryBand; DictionaryBand { dictionary: band.features.toolBandDictionary } }
     Component { id: devToolsBand; DevToolsBand { devTools: band.features.devToolsBand } }
     Component { id: oCRBand; OCRBand { ocr: band.features.toolBandOCR } }

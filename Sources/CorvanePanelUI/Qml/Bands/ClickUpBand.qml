@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The ClickUp band: overdue, due-today and open counts as tiles, the two most pressing tasks
 // (or the workspace the list is narrowed to), and a header with the sync status, the task
@@ -12,7 +13,8 @@ Item {
     id: band
     objectName: "ClickUpBand"
 
-    required property ClickUpBandState clickUp
+    required property ClickUpFeature clickUpFeature
+    readonly property ClickUpState clickUp: clickUpFeature.state
     readonly property color tint: PanelViewDefaults.bandAccent("ClickUpBand")
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     /// True while the task browser is open; `detailDueFilter` is the due bucket it opens with.
@@ -46,7 +48,7 @@ Item {
         showDetails = true
     }
     function openIntegrations() {
-        clickUp.openDashboardPage("Integrations")
+        clickUpFeature.openDashboardPage("Integrations")
     }
 
     implicitWidth: 560
@@ -145,7 +147,7 @@ Item {
                     color: band.tint
                     isBusy: band.clickUp.clickUpSyncing
                     enabled: band.clickUp.clickUpTokenSaved
-                    action: () => band.clickUp.refreshClickUp()
+                    action: () => band.clickUpFeature.refreshClickUp()
                 }
                 ToolButton {
                     objectName: "clickUpGear"
@@ -273,7 +275,7 @@ Item {
                         required property var modelData
                         width: rows.width
                         row: modelData
-                        onOpen: band.clickUp.openWebPage(modelData.url)
+                        onOpen: band.clickUpFeature.openWebPage(modelData.url)
                     }
                 }
             }
@@ -311,7 +313,7 @@ Item {
             id: detailsLoader
             active: band.showDetails
             sourceComponent: ClickUpDetailsView {
-                clickUp: band.clickUp
+                clickUpFeature: band.clickUpFeature
                 initialDueFilter: band.detailDueFilter
                 now: band.now
             }

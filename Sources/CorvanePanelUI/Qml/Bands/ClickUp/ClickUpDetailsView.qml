@@ -6,6 +6,7 @@ import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The ClickUp task browser: search, workspace, due, priority and status choices, a priority-first
 // sort, the tasks as cards that open in ClickUp, and a footer with the counts. Its filters live
@@ -14,7 +15,8 @@ Rectangle {
     id: browser
     objectName: "clickUpDetails"
 
-    required property ClickUpBandState clickUp
+    required property ClickUpFeature clickUpFeature
+    readonly property ClickUpState clickUp: clickUpFeature.state
     /// The due bucket it opens with ("" for any date).
     property string initialDueFilter: ""
 
@@ -98,7 +100,7 @@ Rectangle {
                 objectName: "browserRefresh"
                 text: browser.view.refreshText
                 enabled: browser.view.refreshEnabled
-                onClicked: browser.clickUp.refreshClickUp()
+                onClicked: browser.clickUpFeature.refreshClickUp()
                 contentItem: Row {
                     spacing: 4
                     Symbol {
@@ -140,7 +142,7 @@ Rectangle {
                 symbol: "building.2"
                 options: browser.view.workspaces
                 selection: browser.clickUp.clickUpWorkspaceFilter
-                onPicked: value => browser.clickUp.clickUpWorkspaceFilter = value
+                onPicked: value => browser.clickUpFeature.setClickUpWorkspaceFilter(value)
             }
             SettingsChoicePopover {
                 objectName: "browserDue"
@@ -259,7 +261,7 @@ Rectangle {
                     visible: browser.view.emptyButton !== ""
                     text: browser.view.emptyButton === "integrations" ? qsTr("Open Integrations") : qsTr("Clear filters")
                     onClicked: browser.view.emptyButton === "integrations"
-                        ? browser.clickUp.openDashboardPage("Integrations") : browser.clearFilters()
+                        ? browser.clickUpFeature.openDashboardPage("Integrations") : browser.clearFilters()
                 }
             }
 
@@ -275,7 +277,7 @@ Rectangle {
                     required property var modelData
                     width: ListView.view.width
                     row: modelData
-                    onOpen: browser.clickUp.openWebPage(modelData.url)
+                    onOpen: browser.clickUpFeature.openWebPage(modelData.url)
                 }
             }
         }

@@ -1,4 +1,4 @@
-#include "SecretClipboard.h"
+#include "CorvaneFeatures/Kit/SecretClipboard.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-/// The handle of a task the model started: a running coroutine and the cancellation token it
+/// The handle of a task a feature or the model started: a running coroutine and the cancellation token it
 /// honours. Copies share the task. Replacing or dropping a handle never destroys a suspended
 /// coroutine: it runs on until it sees its token cancelled, and finishes by itself.
 class TaskHandle

@@ -1,4 +1,4 @@
-#include "UnreadableValueBackup.h"
+#include "CorvanePlatform/Settings/UnreadableValueBackup.h"
 
 #include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"

@@ -1,4 +1,4 @@
-#include "TaskHandle.h"
+#include "CorvanePlatform/Concurrency/TaskHandle.h"
 
 TaskHandle TaskHandle::start(Body body)
 {

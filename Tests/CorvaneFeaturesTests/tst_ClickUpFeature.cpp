@@ -1,9 +1,12 @@
-#include "ModelUnderTest.h"
+#include "FeatureTestContext.h"
 
+#include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
 #include "CorvaneServices/Business/ClickUpClient.h"
 
 #include "LoopbackHttpServer.h"
 
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -32,11 +35,13 @@ QStringList clickUpFlowNames(const QList<ClickUpTask> &tasks)
     return names;
 }
 
-/// A model on a real ClickUp client talking to a loopback server. The server knows the user,
+/// The feature on a real ClickUp client talking to a loopback server. The server knows the user,
 /// workspace 900 "Alpha" with tasks a1 and a2, and view "v1" named "Sprint" with task s1.
 struct ClickUpFlowModel {
     LoopbackHttpServer server;
-    std::unique_ptr<ModelUnderTest> test;
+    FeatureTestContext context;
+    std::unique_ptr<ClickUpClient> client;
+    std::unique_ptr<ClickUpFeature> clickUp;
     /// How many workspace lists were asked for; answers past `teamAnswers` fail.
     int teamRequests = 0;
     int teamAnswers = 1000;
@@ -57,19 +62,18 @@ struct ClickUpFlowModel {
             return LoopbackResponse::json("{}", 404);
         });
         const QUrl api = server.url();
-        test = std::make_unique<ModelUnderTest>(
-            [&](FakeAppModelFactory &factory) { factory.clickUp = std::make_unique<ClickUpClient>(api); });
-        test->settleAndForget();
-        server.clearRequests();
+        client = std::make_unique<ClickUpClient>(api);
+        clickUp = std::make_unique<ClickUpFeature>(context.context(), *client);
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] ClickUpFeature &feature() const { return *clickUp; }
+    [[nodiscard]] ClickUpState &state() const { return *clickUp->state(); }
 
     /// Starts a reload and waits until it has stored its outcome.
     void reload() const
     {
-        model().refreshClickUp();
-        QTRY_VERIFY(!model().clickUpSyncing());
+        feature().refreshClickUp();
+        QTRY_VERIFY(!state().clickUpSyncing());
     }
 
     [[nodiscard]] qsizetype requestsFor(const QString &path) const
@@ -86,9 +90,9 @@ const QString viewFailure =
 
 } // namespace
 
-/// The ClickUp task list of the model through the real client: which mode asks what, what a
+/// The ClickUp feature through the real client: which mode asks what, what a
 /// reload stores, the workspace filter and the token check.
-class tst_ClickUpWorkflow : public QObject
+class tst_ClickUpFeature : public QObject
 {
     Q_OBJECT
 
@@ -104,21 +108,23 @@ private Q_SLOTS:
     void filterMatchesExactly();
     void tokenCheck_data();
     void tokenCheck();
+    void viewsCannotWriteTheState();
+    void tokenStaysOutOfTheMetaObject();
 };
 
-void tst_ClickUpWorkflow::emptyTokenSendsNothing()
+void tst_ClickUpFeature::emptyTokenSendsNothing()
 {
     ClickUpFlowModel flow;
-    flow.model().setClickUpTasks({ClickUpTask{.id = u"old"_s, .name = u"old"_s}});
-    flow.model().refreshClickUp();
-    QVERIFY(flow.model().clickUpTasks().isEmpty());
-    QCOMPARE(flow.model().clickUpError(), u"Add your ClickUp API token in Integrations."_s);
-    QVERIFY(!flow.model().clickUpSyncing());
+    flow.state().setClickUpTasks({ClickUpTask{.id = u"old"_s, .name = u"old"_s}});
+    flow.feature().refreshClickUp();
+    QVERIFY(flow.state().clickUpTasks().isEmpty());
+    QCOMPARE(flow.state().clickUpError(), u"Add your ClickUp API token in Integrations."_s);
+    QVERIFY(!flow.state().clickUpSyncing());
     QCoreApplication::processEvents();
     QVERIFY(flow.server.requests().isEmpty());
 }
 
-void tst_ClickUpWorkflow::assignedReloadKeepsTheFilterConsistent_data()
+void tst_ClickUpFeature::assignedReloadKeepsTheFilterConsistent_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("workspacesFail");
@@ -132,7 +138,7 @@ void tst_ClickUpWorkflow::assignedReloadKeepsTheFilterConsistent_data()
     QTest::newRow("workspace list fails quietly") << u"Alpha"_s << true << QString() << QStringList();
 }
 
-void tst_ClickUpWorkflow::assignedReloadKeepsTheFilterConsistent()
+void tst_ClickUpFeature::assignedReloadKeepsTheFilterConsistent()
 {
     QFETCH(QString, filter);
     QFETCH(bool, workspacesFail);
@@ -140,26 +146,26 @@ void tst_ClickUpWorkflow::assignedReloadKeepsTheFilterConsistent()
     QFETCH(QStringList, workspacesAfter);
 
     ClickUpFlowModel flow;
-    // The task request lists the workspaces itself; only the model's own request fails.
+    // The task request lists the workspaces itself; only the feature's own request fails.
     flow.teamAnswers = workspacesFail ? 1 : 1000;
-    flow.model().setClickUpToken(u"pk_assigned"_s);
-    flow.model().setClickUpWorkspaceFilter(filter);
+    flow.state().setClickUpToken(u"pk_assigned"_s);
+    flow.state().setClickUpWorkspaceFilter(filter);
     flow.reload();
 
-    QCOMPARE(clickUpFlowNames(flow.model().clickUpTasks()), (QStringList{u"a1@Alpha"_s, u"a2@Alpha"_s}));
+    QCOMPARE(clickUpFlowNames(flow.state().clickUpTasks()), (QStringList{u"a1@Alpha"_s, u"a2@Alpha"_s}));
     QStringList workspaces;
-    for (const ClickUpWorkspace &workspace : flow.model().clickUpWorkspaces())
+    for (const ClickUpWorkspace &workspace : flow.state().clickUpWorkspaces())
         workspaces.append(workspace.name);
     QCOMPARE(workspaces, workspacesAfter);
-    QCOMPARE(flow.model().clickUpWorkspaceFilter(), filterAfter);
-    QCOMPARE(flow.model().visibleClickUpTasks().size(), 2);
-    QCOMPARE(flow.model().clickUpError(), std::nullopt);
-    QVERIFY(flow.model().clickUpUpdatedAt().has_value());
+    QCOMPARE(flow.state().clickUpWorkspaceFilter(), filterAfter);
+    QCOMPARE(flow.feature().visibleClickUpTasks().size(), 2);
+    QCOMPARE(flow.state().clickUpError(), std::nullopt);
+    QVERIFY(flow.state().clickUpUpdatedAt().has_value());
     QCOMPARE(flow.server.requests().constFirst().header("Authorization"), "pk_assigned");
-    QVERIFY(!flow.test->operations.join(u' ').contains(u"pk_assigned"_s));
+    QVERIFY(!flow.context.traced.join(u' ').contains(u"pk_assigned"_s));
 }
 
-void tst_ClickUpWorkflow::viewNameIsAskedOnce_data()
+void tst_ClickUpFeature::viewNameIsAskedOnce_data()
 {
     QTest::addColumn<bool>("nameAnswers");
     QTest::addColumn<QString>("label");
@@ -168,7 +174,7 @@ void tst_ClickUpWorkflow::viewNameIsAskedOnce_data()
     QTest::newRow("name lookup fails") << false << u"View"_s;
 }
 
-void tst_ClickUpWorkflow::viewNameIsAskedOnce()
+void tst_ClickUpFeature::viewNameIsAskedOnce()
 {
     QFETCH(bool, nameAnswers);
     QFETCH(QString, label);
@@ -176,26 +182,26 @@ void tst_ClickUpWorkflow::viewNameIsAskedOnce()
     ClickUpFlowModel flow;
     if (!nameAnswers)
         flow.server.route("GET", u"/api/v2/view/v1"_s, LoopbackResponse::json("{}", 403));
-    flow.model().setClickUpToken(u"pk_view"_s);
-    flow.model().setClickUpWorkspaces({ClickUpWorkspace{.id = u"900"_s, .name = u"Alpha"_s}});
-    flow.model().setClickUpWorkspaceFilter(u"Alpha"_s);
-    flow.model().setClickUpViewID(u"v1"_s);
+    flow.state().setClickUpToken(u"pk_view"_s);
+    flow.state().setClickUpWorkspaces({ClickUpWorkspace{.id = u"900"_s, .name = u"Alpha"_s}});
+    flow.state().setClickUpWorkspaceFilter(u"Alpha"_s);
+    flow.state().setClickUpViewID(u"v1"_s);
     flow.reload();
 
-    QCOMPARE(clickUpFlowNames(flow.model().clickUpTasks()), QStringList{u"s1@"_s + label});
-    QCOMPARE(flow.model().clickUpViewName(), label);
-    QVERIFY(flow.model().clickUpWorkspaces().isEmpty());
-    QCOMPARE(flow.model().clickUpWorkspaceFilter(), QString());
-    QCOMPARE(flow.model().clickUpError(), std::nullopt);
+    QCOMPARE(clickUpFlowNames(flow.state().clickUpTasks()), QStringList{u"s1@"_s + label});
+    QCOMPARE(flow.state().clickUpViewName(), label);
+    QVERIFY(flow.state().clickUpWorkspaces().isEmpty());
+    QCOMPARE(flow.state().clickUpWorkspaceFilter(), QString());
+    QCOMPARE(flow.state().clickUpError(), std::nullopt);
 
     flow.reload();
     QCOMPARE(flow.requestsFor(u"/api/v2/view/v1"_s), 1);
     QCOMPARE(flow.requestsFor(u"/api/v2/view/v1/task"_s), 2);
     QCOMPARE(flow.requestsFor(u"/api/v2/team"_s), 0);
-    QCOMPARE(clickUpFlowNames(flow.model().clickUpTasks()), QStringList{u"s1@"_s + label});
+    QCOMPARE(clickUpFlowNames(flow.state().clickUpTasks()), QStringList{u"s1@"_s + label});
 }
 
-void tst_ClickUpWorkflow::failedTaskRequestKeepsTheLastList_data()
+void tst_ClickUpFeature::failedTaskRequestKeepsTheLastList_data()
 {
     QTest::addColumn<QString>("viewID");
     QTest::addColumn<QString>("taskPath");
@@ -205,26 +211,26 @@ void tst_ClickUpWorkflow::failedTaskRequestKeepsTheLastList_data()
     QTest::newRow("view") << u"v1"_s << u"/api/v2/view/v1/task"_s << viewFailure;
 }
 
-void tst_ClickUpWorkflow::failedTaskRequestKeepsTheLastList()
+void tst_ClickUpFeature::failedTaskRequestKeepsTheLastList()
 {
     QFETCH(QString, viewID);
     QFETCH(QString, taskPath);
     QFETCH(QString, sentence);
 
     ClickUpFlowModel flow;
-    flow.model().setClickUpToken(u"pk_fail"_s);
-    flow.model().setClickUpViewID(viewID);
+    flow.state().setClickUpToken(u"pk_fail"_s);
+    flow.state().setClickUpViewID(viewID);
     flow.reload();
-    const QList<ClickUpTask> loaded = flow.model().clickUpTasks();
+    const QList<ClickUpTask> loaded = flow.state().clickUpTasks();
     QCOMPARE(loaded.size(), viewID.isEmpty() ? 2 : 1);
 
     flow.server.route("GET", taskPath, LoopbackResponse::json("{\"err\":\"Token invalid\"}", 401));
     flow.reload();
-    QCOMPARE(flow.model().clickUpError(), sentence);
-    QCOMPARE(flow.model().clickUpTasks(), loaded);
+    QCOMPARE(flow.state().clickUpError(), sentence);
+    QCOMPARE(flow.state().clickUpTasks(), loaded);
 }
 
-void tst_ClickUpWorkflow::overtakenReloadStoresNothing()
+void tst_ClickUpFeature::overtakenReloadStoresNothing()
 {
     ClickUpFlowModel flow;
     // The first reload's answer comes back while the second's is still on its way.
@@ -234,35 +240,36 @@ void tst_ClickUpWorkflow::overtakenReloadStoresNothing()
     second.delay = std::chrono::milliseconds(400);
     flow.server.route("GET", u"/api/v2/team/900/task"_s, first);
     flow.server.route("GET", u"/api/v2/view/v2/task"_s, second);
-    flow.model().setClickUpToken(u"pk_twice"_s);
-    flow.model().refreshClickUp();
+    flow.state().setClickUpToken(u"pk_twice"_s);
+    flow.feature().refreshClickUp();
     QTRY_COMPARE(flow.requestsFor(u"/api/v2/team/900/task"_s), 1);
 
-    flow.model().setClickUpViewID(u"v2"_s);
-    flow.model().setClickUpViewName(u"Second"_s);
-    flow.model().refreshClickUp();
-    QTRY_VERIFY(!flow.model().clickUpSyncing());
-    QCOMPARE(clickUpFlowNames(flow.model().clickUpTasks()), QStringList{u"second@Second"_s});
+    flow.state().setClickUpViewID(u"v2"_s);
+    flow.state().setClickUpViewName(u"Second"_s);
+    flow.feature().refreshClickUp();
+    QTRY_VERIFY(!flow.state().clickUpSyncing());
+    QCOMPARE(clickUpFlowNames(flow.state().clickUpTasks()), QStringList{u"second@Second"_s});
 }
 
-void tst_ClickUpWorkflow::filterMatchesExactly()
+void tst_ClickUpFeature::filterMatchesExactly()
 {
     ClickUpFlowModel flow;
-    AppModel &model = flow.model();
-    model.setClickUpTasks({ClickUpTask{.id = u"1"_s, .name = u"one"_s, .workspace = u"Design"_s},
+    ClickUpFeature &feature = flow.feature();
+    ClickUpState &state = flow.state();
+    state.setClickUpTasks({ClickUpTask{.id = u"1"_s, .name = u"one"_s, .workspace = u"Design"_s},
                            ClickUpTask{.id = u"2"_s, .name = u"two"_s, .workspace = u"design"_s},
                            ClickUpTask{.id = u"3"_s, .name = u"three"_s, .workspace = u"Design"_s}});
-    QCOMPARE(model.visibleClickUpTasks().size(), 3);
+    QCOMPARE(feature.visibleClickUpTasks().size(), 3);
 
-    QSignalSpy changes(&model, &AppModel::clickUpWorkspaceFilterChanged);
-    model.setClickUpWorkspaceFilter(u"Design"_s);
-    QCOMPARE(clickUpFlowNames(model.visibleClickUpTasks()), (QStringList{u"one@Design"_s, u"three@Design"_s}));
-    model.setClickUpWorkspaceFilter(u"Design"_s);
+    QSignalSpy changes(&state, &ClickUpState::clickUpWorkspaceFilterChanged);
+    feature.setClickUpWorkspaceFilter(u"Design"_s);
+    QCOMPARE(clickUpFlowNames(feature.visibleClickUpTasks()), (QStringList{u"one@Design"_s, u"three@Design"_s}));
+    feature.setClickUpWorkspaceFilter(u"Design"_s);
     QCOMPARE(changes.size(), 1);
     QVERIFY(flow.server.requests().isEmpty());
 }
 
-void tst_ClickUpWorkflow::tokenCheck_data()
+void tst_ClickUpFeature::tokenCheck_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("valid");
@@ -271,19 +278,57 @@ void tst_ClickUpWorkflow::tokenCheck_data()
     QTest::newRow("refused") << 401 << false;
 }
 
-void tst_ClickUpWorkflow::tokenCheck()
+void tst_ClickUpFeature::tokenCheck()
 {
     QFETCH(int, status);
     QFETCH(bool, valid);
 
     ClickUpFlowModel flow;
     flow.server.route("GET", u"/api/v2/user"_s, LoopbackResponse::json("{\"user\":{\"id\":4711}}", status));
-    flow.model().setClickUpToken(u"pk_check"_s);
-    QCOMPARE(QCoro::waitFor(flow.model().verifyClickUp()), valid);
+    flow.state().setClickUpToken(u"pk_check"_s);
+    QCOMPARE(QCoro::waitFor(flow.feature().verifyClickUp()), valid);
     QCOMPARE(flow.server.requests().size(), 1);
-    QCOMPARE(flow.model().clickUpError(), std::nullopt);
-    QVERIFY(!flow.model().clickUpSyncing());
+    QCOMPARE(flow.state().clickUpError(), std::nullopt);
+    QVERIFY(!flow.state().clickUpSyncing());
 }
 
-QTEST_GUILESS_MAIN(tst_ClickUpWorkflow)
-#include "tst_ClickUpWorkflow.moc"
+void tst_ClickUpFeature::viewsCannotWriteTheState()
+{
+    ClickUpFlowModel flow;
+    const QMetaObject *meta = flow.state().metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        QVERIFY2(!meta->property(i).isWritable(), meta->property(i).name());
+
+    // A view's assignment fails and changes nothing.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Corvane.Features\n"
+                      "QtObject { property ClickUpState state\n"
+                      "    function write() { state.clickUpViewID = \"v9\" } }",
+                      QUrl::fromLocalFile(u"/Writer.qml"_s));
+    std::unique_ptr<QObject> writer(component.create());
+    QVERIFY2(writer, qPrintable(component.errorString()));
+    writer->setProperty("state", QVariant::fromValue(&flow.state()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"read-only property"_s));
+    QMetaObject::invokeMethod(writer.get(), "write");
+    QCOMPARE(flow.state().clickUpViewID(), QString());
+}
+
+void tst_ClickUpFeature::tokenStaysOutOfTheMetaObject()
+{
+    ClickUpFlowModel flow;
+    flow.state().setClickUpToken(u"pk_secret"_s);
+    QVERIFY(flow.state().clickUpTokenSaved());
+    const QMetaObject *meta = flow.state().metaObject();
+    QCOMPARE(meta->indexOfProperty("clickUpToken"), -1);
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QVariant read = meta->property(i).read(&flow.state());
+        QVERIFY(!read.toString().contains(u"secret"_s));
+    }
+    // Not through the fixtures' writer either.
+    QVERIFY(!flow.state().assign("clickUpToken"_L1, u"replaced"_s));
+    QCOMPARE(flow.state().clickUpToken(), u"pk_secret"_s);
+}
+
+QTEST_GUILESS_MAIN(tst_ClickUpFeature)
+#include "tst_ClickUpFeature.moc"

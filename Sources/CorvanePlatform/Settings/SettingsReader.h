@@ -3,7 +3,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/RawEnum.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "UnreadableValueBackup.h"
+#include "CorvanePlatform/Settings/UnreadableValueBackup.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>

@@ -1,4 +1,4 @@
-#include "SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
 
 #include <QtCore/QFileInfo>
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CorvaneCore/State/AppModel.h"
+
+#include <QtCore/QMetaProperty>
+
+#include <optional>
+
+/// Reads a property of the model's observable state by name, wherever it lives now: on the
+/// model or on a feature's own state. None when none has it.
+namespace ModelProperty {
+
+inline std::optional<QVariant> read(const AppModel &model, const QString &name)
+{
+    const QByteArray key = name.toLatin1();
+    for (const QObject *holder : {static_cast<const QObject *>(&model), static_cast<const QObject *>(model.clickUp()->state())}) {
+        const int index = holder->metaObject()->indexOfProperty(key.constData());
+        if (index >= 0)
+            return holder->metaObject()->property(index).read(holder);
+    }
+    return std::nullopt;
+}
+
+} // namespace ModelProperty
