@@ -2,6 +2,7 @@
 
 #include "CorvanePlatform/Logging/Logging.h"
 
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
 
@@ -138,12 +139,20 @@ QUrl ModuleEditorSections::source(const QString &module)
     const QString name = componentName(module);
     if (name.isEmpty())
         return {};
-    // Where the section views of Corvane.DashboardUI are compiled in.
-    const QString path = u":/qt-project.org/imports/Corvane/DashboardUI/Editors/"_s + name + u".qml"_s;
+    // Where the section views of Corvane.DashboardUI are compiled in: in the editors' folder,
+    // or in the folder of the feature that has moved into one of its own.
+    const QString editors = u":/qt-project.org/imports/Corvane/DashboardUI/Editors/"_s;
+    const QString file = name + u".qml"_s;
+    if (QFile::exists(editors + file))
+        return QUrl(u"qrc"_s + editors + file);
+    QDirIterator features(editors, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (features.hasNext()) {
+        const QString path = features.next() + u'/' + file;
+        if (QFile::exists(path))
+            return QUrl(u"qrc"_s + path);
+    }
     // Sections of modules still to come are not there yet: the sheet shows its frame alone.
-    if (!QFile::exists(path))
-        return {};
-    return QUrl(u"qrc"_s + path);
+    return {};
 }
 
 QVariantMap ModuleEditorSections::initialProperties(const QString &module, QObject *features, QObject *drafts)

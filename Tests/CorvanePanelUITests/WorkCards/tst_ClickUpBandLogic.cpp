@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Bands/Business/ClickUpBandLogic.h"
+#include "CorvanePanelUI/Bands/ClickUp/ClickUpBandLogic.h"
 #include "CorvanePanelUI/Bands/BandViewLogic.h"
 
 #include "WorkCardsFixtures.h"
