@@ -41,30 +41,39 @@ public:
         if (xcb_connection_has_error(m_connection))
             return;
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        const xcb_window_t window = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber);
         xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
             m_connection, xcb_intern_atom(m_connection, 0, quint16(name.size()), name.constData()), nullptr);
         if (!atom)
             return;
-        xcb_set_selection_owner(m_connection, window, atom->atom, XCB_CURRENT_TIME);
-        xcb_get_selection_owner_reply_t *owner =
-            xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, atom->atom), nullptr);
-        m_owning = owner && owner->owner == window;
-        std::free(owner);
+        m_selection = atom->atom;
         std::free(atom);
     }
     ~XEmbedTrayOwner() { xcb_disconnect(m_connection); }
     XEmbedTrayOwner(const XEmbedTrayOwner &) = delete;
     XEmbedTrayOwner &operator=(const XEmbedTrayOwner &) = delete;
 
-    [[nodiscard]] bool isOwning() const { return m_owning; }
+    /// Takes the tray selection and tells whether this window now holds it. A tray of an
+    /// earlier row may still be letting go on a busy server, so callers ask until it holds.
+    [[nodiscard]] bool claim()
+    {
+        if (xcb_connection_has_error(m_connection) || m_selection == XCB_NONE)
+            return false;
+        xcb_set_selection_owner(m_connection, m_window, m_selection, XCB_CURRENT_TIME);
+        xcb_get_selection_owner_reply_t *owner =
+            xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr);
+        const bool owning = owner && owner->owner == m_window;
+        std::free(owner);
+        return owning;
+    }
 
 private:
     xcb_connection_t *m_connection = nullptr;
-    bool m_owning = false;
+    xcb_window_t m_window = XCB_NONE;
+    xcb_atom_t m_selection = XCB_NONE;
 };
 
 } // namespace
@@ -146,7 +155,7 @@ private slots:
             if (qEnvironmentVariableIsEmpty("DISPLAY"))
                 QSKIP("no private X display (Xvfb) for the XEmbed tray");
             tray = std::make_unique<XEmbedTrayOwner>();
-            QVERIFY(tray->isOwning());
+            QTRY_VERIFY(tray->claim());
         }
 
         const QDBusConnection session = QDBusConnection::sessionBus();
