@@ -2,6 +2,7 @@
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
+#include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QDir>
@@ -9,7 +10,6 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QStringList>
 
@@ -339,10 +339,12 @@ void AgentHookCenter::writeHeaderFile()
                                                            | QFileDevice::ExeOwner)) {
         failure = u"The folder "_s + file.absolutePath() + u" could not be made private."_s;
     } else {
-        QSaveFile save(m_headerFile);
-        if (!save.open(QIODevice::WriteOnly) || !save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-            || save.write("Authorization: Bearer " + m_token.toLatin1() + "\n") < 0 || !save.commit())
-            failure = u"The hook token could not be written to "_s + m_headerFile + u": "_s + save.errorString();
+        AtomicFile::Options options;
+        options.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const AtomicFile::Result written =
+            AtomicFile::write(m_headerFile, "Authorization: Bearer " + m_token.toLatin1() + "\n", options);
+        if (!written)
+            failure = u"The hook token could not be written to "_s + m_headerFile + u": "_s + written.error;
     }
     const std::optional<QString> error = failure.isEmpty() ? std::nullopt : std::optional(failure);
     if (error)
