@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AppDelegateTest {
+
 namespace {
 
 /// The delegate over fakes, launched.
@@ -417,5 +419,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AppDelegate)
+} // namespace AppDelegateTest
+
+QTEST_MAIN(AppDelegateTest::tst_AppDelegate)
 #include "tst_AppDelegate.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeferredDashboardWindowTest {
+
 // The Dashboard the launch asks for is made and shown only once the notch has drawn its first
 // frame, in the order asked; afterwards calls go straight through.
 class DeferredDashboardWindowTest : public QObject
@@ -80,5 +82,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(DeferredDashboardWindowTest)
+} // namespace DeferredDashboardWindowTest
+
+QTEST_MAIN(DeferredDashboardWindowTest::DeferredDashboardWindowTest)
 #include "tst_DeferredDashboardWindow.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DesktopEntryTest {
+
 namespace {
 
 QString execLine(const QString &text)
@@ -102,5 +104,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DesktopEntry)
+} // namespace DesktopEntryTest
+
+QTEST_GUILESS_MAIN(DesktopEntryTest::tst_DesktopEntry)
 #include "tst_DesktopEntry.moc"

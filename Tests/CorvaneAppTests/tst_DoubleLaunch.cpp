@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DoubleLaunchTest {
+
 /// Two launches in quick succession, the first still starting when the second comes: one
 /// instance runs and the other hands it its link, whichever took the lock first.
 class tst_DoubleLaunch : public QObject
@@ -48,5 +50,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DoubleLaunch)
+} // namespace DoubleLaunchTest
+
+QTEST_GUILESS_MAIN(DoubleLaunchTest::tst_DoubleLaunch)
 #include "tst_DoubleLaunch.moc"

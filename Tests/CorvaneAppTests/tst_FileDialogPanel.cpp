@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FileDialogPanelTest {
+
 namespace {
 
 QFileDialog *shownFileDialog()
@@ -79,6 +81,8 @@ private slots:
     }
 };
 
+} // namespace FileDialogPanelTest
+
 // A widget dialog needs QApplication, which QTEST_MAIN makes only in a widgets build unit.
-CORVANE_REGISTER_TEST(tst_FileDialogPanel, QTEST_QAPP_SETUP(QApplication))
+CORVANE_REGISTER_TEST(FileDialogPanelTest::tst_FileDialogPanel, QTEST_QAPP_SETUP(QApplication))
 #include "tst_FileDialogPanel.moc"

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ForwardedLaunchTest {
+
 namespace {
 
 QByteArray message(const QStringList &urls, const QString &startupId = {})
@@ -88,5 +90,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ForwardedLaunch)
+} // namespace ForwardedLaunchTest
+
+QTEST_GUILESS_MAIN(ForwardedLaunchTest::tst_ForwardedLaunch)
 #include "tst_ForwardedLaunch.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LaunchLoadsNoEngineTest {
+
 /// The engines (text recognition, speech, PDF, HEIF pictures, the offline place database) and
 /// the libraries they pull in are loaded on first use: a launch that uses none loads none.
 class tst_LaunchLoadsNoEngine : public QObject
@@ -37,5 +39,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LaunchLoadsNoEngine)
+} // namespace LaunchLoadsNoEngineTest
+
+QTEST_GUILESS_MAIN(LaunchLoadsNoEngineTest::tst_LaunchLoadsNoEngine)
 #include "tst_LaunchLoadsNoEngine.moc"

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QmlDashboardWindowTest {
+
 namespace {
 
 const QString frameKey = QString::fromLatin1(DashboardFrame::settingsKey);
@@ -80,5 +82,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QmlDashboardWindow)
+} // namespace QmlDashboardWindowTest
+
+QTEST_MAIN(QmlDashboardWindowTest::tst_QmlDashboardWindow)
 #include "tst_QmlDashboardWindow.moc"

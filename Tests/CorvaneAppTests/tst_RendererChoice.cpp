@@ -2,6 +2,8 @@
 
 #include <QtTest/QTest>
 
+namespace RendererChoiceTest {
+
 // Where OpenGL can only be a software rasterizer, Qt Quick's own software renderer draws the
 // windows instead.
 class RendererChoiceTest : public QObject
@@ -33,5 +35,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(RendererChoiceTest)
+} // namespace RendererChoiceTest
+
+QTEST_MAIN(RendererChoiceTest::RendererChoiceTest)
 #include "tst_RendererChoice.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SessionInterruptionTest {
+
 namespace {
 
 const QString sessionInterface = u"org.freedesktop.login1.Session"_s;
@@ -113,5 +115,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SessionInterruption)
+} // namespace SessionInterruptionTest
+
+QTEST_GUILESS_MAIN(SessionInterruptionTest::tst_SessionInterruption)
 #include "tst_SessionInterruption.moc"

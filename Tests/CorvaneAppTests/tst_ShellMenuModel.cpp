@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ShellMenuModelTest {
+
 namespace {
 
 const ShellMenuItem *find(const QList<ShellMenuItem> &items, const QString &id)
@@ -238,5 +240,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ShellMenuModel)
+} // namespace ShellMenuModelTest
+
+QTEST_MAIN(ShellMenuModelTest::tst_ShellMenuModel)
 #include "tst_ShellMenuModel.moc"

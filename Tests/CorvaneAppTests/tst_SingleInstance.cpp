@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SingleInstanceTest {
+
 namespace {
 
 /// The real executable, started as a later launch; it must hand over and end at once.
@@ -157,5 +159,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SingleInstance)
+} // namespace SingleInstanceTest
+
+QTEST_GUILESS_MAIN(SingleInstanceTest::tst_SingleInstance)
 #include "tst_SingleInstance.moc"

@@ -21,6 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StatusNotifierTrayTest {
+
 namespace {
 
 pid_t xvfbPid = 0;
@@ -154,5 +156,7 @@ private:
     DbusMockService m_watcher;
 };
 
-QTEST_APPLESS_MAIN(tst_StatusNotifierTray)
+} // namespace StatusNotifierTrayTest
+
+QTEST_APPLESS_MAIN(StatusNotifierTrayTest::tst_StatusNotifierTray)
 #include "tst_StatusNotifierTray.moc"

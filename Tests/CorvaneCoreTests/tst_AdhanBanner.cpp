@@ -8,6 +8,8 @@ using namespace Qt::StringLiterals;
 
 // Dhuhr at 09:30 is the fake clock's origin (UTC, as the tests run).
 
+namespace AdhanBannerTest {
+
 /// The adhan's own banner, as the system loop raises it at the prayer's minute and the notch
 /// shows it.
 class tst_AdhanBanner : public QObject
@@ -73,5 +75,7 @@ void tst_AdhanBanner::systemLoopShowsThePrayerBanner()
     QCOMPARE(model.systemEvent()->id, shown);
 }
 
-QTEST_MAIN(tst_AdhanBanner)
+} // namespace AdhanBannerTest
+
+QTEST_MAIN(AdhanBannerTest::tst_AdhanBanner)
 #include "tst_AdhanBanner.moc"

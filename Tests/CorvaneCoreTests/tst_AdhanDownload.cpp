@@ -18,6 +18,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace AdhanDownloadTest {
+
 namespace {
 
 constexpr qint64 cap = AdhanDownloadDelegate::maxAudioBytes;
@@ -556,7 +558,6 @@ void tst_AdhanDownload::staleInstallOnlyDeletes()
     QVERIFY(QFile::exists(foreign));
 }
 
-
 void tst_AdhanDownload::extensions_data()
 {
     QTest::addColumn<QString>("address");
@@ -832,5 +833,7 @@ void tst_AdhanDownload::theUsersOwnSoundOutlivesARelaunch()
     QCOMPARE(model.adhanSoundURL(), std::nullopt);
 }
 
-QTEST_MAIN(tst_AdhanDownload)
+} // namespace AdhanDownloadTest
+
+QTEST_MAIN(AdhanDownloadTest::tst_AdhanDownload)
 #include "tst_AdhanDownload.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AdhanPlaybackTest {
+
 namespace {
 
 /// Dhuhr ten minutes after the fake clock's origin (09:30 UTC), Asr an hour after it, and the
@@ -360,5 +362,7 @@ void tst_AdhanPlayback::prayerSwitches()
     QCOMPARE(*stored, names);
 }
 
-QTEST_MAIN(tst_AdhanPlayback)
+} // namespace AdhanPlaybackTest
+
+QTEST_MAIN(AdhanPlaybackTest::tst_AdhanPlayback)
 #include "tst_AdhanPlayback.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AdhanSoundTest {
+
 /// The adhan heard: at the prayer's time the model plays the installed audio on Qt Multimedia
 /// to a sound server of the test's own (a null speaker), and ends the adhan when the sound is
 /// over. Skipped where pulseaudio or GStreamer cannot run.
@@ -75,5 +77,7 @@ private:
     std::unique_ptr<PrivateSoundServer> m_server;
 };
 
-QTEST_MAIN(tst_AdhanSound)
+} // namespace AdhanSoundTest
+
+QTEST_MAIN(AdhanSoundTest::tst_AdhanSound)
 #include "tst_AdhanSound.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentModelTest {
+
 namespace {
 
 /// A model with the computer agent's module on, its model client aimed at `server`.
@@ -121,5 +123,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_AgentModel)
+} // namespace AgentModelTest
+
+QTEST_MAIN(AgentModelTest::tst_AgentModel)
 #include "tst_AgentModel.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AnalyticsConnectionTest {
+
 namespace {
 
 const QString analyticsEmail = u"reader@corvane-test.iam.gserviceaccount.com"_s;
@@ -339,5 +341,7 @@ void tst_AnalyticsConnection::disconnectKeepsTheProperty()
     QVERIFY(flow.reportsFor(u"64"_s) > 0);
 }
 
-QTEST_GUILESS_MAIN(tst_AnalyticsConnection)
+} // namespace AnalyticsConnectionTest
+
+QTEST_GUILESS_MAIN(AnalyticsConnectionTest::tst_AnalyticsConnection)
 #include "tst_AnalyticsConnection.moc"

@@ -18,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AppModelTest {
+
 namespace {
 
 /// A model on fakes, with its factory (owned by the model) still reachable.
@@ -649,5 +651,7 @@ void tst_AppModel::expandWithoutCallbackChangesTheStateItself()
     QVERIFY2(model.isExpanded(), "the panel controller decides");
 }
 
-QTEST_MAIN(tst_AppModel)
+} // namespace AppModelTest
+
+QTEST_MAIN(AppModelTest::tst_AppModel)
 #include "tst_AppModel.moc"

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AppModelBenchmarkTest {
+
 namespace {
 
 /// A store as a long-time user's: every setting the model reads and every feed cache. The
@@ -171,5 +173,7 @@ void tst_AppModelBenchmark::creationFromEveryKey()
     }
 }
 
-QTEST_MAIN(tst_AppModelBenchmark)
+} // namespace AppModelBenchmarkTest
+
+QTEST_MAIN(AppModelBenchmarkTest::tst_AppModelBenchmark)
 #include "tst_AppModelBenchmark.moc"

@@ -9,6 +9,8 @@
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 
+namespace AppModelSharedTest {
+
 class tst_AppModelShared : public QObject
 {
     Q_OBJECT
@@ -35,5 +37,7 @@ void tst_AppModelShared::madeAndReleasedByItsOwnerOnTheDesktopServices()
     QVERIFY(!meter);
 }
 
-QTEST_MAIN(tst_AppModelShared)
+} // namespace AppModelSharedTest
+
+QTEST_MAIN(AppModelSharedTest::tst_AppModelShared)
 #include "tst_AppModelShared.moc"

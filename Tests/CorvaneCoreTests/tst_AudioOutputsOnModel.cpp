@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AudioOutputsOnModelTest {
+
 namespace {
 
 /// A second null output that says it is a Bluetooth headset.
@@ -92,5 +94,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AudioOutputsOnModel)
+} // namespace AudioOutputsOnModelTest
+
+QTEST_GUILESS_MAIN(AudioOutputsOnModelTest::tst_AudioOutputsOnModel)
 #include "tst_AudioOutputsOnModel.moc"

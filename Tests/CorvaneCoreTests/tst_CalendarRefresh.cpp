@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CalendarRefreshTest {
+
 namespace {
 
 /// Calendars the test fills; each read is recorded and, while `hold` is on, answered only when
@@ -332,5 +334,7 @@ void tst_CalendarRefresh::monthSwitchDuringSlowRead()
     QCOMPARE(titles(), QStringList{u"Next month"_s});
 }
 
-QTEST_MAIN(tst_CalendarRefresh)
+} // namespace CalendarRefreshTest
+
+QTEST_MAIN(CalendarRefreshTest::tst_CalendarRefresh)
 #include "tst_CalendarRefresh.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CalendarSourcesTest {
+
 /// Which calendars are read: the stored list, or with none stored the desktop's own.
 class tst_CalendarSources : public QObject
 {
@@ -58,5 +60,7 @@ void tst_CalendarSources::withoutASettingTheDesktopCalendarsAreRead()
     QCOMPARE(CalendarSources::resolve(std::nullopt, u"/nonexistent"_s), QList<QUrl>{});
 }
 
-QTEST_GUILESS_MAIN(tst_CalendarSources)
+} // namespace CalendarSourcesTest
+
+QTEST_GUILESS_MAIN(CalendarSourcesTest::tst_CalendarSources)
 #include "tst_CalendarSources.moc"

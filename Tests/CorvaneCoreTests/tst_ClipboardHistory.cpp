@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ClipboardHistoryTest {
+
 namespace {
 
 /// One copy made in another program: its text, and a password manager's mark when `secret`.
@@ -218,5 +220,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ClipboardHistory)
+} // namespace ClipboardHistoryTest
+
+QTEST_MAIN(ClipboardHistoryTest::tst_ClipboardHistory)
 #include "tst_ClipboardHistory.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CloudflareWorkflowTest {
+
 namespace {
 
 SecretItem cloudflareFlowItem()
@@ -401,5 +403,7 @@ void tst_CloudflareWorkflow::disconnectForgetsChoices()
     QTRY_COMPARE(flow.test->factory->secrets.itemCount(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_CloudflareWorkflow)
+} // namespace CloudflareWorkflowTest
+
+QTEST_GUILESS_MAIN(CloudflareWorkflowTest::tst_CloudflareWorkflow)
 #include "tst_CloudflareWorkflow.moc"

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ColourPickingTest {
+
 namespace {
 
 const QString portalService = u"org.freedesktop.portal.Desktop"_s;
@@ -111,5 +113,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ColourPicking)
+} // namespace ColourPickingTest
+
+QTEST_MAIN(ColourPickingTest::tst_ColourPicking)
 #include "tst_ColourPicking.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CredentialsLoadTest {
+
 namespace {
 
 const QString delivery = u"com.corvane.native.delivery"_s;
@@ -236,5 +238,7 @@ void tst_CredentialsLoad::connectedFlagsNotifyEvenWhenUnchanged()
         QCOMPARE(spy->count(), 1);
 }
 
-QTEST_MAIN(tst_CredentialsLoad)
+} // namespace CredentialsLoadTest
+
+QTEST_MAIN(CredentialsLoadTest::tst_CredentialsLoad)
 #include "tst_CredentialsLoad.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CurrencyConverterTargetTest {
+
 /// The converter card's target currency: read at start ("MYR" when none is stored), and a
 /// change the card makes through its state is the model's and is stored at once.
 class tst_CurrencyConverterTarget : public QObject
@@ -45,5 +47,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_CurrencyConverterTarget)
+} // namespace CurrencyConverterTargetTest
+
+QTEST_MAIN(CurrencyConverterTargetTest::tst_CurrencyConverterTarget)
 #include "tst_CurrencyConverterTarget.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CurrencyFootballUsageTest {
+
 namespace {
 
 using Rates = QList<CurrencyRate>;
@@ -352,5 +354,7 @@ void tst_CurrencyFootballUsage::lowestBalance()
     QCOMPARE(found ? found->provider : QString(), lowest);
 }
 
-QTEST_MAIN(tst_CurrencyFootballUsage)
+} // namespace CurrencyFootballUsageTest
+
+QTEST_MAIN(CurrencyFootballUsageTest::tst_CurrencyFootballUsage)
 #include "tst_CurrencyFootballUsage.moc"

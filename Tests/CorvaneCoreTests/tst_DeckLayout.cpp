@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeckLayoutTest {
+
 namespace {
 
 QStringList rawModules(const QList<ModuleID> &modules)
@@ -409,5 +411,7 @@ void tst_DeckLayout::moveRowLandsWithinTheRows()
     QCOMPARE(fixture.storedOrder(), std::optional<QStringList>(rawModules(model.moduleOrder())));
 }
 
-QTEST_GUILESS_MAIN(tst_DeckLayout)
+} // namespace DeckLayoutTest
+
+QTEST_GUILESS_MAIN(DeckLayoutTest::tst_DeckLayout)
 #include "tst_DeckLayout.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeckLayoutBenchmarkTest {
+
 namespace {
 
 /// A model with every module of the catalogue installed and switched on.
@@ -73,5 +75,7 @@ void tst_DeckLayoutBenchmark::dragEndingWhereItStarted()
     QVERIFY(!model.defaults().contains(u"notchLayout"_s));
 }
 
-QTEST_GUILESS_MAIN(tst_DeckLayoutBenchmark)
+} // namespace DeckLayoutBenchmarkTest
+
+QTEST_GUILESS_MAIN(DeckLayoutBenchmarkTest::tst_DeckLayoutBenchmark)
 #include "tst_DeckLayoutBenchmark.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeliveryActionsTest {
+
 namespace {
 
 /// A model whose delivery and ClickUp clients talk to one TLS server on 127.0.0.1, which
@@ -434,5 +436,7 @@ void tst_DeliveryActions::checksAreForgotten()
     QCOMPARE(delivery.model().clickUp()->state()->clickUpCheck(), std::nullopt);
 }
 
-QTEST_MAIN(tst_DeliveryActions)
+} // namespace DeliveryActionsTest
+
+QTEST_MAIN(DeliveryActionsTest::tst_DeliveryActions)
 #include "tst_DeliveryActions.moc"

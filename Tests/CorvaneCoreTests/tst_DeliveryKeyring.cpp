@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeliveryKeyringTest {
+
 namespace {
 
 /// A model whose credentials go to a real Secret Service, with its providers answered by a
@@ -101,5 +103,7 @@ private:
     PrivateKeyring m_keyring;
 };
 
-QTEST_MAIN(tst_DeliveryKeyring)
+} // namespace DeliveryKeyringTest
+
+QTEST_MAIN(DeliveryKeyringTest::tst_DeliveryKeyring)
 #include "tst_DeliveryKeyring.moc"

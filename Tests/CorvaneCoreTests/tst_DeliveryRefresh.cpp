@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeliveryRefreshTest {
+
 namespace {
 
 using Activity = DeliveryService::GitLabActivity;
@@ -324,5 +326,7 @@ void tst_DeliveryRefresh::jiraSite()
     QCOMPARE(delivery.model().deliveryJiraURL(), u"https://id.atlassian.com/"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_DeliveryRefresh)
+} // namespace DeliveryRefreshTest
+
+QTEST_GUILESS_MAIN(DeliveryRefreshTest::tst_DeliveryRefresh)
 #include "tst_DeliveryRefresh.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DictionaryBandTest {
+
 namespace {
 
 /// Loads, look-ups, decoding and recognition run on workers, slow on a loaded machine.
@@ -151,5 +153,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_DictionaryBand)
+} // namespace DictionaryBandTest
+
+QTEST_MAIN(DictionaryBandTest::tst_DictionaryBand)
 #include "tst_DictionaryBand.moc"

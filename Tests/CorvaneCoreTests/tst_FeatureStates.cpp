@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FeatureStatesTest {
+
 // The feature states the views read stay equal to the model both ways, and their actions are
 // carried out by the model, on a real model over fakes.
 class tst_FeatureStates : public QObject
@@ -157,5 +159,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FeatureStates)
+} // namespace FeatureStatesTest
+
+QTEST_MAIN(FeatureStatesTest::tst_FeatureStates)
 #include "tst_FeatureStates.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FeedCacheRestoreTest {
+
 namespace {
 
 using CacheSeed = std::function<void(SettingsStore &)>;
@@ -299,5 +301,7 @@ void tst_FeedCacheRestore::laterStoreChangesChangeNothing()
     QVERIFY(!model.weather());
 }
 
-QTEST_MAIN(tst_FeedCacheRestore)
+} // namespace FeedCacheRestoreTest
+
+QTEST_MAIN(FeedCacheRestoreTest::tst_FeedCacheRestore)
 #include "tst_FeedCacheRestore.moc"

@@ -23,6 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FeedRefreshTest {
+
 namespace {
 
 /// One request per call, answered with `answer` at once or, while `hold` is on, with what the
@@ -734,5 +736,7 @@ void tst_FeedRefresh::openApplication()
         QCOMPARE(QFileInfo::exists(dir.filePath(u"ran-"_s + app)), app == opened);
 }
 
-QTEST_MAIN(tst_FeedRefresh)
+} // namespace FeedRefreshTest
+
+QTEST_MAIN(FeedRefreshTest::tst_FeedRefresh)
 #include "tst_FeedRefresh.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FeedbackSubmissionTest {
+
 namespace {
 
 const QString thanks = u"Feedback sent — thank you!"_s;
@@ -212,5 +214,7 @@ void tst_FeedbackSubmission::formStateFollowsTheSubmission()
     QVERIFY(!model.feedbackResultOK());
 }
 
-QTEST_MAIN(tst_FeedbackSubmission)
+} // namespace FeedbackSubmissionTest
+
+QTEST_MAIN(FeedbackSubmissionTest::tst_FeedbackSubmission)
 #include "tst_FeedbackSubmission.moc"

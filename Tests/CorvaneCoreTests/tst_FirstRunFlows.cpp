@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FirstRunFlowsTest {
+
 class tst_FirstRunFlows : public QObject
 {
     Q_OBJECT
@@ -275,5 +277,7 @@ void tst_FirstRunFlows::openEvent()
     QCOMPARE(test.count(u"openCalendarApp"_s), calendarApp);
 }
 
-QTEST_MAIN(tst_FirstRunFlows)
+} // namespace FirstRunFlowsTest
+
+QTEST_MAIN(FirstRunFlowsTest::tst_FirstRunFlows)
 #include "tst_FirstRunFlows.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FocusReminderBooksTest {
+
 namespace {
 
 /// The fake clock starts at 09:30:00 UTC; the tests run in UTC.
@@ -309,5 +311,7 @@ void tst_FocusReminderBooks::unknownBooksChangeNothing()
     QCOMPARE(fixture.model.readingBooks().at(0).currentPage, 1);
 }
 
-QTEST_MAIN(tst_FocusReminderBooks)
+} // namespace FocusReminderBooksTest
+
+QTEST_MAIN(FocusReminderBooksTest::tst_FocusReminderBooks)
 #include "tst_FocusReminderBooks.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FreshFeedsTest {
+
 namespace {
 
 /// Requests by feed, at the services' interfaces: one whose own copy answers still counts.
@@ -162,5 +164,7 @@ void tst_FreshFeeds::freshFeedsSendNothing()
     QVERIFY(model.currencyIsFresh());
 }
 
-QTEST_MAIN(tst_FreshFeeds)
+} // namespace FreshFeedsTest
+
+QTEST_MAIN(FreshFeedsTest::tst_FreshFeeds)
 #include "tst_FreshFeeds.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GlanceTextsTest {
+
 namespace {
 
 /// The model's clock, moved to `moment`.
@@ -188,5 +190,7 @@ void tst_GlanceTexts::nextPrayer()
     QVERIFY(!test.model->nextPrayer());
 }
 
-QTEST_MAIN(tst_GlanceTexts)
+} // namespace GlanceTextsTest
+
+QTEST_MAIN(GlanceTextsTest::tst_GlanceTexts)
 #include "tst_GlanceTexts.moc"

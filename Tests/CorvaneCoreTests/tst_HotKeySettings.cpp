@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace HotKeySettingsTest {
+
 namespace {
 
 constexpr KeyCombo ctrlAltK{40, KeyCombo::commandBit | KeyCombo::optionBit};
@@ -172,5 +174,7 @@ void tst_HotKeySettings::waveGIFErrorTexts()
     QCOMPARE(maxWaveGIFBytes, qint64(12'582'912));
 }
 
-QTEST_MAIN(tst_HotKeySettings)
+} // namespace HotKeySettingsTest
+
+QTEST_MAIN(HotKeySettingsTest::tst_HotKeySettings)
 #include "tst_HotKeySettings.moc"

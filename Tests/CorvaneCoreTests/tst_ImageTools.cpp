@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ImageToolsTest {
+
 namespace {
 
 /// Loads, look-ups, decoding and recognition run on workers, slow on a loaded machine.
@@ -221,5 +223,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ImageTools)
+} // namespace ImageToolsTest
+
+QTEST_MAIN(ImageToolsTest::tst_ImageTools)
 #include "tst_ImageTools.moc"

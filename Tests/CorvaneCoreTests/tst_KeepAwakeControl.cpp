@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace KeepAwakeControlTest {
+
 namespace {
 
 const QString screenSaver = u"org.freedesktop.ScreenSaver"_s;
@@ -125,5 +127,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_KeepAwakeControl)
+} // namespace KeepAwakeControlTest
+
+QTEST_MAIN(KeepAwakeControlTest::tst_KeepAwakeControl)
 #include "tst_KeepAwakeControl.moc"

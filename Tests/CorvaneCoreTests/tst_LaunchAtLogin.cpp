@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LaunchAtLoginTest {
+
 /// The desktop's autostart entry decides whether the application opens at login.
 class tst_LaunchAtLogin : public QObject
 {
@@ -46,5 +48,7 @@ void tst_LaunchAtLogin::readsTheAutostartEntry()
     QCOMPARE(LaunchAtLogin::isEnabled(config.path()), enabled);
 }
 
-QTEST_GUILESS_MAIN(tst_LaunchAtLogin)
+} // namespace LaunchAtLoginTest
+
+QTEST_GUILESS_MAIN(LaunchAtLoginTest::tst_LaunchAtLogin)
 #include "tst_LaunchAtLogin.moc"

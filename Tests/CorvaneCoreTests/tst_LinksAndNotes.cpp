@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LinksAndNotesTest {
+
 namespace {
 
 /// Keeps its pictures in a folder of the test; answers web links with a titled preview and
@@ -357,5 +359,7 @@ void tst_LinksAndNotes::clearingRemovesTheKey()
     QVERIFY(!test.model->defaults().contains(u"notes"_s));
 }
 
-QTEST_MAIN(tst_LinksAndNotes)
+} // namespace LinksAndNotesTest
+
+QTEST_MAIN(LinksAndNotesTest::tst_LinksAndNotes)
 #include "tst_LinksAndNotes.moc"

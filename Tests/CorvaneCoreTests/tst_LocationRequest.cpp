@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LocationRequestTest {
+
 namespace {
 
 const QString locating = u"Locating\u2026"_s;
@@ -232,5 +234,7 @@ void tst_LocationRequest::calendarAccessOpensTheCalendarSettings()
     QCOMPARE(brought.size(), 1);
 }
 
-QTEST_MAIN(tst_LocationRequest)
+} // namespace LocationRequestTest
+
+QTEST_MAIN(LocationRequestTest::tst_LocationRequest)
 #include "tst_LocationRequest.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LockScreenSectionsTest {
+
 namespace {
 
 using LockPreferences = LockScreenSections::Preferences;
@@ -228,6 +230,7 @@ private slots:
     }
 };
 
+} // namespace LockScreenSectionsTest
 
-QTEST_GUILESS_MAIN(tst_LockScreenSections)
+QTEST_GUILESS_MAIN(LockScreenSectionsTest::tst_LockScreenSections)
 #include "tst_LockScreenSections.moc"

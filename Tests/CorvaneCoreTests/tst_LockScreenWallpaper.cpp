@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LockScreenWallpaperTest {
+
 namespace {
 
 /// Full-size art that arrives when the test says.
@@ -222,5 +224,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LockScreenWallpaper)
+} // namespace LockScreenWallpaperTest
+
+QTEST_MAIN(LockScreenWallpaperTest::tst_LockScreenWallpaper)
 #include "tst_LockScreenWallpaper.moc"

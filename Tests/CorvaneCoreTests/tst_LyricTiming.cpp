@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LyricTimingTest {
+
 namespace {
 
 /// Lines at 10, 20 and 30 seconds.
@@ -204,5 +206,7 @@ void tst_LyricTiming::switches()
     }
 }
 
-QTEST_MAIN(tst_LyricTiming)
+} // namespace LyricTimingTest
+
+QTEST_MAIN(LyricTimingTest::tst_LyricTiming)
 #include "tst_LyricTiming.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LyricTimingBenchmarkTest {
+
 namespace {
 
 /// The first form of the look-up: scanning back from the last line.
@@ -110,5 +112,7 @@ void tst_LyricTimingBenchmark::unchangedMediaPass()
     QCOMPARE(fixture.artwork->asked.size(), 1);
 }
 
-QTEST_MAIN(tst_LyricTimingBenchmark)
+} // namespace LyricTimingBenchmarkTest
+
+QTEST_MAIN(LyricTimingBenchmarkTest::tst_LyricTimingBenchmark)
 #include "tst_LyricTimingBenchmark.moc"

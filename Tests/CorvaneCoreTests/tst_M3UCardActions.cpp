@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace M3UCardActionsTest {
+
 /// What the M3U card asks of the model besides playback: the saved playlist's load, started
 /// without waiting for it, and the Dashboard opened at the module's editor.
 class tst_M3UCardActions : public QObject
@@ -60,5 +62,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_M3UCardActions)
+} // namespace M3UCardActionsTest
+
+QTEST_MAIN(M3UCardActionsTest::tst_M3UCardActions)
 #include "tst_M3UCardActions.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace M3UPlaybackTest {
+
 namespace {
 
 M3UChannel channel(const QString &name, const QString &url)
@@ -432,5 +434,7 @@ void tst_M3UPlayback::playersComeFromTheFactoryWhenFirstNeeded()
     QVERIFY(adhan.get() != recitation.get());
 }
 
-QTEST_MAIN(tst_M3UPlayback)
+} // namespace M3UPlaybackTest
+
+QTEST_MAIN(M3UPlaybackTest::tst_M3UPlayback)
 #include "tst_M3UPlayback.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MediaRefreshTest {
+
 namespace {
 
 using Arrange = std::function<void(MediaFixture &)>;
@@ -371,5 +373,7 @@ void tst_MediaRefresh::unchangedPassesFetchNothing()
     QCOMPARE(model.currentPosition(model.now()), 25.0);
 }
 
-QTEST_MAIN(tst_MediaRefresh)
+} // namespace MediaRefreshTest
+
+QTEST_MAIN(MediaRefreshTest::tst_MediaRefresh)
 #include "tst_MediaRefresh.moc"

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MediaSurfaceCommandsTest {
+
 /// The player commands and the panel-height request as the panel's media views call them,
 /// through the meta-object, by name.
 class tst_MediaSurfaceCommands : public QObject
@@ -57,5 +59,7 @@ void tst_MediaSurfaceCommands::aLayoutChangeIsAskedOnce()
     QCOMPARE(fixture.layoutChanges, 1);
 }
 
-QTEST_GUILESS_MAIN(tst_MediaSurfaceCommands)
+} // namespace MediaSurfaceCommandsTest
+
+QTEST_GUILESS_MAIN(MediaSurfaceCommandsTest::tst_MediaSurfaceCommands)
 #include "tst_MediaSurfaceCommands.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MemosAndAirDropTest {
+
 namespace {
 
 /// A microphone in memory: a recording writes a few bytes to its file; a start can be held
@@ -265,5 +267,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_MemosAndAirDrop)
+} // namespace MemosAndAirDropTest
+
+QTEST_MAIN(MemosAndAirDropTest::tst_MemosAndAirDrop)
 #include "tst_MemosAndAirDrop.moc"

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ModelLoopsTest {
+
 using Setup = std::function<void(AppModel &)>;
 
 namespace {
@@ -654,5 +656,7 @@ void tst_ModelLoops::wake()
     }
 }
 
-QTEST_MAIN(tst_ModelLoops)
+} // namespace ModelLoopsTest
+
+QTEST_MAIN(ModelLoopsTest::tst_ModelLoops)
 #include "tst_ModelLoops.moc"

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ModelLoopsBenchmarkTest {
+
 /// What one pass of the system loop costs, without the media read (a player call over D-Bus
 /// whose cost is the player's): focus, clipboard, keep-awake, monitor, screen time and adhan.
 class tst_ModelLoopsBenchmark : public QObject
@@ -39,5 +41,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ModelLoopsBenchmark)
+} // namespace ModelLoopsBenchmarkTest
+
+QTEST_MAIN(ModelLoopsBenchmarkTest::tst_ModelLoopsBenchmark)
 #include "tst_ModelLoopsBenchmark.moc"

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ModelStartUpTest {
+
 using Emit = std::function<void(AppModel &)>;
 
 class tst_ModelStartUp : public QObject
@@ -405,5 +407,7 @@ void tst_ModelStartUp::equalDisplaysNotifyNobody()
     QCOMPARE(changes.count(), 0);
 }
 
-QTEST_MAIN(tst_ModelStartUp)
+} // namespace ModelStartUpTest
+
+QTEST_MAIN(ModelStartUpTest::tst_ModelStartUp)
 #include "tst_ModelStartUp.moc"

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ModelStartUpBenchmarkTest {
+
 class tst_ModelStartUpBenchmark : public QObject
 {
     Q_OBJECT
@@ -51,5 +53,7 @@ void tst_ModelStartUpBenchmark::startReturnsAtOnce()
     QVERIFY(test.model->pollTask());
 }
 
-QTEST_MAIN(tst_ModelStartUpBenchmark)
+} // namespace ModelStartUpBenchmarkTest
+
+QTEST_MAIN(ModelStartUpBenchmarkTest::tst_ModelStartUpBenchmark)
 #include "tst_ModelStartUpBenchmark.moc"

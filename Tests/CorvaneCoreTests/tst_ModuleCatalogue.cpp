@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ModuleCatalogueTest {
+
 namespace {
 
 QStringList rawModules(const QList<ModuleID> &modules)
@@ -313,5 +315,7 @@ void tst_ModuleCatalogue::derivedValuesAnnounceTheirInputs()
     QCOMPARE(model.property("installedModules").toStringList(), (QStringList{u"clock"_s, u"lyrics"_s, u"notes"_s}));
 }
 
-QTEST_GUILESS_MAIN(tst_ModuleCatalogue)
+} // namespace ModuleCatalogueTest
+
+QTEST_GUILESS_MAIN(ModuleCatalogueTest::tst_ModuleCatalogue)
 #include "tst_ModuleCatalogue.moc"

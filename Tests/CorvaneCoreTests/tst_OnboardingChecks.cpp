@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace OnboardingChecksTest {
+
 namespace {
 
 /// Answers each check with `report` as it stands then, and counts the checks.
@@ -166,5 +168,7 @@ void tst_OnboardingChecks::withoutBusesNothingIsThere()
     QCOMPARE(QCoro::waitFor(checks.check()), (ReadinessReport{false, false, false, TrayProtocol::none, true}));
 }
 
-QTEST_MAIN(tst_OnboardingChecks)
+} // namespace OnboardingChecksTest
+
+QTEST_MAIN(OnboardingChecksTest::tst_OnboardingChecks)
 #include "tst_OnboardingChecks.moc"

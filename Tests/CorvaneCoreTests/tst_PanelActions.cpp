@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PanelActionsTest {
+
 namespace {
 
 /// A keyboard that can be taken, counting grabs and releases.
@@ -272,5 +274,7 @@ void tst_PanelActions::qiblaFollowsTheStoredCoordinates()
     QVERIFY(qAbs(*fixture.model.qiblaDistanceKilometres() - 4793) < 5);
 }
 
-QTEST_MAIN(tst_PanelActions)
+} // namespace PanelActionsTest
+
+QTEST_MAIN(PanelActionsTest::tst_PanelActions)
 #include "tst_PanelActions.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PanelViewActionsTest {
+
 namespace {
 
 /// Translations the test answers when it likes; each call is recorded.
@@ -641,5 +643,7 @@ void tst_PanelViewActions::toggleModuleFromSearch()
     QCOMPARE(model.moduleOrder().size(), 3);
 }
 
-QTEST_MAIN(tst_PanelViewActions)
+} // namespace PanelViewActionsTest
+
+QTEST_MAIN(PanelViewActionsTest::tst_PanelViewActions)
 #include "tst_PanelViewActions.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PlayerArtworkTest {
+
 namespace {
 
 /// The cover's one colour, told apart from anything a search could bring.
@@ -89,5 +91,7 @@ void tst_PlayerArtwork::localPlayerCoverShows()
     QVERIFY(search.requests().isEmpty());
 }
 
-QTEST_MAIN(tst_PlayerArtwork)
+} // namespace PlayerArtworkTest
+
+QTEST_MAIN(PlayerArtworkTest::tst_PlayerArtwork)
 #include "tst_PlayerArtwork.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PlayerCommandsTest {
+
 class tst_PlayerCommands : public QObject
 {
     Q_OBJECT
@@ -233,5 +235,7 @@ void tst_PlayerCommands::mediaKeys()
         QVERIFY(fixture.media->sent.constFirst().command == *sent);
 }
 
-QTEST_MAIN(tst_PlayerCommands)
+} // namespace PlayerCommandsTest
+
+QTEST_MAIN(PlayerCommandsTest::tst_PlayerCommands)
 #include "tst_PlayerCommands.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PrayerRefreshTest {
+
 namespace {
 
 using Options = PrayerCalculationOptions;
@@ -352,5 +354,7 @@ void tst_PrayerRefresh::calculation()
     QCOMPARE(model.prayerRequestKey(), u"v2|city|ipoh|malaysia|4|1|2"_s);
 }
 
-QTEST_MAIN(tst_PrayerRefresh)
+} // namespace PrayerRefreshTest
+
+QTEST_MAIN(PrayerRefreshTest::tst_PrayerRefresh)
 #include "tst_PrayerRefresh.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuickToggleControlTest {
+
 namespace {
 
 /// A default input in memory; `present` false has none.
@@ -137,5 +139,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QuickToggleControl)
+} // namespace QuickToggleControlTest
+
+QTEST_MAIN(QuickToggleControlTest::tst_QuickToggleControl)
 #include "tst_QuickToggleControl.moc"

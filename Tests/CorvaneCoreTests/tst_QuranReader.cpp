@@ -24,6 +24,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuranReaderTest {
+
 namespace {
 
 using Position = std::pair<qint64, qint64>;
@@ -580,5 +582,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_MAIN(tst_QuranReader)
+} // namespace QuranReaderTest
+
+QTEST_MAIN(QuranReaderTest::tst_QuranReader)
 #include "tst_QuranReader.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace RefreshDispatchTest {
+
 using Battery = std::optional<BatterySnapshot>;
 
 namespace {
@@ -310,5 +312,7 @@ void tst_RefreshDispatch::persistModules()
     QCOMPARE(test.operations, (QStringList{u"persistModules"_s, u"reconcileLayout"_s}));
 }
 
-QTEST_MAIN(tst_RefreshDispatch)
+} // namespace RefreshDispatchTest
+
+QTEST_MAIN(RefreshDispatchTest::tst_RefreshDispatch)
 #include "tst_RefreshDispatch.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ReminderAlarmTest {
+
 namespace {
 
 /// The fake clock starts at 09:30:00 UTC; the tests run in UTC.
@@ -183,5 +185,7 @@ void tst_ReminderAlarm::withdrawnNotificationIsNeverShown()
     QCOMPARE(m_server->methodCalls(u"Notify"_s).size(), 0);
 }
 
-QTEST_MAIN(tst_ReminderAlarm)
+} // namespace ReminderAlarmTest
+
+QTEST_MAIN(ReminderAlarmTest::tst_ReminderAlarm)
 #include "tst_ReminderAlarm.moc"

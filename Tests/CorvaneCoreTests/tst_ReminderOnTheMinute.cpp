@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ReminderOnTheMinuteTest {
+
 namespace {
 
 /// 09:40:00 on the fake clock's day: ten minutes after its origin, on a whole minute.
@@ -114,5 +116,7 @@ void tst_ReminderOnTheMinute::bothWakeAtOnce()
     QCOMPARE(test.factory->beeps, 1);
 }
 
-QTEST_MAIN(tst_ReminderOnTheMinute)
+} // namespace ReminderOnTheMinuteTest
+
+QTEST_MAIN(ReminderOnTheMinuteTest::tst_ReminderOnTheMinute)
 #include "tst_ReminderOnTheMinute.moc"

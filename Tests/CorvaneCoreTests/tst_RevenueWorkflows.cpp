@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace RevenueWorkflowsTest {
+
 namespace {
 
 SecretItem revenueItem(QStringView service, QUuid identifier)
@@ -449,5 +451,7 @@ void tst_RevenueWorkflows::disconnectForgets()
     QTRY_COMPARE(flow.secrets().itemCount(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_RevenueWorkflows)
+} // namespace RevenueWorkflowsTest
+
+QTEST_GUILESS_MAIN(RevenueWorkflowsTest::tst_RevenueWorkflows)
 #include "tst_RevenueWorkflows.moc"

@@ -23,6 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SettingsReadingTest {
+
 namespace {
 
 using Seed = std::function<void(SettingsStore &)>;
@@ -787,5 +789,7 @@ void tst_SettingsReading::calendarSourcesReachTheCalendarService()
     QCOMPARE(fixture.factory->calendarSources, std::optional<QList<QUrl>>(expected));
 }
 
-QTEST_MAIN(tst_SettingsReading)
+} // namespace SettingsReadingTest
+
+QTEST_MAIN(SettingsReadingTest::tst_SettingsReading)
 #include "tst_SettingsReading.moc"

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SettingsSettersTest {
+
 namespace {
 
 using SetterCall = std::function<void(AppModel &)>;
@@ -43,7 +45,11 @@ QList<qsizetype> expectedNotices(const QString &effect, qsizetype calls)
 
 } // namespace
 
-Q_DECLARE_METATYPE(SetterCall)
+} // namespace SettingsSettersTest
+
+Q_DECLARE_METATYPE(SettingsSettersTest::SetterCall)
+
+namespace SettingsSettersTest {
 
 /// Every settings setter limits, stores under its key in its form and tells the panels the
 /// way its row says; an equal second call stores nothing unless the row writes always.
@@ -423,5 +429,7 @@ void tst_SettingsSetters::knockSettingsWithoutTheSensor()
     QVERIFY(!model.knockTestModeActive());
 }
 
-QTEST_GUILESS_MAIN(tst_SettingsSetters)
+} // namespace SettingsSettersTest
+
+QTEST_GUILESS_MAIN(SettingsSettersTest::tst_SettingsSetters)
 #include "tst_SettingsSetters.moc"

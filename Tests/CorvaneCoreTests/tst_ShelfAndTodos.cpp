@@ -18,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ShelfAndTodosTest {
+
 namespace {
 
 /// A model on fakes and a folder of files named a, b, c, d and a folder "box".
@@ -410,5 +412,7 @@ void tst_ShelfAndTodos::activeTodoList()
     QVERIFY(!model.property("activeTodoList").isValid());
 }
 
-QTEST_GUILESS_MAIN(tst_ShelfAndTodos)
+} // namespace ShelfAndTodosTest
+
+QTEST_GUILESS_MAIN(ShelfAndTodosTest::tst_ShelfAndTodos)
 #include "tst_ShelfAndTodos.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SmallModelValuesTest {
+
 class tst_SmallModelValues : public QObject
 {
     Q_OBJECT
@@ -93,5 +95,7 @@ void tst_SmallModelValues::adhanSourceKey()
     QCOMPARE(QString(AppModel::adhanSourceURLKey), u"adhanDownloadedSourceURL"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_SmallModelValues)
+} // namespace SmallModelValuesTest
+
+QTEST_GUILESS_MAIN(SmallModelValuesTest::tst_SmallModelValues)
 #include "tst_SmallModelValues.moc"

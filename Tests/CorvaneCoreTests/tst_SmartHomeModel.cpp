@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SmartHomeModelTest {
+
 namespace {
 
 const QString smartTokenPath = u"/v1.0/token"_s;
@@ -268,5 +270,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_GUILESS_MAIN(tst_SmartHomeModel)
+} // namespace SmartHomeModelTest
+
+QTEST_GUILESS_MAIN(SmartHomeModelTest::tst_SmartHomeModel)
 #include "tst_SmartHomeModel.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SpeedTestRunTest {
+
 namespace {
 
 using Kind = SpeedTestError::Kind;
@@ -225,5 +227,7 @@ void tst_SpeedTestRun::speedsResetOnlyOnceAServerIsFound()
     QCOMPARE(fixture.model().speedTestDownloadMbps(), 94.5);
 }
 
-QTEST_MAIN(tst_SpeedTestRun)
+} // namespace SpeedTestRunTest
+
+QTEST_MAIN(SpeedTestRunTest::tst_SpeedTestRun)
 #include "tst_SpeedTestRun.moc"

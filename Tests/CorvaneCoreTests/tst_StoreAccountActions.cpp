@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreAccountActionsTest {
+
 namespace {
 
 /// One store's names as the actions and the stored form use them.
@@ -522,5 +524,7 @@ void tst_StoreAccountActions::cardSubmissionReportsOutcome()
     QVERIFY(model.hwAccounts().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_StoreAccountActions)
+} // namespace StoreAccountActionsTest
+
+QTEST_GUILESS_MAIN(StoreAccountActionsTest::tst_StoreAccountActions)
 #include "tst_StoreAccountActions.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreAccountActionsKeyFileTest {
+
 namespace {
 
 QString keyFileFixture(const QString &name)
@@ -173,5 +175,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreAccountActionsKeyFile)
+} // namespace StoreAccountActionsKeyFileTest
+
+QTEST_GUILESS_MAIN(StoreAccountActionsKeyFileTest::tst_StoreAccountActionsKeyFile)
 #include "tst_StoreAccountActionsKeyFile.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreAccountsTest {
+
 namespace {
 
 /// Teams A and B with keys; the stored selection is `selected` (none: no key).
@@ -246,5 +248,7 @@ void tst_StoreAccounts::anyStoreTeamCountsFirebase()
     QVERIFY(firebase.model().hasAnyStoreTeam());
 }
 
-QTEST_GUILESS_MAIN(tst_StoreAccounts)
+} // namespace StoreAccountsTest
+
+QTEST_GUILESS_MAIN(StoreAccountsTest::tst_StoreAccounts)
 #include "tst_StoreAccounts.moc"

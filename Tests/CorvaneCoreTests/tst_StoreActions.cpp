@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreActionsTest {
+
 namespace {
 
 const QString storeActionsPlay = u"/androidpublisher/v3/applications/com.example.app"_s;
@@ -255,5 +257,7 @@ void tst_StoreActions::phasedReleaseChange()
     QVERIFY(!model.storeOps().releaseMutating);
 }
 
-QTEST_GUILESS_MAIN(tst_StoreActions)
+} // namespace StoreActionsTest
+
+QTEST_GUILESS_MAIN(StoreActionsTest::tst_StoreActions)
 #include "tst_StoreActions.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreRefreshTest {
+
 namespace {
 
 using StoreRefreshConfigure = std::function<void(FakeAppModelFactory &)>;
@@ -69,8 +71,13 @@ void storeRefreshCapture(QtMsgType, const QMessageLogContext &, const QString &m
 
 } // namespace
 
-Q_DECLARE_METATYPE(StoreRefreshConfigure)
-Q_DECLARE_METATYPE(StoreRefreshAnswer)
+} // namespace StoreRefreshTest
+
+Q_DECLARE_METATYPE(StoreRefreshTest::StoreRefreshConfigure)
+
+Q_DECLARE_METATYPE(StoreRefreshTest::StoreRefreshAnswer)
+
+namespace StoreRefreshTest {
 
 /// The store cards' refreshes through the model and real clients on a loopback server: what
 /// each family shows and says, a run overtaken by another choice, the three store-operation
@@ -432,5 +439,7 @@ void tst_StoreRefresh::secretsAreNeverLogged()
         QVERIFY2(!all.contains(secret), qPrintable(secret));
 }
 
-QTEST_MAIN(tst_StoreRefresh)
+} // namespace StoreRefreshTest
+
+QTEST_MAIN(StoreRefreshTest::tst_StoreRefresh)
 #include "tst_StoreRefresh.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreTeamAccessTest {
+
 namespace {
 
 const QByteArray teamAccessUsers =
@@ -24,7 +26,11 @@ struct TeamAccessServer {
 
 } // namespace
 
-Q_DECLARE_METATYPE(TeamAccessServer)
+} // namespace StoreTeamAccessTest
+
+Q_DECLARE_METATYPE(StoreTeamAccessTest::TeamAccessServer)
+
+namespace StoreTeamAccessTest {
 
 /// Team access through the model with real clients on a loopback server: which credentials
 /// it uses, the problem lines and the status they make, the setters and the invitation.
@@ -203,5 +209,7 @@ void tst_StoreTeamAccess::invitation()
     QCOMPARE(store.model().storeOps(), before);
 }
 
-QTEST_GUILESS_MAIN(tst_StoreTeamAccess)
+} // namespace StoreTeamAccessTest
+
+QTEST_GUILESS_MAIN(StoreTeamAccessTest::tst_StoreTeamAccess)
 #include "tst_StoreTeamAccess.moc"

@@ -21,6 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoredFeatureValuesTest {
+
 namespace {
 
 /// Seconds since 2001-01-01 of a UTC moment, the stored form of dates.
@@ -232,5 +234,7 @@ void tst_StoredFeatureValues::rawValues()
     QCOMPARE(allCases<ClickUpCardElement>().size(), 5);
 }
 
-QTEST_GUILESS_MAIN(tst_StoredFeatureValues)
+} // namespace StoredFeatureValuesTest
+
+QTEST_GUILESS_MAIN(StoredFeatureValuesTest::tst_StoredFeatureValues)
 #include "tst_StoredFeatureValues.moc"

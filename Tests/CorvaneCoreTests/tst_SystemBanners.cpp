@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemBannersTest {
+
 namespace {
 
 const PrayerTime asr{.name = u"Asr"_s, .value = u"15:42"_s, .scheduledAt = std::nullopt};
@@ -182,5 +184,7 @@ void tst_SystemBanners::prayerBannerReadsNameAndTime()
     QVERIFY(!test.model->isPrayerBanner(copy));
 }
 
-QTEST_MAIN(tst_SystemBanners)
+} // namespace SystemBannersTest
+
+QTEST_MAIN(SystemBannersTest::tst_SystemBanners)
 #include "tst_SystemBanners.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemDesktopFilesTest {
+
 namespace {
 
 const QString fileManagerName = u"org.freedesktop.FileManager1"_s;
@@ -80,5 +82,7 @@ void tst_SystemDesktopFiles::onlyLocalFilesOpen()
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(u"/home/user/a.txt"_s)});
 }
 
-QTEST_GUILESS_MAIN(tst_SystemDesktopFiles)
+} // namespace SystemDesktopFilesTest
+
+QTEST_GUILESS_MAIN(SystemDesktopFilesTest::tst_SystemDesktopFiles)
 #include "tst_SystemDesktopFiles.moc"

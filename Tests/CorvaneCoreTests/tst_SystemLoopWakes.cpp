@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemLoopWakesTest {
+
 using Setup = std::function<void(AppModel &)>;
 
 namespace {
@@ -245,5 +247,7 @@ void tst_SystemLoopWakes::playerAnnouncementsReachTheModel()
     QVERIFY(idle.test.operations.contains(u"refreshMedia"_s));
 }
 
-QTEST_MAIN(tst_SystemLoopWakes)
+} // namespace SystemLoopWakesTest
+
+QTEST_MAIN(SystemLoopWakesTest::tst_SystemLoopWakes)
 #include "tst_SystemLoopWakes.moc"

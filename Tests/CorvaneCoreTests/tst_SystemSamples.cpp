@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemSamplesTest {
+
 namespace {
 
 /// Counters of a machine under a folder of their own; each write moves them on by one step.
@@ -86,5 +88,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_SystemSamples)
+} // namespace SystemSamplesTest
+
+QTEST_MAIN(SystemSamplesTest::tst_SystemSamples)
 #include "tst_SystemSamples.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemSamplingBenchmarkTest {
+
 /// What one reading of this machine's load costs (/proc/stat, /proc/meminfo, /proc/net/dev and
 /// each interface's flags), alone and as the model's pass; and how many readings an hour with
 /// the monitor on and the deck closed takes (none is the aim).
@@ -51,5 +53,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_SystemSamplingBenchmark)
+} // namespace SystemSamplingBenchmarkTest
+
+QTEST_MAIN(SystemSamplingBenchmarkTest::tst_SystemSamplingBenchmark)
 #include "tst_SystemSamplingBenchmark.moc"

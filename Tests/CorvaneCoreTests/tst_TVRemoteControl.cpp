@@ -11,6 +11,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace TVRemoteControlTest {
+
 namespace {
 
 /// A model whose TV remote talks to a loopback television: on, volume 10 of 50, the keys Up
@@ -296,5 +298,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_TVRemoteControl)
+} // namespace TVRemoteControlTest
+
+QTEST_GUILESS_MAIN(TVRemoteControlTest::tst_TVRemoteControl)
 #include "tst_TVRemoteControl.moc"

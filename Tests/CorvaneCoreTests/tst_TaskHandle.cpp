@@ -14,6 +14,8 @@
 using AsyncTestSupport::settle;
 using namespace Qt::StringLiterals;
 
+namespace TaskHandleTest {
+
 namespace {
 
 constexpr auto applicationEndVariable = "CORVANE_TASK_HANDLE_APPLICATION_END";
@@ -145,5 +147,7 @@ void tst_TaskHandle::cancelledTaskEndsWithTheApplication()
     QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
 }
 
-QTEST_GUILESS_MAIN(tst_TaskHandle)
+} // namespace TaskHandleTest
+
+QTEST_GUILESS_MAIN(TaskHandleTest::tst_TaskHandle)
 #include "tst_TaskHandle.moc"

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TranscriptControlTest {
+
 namespace {
 
 /// A model whose transcriber listens to a scripted recogniser, set to US English.
@@ -216,5 +218,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_TranscriptControl)
+} // namespace TranscriptControlTest
+
+QTEST_MAIN(TranscriptControlTest::tst_TranscriptControl)
 #include "tst_TranscriptControl.moc"

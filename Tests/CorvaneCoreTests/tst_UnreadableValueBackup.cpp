@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace UnreadableValueBackupTest {
+
 namespace {
 
 QStringList backupsIn(const QTemporaryDir &folder)
@@ -121,5 +123,7 @@ void tst_UnreadableValueBackup::neverOverwrites()
     QCOMPARE(contents(*second), "two");
 }
 
-QTEST_GUILESS_MAIN(tst_UnreadableValueBackup)
+} // namespace UnreadableValueBackupTest
+
+QTEST_GUILESS_MAIN(UnreadableValueBackupTest::tst_UnreadableValueBackup)
 #include "tst_UnreadableValueBackup.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace UpdateChecksTest {
+
 namespace {
 
 /// Answers every check with `notice`, optionally only once the test opens the gate.
@@ -315,5 +317,7 @@ void tst_UpdateChecks::cancelledLoopChecksNoMore()
     QCOMPARE(test.source->calls, 1);
 }
 
-QTEST_MAIN(tst_UpdateChecks)
+} // namespace UpdateChecksTest
+
+QTEST_MAIN(UpdateChecksTest::tst_UpdateChecks)
 #include "tst_UpdateChecks.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace UptimeWorkflowTest {
+
 namespace {
 
 /// A model watching pages of a loopback server. Each page answers the statuses of its script
@@ -281,5 +283,7 @@ void tst_UptimeWorkflow::noticesReplaceTheSiteOwnAndSoundOnlyWhenDown()
     QVERIFY(hints(calls[1]).value(u"suppress-sound"_s).toBool());
 }
 
-QTEST_GUILESS_MAIN(tst_UptimeWorkflow)
+} // namespace UptimeWorkflowTest
+
+QTEST_GUILESS_MAIN(UptimeWorkflowTest::tst_UptimeWorkflow)
 #include "tst_UptimeWorkflow.moc"

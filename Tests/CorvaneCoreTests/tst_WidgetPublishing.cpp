@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WidgetPublishingTest {
+
 namespace {
 
 MediaSnapshot track(const QString &title)
@@ -223,5 +225,7 @@ void tst_WidgetPublishing::coverThatCannotBeWrittenIsNotAnnounced()
     QCOMPARE(fixture.artworkOnDisk().pixelColor(0, 0), QColor(Qt::red));
 }
 
-QTEST_MAIN(tst_WidgetPublishing)
+} // namespace WidgetPublishingTest
+
+QTEST_MAIN(WidgetPublishingTest::tst_WidgetPublishing)
 #include "tst_WidgetPublishing.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WidgetPublishingBenchmarkTest {
+
 /// What a media refresh pays for publishing the widget snapshot when nothing the widgets show
 /// changed: one encode and a byte compare, no file written, no PNG encoded.
 class tst_WidgetPublishingBenchmark : public QObject
@@ -46,5 +48,7 @@ void tst_WidgetPublishingBenchmark::unchangedPublication()
     QCOMPARE(test.factory->widgetReloads.size(), 3);
 }
 
-QTEST_MAIN(tst_WidgetPublishingBenchmark)
+} // namespace WidgetPublishingBenchmarkTest
+
+QTEST_MAIN(WidgetPublishingBenchmarkTest::tst_WidgetPublishingBenchmark)
 #include "tst_WidgetPublishingBenchmark.moc"

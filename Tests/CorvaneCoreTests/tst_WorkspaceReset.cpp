@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WorkspaceResetTest {
+
 namespace {
 
 /// The keys the reset takes out of the store.
@@ -297,5 +299,7 @@ void tst_WorkspaceReset::removeForgetsTheImage()
     QVERIFY(QFile::exists(chosen.filePath(u"wave.gif"_s)));
 }
 
-QTEST_GUILESS_MAIN(tst_WorkspaceReset)
+} // namespace WorkspaceResetTest
+
+QTEST_GUILESS_MAIN(WorkspaceResetTest::tst_WorkspaceReset)
 #include "tst_WorkspaceReset.moc"

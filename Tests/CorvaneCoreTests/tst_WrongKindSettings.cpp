@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WrongKindSettingsTest {
+
 namespace {
 
 /// Every message logged while it lives.
@@ -121,5 +123,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_WrongKindSettings)
+} // namespace WrongKindSettingsTest
+
+QTEST_GUILESS_MAIN(WrongKindSettingsTest::tst_WrongKindSettings)
 #include "tst_WrongKindSettings.moc"

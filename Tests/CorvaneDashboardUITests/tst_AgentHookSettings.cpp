@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentHookSettingsTest {
+
 // The hook settings on the model with the real hook centre listening on a free loopback port:
 // the server follows the module, the section's state carries the centre's token and snippets,
 // and the test event reaches the centre's own server and reports its answer.
@@ -213,5 +215,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AgentHookSettings)
+} // namespace AgentHookSettingsTest
+
+QTEST_MAIN(AgentHookSettingsTest::tst_AgentHookSettings)
 #include "tst_AgentHookSettings.moc"

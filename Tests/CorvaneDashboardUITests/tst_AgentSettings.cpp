@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentSettingsTest {
+
 // The computer agent's settings page on the model, as its buttons reach it: the key and the
 // token go to the in-memory keyring only, each save tells its outcome, the setup check's
 // sentence and the driver's detection come from the real session.
@@ -141,5 +143,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AgentSettings)
+} // namespace AgentSettingsTest
+
+QTEST_MAIN(AgentSettingsTest::tst_AgentSettings)
 #include "tst_AgentSettings.moc"

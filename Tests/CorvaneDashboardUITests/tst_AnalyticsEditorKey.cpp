@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AnalyticsEditorKeyTest {
+
 namespace {
 
 const QString analyticsKeyJson = uR"({"type":"service_account","client_email":"reader@project.iam.gserviceaccount.com",
@@ -130,5 +132,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AnalyticsEditorKey)
+} // namespace AnalyticsEditorKeyTest
+
+QTEST_MAIN(AnalyticsEditorKeyTest::tst_AnalyticsEditorKey)
 #include "tst_AnalyticsEditorKey.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BooksSettingsActionsTest {
+
 namespace {
 
 /// A book search the test answers: every query is recorded and waits until the test hands
@@ -475,5 +477,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BooksSettingsActions)
+} // namespace BooksSettingsActionsTest
+
+QTEST_MAIN(BooksSettingsActionsTest::tst_BooksSettingsActions)
 #include "tst_BooksSettingsActions.moc"

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BooksTodoEditorInDashboardTest {
+
 namespace {
 
 const QUrl booksTodoDashboardUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s);
@@ -243,5 +245,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BooksTodoEditorInDashboard)
+} // namespace BooksTodoEditorInDashboardTest
+
+QTEST_MAIN(BooksTodoEditorInDashboardTest::tst_BooksTodoEditorInDashboard)
 #include "tst_BooksTodoEditorInDashboard.moc"

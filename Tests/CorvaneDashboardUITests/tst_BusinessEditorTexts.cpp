@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BusinessEditorTextsTest {
+
 namespace {
 
 TuyaDevice businessTextsDevice(bool online, const QMap<QString, TuyaValue> &status)
@@ -448,5 +450,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BusinessEditorTexts)
+} // namespace BusinessEditorTextsTest
+
+QTEST_MAIN(BusinessEditorTextsTest::tst_BusinessEditorTexts)
 #include "tst_BusinessEditorTexts.moc"

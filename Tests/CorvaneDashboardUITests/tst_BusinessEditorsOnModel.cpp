@@ -23,6 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BusinessEditorsOnModelTest {
+
 namespace {
 
 /// The keyring item of one of the business integrations or the television.
@@ -473,5 +475,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_MAIN(tst_BusinessEditorsOnModel)
+} // namespace BusinessEditorsOnModelTest
+
+QTEST_MAIN(BusinessEditorsOnModelTest::tst_BusinessEditorsOnModel)
 #include "tst_BusinessEditorsOnModel.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CalendarSourcesEditorTest {
+
 namespace {
 
 /// Calendars that cannot be read, with the reader's sentences about them.
@@ -97,5 +99,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CalendarSourcesEditor)
+} // namespace CalendarSourcesEditorTest
+
+QTEST_MAIN(CalendarSourcesEditorTest::tst_CalendarSourcesEditor)
 #include "tst_CalendarSourcesEditor.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DashboardNavigationTest {
+
 namespace {
 
 /// The Dashboard's navigation over a model on fakes with the weather and clock modules
@@ -25,7 +27,11 @@ struct NavigationOverModel {
 
 } // namespace
 
+} // namespace DashboardNavigationTest
+
 Q_DECLARE_METATYPE(DashboardSearchDestination)
+
+namespace DashboardNavigationTest {
 
 class tst_DashboardNavigation : public QObject
 {
@@ -167,5 +173,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DashboardNavigation)
+} // namespace DashboardNavigationTest
+
+QTEST_MAIN(DashboardNavigationTest::tst_DashboardNavigation)
 #include "tst_DashboardNavigation.moc"

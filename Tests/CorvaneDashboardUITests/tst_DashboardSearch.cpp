@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DashboardSearchTest {
+
 namespace {
 
 const QString layoutPlace = u"Studio \u203A Layout"_s;
@@ -211,5 +213,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DashboardSearch)
+} // namespace DashboardSearchTest
+
+QTEST_MAIN(DashboardSearchTest::tst_DashboardSearch)
 #include "tst_DashboardSearch.moc"

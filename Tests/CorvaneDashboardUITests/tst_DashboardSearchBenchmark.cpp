@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DashboardSearchBenchmarkTest {
+
 /// What one keystroke in "Search settings" costs: the whole ranking over the fixed rows and
 /// every module of the catalogue, as the Dashboard asks for it.
 class tst_DashboardSearchBenchmark : public QObject
@@ -36,5 +38,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DashboardSearchBenchmark)
+} // namespace DashboardSearchBenchmarkTest
+
+QTEST_MAIN(DashboardSearchBenchmarkTest::tst_DashboardSearchBenchmark)
 #include "tst_DashboardSearchBenchmark.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DashboardSymbolsTest {
+
 // The Dashboard's symbol names live in C++ tables, which the views' literal scan does not see:
 // a name without a glyph would draw the neutral circle.
 class DashboardSymbolsTest : public QObject
@@ -41,5 +43,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DashboardSymbolsTest)
+} // namespace DashboardSymbolsTest
+
+QTEST_GUILESS_MAIN(DashboardSymbolsTest::DashboardSymbolsTest)
 #include "tst_DashboardSymbols.moc"

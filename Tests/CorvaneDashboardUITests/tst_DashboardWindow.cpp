@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DashboardWindowTest {
+
 namespace {
 
 const QUrl dashboardWindowUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s);
@@ -262,5 +264,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DashboardWindow)
+} // namespace DashboardWindowTest
+
+QTEST_MAIN(DashboardWindowTest::tst_DashboardWindow)
 #include "tst_DashboardWindow.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeckLayoutEditorTest {
+
 namespace {
 
 /// A deck written as text: rows apart by " | ", modules by blanks; a row of one band module is
@@ -269,5 +271,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeckLayoutEditor)
+} // namespace DeckLayoutEditorTest
+
+QTEST_MAIN(DeckLayoutEditorTest::tst_DeckLayoutEditor)
 #include "tst_DeckLayoutEditor.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeliveryEditorDebounceTest {
+
 namespace {
 
 /// Types `text` into the section field named `field`, through the section's feature state.
@@ -122,5 +124,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeliveryEditorDebounce)
+} // namespace DeliveryEditorDebounceTest
+
+QTEST_MAIN(DeliveryEditorDebounceTest::tst_DeliveryEditorDebounce)
 #include "tst_DeliveryEditorDebounce.moc"

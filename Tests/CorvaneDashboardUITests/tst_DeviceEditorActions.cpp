@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeviceEditorActionsTest {
+
 namespace {
 
 /// A write a section makes on the feature state it is handed.
@@ -18,7 +20,11 @@ using DeviceEditorWrite = std::function<void(FeatureStates &)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(DeviceEditorWrite)
+} // namespace DeviceEditorActionsTest
+
+Q_DECLARE_METATYPE(DeviceEditorActionsTest::DeviceEditorWrite)
+
+namespace DeviceEditorActionsTest {
 
 // What the system, device, file shelf, Qibla and keyboard lock sections change in the model,
 // through the feature states they are handed, on a real model over fakes with its settings.
@@ -199,5 +205,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeviceEditorActions)
+} // namespace DeviceEditorActionsTest
+
+QTEST_MAIN(DeviceEditorActionsTest::tst_DeviceEditorActions)
 #include "tst_DeviceEditorActions.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeviceEditorBluetoothTest {
+
 namespace {
 
 QUrl deviceSectionUrl(const QString &name)
@@ -129,5 +131,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeviceEditorBluetooth)
+} // namespace DeviceEditorBluetoothTest
+
+QTEST_MAIN(DeviceEditorBluetoothTest::tst_DeviceEditorBluetooth)
 #include "tst_DeviceEditorBluetooth.moc"

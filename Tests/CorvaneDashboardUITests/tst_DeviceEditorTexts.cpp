@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeviceEditorTextsTest {
+
 // The texts and choices of the system, device, file shelf, Qibla and keyboard lock sections.
 class tst_DeviceEditorTexts : public QObject
 {
@@ -122,5 +124,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeviceEditorTexts)
+} // namespace DeviceEditorTextsTest
+
+QTEST_MAIN(DeviceEditorTextsTest::tst_DeviceEditorTexts)
 #include "tst_DeviceEditorTexts.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DictionaryImportTest {
+
 namespace {
 
 /// Loads and copies run on workers, slow on a loaded machine.
@@ -240,5 +242,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DictionaryImport)
+} // namespace DictionaryImportTest
+
+QTEST_MAIN(DictionaryImportTest::tst_DictionaryImport)
 #include "tst_DictionaryImport.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ExtensionsActionsTest {
+
 namespace {
 
 /// A deck written as text: rows apart by " | ", modules by blanks; a row of one band module is
@@ -261,5 +263,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ExtensionsActions)
+} // namespace ExtensionsActionsTest
+
+QTEST_MAIN(ExtensionsActionsTest::tst_ExtensionsActions)
 #include "tst_ExtensionsActions.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ExtensionsFiguresTest {
+
 namespace {
 
 QList<ModuleID> extensionsFiguresModules(const QStringList &raw)
@@ -272,5 +274,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ExtensionsFigures)
+} // namespace ExtensionsFiguresTest
+
+QTEST_GUILESS_MAIN(ExtensionsFiguresTest::tst_ExtensionsFigures)
 #include "tst_ExtensionsFigures.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ExtensionsPageAllModulesTest {
+
 namespace {
 
 const QUrl extensionsWindowUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s);
@@ -102,5 +104,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ExtensionsPageAllModules)
+} // namespace ExtensionsPageAllModulesTest
+
+QTEST_MAIN(ExtensionsPageAllModulesTest::tst_ExtensionsPageAllModules)
 #include "tst_ExtensionsPageAllModules.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ExtensionsUpdateBannerTest {
+
 namespace {
 
 const QUrl bannerDashboardUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s);
@@ -144,5 +146,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ExtensionsUpdateBanner)
+} // namespace ExtensionsUpdateBannerTest
+
+QTEST_MAIN(ExtensionsUpdateBannerTest::tst_ExtensionsUpdateBanner)
 #include "tst_ExtensionsUpdateBanner.moc"

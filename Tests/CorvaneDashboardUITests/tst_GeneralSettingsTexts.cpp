@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GeneralSettingsTextsTest {
+
 /// The texts of the general Settings page and the lyrics controls.
 class tst_GeneralSettingsTexts : public QObject
 {
@@ -84,5 +86,7 @@ void tst_GeneralSettingsTexts::customColour()
     QCOMPARE(GeneralSettingsTexts::customColorHex(QColor()), u"#D6FF61"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_GeneralSettingsTexts)
+} // namespace GeneralSettingsTextsTest
+
+QTEST_GUILESS_MAIN(GeneralSettingsTextsTest::tst_GeneralSettingsTexts)
 #include "tst_GeneralSettingsTexts.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace InformationEditorActionsTest {
+
 namespace {
 
 /// A temporary XDG data tree with desktop entries, in force while the fixture lives.
@@ -207,5 +209,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InformationEditorActions)
+} // namespace InformationEditorActionsTest
+
+QTEST_MAIN(InformationEditorActionsTest::tst_InformationEditorActions)
 #include "tst_InformationEditorActions.moc"

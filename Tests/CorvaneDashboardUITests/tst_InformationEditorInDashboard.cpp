@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace InformationEditorInDashboardTest {
+
 namespace {
 
 const QUrl informationDashboardUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s);
@@ -113,5 +115,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InformationEditorInDashboard)
+} // namespace InformationEditorInDashboardTest
+
+QTEST_MAIN(InformationEditorInDashboardTest::tst_InformationEditorInDashboard)
 #include "tst_InformationEditorInDashboard.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace InformationEditorTextsTest {
+
 namespace {
 
 Fixture match(std::optional<qint64> home, std::optional<qint64> away, std::optional<QString> live, bool finished,
@@ -52,7 +54,11 @@ ScreenTimeSnapshot day(const QList<std::pair<QString, double>> &apps, std::optio
 
 } // namespace
 
+} // namespace InformationEditorTextsTest
+
 Q_DECLARE_METATYPE(ScreenTimeSnapshot)
+
+namespace InformationEditorTextsTest {
 
 // The information sections' texts, as the sections hand their values in.
 class tst_InformationEditorTexts : public QObject
@@ -247,5 +253,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InformationEditorTexts)
+} // namespace InformationEditorTextsTest
+
+QTEST_MAIN(InformationEditorTextsTest::tst_InformationEditorTexts)
 #include "tst_InformationEditorTexts.moc"

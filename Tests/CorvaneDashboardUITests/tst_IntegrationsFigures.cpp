@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace IntegrationsFiguresTest {
+
 namespace {
 
 const QDateTime integrationsNoon(QDate(2026, 3, 2), QTime(12, 0), QTimeZone::systemTimeZone());
@@ -354,5 +356,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_IntegrationsFigures)
+} // namespace IntegrationsFiguresTest
+
+QTEST_MAIN(IntegrationsFiguresTest::tst_IntegrationsFigures)
 #include "tst_IntegrationsFigures.moc"

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace KeyboardLockEditorTest {
+
 namespace {
 
 /// The items below `item` named `name`, in drawing order.
@@ -168,5 +170,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_KeyboardLockEditor)
+} // namespace KeyboardLockEditorTest
+
+QTEST_MAIN(KeyboardLockEditorTest::tst_KeyboardLockEditor)
 #include "tst_KeyboardLockEditor.moc"

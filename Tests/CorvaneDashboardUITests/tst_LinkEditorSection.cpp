@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LinkEditorSectionTest {
+
 namespace {
 
 const QString linkEditorFolder = u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/"_s;
@@ -135,5 +137,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LinkEditorSection)
+} // namespace LinkEditorSectionTest
+
+QTEST_MAIN(LinkEditorSectionTest::tst_LinkEditorSection)
 #include "tst_LinkEditorSection.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MarketEditorActionsTest {
+
 namespace {
 
 /// Which watch list a row of the table edits, through the section's feature state.
@@ -60,7 +62,11 @@ QStringList numbered(const QString &prefix, int count)
 
 } // namespace
 
-Q_DECLARE_METATYPE(MarketList)
+} // namespace MarketEditorActionsTest
+
+Q_DECLARE_METATYPE(MarketEditorActionsTest::MarketList)
+
+namespace MarketEditorActionsTest {
 
 // The market sections' list actions on a real model over fakes: what each add and remove keeps,
 // stores and fetches.
@@ -186,5 +192,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MarketEditorActions)
+} // namespace MarketEditorActionsTest
+
+QTEST_MAIN(MarketEditorActionsTest::tst_MarketEditorActions)
 #include "tst_MarketEditorActions.moc"

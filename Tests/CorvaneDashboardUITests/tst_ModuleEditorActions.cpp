@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ModuleEditorActionsTest {
+
 // What the module editor's sections ask of the model, through the feature states the sections
 // are handed, on a real model over fakes.
 class tst_ModuleEditorActions : public QObject
@@ -188,5 +190,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ModuleEditorActions)
+} // namespace ModuleEditorActionsTest
+
+QTEST_MAIN(ModuleEditorActionsTest::tst_ModuleEditorActions)
 #include "tst_ModuleEditorActions.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ModuleEditorInDashboardTest {
+
 namespace {
 
 const QUrl dashboardViewUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s);
@@ -140,5 +142,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ModuleEditorInDashboard)
+} // namespace ModuleEditorInDashboardTest
+
+QTEST_MAIN(ModuleEditorInDashboardTest::tst_ModuleEditorInDashboard)
 #include "tst_ModuleEditorInDashboard.moc"

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ModuleEditorSectionsTest {
+
 // The module editor's dispatch: every module opens exactly one section, and the sections that
 // are built are found by the sheet.
 class tst_ModuleEditorSections : public QObject
@@ -144,5 +146,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ModuleEditorSections)
+} // namespace ModuleEditorSectionsTest
+
+QTEST_MAIN(ModuleEditorSectionsTest::tst_ModuleEditorSections)
 #include "tst_ModuleEditorSections.moc"

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ModuleEditorTextsTest {
+
 // The texts and choices of the focus and reminder sections.
 class tst_ModuleEditorTexts : public QObject
 {
@@ -74,5 +76,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ModuleEditorTexts)
+} // namespace ModuleEditorTextsTest
+
+QTEST_MAIN(ModuleEditorTextsTest::tst_ModuleEditorTexts)
 #include "tst_ModuleEditorTexts.moc"

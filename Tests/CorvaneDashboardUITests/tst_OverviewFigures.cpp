@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace OverviewFiguresTest {
+
 namespace {
 
 const QDateTime overviewNoon(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
@@ -307,5 +309,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_OverviewFigures)
+} // namespace OverviewFiguresTest
+
+QTEST_MAIN(OverviewFiguresTest::tst_OverviewFigures)
 #include "tst_OverviewFigures.moc"

@@ -25,6 +25,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PrayerSettingsActionsTest {
+
 namespace {
 
 /// A file standing for an audio file, in a folder of its own.
@@ -471,5 +473,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PrayerSettingsActions)
+} // namespace PrayerSettingsActionsTest
+
+QTEST_MAIN(PrayerSettingsActionsTest::tst_PrayerSettingsActions)
 #include "tst_PrayerSettingsActions.moc"

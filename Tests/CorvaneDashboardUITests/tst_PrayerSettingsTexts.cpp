@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PrayerSettingsTextsTest {
+
 namespace {
 
 using Method = PrayerCalculationOptions::Method;
@@ -255,5 +257,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PrayerSettingsTexts)
+} // namespace PrayerSettingsTextsTest
+
+QTEST_MAIN(PrayerSettingsTextsTest::tst_PrayerSettingsTexts)
 #include "tst_PrayerSettingsTexts.moc"

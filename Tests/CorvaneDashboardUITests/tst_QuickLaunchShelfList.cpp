@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuickLaunchShelfListTest {
+
 namespace {
 
 const QUrl shelfListUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/QuickLaunchShelfList.qml"_s);
@@ -172,5 +174,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QuickLaunchShelfList)
+} // namespace QuickLaunchShelfListTest
+
+QTEST_MAIN(QuickLaunchShelfListTest::tst_QuickLaunchShelfList)
 #include "tst_QuickLaunchShelfList.moc"

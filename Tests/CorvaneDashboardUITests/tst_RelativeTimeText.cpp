@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace RelativeTimeTextTest {
+
 /// The "Updated" phrase of a source footer, in English, measured from a fixed moment.
 class tst_RelativeTimeText : public QObject
 {
@@ -40,5 +42,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RelativeTimeText)
+} // namespace RelativeTimeTextTest
+
+QTEST_MAIN(RelativeTimeTextTest::tst_RelativeTimeText)
 #include "tst_RelativeTimeText.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreEditorFieldsTest {
+
 /// The AppGallery countries and the Play developer account ID as the store operations
 /// sections commit them: through the sections' state to the model, normalised, stored, and
 /// read back for the field.
@@ -81,5 +83,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_StoreEditorFields)
+} // namespace StoreEditorFieldsTest
+
+QTEST_MAIN(StoreEditorFieldsTest::tst_StoreEditorFields)
 #include "tst_StoreEditorFields.moc"

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreEditorFiguresTest {
+
 namespace {
 
 const QUuid storeEditorFirst(u"{11111111-1111-1111-1111-111111111111}"_s);
@@ -198,5 +200,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreEditorFigures)
+} // namespace StoreEditorFiguresTest
+
+QTEST_GUILESS_MAIN(StoreEditorFiguresTest::tst_StoreEditorFigures)
 #include "tst_StoreEditorFigures.moc"

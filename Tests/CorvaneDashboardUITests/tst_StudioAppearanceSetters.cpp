@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StudioAppearanceSettersTest {
+
 namespace {
 
 /// Calls `operation` on `state` as a page does: "=name" writes the property, any other name
@@ -174,5 +176,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StudioAppearanceSetters)
+} // namespace StudioAppearanceSettersTest
+
+QTEST_MAIN(StudioAppearanceSettersTest::tst_StudioAppearanceSetters)
 #include "tst_StudioAppearanceSetters.moc"

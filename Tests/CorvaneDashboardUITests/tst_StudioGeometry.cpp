@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StudioGeometryTest {
+
 namespace {
 
 const QUrl geometryDashboardUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s);
@@ -329,5 +331,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StudioGeometry)
+} // namespace StudioGeometryTest
+
+QTEST_MAIN(StudioGeometryTest::tst_StudioGeometry)
 #include "tst_StudioGeometry.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StudioInDashboardTest {
+
 namespace {
 
 const QUrl studioDashboardUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s);
@@ -244,5 +246,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StudioInDashboard)
+} // namespace StudioInDashboardTest
+
+QTEST_MAIN(StudioInDashboardTest::tst_StudioInDashboard)
 #include "tst_StudioInDashboard.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TodoSettingsActionsTest {
+
 namespace {
 
 QDateTime todoAt(int day, int hour, int minute = 0)
@@ -300,5 +302,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TodoSettingsActions)
+} // namespace TodoSettingsActionsTest
+
+QTEST_MAIN(TodoSettingsActionsTest::tst_TodoSettingsActions)
 #include "tst_TodoSettingsActions.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ToolEditorInDashboardTest {
+
 namespace {
 
 /// The first item below `item` named `name`.
@@ -108,5 +110,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ToolEditorInDashboard)
+} // namespace ToolEditorInDashboardTest
+
+QTEST_MAIN(ToolEditorInDashboardTest::tst_ToolEditorInDashboard)
 #include "tst_ToolEditorInDashboard.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ToolEditorTextsTest {
+
 // The figures and labels the tool, Quran, calendar, delivery and AI usage sections show.
 class tst_ToolEditorTexts : public QObject
 {
@@ -204,5 +206,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ToolEditorTexts)
+} // namespace ToolEditorTextsTest
+
+QTEST_MAIN(ToolEditorTextsTest::tst_ToolEditorTexts)
 #include "tst_ToolEditorTexts.moc"

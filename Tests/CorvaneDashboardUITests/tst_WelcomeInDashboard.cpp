@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WelcomeInDashboardTest {
+
 namespace {
 
 const QUrl welcomeWindowUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s);
@@ -146,5 +148,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WelcomeInDashboard)
+} // namespace WelcomeInDashboardTest
+
+QTEST_MAIN(WelcomeInDashboardTest::tst_WelcomeInDashboard)
 #include "tst_WelcomeInDashboard.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ClickUpFeatureTest {
+
 namespace {
 
 /// A task page with one task per name.
@@ -330,5 +332,8 @@ void tst_ClickUpFeature::tokenStaysOutOfTheMetaObject()
     QCOMPARE(flow.state().clickUpToken(), u"pk_secret"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_ClickUpFeature)
 #include "tst_ClickUpFeature.moc"
+} // namespace ClickUpFeatureTest
+
+QTEST_GUILESS_MAIN(ClickUpFeatureTest::tst_ClickUpFeature)
+#include "tst_ClickUpWorkflow.moc"

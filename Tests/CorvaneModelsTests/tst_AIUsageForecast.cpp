@@ -8,6 +8,7 @@
 using namespace Qt::StringLiterals;
 using namespace AIUsageForecast;
 
+namespace AIUsageForecastTest {
 
 namespace {
 
@@ -108,5 +109,7 @@ void tst_AIUsageForecast::orderOfSamplesDoesNotMatter()
     QCOMPARE(describeOutcome(AIUsageForecast::outcome(shuffled, 93, std::nullopt, forecastNow)), describeOutcome(runsOutIn(930)));
 }
 
-QTEST_GUILESS_MAIN(tst_AIUsageForecast)
+} // namespace AIUsageForecastTest
+
+QTEST_GUILESS_MAIN(AIUsageForecastTest::tst_AIUsageForecast)
 #include "tst_AIUsageForecast.moc"

@@ -6,6 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AIUsageSnapshotTest {
 
 namespace {
 
@@ -279,5 +280,7 @@ void tst_AIUsageSnapshot::bareSnapshot()
     QVERIFY(other != bare);
 }
 
-QTEST_GUILESS_MAIN(tst_AIUsageSnapshot)
+} // namespace AIUsageSnapshotTest
+
+QTEST_GUILESS_MAIN(AIUsageSnapshotTest::tst_AIUsageSnapshot)
 #include "tst_AIUsageSnapshot.moc"

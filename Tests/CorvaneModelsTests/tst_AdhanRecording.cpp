@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AdhanRecordingTest {
+
 class tst_AdhanRecording : public QObject
 {
     Q_OBJECT
@@ -65,5 +67,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AdhanRecording)
+} // namespace AdhanRecordingTest
+
+QTEST_GUILESS_MAIN(AdhanRecordingTest::tst_AdhanRecording)
 #include "tst_AdhanRecording.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AppearanceStylesTest {
+
 namespace {
 
 struct AppearanceCase {
@@ -246,5 +248,7 @@ void tst_AppearanceStyles::titlesAndDetailsGoThroughTheLookup()
     QCOMPARE(title(GlowPalette::ultraviolet), u"Ultraviolet"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_AppearanceStyles)
+} // namespace AppearanceStylesTest
+
+QTEST_GUILESS_MAIN(AppearanceStylesTest::tst_AppearanceStyles)
 #include "tst_AppearanceStyles.moc"

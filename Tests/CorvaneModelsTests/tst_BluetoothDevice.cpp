@@ -4,6 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BluetoothDeviceTest {
 
 class tst_BluetoothDevice : public QObject
 {
@@ -100,5 +101,7 @@ void tst_BluetoothDevice::identityAndEquality()
     QVERIFY(zeroLevel != noLevel);
 }
 
-QTEST_GUILESS_MAIN(tst_BluetoothDevice)
+} // namespace BluetoothDeviceTest
+
+QTEST_GUILESS_MAIN(BluetoothDeviceTest::tst_BluetoothDevice)
 #include "tst_BluetoothDevice.moc"

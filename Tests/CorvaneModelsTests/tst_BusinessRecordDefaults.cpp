@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BusinessRecordDefaultsTest {
+
 namespace {
 
 UptimeCheck checkExpiringAt(const QDateTime &expiry)
@@ -103,5 +105,7 @@ void tst_BusinessRecordDefaults::expiringSoon()
                                                           u"https://expired.example"_s}));
 }
 
-QTEST_GUILESS_MAIN(tst_BusinessRecordDefaults)
+} // namespace BusinessRecordDefaultsTest
+
+QTEST_GUILESS_MAIN(BusinessRecordDefaultsTest::tst_BusinessRecordDefaults)
 #include "tst_BusinessRecordDefaults.moc"

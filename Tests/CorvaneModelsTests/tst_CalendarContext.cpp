@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CalendarContextTest {
+
 namespace {
 
 CalendarContext in(const QByteArray &zone)
@@ -125,5 +127,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CalendarContext)
+} // namespace CalendarContextTest
+
+QTEST_GUILESS_MAIN(CalendarContextTest::tst_CalendarContext)
 #include "tst_CalendarContext.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CalendarEventTest {
+
 namespace {
 
 const QDateTime eventNow = QDateTime(QDate(2024, 3, 10), QTime(9, 0), Qt::UTC);
@@ -139,5 +141,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CalendarEvent)
+} // namespace CalendarEventTest
+
+QTEST_GUILESS_MAIN(CalendarEventTest::tst_CalendarEvent)
 #include "tst_CalendarEvent.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ClickUpDueBucketsTest {
+
 namespace {
 
 ClickUpTask dueBucketTask(const QString &id, std::optional<QDateTime> due, std::optional<QString> priority = {})
@@ -162,5 +164,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ClickUpDueBuckets)
+} // namespace ClickUpDueBucketsTest
+
+QTEST_GUILESS_MAIN(ClickUpDueBucketsTest::tst_ClickUpDueBuckets)
 #include "tst_ClickUpDueBuckets.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ClipboardClipTest {
+
 namespace {
 
 const QDateTime earlier(QDate(2024, 3, 1), QTime(9, 0), QTimeZone::utc());
@@ -234,5 +236,7 @@ void tst_ClipboardClip::decodeFailures()
     QVERIFY(!Json::decodeBytes<ClipboardClip>(json));
 }
 
-QTEST_GUILESS_MAIN(tst_ClipboardClip)
+} // namespace ClipboardClipTest
+
+QTEST_GUILESS_MAIN(ClipboardClipTest::tst_ClipboardClip)
 #include "tst_ClipboardClip.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ClockTextTest {
+
 class tst_ClockText : public QObject
 {
     Q_OBJECT
@@ -48,5 +50,7 @@ void tst_ClockText::clockText()
     QCOMPARE(::clockText(seconds), text);
 }
 
-QTEST_GUILESS_MAIN(tst_ClockText)
+} // namespace ClockTextTest
+
+QTEST_GUILESS_MAIN(ClockTextTest::tst_ClockText)
 #include "tst_ClockText.moc"

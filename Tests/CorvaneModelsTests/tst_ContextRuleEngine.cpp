@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ContextRuleEngineTest {
+
 using Battery = std::optional<BatterySnapshot>;
 
 namespace {
@@ -84,5 +86,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ContextRuleEngine)
+} // namespace ContextRuleEngineTest
+
+QTEST_GUILESS_MAIN(ContextRuleEngineTest::tst_ContextRuleEngine)
 #include "tst_ContextRuleEngine.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CoordinateTextTest {
+
 class tst_CoordinateText : public QObject
 {
     Q_OBJECT
@@ -45,5 +47,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CoordinateText)
+} // namespace CoordinateTextTest
+
+QTEST_GUILESS_MAIN(CoordinateTextTest::tst_CoordinateText)
 #include "tst_CoordinateText.moc"

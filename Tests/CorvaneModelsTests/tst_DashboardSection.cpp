@@ -6,6 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DashboardSectionTest {
 
 namespace {
 
@@ -100,5 +101,7 @@ void tst_DashboardSection::titleGoesThroughTheLookup()
     QCOMPARE(raw, u"Studio"_s); // the id never follows the language
 }
 
-QTEST_GUILESS_MAIN(tst_DashboardSection)
+} // namespace DashboardSectionTest
+
+QTEST_GUILESS_MAIN(DashboardSectionTest::tst_DashboardSection)
 #include "tst_DashboardSection.moc"

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+namespace DisplayMetricsTest {
 
 namespace {
 
@@ -392,5 +393,7 @@ void tst_DisplayMetrics::eachBandAddsItsHeight()
     QCOMPARE(frame.y() + frame.height(), qreal(982));
 }
 
-QTEST_APPLESS_MAIN(tst_DisplayMetrics)
+} // namespace DisplayMetricsTest
+
+QTEST_APPLESS_MAIN(DisplayMetricsTest::tst_DisplayMetrics)
 #include "tst_DisplayMetrics.moc"

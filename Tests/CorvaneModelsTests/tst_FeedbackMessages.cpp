@@ -8,6 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FeedbackMessagesTest {
 
 class tst_FeedbackMessages : public QObject
 {
@@ -86,5 +87,7 @@ void tst_FeedbackMessages::responseBody()
         QCOMPARE(*decoded, *response);
 }
 
-QTEST_MAIN(tst_FeedbackMessages)
+} // namespace FeedbackMessagesTest
+
+QTEST_MAIN(FeedbackMessagesTest::tst_FeedbackMessages)
 #include "tst_FeedbackMessages.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FocusTimelineTest {
+
 using Until = std::optional<QDateTime>;
 
 namespace {
@@ -103,5 +105,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_FocusTimeline)
+} // namespace FocusTimelineTest
+
+QTEST_GUILESS_MAIN(FocusTimelineTest::tst_FocusTimeline)
 #include "tst_FocusTimeline.moc"

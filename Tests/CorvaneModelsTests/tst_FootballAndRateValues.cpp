@@ -7,8 +7,9 @@
 
 #include <QtTest/QTest>
 
-
 using namespace Qt::StringLiterals;
+
+namespace FootballAndRateValuesTest {
 
 /// What the football cards and the currency card read from the values beyond their stored
 /// members: league texts and addresses, a fixture's identity and state, a rate's display text.
@@ -130,5 +131,7 @@ void tst_FootballAndRateValues::rateDisplayValue()
     QLocale::setDefault(QLocale::c());
 }
 
-QTEST_GUILESS_MAIN(tst_FootballAndRateValues)
+} // namespace FootballAndRateValuesTest
+
+QTEST_GUILESS_MAIN(FootballAndRateValuesTest::tst_FootballAndRateValues)
 #include "tst_FootballAndRateValues.moc"

@@ -9,6 +9,8 @@
 using namespace Qt::StringLiterals;
 using namespace LayoutFixture;
 
+namespace GridPackerTest {
+
 namespace {
 
 // "weather=2x1 clock battery": modules with their sizes, 1x1 where none is given.
@@ -294,5 +296,7 @@ void tst_GridPacker::layoutIntentCollapsesRequests()
     QCOMPARE(intent.consume(), false);
 }
 
-QTEST_APPLESS_MAIN(tst_GridPacker)
+} // namespace GridPackerTest
+
+QTEST_APPLESS_MAIN(GridPackerTest::tst_GridPacker)
 #include "tst_GridPacker.moc"

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace KeepAwakeTest {
+
 namespace {
 
 const QDateTime keepAwakeNow(QDate(2024, 3, 31), QTime(1, 30), QTimeZone::utc());
@@ -65,5 +67,7 @@ void tst_KeepAwake::distantFutureSurvivesTheStoredForm()
     QCOMPARE(Json::encode(KeepAwake::distantFuture()).toDouble(), 63113904000.0);
 }
 
-QTEST_GUILESS_MAIN(tst_KeepAwake)
+} // namespace KeepAwakeTest
+
+QTEST_GUILESS_MAIN(KeepAwakeTest::tst_KeepAwake)
 #include "tst_KeepAwake.moc"

@@ -9,7 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 char *toString(const KnockAction &action)
 {
     return qstrdup(Json::encodeBytes(action).constData());
@@ -19,6 +18,8 @@ char *toString(const std::optional<KnockAction> &action)
 {
     return action ? toString(*action) : qstrdup("(nothing)");
 }
+
+namespace KnockActionTest {
 
 namespace {
 
@@ -230,5 +231,7 @@ void tst_KnockAction::labelFollowsTheLookupAndTheModule()
     QCOMPARE(placeholderTitle, u"Open Q %1 %2"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_KnockAction)
+} // namespace KnockActionTest
+
+QTEST_GUILESS_MAIN(KnockActionTest::tst_KnockAction)
 #include "tst_KnockAction.moc"

@@ -8,6 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace KnockConfigurationTest {
 
 namespace {
 
@@ -225,5 +226,7 @@ void tst_KnockConfiguration::extraMembersAndOrderDoNotMatter()
     QVERIFY(!Json::decodeBytes<KnockConfiguration>(""));
 }
 
-QTEST_GUILESS_MAIN(tst_KnockConfiguration)
+} // namespace KnockConfigurationTest
+
+QTEST_GUILESS_MAIN(KnockConfigurationTest::tst_KnockConfiguration)
 #include "tst_KnockConfiguration.moc"

@@ -7,6 +7,8 @@
 using namespace Qt::StringLiterals;
 using namespace LayoutFixture;
 
+namespace LayoutBenchmarkTest {
+
 // Reconciling, normalising and paging a deck of all 68 modules: the work behind every
 // module change and every read of the deck's pages and height.
 class tst_LayoutBenchmark : public QObject
@@ -129,5 +131,7 @@ void tst_LayoutBenchmark::cardRowsHeight()
     QVERIFY(height > 0);
 }
 
-QTEST_APPLESS_MAIN(tst_LayoutBenchmark)
+} // namespace LayoutBenchmarkTest
+
+QTEST_APPLESS_MAIN(LayoutBenchmarkTest::tst_LayoutBenchmark)
 #include "tst_LayoutBenchmark.moc"

@@ -7,6 +7,8 @@
 using namespace Qt::StringLiterals;
 using namespace LayoutFixture;
 
+namespace LayoutEditsTest {
+
 namespace {
 
 // Runs one edit written as text on `deck`. Rows are named by their index in `deck`; "x"
@@ -276,5 +278,7 @@ void tst_LayoutEdits::movesKeepRowIdentifiers()
     QVERIFY(paged.rows.at(0).carousel);
 }
 
-QTEST_APPLESS_MAIN(tst_LayoutEdits)
+} // namespace LayoutEditsTest
+
+QTEST_APPLESS_MAIN(LayoutEditsTest::tst_LayoutEdits)
 #include "tst_LayoutEdits.moc"

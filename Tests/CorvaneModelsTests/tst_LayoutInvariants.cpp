@@ -11,6 +11,8 @@
 using namespace Qt::StringLiterals;
 using namespace LayoutFixture;
 
+namespace LayoutInvariantsTest {
+
 namespace {
 
 using ModuleSet = QSet<ModuleID>;
@@ -257,5 +259,7 @@ void tst_LayoutInvariants::randomEditsKeepTheInvariants()
     qInfo("%d random edits of %d random layouts checked in %lld ms", edits, layouts, qlonglong(timer.elapsed()));
 }
 
-QTEST_APPLESS_MAIN(tst_LayoutInvariants)
+} // namespace LayoutInvariantsTest
+
+QTEST_APPLESS_MAIN(LayoutInvariantsTest::tst_LayoutInvariants)
 #include "tst_LayoutInvariants.moc"

@@ -7,6 +7,8 @@
 using namespace Qt::StringLiterals;
 using namespace LayoutFixture;
 
+namespace LayoutReconciliationTest {
+
 class tst_LayoutReconciliation : public QObject
 {
     Q_OBJECT
@@ -252,5 +254,7 @@ void tst_LayoutReconciliation::filtered()
     QCOMPARE(result.sizes, deck.sizes);
 }
 
-QTEST_APPLESS_MAIN(tst_LayoutReconciliation)
+} // namespace LayoutReconciliationTest
+
+QTEST_APPLESS_MAIN(LayoutReconciliationTest::tst_LayoutReconciliation)
 #include "tst_LayoutReconciliation.moc"

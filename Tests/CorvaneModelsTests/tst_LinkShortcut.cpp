@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LinkShortcutTest {
+
 namespace {
 
 QUrl url(const QString &text)
@@ -234,5 +236,7 @@ void tst_LinkShortcut::adding()
     QCOMPARE(LinkShortcut{three[0]}.id(), u"https://example.com/1"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_LinkShortcut)
+} // namespace LinkShortcutTest
+
+QTEST_GUILESS_MAIN(LinkShortcutTest::tst_LinkShortcut)
 #include "tst_LinkShortcut.moc"

@@ -6,6 +6,7 @@
 using namespace Qt::StringLiterals;
 using LockScreenPrayerCard::Status;
 
+namespace LockScreenPrayerCardTest {
 
 namespace {
 
@@ -140,5 +141,7 @@ void tst_LockScreenPrayerCard::railPosition()
     QCOMPARE(LockScreenPrayerCard::railPosition(prayers, now, dayStart, dayEnd), position);
 }
 
-QTEST_GUILESS_MAIN(tst_LockScreenPrayerCard)
+} // namespace LockScreenPrayerCardTest
+
+QTEST_GUILESS_MAIN(LockScreenPrayerCardTest::tst_LockScreenPrayerCard)
 #include "tst_LockScreenPrayerCard.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LockScreenPresentationPolicyTest {
+
 using Preferences = LockScreenSections::Preferences;
 using Availability = LockScreenSections::Availability;
 
@@ -185,5 +187,7 @@ void tst_LockScreenPresentationPolicy::remainingLabel()
     QCOMPARE(LockScreenMediaTime::remainingLabel(position, duration), text);
 }
 
-QTEST_GUILESS_MAIN(tst_LockScreenPresentationPolicy)
+} // namespace LockScreenPresentationPolicyTest
+
+QTEST_GUILESS_MAIN(LockScreenPresentationPolicyTest::tst_LockScreenPresentationPolicy)
 #include "tst_LockScreenPresentationPolicy.moc"

@@ -7,7 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 char *toString(const std::optional<qsizetype> &index)
 {
     return index ? qstrdup(QByteArray::number(*index).constData()) : qstrdup("(nothing)");
@@ -17,6 +16,8 @@ char *toString(const std::optional<double> &seconds)
 {
     return seconds ? qstrdup(QByteArray::number(*seconds).constData()) : qstrdup("(nothing)");
 }
+
+namespace LyricsTimelineTest {
 
 namespace {
 
@@ -131,5 +132,7 @@ void tst_LyricsTimeline::secondsUntilNextLine()
     QCOMPARE(LyricsTimeline::secondsUntilNextLine(lines, time), expected);
 }
 
-QTEST_GUILESS_MAIN(tst_LyricsTimeline)
+} // namespace LyricsTimelineTest
+
+QTEST_GUILESS_MAIN(LyricsTimelineTest::tst_LyricsTimeline)
 #include "tst_LyricsTimeline.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MarketQuotesTest {
+
 namespace {
 
 QJsonObject parsed(const QByteArray &json)
@@ -146,5 +148,7 @@ void tst_MarketQuotes::equalityComparesEveryField()
     QVERIFY(Json::encodeBytes(unstorable).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_MarketQuotes)
+} // namespace MarketQuotesTest
+
+QTEST_GUILESS_MAIN(MarketQuotesTest::tst_MarketQuotes)
 #include "tst_MarketQuotes.moc"

@@ -8,6 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MediaSnapshotTest {
 
 namespace {
 
@@ -245,5 +246,7 @@ void tst_MediaSnapshot::playerCommandCases()
     QVERIFY(commands.at(0) != (PlayerCommand{PlayerCommand::Seek{0}}));
 }
 
-QTEST_GUILESS_MAIN(tst_MediaSnapshot)
+} // namespace MediaSnapshotTest
+
+QTEST_GUILESS_MAIN(MediaSnapshotTest::tst_MediaSnapshot)
 #include "tst_MediaSnapshot.moc"

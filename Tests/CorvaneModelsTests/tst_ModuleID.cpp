@@ -10,11 +10,12 @@
 
 using namespace Qt::StringLiterals;
 
-
 char *toString(ModuleID module)
 {
     return qstrdup(toRaw(module).toUtf8().constData());
 }
+
+namespace ModuleIDTest {
 
 namespace {
 
@@ -435,5 +436,7 @@ void tst_ModuleID::migratingDelivery()
     QCOMPARE(sortedRaws(migrated->enabled), expectedEnabled);
 }
 
-QTEST_GUILESS_MAIN(tst_ModuleID)
+} // namespace ModuleIDTest
+
+QTEST_GUILESS_MAIN(ModuleIDTest::tst_ModuleID)
 #include "tst_ModuleID.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MonthGridTest {
+
 namespace {
 
 CalendarContext in(const QByteArray &zone, Qt::DayOfWeek firstDay = Qt::Monday)
@@ -199,5 +201,7 @@ void tst_MonthGrid::events()
     QCOMPARE(::titles(MonthGrid::events(events, day, in(zone))), titles);
 }
 
-QTEST_GUILESS_MAIN(tst_MonthGrid)
+} // namespace MonthGridTest
+
+QTEST_GUILESS_MAIN(MonthGridTest::tst_MonthGrid)
 #include "tst_MonthGrid.moc"

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace NotchHaloPathTest {
+
 namespace {
 
 constexpr qreal k = 0.5522847498307936;
@@ -129,5 +131,7 @@ void tst_NotchHaloPath::radiiAreLimited()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_NotchHaloPath)
+} // namespace NotchHaloPathTest
+
+QTEST_APPLESS_MAIN(NotchHaloPathTest::tst_NotchHaloPath)
 #include "tst_NotchHaloPath.moc"

@@ -9,6 +9,8 @@
 using namespace Qt::StringLiterals;
 using namespace LayoutFixture;
 
+namespace NotchLayoutTest {
+
 namespace {
 
 const QUuid firstId = QUuid(u"3f2504e0-4f89-41d3-9a0c-0305e82c3301"_s);
@@ -368,5 +370,7 @@ void tst_NotchLayout::decodingToleratesWhatTheFormAllows()
     QCOMPARE(nullSteps->bandSteps, std::nullopt);
 }
 
-QTEST_APPLESS_MAIN(tst_NotchLayout)
+} // namespace NotchLayoutTest
+
+QTEST_APPLESS_MAIN(NotchLayoutTest::tst_NotchLayout)
 #include "tst_NotchLayout.moc"

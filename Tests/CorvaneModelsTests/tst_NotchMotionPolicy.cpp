@@ -2,6 +2,7 @@
 
 #include <QtTest/QTest>
 
+namespace NotchMotionPolicyTest {
 
 class tst_NotchMotionPolicy : public QObject {
     Q_OBJECT
@@ -68,5 +69,7 @@ void tst_NotchMotionPolicy::stageFrame()
     QCOMPARE(NotchMotionPolicy::stageFrame(current, target), stage);
 }
 
-QTEST_APPLESS_MAIN(tst_NotchMotionPolicy)
+} // namespace NotchMotionPolicyTest
+
+QTEST_APPLESS_MAIN(NotchMotionPolicyTest::tst_NotchMotionPolicy)
 #include "tst_NotchMotionPolicy.moc"

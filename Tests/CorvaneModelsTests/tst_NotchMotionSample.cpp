@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 
+namespace NotchMotionSampleTest {
 
 namespace {
 
@@ -181,5 +182,7 @@ void tst_NotchMotionSample::equalSamplesHashEqual()
     QCOMPARE(samples.size(), 2);
 }
 
-QTEST_APPLESS_MAIN(tst_NotchMotionSample)
+} // namespace NotchMotionSampleTest
+
+QTEST_APPLESS_MAIN(NotchMotionSampleTest::tst_NotchMotionSample)
 #include "tst_NotchMotionSample.moc"

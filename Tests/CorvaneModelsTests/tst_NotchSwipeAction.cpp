@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace NotchSwipeActionTest {
+
 namespace {
 
 QString describeAction(std::optional<NotchSwipeAction> action)
@@ -73,5 +75,7 @@ void tst_NotchSwipeAction::resolve()
     QCOMPARE(describeAction(NotchSwipe::resolve(translation, predicted)), expected);
 }
 
-QTEST_GUILESS_MAIN(tst_NotchSwipeAction)
+} // namespace NotchSwipeActionTest
+
+QTEST_GUILESS_MAIN(NotchSwipeActionTest::tst_NotchSwipeAction)
 #include "tst_NotchSwipeAction.moc"

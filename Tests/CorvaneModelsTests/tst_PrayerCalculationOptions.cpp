@@ -7,11 +7,12 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PrayerCalculationOptionsTest {
+
 using Method = PrayerCalculationOptions::Method;
 using School = PrayerCalculationOptions::School;
 using HighLatitude = PrayerCalculationOptions::HighLatitude;
 using Kind = Json::DecodeError::Kind;
-
 
 namespace {
 
@@ -292,5 +293,7 @@ void tst_PrayerCalculationOptions::titleGoesThroughTheLookup()
     QCOMPARE(PrayerCalculationOptions::title(School::hanafi), u"Hanafi"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_PrayerCalculationOptions)
+} // namespace PrayerCalculationOptionsTest
+
+QTEST_GUILESS_MAIN(PrayerCalculationOptionsTest::tst_PrayerCalculationOptions)
 #include "tst_PrayerCalculationOptions.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PrayerScheduleTest {
+
 namespace {
 
 CalendarContext in(const char *zone)
@@ -330,5 +332,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PrayerSchedule)
+} // namespace PrayerScheduleTest
+
+QTEST_GUILESS_MAIN(PrayerScheduleTest::tst_PrayerSchedule)
 #include "tst_PrayerSchedule.moc"

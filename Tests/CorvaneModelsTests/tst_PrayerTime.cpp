@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PrayerTimeTest {
+
 class tst_PrayerTime : public QObject
 {
     Q_OBJECT
@@ -176,5 +178,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PrayerTime)
+} // namespace PrayerTimeTest
+
+QTEST_GUILESS_MAIN(PrayerTimeTest::tst_PrayerTime)
 #include "tst_PrayerTime.moc"

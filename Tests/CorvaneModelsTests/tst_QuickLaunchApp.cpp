@@ -9,8 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-using Kind = Json::DecodeError::Kind;
+namespace QuickLaunchAppTest {
 
+using Kind = Json::DecodeError::Kind;
 
 class tst_QuickLaunchApp : public QObject
 {
@@ -106,5 +107,7 @@ void tst_QuickLaunchApp::otherSmallValues()
     QVERIFY(SpeedTestPhase::downloading < SpeedTestPhase::uploading);
 }
 
-QTEST_GUILESS_MAIN(tst_QuickLaunchApp)
+} // namespace QuickLaunchAppTest
+
+QTEST_GUILESS_MAIN(QuickLaunchAppTest::tst_QuickLaunchApp)
 #include "tst_QuickLaunchApp.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ReadingBookTest {
+
 /// The reading-shelf record: its progress figures and its stored form.
 class tst_ReadingBook : public QObject
 {
@@ -146,5 +148,7 @@ void tst_ReadingBook::shownBook()
     QVERIFY(!ReadingBook::shown({}, active));
 }
 
-QTEST_GUILESS_MAIN(tst_ReadingBook)
+} // namespace ReadingBookTest
+
+QTEST_GUILESS_MAIN(ReadingBookTest::tst_ReadingBook)
 #include "tst_ReadingBook.moc"

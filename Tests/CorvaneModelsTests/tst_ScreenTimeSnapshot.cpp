@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ScreenTimeSnapshotTest {
+
 class tst_ScreenTimeSnapshot : public QObject
 {
     Q_OBJECT
@@ -86,5 +88,7 @@ void tst_ScreenTimeSnapshot::equality()
     QVERIFY(charging != (BatterySnapshot{81, true, true}));
 }
 
-QTEST_GUILESS_MAIN(tst_ScreenTimeSnapshot)
+} // namespace ScreenTimeSnapshotTest
+
+QTEST_GUILESS_MAIN(ScreenTimeSnapshotTest::tst_ScreenTimeSnapshot)
 #include "tst_ScreenTimeSnapshot.moc"

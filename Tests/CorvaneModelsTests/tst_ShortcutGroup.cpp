@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ShortcutGroupTest {
+
 namespace {
 
 const QUuid workID = QUuid::fromString(u"8D1C6B0E-2F4A-4C55-9E1B-3A7F0C2D4E61"_s);
@@ -18,10 +20,14 @@ const QString linkC = u"https://c.example.com"_s;
 
 } // namespace
 
+} // namespace ShortcutGroupTest
+
 char *toString(const ShortcutGroup &group)
 {
     return qstrdup(Json::encodeBytes(group).constData());
 }
+
+namespace ShortcutGroupTest {
 
 class tst_ShortcutGroup : public QObject
 {
@@ -173,5 +179,7 @@ void tst_ShortcutGroup::notesKeepFiftyByDefault()
     QCOMPARE(added.last(), u"48"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_ShortcutGroup)
+} // namespace ShortcutGroupTest
+
+QTEST_GUILESS_MAIN(ShortcutGroupTest::tst_ShortcutGroup)
 #include "tst_ShortcutGroup.moc"

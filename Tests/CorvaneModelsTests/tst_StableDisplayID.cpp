@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StableDisplayIDTest {
+
 using OptionalID = std::optional<quint32>;
 
 class tst_StableDisplayID : public QObject {
@@ -74,5 +76,7 @@ void tst_StableDisplayID::everyTextCounts()
     QCOMPARE_NE(id("", "", "", "DP-1"), id("DP-1", "", "", ""));
 }
 
-QTEST_APPLESS_MAIN(tst_StableDisplayID)
+} // namespace StableDisplayIDTest
+
+QTEST_APPLESS_MAIN(StableDisplayIDTest::tst_StableDisplayID)
 #include "tst_StableDisplayID.moc"

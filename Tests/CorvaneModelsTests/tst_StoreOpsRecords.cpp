@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreOpsRecordsTest {
+
 namespace {
 
 const QDateTime storeOpsNoon(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
@@ -200,5 +202,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreOpsRecords)
+} // namespace StoreOpsRecordsTest
+
+QTEST_GUILESS_MAIN(StoreOpsRecordsTest::tst_StoreOpsRecords)
 #include "tst_StoreOpsRecords.moc"

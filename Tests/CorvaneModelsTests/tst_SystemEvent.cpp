@@ -6,6 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemEventTest {
 
 class tst_SystemEvent : public QObject
 {
@@ -150,5 +151,7 @@ void tst_SystemEvent::identityAndReplacingID()
     QVERIFY(zeroProgress != noProgress);
 }
 
-QTEST_GUILESS_MAIN(tst_SystemEvent)
+} // namespace SystemEventTest
+
+QTEST_GUILESS_MAIN(SystemEventTest::tst_SystemEvent)
 #include "tst_SystemEvent.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TodoStoreTest {
+
 namespace {
 
 const QTimeZone berlin("Europe/Berlin");
@@ -206,5 +208,7 @@ void tst_TodoStore::absentOptionalsAreNotWritten()
     QCOMPARE(Json::decodeBytes<QList<TodoItem>>(written).value(), QList<TodoItem>{item(u"A"_s)});
 }
 
-QTEST_GUILESS_MAIN(tst_TodoStore)
+} // namespace TodoStoreTest
+
+QTEST_GUILESS_MAIN(TodoStoreTest::tst_TodoStore)
 #include "tst_TodoStore.moc"

@@ -9,6 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WeatherSnapshotTest {
 
 namespace {
 
@@ -87,5 +88,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_WeatherSnapshot)
+} // namespace WeatherSnapshotTest
+
+QTEST_GUILESS_MAIN(WeatherSnapshotTest::tst_WeatherSnapshot)
 #include "tst_WeatherSnapshot.moc"

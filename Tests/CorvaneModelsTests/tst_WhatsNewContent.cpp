@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WhatsNewContentTest {
+
 namespace {
 
 QStringList versions(const QList<WhatsNewRelease> &releases)
@@ -220,5 +222,7 @@ void tst_WhatsNewContent::builtOnceUnderConcurrentFirstUse()
         QCOMPARE(table, &WhatsNewContent::releases());
 }
 
-QTEST_GUILESS_MAIN(tst_WhatsNewContent)
+} // namespace WhatsNewContentTest
+
+QTEST_GUILESS_MAIN(WhatsNewContentTest::tst_WhatsNewContent)
 #include "tst_WhatsNewContent.moc"

@@ -9,6 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WidgetSnapshotTest {
 
 namespace {
 
@@ -315,6 +316,8 @@ void tst_WidgetSnapshot::repeatedEncodingGivesTheSameBytes()
     QCOMPARE(equal, rounds);
 }
 
-QTEST_GUILESS_MAIN(tst_WidgetSnapshot)
+} // namespace WidgetSnapshotTest
+
+QTEST_GUILESS_MAIN(WidgetSnapshotTest::tst_WidgetSnapshot)
 
 #include "tst_WidgetSnapshot.moc"

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WidgetSnapshotStoreTest {
+
 namespace {
 
 WidgetSnapshot sample(const QString &title)
@@ -240,6 +242,8 @@ void tst_WidgetSnapshotStore::concurrentReaderNeverSeesPartialFile()
     QVERIFY(reads.load() >= 20);
 }
 
-QTEST_GUILESS_MAIN(tst_WidgetSnapshotStore)
+} // namespace WidgetSnapshotStoreTest
+
+QTEST_GUILESS_MAIN(WidgetSnapshotStoreTest::tst_WidgetSnapshotStore)
 
 #include "tst_WidgetSnapshotStore.moc"

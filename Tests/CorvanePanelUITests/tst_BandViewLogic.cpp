@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BandViewLogicTest {
+
 /// Each band module's view and height, and what a chosen height step does.
 class tst_BandViewLogic : public QObject
 {
@@ -169,5 +171,7 @@ void tst_BandViewLogic::aBandWithNothingSetUpTakesItsEmptyHeight()
     QCOMPARE(screen.panelFrame(request).height() - without, height);
 }
 
-QTEST_GUILESS_MAIN(tst_BandViewLogic)
+} // namespace BandViewLogicTest
+
+QTEST_GUILESS_MAIN(BandViewLogicTest::tst_BandViewLogic)
 #include "tst_BandViewLogic.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CardGridLayoutTest {
+
 /// A card row's grid: the frame of each placed card, the grid's own size, and the item that
 /// places its children by their attached placement.
 class tst_CardGridLayout : public QObject
@@ -129,5 +131,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CardGridLayout)
+} // namespace CardGridLayoutTest
+
+QTEST_MAIN(CardGridLayoutTest::tst_CardGridLayout)
 #include "tst_CardGridLayout.moc"

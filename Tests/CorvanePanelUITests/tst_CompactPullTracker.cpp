@@ -3,6 +3,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+namespace CompactPullTrackerTest {
+
 /// The compact strip's pull-down: arming, the tick, the commit on release and the cue.
 class tst_CompactPullTracker : public QObject
 {
@@ -128,5 +130,7 @@ void tst_CompactPullTracker::cueOpacity()
     QVERIFY(qAbs(pull.cueOpacity() - opacity) < 1e-9);
 }
 
-QTEST_GUILESS_MAIN(tst_CompactPullTracker)
+} // namespace CompactPullTrackerTest
+
+QTEST_GUILESS_MAIN(CompactPullTrackerTest::tst_CompactPullTracker)
 #include "tst_CompactPullTracker.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeckEditControllerTest {
+
 namespace {
 
 using Rows = QList<QStringList>;
@@ -457,6 +459,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeckEditController)
+} // namespace DeckEditControllerTest
+
+QTEST_MAIN(DeckEditControllerTest::tst_DeckEditController)
 #include "tst_DeckEditController.moc"
 #include "moc_FakeDeckLayoutTarget.cpp"

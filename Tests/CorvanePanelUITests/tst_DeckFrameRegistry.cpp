@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeckFrameRegistryTest {
+
 namespace {
 
 constexpr auto rowId = "8b0c62a4-5c1e-4a57-9a1e-0d6c3f1f6a10";
@@ -189,5 +191,7 @@ private:
     DeckFrameRegistry *m_registry = nullptr;
 };
 
-QTEST_MAIN(tst_DeckFrameRegistry)
+} // namespace DeckFrameRegistryTest
+
+QTEST_MAIN(DeckFrameRegistryTest::tst_DeckFrameRegistry)
 #include "tst_DeckFrameRegistry.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace NotchDecorationViewsTest {
+
 namespace {
 
 // The running state of every animation of the drawing with that object name.
@@ -407,5 +409,7 @@ void tst_NotchDecorationViews::softwareRendererDrawsPlainLines()
     QCOMPARE(shoulder.pixelColor(1, 8), QColor(Qt::white));  // under the flare, at the outer edge
 }
 
-QTEST_MAIN(tst_NotchDecorationViews)
+} // namespace NotchDecorationViewsTest
+
+QTEST_MAIN(NotchDecorationViewsTest::tst_NotchDecorationViews)
 #include "tst_NotchDecorationViews.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace NotchDecorationsX11Test {
+
 namespace {
 
 // Far enough from grey, black and white to be a colour of the beam, or with a smaller
@@ -243,5 +245,7 @@ void tst_NotchDecorationsX11::hoveredCompactNotchRunsTheBeamAlongTheShoulders()
     QCOMPARE(shot.pixelColor(848, 1), QColor(Qt::black));
 }
 
-QTEST_GUILESS_MAIN(tst_NotchDecorationsX11)
+} // namespace NotchDecorationsX11Test
+
+QTEST_GUILESS_MAIN(NotchDecorationsX11Test::tst_NotchDecorationsX11)
 #include "tst_NotchDecorationsX11.moc"

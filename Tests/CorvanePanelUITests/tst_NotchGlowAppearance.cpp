@@ -5,6 +5,8 @@
 #include <cmath>
 
 using namespace NotchGlowAppearance;
+namespace NotchGlowAppearanceTest {
+
 using Kind = PathElement::Kind;
 
 namespace {
@@ -233,5 +235,7 @@ void tst_NotchGlowAppearance::interpolation()
     QCOMPARE(interpolated({}, to, 0.5), to);
 }
 
-QTEST_GUILESS_MAIN(tst_NotchGlowAppearance)
+} // namespace NotchGlowAppearanceTest
+
+QTEST_GUILESS_MAIN(NotchGlowAppearanceTest::tst_NotchGlowAppearance)
 #include "tst_NotchGlowAppearance.moc"

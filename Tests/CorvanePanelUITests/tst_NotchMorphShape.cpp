@@ -2,6 +2,8 @@
 
 #include <QtTest/QTest>
 
+namespace NotchMorphShapeTest {
+
 namespace {
 
 // The outline's extent and the points it passes through, read back from the path.
@@ -134,5 +136,7 @@ void tst_NotchMorphShape::animatableDataRoundTrips()
     QCOMPARE(shape.animatableData(), (NotchMorphVector{1, 2, 3, 4, 5, 6}));
 }
 
-QTEST_GUILESS_MAIN(tst_NotchMorphShape)
+} // namespace NotchMorphShapeTest
+
+QTEST_GUILESS_MAIN(NotchMorphShapeTest::tst_NotchMorphShape)
 #include "tst_NotchMorphShape.moc"

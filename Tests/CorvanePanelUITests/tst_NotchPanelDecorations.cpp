@@ -12,6 +12,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+namespace NotchPanelDecorationsTest {
+
 namespace {
 
 struct DecoratedPanel {
@@ -141,5 +143,7 @@ void tst_NotchPanelDecorations::hoverTwiceIsOneChange()
     QCOMPARE(beams.count(), 1);
 }
 
-QTEST_MAIN(tst_NotchPanelDecorations)
+} // namespace NotchPanelDecorationsTest
+
+QTEST_MAIN(NotchPanelDecorationsTest::tst_NotchPanelDecorations)
 #include "tst_NotchPanelDecorations.moc"

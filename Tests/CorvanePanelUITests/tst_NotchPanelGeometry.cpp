@@ -10,6 +10,8 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
+namespace NotchPanelGeometryTest {
+
 /// Where the panel stands and how large its windows are, on fake screens and a fake model.
 class tst_NotchPanelGeometry : public QObject
 {
@@ -496,5 +498,7 @@ void tst_NotchPanelGeometry::noCompositorHidesGlowAndShoulders()
     QCOMPARE(panel.controller.panel().mask(), QRegion(0, 0, 220, 38));
 }
 
-QTEST_MAIN(tst_NotchPanelGeometry)
+} // namespace NotchPanelGeometryTest
+
+QTEST_MAIN(NotchPanelGeometryTest::tst_NotchPanelGeometry)
 #include "tst_NotchPanelGeometry.moc"

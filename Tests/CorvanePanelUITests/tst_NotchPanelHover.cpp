@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace NotchPanelHoverTest {
+
 namespace {
 
 // In the panel's coordinates (y up): inside the expanded panel, and far from it.
@@ -609,5 +611,7 @@ void tst_NotchPanelHover::presentationsRestore()
     QCOMPARE(panel.expanded(), expandedAfter);
 }
 
-QTEST_MAIN(tst_NotchPanelHover)
+} // namespace NotchPanelHoverTest
+
+QTEST_MAIN(NotchPanelHoverTest::tst_NotchPanelHover)
 #include "tst_NotchPanelHover.moc"

@@ -5,6 +5,8 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
+namespace NotchPanelLayoutTest {
+
 /// The layout pass over time: the staged resize, coalescing, the retry without a screen and
 /// the teardown, on a fake clock.
 class tst_NotchPanelLayout : public QObject
@@ -271,5 +273,7 @@ void tst_NotchPanelLayout::motionEnvironmentChange()
     QVERIFY(panel.controller.panelState().conservesEnergy());
 }
 
-QTEST_MAIN(tst_NotchPanelLayout)
+} // namespace NotchPanelLayoutTest
+
+QTEST_MAIN(NotchPanelLayoutTest::tst_NotchPanelLayout)
 #include "tst_NotchPanelLayout.moc"

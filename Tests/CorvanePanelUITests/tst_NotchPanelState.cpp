@@ -3,6 +3,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+namespace NotchPanelStateTest {
+
 /// The panel's presentation state: silent equal writes, the welcome rules.
 class tst_NotchPanelState : public QObject
 {
@@ -132,5 +134,7 @@ void tst_NotchPanelState::beginWelcomeTwice()
     QCOMPARE(welcomeChanged.size(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_NotchPanelState)
+} // namespace NotchPanelStateTest
+
+QTEST_GUILESS_MAIN(NotchPanelStateTest::tst_NotchPanelState)
 #include "tst_NotchPanelState.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace NotchPanelViewLoadingTest {
+
 /// What the notch loads before its first frame: the compact view's types only. The expanded
 /// panel's views (the deck and most of the panel's views) load in the background once the
 /// notch has drawn, and the expansion shows them.
@@ -65,5 +67,7 @@ void tst_NotchPanelViewLoading::theExpandedViewsLoadAfterTheFirstFrame()
     QVERIFY(content->property("features").value<QObject *>());
 }
 
-QTEST_MAIN(tst_NotchPanelViewLoading)
+} // namespace NotchPanelViewLoadingTest
+
+QTEST_MAIN(NotchPanelViewLoadingTest::tst_NotchPanelViewLoading)
 #include "tst_NotchPanelViewLoading.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace NotchPanelX11Test {
+
 namespace {
 
 /// Another client of the private display: makes windows beneath or over the panel and reads
@@ -418,5 +420,7 @@ void tst_NotchPanelX11::nothingViewableAfterClosePanel()
         QTRY_COMPARE_WITH_TIMEOUT(windowInfo(window).value(u"Map State"_s), u"IsUnMapped"_s, 20000);
 }
 
-QTEST_GUILESS_MAIN(tst_NotchPanelX11)
+} // namespace NotchPanelX11Test
+
+QTEST_GUILESS_MAIN(NotchPanelX11Test::tst_NotchPanelX11)
 #include "tst_NotchPanelX11.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace NotchRootGesturesTest {
+
 namespace {
 
 // The root's gestures on a clock the test moves.
@@ -259,5 +261,7 @@ void tst_NotchRootGestures::blockedDrags()
         QVERIFY(f.gestures.swipeAllowed({10, 10}));
 }
 
-QTEST_GUILESS_MAIN(tst_NotchRootGestures)
+} // namespace NotchRootGesturesTest
+
+QTEST_GUILESS_MAIN(NotchRootGesturesTest::tst_NotchRootGestures)
 #include "tst_NotchRootGestures.moc"

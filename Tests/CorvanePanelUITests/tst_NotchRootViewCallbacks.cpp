@@ -5,6 +5,8 @@
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
+namespace NotchRootViewCallbacksTest {
+
 namespace {
 
 struct CallbackPanel : TestPanel {
@@ -112,5 +114,7 @@ void tst_NotchRootViewCallbacks::pdfOpenedExpandsACompactPanel()
     QVERIFY(model.expanded);
 }
 
-QTEST_MAIN(tst_NotchRootViewCallbacks)
+} // namespace NotchRootViewCallbacksTest
+
+QTEST_MAIN(NotchRootViewCallbacksTest::tst_NotchRootViewCallbacks)
 #include "tst_NotchRootViewCallbacks.moc"

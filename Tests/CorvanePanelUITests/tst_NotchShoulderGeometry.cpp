@@ -6,6 +6,8 @@
 #include <QtTest/QTest>
 
 using namespace NotchShoulderGeometry;
+namespace NotchShoulderGeometryTest {
+
 using ElementKind = PathElement::Kind;
 
 namespace {
@@ -351,5 +353,7 @@ void tst_NotchShoulderGeometry::svgPathFlipsOnce()
     QCOMPARE(svgPathData(path), QStringLiteral("M 0 10 L 14 10 C 14 5 12.5 0 14 0 Z"));
 }
 
-QTEST_GUILESS_MAIN(tst_NotchShoulderGeometry)
+} // namespace NotchShoulderGeometryTest
+
+QTEST_GUILESS_MAIN(NotchShoulderGeometryTest::tst_NotchShoulderGeometry)
 #include "tst_NotchShoulderGeometry.moc"

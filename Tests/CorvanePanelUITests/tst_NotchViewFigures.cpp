@@ -11,6 +11,8 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
+namespace NotchViewFiguresTest {
+
 using ContentKind = NotchContent::Kind;
 
 /// The decisions of the panel's views: which content shows, what the chassis draws, the level
@@ -260,5 +262,7 @@ void tst_NotchViewFigures::welcomeColorsStayForTheRun()
     QVERIFY(qAbs(colors.at(2).value<QColor>().hsvSaturationF() - 0.62f) < 0.01f);
 }
 
-QTEST_GUILESS_MAIN(tst_NotchViewFigures)
+} // namespace NotchViewFiguresTest
+
+QTEST_GUILESS_MAIN(NotchViewFiguresTest::tst_NotchViewFigures)
 #include "tst_NotchViewFigures.moc"

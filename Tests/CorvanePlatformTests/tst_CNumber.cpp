@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CNumberTest {
+
 /// Numbers sent as text: the whole text read the C way, whatever the user's locale.
 class tst_CNumber : public QObject
 {
@@ -64,5 +66,7 @@ void tst_CNumber::finiteRefusesInfinityAndNaN()
     QCOMPARE(CNumber::finite(u"1e999"), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(tst_CNumber)
+} // namespace CNumberTest
+
+QTEST_GUILESS_MAIN(CNumberTest::tst_CNumber)
 #include "tst_CNumber.moc"

@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 
 using namespace AsyncTestSupport;
 
+namespace CancellationTokenTest {
+
 class tst_CancellationToken : public QObject
 {
     Q_OBJECT
@@ -180,5 +182,7 @@ void tst_CancellationToken::awaitingCancelledTokenDoesNotSuspend()
     QVERIFY(waiting.isReady());
 }
 
-QTEST_GUILESS_MAIN(tst_CancellationToken)
+} // namespace CancellationTokenTest
+
+QTEST_GUILESS_MAIN(CancellationTokenTest::tst_CancellationToken)
 #include "tst_CancellationToken.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeploymentSettingsTest {
+
 /// The deployment file as packagers write it, and as a broken one reads: a value only from a
 /// readable JSON object of sensible size.
 class tst_DeploymentSettings : public QObject
@@ -51,5 +53,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DeploymentSettings)
+} // namespace DeploymentSettingsTest
+
+QTEST_GUILESS_MAIN(DeploymentSettingsTest::tst_DeploymentSettings)
 #include "tst_DeploymentSettings.moc"

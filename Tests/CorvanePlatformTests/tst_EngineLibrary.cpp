@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace EngineLibraryTest {
+
 class tst_EngineLibrary : public QObject
 {
     Q_OBJECT
@@ -51,5 +53,7 @@ void tst_EngineLibrary::answersNullForWhatIsNoEngine()
     QVERIFY(!EngineLibrary::load(name.constData()));
 }
 
-QTEST_GUILESS_MAIN(tst_EngineLibrary)
+} // namespace EngineLibraryTest
+
+QTEST_GUILESS_MAIN(EngineLibraryTest::tst_EngineLibrary)
 #include "tst_EngineLibrary.moc"

@@ -15,6 +15,8 @@ using namespace Qt::StringLiterals;
 
 // Sample stored types, shaped like the app's own.
 
+namespace JsonCodecTest {
+
 enum class Mood { calm, busy };
 template <>
 struct EnumTable<Mood> {
@@ -674,5 +676,7 @@ void JsonCodecTest::damagedBytesNeverCrash()
     QVERIFY(decoded < 3000);
 }
 
-QTEST_GUILESS_MAIN(JsonCodecTest)
+} // namespace JsonCodecTest
+
+QTEST_GUILESS_MAIN(JsonCodecTest::JsonCodecTest)
 #include "tst_JsonCodec.moc"

@@ -11,6 +11,8 @@
 
 using namespace AsyncTestSupport;
 
+namespace LivenessGuardTest {
+
 namespace {
 
 /// An object whose coroutine writes to itself after a wait, as a service does after a reply.
@@ -101,5 +103,7 @@ void tst_LivenessGuard::coroutineOfLivingObjectCarriesOn()
     QCOMPARE(counter.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_LivenessGuard)
+} // namespace LivenessGuardTest
+
+QTEST_GUILESS_MAIN(LivenessGuardTest::tst_LivenessGuard)
 #include "tst_LivenessGuard.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LoggingAndLocalizationTest {
+
 CORVANE_LOGGING_CATEGORY(lcSample, "Sample")
 
 namespace {
@@ -50,5 +52,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LoggingAndLocalization)
+} // namespace LoggingAndLocalizationTest
+
+QTEST_GUILESS_MAIN(LoggingAndLocalizationTest::tst_LoggingAndLocalization)
 #include "tst_LoggingAndLocalization.moc"

@@ -14,6 +14,8 @@ using namespace Qt::StringLiterals;
 
 using namespace AsyncTestSupport;
 
+namespace SerialExecutorTest {
+
 namespace {
 
 /// Records how jobs start and end, and how many ran at once.
@@ -34,8 +36,6 @@ struct JobLog
         --running;
     }
 };
-
-
 
 } // namespace
 
@@ -184,5 +184,7 @@ void tst_SerialExecutor::queuedJobsOutliveTheExecutor()
     QCOMPARE(log.entries.last(), u"end 2"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_SerialExecutor)
+} // namespace SerialExecutorTest
+
+QTEST_GUILESS_MAIN(SerialExecutorTest::tst_SerialExecutor)
 #include "tst_SerialExecutor.moc"

@@ -23,6 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SettingsStoreTest {
+
 namespace {
 
 /// Collects every message logged while it lives.
@@ -974,5 +976,7 @@ void tst_SettingsStore::defaultPathIsInConfigFolder()
     QCOMPARE(path, config + u"/com.corvane.native/settings.json"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_SettingsStore)
+} // namespace SettingsStoreTest
+
+QTEST_GUILESS_MAIN(SettingsStoreTest::tst_SettingsStore)
 #include "tst_SettingsStore.moc"

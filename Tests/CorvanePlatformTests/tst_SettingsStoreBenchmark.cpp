@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SettingsStoreBenchmarkTest {
+
 class tst_SettingsStoreBenchmark : public QObject
 {
     Q_OBJECT
@@ -94,5 +96,7 @@ void tst_SettingsStoreBenchmark::thousandChangesOverOneSecondAreFewWrites()
     QCOMPARE(SettingsStore(path).doubleValue(u"compactWidth"_s), 180.0 + 999 * 0.24);
 }
 
-QTEST_GUILESS_MAIN(tst_SettingsStoreBenchmark)
+} // namespace SettingsStoreBenchmarkTest
+
+QTEST_GUILESS_MAIN(SettingsStoreBenchmarkTest::tst_SettingsStoreBenchmark)
 #include "tst_SettingsStoreBenchmark.moc"

@@ -15,6 +15,8 @@ using namespace Qt::StringLiterals;
 
 using namespace AsyncTestSupport;
 
+namespace SleepClockTest {
+
 class tst_SleepClock : public QObject
 {
     Q_OBJECT
@@ -205,5 +207,7 @@ void tst_SleepClock::realClockWakesUp()
     QVERIFY(clock.now() - start >= 50ms);
 }
 
-QTEST_GUILESS_MAIN(tst_SleepClock)
+} // namespace SleepClockTest
+
+QTEST_GUILESS_MAIN(SleepClockTest::tst_SleepClock)
 #include "tst_SleepClock.moc"

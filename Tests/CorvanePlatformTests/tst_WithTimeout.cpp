@@ -14,6 +14,8 @@ using namespace Qt::StringLiterals;
 
 using namespace AsyncTestSupport;
 
+namespace WithTimeoutTest {
+
 namespace {
 
 using Answer = std::optional<int>;
@@ -48,10 +50,7 @@ auto makeOperation(Operation kind, ManualClock &clock, std::optional<Cancellatio
     };
 }
 
-
-
 } // namespace
-
 
 class tst_WithTimeout : public QObject
 {
@@ -227,5 +226,7 @@ void tst_WithTimeout::eventResumesWaitersFromTheEventLoop()
     QVERIFY(late.isReady()); // a set event does not suspend
 }
 
-QTEST_GUILESS_MAIN(tst_WithTimeout)
+} // namespace WithTimeoutTest
+
+QTEST_GUILESS_MAIN(WithTimeoutTest::tst_WithTimeout)
 #include "tst_WithTimeout.moc"

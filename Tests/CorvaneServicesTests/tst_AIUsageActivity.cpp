@@ -8,6 +8,8 @@
 using namespace Qt::StringLiterals;
 using namespace AIUsageActivity;
 
+namespace AIUsageActivityTest {
+
 namespace {
 
 const QDateTime now = QDateTime(QDate(2026, 7, 8), QTime(9, 30, 15, 250), Qt::UTC);
@@ -431,5 +433,7 @@ void tst_AIUsageActivity::hiddenEntryMasksLaterFolders()
     QCOMPARE(installed, QSet<QString>{u"Cursor"_s});
 }
 
-QTEST_GUILESS_MAIN(tst_AIUsageActivity)
+} // namespace AIUsageActivityTest
+
+QTEST_GUILESS_MAIN(AIUsageActivityTest::tst_AIUsageActivity)
 #include "tst_AIUsageActivity.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AIUsageScanBenchmarkTest {
+
 namespace {
 
 constexpr int logCount = 200;
@@ -126,5 +128,7 @@ void tst_AIUsageScanBenchmark::guiThreadDuringUsage()
     QCOMPARE(QCoro::waitFor(reading).size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_AIUsageScanBenchmark)
+} // namespace AIUsageScanBenchmarkTest
+
+QTEST_GUILESS_MAIN(AIUsageScanBenchmarkTest::tst_AIUsageScanBenchmark)
 #include "tst_AIUsageScanBenchmark.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ASCAccountTest {
+
 namespace {
 
 const QUuid teamID = QUuid::fromString(u"{6f9619ff-8b86-d011-b42d-00cf4fc964ff}"_s);
@@ -123,5 +125,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ASCAccount)
+} // namespace ASCAccountTest
+
+QTEST_GUILESS_MAIN(ASCAccountTest::tst_ASCAccount)
 #include "tst_ASCAccount.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ASCServiceTest {
+
 namespace {
 
 const QString ascToken = u"eyJhbGciOiJFUzI1NiJ9.eyJpc3MiOiJpIn0.c2ln"_s;
@@ -458,5 +460,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ASCService)
+} // namespace ASCServiceTest
+
+QTEST_GUILESS_MAIN(ASCServiceTest::tst_ASCService)
 #include "tst_ASCService.moc"

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ASCTokenTest {
+
 namespace {
 
 struct TokenSslFree {
@@ -301,5 +303,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ASCToken)
+} // namespace ASCTokenTest
+
+QTEST_GUILESS_MAIN(ASCTokenTest::tst_ASCToken)
 #include "tst_ASCToken.moc"

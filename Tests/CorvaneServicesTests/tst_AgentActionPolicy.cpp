@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentActionPolicyTest {
+
 namespace {
 
 constexpr qint64 policyOwnPID = 4242;
@@ -435,5 +437,7 @@ void tst_AgentActionPolicy::refreshed()
     QCOMPARE(result->arguments.text(), sent);
 }
 
-QTEST_APPLESS_MAIN(tst_AgentActionPolicy)
+} // namespace AgentActionPolicyTest
+
+QTEST_APPLESS_MAIN(AgentActionPolicyTest::tst_AgentActionPolicy)
 #include "tst_AgentActionPolicy.moc"

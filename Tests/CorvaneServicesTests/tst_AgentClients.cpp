@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentClientsTest {
+
 namespace {
 
 const QByteArray clientGeminiPath = "/v1beta/models/gemini-3.8-flash:generateContent";
@@ -243,5 +245,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AgentClients)
+} // namespace AgentClientsTest
+
+QTEST_GUILESS_MAIN(AgentClientsTest::tst_AgentClients)
 #include "tst_AgentClients.moc"

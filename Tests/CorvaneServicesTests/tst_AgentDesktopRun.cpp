@@ -12,6 +12,8 @@
 using namespace Qt::StringLiterals;
 using namespace AgentTaskTesting;
 
+namespace AgentDesktopRunTest {
+
 namespace {
 
 const QString desktopRunDriverPath = QStringLiteral(CORVANE_AGENT_DRIVER);
@@ -94,5 +96,7 @@ void tst_AgentDesktopRun::aScriptedClickReachesAnotherProcess()
              AgentJSON(u"Corvane agent test window"_s));
 }
 
-QTEST_GUILESS_MAIN(tst_AgentDesktopRun)
+} // namespace AgentDesktopRunTest
+
+QTEST_GUILESS_MAIN(AgentDesktopRunTest::tst_AgentDesktopRun)
 #include "tst_AgentDesktopRun.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentDriverAccessibilityTest {
+
 namespace {
 
 const QString accessibleDriverPath = QStringLiteral(CORVANE_AGENT_DRIVER);
@@ -125,7 +127,9 @@ void tst_AgentDriverAccessibility::setValueOfAnElement()
     QTRY_COMPARE(findElement(*call(u"get_window_state"_s, {}), u"text"_s, u"Subject"_s)[u"text"_s].string(), u"Quarterly report"_s);
 }
 
+} // namespace AgentDriverAccessibilityTest
+
 // Widgets need their application object, which the shared test registration gives only for
 // QCoreApplication and QGuiApplication.
-CORVANE_REGISTER_TEST(tst_AgentDriverAccessibility, QTEST_QAPP_SETUP(QApplication))
+CORVANE_REGISTER_TEST(AgentDriverAccessibilityTest::tst_AgentDriverAccessibility, QTEST_QAPP_SETUP(QApplication))
 #include "tst_AgentDriverAccessibility.moc"

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentDriverStackingTest {
+
 namespace {
 
 const QString stackingDriverPath = QStringLiteral(CORVANE_AGENT_DRIVER);
@@ -70,7 +72,11 @@ QString runTool(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Cover)
+} // namespace AgentDriverStackingTest
+
+Q_DECLARE_METATYPE(AgentDriverStackingTest::Cover)
+
+namespace AgentDriverStackingTest {
 
 /// The desktop driver's pointer actions on a private X server under a window manager, with
 /// another window over the point aimed at: the target is raised first, and a press that would
@@ -195,5 +201,7 @@ void tst_AgentDriverStacking::pressesLandOnlyOnTheTarget()
     }
 }
 
-QTEST_MAIN(tst_AgentDriverStacking)
+} // namespace AgentDriverStackingTest
+
+QTEST_MAIN(AgentDriverStackingTest::tst_AgentDriverStacking)
 #include "tst_AgentDriverStacking.moc"

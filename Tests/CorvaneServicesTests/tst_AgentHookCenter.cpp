@@ -24,6 +24,8 @@
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
+namespace AgentHookCenterTest {
+
 using State = AgentHookSession::State;
 
 namespace {
@@ -565,5 +567,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AgentHookCenter)
+} // namespace AgentHookCenterTest
+
+QTEST_GUILESS_MAIN(AgentHookCenterTest::tst_AgentHookCenter)
 #include "tst_AgentHookCenter.moc"

@@ -6,6 +6,8 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+namespace AgentHookEventTest {
+
 using State = AgentHookSession::State;
 using Update = AgentHookEvent::Update;
 
@@ -196,5 +198,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AgentHookEvent)
+} // namespace AgentHookEventTest
+
+QTEST_GUILESS_MAIN(AgentHookEventTest::tst_AgentHookEvent)
 #include "tst_AgentHookEvent.moc"

@@ -30,6 +30,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentHookServerTest {
+
 namespace {
 
 const QString token = u"0123456789abcdef0123456789abcdef0123456789abcdef"_s;
@@ -496,5 +498,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AgentHookServer)
+} // namespace AgentHookServerTest
+
+QTEST_GUILESS_MAIN(AgentHookServerTest::tst_AgentHookServer)
 #include "tst_AgentHookServer.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentJSONTest {
+
 namespace {
 
 AgentJSON parsed(QByteArrayView text)
@@ -189,5 +191,7 @@ void tst_AgentJSON::response()
              R"({"functionResponse":{"id":"c1","name":"click","response":{"isError":false}}})"_ba);
 }
 
-QTEST_APPLESS_MAIN(tst_AgentJSON)
+} // namespace AgentJSONTest
+
+QTEST_APPLESS_MAIN(AgentJSONTest::tst_AgentJSON)
 #include "tst_AgentJSON.moc"

@@ -11,6 +11,8 @@
 using namespace Qt::StringLiterals;
 using namespace AgentTaskTesting;
 
+namespace AgentRunTest {
+
 namespace {
 
 const QString runAskedFor = u"You: Save the note"_s;
@@ -427,5 +429,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AgentRun)
+} // namespace AgentRunTest
+
+QTEST_GUILESS_MAIN(AgentRunTest::tst_AgentRun)
 #include "tst_AgentRun.moc"

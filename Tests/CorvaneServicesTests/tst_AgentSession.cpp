@@ -8,6 +8,8 @@
 using namespace Qt::StringLiterals;
 using namespace AgentTaskTesting;
 
+namespace AgentSessionTest {
+
 class tst_AgentSession : public QObject
 {
     Q_OBJECT
@@ -221,5 +223,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AgentSession)
+} // namespace AgentSessionTest
+
+QTEST_GUILESS_MAIN(AgentSessionTest::tst_AgentSession)
 #include "tst_AgentSession.moc"

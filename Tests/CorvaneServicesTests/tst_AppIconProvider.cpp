@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AppIconProviderTest {
+
 namespace {
 
 /// The colour in the middle of the icon: each fixture icon is one flat colour.
@@ -141,6 +143,8 @@ void tst_AppIconProvider::hitsAreKeptMissesAreNot()
     qputenv("XDG_DATA_HOME", previousHome);
 }
 
-QTEST_MAIN(tst_AppIconProvider)
+} // namespace AppIconProviderTest
+
+QTEST_MAIN(AppIconProviderTest::tst_AppIconProvider)
 
 #include "tst_AppIconProvider.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ArtworkPaletteTest {
+
 namespace {
 
 /// Hue, saturation and brightness of a colour, hue 0 for greys.
@@ -131,5 +133,7 @@ void tst_ArtworkPalette::averageOfOpaqueImages()
              qPrintable(found->name()));
 }
 
-QTEST_GUILESS_MAIN(tst_ArtworkPalette)
+} // namespace ArtworkPaletteTest
+
+QTEST_GUILESS_MAIN(ArtworkPaletteTest::tst_ArtworkPalette)
 #include "tst_ArtworkPalette.moc"

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ArtworkServiceTest {
+
 namespace {
 
 MediaSnapshot artworkTrack(QString artist, QString title, QString album = {}, std::optional<QUrl> artwork = {})
@@ -483,5 +485,7 @@ void tst_ArtworkService::destroyedWhileARequestHangs()
     QCOMPARE(m_server->requests().size(), 4);
 }
 
-QTEST_GUILESS_MAIN(tst_ArtworkService)
+} // namespace ArtworkServiceTest
+
+QTEST_GUILESS_MAIN(ArtworkServiceTest::tst_ArtworkService)
 #include "tst_ArtworkService.moc"

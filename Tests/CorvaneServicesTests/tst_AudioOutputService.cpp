@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AudioOutputServiceTest {
+
 using Transport = AudioOutputDevice::Transport;
 
 namespace {
@@ -382,5 +384,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AudioOutputService)
+} // namespace AudioOutputServiceTest
+
+QTEST_GUILESS_MAIN(AudioOutputServiceTest::tst_AudioOutputService)
 #include "tst_AudioOutputService.moc"

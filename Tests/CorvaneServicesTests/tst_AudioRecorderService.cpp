@@ -27,6 +27,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AudioRecorderServiceTest {
+
 namespace {
 
 constexpr double minusInfinity = -std::numeric_limits<double>::infinity();
@@ -609,5 +611,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AudioRecorderService)
+} // namespace AudioRecorderServiceTest
+
+QTEST_GUILESS_MAIN(AudioRecorderServiceTest::tst_AudioRecorderService)
 #include "tst_AudioRecorderService.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BluetoothServiceTest {
+
 namespace {
 
 PairedDevice paired(const QString &address, std::optional<QString> name, bool connected = false,
@@ -294,5 +296,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_BluetoothService)
+} // namespace BluetoothServiceTest
+
+QTEST_GUILESS_MAIN(BluetoothServiceTest::tst_BluetoothService)
 #include "tst_BluetoothService.moc"

@@ -10,6 +10,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace BookServiceTest {
+
 namespace {
 
 const QByteArray openLibraryHits = R"({"numFound":3,"docs":[
@@ -321,5 +323,7 @@ void tst_BookService::searchBenchmark()
     QCOMPARE(ids(hits), QStringList{u"it:42"_s});
 }
 
-QTEST_GUILESS_MAIN(tst_BookService)
+} // namespace BookServiceTest
+
+QTEST_GUILESS_MAIN(BookServiceTest::tst_BookService)
 #include "tst_BookService.moc"

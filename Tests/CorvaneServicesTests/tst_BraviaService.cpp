@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BraviaServiceTest {
+
 namespace {
 
 using BraviaAnswers = QMap<QString, LoopbackResponse>;
@@ -30,7 +32,11 @@ QByteArray braviaPaddedTo(qsizetype size)
 
 } // namespace
 
+} // namespace BraviaServiceTest
+
 Q_DECLARE_METATYPE(std::optional<BraviaError>)
+
+namespace BraviaServiceTest {
 
 /// The television client against a loopback server standing in for the television: the host
 /// rules, what goes out on both transports, how answers and failures are read.
@@ -322,5 +328,7 @@ BraviaService tst_BraviaService::client(const QString &psk) const
     return BraviaService(u"127.0.0.1:%1"_s.arg(m_server.port()), psk);
 }
 
-QTEST_GUILESS_MAIN(tst_BraviaService)
+} // namespace BraviaServiceTest
+
+QTEST_GUILESS_MAIN(BraviaServiceTest::tst_BraviaService)
 #include "tst_BraviaService.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CalendarServiceTest {
+
 namespace {
 
 const QDateTime now(QDate(2026, 1, 13), QTime(9, 0), QTimeZone::utc());
@@ -526,5 +528,7 @@ void tst_CalendarService::hex()
     QCOMPARE(range[0].colorHex, expected);
 }
 
-QTEST_GUILESS_MAIN(tst_CalendarService)
+} // namespace CalendarServiceTest
+
+QTEST_GUILESS_MAIN(CalendarServiceTest::tst_CalendarService)
 #include "tst_CalendarService.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CameraAndAirDropTest {
+
 namespace {
 
 class FakeCameraDevices final : public CameraDevices
@@ -95,5 +97,7 @@ void tst_CameraAndAirDrop::airDropSendsNothing()
     QCOMPARE(AirDropService::unavailableMessage(), u"AirDrop is not available on this system"_s);
 }
 
-QTEST_MAIN(tst_CameraAndAirDrop)
+} // namespace CameraAndAirDropTest
+
+QTEST_MAIN(CameraAndAirDropTest::tst_CameraAndAirDrop)
 #include "tst_CameraAndAirDrop.moc"

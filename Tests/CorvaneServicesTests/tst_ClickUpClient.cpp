@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ClickUpClientTest {
+
 namespace {
 
 /// A task of a ClickUp page as JSON, with its due instant in milliseconds as text when given.
@@ -292,5 +294,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_GUILESS_MAIN(tst_ClickUpClient)
+} // namespace ClickUpClientTest
+
+QTEST_GUILESS_MAIN(ClickUpClientTest::tst_ClickUpClient)
 #include "tst_ClickUpClient.moc"

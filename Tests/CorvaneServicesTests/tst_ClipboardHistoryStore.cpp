@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
+namespace ClipboardHistoryStoreTest {
+
 using Clips = QList<ClipboardClip>;
 
 namespace {
@@ -216,5 +218,7 @@ private:
     QString m_path;
 };
 
-QTEST_GUILESS_MAIN(tst_ClipboardHistoryStore)
+} // namespace ClipboardHistoryStoreTest
+
+QTEST_GUILESS_MAIN(ClipboardHistoryStoreTest::tst_ClipboardHistoryStore)
 #include "tst_ClipboardHistoryStore.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CloudflareClientTest {
+
 namespace {
 
 QByteArray cloudflareDeploymentJson(const QByteArray &status, const QByteArray &created, const QByteArray &message)
@@ -252,5 +254,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_GUILESS_MAIN(tst_CloudflareClient)
+} // namespace CloudflareClientTest
+
+QTEST_GUILESS_MAIN(CloudflareClientTest::tst_CloudflareClient)
 #include "tst_CloudflareClient.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CodexRateLimitsTest {
+
 namespace {
 
 AIUsageSnapshot codex(std::optional<double> remaining, std::optional<QDateTime> resetsAt = std::nullopt,
@@ -248,5 +250,7 @@ void tst_CodexRateLimits::noUsableTool()
     QCOMPARE(codexUsage(fixture.places(), brief), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(tst_CodexRateLimits)
+} // namespace CodexRateLimitsTest
+
+QTEST_GUILESS_MAIN(CodexRateLimitsTest::tst_CodexRateLimits)
 #include "tst_CodexRateLimits.moc"

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ContextRuleServiceTest {
+
 class tst_ContextRuleService : public QObject
 {
     Q_OBJECT
@@ -91,5 +93,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ContextRuleService)
+} // namespace ContextRuleServiceTest
+
+QTEST_GUILESS_MAIN(ContextRuleServiceTest::tst_ContextRuleService)
 #include "tst_ContextRuleService.moc"

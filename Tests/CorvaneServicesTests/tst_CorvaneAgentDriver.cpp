@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CorvaneAgentDriverTest {
+
 namespace {
 
 const QString agentDriverPath = QStringLiteral(CORVANE_AGENT_DRIVER);
@@ -306,5 +308,7 @@ void tst_CorvaneAgentDriver::withoutDisplayEverythingIsUnavailable()
     QVERIFY2(grant->message.startsWith(reason), qPrintable(grant->message));
 }
 
-QTEST_MAIN(tst_CorvaneAgentDriver)
+} // namespace CorvaneAgentDriverTest
+
+QTEST_MAIN(CorvaneAgentDriverTest::tst_CorvaneAgentDriver)
 #include "tst_CorvaneAgentDriver.moc"

@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CredentialReadersTest {
+
 namespace {
 
 const QUuid account = QUuid::fromString(u"{0f8fad5b-d9cb-469f-a165-70867728950e}"_s);
@@ -152,5 +154,7 @@ void tst_CredentialReaders::smartHomeNeedsBothItems()
     QCOMPARE(backend.readCount(), 2);
 }
 
-QTEST_GUILESS_MAIN(tst_CredentialReaders)
+} // namespace CredentialReadersTest
+
+QTEST_GUILESS_MAIN(CredentialReadersTest::tst_CredentialReaders)
 #include "tst_CredentialReaders.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CryptoServiceTest {
+
 namespace {
 
 const QByteArray prices =
@@ -220,5 +222,7 @@ void tst_CryptoService::destroyedWhileARequestHangs()
     QVERIFY(QCoro::waitFor(std::move(history)).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_CryptoService)
+} // namespace CryptoServiceTest
+
+QTEST_GUILESS_MAIN(CryptoServiceTest::tst_CryptoService)
 #include "tst_CryptoService.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CuaMCPClientTest {
+
 namespace {
 
 const QString fakeDriverPath = QStringLiteral(CORVANE_FAKE_CUA_DRIVER);
@@ -535,5 +537,7 @@ void tst_CuaMCPClient::grantPermissions()
     QCOMPARE(error ? error->message : QString(), failure);
 }
 
-QTEST_GUILESS_MAIN(tst_CuaMCPClient)
+} // namespace CuaMCPClientTest
+
+QTEST_GUILESS_MAIN(CuaMCPClientTest::tst_CuaMCPClient)
 #include "tst_CuaMCPClient.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CurrencyServiceTest {
+
 namespace {
 
 const QByteArray rates = R"({"amount":1.0,"base":"USD","date":"2024-08-16","rates":{"EUR":0.9,"MYR":4.4,"GBP":0.78}})";
@@ -144,5 +146,7 @@ void tst_CurrencyService::destroyedWhileARequestHangs()
     QVERIFY(QCoro::waitFor(std::move(pending)).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_CurrencyService)
+} // namespace CurrencyServiceTest
+
+QTEST_GUILESS_MAIN(CurrencyServiceTest::tst_CurrencyService)
 #include "tst_CurrencyService.moc"

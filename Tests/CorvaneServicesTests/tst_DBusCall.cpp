@@ -8,6 +8,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace DBusCallTest {
+
 namespace {
 
 const QString service = u"org.corvane.BusTest"_s;
@@ -238,5 +240,7 @@ private:
     DbusMockService m_mock;
 };
 
-QTEST_GUILESS_MAIN(tst_DBusCall)
+} // namespace DBusCallTest
+
+QTEST_GUILESS_MAIN(DBusCallTest::tst_DBusCall)
 #include "tst_DBusCall.moc"

@@ -3,6 +3,8 @@
 
 #include <QtTest/QTest>
 
+namespace DERReaderTest {
+
 using Bytes = std::optional<QByteArray>;
 
 namespace {
@@ -144,5 +146,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DERReader)
+} // namespace DERReaderTest
+
+QTEST_GUILESS_MAIN(DERReaderTest::tst_DERReader)
 #include "tst_DERReader.moc"

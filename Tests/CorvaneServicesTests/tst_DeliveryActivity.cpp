@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeliveryActivityTest {
+
 namespace {
 
 const QString dot = u" \u00B7 "_s;
@@ -251,5 +253,7 @@ void tst_DeliveryActivity::jiraRows()
     QCOMPARE(page->note, u"Showing up to 20 open issues. Open Jira for the full list."_s);
 }
 
-QTEST_GUILESS_MAIN(tst_DeliveryActivity)
+} // namespace DeliveryActivityTest
+
+QTEST_GUILESS_MAIN(DeliveryActivityTest::tst_DeliveryActivity)
 #include "tst_DeliveryActivity.moc"

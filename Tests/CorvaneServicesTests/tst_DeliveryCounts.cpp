@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeliveryCountsTest {
+
 namespace {
 
 using GitHubCounts = DeliveryService::GitHubCounts;
@@ -385,5 +387,7 @@ void tst_DeliveryCounts::credentialChecks()
     QVERIFY(m_loopback.server.requests().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_DeliveryCounts)
+} // namespace DeliveryCountsTest
+
+QTEST_GUILESS_MAIN(DeliveryCountsTest::tst_DeliveryCounts)
 #include "tst_DeliveryCounts.moc"

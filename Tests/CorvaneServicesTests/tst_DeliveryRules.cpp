@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeliveryRulesTest {
+
 /// The delivery client's rules that need no server: the Jira and GitLab addresses the user
 /// types, the repository setting, the providers and the readers of counted replies.
 class tst_DeliveryRules : public QObject
@@ -186,5 +188,7 @@ void tst_DeliveryRules::emptyValues()
     QVERIFY(activity.hasFailure());
 }
 
-QTEST_GUILESS_MAIN(tst_DeliveryRules)
+} // namespace DeliveryRulesTest
+
+QTEST_GUILESS_MAIN(DeliveryRulesTest::tst_DeliveryRules)
 #include "tst_DeliveryRules.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeliveryTokenStoreTest {
+
 namespace {
 
 const SecretItem gitHubTokenItem{u"com.corvane.native.delivery"_s, u"github"_s};
@@ -123,5 +125,7 @@ void tst_DeliveryTokenStore::refusedRemovalKeepsTheCredential()
     QCOMPARE(backend.itemCount(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_DeliveryTokenStore)
+} // namespace DeliveryTokenStoreTest
+
+QTEST_GUILESS_MAIN(DeliveryTokenStoreTest::tst_DeliveryTokenStore)
 #include "tst_DeliveryTokenStore.moc"

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DesktopEntryMatcherTest {
+
 class tst_DesktopEntryMatcher : public QObject
 {
     Q_OBJECT
@@ -59,5 +61,7 @@ void tst_DesktopEntryMatcher::noDisplayMeansNoTracking()
     QCOMPARE(tracker.frontmostApp(), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(tst_DesktopEntryMatcher)
+} // namespace DesktopEntryMatcherTest
+
+QTEST_GUILESS_MAIN(DesktopEntryMatcherTest::tst_DesktopEntryMatcher)
 #include "tst_DesktopEntryMatcher.moc"

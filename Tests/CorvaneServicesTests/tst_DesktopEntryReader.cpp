@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DesktopEntryReaderTest {
+
 class tst_DesktopEntryReader : public QObject
 {
     Q_OBJECT
@@ -118,5 +120,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DesktopEntryReader)
+} // namespace DesktopEntryReaderTest
+
+QTEST_GUILESS_MAIN(DesktopEntryReaderTest::tst_DesktopEntryReader)
 #include "tst_DesktopEntryReader.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DesktopReadinessChecksTest {
+
 namespace {
 
 /// Which of the desktop's services the private bus and the private X display offer.
@@ -78,7 +80,11 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(ReadinessBus)
+} // namespace DesktopReadinessChecksTest
+
+Q_DECLARE_METATYPE(DesktopReadinessChecksTest::ReadinessBus)
+
+namespace DesktopReadinessChecksTest {
 
 /// The welcome view's checks against real services on a private bus (the same bus stands in for
 /// the system bus, where GeoClue lives).
@@ -168,5 +174,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DesktopReadinessChecks)
+} // namespace DesktopReadinessChecksTest
+
+QTEST_GUILESS_MAIN(DesktopReadinessChecksTest::tst_DesktopReadinessChecks)
 #include "tst_DesktopReadinessChecks.moc"

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DevToolsTest {
+
 namespace {
 
 const QString notATimestamp = u"Not an epoch, now, or yyyy-MM-dd HH:mm:ss"_s;
@@ -168,5 +170,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DevTools)
+} // namespace DevToolsTest
+
+QTEST_GUILESS_MAIN(DevToolsTest::tst_DevTools)
 #include "tst_DevTools.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DictionaryBenchmarkTest {
+
 /// Look-ups in a dictionary of 100,000 headwords, the size of a full Malay–English one.
 class tst_DictionaryBenchmark : public QObject
 {
@@ -81,5 +83,7 @@ void tst_DictionaryBenchmark::reverseLookUp()
     QCOMPARE(entries.size(), 8);
 }
 
-QTEST_GUILESS_MAIN(tst_DictionaryBenchmark)
+} // namespace DictionaryBenchmarkTest
+
+QTEST_GUILESS_MAIN(DictionaryBenchmarkTest::tst_DictionaryBenchmark)
 #include "tst_DictionaryBenchmark.moc"

@@ -6,6 +6,8 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
+namespace DictionaryServiceTest {
+
 using Kind = DictionaryLoadError::Kind;
 using StarDictFixture::Word;
 
@@ -667,5 +669,7 @@ void tst_DictionaryService::destroyedDuringALoad()
     QVERIFY(QCoro::waitFor(lookingUp).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_DictionaryService)
+} // namespace DictionaryServiceTest
+
+QTEST_GUILESS_MAIN(DictionaryServiceTest::tst_DictionaryService)
 #include "tst_DictionaryService.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FBServiceTest {
+
 namespace {
 
 const QString fbToken = u"ya29.firebase"_s;
@@ -146,5 +148,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_FBService)
+} // namespace FBServiceTest
+
+QTEST_GUILESS_MAIN(FBServiceTest::tst_FBService)
 #include "tst_FBService.moc"

@@ -11,6 +11,8 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
+namespace FirebaseInstallationServiceTest {
+
 using Service = FirebaseInstallationService;
 
 namespace {
@@ -397,5 +399,7 @@ private:
     std::unique_ptr<FirebaseInstallationService> m_serviceInstance;
 };
 
-QTEST_GUILESS_MAIN(tst_FirebaseInstallationService)
+} // namespace FirebaseInstallationServiceTest
+
+QTEST_GUILESS_MAIN(FirebaseInstallationServiceTest::tst_FirebaseInstallationService)
 #include "tst_FirebaseInstallationService.moc"

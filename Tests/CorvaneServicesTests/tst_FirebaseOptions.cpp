@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FirebaseOptionsTest {
+
 namespace {
 
 QByteArray plist(const QByteArray &dictionary)
@@ -135,5 +137,7 @@ private:
     QString m_home;
 };
 
-QTEST_GUILESS_MAIN(tst_FirebaseOptions)
+} // namespace FirebaseOptionsTest
+
+QTEST_GUILESS_MAIN(FirebaseOptionsTest::tst_FirebaseOptions)
 #include "tst_FirebaseOptions.moc"

@@ -9,8 +9,9 @@
 #include <QtCore/QJsonObject>
 #include <QtTest/QTest>
 
-
 using namespace Qt::StringLiterals;
+
+namespace FootballServiceTest {
 
 namespace {
 
@@ -659,5 +660,7 @@ void tst_FootballService::destroyedWhileARequestHangs()
     QCOMPARE(QCoro::waitFor(std::move(upcoming)), FootballService::Upcoming());
 }
 
-QTEST_GUILESS_MAIN(tst_FootballService)
+} // namespace FootballServiceTest
+
+QTEST_GUILESS_MAIN(FootballServiceTest::tst_FootballService)
 #include "tst_FootballService.moc"

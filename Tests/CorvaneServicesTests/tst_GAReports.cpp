@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GAReportsTest {
+
 namespace {
 
 /// A report answer whose rows are given as (dimension texts, metric texts) JSON fragments.
@@ -189,5 +191,7 @@ void tst_GAReports::change()
     QCOMPARE(GAMetrics::change(0, 10), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(tst_GAReports)
+} // namespace GAReportsTest
+
+QTEST_GUILESS_MAIN(GAReportsTest::tst_GAReports)
 #include "tst_GAReports.moc"

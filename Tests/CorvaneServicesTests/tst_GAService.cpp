@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GAServiceTest {
+
 namespace {
 
 using GAOutcome = std::optional<GAService::Failure>;
@@ -163,5 +165,7 @@ void tst_GAService::failures()
     QCOMPARE(!result->topPages.isEmpty(), hasPages);
 }
 
-QTEST_GUILESS_MAIN(tst_GAService)
+} // namespace GAServiceTest
+
+QTEST_GUILESS_MAIN(GAServiceTest::tst_GAService)
 #include "tst_GAService.moc"

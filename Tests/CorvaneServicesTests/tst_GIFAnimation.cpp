@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GIFAnimationTest {
+
 using Delays = std::optional<QList<int>>;
 
 namespace {
@@ -404,6 +406,8 @@ void tst_GIFAnimation::loadedFramesFollowTheClock()
     QCOMPARE(colourAt(1.6), QColor(Qt::red));
 }
 
-QTEST_MAIN(tst_GIFAnimation)
+} // namespace GIFAnimationTest
+
+QTEST_MAIN(GIFAnimationTest::tst_GIFAnimation)
 
 #include "tst_GIFAnimation.moc"

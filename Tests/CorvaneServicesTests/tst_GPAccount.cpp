@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GPAccountTest {
+
 namespace {
 
 /// One store's three operations, so each is checked the same way.
@@ -24,7 +26,11 @@ struct StoreKeychainOps {
 
 } // namespace
 
-Q_DECLARE_METATYPE(StoreKeychainOps)
+} // namespace GPAccountTest
+
+Q_DECLARE_METATYPE(GPAccountTest::StoreKeychainOps)
+
+namespace GPAccountTest {
 
 class tst_GPAccount : public QObject
 {
@@ -96,5 +102,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_GPAccount)
+} // namespace GPAccountTest
+
+QTEST_GUILESS_MAIN(GPAccountTest::tst_GPAccount)
 #include "tst_GPAccount.moc"

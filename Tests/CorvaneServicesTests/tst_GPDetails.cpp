@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GPDetailsTest {
+
 namespace {
 
 const QString detailsToken = u"ya29.details"_s;
@@ -203,5 +205,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_GPDetails)
+} // namespace GPDetailsTest
+
+QTEST_GUILESS_MAIN(GPDetailsTest::tst_GPDetails)
 #include "tst_GPDetails.moc"

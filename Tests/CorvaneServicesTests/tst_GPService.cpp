@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GPServiceTest {
+
 namespace {
 
 const QString gpToken = u"ya29.play-token"_s;
@@ -249,5 +251,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_GPService)
+} // namespace GPServiceTest
+
+QTEST_GUILESS_MAIN(GPServiceTest::tst_GPService)
 #include "tst_GPService.moc"

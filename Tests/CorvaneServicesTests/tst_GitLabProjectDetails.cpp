@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GitLabProjectDetailsTest {
+
 namespace {
 
 QByteArray gitLabProjectsPage(qint64 firstID, qsizetype count, const QList<QByteArray> &names = {})
@@ -231,5 +233,7 @@ void tst_GitLabProjectDetails::projectsSortedAsPeopleRead()
     QCOMPARE(order, (QList<qint64>{3, 5, 2, 4, 1}));
 }
 
-QTEST_GUILESS_MAIN(tst_GitLabProjectDetails)
+} // namespace GitLabProjectDetailsTest
+
+QTEST_GUILESS_MAIN(GitLabProjectDetailsTest::tst_GitLabProjectDetails)
 #include "tst_GitLabProjectDetails.moc"

@@ -21,6 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GnomeDesktopWallpaperTest {
+
 namespace {
 
 const auto background = "org.gnome.desktop.background"_L1;
@@ -383,5 +385,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_pictures;
 };
 
-QTEST_MAIN(tst_GnomeDesktopWallpaper)
+} // namespace GnomeDesktopWallpaperTest
+
+QTEST_MAIN(GnomeDesktopWallpaperTest::tst_GnomeDesktopWallpaper)
 #include "tst_GnomeDesktopWallpaper.moc"

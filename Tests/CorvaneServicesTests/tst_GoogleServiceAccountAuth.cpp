@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GoogleServiceAccountAuthTest {
+
 namespace {
 
 const QString gsaScope = u"https://www.googleapis.com/auth/androidpublisher"_s;
@@ -277,5 +279,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_GoogleServiceAccountAuth)
+} // namespace GoogleServiceAccountAuthTest
+
+QTEST_GUILESS_MAIN(GoogleServiceAccountAuthTest::tst_GoogleServiceAccountAuth)
 #include "tst_GoogleServiceAccountAuth.moc"

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace HWServiceTest {
+
 namespace {
 
 const QString hwClient = u"1234567890"_s;
@@ -178,5 +180,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_HWService)
+} // namespace HWServiceTest
+
+QTEST_GUILESS_MAIN(HWServiceTest::tst_HWService)
 #include "tst_HWService.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace HapticsTest {
+
 class tst_Haptics : public QObject
 {
     Q_OBJECT
@@ -55,6 +57,8 @@ void tst_Haptics::settingIsReadOnEveryTick()
     QVERIFY(Haptics::tick(*settings));
 }
 
-QTEST_GUILESS_MAIN(tst_Haptics)
+} // namespace HapticsTest
+
+QTEST_GUILESS_MAIN(HapticsTest::tst_Haptics)
 
 #include "tst_Haptics.moc"

@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace IcsCalendarStoreTest {
+
 namespace {
 
 QString fixture(const QString &name)
@@ -750,5 +752,7 @@ void tst_IcsCalendarStore::expansionBenchmark()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_IcsCalendarStore)
+} // namespace IcsCalendarStoreTest
+
+QTEST_GUILESS_MAIN(IcsCalendarStoreTest::tst_IcsCalendarStore)
 #include "tst_IcsCalendarStore.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace IdleStartCostTest {
+
 namespace {
 
 int threadCount()
@@ -125,5 +127,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(IdleStartCostTest)
+} // namespace IdleStartCostTest
+
+QTEST_MAIN(IdleStartCostTest::IdleStartCostTest)
 #include "tst_IdleStartCost.moc"

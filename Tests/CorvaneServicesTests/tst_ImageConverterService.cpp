@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ImageConverterServiceTest {
+
 namespace {
 
 QByteArray encoded(const QImage &image, const char *format)
@@ -310,5 +312,7 @@ private:
     QTemporaryDir m_folder;
 };
 
-QTEST_MAIN(tst_ImageConverterService)
+} // namespace ImageConverterServiceTest
+
+QTEST_MAIN(ImageConverterServiceTest::tst_ImageConverterService)
 #include "tst_ImageConverterService.moc"

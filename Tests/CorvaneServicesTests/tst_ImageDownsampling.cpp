@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ImageDownsamplingTest {
+
 namespace {
 
 bool isReddish(QColor colour)
@@ -100,5 +102,7 @@ void tst_ImageDownsampling::resumesOnTheCallingThread()
     QVERIFY(QCoro::waitFor(decodeAndLook()));
 }
 
-QTEST_GUILESS_MAIN(tst_ImageDownsampling)
+} // namespace ImageDownsamplingTest
+
+QTEST_GUILESS_MAIN(ImageDownsamplingTest::tst_ImageDownsampling)
 #include "tst_ImageDownsampling.moc"

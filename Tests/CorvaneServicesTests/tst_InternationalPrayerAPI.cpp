@@ -9,6 +9,8 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
+namespace InternationalPrayerAPITest {
+
 using Method = PrayerCalculationOptions::Method;
 using School = PrayerCalculationOptions::School;
 using HighLatitude = PrayerCalculationOptions::HighLatitude;
@@ -244,5 +246,7 @@ private:
     PrayerLoopback m_loopback;
 };
 
-QTEST_GUILESS_MAIN(tst_InternationalPrayerAPI)
+} // namespace InternationalPrayerAPITest
+
+QTEST_GUILESS_MAIN(InternationalPrayerAPITest::tst_InternationalPrayerAPI)
 #include "tst_InternationalPrayerAPI.moc"

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace InternetDateTimeTest {
+
 class tst_InternetDateTime : public QObject
 {
     Q_OBJECT
@@ -68,5 +70,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_InternetDateTime)
+} // namespace InternetDateTimeTest
+
+QTEST_GUILESS_MAIN(InternetDateTimeTest::tst_InternetDateTime)
 #include "tst_InternetDateTime.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace KeepAwakeServiceTest {
+
 namespace {
 
 const QString screenSaver = u"org.freedesktop.ScreenSaver"_s;
@@ -143,5 +145,7 @@ void tst_KeepAwakeService::refusals()
         QCOMPARE(mock.methodCalls(u"UnInhibit"_s).size(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_KeepAwakeService)
+} // namespace KeepAwakeServiceTest
+
+QTEST_GUILESS_MAIN(KeepAwakeServiceTest::tst_KeepAwakeService)
 #include "tst_KeepAwakeService.moc"

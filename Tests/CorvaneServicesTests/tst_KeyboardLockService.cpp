@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace KeyboardLockServiceTest {
+
 namespace {
 
 using Duration = KeyboardGrab::Duration;
@@ -313,5 +315,7 @@ void tst_KeyboardLockService::destroyedWhileLockedLetsGo()
     QCOMPARE(unlocks, 0);
 }
 
-QTEST_GUILESS_MAIN(tst_KeyboardLockService)
+} // namespace KeyboardLockServiceTest
+
+QTEST_GUILESS_MAIN(KeyboardLockServiceTest::tst_KeyboardLockService)
 #include "tst_KeyboardLockService.moc"

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace KnockDetectionServiceTest {
+
 namespace {
 
 /// A provider the test feeds by hand; counts its starts and stops.
@@ -498,5 +500,7 @@ void tst_KnockDetectionService::hardwareProviderWithoutAccelerometer()
     QVERIFY(!missing.isAvailable());
 }
 
-QTEST_GUILESS_MAIN(tst_KnockDetectionService)
+} // namespace KnockDetectionServiceTest
+
+QTEST_GUILESS_MAIN(KnockDetectionServiceTest::tst_KnockDetectionService)
 #include "tst_KnockDetectionService.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace KnockSignalProcessingTest {
+
 namespace {
 
 /// A gesture and the sample time it was reported at.
@@ -316,5 +318,7 @@ void tst_KnockSignalProcessing::recordingParsing()
         QCOMPARE(parsed->at(1), (MotionSample{0.6, 0.1, -0.2, 1}));
 }
 
-QTEST_GUILESS_MAIN(tst_KnockSignalProcessing)
+} // namespace KnockSignalProcessingTest
+
+QTEST_GUILESS_MAIN(KnockSignalProcessingTest::tst_KnockSignalProcessing)
 #include "tst_KnockSignalProcessing.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LinkOpenerTest {
+
 class tst_LinkOpener : public QObject
 {
     Q_OBJECT
@@ -100,5 +102,7 @@ void tst_LinkOpener::messages()
     QVERIFY(!LinkOpener::message(LinkOpener::Error::failed).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_LinkOpener)
+} // namespace LinkOpenerTest
+
+QTEST_GUILESS_MAIN(LinkOpenerTest::tst_LinkOpener)
 #include "tst_LinkOpener.moc"

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LinkPreviewBenchmarkTest {
+
 namespace {
 
 /// CPU time the calling thread has used, in milliseconds.
@@ -110,5 +112,7 @@ void tst_LinkPreviewBenchmark::wholePreview()
     serverThread.wait();
 }
 
-QTEST_GUILESS_MAIN(tst_LinkPreviewBenchmark)
+} // namespace LinkPreviewBenchmarkTest
+
+QTEST_GUILESS_MAIN(LinkPreviewBenchmarkTest::tst_LinkPreviewBenchmark)
 #include "tst_LinkPreviewBenchmark.moc"

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LinkPreviewHeadTest {
+
 namespace {
 
 const QString none = u"(none)"_s;
@@ -168,5 +170,7 @@ void tst_LinkPreviewHead::isCacheName()
     QCOMPARE(LinkPreviewService::isCacheName(name), accepted);
 }
 
-QTEST_GUILESS_MAIN(tst_LinkPreviewHead)
+} // namespace LinkPreviewHeadTest
+
+QTEST_GUILESS_MAIN(LinkPreviewHeadTest::tst_LinkPreviewHead)
 #include "tst_LinkPreviewHead.moc"

@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LinkPreviewServiceTest {
+
 namespace {
 
 const QDateTime fixedNow = QDateTime(QDate(2026, 12, 14), QTime(8, 0), Qt::UTC);
@@ -356,5 +358,7 @@ void tst_LinkPreviewService::destroyedWhileFetching()
     QVERIFY(!QCoro::waitFor(std::move(pending)));
 }
 
-QTEST_GUILESS_MAIN(tst_LinkPreviewService)
+} // namespace LinkPreviewServiceTest
+
+QTEST_GUILESS_MAIN(LinkPreviewServiceTest::tst_LinkPreviewService)
 #include "tst_LinkPreviewService.moc"

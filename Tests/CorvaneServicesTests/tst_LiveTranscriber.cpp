@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LiveTranscriberTest {
+
 namespace {
 
 /// A transcriber over the scripted parts, with a clock that moves only when told.
@@ -340,5 +342,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LiveTranscriber)
+} // namespace LiveTranscriberTest
+
+QTEST_GUILESS_MAIN(LiveTranscriberTest::tst_LiveTranscriber)
 #include "tst_LiveTranscriber.moc"

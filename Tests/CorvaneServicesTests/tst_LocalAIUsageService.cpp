@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LocalAIUsageServiceTest {
+
 namespace {
 
 QByteArray rateLimits(double usedPercent)
@@ -167,5 +169,7 @@ void tst_LocalAIUsageService::destroyedDuringUsageLeavesNoTool()
     QCOMPARE(QCoro::waitFor(reading), QList<AIUsageSnapshot>());
 }
 
-QTEST_GUILESS_MAIN(tst_LocalAIUsageService)
+} // namespace LocalAIUsageServiceTest
+
+QTEST_GUILESS_MAIN(LocalAIUsageServiceTest::tst_LocalAIUsageService)
 #include "tst_LocalAIUsageService.moc"

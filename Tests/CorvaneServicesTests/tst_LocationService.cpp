@@ -14,6 +14,8 @@
 using namespace Qt::StringLiterals;
 using AsyncTestSupport::settle;
 
+namespace LocationServiceTest {
+
 namespace {
 
 /// A location source whose answers the test gives.
@@ -584,5 +586,7 @@ void tst_LocationService::webReplies()
     QCOMPARE(WebReverseGeocoder::parseReply(body), placemark);
 }
 
-QTEST_GUILESS_MAIN(tst_LocationService)
+} // namespace LocationServiceTest
+
+QTEST_GUILESS_MAIN(LocationServiceTest::tst_LocationService)
 #include "tst_LocationService.moc"

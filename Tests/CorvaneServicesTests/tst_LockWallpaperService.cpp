@@ -18,6 +18,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+namespace LockWallpaperServiceTest {
+
 using Failure = LockWallpaperService::Failure;
 using Screen = InMemoryDesktopWallpaper::Screen;
 
@@ -506,5 +508,7 @@ private:
     std::unique_ptr<LockWallpaperService> m_service;
 };
 
-QTEST_GUILESS_MAIN(tst_LockWallpaperService)
+} // namespace LockWallpaperServiceTest
+
+QTEST_GUILESS_MAIN(LockWallpaperServiceTest::tst_LockWallpaperService)
 #include "tst_LockWallpaperService.moc"

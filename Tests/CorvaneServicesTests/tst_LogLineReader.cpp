@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LogLineReaderTest {
+
 namespace {
 
 /// What splitting the whole file gives: its lines at line feeds, empty ones left out.
@@ -79,5 +81,7 @@ void tst_LogLineReader::sizeLimit()
     QVERIFY(!LogLineReader().open(folder.filePath(u"missing.jsonl"_s), 100));
 }
 
-QTEST_GUILESS_MAIN(tst_LogLineReader)
+} // namespace LogLineReaderTest
+
+QTEST_GUILESS_MAIN(LogLineReaderTest::tst_LogLineReader)
 #include "tst_LogLineReader.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LyricsArtworkBenchmarkTest {
+
 /// The two sums done on the GUI thread per track: the wave's colours of a 160-pixel artwork,
 /// and the reading of a long LRC text.
 class tst_LyricsArtworkBenchmark : public QObject
@@ -59,5 +61,7 @@ void tst_LyricsArtworkBenchmark::parseFiveThousandLines()
                            [](const LyricLine &a, const LyricLine &b) { return a.time < b.time; }));
 }
 
-QTEST_GUILESS_MAIN(tst_LyricsArtworkBenchmark)
+} // namespace LyricsArtworkBenchmarkTest
+
+QTEST_GUILESS_MAIN(LyricsArtworkBenchmarkTest::tst_LyricsArtworkBenchmark)
 #include "tst_LyricsArtworkBenchmark.moc"

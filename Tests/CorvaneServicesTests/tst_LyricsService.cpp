@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LyricsServiceTest {
+
 namespace {
 
 using Lines = QList<LyricLine>;
@@ -309,5 +311,7 @@ void tst_LyricsService::destroyedWhileARequestHangs()
     QCOMPARE(m_server->requests().size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_LyricsService)
+} // namespace LyricsServiceTest
+
+QTEST_GUILESS_MAIN(LyricsServiceTest::tst_LyricsService)
 #include "tst_LyricsService.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace M3UBenchmarkTest {
+
 namespace {
 
 constexpr qint64 playlistSize = 20 * 1024 * 1024;
@@ -115,5 +117,7 @@ private:
     QString m_path;
 };
 
-QTEST_GUILESS_MAIN(tst_M3UBenchmark)
+} // namespace M3UBenchmarkTest
+
+QTEST_GUILESS_MAIN(M3UBenchmarkTest::tst_M3UBenchmark)
 #include "tst_M3UBenchmark.moc"

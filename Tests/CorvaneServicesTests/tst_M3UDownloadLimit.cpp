@@ -11,6 +11,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace M3UDownloadLimitTest {
+
 namespace {
 
 QByteArray chunked(const QByteArray &body)
@@ -126,5 +128,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_GUILESS_MAIN(tst_M3UDownloadLimit)
+} // namespace M3UDownloadLimitTest
+
+QTEST_GUILESS_MAIN(M3UDownloadLimitTest::tst_M3UDownloadLimit)
 #include "tst_M3UDownloadLimit.moc"

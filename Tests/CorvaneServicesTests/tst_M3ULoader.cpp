@@ -17,6 +17,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace M3ULoaderTest {
+
 namespace {
 
 M3ULoader::Result load(const QString &source)
@@ -307,5 +309,7 @@ private:
     QTemporaryDir m_folder;
 };
 
-QTEST_GUILESS_MAIN(tst_M3ULoader)
+} // namespace M3ULoaderTest
+
+QTEST_GUILESS_MAIN(M3ULoaderTest::tst_M3ULoader)
 #include "tst_M3ULoader.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace M3UParserTest {
+
 namespace {
 
 using Channels = QList<M3UChannel>;
@@ -242,5 +244,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_M3UParser)
+} // namespace M3UParserTest
+
+QTEST_GUILESS_MAIN(M3UParserTest::tst_M3UParser)
 #include "tst_M3UParser.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MalaysianPrayerAPITest {
+
 namespace {
 
 QByteArray day(const QString &date, const QString &fajr = u"05:58:00"_s)
@@ -214,5 +216,7 @@ private:
     PrayerLoopback m_loopback;
 };
 
-QTEST_GUILESS_MAIN(tst_MalaysianPrayerAPI)
+} // namespace MalaysianPrayerAPITest
+
+QTEST_GUILESS_MAIN(MalaysianPrayerAPITest::tst_MalaysianPrayerAPI)
 #include "tst_MalaysianPrayerAPI.moc"

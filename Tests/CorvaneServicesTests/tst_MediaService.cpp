@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MediaServiceTest {
+
 namespace {
 
 const QString spotifyBus = u"org.mpris.MediaPlayer2.spotify"_s;
@@ -612,5 +614,7 @@ void tst_MediaService::destroyedWhileReadingEndsEmpty()
     QCOMPARE(QCoro::waitFor(std::move(pending)), MediaSnapshot());
 }
 
-QTEST_GUILESS_MAIN(tst_MediaService)
+} // namespace MediaServiceTest
+
+QTEST_GUILESS_MAIN(MediaServiceTest::tst_MediaService)
 #include "tst_MediaService.moc"

@@ -18,6 +18,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+namespace MenuBarWallpaperServiceTest {
+
 using Screen = InMemoryDesktopWallpaper::Screen;
 using Originals = QMap<QString, QString>;
 
@@ -382,5 +384,7 @@ private:
     std::unique_ptr<MenuBarWallpaperService> m_service;
 };
 
-QTEST_MAIN(tst_MenuBarWallpaperService)
+} // namespace MenuBarWallpaperServiceTest
+
+QTEST_MAIN(MenuBarWallpaperServiceTest::tst_MenuBarWallpaperService)
 #include "tst_MenuBarWallpaperService.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MetaAdsServiceTest {
+
 namespace {
 
 using MetaOutcome = std::optional<MetaAdsError>;
@@ -180,5 +182,7 @@ void tst_MetaAdsService::snapshotSurvivesFailedSideRequests()
     QCOMPARE(broken.error(), MetaAdsError::network);
 }
 
-QTEST_GUILESS_MAIN(tst_MetaAdsService)
+} // namespace MetaAdsServiceTest
+
+QTEST_GUILESS_MAIN(MetaAdsServiceTest::tst_MetaAdsService)
 #include "tst_MetaAdsService.moc"

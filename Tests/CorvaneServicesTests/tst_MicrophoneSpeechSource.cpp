@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MicrophoneSpeechSourceTest {
+
 /// The microphone of the transcriber, on a sound server of the test's own whose (silent) null
 /// microphone is the default input; skipped where pulseaudio cannot run.
 class tst_MicrophoneSpeechSource : public QObject
@@ -70,5 +72,7 @@ private:
     std::unique_ptr<PrivateSoundServer> m_server;
 };
 
-QTEST_GUILESS_MAIN(tst_MicrophoneSpeechSource)
+} // namespace MicrophoneSpeechSourceTest
+
+QTEST_GUILESS_MAIN(MicrophoneSpeechSourceTest::tst_MicrophoneSpeechSource)
 #include "tst_MicrophoneSpeechSource.moc"

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MprisPlayerBackendTest {
+
 namespace {
 
 const QString spotifyService = u"org.mpris.MediaPlayer2.spotify"_s;
@@ -341,5 +343,7 @@ void tst_MprisPlayerBackend::busMessagesPerSnapshot()
           snapshots, snapshots + 1, cachedMs, 2 * snapshots, freshMs);
 }
 
-QTEST_GUILESS_MAIN(tst_MprisPlayerBackend)
+} // namespace MprisPlayerBackendTest
+
+QTEST_GUILESS_MAIN(MprisPlayerBackendTest::tst_MprisPlayerBackend)
 #include "tst_MprisPlayerBackend.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MultimediaStreamPlayerTest {
+
 /// The player on Qt Multimedia, through a sound server of the test's own (a null speaker):
 /// a short tone loads, plays to its end, and a missing file fails; skipped where GStreamer
 /// or pulseaudio cannot run.
@@ -93,5 +95,7 @@ private:
     std::unique_ptr<PrivateSoundServer> m_server;
 };
 
-QTEST_MAIN(tst_MultimediaStreamPlayer)
+} // namespace MultimediaStreamPlayerTest
+
+QTEST_MAIN(MultimediaStreamPlayerTest::tst_MultimediaStreamPlayer)
 #include "tst_MultimediaStreamPlayer.moc"

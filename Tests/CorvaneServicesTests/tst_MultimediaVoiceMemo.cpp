@@ -20,6 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MultimediaVoiceMemoTest {
+
 namespace {
 
 template<class Sample>
@@ -142,5 +144,7 @@ private:
     std::unique_ptr<PrivateSoundServer> m_server;
 };
 
-QTEST_MAIN(tst_MultimediaVoiceMemo)
+} // namespace MultimediaVoiceMemoTest
+
+QTEST_MAIN(MultimediaVoiceMemoTest::tst_MultimediaVoiceMemo)
 #include "tst_MultimediaVoiceMemo.moc"

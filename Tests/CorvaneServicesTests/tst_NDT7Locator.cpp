@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace NDT7LocatorTest {
+
 namespace {
 
 using Kind = SpeedTestError::Kind;
@@ -247,5 +249,7 @@ void tst_NDT7Locator::pingChoice()
     QCOMPARE(NDT7Service::chosenPing(pong, firstMessage), ping);
 }
 
-QTEST_MAIN(tst_NDT7Locator)
+} // namespace NDT7LocatorTest
+
+QTEST_MAIN(NDT7LocatorTest::tst_NDT7Locator)
 #include "tst_NDT7Locator.moc"

@@ -16,6 +16,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace NDT7MeasurementsTest {
+
 namespace {
 
 using Kind = SpeedTestError::Kind;
@@ -292,5 +294,7 @@ void tst_NDT7Measurements::destroyedMidMeasurement()
     QTRY_COMPARE(server.disconnects, 1);
 }
 
-QTEST_MAIN(tst_NDT7Measurements)
+} // namespace NDT7MeasurementsTest
+
+QTEST_MAIN(NDT7MeasurementsTest::tst_NDT7Measurements)
 #include "tst_NDT7Measurements.moc"

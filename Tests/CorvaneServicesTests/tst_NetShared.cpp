@@ -13,6 +13,8 @@
 #include <QtTest/QTest>
 
 using namespace std::chrono_literals;
+namespace NetSharedTest {
+
 using Error = NetResponse::Error;
 
 namespace {
@@ -228,5 +230,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_GUILESS_MAIN(tst_NetShared)
+} // namespace NetSharedTest
+
+QTEST_GUILESS_MAIN(NetSharedTest::tst_NetShared)
 #include "tst_NetShared.moc"

@@ -20,6 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace OCRServiceTest {
+
 namespace {
 
 /// `lines` drawn in DejaVu Sans, one below the other, with a margin around them.
@@ -86,6 +88,8 @@ QImage filled(QSize size)
 
 } // namespace
 
+} // namespace OCRServiceTest
+
 char *toString(const OCRService::Result &result)
 {
     return QTest::toString(u"%1 (%2 lines, %3 characters%4)"_s.arg(result.text)
@@ -93,6 +97,8 @@ char *toString(const OCRService::Result &result)
                                .arg(result.characterCount)
                                .arg(result.error.isEmpty() ? QString() : u", error: "_s + result.error));
 }
+
+namespace OCRServiceTest {
 
 class tst_OCRService : public QObject
 {
@@ -341,5 +347,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OCRService)
+} // namespace OCRServiceTest
+
+QTEST_MAIN(OCRServiceTest::tst_OCRService)
 #include "tst_OCRService.moc"

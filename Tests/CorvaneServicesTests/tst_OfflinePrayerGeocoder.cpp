@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace OfflinePrayerGeocoderTest {
+
 namespace {
 
 /// A month of JAKIM days around `day`, each with the same clock times.
@@ -140,5 +142,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_OfflinePrayerGeocoder)
+} // namespace OfflinePrayerGeocoderTest
+
+QTEST_GUILESS_MAIN(OfflinePrayerGeocoderTest::tst_OfflinePrayerGeocoder)
 #include "tst_OfflinePrayerGeocoder.moc"

@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PocketSphinxRecognizerTest {
+
 namespace {
 
 /// An input that plays a recording as fast as it can, in the microphone's chunks, followed by
@@ -146,5 +148,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PocketSphinxRecognizer)
+} // namespace PocketSphinxRecognizerTest
+
+QTEST_GUILESS_MAIN(PocketSphinxRecognizerTest::tst_PocketSphinxRecognizer)
 #include "tst_PocketSphinxRecognizer.moc"

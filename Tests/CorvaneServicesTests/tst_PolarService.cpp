@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PolarServiceTest {
+
 namespace {
 
 /// An answer with one period per revenue figure, each with fixed other figures.
@@ -138,5 +140,7 @@ void tst_PolarService::statuses()
     QCOMPARE(result.error(), error);
 }
 
-QTEST_GUILESS_MAIN(tst_PolarService)
+} // namespace PolarServiceTest
+
+QTEST_GUILESS_MAIN(PolarServiceTest::tst_PolarService)
 #include "tst_PolarService.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PrayerDatesTest {
+
 namespace {
 
 /// Every row runs under these process zones: nothing here may read local time.
@@ -128,5 +130,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PrayerDates)
+} // namespace PrayerDatesTest
+
+QTEST_GUILESS_MAIN(PrayerDatesTest::tst_PrayerDates)
 #include "tst_PrayerDates.moc"

@@ -12,6 +12,8 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
+namespace PrayerServiceTest {
+
 using Method = PrayerCalculationOptions::Method;
 
 namespace {
@@ -415,5 +417,7 @@ private:
     std::unique_ptr<PrayerService> m_service;
 };
 
-QTEST_GUILESS_MAIN(tst_PrayerService)
+} // namespace PrayerServiceTest
+
+QTEST_GUILESS_MAIN(PrayerServiceTest::tst_PrayerService)
 #include "tst_PrayerService.moc"

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace ProceduralSpectrumTest {
+
 namespace {
 
 /// An arbitrary wall time, seconds since 2001-01-01.
@@ -348,5 +350,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ProceduralSpectrum)
+} // namespace ProceduralSpectrumTest
+
+QTEST_GUILESS_MAIN(ProceduralSpectrumTest::tst_ProceduralSpectrum)
 #include "tst_ProceduralSpectrum.moc"

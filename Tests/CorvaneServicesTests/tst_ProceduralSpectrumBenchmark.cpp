@@ -2,6 +2,8 @@
 
 #include <QtTest/QTest>
 
+namespace ProceduralSpectrumBenchmarkTest {
+
 /// One step of the spectrum while music plays, as the GUI thread runs it 15 times a second.
 class tst_ProceduralSpectrumBenchmark : public QObject
 {
@@ -21,5 +23,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ProceduralSpectrumBenchmark)
+} // namespace ProceduralSpectrumBenchmarkTest
+
+QTEST_GUILESS_MAIN(ProceduralSpectrumBenchmarkTest::tst_ProceduralSpectrumBenchmark)
 #include "tst_ProceduralSpectrumBenchmark.moc"

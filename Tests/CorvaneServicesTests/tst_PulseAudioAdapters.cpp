@@ -18,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PulseAudioAdaptersTest {
+
 /// The sound-server adapters against a real server that the test starts; skipped where
 /// pulseaudio cannot run.
 class tst_PulseAudioAdapters : public QObject
@@ -161,5 +163,7 @@ private:
     std::unique_ptr<PrivateSoundServer> m_server;
 };
 
-QTEST_GUILESS_MAIN(tst_PulseAudioAdapters)
+} // namespace PulseAudioAdaptersTest
+
+QTEST_GUILESS_MAIN(PulseAudioAdaptersTest::tst_PulseAudioAdapters)
 #include "tst_PulseAudioAdapters.moc"

@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PulseAudioOutputBackendTest {
+
 namespace {
 
 /// A second null output that says it is a Bluetooth headset.
@@ -146,5 +148,7 @@ private:
     std::unique_ptr<PrivateSoundServer> m_server;
 };
 
-QTEST_GUILESS_MAIN(tst_PulseAudioOutputBackend)
+} // namespace PulseAudioOutputBackendTest
+
+QTEST_GUILESS_MAIN(PulseAudioOutputBackendTest::tst_PulseAudioOutputBackend)
 #include "tst_PulseAudioOutputBackend.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QiblaTest {
+
 class tst_Qibla : public QObject
 {
     Q_OBJECT
@@ -93,5 +95,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Qibla)
+} // namespace QiblaTest
+
+QTEST_GUILESS_MAIN(QiblaTest::tst_Qibla)
 #include "tst_Qibla.moc"

@@ -24,6 +24,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QtPositionProviderTest {
+
 namespace {
 
 /// Set in the environment of the child that runs a provider with no application object.
@@ -246,5 +248,7 @@ void tst_QtPositionProvider::workerGoesWhenTheApplicationWentFirst()
     QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
 }
 
-QTEST_GUILESS_MAIN(tst_QtPositionProvider)
+} // namespace QtPositionProviderTest
+
+QTEST_GUILESS_MAIN(QtPositionProviderTest::tst_QtPositionProvider)
 #include "tst_QtPositionProvider.moc"

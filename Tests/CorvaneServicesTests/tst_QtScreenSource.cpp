@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QtScreenSourceTest {
+
 /// The screen adapter on the application's own (offscreen) screens. The window system's
 /// announcements are played through the application's signals.
 class tst_QtScreenSource : public QObject
@@ -62,5 +64,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_QtScreenSource)
+} // namespace QtScreenSourceTest
+
+QTEST_MAIN(QtScreenSourceTest::tst_QtScreenSource)
 #include "tst_QtScreenSource.moc"

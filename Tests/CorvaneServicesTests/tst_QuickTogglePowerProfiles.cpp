@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuickTogglePowerProfilesTest {
+
 namespace {
 
 class SilentMicrophone final : public MicrophoneControl
@@ -130,5 +132,7 @@ void tst_QuickTogglePowerProfiles::watchingTellsOfAProfileSwitch()
     QCOMPARE(QCoro::waitFor(service.current()).lowPower, true);
 }
 
-QTEST_GUILESS_MAIN(tst_QuickTogglePowerProfiles)
+} // namespace QuickTogglePowerProfilesTest
+
+QTEST_GUILESS_MAIN(QuickTogglePowerProfilesTest::tst_QuickTogglePowerProfiles)
 #include "tst_QuickTogglePowerProfiles.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuickToggleServiceTest {
+
 namespace {
 
 /// A default input the test controls; none when `present` is false. While `gate` is set and
@@ -199,5 +201,7 @@ void tst_QuickToggleService::batterySettingsOpenThePowerPanel()
     QCOMPARE(f.launches, (QList<QStringList>{{u"gnome-control-center"_s, u"power"_s}}));
 }
 
-QTEST_GUILESS_MAIN(tst_QuickToggleService)
+} // namespace QuickToggleServiceTest
+
+QTEST_GUILESS_MAIN(QuickToggleServiceTest::tst_QuickToggleService)
 #include "tst_QuickToggleService.moc"

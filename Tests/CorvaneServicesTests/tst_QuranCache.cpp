@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuranCacheTest {
+
 namespace {
 
 QList<QuranSurah> twoSurahs()
@@ -186,5 +188,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QuranCache)
+} // namespace QuranCacheTest
+
+QTEST_GUILESS_MAIN(QuranCacheTest::tst_QuranCache)
 #include "tst_QuranCache.moc"

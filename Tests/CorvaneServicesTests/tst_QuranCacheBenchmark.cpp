@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuranCacheBenchmarkTest {
+
 /// Reading the longest surah back from the offline cache, as the reader does on the GUI thread.
 class tst_QuranCacheBenchmark : public QObject
 {
@@ -33,5 +35,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QuranCacheBenchmark)
+} // namespace QuranCacheBenchmarkTest
+
+QTEST_GUILESS_MAIN(QuranCacheBenchmarkTest::tst_QuranCacheBenchmark)
 #include "tst_QuranCacheBenchmark.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuranFontTest {
+
 /// The Quran typeface: registration from the resources, the once-only availability answer and
 /// the marks swapped for drawing. Runs with an empty font configuration, so only fonts this
 /// process registers exist.
@@ -115,5 +117,7 @@ private:
     static bool hasResource() { return QFile::exists(QuranFont::resourcePath.toString()); }
 };
 
-QTEST_MAIN(tst_QuranFont)
+} // namespace QuranFontTest
+
+QTEST_MAIN(QuranFontTest::tst_QuranFont)
 #include "tst_QuranFont.moc"

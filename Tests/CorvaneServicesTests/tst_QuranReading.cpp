@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuranReadingTest {
+
 namespace {
 
 using Ayahs = QList<QuranPageAyah>;
@@ -188,5 +190,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QuranReading)
+} // namespace QuranReadingTest
+
+QTEST_GUILESS_MAIN(QuranReadingTest::tst_QuranReading)
 #include "tst_QuranReading.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuranServiceTest {
+
 namespace {
 
 QByteArray surahListBody(int count)
@@ -223,5 +225,7 @@ private:
     std::unique_ptr<QuranService> m_service;
 };
 
-QTEST_GUILESS_MAIN(tst_QuranService)
+} // namespace QuranServiceTest
+
+QTEST_GUILESS_MAIN(QuranServiceTest::tst_QuranService)
 #include "tst_QuranService.moc"

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace RFC3339Test {
+
 class tst_RFC3339 : public QObject
 {
     Q_OBJECT
@@ -41,5 +43,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_RFC3339)
+} // namespace RFC3339Test
+
+QTEST_GUILESS_MAIN(RFC3339Test::tst_RFC3339)
 #include "tst_RFC3339.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace RSSServiceTest {
+
 namespace {
 
 QString described(const FeedItem &item)
@@ -255,5 +257,7 @@ void tst_RSSService::destroyedWhileFetching()
     QVERIFY(!QCoro::waitFor(std::move(pending)));
 }
 
-QTEST_GUILESS_MAIN(tst_RSSService)
+} // namespace RSSServiceTest
+
+QTEST_GUILESS_MAIN(RSSServiceTest::tst_RSSService)
 #include "tst_RSSService.moc"

@@ -9,6 +9,8 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
+namespace RemoteFeatureFlagServiceTest {
+
 using Entries = RemoteFeatureFlagService::Entries;
 
 namespace {
@@ -248,5 +250,7 @@ private:
     int m_loads = 0;
 };
 
-QTEST_GUILESS_MAIN(tst_RemoteFeatureFlagService)
+} // namespace RemoteFeatureFlagServiceTest
+
+QTEST_GUILESS_MAIN(RemoteFeatureFlagServiceTest::tst_RemoteFeatureFlagService)
 #include "tst_RemoteFeatureFlagService.moc"

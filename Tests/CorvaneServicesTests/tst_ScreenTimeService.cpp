@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ScreenTimeServiceTest {
+
 namespace {
 
 const QDateTime morning(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc());
@@ -427,5 +429,7 @@ void tst_ScreenTimeService::awayFromTheSessionForTenMinutesCreditsNothing()
     QCOMPARE(service.sample(at(614)).totalSeconds, 6.0);
 }
 
-QTEST_GUILESS_MAIN(tst_ScreenTimeService)
+} // namespace ScreenTimeServiceTest
+
+QTEST_GUILESS_MAIN(ScreenTimeServiceTest::tst_ScreenTimeService)
 #include "tst_ScreenTimeService.moc"

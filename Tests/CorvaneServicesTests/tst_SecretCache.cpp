@@ -10,6 +10,8 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+namespace SecretCacheTest {
+
 using State = CachedSecret::State;
 
 namespace {
@@ -257,5 +259,7 @@ private:
     std::unique_ptr<SecretCache> m_cache;
 };
 
-QTEST_GUILESS_MAIN(tst_SecretCache)
+} // namespace SecretCacheTest
+
+QTEST_GUILESS_MAIN(SecretCacheTest::tst_SecretCache)
 #include "tst_SecretCache.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SecretServiceKeyringTest {
+
 /// The secret store against a real Secret Service: gnome-keyring in this test's private
 /// session bus, with a fresh keyring unlocked by a test password.
 class tst_SecretServiceKeyring : public QObject
@@ -74,5 +76,7 @@ private:
     PrivateKeyring m_keyring;
 };
 
-QTEST_GUILESS_MAIN(tst_SecretServiceKeyring)
+} // namespace SecretServiceKeyringTest
+
+QTEST_GUILESS_MAIN(SecretServiceKeyringTest::tst_SecretServiceKeyring)
 #include "tst_SecretServiceKeyring.moc"

@@ -15,6 +15,8 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
+namespace SecretsStayOutOfSettingsAndLogTest {
+
 using Service = FirebaseInstallationService;
 
 namespace {
@@ -126,5 +128,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_GUILESS_MAIN(tst_SecretsStayOutOfSettingsAndLog)
+} // namespace SecretsStayOutOfSettingsAndLogTest
+
+QTEST_GUILESS_MAIN(SecretsStayOutOfSettingsAndLogTest::tst_SecretsStayOutOfSettingsAndLog)
 #include "tst_SecretsStayOutOfSettingsAndLog.moc"

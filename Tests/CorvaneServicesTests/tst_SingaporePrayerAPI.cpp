@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SingaporePrayerAPITest {
+
 namespace {
 
 QByteArray record(const QString &date, const QString &subuh = u"05:41"_s, const QString &zohor = u"13:05"_s)
@@ -139,5 +141,7 @@ private:
     PrayerLoopback m_loopback;
 };
 
-QTEST_GUILESS_MAIN(tst_SingaporePrayerAPI)
+} // namespace SingaporePrayerAPITest
+
+QTEST_GUILESS_MAIN(SingaporePrayerAPITest::tst_SingaporePrayerAPI)
 #include "tst_SingaporePrayerAPI.moc"

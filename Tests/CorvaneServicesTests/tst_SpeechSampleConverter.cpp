@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace SpeechSampleConverterTest {
+
 namespace {
 
 QAudioFormat speechInputFormat(int rate, int channels, QAudioFormat::SampleFormat sampleFormat)
@@ -101,5 +103,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SpeechSampleConverter)
+} // namespace SpeechSampleConverterTest
+
+QTEST_GUILESS_MAIN(SpeechSampleConverterTest::tst_SpeechSampleConverter)
 #include "tst_SpeechSampleConverter.moc"

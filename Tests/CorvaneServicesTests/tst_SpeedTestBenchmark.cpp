@@ -17,6 +17,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace SpeedTestBenchmarkTest {
+
 namespace {
 
 /// The process's resident memory now, in bytes; 0 where /proc is not there.
@@ -103,5 +105,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SpeedTestBenchmark)
+} // namespace SpeedTestBenchmarkTest
+
+QTEST_MAIN(SpeedTestBenchmarkTest::tst_SpeedTestBenchmark)
 #include "tst_SpeedTestBenchmark.moc"

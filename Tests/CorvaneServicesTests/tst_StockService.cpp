@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StockServiceTest {
+
 namespace {
 
 struct Wire {
@@ -322,5 +324,7 @@ void tst_StockService::destroyedWhileARequestHangs()
     QVERIFY(QCoro::waitFor(std::move(history)).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_StockService)
+} // namespace StockServiceTest
+
+QTEST_GUILESS_MAIN(StockServiceTest::tst_StockService)
 #include "tst_StockService.moc"

@@ -15,6 +15,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace StoreOperationsTest {
+
 namespace {
 
 const QString opsPlay = u"/androidpublisher/v3/applications/com.example.app"_s;
@@ -175,5 +177,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreOperations)
+} // namespace StoreOperationsTest
+
+QTEST_GUILESS_MAIN(StoreOperationsTest::tst_StoreOperations)
 #include "tst_StoreOperations.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreReleaseControlTest {
+
 namespace {
 
 const QString releasePackage = u"com.example.app"_s;
@@ -332,5 +334,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreReleaseControl)
+} // namespace StoreReleaseControlTest
+
+QTEST_GUILESS_MAIN(StoreReleaseControlTest::tst_StoreReleaseControl)
 #include "tst_StoreReleaseControl.moc"

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreReviewRepliesTest {
+
 namespace {
 
 const QString reviewsJwt = u"jwt.reviews"_s;
@@ -225,5 +227,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreReviewReplies)
+} // namespace StoreReviewRepliesTest
+
+QTEST_GUILESS_MAIN(StoreReviewRepliesTest::tst_StoreReviewReplies)
 #include "tst_StoreReviewReplies.moc"

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreTeamAccessTest {
+
 namespace {
 
 const QString accessJwt = u"jwt.access"_s;
@@ -267,5 +269,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreTeamAccess)
+} // namespace StoreTeamAccessTest
+
+QTEST_GUILESS_MAIN(StoreTeamAccessTest::tst_StoreTeamAccess)
 #include "tst_StoreTeamAccess.moc"

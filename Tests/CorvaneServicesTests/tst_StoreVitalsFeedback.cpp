@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreVitalsFeedbackTest {
+
 namespace {
 
 const QString vitalsToken = u"ya29.vitals"_s;
@@ -244,5 +246,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreVitalsFeedback)
+} // namespace StoreVitalsFeedbackTest
+
+QTEST_GUILESS_MAIN(StoreVitalsFeedbackTest::tst_StoreVitalsFeedback)
 #include "tst_StoreVitalsFeedback.moc"

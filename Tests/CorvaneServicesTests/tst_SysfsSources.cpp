@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SysfsSourcesTest {
+
 namespace {
 
 bool writeSysfsFile(const QString &path, const QByteArray &content)
@@ -116,5 +118,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SysfsSources)
+} // namespace SysfsSourcesTest
+
+QTEST_GUILESS_MAIN(SysfsSourcesTest::tst_SysfsSources)
 #include "tst_SysfsSources.moc"

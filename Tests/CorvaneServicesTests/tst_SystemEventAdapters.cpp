@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemEventAdaptersTest {
+
 namespace {
 
 const QString upowerDevice = u"org.freedesktop.UPower.Device"_s;
@@ -242,5 +244,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SystemEventAdapters)
+} // namespace SystemEventAdaptersTest
+
+QTEST_GUILESS_MAIN(SystemEventAdaptersTest::tst_SystemEventAdapters)
 #include "tst_SystemEventAdapters.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemEventServiceTest {
+
 namespace {
 
 /// A started feed over fakes, recording what reaches its owner.
@@ -622,5 +624,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SystemEventService)
+} // namespace SystemEventServiceTest
+
+QTEST_GUILESS_MAIN(SystemEventServiceTest::tst_SystemEventService)
 #include "tst_SystemEventService.moc"

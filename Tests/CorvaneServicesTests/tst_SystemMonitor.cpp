@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemMonitorTest {
+
 namespace {
 
 /// A fake /proc and /sys under a temporary folder.
@@ -362,5 +364,7 @@ void tst_SystemMonitor::unreadableSources()
     QCOMPARE(monitor.sample(start.addSecs(5))->down, 200.0);
 }
 
-QTEST_GUILESS_MAIN(tst_SystemMonitor)
+} // namespace SystemMonitorTest
+
+QTEST_GUILESS_MAIN(SystemMonitorTest::tst_SystemMonitor)
 #include "tst_SystemMonitor.moc"

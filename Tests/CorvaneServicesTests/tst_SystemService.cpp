@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemServiceTest {
+
 namespace {
 
 using Supplies = QMap<QString, QMap<QString, QString>>;
@@ -246,5 +248,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SystemService)
+} // namespace SystemServiceTest
+
+QTEST_GUILESS_MAIN(SystemServiceTest::tst_SystemService)
 #include "tst_SystemService.moc"

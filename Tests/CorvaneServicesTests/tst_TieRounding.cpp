@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TieRoundingTest {
+
 namespace {
 
 /// Where a number is written with C's rounding.
@@ -89,5 +91,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_TieRounding)
+} // namespace TieRoundingTest
+
+QTEST_GUILESS_MAIN(TieRoundingTest::tst_TieRounding)
 #include "tst_TieRounding.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TranslationServiceTest {
+
 namespace {
 
 using ErrorKind = TranslationError::Kind;
@@ -209,5 +211,7 @@ void tst_TranslationService::messages()
     QCOMPARE(sentences.size(), 5);
 }
 
-QTEST_GUILESS_MAIN(tst_TranslationService)
+} // namespace TranslationServiceTest
+
+QTEST_GUILESS_MAIN(TranslationServiceTest::tst_TranslationService)
 #include "tst_TranslationService.moc"

@@ -19,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TruncatedDownloadsTest {
+
 namespace {
 
 /// Every client that reads the bytes of a download itself.
@@ -203,5 +205,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_MAIN(tst_TruncatedDownloads)
+} // namespace TruncatedDownloadsTest
+
+QTEST_MAIN(TruncatedDownloadsTest::tst_TruncatedDownloads)
 #include "tst_TruncatedDownloads.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TuyaControlsTest {
+
 namespace {
 
 TuyaFunction tuyaPoint(const QString &code, TuyaPointType type, qint64 min = 0, qint64 max = 0, qint64 step = 1,
@@ -195,7 +197,9 @@ private slots:
     }
 };
 
+} // namespace TuyaControlsTest
+
 Q_DECLARE_METATYPE(TuyaValue)
 
-QTEST_GUILESS_MAIN(tst_TuyaControls)
+QTEST_GUILESS_MAIN(TuyaControlsTest::tst_TuyaControls)
 #include "tst_TuyaControls.moc"

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TuyaServiceTest {
+
 namespace {
 
 using TuyaQuery = QMap<QString, QString>;
@@ -362,5 +364,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_GUILESS_MAIN(tst_TuyaService)
+} // namespace TuyaServiceTest
+
+QTEST_GUILESS_MAIN(TuyaServiceTest::tst_TuyaService)
 #include "tst_TuyaService.moc"

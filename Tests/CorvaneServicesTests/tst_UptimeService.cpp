@@ -9,6 +9,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace UptimeServiceTest {
+
 namespace {
 
 /// Short enough that a silent site fails quickly, long enough for a loaded machine.
@@ -223,5 +225,7 @@ void tst_UptimeService::checkAllChecksEveryDistinctAddress()
     QCOMPARE(results[u"::"_s].error, std::optional(u"Invalid address"_s));
 }
 
-QTEST_GUILESS_MAIN(tst_UptimeService)
+} // namespace UptimeServiceTest
+
+QTEST_GUILESS_MAIN(UptimeServiceTest::tst_UptimeService)
 #include "tst_UptimeService.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WeatherBenchmarkTest {
+
 // Reading a full compact answer (90 entries), as every forecast fetch does.
 class tst_WeatherBenchmark : public QObject
 {
@@ -46,5 +48,7 @@ private:
     const QDateTime m_now{QDate(2024, 6, 1), QTime(10, 20), Qt::UTC};
 };
 
-QTEST_GUILESS_MAIN(tst_WeatherBenchmark)
+} // namespace WeatherBenchmarkTest
+
+QTEST_GUILESS_MAIN(WeatherBenchmarkTest::tst_WeatherBenchmark)
 #include "tst_WeatherBenchmark.moc"

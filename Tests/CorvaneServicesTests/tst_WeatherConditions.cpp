@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WeatherConditionsTest {
+
 class tst_WeatherConditions : public QObject
 {
     Q_OBJECT
@@ -178,5 +180,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_WeatherConditions)
+} // namespace WeatherConditionsTest
+
+QTEST_GUILESS_MAIN(WeatherConditionsTest::tst_WeatherConditions)
 #include "tst_WeatherConditions.moc"

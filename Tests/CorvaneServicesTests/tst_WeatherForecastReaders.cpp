@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace WeatherForecastFixture;
+namespace WeatherForecastReadersTest {
+
 using Current = WeatherService::Current;
 using Details = WeatherService::CurrentDetails;
 
@@ -276,5 +278,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_WeatherForecastReaders)
+} // namespace WeatherForecastReadersTest
+
+QTEST_GUILESS_MAIN(WeatherForecastReadersTest::tst_WeatherForecastReaders)
 #include "tst_WeatherForecastReaders.moc"

@@ -10,6 +10,8 @@
 using namespace Qt::StringLiterals;
 using AsyncTestSupport::settle;
 
+namespace WeatherServiceTest {
+
 namespace {
 
 const QString forecastPath = u"/weatherapi/locationforecast/2.0/compact"_s;
@@ -313,5 +315,7 @@ private:
     std::unique_ptr<WeatherService> m_service;
 };
 
-QTEST_GUILESS_MAIN(tst_WeatherService)
+} // namespace WeatherServiceTest
+
+QTEST_GUILESS_MAIN(WeatherServiceTest::tst_WeatherService)
 #include "tst_WeatherService.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+namespace WebClientTest {
+
 using Kind = NetError::Kind;
 
 namespace {
@@ -309,5 +311,7 @@ private:
     LoopbackHttpServer m_otherServer;
 };
 
-QTEST_GUILESS_MAIN(tst_WebClient)
+} // namespace WebClientTest
+
+QTEST_GUILESS_MAIN(WebClientTest::tst_WebClient)
 #include "tst_WebClient.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WebForwardGeocoderTest {
+
 class tst_WebForwardGeocoder : public QObject
 {
     Q_OBJECT
@@ -109,5 +111,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_WebForwardGeocoder)
+} // namespace WebForwardGeocoderTest
+
+QTEST_GUILESS_MAIN(WebForwardGeocoderTest::tst_WebForwardGeocoder)
 #include "tst_WebForwardGeocoder.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace X11FrontmostAppTrackerTest {
+
 namespace {
 
 /// An X client that makes windows and names the active one, as a window manager would.
@@ -130,5 +132,7 @@ private:
     QByteArray m_display;
 };
 
-QTEST_GUILESS_MAIN(tst_X11FrontmostAppTracker)
+} // namespace X11FrontmostAppTrackerTest
+
+QTEST_GUILESS_MAIN(X11FrontmostAppTrackerTest::tst_X11FrontmostAppTracker)
 #include "tst_X11FrontmostAppTracker.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace XcbKeyboardGrabTest {
+
 namespace {
 
 /// Another X client on the display: what the rest of the desktop sees of the grab.
@@ -160,5 +162,7 @@ void tst_XcbKeyboardGrab::withoutDisplayNothingIsGrabbed()
     QVERIFY(!expired.isGrabbed());
 }
 
-QTEST_GUILESS_MAIN(tst_XcbKeyboardGrab)
+} // namespace XcbKeyboardGrabTest
+
+QTEST_GUILESS_MAIN(XcbKeyboardGrabTest::tst_XcbKeyboardGrab)
 #include "tst_XcbKeyboardGrab.moc"

@@ -21,6 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AIProviderIconTest {
+
 namespace {
 
 QByteArray png(int width, int height, QColor colour)
@@ -180,5 +182,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-QTEST_MAIN(AIProviderIconTest)
+} // namespace AIProviderIconTest
+
+QTEST_MAIN(AIProviderIconTest::AIProviderIconTest)
 #include "tst_AIProviderIcon.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AnimatedGIFViewTest {
+
 namespace {
 
 QString fixture(const char *name)
@@ -232,5 +234,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(AnimatedGIFViewTest)
+} // namespace AnimatedGIFViewTest
+
+QTEST_MAIN(AnimatedGIFViewTest::AnimatedGIFViewTest)
 #include "tst_AnimatedGIFView.moc"

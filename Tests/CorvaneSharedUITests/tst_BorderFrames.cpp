@@ -19,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BorderFramesTest {
+
 namespace {
 
 constexpr auto borders = R"(
@@ -311,5 +313,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(BorderFramesTest)
+} // namespace BorderFramesTest
+
+QTEST_MAIN(BorderFramesTest::BorderFramesTest)
 #include "tst_BorderFrames.moc"

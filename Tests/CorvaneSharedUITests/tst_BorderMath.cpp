@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace BorderMathTest {
+
 namespace {
 
 bool near(double actual, double expected, double tolerance = 1e-9)
@@ -226,5 +228,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(BorderMathTest)
+} // namespace BorderMathTest
+
+QTEST_MAIN(BorderMathTest::BorderMathTest)
 #include "tst_BorderMath.moc"

@@ -19,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BorderScreenshotsTest {
+
 namespace {
 
 // A flat square icon of one colour, as a file a desktop entry can name.
@@ -148,5 +150,7 @@ private:
     QTemporaryDir m_share;
 };
 
-QTEST_MAIN(BorderScreenshotsTest)
+} // namespace BorderScreenshotsTest
+
+QTEST_MAIN(BorderScreenshotsTest::BorderScreenshotsTest)
 #include "tst_BorderScreenshots.moc"

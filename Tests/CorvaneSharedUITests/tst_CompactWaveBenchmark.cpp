@@ -23,6 +23,8 @@ using namespace Qt::StringLiterals;
 // drawing is made once, only the bar styles use the level timer, and once playback stops
 // nothing runs and nothing renders.
 
+namespace CompactWaveBenchmarkTest {
+
 namespace {
 
 /// Processor time of the whole process, in milliseconds.
@@ -256,5 +258,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(CompactWaveBenchmarkTest)
+} // namespace CompactWaveBenchmarkTest
+
+QTEST_MAIN(CompactWaveBenchmarkTest::CompactWaveBenchmarkTest)
 #include "tst_CompactWaveBenchmark.moc"

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CompactWaveLevelsTest {
+
 using Levels = QList<double>;
 using Edit = std::function<void(WaveConfiguration &)>;
 
@@ -335,5 +337,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(CompactWaveLevelsTest)
+} // namespace CompactWaveLevelsTest
+
+QTEST_MAIN(CompactWaveLevelsTest::CompactWaveLevelsTest)
 #include "tst_CompactWaveLevels.moc"

@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CompactWaveViewTest {
+
 using Levels = QList<double>;
 
 namespace {
@@ -330,5 +332,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(CompactWaveViewTest)
+} // namespace CompactWaveViewTest
+
+QTEST_MAIN(CompactWaveViewTest::CompactWaveViewTest)
 #include "tst_CompactWaveView.moc"

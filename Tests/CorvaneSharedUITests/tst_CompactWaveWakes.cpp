@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CompactWaveWakesTest {
+
 namespace {
 
 /// Counts the timer events delivered to one object.
@@ -128,5 +130,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_CompactWaveWakes)
+} // namespace CompactWaveWakesTest
+
+QTEST_MAIN(CompactWaveWakesTest::tst_CompactWaveWakes)
 #include "tst_CompactWaveWakes.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeckColorsTest {
+
 namespace {
 
 bool near(const QColor &color, float red, float green, float blue, float alpha = 1.0f)
@@ -154,5 +156,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(DeckColorsTest)
+} // namespace DeckColorsTest
+
+QTEST_MAIN(DeckColorsTest::DeckColorsTest)
 #include "tst_DeckColors.moc"

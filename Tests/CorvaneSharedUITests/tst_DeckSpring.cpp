@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace DeckSpringTest {
+
 namespace {
 
 // The highest value the drawn curve reaches: each Bézier piece sampled along its parameter.
@@ -154,5 +156,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DeckSpringTest)
+} // namespace DeckSpringTest
+
+QTEST_GUILESS_MAIN(DeckSpringTest::DeckSpringTest)
 #include "tst_DeckSpring.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeckStylesScreenshotTest {
+
 namespace {
 
 // Whether two colours differ by at most `tolerance` in each channel (antialiasing, rounding).
@@ -89,5 +91,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(DeckStylesScreenshotTest)
+} // namespace DeckStylesScreenshotTest
+
+QTEST_MAIN(DeckStylesScreenshotTest::DeckStylesScreenshotTest)
 #include "tst_DeckStylesScreenshot.moc"

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LyricColorHexTest {
+
 class LyricColorHexTest : public QObject
 {
     Q_OBJECT
@@ -81,5 +83,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(LyricColorHexTest)
+} // namespace LyricColorHexTest
+
+QTEST_GUILESS_MAIN(LyricColorHexTest::LyricColorHexTest)
 #include "tst_LyricColorHex.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MotionTest {
+
 namespace {
 
 using Settings = QMap<QString, QString>;
@@ -170,5 +172,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(MotionTest)
+} // namespace MotionTest
+
+QTEST_GUILESS_MAIN(MotionTest::MotionTest)
 #include "tst_Motion.moc"

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace NotchContentMotionTest {
+
 namespace {
 
 constexpr NotchAnimationStyle allStyles[] = {
@@ -103,5 +105,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(NotchContentMotionTest)
+} // namespace NotchContentMotionTest
+
+QTEST_MAIN(NotchContentMotionTest::NotchContentMotionTest)
 #include "tst_NotchContentMotion.moc"

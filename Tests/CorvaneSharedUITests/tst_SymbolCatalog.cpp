@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SymbolCatalogTest {
+
 namespace {
 
 // The symbol names a QML file writes as literals: the name of a Symbol view, and properties
@@ -42,7 +44,6 @@ QSet<QString> symbolLiterals(const QString &path)
     }
     return names;
 }
-
 
 // The first word of every name in the table ("arrow" of "arrow.up.circle").
 QSet<QString> symbolRoots()
@@ -197,5 +198,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(SymbolCatalogTest)
+} // namespace SymbolCatalogTest
+
+QTEST_MAIN(SymbolCatalogTest::SymbolCatalogTest)
 #include "tst_SymbolCatalog.moc"

@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 using StateHolderChecks::Expectation;
 using StateHolderChecks::value;
 
+namespace CorvaneStateATest {
+
 namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -351,5 +353,7 @@ void tst_CorvaneStateA::tokensFollowTheChangeTestInCpp()
     QCOMPARE(changed.count(), 2);
 }
 
-QTEST_GUILESS_MAIN(tst_CorvaneStateA)
+} // namespace CorvaneStateATest
+
+QTEST_GUILESS_MAIN(CorvaneStateATest::tst_CorvaneStateA)
 #include "tst_CorvaneStateA.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ValueListModelTest {
+
 // A list model follows its list by the smallest change: views are told which rows were
 // inserted, removed or changed, never that everything was reset, and after every change the
 // rows are exactly the list.
@@ -111,5 +113,7 @@ void tst_ValueListModel::holderKeepsItsModelEqualToTheList()
     QCOMPARE(resets.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_ValueListModel)
+} // namespace ValueListModelTest
+
+QTEST_GUILESS_MAIN(ValueListModelTest::tst_ValueListModel)
 #include "tst_ValueListModel.moc"

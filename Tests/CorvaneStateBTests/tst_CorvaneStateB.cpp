@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 using StateHolderChecks::Expectation;
 using StateHolderChecks::value;
 
+namespace CorvaneStateBTest {
+
 namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -318,5 +320,7 @@ void tst_CorvaneStateB::inPlaceEditAlwaysNotifies()
     QCOMPARE(state.audioSpectrum(), QList<double>{0.75});
 }
 
-QTEST_GUILESS_MAIN(tst_CorvaneStateB)
+} // namespace CorvaneStateBTest
+
+QTEST_GUILESS_MAIN(CorvaneStateBTest::tst_CorvaneStateB)
 #include "tst_CorvaneStateB.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QmlListBenchmarkTest {
+
 // What a view pays for a list: reading one element of a long list costs about what it costs in
 // a short one (a sequence reads the element, not the list), and adding one clip to a long
 // history changes the rows of one clip in a ListView (no reset, no rebuilt delegates).
@@ -122,5 +124,7 @@ void tst_QmlListBenchmark::addOneClipToListView()
     QCOMPARE(list->property("count").toInt(), int(limit));
 }
 
-QTEST_MAIN(tst_QmlListBenchmark)
+} // namespace QmlListBenchmarkTest
+
+QTEST_MAIN(QmlListBenchmarkTest::tst_QmlListBenchmark)
 #include "tst_QmlListBenchmark.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QmlStateWalkTest {
+
 // Every property of both holders, read the way a binding reads it, with every value present
 // and every list filled: a value QML cannot look into (an opaque variant wrapper) fails here,
 // so a property of a type QML cannot read breaks the tests as soon as it is added.
@@ -136,5 +138,7 @@ QStringList tst_QmlStateWalk::opaqueParts(const QJSValue &value, const QString &
     return opaque;
 }
 
-QTEST_MAIN(tst_QmlStateWalk)
+} // namespace QmlStateWalkTest
+
+QTEST_MAIN(QmlStateWalkTest::tst_QmlStateWalk)
 #include "tst_QmlStateWalk.moc"

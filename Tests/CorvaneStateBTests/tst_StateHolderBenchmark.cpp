@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StateHolderBenchmarkTest {
+
 // The model writes unconditionally (the spectrum on every update, status lines and busy flags
 // on every refresh), so an equal write must cost no signal and little more than the compare.
 class tst_StateHolderBenchmark : public QObject
@@ -124,5 +126,7 @@ void tst_StateHolderBenchmark::flagEqualWrite()
     QCOMPARE(m_notifications, 0);
 }
 
-QTEST_GUILESS_MAIN(tst_StateHolderBenchmark)
+} // namespace StateHolderBenchmarkTest
+
+QTEST_GUILESS_MAIN(StateHolderBenchmarkTest::tst_StateHolderBenchmark)
 #include "tst_StateHolderBenchmark.moc"

@@ -13,6 +13,8 @@
 using namespace Qt::StringLiterals;
 using namespace WidgetsTestFixture;
 
+namespace SnapshotReadingTest {
+
 namespace {
 
 using Outcome = SnapshotReading::Outcome;
@@ -145,5 +147,7 @@ void tst_SnapshotReading::readsBackWhatTheStoreWrote()
     QCOMPARE(reading.snapshot->nextPrayer->date.timeSpec(), Qt::UTC);
 }
 
-QTEST_GUILESS_MAIN(tst_SnapshotReading)
+} // namespace SnapshotReadingTest
+
+QTEST_GUILESS_MAIN(SnapshotReadingTest::tst_SnapshotReading)
 #include "tst_SnapshotReading.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace UthmaniFontTest {
+
 /// The Quran font counts only when its own file registers its own family; otherwise the
 /// Arabic is drawn in the application's font.
 class tst_UthmaniFont : public QObject
@@ -48,5 +50,7 @@ void tst_UthmaniFont::withoutItTheArabicTakesTheApplicationsFont()
     QCOMPARE(state.arabicFamily(), QGuiApplication::font().family());
 }
 
-QTEST_MAIN(tst_UthmaniFont)
+} // namespace UthmaniFontTest
+
+QTEST_MAIN(UthmaniFontTest::tst_UthmaniFont)
 #include "tst_UthmaniFont.moc"

@@ -12,8 +12,11 @@
 
 using namespace Qt::StringLiterals;
 
-using Family = DesktopWidgetState::Family;
 Q_DECLARE_METATYPE(WidgetKind)
+
+namespace WidgetFamilyChoicesTest {
+
+using Family = DesktopWidgetState::Family;
 
 /// The sizes picked on the widgets, kept in a real settings file and read back by a new store
 /// over it, as the next start of the program does.
@@ -188,5 +191,7 @@ void tst_WidgetFamilyChoices::theWidgetsStateFollowsAndKeepsPicks()
     QVERIFY(!next.contains(WidgetFamilyChoices::keyOf(WidgetKind::Salam)));
 }
 
-QTEST_MAIN(tst_WidgetFamilyChoices)
+} // namespace WidgetFamilyChoicesTest
+
+QTEST_MAIN(WidgetFamilyChoicesTest::tst_WidgetFamilyChoices)
 #include "tst_WidgetFamilyChoices.moc"

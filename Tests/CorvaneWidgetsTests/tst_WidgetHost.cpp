@@ -16,6 +16,8 @@
 using namespace Qt::StringLiterals;
 using namespace WidgetsTestFixture;
 
+namespace WidgetHostTest {
+
 namespace {
 
 enum class HostArtwork { None, Image, Garbage };
@@ -181,5 +183,7 @@ void tst_WidgetHost::countdownTicksOnlyWhileShown()
     QVERIFY(!upNext.scheduledUpdate().isValid());
 }
 
-QTEST_MAIN(tst_WidgetHost)
+} // namespace WidgetHostTest
+
+QTEST_MAIN(WidgetHostTest::tst_WidgetHost)
 #include "tst_WidgetHost.moc"

@@ -12,6 +12,8 @@
 using namespace Qt::StringLiterals;
 using namespace WidgetsTestFixture;
 
+namespace WidgetTimelineTest {
+
 /// When each widget of the running program next reads the snapshot or moves on, on a fixed
 /// clock, for what the application left in the folder.
 class tst_WidgetTimeline : public QObject
@@ -139,5 +141,7 @@ void tst_WidgetTimeline::zikrTimelineHoldsTwentyFourHalfHours()
         QCOMPARE(timeline.entries.at(i).item, list.at((first + i) % list.size()));
 }
 
-QTEST_MAIN(tst_WidgetTimeline)
+} // namespace WidgetTimelineTest
+
+QTEST_MAIN(WidgetTimelineTest::tst_WidgetTimeline)
 #include "tst_WidgetTimeline.moc"

@@ -21,6 +21,8 @@
 using namespace Qt::StringLiterals;
 using namespace WidgetsTestFixture;
 
+namespace WidgetsProgramTest {
+
 namespace {
 
 struct ProgramReplyFree {
@@ -349,5 +351,7 @@ void tst_WidgetsProgram::aSizePickedOnAWidgetIsKeptForTheNextStart()
     QVERIFY(noneOverlap());
 }
 
-QTEST_GUILESS_MAIN(tst_WidgetsProgram)
+} // namespace WidgetsProgramTest
+
+QTEST_GUILESS_MAIN(WidgetsProgramTest::tst_WidgetsProgram)
 #include "tst_WidgetsProgram.moc"

@@ -20,6 +20,8 @@
 using namespace Qt::StringLiterals;
 using namespace WidgetsTestFixture;
 
+namespace WidgetsStackingTest {
+
 namespace {
 
 struct StackingReplyFree {
@@ -307,5 +309,7 @@ void tst_WidgetsStacking::widgetsStayBelowOtherWindows()
     QTRY_VERIFY_WITH_TIMEOUT(drawnOnTop(), 30'000);
 }
 
-QTEST_MAIN(tst_WidgetsStacking)
+} // namespace WidgetsStackingTest
+
+QTEST_MAIN(WidgetsStackingTest::tst_WidgetsStacking)
 #include "tst_WidgetsStacking.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DbusMockServiceTest {
+
 namespace {
 
 const QString upowerService = u"org.freedesktop.UPower"_s;
@@ -182,5 +184,7 @@ void tst_DbusMockService::refusesToStart()
     QVERIFY(!mock.connection().interface()->isServiceRegistered(u"org.freedesktop.UPower"_s));
 }
 
-QTEST_GUILESS_MAIN(tst_DbusMockService)
+} // namespace DbusMockServiceTest
+
+QTEST_GUILESS_MAIN(DbusMockServiceTest::tst_DbusMockService)
 #include "tst_DbusMockService.moc"

@@ -12,6 +12,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace LoopbackHttpServerTest {
+
 using Response = LoopbackResponse;
 
 namespace {
@@ -391,5 +393,7 @@ void tst_LoopbackHttpServer::httpsTrustsOnlyTheTestAuthority()
     QVERIFY(!QSslConfiguration::defaultConfiguration().caCertificates().contains(authority.certificate()));
 }
 
-QTEST_GUILESS_MAIN(tst_LoopbackHttpServer)
+} // namespace LoopbackHttpServerTest
+
+QTEST_GUILESS_MAIN(LoopbackHttpServerTest::tst_LoopbackHttpServer)
 #include "tst_LoopbackHttpServer.moc"

@@ -7,6 +7,8 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
+namespace AgentHoldTabGestureTest {
+
 using Phase = AgentTabGesture::Phase;
 
 namespace {
@@ -293,5 +295,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AgentHoldTabGesture)
+} // namespace AgentHoldTabGestureTest
+
+QTEST_GUILESS_MAIN(AgentHoldTabGestureTest::tst_AgentHoldTabGesture)
 #include "tst_AgentHoldTabGesture.moc"

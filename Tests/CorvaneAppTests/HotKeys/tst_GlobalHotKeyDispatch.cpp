@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GlobalHotKeyDispatchTest {
+
 /// Shortcuts over a fake key layer: each takes only its own presses, runs its action from the
 /// event loop, and lets go of its grab when released.
 class tst_GlobalHotKeyDispatch : public QObject
@@ -144,5 +146,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_GlobalHotKeyDispatch)
+} // namespace GlobalHotKeyDispatchTest
+
+QTEST_GUILESS_MAIN(GlobalHotKeyDispatchTest::tst_GlobalHotKeyDispatch)
 #include "tst_GlobalHotKeyDispatch.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GlobalKeysX11Test {
+
 namespace {
 
 /// The agent the gesture summons; open() shows its composer.
@@ -237,5 +239,7 @@ private:
     std::unique_ptr<X11GlobalKeyLayer> m_layer;
 };
 
-QTEST_GUILESS_MAIN(tst_GlobalKeysX11)
+} // namespace GlobalKeysX11Test
+
+QTEST_GUILESS_MAIN(GlobalKeysX11Test::tst_GlobalKeysX11)
 #include "tst_GlobalKeysX11.moc"

@@ -18,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PanelLockScreenTest {
+
 namespace {
 
 const QString sessionInterface = u"org.freedesktop.login1.Session"_s;
@@ -264,5 +266,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PanelLockScreen)
+} // namespace PanelLockScreenTest
+
+QTEST_MAIN(PanelLockScreenTest::tst_PanelLockScreen)
 #include "tst_PanelLockScreen.moc"

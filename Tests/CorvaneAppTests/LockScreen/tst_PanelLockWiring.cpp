@@ -8,6 +8,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+namespace PanelLockWiringTest {
+
 namespace {
 
 /// A panel that remembers the session it was told to follow.
@@ -116,5 +118,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PanelLockWiring)
+} // namespace PanelLockWiringTest
+
+QTEST_MAIN(PanelLockWiringTest::tst_PanelLockWiring)
 #include "tst_PanelLockWiring.moc"

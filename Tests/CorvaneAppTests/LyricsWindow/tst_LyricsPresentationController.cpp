@@ -23,6 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LyricsPresentationControllerTest {
+
 namespace {
 
 // A model showing the lyrics module with these lines, the track playing from `position`.
@@ -403,5 +405,7 @@ void tst_LyricsPresentationController::benchmarkRefreshWhilePlaying()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_LyricsPresentationController)
+} // namespace LyricsPresentationControllerTest
+
+QTEST_APPLESS_MAIN(LyricsPresentationControllerTest::tst_LyricsPresentationController)
 #include "tst_LyricsPresentationController.moc"

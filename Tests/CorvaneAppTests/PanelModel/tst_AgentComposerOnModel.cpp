@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentComposerOnModelTest {
+
 // The agent's composer on the real model and panel: opened the way the hold-Tab gesture and
 // the menu open it, a task typed and sent with Return, and the run's transcript and status
 // shown, once the run has moved to the notch's pill, by the composer the pill opens again; the
@@ -130,5 +132,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AgentComposerOnModel)
+} // namespace AgentComposerOnModelTest
+
+QTEST_MAIN(AgentComposerOnModelTest::tst_AgentComposerOnModel)
 #include "tst_AgentComposerOnModel.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AppPanelModelTest {
+
 /// The application's panel adapter as a whole, on a model on fakes and the real controller:
 /// the panel follows the model's hover and dismissal settings and its focused fields, and
 /// every expansion and collapse goes through the model.
@@ -177,5 +179,7 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView()
     QTRY_COMPARE(root->property(property.toLatin1()), shown);
 }
 
-QTEST_MAIN(tst_AppPanelModel)
+} // namespace AppPanelModelTest
+
+QTEST_MAIN(AppPanelModelTest::tst_AppPanelModel)
 #include "tst_AppPanelModel.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CardMenuRemoveTest {
+
 namespace {
 
 /// Clicks `item` at its centre with `button`, in the window that shows it.
@@ -123,5 +125,7 @@ void tst_CardMenuRemove::removedCardStaysRemovedAfterRestart()
     QVERIFY(!restarted.notchLayout().orderedModules().contains(removed));
 }
 
-QTEST_MAIN(tst_CardMenuRemove)
+} // namespace CardMenuRemoveTest
+
+QTEST_MAIN(CardMenuRemoveTest::tst_CardMenuRemove)
 #include "tst_CardMenuRemove.moc"

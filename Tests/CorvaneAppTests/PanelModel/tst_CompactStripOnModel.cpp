@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CompactStripOnModelTest {
+
 /// The collapsed panel's now-playing strip on the application's model: the artwork wing shows
 /// the track's picture, and the wave wing draws the user's wave (style, tint, speed, intensity,
 /// GIF, the spectrum service) and dims while pressed.
@@ -123,5 +125,7 @@ void tst_CompactStripOnModel::theWaveFollowsTheSettings()
     QTRY_COMPARE(wave->property(property.toLatin1()), expected);
 }
 
-QTEST_MAIN(tst_CompactStripOnModel)
+} // namespace CompactStripOnModelTest
+
+QTEST_MAIN(CompactStripOnModelTest::tst_CompactStripOnModel)
 #include "tst_CompactStripOnModel.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ExpandedPanelOnModelTest {
+
 /// The expanded panel on the application's model: the adapter hands the model's own feature
 /// states to the panel's root view, so the header shows the model's track, its play button
 /// reaches the player, and the top bar's layout button switches the model's edit mode.
@@ -90,5 +92,7 @@ void tst_ExpandedPanelOnModel::theDecksBandAndFacesReadAndDriveTheModel()
     QVERIFY(!panel.model.storageText().isEmpty());
 }
 
-QTEST_MAIN(tst_ExpandedPanelOnModel)
+} // namespace ExpandedPanelOnModelTest
+
+QTEST_MAIN(ExpandedPanelOnModelTest::tst_ExpandedPanelOnModel)
 #include "tst_ExpandedPanelOnModel.moc"

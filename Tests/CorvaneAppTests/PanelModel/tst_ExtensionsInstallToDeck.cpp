@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ExtensionsInstallToDeckTest {
+
 namespace {
 
 const QUrl installDashboardUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s);
@@ -69,5 +71,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ExtensionsInstallToDeck)
+} // namespace ExtensionsInstallToDeckTest
+
+QTEST_MAIN(ExtensionsInstallToDeckTest::tst_ExtensionsInstallToDeck)
 #include "tst_ExtensionsInstallToDeck.moc"

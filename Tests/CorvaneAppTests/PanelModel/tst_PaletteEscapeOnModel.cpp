@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PaletteEscapeOnModelTest {
+
 namespace {
 
 /// Where the pointer rests: on the top of the panel, or far below it (the panel's coordinates,
@@ -84,5 +86,7 @@ void tst_PaletteEscapeOnModel::escapeGivesBackThePanelBeforeThePalette()
     QCOMPARE(panel.model.isExpanded(), expandedAfter);
 }
 
-QTEST_MAIN(tst_PaletteEscapeOnModel)
+} // namespace PaletteEscapeOnModelTest
+
+QTEST_MAIN(PaletteEscapeOnModelTest::tst_PaletteEscapeOnModel)
 #include "tst_PaletteEscapeOnModel.moc"

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PaletteTypingTest {
+
 namespace {
 
 /// Another program on the display: one ordinary window that has the keyboard before the
@@ -143,5 +145,7 @@ void tst_PaletteTyping::typingFiltersThePaletteAndTheKeyboardComesBack()
     QVERIFY(!panel.controller.holdsKeyboard());
 }
 
-QTEST_MAIN(tst_PaletteTyping)
+} // namespace PaletteTypingTest
+
+QTEST_MAIN(PaletteTypingTest::tst_PaletteTyping)
 #include "tst_PaletteTyping.moc"

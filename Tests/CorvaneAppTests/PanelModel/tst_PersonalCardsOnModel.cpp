@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PersonalCardsOnModelTest {
+
 /// The to-do, notes, reading, currency, league table and fixtures cards in the open panel on
 /// the application's model: each shows the model's own data, none is a stand-in, and a card's
 /// action reaches the model.
@@ -77,5 +79,7 @@ void tst_PersonalCardsOnModel::theCardsShowTheModelsData()
         window.grabWindow().save(shots + u"/personal-cards-on-model.png"_s);
 }
 
-QTEST_MAIN(tst_PersonalCardsOnModel)
+} // namespace PersonalCardsOnModelTest
+
+QTEST_MAIN(PersonalCardsOnModelTest::tst_PersonalCardsOnModel)
 #include "tst_PersonalCardsOnModel.moc"

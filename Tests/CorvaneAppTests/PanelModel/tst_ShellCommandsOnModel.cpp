@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ShellCommandsOnModelTest {
+
 namespace {
 
 /// A keyboard that can always be taken, as on an X11 session.
@@ -181,5 +183,7 @@ void tst_ShellCommandsOnModel::launchOpensWhatsNewOncePerVersion()
     QCOMPARE(shell.model.showOnboarding(), onboarding);
 }
 
-QTEST_APPLESS_MAIN(tst_ShellCommandsOnModel)
+} // namespace ShellCommandsOnModelTest
+
+QTEST_APPLESS_MAIN(ShellCommandsOnModelTest::tst_ShellCommandsOnModel)
 #include "tst_ShellCommandsOnModel.moc"

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace KnockTestPanelTest {
+
 namespace {
 
 /// A free-standing knock state with the test panel on a manual clock, detection on and the
@@ -199,5 +201,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_KnockTestPanel)
+} // namespace KnockTestPanelTest
+
+QTEST_MAIN(KnockTestPanelTest::tst_KnockTestPanel)
 #include "tst_KnockTestPanel.moc"

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace RecordedShortcutX11Test {
+
 /// A shortcut recorded in the Settings section reaches the desktop: the press the recorder
 /// captured goes through the section's state to the model, the model's hot-key change grabs
 /// the stored combination on a private X server, and xdotool typing it runs the action.
@@ -90,5 +92,7 @@ private:
     std::unique_ptr<X11GlobalKeyLayer> m_layer;
 };
 
-QTEST_MAIN(tst_RecordedShortcutX11)
+} // namespace RecordedShortcutX11Test
+
+QTEST_MAIN(RecordedShortcutX11Test::tst_RecordedShortcutX11)
 #include "tst_RecordedShortcutX11.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ShortcutRecorderLogicTest {
+
 namespace {
 
 using Outcome = ShortcutRecorderLogic::Outcome;
@@ -181,5 +183,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ShortcutRecorderLogic)
+} // namespace ShortcutRecorderLogicTest
+
+QTEST_MAIN(ShortcutRecorderLogicTest::tst_ShortcutRecorderLogic)
 #include "tst_ShortcutRecorderLogic.moc"

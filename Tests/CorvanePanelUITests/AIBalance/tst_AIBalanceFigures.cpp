@@ -5,6 +5,8 @@
 using namespace Qt::StringLiterals;
 using namespace AIBalanceFigures;
 
+namespace AIBalanceFiguresTest {
+
 namespace {
 
 const QDateTime figuresNow = QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
@@ -225,5 +227,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AIBalanceFigures)
+} // namespace AIBalanceFiguresTest
+
+QTEST_MAIN(AIBalanceFiguresTest::tst_AIBalanceFigures)
 #include "tst_AIBalanceFigures.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AgentViewLogicTest {
+
 // The composer's and the pills' choices for the session's values, as the views ask for them.
 namespace {
 
@@ -234,5 +236,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AgentViewLogic)
+} // namespace AgentViewLogicTest
+
+QTEST_MAIN(AgentViewLogicTest::tst_AgentViewLogic)
 #include "tst_AgentViewLogic.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AnalyticsBandLogicTest {
+
 namespace {
 
 QList<GARow> gaRows(std::initializer_list<std::pair<const char *, qint64>> rows)
@@ -344,5 +346,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AnalyticsBandLogic)
+} // namespace AnalyticsBandLogicTest
+
+QTEST_GUILESS_MAIN(AnalyticsBandLogicTest::tst_AnalyticsBandLogic)
 #include "tst_AnalyticsBandLogic.moc"

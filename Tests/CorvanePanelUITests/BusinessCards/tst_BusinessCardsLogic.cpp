@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BusinessCardsLogicTest {
+
 namespace {
 
 const QDateTime businessNow(QDate(2026, 3, 4), QTime(12, 0));
@@ -338,5 +340,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_BusinessCardsLogic)
+} // namespace BusinessCardsLogicTest
+
+QTEST_GUILESS_MAIN(BusinessCardsLogicTest::tst_BusinessCardsLogic)
 #include "tst_BusinessCardsLogic.moc"

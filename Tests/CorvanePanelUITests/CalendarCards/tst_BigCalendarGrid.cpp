@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BigCalendarGridTest {
+
 namespace {
 
 QDateTime bigCalendarAt(int month, int day, int hour = 12, int minute = 0)
@@ -232,5 +234,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BigCalendarGrid)
+} // namespace BigCalendarGridTest
+
+QTEST_MAIN(BigCalendarGridTest::tst_BigCalendarGrid)
 #include "tst_BigCalendarGrid.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CalendarCardLogicTest {
+
 namespace {
 
 const QDateTime calendarCardNoon(QDate(2026, 3, 3), QTime(12, 0), Qt::UTC);
@@ -216,5 +218,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CalendarCardLogic)
+} // namespace CalendarCardLogicTest
+
+QTEST_MAIN(CalendarCardLogicTest::tst_CalendarCardLogic)
 #include "tst_CalendarCardLogic.moc"

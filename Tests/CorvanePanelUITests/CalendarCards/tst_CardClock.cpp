@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CardClockTest {
+
 namespace {
 
 QDateTime cardClockAt(int hour, int minute, int second, int msec = 0)
@@ -125,5 +127,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CardClock)
+} // namespace CardClockTest
+
+QTEST_MAIN(CardClockTest::tst_CardClock)
 #include "tst_CardClock.moc"

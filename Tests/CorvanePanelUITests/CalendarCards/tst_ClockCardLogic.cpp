@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ClockCardLogicTest {
+
 /// The clock card's lines by its three settings, in English whatever the language, and its
 /// symbol, badge, refresh periods and sizes.
 class tst_ClockCardLogic : public QObject
@@ -71,5 +73,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ClockCardLogic)
+} // namespace ClockCardLogicTest
+
+QTEST_MAIN(ClockCardLogicTest::tst_ClockCardLogic)
 #include "tst_ClockCardLogic.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ReminderCardLogicTest {
+
 namespace {
 
 const QDateTime reminderCardNow(QDate(2026, 3, 3), QTime(15, 0), Qt::UTC);
@@ -82,5 +84,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ReminderCardLogic)
+} // namespace ReminderCardLogicTest
+
+QTEST_MAIN(ReminderCardLogicTest::tst_ReminderCardLogic)
 #include "tst_ReminderCardLogic.moc"

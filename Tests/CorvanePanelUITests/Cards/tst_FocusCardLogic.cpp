@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FocusCardLogicTest {
+
 /// What the focus card shows for the model's focus values: the header's length or end time,
 /// the dial's figures at the start, midway and after the end, and the controls' limits.
 class tst_FocusCardLogic : public QObject
@@ -71,5 +73,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FocusCardLogic)
+} // namespace FocusCardLogicTest
+
+QTEST_MAIN(FocusCardLogicTest::tst_FocusCardLogic)
 #include "tst_FocusCardLogic.moc"

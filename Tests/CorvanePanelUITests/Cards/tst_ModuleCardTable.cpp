@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ModuleCardTableTest {
+
 /// The one table behind every deck cell: how each of the 68 modules is presented, which card
 /// view fills it, its accent and what a click on the whole card does.
 class tst_ModuleCardTable : public QObject
@@ -177,5 +179,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ModuleCardTable)
+} // namespace ModuleCardTableTest
+
+QTEST_MAIN(ModuleCardTableTest::tst_ModuleCardTable)
 #include "tst_ModuleCardTable.moc"

@@ -22,6 +22,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeckViewStatesTest {
+
 namespace {
 
 enum class DeckViewState { empty, loading, failed };
@@ -171,5 +173,7 @@ void tst_DeckViewStates::everyViewLoadsWithoutAWarning()
     QTRY_VERIFY(!frames.isEmpty());
 }
 
-QTEST_MAIN(tst_DeckViewStates)
+} // namespace DeckViewStatesTest
+
+QTEST_MAIN(DeckViewStatesTest::tst_DeckViewStates)
 #include "tst_DeckViewStates.moc"

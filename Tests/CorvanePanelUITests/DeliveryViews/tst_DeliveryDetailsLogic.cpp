@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeliveryDetailsLogicTest {
+
 namespace {
 
 DeliveryActivityPage activitySample()
@@ -171,5 +173,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeliveryDetailsLogic)
+} // namespace DeliveryDetailsLogicTest
+
+QTEST_MAIN(DeliveryDetailsLogicTest::tst_DeliveryDetailsLogic)
 #include "tst_DeliveryDetailsLogic.moc"

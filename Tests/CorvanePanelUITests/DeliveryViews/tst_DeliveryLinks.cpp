@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeliveryLinksTest {
+
 namespace {
 
 /// Counts with every field set from 1 up, in declaration order; `missing` left out.
@@ -341,5 +343,7 @@ void tst_DeliveryLinks::compactSummary()
              QVariant(u"1234567"_s));
 }
 
-QTEST_MAIN(tst_DeliveryLinks)
+} // namespace DeliveryLinksTest
+
+QTEST_MAIN(DeliveryLinksTest::tst_DeliveryLinks)
 #include "tst_DeliveryLinks.moc"

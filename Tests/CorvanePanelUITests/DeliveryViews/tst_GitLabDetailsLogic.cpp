@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GitLabDetailsLogicTest {
+
 namespace {
 
 GitLabDetails gitLabDetailsSample()
@@ -203,5 +205,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GitLabDetailsLogic)
+} // namespace GitLabDetailsLogicTest
+
+QTEST_MAIN(GitLabDetailsLogicTest::tst_GitLabDetailsLogic)
 #include "tst_GitLabDetailsLogic.moc"

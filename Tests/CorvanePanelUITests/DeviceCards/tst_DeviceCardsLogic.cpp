@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeviceCardsLogicTest {
+
 namespace {
 
 QVariantMap deviceRow(const QString &name, bool connected, std::optional<int> battery)
@@ -229,5 +231,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_DeviceCardsLogic)
+} // namespace DeviceCardsLogicTest
+
+QTEST_MAIN(DeviceCardsLogicTest::tst_DeviceCardsLogic)
 #include "tst_DeviceCardsLogic.moc"

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace EverydayCardsLogicTest {
+
 namespace {
 
 using Urls = QList<QUrl>;
@@ -328,5 +330,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_EverydayCardsLogic)
+} // namespace EverydayCardsLogicTest
+
+QTEST_MAIN(EverydayCardsLogicTest::tst_EverydayCardsLogic)
 #include "tst_EverydayCardsLogic.moc"

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ShelfFileIconsTest {
+
 namespace {
 
 /// A small icon theme: each icon one flat colour, so the one drawn tells which was chosen.
@@ -108,5 +110,7 @@ void tst_ShelfFileIcons::iconOfEachKind()
     QCOMPARE(pixmap.toImage().pixelColor(8, 8), colour);
 }
 
-QTEST_MAIN(tst_ShelfFileIcons)
+} // namespace ShelfFileIconsTest
+
+QTEST_MAIN(ShelfFileIconsTest::tst_ShelfFileIcons)
 #include "tst_ShelfFileIcons.moc"

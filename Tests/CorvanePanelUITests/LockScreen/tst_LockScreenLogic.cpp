@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LockScreenLogicTest {
+
 namespace {
 
 QDateTime lockUtc(int hour, int minute)
@@ -366,5 +368,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LockScreenLogic)
+} // namespace LockScreenLogicTest
+
+QTEST_MAIN(LockScreenLogicTest::tst_LockScreenLogic)
 #include "tst_LockScreenLogic.moc"

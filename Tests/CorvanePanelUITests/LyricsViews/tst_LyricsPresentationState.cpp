@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LyricsPresentationStateTest {
+
 namespace {
 
 // The lyrics module on, the window on, a track playing with a line sung.
@@ -211,5 +213,7 @@ void tst_LyricsPresentationState::offsetText()
     QCOMPARE(LyricsPresentationState::signedOffsetText(-1.5, QLocale(QLocale::German)), u"-1,5s"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_LyricsPresentationState)
+} // namespace LyricsPresentationStateTest
+
+QTEST_GUILESS_MAIN(LyricsPresentationStateTest::tst_LyricsPresentationState)
 #include "tst_LyricsPresentationState.moc"

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LyricsViewLogicTest {
+
 /// The lyric views' numbers: line sizes by card width, the three slots, the seek target, the
 /// band's layout thresholds, the highlight colour and the font family.
 class tst_LyricsViewLogic : public QObject
@@ -185,5 +187,7 @@ void tst_LyricsViewLogic::mediaOfTheSnapshotAndOfPlainObjects()
     QCOMPARE(LyricsViewLogic::mediaOf(QVariant()).value(u"title"_s), QString());
 }
 
-QTEST_MAIN(tst_LyricsViewLogic)
+} // namespace LyricsViewLogicTest
+
+QTEST_MAIN(LyricsViewLogicTest::tst_LyricsViewLogic)
 #include "tst_LyricsViewLogic.moc"

@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ChannelLogoLoaderTest {
+
 namespace {
 
 QByteArray pngOf(QSize size)
@@ -213,5 +215,7 @@ private:
     LoopbackHttpServer m_plain;
 };
 
-QTEST_MAIN(tst_ChannelLogoLoader)
+} // namespace ChannelLogoLoaderTest
+
+QTEST_MAIN(ChannelLogoLoaderTest::tst_ChannelLogoLoader)
 #include "tst_ChannelLogoLoader.moc"

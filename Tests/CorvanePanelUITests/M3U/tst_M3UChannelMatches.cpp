@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace M3UChannelMatchesTest {
+
 namespace {
 
 M3UChannel makeChannel(const QString &name, const QString &url, std::optional<QString> group = std::nullopt)
@@ -159,5 +161,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_M3UChannelMatches)
+} // namespace M3UChannelMatchesTest
+
+QTEST_MAIN(M3UChannelMatchesTest::tst_M3UChannelMatches)
 #include "tst_M3UChannelMatches.moc"

@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace M3URealPlaybackTest {
+
 namespace {
 
 const QString fixtures = QStringLiteral(CORVANE_TEST_DATA_DIR);
@@ -182,5 +184,7 @@ private:
     std::unique_ptr<PrivateSoundServer> m_server;
 };
 
-QTEST_MAIN(tst_M3URealPlayback)
+} // namespace M3URealPlaybackTest
+
+QTEST_MAIN(M3URealPlaybackTest::tst_M3URealPlayback)
 #include "tst_M3URealPlayback.moc"

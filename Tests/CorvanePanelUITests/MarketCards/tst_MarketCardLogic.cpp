@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MarketCardLogicTest {
+
 /// What the stock and crypto cards show: stepping through the watch list with wrap-around,
 /// the quote and history of the shown entry only, and the price and change texts.
 class tst_MarketCardLogic : public QObject
@@ -138,5 +140,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MarketCardLogic)
+} // namespace MarketCardLogicTest
+
+QTEST_MAIN(MarketCardLogicTest::tst_MarketCardLogic)
 #include "tst_MarketCardLogic.moc"

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QiblaCardLogicTest {
+
 /// What the Qibla card shows: the bearing and distance from the stored coordinates, their
 /// texts, and the one sentence shown while no bearing is known.
 class tst_QiblaCardLogic : public QObject
@@ -111,5 +113,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QiblaCardLogic)
+} // namespace QiblaCardLogicTest
+
+QTEST_MAIN(QiblaCardLogicTest::tst_QiblaCardLogic)
 #include "tst_QiblaCardLogic.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest/QTest>
 
+namespace ShakeEffectTest {
+
 /// The shake's sideways offset: at rest on whole numbers and every quarter step, 4 points to
 /// either side in between, and the same shake mirrored when the trigger falls.
 class tst_ShakeEffect : public QObject
@@ -41,5 +43,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ShakeEffect)
+} // namespace ShakeEffectTest
+
+QTEST_MAIN(ShakeEffectTest::tst_ShakeEffect)
 #include "tst_ShakeEffect.moc"

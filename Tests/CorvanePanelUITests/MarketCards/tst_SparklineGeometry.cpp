@@ -2,6 +2,8 @@
 
 #include <QtTest/QTest>
 
+namespace SparklineGeometryTest {
+
 /// Where the sparkline's points lie: a short series draws only the midline, a flat one runs
 /// along the bottom edge, and the rest stretch from edge to edge between their lowest and
 /// highest values.
@@ -60,5 +62,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SparklineGeometry)
+} // namespace SparklineGeometryTest
+
+QTEST_MAIN(SparklineGeometryTest::tst_SparklineGeometry)
 #include "tst_SparklineGeometry.moc"

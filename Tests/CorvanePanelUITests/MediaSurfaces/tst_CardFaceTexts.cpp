@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CardFaceTextsTest {
+
 /// The generic card face's value and detail per module, as the model's state gives them.
 class tst_CardFaceTexts : public QObject
 {
@@ -138,5 +140,7 @@ void tst_CardFaceTexts::theQmlEntryPointReadsTheModelsValuesAndPlainObjects()
     QCOMPARE(CardFaceLogic::value(u"no such module"_s, fromModel), QString());
 }
 
-QTEST_GUILESS_MAIN(tst_CardFaceTexts)
+} // namespace CardFaceTextsTest
+
+QTEST_GUILESS_MAIN(CardFaceTextsTest::tst_CardFaceTexts)
 #include "tst_CardFaceTexts.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MediaSurfaceTextsTest {
+
 /// The texts and figures of the media header, the track details band, the scrubber, the
 /// slider and the recorder's meter.
 class tst_MediaSurfaceTexts : public QObject
@@ -290,5 +292,7 @@ void tst_MediaSurfaceTexts::theQmlEntryPointsReadTheModelsSnapshotAndPlainObject
     QCOMPARE(MediaSurfaceLogic::upper(u"firefox"_s), u"FIREFOX"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_MediaSurfaceTexts)
+} // namespace MediaSurfaceTextsTest
+
+QTEST_GUILESS_MAIN(MediaSurfaceTextsTest::tst_MediaSurfaceTexts)
 #include "tst_MediaSurfaceTexts.moc"

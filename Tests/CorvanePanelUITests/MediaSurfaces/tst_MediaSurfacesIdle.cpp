@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MediaSurfacesIdleTest {
+
 namespace {
 
 // The media header over the track details band, on a now-playing state whose track is paused
@@ -109,5 +111,7 @@ void tst_MediaSurfacesIdle::playingTicksKeepTheBandsItems()
     QVERIFY(scene.frames > 0);
 }
 
-QTEST_MAIN(tst_MediaSurfacesIdle)
+} // namespace MediaSurfacesIdleTest
+
+QTEST_MAIN(MediaSurfacesIdleTest::tst_MediaSurfacesIdle)
 #include "tst_MediaSurfacesIdle.moc"

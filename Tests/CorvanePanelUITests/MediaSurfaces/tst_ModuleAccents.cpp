@@ -3,6 +3,8 @@
 
 #include <QtTest/QTest>
 
+namespace ModuleAccentsTest {
+
 /// Every module's card colour: a named colour for all but four, which take the deck accent.
 class tst_ModuleAccents : public QObject
 {
@@ -52,5 +54,7 @@ void tst_ModuleAccents::sampleColours()
     QCOMPARE(ModuleCardTable::accent(module, ColorScheme::dark), SystemColors::color(colour, ColorScheme::dark));
 }
 
-QTEST_GUILESS_MAIN(tst_ModuleAccents)
+} // namespace ModuleAccentsTest
+
+QTEST_GUILESS_MAIN(ModuleAccentsTest::tst_ModuleAccents)
 #include "tst_ModuleAccents.moc"

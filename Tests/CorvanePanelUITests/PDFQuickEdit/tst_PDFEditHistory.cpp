@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PDFEditHistoryTest {
+
 class tst_PDFEditHistory : public QObject
 {
     Q_OBJECT
@@ -74,5 +76,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PDFEditHistory)
+} // namespace PDFEditHistoryTest
+
+QTEST_GUILESS_MAIN(PDFEditHistoryTest::tst_PDFEditHistory)
 #include "tst_PDFEditHistory.moc"

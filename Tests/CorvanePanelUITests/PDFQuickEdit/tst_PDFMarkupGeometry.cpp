@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PDFMarkupGeometryTest {
+
 class tst_PDFMarkupGeometry : public QObject
 {
     Q_OBJECT
@@ -207,5 +209,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PDFMarkupGeometry)
+} // namespace PDFMarkupGeometryTest
+
+QTEST_MAIN(PDFMarkupGeometryTest::tst_PDFMarkupGeometry)
 #include "tst_PDFMarkupGeometry.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PDFQuickEditBandLogicTest {
+
 class tst_PDFQuickEditBandLogic : public QObject
 {
     Q_OBJECT
@@ -98,5 +100,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PDFQuickEditBandLogic)
+} // namespace PDFQuickEditBandLogicTest
+
+QTEST_MAIN(PDFQuickEditBandLogicTest::tst_PDFQuickEditBandLogic)
 #include "tst_PDFQuickEditBandLogic.moc"

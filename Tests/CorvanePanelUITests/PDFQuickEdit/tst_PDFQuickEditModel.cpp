@@ -19,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PDFQuickEditModelTest {
+
 namespace {
 
 constexpr int pdfWorkerTimeout = 20000;
@@ -776,5 +778,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PDFQuickEditModel)
+} // namespace PDFQuickEditModelTest
+
+QTEST_MAIN(PDFQuickEditModelTest::tst_PDFQuickEditModel)
 #include "tst_PDFQuickEditModel.moc"

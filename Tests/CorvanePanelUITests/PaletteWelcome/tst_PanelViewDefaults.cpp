@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PanelViewDefaultsTest {
+
 /// The starting values the deck's views share: band accents, the lyrics tray's titles and the
 /// two choices that cards keep in the settings.
 class tst_PanelViewDefaults : public QObject
@@ -114,5 +116,7 @@ void tst_PanelViewDefaults::storedChoicesSurviveARestart()
              choice);
 }
 
-QTEST_GUILESS_MAIN(tst_PanelViewDefaults)
+} // namespace PanelViewDefaultsTest
+
+QTEST_GUILESS_MAIN(PanelViewDefaultsTest::tst_PanelViewDefaults)
 #include "tst_PanelViewDefaults.moc"

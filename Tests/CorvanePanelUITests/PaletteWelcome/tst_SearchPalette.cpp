@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SearchPaletteTest {
+
 namespace {
 
 QList<ModuleID> modulesOfGroup(const QString &group)
@@ -228,5 +230,7 @@ void tst_SearchPalette::escapeClearsThenCloses()
     QCOMPARE(dismissals.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_SearchPalette)
+} // namespace SearchPaletteTest
+
+QTEST_GUILESS_MAIN(SearchPaletteTest::tst_SearchPalette)
 #include "tst_SearchPalette.moc"

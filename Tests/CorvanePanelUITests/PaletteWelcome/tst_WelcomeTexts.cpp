@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WelcomeTextsTest {
+
 /// The launch greeting's texts: the greeting by the hour and the event's time.
 class tst_WelcomeTexts : public QObject
 {
@@ -73,5 +75,7 @@ void tst_WelcomeTexts::labels()
     QCOMPARE(WelcomeTexts::salutation(), u"ٱلسَّلَامُ عَلَيۡكُمۡ"_s);
 }
 
-QTEST_GUILESS_MAIN(tst_WelcomeTexts)
+} // namespace WelcomeTextsTest
+
+QTEST_GUILESS_MAIN(WelcomeTextsTest::tst_WelcomeTexts)
 #include "tst_WelcomeTexts.moc"

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace BooksCardLogicTest {
+
 namespace {
 
 ReadingBook booksBook(qint64 page, qint64 total, const QString &author = QString())
@@ -108,5 +110,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BooksCardLogic)
+} // namespace BooksCardLogicTest
+
+QTEST_MAIN(BooksCardLogicTest::tst_BooksCardLogic)
 #include "tst_BooksCardLogic.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CurrencyCardLogicTest {
+
 namespace {
 
 QList<CurrencyRate> currencyRates(const QStringList &codes)
@@ -148,5 +150,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CurrencyCardLogic)
+} // namespace CurrencyCardLogicTest
+
+QTEST_MAIN(CurrencyCardLogicTest::tst_CurrencyCardLogic)
 #include "tst_CurrencyCardLogic.moc"

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FixturesLogicTest {
+
 namespace {
 
 // Saturday 7 March 2026, 15:00 UTC.
@@ -123,5 +125,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FixturesLogic)
+} // namespace FixturesLogicTest
+
+QTEST_MAIN(FixturesLogicTest::tst_FixturesLogic)
 #include "tst_FixturesLogic.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FootballCardLogicTest {
+
 /// The football header's and status block's texts, the league picker's entries and the logo
 /// addresses the header loads.
 class tst_FootballCardLogic : public QObject
@@ -59,5 +61,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FootballCardLogic)
+} // namespace FootballCardLogicTest
+
+QTEST_MAIN(FootballCardLogicTest::tst_FootballCardLogic)
 #include "tst_FootballCardLogic.moc"

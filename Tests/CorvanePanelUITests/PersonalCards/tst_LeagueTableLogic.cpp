@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace LeagueTableLogicTest {
+
 namespace {
 
 LeagueRow tableRow(qint64 position, std::optional<QString> note = std::nullopt)
@@ -115,5 +117,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LeagueTableLogic)
+} // namespace LeagueTableLogicTest
+
+QTEST_MAIN(LeagueTableLogicTest::tst_LeagueTableLogic)
 #include "tst_LeagueTableLogic.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TodoCardLogicTest {
+
 namespace {
 
 const QDateTime todoNow(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
@@ -147,5 +149,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TodoCardLogic)
+} // namespace TodoCardLogicTest
+
+QTEST_MAIN(TodoCardLogicTest::tst_TodoCardLogic)
 #include "tst_TodoCardLogic.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest/QTest>
 
+namespace MushafFlowLayoutTest {
+
 namespace {
 
 using Sizes = QList<QSizeF>;
@@ -88,5 +90,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_MushafFlowLayout)
+} // namespace MushafFlowLayoutTest
+
+QTEST_APPLESS_MAIN(MushafFlowLayoutTest::tst_MushafFlowLayout)
 #include "tst_MushafFlowLayout.moc"

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PrayerCardLogicTest {
+
 namespace {
 
 const QDateTime prayerNoon(QDate(2026, 3, 10), QTime(12, 0), QTimeZone::utc());
@@ -135,5 +137,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_PrayerCardLogic)
+} // namespace PrayerCardLogicTest
+
+QTEST_APPLESS_MAIN(PrayerCardLogicTest::tst_PrayerCardLogic)
 #include "tst_PrayerCardLogic.moc"

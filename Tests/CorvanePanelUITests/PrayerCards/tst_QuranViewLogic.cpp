@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace QuranViewLogicTest {
+
 namespace {
 
 QuranPageAyah quranAyah(qint64 number, const QString &text, std::optional<qint64> page = 1,
@@ -188,5 +190,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_QuranViewLogic)
+} // namespace QuranViewLogicTest
+
+QTEST_APPLESS_MAIN(QuranViewLogicTest::tst_QuranViewLogic)
 #include "tst_QuranViewLogic.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ReleaseControlCardLogicTest {
+
 namespace {
 
 ReleaseControlCardState *releaseLogicState(QObject *parent, std::optional<PlayRollout> rollout,
@@ -283,5 +285,7 @@ void tst_ReleaseControlCardLogic::percent()
     QCOMPARE(ReleaseControlCardLogic::percent(fraction), text);
 }
 
-QTEST_MAIN(tst_ReleaseControlCardLogic)
+} // namespace ReleaseControlCardLogicTest
+
+QTEST_MAIN(ReleaseControlCardLogicTest::tst_ReleaseControlCardLogic)
 #include "tst_ReleaseControlCardLogic.moc"

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreVitalsCardLogicTest {
+
 /// The store vitals card's layout by size, gauge widths, rate and count texts, content by
 /// state and console addresses.
 class tst_StoreVitalsCardLogic : public QObject
@@ -169,5 +171,7 @@ void tst_StoreVitalsCardLogic::consoles()
     QCOMPARE(StoreVitalsCardLogic::firebaseURL(&state), firebase);
 }
 
-QTEST_MAIN(tst_StoreVitalsCardLogic)
+} // namespace StoreVitalsCardLogicTest
+
+QTEST_MAIN(StoreVitalsCardLogicTest::tst_StoreVitalsCardLogic)
 #include "tst_StoreVitalsCardLogic.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SmartHomeBandLogicTest {
+
 /// The band's texts worked out from the state: each tile's status line by its precedence
 /// (offline, readings, on or off, nothing) and the colour swatch that reads as selected.
 class tst_SmartHomeBandLogic : public QObject
@@ -81,5 +83,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SmartHomeBandLogic)
+} // namespace SmartHomeBandLogicTest
+
+QTEST_MAIN(SmartHomeBandLogicTest::tst_SmartHomeBandLogic)
 #include "tst_SmartHomeBandLogic.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AddTesterFormTest {
+
 namespace {
 
 const QList<BetaGroup> testerFormGroups{BetaGroup{u"g1"_s, u"Friends"_s, false}, BetaGroup{u"g2"_s, u"Press"_s, false}};
@@ -183,5 +185,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AddTesterForm)
+} // namespace AddTesterFormTest
+
+QTEST_MAIN(AddTesterFormTest::tst_AddTesterForm)
 #include "tst_AddTesterForm.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreAccessCardLogicTest {
+
 namespace {
 
 /// `active` members who are not pending, the first `admins` of them admins, then `invited`
@@ -180,5 +182,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreAccessCardLogic)
+} // namespace StoreAccessCardLogicTest
+
+QTEST_GUILESS_MAIN(StoreAccessCardLogicTest::tst_StoreAccessCardLogic)
 #include "tst_StoreAccessCardLogic.moc"

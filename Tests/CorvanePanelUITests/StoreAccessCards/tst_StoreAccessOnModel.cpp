@@ -14,6 +14,8 @@
 using namespace Qt::StringLiterals;
 using DeckCellOnModel::childText;
 
+namespace StoreAccessOnModelTest {
+
 namespace {
 
 StoreReview accessOnModelReview(const QString &id)
@@ -111,5 +113,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StoreAccessOnModel)
+} // namespace StoreAccessOnModelTest
+
+QTEST_MAIN(StoreAccessOnModelTest::tst_StoreAccessOnModel)
 #include "tst_StoreAccessOnModel.moc"

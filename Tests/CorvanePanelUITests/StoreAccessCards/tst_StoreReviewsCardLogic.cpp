@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreReviewsCardLogicTest {
+
 namespace {
 
 StoreReview reviewsLogicReview(const QString &id, qint64 rating, bool replied, StoreKind store = StoreKind::googlePlay)
@@ -329,5 +331,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreReviewsCardLogic)
+} // namespace StoreReviewsCardLogicTest
+
+QTEST_GUILESS_MAIN(StoreReviewsCardLogicTest::tst_StoreReviewsCardLogic)
 #include "tst_StoreReviewsCardLogic.moc"

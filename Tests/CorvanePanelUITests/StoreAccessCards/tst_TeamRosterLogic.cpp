@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TeamRosterLogicTest {
+
 namespace {
 
 TeamRoster rosterLogicAppStore()
@@ -138,5 +140,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TeamRosterLogic)
+} // namespace TeamRosterLogicTest
+
+QTEST_MAIN(TeamRosterLogicTest::tst_TeamRosterLogic)
 #include "tst_TeamRosterLogic.moc"

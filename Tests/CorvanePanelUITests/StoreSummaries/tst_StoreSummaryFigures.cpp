@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace StoreSummaryFiguresTest {
+
 namespace {
 
 const QUuid summaryTeamA{u"{00000000-0000-0000-0000-00000000000a}"_s};
@@ -311,5 +313,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StoreSummaryFigures)
+} // namespace StoreSummaryFiguresTest
+
+QTEST_MAIN(StoreSummaryFiguresTest::tst_StoreSummaryFigures)
 #include "tst_StoreSummaryFigures.moc"

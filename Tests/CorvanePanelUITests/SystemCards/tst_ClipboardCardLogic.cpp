@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ClipboardCardLogicTest {
+
 namespace {
 
 ClipboardClip clipboardCardClip(const QString &text)
@@ -130,5 +132,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ClipboardCardLogic)
+} // namespace ClipboardCardLogicTest
+
+QTEST_MAIN(ClipboardCardLogicTest::tst_ClipboardCardLogic)
 #include "tst_ClipboardCardLogic.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemCardsLogicTest {
+
 /// What the keep-awake, colour picker, quick toggles and system monitor cards show for the
 /// model's values: countdown texts, swatch colours, tile states and the monitor's rows.
 class tst_SystemCardsLogic : public QObject
@@ -152,5 +154,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SystemCardsLogic)
+} // namespace SystemCardsLogicTest
+
+QTEST_MAIN(SystemCardsLogicTest::tst_SystemCardsLogic)
 #include "tst_SystemCardsLogic.moc"

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace WeatherCardLogicTest {
+
 namespace {
 
 WeatherSnapshot weatherFixture()
@@ -141,5 +143,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WeatherCardLogic)
+} // namespace WeatherCardLogicTest
+
+QTEST_MAIN(WeatherCardLogicTest::tst_WeatherCardLogic)
 #include "tst_WeatherCardLogic.moc"

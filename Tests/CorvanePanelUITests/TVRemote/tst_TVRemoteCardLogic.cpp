@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TVRemoteCardLogicTest {
+
 namespace {
 
 QVariant tvLogicState(const QString &host, std::optional<TVStatus> status, std::optional<QString> error = {})
@@ -84,5 +86,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_TVRemoteCardLogic)
+} // namespace TVRemoteCardLogicTest
+
+QTEST_GUILESS_MAIN(TVRemoteCardLogicTest::tst_TVRemoteCardLogic)
 #include "tst_TVRemoteCardLogic.moc"

@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ToolBandsLogicTest {
+
 namespace {
 
 QVariant toolLogicDictionary()
@@ -204,5 +206,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ToolBandsLogic)
+} // namespace ToolBandsLogicTest
+
+QTEST_MAIN(ToolBandsLogicTest::tst_ToolBandsLogic)
 #include "tst_ToolBandsLogic.moc"

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TranslateAutoRunnerTest {
+
 class tst_TranslateAutoRunner : public QObject
 {
     Q_OBJECT
@@ -117,5 +119,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_TranslateAutoRunner)
+} // namespace TranslateAutoRunnerTest
+
+QTEST_MAIN(TranslateAutoRunnerTest::tst_TranslateAutoRunner)
 #include "tst_TranslateAutoRunner.moc"

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ClickUpBandLogicTest {
+
 namespace {
 
 const QTimeZone clickUpZone = QTimeZone::utc();
@@ -333,5 +335,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ClickUpBandLogic)
+} // namespace ClickUpBandLogicTest
+
+QTEST_MAIN(ClickUpBandLogicTest::tst_ClickUpBandLogic)
 #include "tst_ClickUpBandLogic.moc"

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DevToolsBandLogicTest {
+
 class tst_DevToolsBandLogic : public QObject
 {
     Q_OBJECT
@@ -55,5 +57,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DevToolsBandLogic)
+} // namespace DevToolsBandLogicTest
+
+QTEST_MAIN(DevToolsBandLogicTest::tst_DevToolsBandLogic)
 #include "tst_DevToolsBandLogic.moc"

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace UptimeCardLogicTest {
+
 namespace {
 
 QVariantMap site(const QString &address, const QVariantMap &more = {})
@@ -142,5 +144,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_UptimeCardLogic)
+} // namespace UptimeCardLogicTest
+
+QTEST_MAIN(UptimeCardLogicTest::tst_UptimeCardLogic)
 #include "tst_UptimeCardLogic.moc"

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace MediaViewsOnTheModelTest {
+
 namespace {
 
 constexpr auto mediaViews = R"(
@@ -92,5 +94,7 @@ void tst_MediaViewsOnTheModel::theViewsShowTheModelsTrackAndDriveIt()
     QCOMPARE(sent, (QList<PlayerCommand>{{PlayerCommand::Toggle{}}, {PlayerCommand::Seek{100}}}));
 }
 
-QTEST_MAIN(tst_MediaViewsOnTheModel)
+} // namespace MediaViewsOnTheModelTest
+
+QTEST_MAIN(MediaViewsOnTheModelTest::tst_MediaViewsOnTheModel)
 #include "tst_MediaViewsOnTheModel.moc"
