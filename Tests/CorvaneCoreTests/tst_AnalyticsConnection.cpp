@@ -47,8 +47,8 @@ QString analyticsKeyFile(const QString &pem, bool withPrivateKey = true)
 QByteArray analyticsTotals(const QString &id)
 {
     const QByteArray users = id.toUtf8();
-    return R"({"rows":[{"dimensionValues":[{"value":"date_range_0"}],"metricValues":[{"value":")" + users
-           + R"("},{"value":"1"},{"value":"1"},{"value":"1"}]},{"dimensionValues":[{"value":"date_range_1"}],)"
+    return "{\"rows\":[{\"dimensionValues\":[{\"value\":\"date_range_0\"}],\"metricValues\":[{\"value\":\"" + users
+           + "\"},{\"value\":\"1\"},{\"value\":\"1\"},{\"value\":\"1\"}]},{\"dimensionValues\":[{\"value\":\"date_range_1\"}],"
              R"("metricValues":[{"value":"1"},{"value":"1"},{"value":"1"},{"value":"1"}]}]})";
 }
 

@@ -101,7 +101,7 @@ LoopbackResponse translationReply(qint64 surah)
         if (!ayahs.isEmpty())
             ayahs += ',';
         ayahs += R"({"number":)" + QByteArray::number(readerGlobal(surah, ayah)) + R"(,"numberInSurah":)"
-            + QByteArray::number(ayah) + R"(,"text":")" + readerTranslation(surah, ayah).toUtf8() + "\"}";
+            + QByteArray::number(ayah) + ",\"text\":\"" + readerTranslation(surah, ayah).toUtf8() + "\"}";
     }
     return readerReply(R"({"ayahs":[)" + ayahs + "]}");
 }

@@ -24,8 +24,8 @@ QByteArray storeActionsVersions(const QByteArray &state, qint64 day)
 {
     return R"({"data":[{"type":"appStoreVersions","id":"v1","attributes":{"versionString":"2.1"},)"
            R"("relationships":{"appStoreVersionPhasedRelease":{"data":{"type":"appStoreVersionPhasedReleases","id":"p1"}}}}],)"
-           R"("included":[{"type":"appStoreVersionPhasedReleases","id":"p1","attributes":{"phasedReleaseState":")"
-        + state + R"(","currentDayNumber":)" + QByteArray::number(day) + "}}]}";
+           "\"included\":[{\"type\":\"appStoreVersionPhasedReleases\",\"id\":\"p1\",\"attributes\":{\"phasedReleaseState\":\""
+        + state + "\",\"currentDayNumber\":" + QByteArray::number(day) + "}}]}";
 }
 
 StoreReview storeActionsReview(StoreKind store, const QString &id, const QString &app)

@@ -11,10 +11,11 @@
 #include <cstdlib>
 #include <memory>
 
-using AsyncTestSupport::settle;
 using namespace Qt::StringLiterals;
 
 namespace TaskHandleTest {
+
+using AsyncTestSupport::settle;
 
 namespace {
 

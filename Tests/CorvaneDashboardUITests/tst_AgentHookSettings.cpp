@@ -37,7 +37,9 @@ const char *const claudeForm = R"({
 const char *const claudeCommand = "curl -s -m 2 -X POST -H @'FILE' -H 'Content-Type: "
                                   "application/json' --data-binary @- http://127.0.0.1:47821/hook/claude "
                                   ">/dev/null 2>&1 || true";
-const char *const codexForm = R"(notify = ["sh", "-c", "curl -s -m 2 -X POST -H @'FILE' -H 'Content-Type: application/json' --data-binary \"$1\" http://127.0.0.1:47821/hook/codex >/dev/null 2>&1 || true", "corvane"])";
+const char *const codexForm = "notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H @'FILE' -H 'Content-Type: "
+                              "application/json' --data-binary \\\"$1\\\" http://127.0.0.1:47821/hook/codex "
+                              ">/dev/null 2>&1 || true\", \"corvane\"]";
 
 QString claudeSnippet(const QString &file)
 {

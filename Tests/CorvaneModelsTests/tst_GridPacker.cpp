@@ -126,7 +126,7 @@ void tst_GridPacker::place()
     QFETCH(QString, placed);
     QFETCH(QString, overflow);
 
-    const GridPacker::Result result = GridPacker::place(::items(items), columns, height);
+    const GridPacker::Result result = GridPacker::place(GridPackerTest::items(items), columns, height);
     QCOMPARE(describePacking(result.placed), placed);
     QCOMPARE(describePacking(result.overflow), overflow);
 }

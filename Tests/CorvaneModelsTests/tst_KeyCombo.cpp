@@ -6,7 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 char *toString(const KeyCombo &combo)
 {
     return qstrdup(QByteArray::number(combo.keyCode) + '/' + QByteArray::number(combo.modifiers));
@@ -16,6 +15,8 @@ char *toString(const std::optional<KeyCombo> &combo)
 {
     return combo ? toString(*combo) : qstrdup("(nothing)");
 }
+
+namespace KeyComboTest {
 
 namespace {
 
@@ -267,5 +268,7 @@ void tst_KeyCombo::decodeFailures()
     QCOMPARE(decoded.valueOr(KeyCombo::defaultToggle), KeyCombo::defaultToggle);
 }
 
-QTEST_GUILESS_MAIN(tst_KeyCombo)
+} // namespace KeyComboTest
+
+QTEST_GUILESS_MAIN(KeyComboTest::tst_KeyCombo)
 #include "tst_KeyCombo.moc"

@@ -4,9 +4,10 @@
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 
 using namespace Qt::StringLiterals;
-using LockScreenPrayerCard::Status;
 
 namespace LockScreenPrayerCardTest {
+
+using LockScreenPrayerCard::Status;
 
 namespace {
 

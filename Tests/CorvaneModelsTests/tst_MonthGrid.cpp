@@ -198,7 +198,7 @@ void tst_MonthGrid::events()
     QFETCH(QList<CalendarEvent>, events);
     QFETCH(QDateTime, day);
     QFETCH(QStringList, titles);
-    QCOMPARE(::titles(MonthGrid::events(events, day, in(zone))), titles);
+    QCOMPARE(MonthGridTest::titles(MonthGrid::events(events, day, in(zone))), titles);
 }
 
 } // namespace MonthGridTest

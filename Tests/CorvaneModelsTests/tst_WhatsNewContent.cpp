@@ -125,7 +125,7 @@ void tst_WhatsNewContent::releaseContents()
 
     const WhatsNewRelease &release = WhatsNewContent::releases().at(index);
     QCOMPARE(release.version, version);
-    QCOMPARE(::titles(release), titles);
+    QCOMPARE(WhatsNewContentTest::titles(release), titles);
     QStringList actualSymbols;
     for (const WhatsNewRelease::Item &item : release.items)
         actualSymbols.append(item.symbol);

@@ -18,16 +18,24 @@ using namespace Qt::StringLiterals;
 namespace JsonCodecTest {
 
 enum class Mood { calm, busy };
+enum class Method { karachi, isna };
+
+} // namespace JsonCodecTest
+
+// The codec's tables are specialised where the templates live.
 template <>
-struct EnumTable<Mood> {
+struct EnumTable<JsonCodecTest::Mood> {
+    using Mood = JsonCodecTest::Mood;
     static constexpr EnumEntry<Mood> entries[] = {{Mood::calm, "calm"}, {Mood::busy, "busy"}};
 };
 
-enum class Method { karachi, isna };
 template <>
-struct EnumTable<Method> {
+struct EnumTable<JsonCodecTest::Method> {
+    using Method = JsonCodecTest::Method;
     static constexpr EnumEntry<Method, int> entries[] = {{Method::karachi, 1}, {Method::isna, 2}};
 };
+
+namespace JsonCodecTest {
 
 struct App {
     QString bundleIdentifier;
@@ -141,6 +149,8 @@ struct Rgb {
     }
 };
 
+} // namespace JsonCodecTest
+
 /// A type from elsewhere, given a codec by specialisation: stored as [width, height].
 template <>
 struct JsonCodec<QSize> {
@@ -155,6 +165,8 @@ struct JsonCodec<QSize> {
         return QSize(sides->at(0), sides->at(1));
     }
 };
+
+namespace JsonCodecTest {
 
 struct Palette {
     Rgb accent;

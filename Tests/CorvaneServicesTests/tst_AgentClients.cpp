@@ -16,7 +16,7 @@ const QByteArray clientGeminiPath = "/v1beta/models/gemini-3.8-flash:generateCon
 
 QByteArray geminiCandidate(const QByteArray &finishReason, const QByteArray &parts)
 {
-    return R"({"candidates":[{"finishReason":")" + finishReason + R"(","content":{"role":"model","parts":)" + parts
+    return "{\"candidates\":[{\"finishReason\":\"" + finishReason + "\",\"content\":{\"role\":\"model\",\"parts\":" + parts
            + "}}]}";
 }
 
@@ -174,7 +174,7 @@ private Q_SLOTS:
             << QByteArray(R"([{"functionResponse":{"id":"c1","name":"get_window_state","response":{"content":[],"structuredContent":{}}}}])");
         const QByteArray large(20971520, 'A');
         QTest::newRow("image of 20,971,520 characters dropped")
-            << QByteArray(R"({"content":[{"type":"image","mimeType":"image/jpeg","data":")" + large + R"("}]})")
+            << QByteArray("{\"content\":[{\"type\":\"image\",\"mimeType\":\"image/jpeg\",\"data\":\"" + large + "\"}]}")
             << QByteArray(R"([{"functionResponse":{"id":"c1","name":"get_window_state","response":{"content":[]}}}])");
     }
 

@@ -57,8 +57,8 @@ const QString loSky = u"/search?term=Lo%20Sky&entity=song&limit=1"_s;
 /// Answers the search `path` with the server's own "/art/100x100bb.png".
 void routeSearchOn(LoopbackHttpServer &server, const QString &path)
 {
-    const QByteArray answer = R"({"resultCount":1,"results":[{"artworkUrl100":")"
-        + server.url(u"/art/100x100bb.png").toEncoded() + R"("}]})";
+    const QByteArray answer = "{\"resultCount\":1,\"results\":[{\"artworkUrl100\":\""
+        + server.url(u"/art/100x100bb.png").toEncoded() + "\"}]}";
     server.route("GET", path, LoopbackResponse{.body = answer});
 }
 
@@ -433,7 +433,7 @@ void tst_ArtworkService::searchAnswerFilesAreNeverRead()
     QVERIFY(folder.isValid());
     const QString path = artworkFileIn(folder, u"cover.png"_s, ArtworkImages::png(50, 50));
     QVERIFY(!path.isEmpty());
-    const QByteArray answer = R"({"results":[{"artworkUrl100":")" + QUrl::fromLocalFile(path).toEncoded() + R"("}]})";
+    const QByteArray answer = "{\"results\":[{\"artworkUrl100\":\"" + QUrl::fromLocalFile(path).toEncoded() + "\"}]}";
     m_server->route("GET", loRain, LoopbackResponse{.body = answer});
     const MediaSnapshot media = artworkTrack(u"Lo"_s, u"Rain"_s);
     QVERIFY(QCoro::waitFor(m_service->artwork(media)).isNull());

@@ -15,14 +15,10 @@ namespace {
 
 QByteArray plist(const QByteArray &dictionary)
 {
-    return R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0">
-<dict>
-)" + dictionary + R"(
-</dict>
-</plist>
-)";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n<dict>\n"
+        + dictionary + "\n</dict>\n</plist>\n";
 }
 
 const QByteArray serviceFile = plist(R"(

@@ -12,9 +12,10 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
-using AsyncTestSupport::settle;
 
 namespace LocationServiceTest {
+
+using AsyncTestSupport::settle;
 
 namespace {
 

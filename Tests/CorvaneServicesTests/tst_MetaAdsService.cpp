@@ -19,7 +19,7 @@ const MetaAdAccount metaAccount{.id = u"act_42"_s, .name = u"Shop"_s, .currency 
 
 QByteArray metaRow(const QByteArray &date, const QByteArray &spend)
 {
-    return R"({"date_start":")" + date + R"(","spend":")" + spend + R"(","impressions":"100","clicks":"5","ctr":"5","cpc":"0.2"})";
+    return "{\"date_start\":\"" + date + R"(","spend":")" + spend + "\",\"impressions\":\"100\",\"clicks\":\"5\",\"ctr\":\"5\",\"cpc\":\"0.2\"}";
 }
 
 QList<double> metaSeries(double yesterday, double today)

@@ -24,9 +24,9 @@ QByteArray surahListBody(int count)
     for (int number = count; number >= 1; --number) { // deliberately out of order
         if (!items.isEmpty())
             items += ',';
-        items += R"({"number":)" + QByteArray::number(number) + R"(,"name":"سورة","englishName":"S)"
+        items += R"({"number":)" + QByteArray::number(number) + ",\"name\":\"سورة\",\"englishName\":\"S"
             + QByteArray::number(number)
-            + R"(","englishNameTranslation":"T","numberOfAyahs":7,"revelationType":"Meccan","extra":true})";
+            + "\",\"englishNameTranslation\":\"T\",\"numberOfAyahs\":7,\"revelationType\":\"Meccan\",\"extra\":true}";
     }
     return R"({"code":200,"status":"OK","data":[)" + items + "]}";
 }

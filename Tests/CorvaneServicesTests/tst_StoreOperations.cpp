@@ -23,7 +23,7 @@ const QString opsPlay = u"/androidpublisher/v3/applications/com.example.app"_s;
 
 QByteArray opsAppStoreReviews(const QByteArray &id)
 {
-    return R"({"data":[{"id":")" + id + R"(","attributes":{"rating":4,"createdDate":"2026-03-05T10:15:30Z"}}]})";
+    return "{\"data\":[{\"id\":\"" + id + "\",\"attributes\":{\"rating\":4,\"createdDate\":\"2026-03-05T10:15:30Z\"}}]}";
 }
 
 QByteArray opsTrack(double fraction)

@@ -63,8 +63,8 @@ QByteArray releaseVersionsBody(const QByteArray &state, qint64 day)
 {
     return R"({"data":[{"type":"appStoreVersions","id":"v1","attributes":{"versionString":"2.1"},)"
            R"("relationships":{"appStoreVersionPhasedRelease":{"data":{"type":"appStoreVersionPhasedReleases","id":"p1"}}}}],)"
-           R"("included":[{"type":"appStoreVersionPhasedReleases","id":"p1","attributes":{"phasedReleaseState":")"
-           + state + R"(","currentDayNumber":)" + QByteArray::number(day) + "}}]}";
+           "\"included\":[{\"type\":\"appStoreVersionPhasedReleases\",\"id\":\"p1\",\"attributes\":{\"phasedReleaseState\":\""
+           + state + "\",\"currentDayNumber\":" + QByteArray::number(day) + "}}]}";
 }
 
 } // namespace

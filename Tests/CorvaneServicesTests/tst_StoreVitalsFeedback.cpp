@@ -34,9 +34,9 @@ QByteArray vitalsFreshness(int year, int month, int day)
 
 QByteArray vitalsRows(const QByteArray &metric, const QByteArray &value)
 {
-    return R"({"rows":[{"metrics":[{"metric":")" + metric + R"(","decimalValue":{"value":"0.5"}}]},)"
-           R"({"metrics":[{"metric":"distinctUsers","decimalValue":{"value":"9"}},{"metric":")"
-           + metric + R"(","decimalValue":{"value":")" + value + R"("}}]}]})";
+    return "{\"rows\":[{\"metrics\":[{\"metric\":\"" + metric + "\",\"decimalValue\":{\"value\":\"0.5\"}}]},"
+           "{\"metrics\":[{\"metric\":\"distinctUsers\",\"decimalValue\":{\"value\":\"9\"}},{\"metric\":\""
+           + metric + R"(","decimalValue":{"value":")" + value + "\"}}]}]}";
 }
 
 QJsonObject vitalsDay(int year, int month, int day)
@@ -51,8 +51,8 @@ QByteArray feedbackSubmissions(const QList<std::pair<QByteArray, QByteArray>> &e
     for (const auto &[created, comment] : entries) {
         if (!data.isEmpty())
             data += ',';
-        data += R"({"type":"x","id":"s","attributes":{"createdDate":")" + created + '"'
-                + (comment.isNull() ? QByteArray() : R"(,"comment":")" + comment + '"') + "}}";
+        data += "{\"type\":\"x\",\"id\":\"s\",\"attributes\":{\"createdDate\":\"" + created + '"'
+                + (comment.isNull() ? QByteArray() : ",\"comment\":\"" + comment + '"') + "}}";
     }
     return "{\"data\":[" + data + "]}";
 }

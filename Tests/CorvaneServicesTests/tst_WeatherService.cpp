@@ -8,9 +8,10 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
-using AsyncTestSupport::settle;
 
 namespace WeatherServiceTest {
+
+using AsyncTestSupport::settle;
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
-using StateHolderChecks::Expectation;
-using StateHolderChecks::value;
 
 namespace CorvaneStateATest {
+
+using StateHolderChecks::Expectation;
+using StateHolderChecks::value;
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
-using StateHolderChecks::Expectation;
-using StateHolderChecks::value;
 
 namespace CorvaneStateBTest {
+
+using StateHolderChecks::Expectation;
+using StateHolderChecks::value;
 
 namespace {
 

@@ -12,9 +12,10 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
-using DeckCellOnModel::childText;
 
 namespace StoreAccessOnModelTest {
+
+using DeckCellOnModel::childText;
 
 namespace {
 
