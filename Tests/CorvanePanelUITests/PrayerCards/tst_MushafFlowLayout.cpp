@@ -22,11 +22,11 @@ private Q_SLOTS:
     void workedExample()
     {
         using MushafFlowLayout::Line;
-        const QList<Line> lines = MushafFlowLayout::arrange(::workedExample, 100, 4);
+        const QList<Line> lines = MushafFlowLayout::arrange(MushafFlowLayoutTest::workedExample, 100, 4);
         QCOMPARE(lines, (QList<Line>{Line{{0, 1, 2}, 98, 20}, Line{{3}, 50, 24}}));
-        QCOMPARE(MushafFlowLayout::sizeThatFits(::workedExample, 100.0, 4, 3), QSizeF(100, 47));
+        QCOMPARE(MushafFlowLayout::sizeThatFits(MushafFlowLayoutTest::workedExample, 100.0, 4, 3), QSizeF(100, 47));
         // Right to left: the justified first line from the right edge, the last one centred.
-        const Origins origins = MushafFlowLayout::place(::workedExample, QRectF(0, 0, 100, 47), 4, 3, true);
+        const Origins origins = MushafFlowLayout::place(MushafFlowLayoutTest::workedExample, QRectF(0, 0, 100, 47), 4, 3, true);
         QCOMPARE(origins, (Origins{{70, 0}, {35, 0}, {0, 0}, {25, 23}}));
     }
 
@@ -40,7 +40,7 @@ private Q_SLOTS:
 
         QTest::newRow("no children") << Sizes{} << 100.0 << false << Origins{} << 0.0;
         QTest::newRow("worked example left to right")
-            << ::workedExample << 100.0 << false << Origins{{0, 0}, {35, 0}, {70, 0}, {25, 23}} << 47.0;
+            << MushafFlowLayoutTest::workedExample << 100.0 << false << Origins{{0, 0}, {35, 0}, {70, 0}, {25, 23}} << 47.0;
         // 30 + 4 + 30 + 4 + 32 = 100: the third child exactly fills the line and stays.
         QTest::newRow("exact fit stays on the line")
             << Sizes{{30, 20}, {30, 20}, {32, 20}} << 100.0 << false << Origins{{0, 0}, {34, 0}, {68, 0}} << 20.0;

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Fails when a test file declares something at file scope outside its own namespace.
+
+The tests are compiled a dozen files to a unit, and which files share a unit shifts whenever a
+file is added: a helper at file scope (an anonymous namespace included) then meets another
+file's helper of the same name and breaks a build that has nothing to do with it. So every
+tst_X.cpp keeps its code in `namespace XTest`. Outside it stand only what must be there: using-
+directives, Qt Test's registration and metatype macros, `toString` printers (Qt Test finds them
+beside the printed type) and explicit specialisations of the libraries' templates.
+
+    TestNamespaceCheck.py <folder>...
+"""
+
+import pathlib
+import re
+import sys
+
+ALLOWED_MACROS = re.compile(
+    r"\b(QTEST_MAIN|QTEST_GUILESS_MAIN|QTEST_APPLESS_MAIN|CORVANE_REGISTER_TEST|Q_DECLARE_METATYPE|Q_DECLARE_TYPEINFO)\s*\((?:[^()]|\([^()]*\))*\)\s*;?")
+
+
+def code_only(text):
+    """The text with comments, string and character literals and preprocessor lines blanked
+    (newlines kept, so that line numbers stay right)."""
+    out = []
+    i, n = 0, len(text)
+    line_start = True
+    while i < n:
+        c = text[i]
+        if line_start and c == "#" or (line_start and c in " \t" and text[i:].lstrip(" \t").startswith("#")):
+            # A directive, with its continuation lines.
+            while i < n and text[i] != "\n":
+                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
+                    out.append("\n")
+                    i += 2
+                    continue
+                i += 1
+            continue
+        if c == "\n":
+            out.append(c)
+            line_start = True
+            i += 1
+            continue
+        if c not in " \t":
+            line_start = False
+        if text.startswith("//", i):
+            while i < n and text[i] != "\n":
+                i += 1
+            continue
+        if text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            out.append("\n" * text.count("\n", i, end))
+            i = end
+            continue
+        raw = re.match(r'(?:u8|u|U|L)?R"([^(\s]*)\(', text[i:i + 40]) if c in 'uULR' else None
+        if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            end = text.find(")" + raw.group(1) + '"', i)
+            end = n if end < 0 else end + len(raw.group(1)) + 2
+            out.append('""' + "\n" * text.count("\n", i, end))
+            i = end
+            continue
+        if c == "'":
+            # A digit separator (30'000) belongs to the number before it.
+            j = i
+            while j > 0 and (text[j - 1].isalnum() or text[j - 1] in "_.'"):
+                j -= 1
+            if j < i and text[j].isdigit():
+                i += 1
+                continue
+        if c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + c)
+            i = j + 1
+            continue
+        out.append(c)
+        i += 1
+    return "".join(out)
+
+
+def problems(path):
+    name = path.stem
+    if not name.startswith("tst_"):
+        return []
+    own = name[len("tst_"):] + "Test"
+    code = ALLOWED_MACROS.sub(lambda m: "\n" * m.group(0).count("\n"), code_only(path.read_text(errors="replace")))
+    found = []
+    # The file's scopes; at the top level, a statement is gathered until ';' or its '{…}' ends.
+    depth = 0            # braces opened outside the own namespace, at file scope
+    own_depth = []       # for each open brace at file scope: whether it opened the own namespace
+    statement = ""
+    statement_line = 1
+    line = 1
+    i = 0
+    while i < len(code):
+        c = code[i]
+        if c == "\n":
+            line += 1
+        inside_own = any(own_depth)
+        if inside_own:
+            if c == "{":
+                own_depth.append(False)
+            elif c == "}":
+                own_depth.pop()
+            i += 1
+            continue
+        if depth == 0:
+            if not statement.strip() and not c.isspace():
+                statement_line = line
+            if c == "{":
+                head = " ".join(statement.split())
+                if re.fullmatch(r"namespace\s+" + re.escape(own), head):
+                    own_depth.append(True)
+                    statement = ""
+                    i += 1
+                    continue
+                depth = 1
+                statement += c
+            elif c == ";":
+                judge(statement, statement_line, found)
+                statement = ""
+            elif c == "}":
+                found.append((line, "a '}' without its '{'"))
+            else:
+                statement += c
+        else:
+            statement += c
+            if c == "{":
+                depth += 1
+            elif c == "}":
+                depth -= 1
+                if depth == 0:
+                    # A function or namespace ends with its brace; a class or a braced initialiser
+                    # goes on to its ';'.
+                    head = " ".join(statement.split("{", 1)[0].split())
+                    if not re.match(r"(class|struct|union|enum)\b|.*=\s*$", head) or head.startswith("template"):
+                        if not re.match(r"template\s*<>\s*(class|struct)", head):
+                            judge(statement, statement_line, found)
+                            statement = ""
+        i += 1
+    if statement.strip():
+        judge(statement, statement_line, found)
+    return [f"{path}:{line}: {what}" for line, what in found]
+
+
+def judge(statement, line, found):
+    head = " ".join(statement.split("{", 1)[0].split())
+    if not head:
+        return
+    if re.match(r"using\s+namespace\b", head):
+        return
+    if re.match(r"template\s*<\s*>", head):
+        return  # an explicit specialisation must stand where its template lives
+    if re.search(r"\btoString\s*\(", head) and not re.match(r"(static|namespace)\b", head):
+        return  # Qt Test's printer, found beside the printed type
+    what = "an anonymous namespace" if head == "namespace" else f"'{head[:70]}'"
+    found.append((line, f"{what} is outside the file's own namespace"))
+
+
+def main(folders):
+    files = sorted(f for folder in folders for f in pathlib.Path(folder).rglob("tst_*.cpp"))
+    if not files:
+        print("TestNamespaceCheck: no test files under " + " ".join(folders), file=sys.stderr)
+        return 2
+    reports = [report for f in files for report in problems(f)]
+    for report in reports:
+        print(report)
+    if reports:
+        print(f"{len(reports)} declarations outside their file's namespace: test files are compiled "
+              "a dozen to a unit, so keep each file's code in namespace <Name>Test (tst_<Name>.cpp).")
+        return 1
+    print(f"{len(files)} test files keep their code in their own namespace")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
