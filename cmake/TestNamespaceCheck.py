@@ -6,7 +6,8 @@ file is added: a helper at file scope (an anonymous namespace included) then mee
 file's helper of the same name and breaks a build that has nothing to do with it. So every
 tst_X.cpp keeps its code in `namespace XTest`. Outside it stand only what must be there: using-
 directives, Qt Test's registration and metatype macros, `toString` printers (Qt Test finds them
-beside the printed type) and explicit specialisations of the libraries' templates.
+beside the printed type) and explicit specialisations of the libraries' templates; two files of
+one folder that both make one of these for the same type could still meet, so that fails too.
 
     TestNamespaceCheck.py <folder>...
 """
@@ -80,12 +81,18 @@ def code_only(text):
     return "".join(out)
 
 
-def problems(path):
+def problems(path, shared):
+    """Reports of `path`; adds to `shared` (line, key) for each declaration it may make outside
+    its namespace that another file could make as well."""
     name = path.stem
     if not name.startswith("tst_"):
         return []
     own = name[len("tst_"):] + "Test"
-    code = ALLOWED_MACROS.sub(lambda m: "\n" * m.group(0).count("\n"), code_only(path.read_text(errors="replace")))
+    code = code_only(path.read_text(errors="replace"))
+    for macro in ALLOWED_MACROS.finditer(code):
+        if macro.group(1).startswith("Q_DECLARE"):
+            shared.append((code.count("\n", 0, macro.start()) + 1, "".join(macro.group(0).rstrip(";").split())))
+    code = ALLOWED_MACROS.sub(lambda m: "\n" * m.group(0).count("\n"), code)
     found = []
     # The file's scopes; at the top level, a statement is gathered until ';' or its '{…}' ends.
     depth = 0            # braces opened outside the own namespace, at file scope
@@ -119,7 +126,7 @@ def problems(path):
                 depth = 1
                 statement += c
             elif c == ";":
-                judge(statement, statement_line, found)
+                judge(statement, statement_line, found, shared)
                 statement = ""
             elif c == "}":
                 found.append((line, "a '}' without its '{'"))
@@ -137,24 +144,34 @@ def problems(path):
                     head = " ".join(statement.split("{", 1)[0].split())
                     if not re.match(r"(class|struct|union|enum)\b|.*=\s*$", head) or head.startswith("template"):
                         if not re.match(r"template\s*<>\s*(class|struct)", head):
-                            judge(statement, statement_line, found)
+                            judge(statement, statement_line, found, shared)
                             statement = ""
         i += 1
     if statement.strip():
-        judge(statement, statement_line, found)
+        judge(statement, statement_line, found, shared)
     return [f"{path}:{line}: {what}" for line, what in found]
 
 
-def judge(statement, line, found):
+def signature(head):
+    """The declaration without its parameters' names, the same in every file that makes it."""
+    head = re.sub(r"\s*=[^,()]*(?=[,)])", "", head)
+    return re.sub(r"\s*\b[A-Za-z_]\w*\s*(?=[,)])", lambda m: "" if not re.search(r"[(,]\s*$", head[:m.start()]) else m.group(0), head)
+
+
+def judge(statement, line, found, shared):
     head = " ".join(statement.split("{", 1)[0].split())
     if not head:
         return
     if re.match(r"using\s+namespace\b", head):
         return
     if re.match(r"template\s*<\s*>", head):
-        return  # an explicit specialisation must stand where its template lives
+        # An explicit specialisation must stand where its template lives.
+        shared.append((line, head))
+        return
     if re.search(r"\btoString\s*\(", head) and not re.match(r"(static|namespace)\b", head):
-        return  # Qt Test's printer, found beside the printed type
+        # Qt Test's printer, found beside the printed type.
+        shared.append((line, signature(head)))
+        return
     what = "an anonymous namespace" if head == "namespace" else f"'{head[:70]}'"
     found.append((line, f"{what} is outside the file's own namespace"))
 
@@ -164,7 +181,16 @@ def main(folders):
     if not files:
         print("TestNamespaceCheck: no test files under " + " ".join(folders), file=sys.stderr)
         return 2
-    reports = [report for f in files for report in problems(f)]
+    reports = []
+    made = {}  # (folder, declaration) -> the first file that makes it outside its namespace
+    for f in files:
+        shared = []
+        reports += problems(f, shared)
+        for line, key in shared:
+            first = made.setdefault((f.parent, key), (f, line))
+            if first[0] != f:
+                reports.append(f"{f}:{line}: '{key[:70]}' is made outside the namespace by "
+                               f"{first[0].name} too: the two may share a unit")
     for report in reports:
         print(report)
     if reports:
