@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace JsonLenientTestShapes {
+namespace JsonLenientTest {
 
 /// An outside answer's row: a name taken when it is text, a count when it is an integer, the
 /// reading kept as it came.
@@ -21,8 +21,6 @@ struct Row {
                           Json::fieldOr("reading", &Row::reading)};
     }
 };
-
-} // namespace JsonLenientTestShapes
 
 /// Lenient members: a member of the wrong type is none and never fails the value around it.
 class tst_JsonLenient : public QObject
@@ -53,7 +51,7 @@ private slots:
         QFETCH(std::optional<QString>, name);
         QFETCH(std::optional<int>, count);
         QFETCH(QJsonValue, reading);
-        const Json::Result<JsonLenientTestShapes::Row> row = Json::decodeBytes<JsonLenientTestShapes::Row>(bytes);
+        const Json::Result<Row> row = Json::decodeBytes<Row>(bytes);
         QVERIFY(row);
         QCOMPARE(row->name.value, name);
         QCOMPARE(row->count.value, count);
@@ -62,14 +60,16 @@ private slots:
 
     void theValueAroundMustStillBeAnObject()
     {
-        QVERIFY(!Json::decodeBytes<JsonLenientTestShapes::Row>("[]"));
-        QVERIFY(!Json::decodeBytes<QList<JsonLenientTestShapes::Row>>(R"([{}, 1])"));
-        const Json::Result<Json::Lenient<QList<JsonLenientTestShapes::Row>>> list =
-            Json::decodeBytes<Json::Lenient<QList<JsonLenientTestShapes::Row>>>(R"([{}, 1])");
+        QVERIFY(!Json::decodeBytes<Row>("[]"));
+        QVERIFY(!Json::decodeBytes<QList<Row>>(R"([{}, 1])"));
+        const Json::Result<Json::Lenient<QList<Row>>> list =
+            Json::decodeBytes<Json::Lenient<QList<Row>>>(R"([{}, 1])");
         QVERIFY(list);
         QVERIFY(!list->value);
     }
 };
 
-QTEST_GUILESS_MAIN(tst_JsonLenient)
+} // namespace JsonLenientTest
+
+QTEST_GUILESS_MAIN(JsonLenientTest::tst_JsonLenient)
 #include "tst_JsonLenient.moc"

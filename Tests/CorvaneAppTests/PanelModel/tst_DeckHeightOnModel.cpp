@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DeckHeightOnModelTest {
+
 namespace {
 
 const QStringList deckModules{u"clock"_s, u"smartHome"_s, u"bigCalendar"_s, u"audioRecorder"_s};
@@ -188,5 +190,7 @@ void tst_DeckHeightOnModel::theWindowIsAsTallAsTheDeck()
     checkTheWindowHoldsTheDeck("after");
 }
 
-QTEST_MAIN(tst_DeckHeightOnModel)
+} // namespace DeckHeightOnModelTest
+
+QTEST_MAIN(DeckHeightOnModelTest::tst_DeckHeightOnModel)
 #include "tst_DeckHeightOnModel.moc"
