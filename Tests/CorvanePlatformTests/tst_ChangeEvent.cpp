@@ -9,9 +9,9 @@
 #include <memory>
 #include <thread>
 
-using namespace AsyncTestSupport;
+namespace ChangeEventTest {
 
-namespace ChangeEventTests {
+using namespace AsyncTestSupport;
 
 /// Waits for the next change of `event`, or for `token`; counts the wakes and tells where it went on.
 QCoro::Task<> waitOnce(ChangeEvent &event, CancellationToken token, int &wakes, QThread *&resumedOn)
@@ -20,10 +20,6 @@ QCoro::Task<> waitOnce(ChangeEvent &event, CancellationToken token, int &wakes, 
     ++wakes;
     resumedOn = QThread::currentThread();
 }
-
-} // namespace ChangeEventTests
-
-using namespace ChangeEventTests;
 
 class tst_ChangeEvent : public QObject
 {
@@ -135,5 +131,7 @@ void tst_ChangeEvent::destroyingTheEventEndsTheWaits()
     QCOMPARE(wakes, 1);
 }
 
-QTEST_GUILESS_MAIN(tst_ChangeEvent)
+} // namespace ChangeEventTest
+
+QTEST_GUILESS_MAIN(ChangeEventTest::tst_ChangeEvent)
 #include "tst_ChangeEvent.moc"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace StatePropertyWatchTests {
+namespace StatePropertyWatchTest {
 
 /// A state with two notifying properties and one signal that is no property's.
 class WatchedState : public QObject
@@ -64,9 +64,6 @@ private:
     QList<QMetaObject::Connection> m_connections;
 };
 
-} // namespace StatePropertyWatchTests
-
-using namespace StatePropertyWatchTests;
 
 class tst_StatePropertyWatch : public QObject
 {
@@ -124,5 +121,7 @@ void tst_StatePropertyWatch::followsOneStateAndLetsItGo()
     QCOMPARE(follower.assignments, assignments + 1);
 }
 
-QTEST_GUILESS_MAIN(tst_StatePropertyWatch)
+} // namespace StatePropertyWatchTest
+
+QTEST_GUILESS_MAIN(StatePropertyWatchTest::tst_StatePropertyWatch)
 #include "tst_StatePropertyWatch.moc"
