@@ -332,8 +332,7 @@ void tst_ClickUpFeature::tokenStaysOutOfTheMetaObject()
     QCOMPARE(flow.state().clickUpToken(), u"pk_secret"_s);
 }
 
-#include "tst_ClickUpFeature.moc"
 } // namespace ClickUpFeatureTest
 
 QTEST_GUILESS_MAIN(ClickUpFeatureTest::tst_ClickUpFeature)
-#include "tst_ClickUpWorkflow.moc"
+#include "tst_ClickUpFeature.moc"
