@@ -21,8 +21,11 @@ pid_t startPrivateXServer(QByteArrayView screenSize)
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::close(pipeFds[0]);
         const QByteArray fd = QByteArray::number(pipeFds[1]);
+        // Without -noreset the server resets each time its last client leaves and refuses
+        // connections meanwhile, so a test that connects right after another window closed
+        // would find no display on a busy machine.
         ::execl(xvfb.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0", screen.constData(),
-                "-nolisten", "tcp", static_cast<char *>(nullptr));
+                "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
         ::_exit(127);
     }
     ::close(pipeFds[1]);
