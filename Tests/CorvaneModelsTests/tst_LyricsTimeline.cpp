@@ -43,6 +43,8 @@ private slots:
     void progress();
     void secondsUntilNextLine_data();
     void secondsUntilNextLine();
+    void secondsUntilChange_data();
+    void secondsUntilChange();
 };
 
 void tst_LyricsTimeline::activeIndex_data()
@@ -130,6 +132,38 @@ void tst_LyricsTimeline::secondsUntilNextLine()
     QFETCH(double, time);
     QFETCH(std::optional<double>, expected);
     QCOMPARE(LyricsTimeline::secondsUntilNextLine(lines, time), expected);
+}
+
+void tst_LyricsTimeline::secondsUntilChange_data()
+{
+    QTest::addColumn<QList<LyricLine>>("lines");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<bool>("showsProgress");
+    QTest::addColumn<std::optional<double>>("expected");
+
+    const QList<LyricLine> three = linesAt({10, 14, 20});
+    const std::optional<double> tick(0.2);
+    const std::optional<double> nothing;
+    QTest::newRow("before the first line, progress shown: its start") << three << 4.0 << true << std::optional(6.0);
+    QTest::newRow("inside a line, progress shown: the tick") << three << 12.5 << true << tick;
+    QTest::newRow("inside a line, no progress: the next start") << three << 12.5 << false << std::optional(1.5);
+    QTest::newRow("exactly at a line's start: the tick") << three << 14.0 << true << tick;
+    QTest::newRow("the last line's span: the tick") << three << 22.0 << true << tick;
+    QTest::newRow("after the last line's span: none") << three << 24.5 << true << nothing;
+    QTest::newRow("the last line, no progress: none") << three << 21.0 << false << nothing;
+    QTest::newRow("two lines at one time: the tick of the later") << linesAt({10, 10, 30}) << 10.0 << true << tick;
+    QTest::newRow("no lines") << QList<LyricLine>() << 3.0 << true << nothing;
+    QTest::newRow("time not a number") << three << notANumber << true << nothing;
+}
+
+void tst_LyricsTimeline::secondsUntilChange()
+{
+    QFETCH(QList<LyricLine>, lines);
+    QFETCH(double, time);
+    QFETCH(bool, showsProgress);
+    QFETCH(std::optional<double>, expected);
+
+    QCOMPARE(LyricsTimeline::secondsUntilChange(lines, time, showsProgress, 0.2), expected);
 }
 
 } // namespace LyricsTimelineTest

@@ -50,4 +50,15 @@ std::optional<double> secondsUntilNextLine(const QList<LyricLine> &lines, double
     return next->time - time;
 }
 
+std::optional<double> secondsUntilChange(const QList<LyricLine> &lines, double time, bool showsProgress, double tick)
+{
+    if (showsProgress) {
+        // Under way: started, and short of its end (the next line, or the last line's span).
+        const std::optional<qsizetype> index = activeIndex(lines, time);
+        if (index && lines.at(*index).time <= time && progress(lines, time, *index) < 1.0)
+            return tick;
+    }
+    return secondsUntilNextLine(lines, time);
+}
+
 } // namespace LyricsTimeline

@@ -23,4 +23,10 @@ namespace LyricsTimeline {
 /// line starts later or `time` is not a number.
 [[nodiscard]] std::optional<double> secondsUntilNextLine(const QList<LyricLine> &lines, double time);
 
+/// Seconds from `time` until what a view of the lines shows next changes: `tick` while the
+/// active line is under way and the view shows its progress, else until the next line starts;
+/// nothing once no line is left to start and no progress moves.
+[[nodiscard]] std::optional<double> secondsUntilChange(const QList<LyricLine> &lines, double time, bool showsProgress,
+                                                       double tick);
+
 } // namespace LyricsTimeline

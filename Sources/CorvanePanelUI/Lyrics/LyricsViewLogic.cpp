@@ -14,6 +14,7 @@
 #include <QtQml/QJSValue>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -131,6 +132,18 @@ double LyricsViewLogic::lineProgress(const QVariant &lines, double time, const Q
     if (!ok)
         return 0;
     return LyricsTimeline::progress(lyricLinesOf(lines), time, at);
+}
+
+int LyricsViewLogic::msUntilChange(const QVariant &lines, double time, bool showsProgress)
+{
+    // Five looks a second keep a progress ring or a karaoke fill moving smoothly enough.
+    constexpr double progressTick = 0.2;
+    const std::optional<double> seconds =
+        LyricsTimeline::secondsUntilChange(lyricLinesOf(lines), time, showsProgress, progressTick);
+    if (!seconds)
+        return -1;
+    // At least a millisecond, and the line is due when the wait ends, not just before.
+    return std::max(1, int(std::ceil(*seconds * 1000)));
 }
 
 QVariant LyricsViewLogic::lines(const QVariant &fields)

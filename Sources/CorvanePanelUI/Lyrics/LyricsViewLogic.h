@@ -55,6 +55,10 @@ public:
     /// How far `time` (seconds) is through line `index` of `lines` (the model's lyric list or
     /// an array of {time, text}), 0…1; 0 for no index or one outside the list.
     Q_INVOKABLE [[nodiscard]] static double lineProgress(const QVariant &lines, double time, const QVariant &index);
+    /// Milliseconds until a view of `lines` at playback `time` (seconds, the offset applied)
+    /// must look again: a short tick while the active line's progress shows and moves, else
+    /// the wait for the next line; -1 when nothing is left to change.
+    Q_INVOKABLE [[nodiscard]] static int msUntilChange(const QVariant &lines, double time, bool showsProgress);
     /// The lyric lines of an array of {time, text}, numbered in order, as a LyricsState made
     /// without the model (in a test) is given its lines.
     Q_INVOKABLE [[nodiscard]] static QVariant lines(const QVariant &fields);

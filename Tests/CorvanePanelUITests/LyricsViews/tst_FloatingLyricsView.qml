@@ -265,6 +265,26 @@ Item {
             compare(findChild(view, "lyricAreaTicker").running, false)
         }
 
+        // Without a karaoke fill nothing moves inside a line: the area wakes when the next line
+        // is due, ticks while a fill is under way, and sleeps after the last line.
+        function test_theAreaWakesOnlyWhenSomethingIsDue() {
+            const view = makeView({ position: 14.5, floatingLyricsKaraoke: false })
+            const area = findChild(view, "lyricArea")
+            const ticker = findChild(view, "lyricAreaTicker")
+            compare(ticker.running, true)
+            compare(ticker.interval, 1500)
+            view.lyrics.floatingLyricsKaraoke = true
+            compare(ticker.interval, 200)
+            view.lyrics.position = 40
+            area.now = new Date()
+            compare(ticker.running, false)
+            view.lyrics.floatingLyricsKaraoke = false
+            view.lyrics.position = 17
+            area.now = new Date()
+            compare(ticker.running, true)
+            compare(ticker.interval, 1000)
+        }
+
         function test_screenshot() {
             const view = makeView({ position: 15, floatingLyricsKaraoke: true, lyricsOffset: 0.5,
                                     floatingLyricsShowsArtwork: true })

@@ -209,6 +209,21 @@ Rectangle {
             compare(ticker.running, false)
         }
 
+        // The ring moves inside a line, so the band ticks then; before the first line it wakes at
+        // its start, and after the last line's span it sleeps.
+        function test_theClockWakesOnlyWhenSomethingIsDue() {
+            const band = makeBand({ lyrics: root.threeLines, media: root.playing, position: 11 })
+            const ticker = findChild(band, "lyricsTicker")
+            compare(ticker.interval, 200)
+            band.lyrics.position = 5
+            band.now = new Date()
+            compare(ticker.running, true)
+            compare(ticker.interval, 5000)
+            band.lyrics.position = 30
+            band.now = new Date()
+            compare(ticker.running, false)
+        }
+
         function test_aModelChangeShowsWithoutTheClock() {
             const band = makeBand({ lyrics: root.threeLines, media: ({ source: "Spotify", isPlaying: false, title: "S", artist: "B" }),
                                     position: 11 })

@@ -7,8 +7,9 @@ import Corvane.Core
 // controls beside them; in focus (or when the band is tall enough) large centred texts
 // without the controls. The ring, and the text in focus, switch focus.
 //
-// Time moves the texts only while the track plays: a timer ticks then (every 0.2 s) and only
-// while the band is visible; otherwise the texts follow the model's changes alone.
+// Time moves the texts only while the track plays and the band is visible: a timer ticks every
+// 0.2 s while a line's ring is under way and otherwise wakes when the next line is due; the
+// rest of the time the texts follow the model's changes alone.
 Item {
     id: band
 
@@ -56,9 +57,13 @@ Item {
 
     Timer {
         objectName: "lyricsTicker"
-        interval: 200
+        readonly property int due: {
+            band.media // a seek or a pause moves the position without a new moment
+            return LyricsViewLogic.msUntilChange(band.lines, band.lyrics.currentPosition(band.now) + band.offset, true)
+        }
+        interval: Math.max(1, due)
         repeat: true
-        running: band.visible && band.media.isPlaying && band.hasLyrics
+        running: band.visible && band.media.isPlaying && band.hasLyrics && due > 0
         onTriggered: band.now = new Date()
     }
 

@@ -6,8 +6,9 @@ import Corvane.Core
 // The lyric area of the floating card: the previous, the active and the next line, the active
 // one large; advancing a line scrolls them up. Without lyrics, a short note instead.
 //
-// Only the active line's progress follows the clock: while a track with lyrics plays a timer
-// moves it every 0.2 s; the three lines are rebuilt only when the active line changes.
+// Only the active line's progress follows the clock: while a track with lyrics plays, a timer
+// wakes when the next line is due, and every 0.2 s only while a karaoke fill is under way; the
+// three lines are rebuilt only when the active line changes.
 Item {
     id: area
 
@@ -38,9 +39,14 @@ Item {
 
     Timer {
         objectName: "lyricAreaTicker"
-        interval: 200
+        readonly property int due: {
+            area.media // a seek or a pause moves the position without a new moment
+            return LyricsViewLogic.msUntilChange(area.lines, area.lyrics.currentPosition(area.now) + area.offset,
+                                                 area.lyrics.floatingLyricsKaraoke)
+        }
+        interval: Math.max(1, due)
         repeat: true
-        running: area.visible && area.media.isPlaying && area.lines.length > 0
+        running: area.visible && area.media.isPlaying && area.lines.length > 0 && due > 0
         onTriggered: area.now = new Date()
     }
 
