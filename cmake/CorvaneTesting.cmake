@@ -120,12 +120,26 @@ endif()
 # corvane_tests_unwind_fast(<test>...): tests that spend their time in an outside library
 # allocating millions of small blocks (text recognition) record each allocation's stack by frame
 # pointers: a full unwind per allocation makes them run for many minutes. A leaked block's first
-# frame still names the library that allocated it, which is all a suppression matches.
+# frame still names the library that allocated it, which is all a suppression matches; where
+# lsan.supp names a frame deeper in an outside library's stack, lsan-fast-unwind.supp adds one
+# that such a stack still shows. LeakSanitizer reads one file: the two are joined here.
+if("address" IN_LIST CORVANE_SANITIZE)
+    file(READ "${CMAKE_CURRENT_LIST_DIR}/lsan.supp" corvane_lsan_suppressions)
+    file(READ "${CMAKE_CURRENT_LIST_DIR}/lsan-fast-unwind.supp" corvane_lsan_fast_suppressions)
+    set(CORVANE_LSAN_FAST_SUPPRESSIONS "${CMAKE_BINARY_DIR}/lsan-fast-unwind.supp")
+    file(CONFIGURE OUTPUT "${CORVANE_LSAN_FAST_SUPPRESSIONS}"
+        CONTENT "${corvane_lsan_suppressions}${corvane_lsan_fast_suppressions}" @ONLY)
+    set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_LIST_DIR}/lsan.supp" "${CMAKE_CURRENT_LIST_DIR}/lsan-fast-unwind.supp")
+endif()
+
 function(corvane_tests_unwind_fast)
     if(NOT "address" IN_LIST CORVANE_SANITIZE)
         return()
     endif()
-    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=${corvane_asan_options}:fast_unwind_on_malloc=1")
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT
+        "ASAN_OPTIONS=${corvane_asan_options}:fast_unwind_on_malloc=1"
+        "LSAN_OPTIONS=suppressions=${CORVANE_LSAN_FAST_SUPPRESSIONS}:print_suppressions=0")
 endfunction()
 
 function(corvane_tests_draw_through_mesa)
