@@ -7,5 +7,9 @@ DeckMotion::DeckMotion(QObject *parent)
     , m_state(DeckAnimation::fromSpring(stateSpring))
     , m_layout(DeckAnimation::fromSpring(layoutSpring))
     , m_layoutReduced(DeckAnimation::easeOut(layoutReducedMs))
+    , m_list(DeckAnimation::fromSpring(listSpring))
+    , m_listReduced(DeckAnimation::easeOut(listReducedMs))
+    , m_follow(DeckAnimation::fromSpring(followSpring))
+    , m_highlight(DeckAnimation::easeOut(highlightMs))
 {
 }
