@@ -52,6 +52,12 @@ Item {
             }
         }
 
+        // The row drawn for the list's row `index`, inside the slot that moves it.
+        function rowAt(list, index) {
+            const slot = list.itemAtIndex(index)
+            return slot ? findChild(slot, "noteRow") : null
+        }
+
         function makeCard(notes) {
             const notesState = stateComponent.createObject(root, { notes: notes })
             const card = createTemporaryObject(cardComponent, root, { notesCard: notesState })
@@ -91,19 +97,19 @@ Item {
             const card = makeCard(["first", "second"])
             const list = findChild(card, "noteList")
             tryVerify(() => list.count === 2)
-            mouseClick(list.itemAtIndex(1))
+            mouseClick(rowAt(list, 1))
             compare(root.calls, ["copy:second"])
-            verify(list.itemAtIndex(1).copied)
-            compare(findChild(list.itemAtIndex(1), "copyMark").name, "checkmark")
-            verify(!list.itemAtIndex(0).copied)
-            tryVerify(() => !list.itemAtIndex(1).copied, 3000)
+            verify(rowAt(list, 1).copied)
+            compare(findChild(rowAt(list, 1), "copyMark").name, "checkmark")
+            verify(!rowAt(list, 0).copied)
+            tryVerify(() => !rowAt(list, 1).copied, 3000)
         }
 
         function test_hoverDeleteAndMenu() {
             const card = makeCard(["first", "second"])
             const list = findChild(card, "noteList")
             tryVerify(() => list.count === 2)
-            const row = list.itemAtIndex(0)
+            const row = rowAt(list, 0)
             mouseMove(row, 20, 5)
             tryVerify(() => row.hovered)
             const remove = findChild(row, "deleteNote")

@@ -64,6 +64,12 @@ Item {
             }
         }
 
+        // The row drawn for the list's row `index`, inside the slot that moves it.
+        function rowAt(list, index) {
+            const slot = list.itemAtIndex(index)
+            return slot ? findChild(slot, "todoRow") : null
+        }
+
         function makeCard(tasks, size) {
             root.todo = stateComponent.createObject(root)
             cardFixtures.set(root.todo, "todoLists", [{ id: "work", name: "Work" }, { id: "home", name: "Home" }])
@@ -157,7 +163,7 @@ Item {
             const list = findChild(card, "taskList")
             tryVerify(() => list.count === 3)
             // Open tasks first: b, c, then the done a.
-            const first = list.itemAtIndex(0)
+            const first = rowAt(list, 0)
             compare(first.task.id, "b")
             mouseClick(first)
             compare(root.calls, ["toggle:b"])
@@ -179,7 +185,7 @@ Item {
             const card = makeCard(threeTasks())
             const list = findChild(card, "taskList")
             tryVerify(() => list.count === 3)
-            const row = list.itemAtIndex(0)
+            const row = rowAt(list, 0)
             mouseClick(row, 20, 5, Qt.RightButton)
             const menu = findChild(row, "taskMenu")
             tryVerify(() => menu.opened)

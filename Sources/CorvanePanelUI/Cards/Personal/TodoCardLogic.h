@@ -3,6 +3,7 @@
 #include "CorvaneModels/Information/TodoItem.h"
 #include "CorvaneModels/Information/TodoList.h"
 #include "CorvaneModels/Information/TodoStats.h"
+#include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -17,12 +18,25 @@ class TodoCardLogic : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// The progress ring's move under reduce motion: ease-out over 0.16 s.
+    Q_PROPERTY(DeckAnimation ringReduced READ ringReduced CONSTANT FINAL)
+    /// The done mark's one bounce when a task is ticked or reopened: it springs back from
+    /// `bounceFrom` of its size, passing its size once on the way.
+    Q_PROPERTY(DeckAnimation doneBounce READ doneBounce CONSTANT FINAL)
+    Q_PROPERTY(qreal bounceFrom READ bounceFrom CONSTANT FINAL)
 
 public:
     /// From this height (in points) the card is roomy and shows the progress strip.
     static constexpr double roomyHeight = 150;
 
+    static constexpr int ringReducedMs = 160;
+    static constexpr DeckSpring bounceSpring{0.3, 0.5};
+
     using QObject::QObject;
+
+    [[nodiscard]] static DeckAnimation ringReduced() { return DeckAnimation::easeOut(ringReducedMs); }
+    [[nodiscard]] static DeckAnimation doneBounce() { return DeckAnimation::fromSpring(bounceSpring); }
+    [[nodiscard]] static qreal bounceFrom() { return 0.7; }
 
     /// The list whose name the header shows; undefined without lists.
     Q_INVOKABLE [[nodiscard]] static QVariant activeList(const QList<TodoList> &lists, const QVariant &activeID);

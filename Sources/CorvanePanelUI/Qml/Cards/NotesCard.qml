@@ -29,9 +29,9 @@ Item {
         draft = ""
         justAdded = text
         addedReset.restart()
-        const index = notesCard.notes.indexOf(text)
+        const index = noteRows.indexOfKey(text)
         if (index >= 0)
-            noteList.positionViewAtIndex(index, ListView.Beginning)
+            scroller.scrollTo(index, ListView.Beginning)
     }
 
     function copy(note) {
@@ -57,6 +57,12 @@ Item {
         id: copiedReset
         interval: DeckMotion.confirmation
         onTriggered: card.copiedNote = ""
+    }
+
+    ListScrollMotion {
+        id: scroller
+        objectName: "noteScroller"
+        view: noteList
     }
 
     DeckCardHeader {
@@ -146,23 +152,38 @@ Item {
             visible: card.notes.length > 0
             clip: true
             spacing: 4
-            model: card.notes
+            model: KeyedRowsModel {
+                id: noteRows
+                values: card.notes
+            }
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
                 policy: card.notes.length > 2 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
 
-            delegate: NoteRow {
+            // Rows come down from the top edge and go shrinking to 0.95, both with a fade; the
+            // others slide to their new places.
+            delegate: ListRowMotion {
+                id: slot
                 required property string modelData
                 width: noteList.width
-                note: modelData
-                accent: card.accent
-                hovered: card.hoveredNote === modelData
-                copied: card.copiedNote === modelData
-                highlighted: card.justAdded === modelData
-                onCopyRequested: card.copy(modelData)
-                onDeleteRequested: card.notesCard.removeNote(modelData)
-                onHoverChanged: inside => card.setHover(modelData, inside)
+                height: noteRow.height
+                enterDrop: height
+                leaveScale: 0.95
+
+                NoteRow {
+                    id: noteRow
+                    objectName: "noteRow"
+                    width: slot.width
+                    note: slot.modelData
+                    accent: card.accent
+                    hovered: card.hoveredNote === slot.modelData
+                    copied: card.copiedNote === slot.modelData
+                    highlighted: card.justAdded === slot.modelData
+                    onCopyRequested: card.copy(slot.modelData)
+                    onDeleteRequested: card.notesCard.removeNote(slot.modelData)
+                    onHoverChanged: inside => card.setHover(slot.modelData, inside)
+                }
             }
         }
     }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
@@ -52,9 +53,9 @@ Item {
             return
         justAdded = added
         highlightReset.restart()
-        const index = TodoCardLogic.ids(tasks).indexOf(added)
+        const index = taskRows.indexOfKey(added)
         if (index >= 0)
-            taskList.positionViewAtIndex(index, ListView.Center)
+            scroller.scrollTo(index, ListView.Center)
     }
 
     function setHover(id, inside) {
@@ -69,6 +70,12 @@ Item {
         id: highlightReset
         interval: 1400
         onTriggered: card.justAdded = ""
+    }
+
+    ListScrollMotion {
+        id: scroller
+        objectName: "taskScroller"
+        view: taskList
     }
 
     DeckCardHeader {
@@ -136,8 +143,10 @@ Item {
         anchors.top: header.bottom
         anchors.topMargin: 4
         width: parent.width
-        height: card.roomy ? stripRow.implicitHeight + 8 : 0
-        visible: card.roomy
+        height: stripRow.implicitHeight + 8
+        // Fades in and out with the deck's resize; the rows below take their place at once.
+        visible: card.roomy || stripFade.running
+        opacity: Math.max(0, Math.min(1, stripFade.value))
         radius: 9
         color: Qt.rgba(1, 1, 1, 0.045)
 
@@ -202,9 +211,17 @@ Item {
         }
     }
 
+    DeckFollower {
+        id: stripFade
+        objectName: "stripFade"
+        target: card.roomy ? 1 : 0
+        animation: Motion.reduce ? DeckMotion.layoutReduced : DeckMotion.layout
+        active: card.visible
+    }
+
     Item {
         id: body
-        anchors.top: strip.visible ? strip.bottom : header.bottom
+        anchors.top: card.roomy ? strip.bottom : header.bottom
         anchors.topMargin: 4
         anchors.bottom: composer.top
         anchors.bottomMargin: 4
@@ -238,26 +255,57 @@ Item {
             visible: card.tasks.length > 0
             clip: true
             spacing: 4
-            model: card.tasks
+            model: KeyedRowsModel {
+                id: taskRows
+                keyProperty: "id"
+                values: card.tasks
+            }
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
                 objectName: "taskScrollBar"
                 policy: card.tasks.length > 2 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
+            // The last rows fade out above the composer: opaque to 92 % of the height, clear at
+            // the bottom edge.
+            layer.enabled: visible
+            layer.effect: OpacityMask {
+                maskSource: Rectangle {
+                    objectName: "taskFadeMask"
+                    width: taskList.width
+                    height: taskList.height
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "white" }
+                        GradientStop { position: 0.92; color: "white" }
+                        GradientStop { position: 1; color: "transparent" }
+                    }
+                }
+            }
 
-            delegate: TodoRow {
+            // Rows come in growing from 0.92 at their top edge and go out toward the trailing
+            // edge, both with a fade; the others slide to their new places.
+            delegate: ListRowMotion {
+                id: slot
                 required property todoItem modelData
                 width: taskList.width
-                task: modelData
-                accent: card.accent
-                now: card.now
-                lists: card.todoCard.todoLists
-                hovered: card.hoveredTask === modelData.id
-                highlighted: card.justAdded === modelData.id
-                onToggled: card.todoCard.toggleTodo(modelData.id)
-                onDeleted: card.todoCard.deleteTodo(modelData.id)
-                onMoved: listID => card.todoCard.moveTodo(modelData.id, listID)
-                onHoverChanged: inside => card.setHover(modelData.id, inside)
+                height: taskRow.height
+                enterScale: 0.92
+                leaveSlide: width
+
+                TodoRow {
+                    id: taskRow
+                    objectName: "todoRow"
+                    width: slot.width
+                    task: slot.modelData
+                    accent: card.accent
+                    now: card.now
+                    lists: card.todoCard.todoLists
+                    hovered: card.hoveredTask === slot.modelData.id
+                    highlighted: card.justAdded === slot.modelData.id
+                    onToggled: card.todoCard.toggleTodo(slot.modelData.id)
+                    onDeleted: card.todoCard.deleteTodo(slot.modelData.id)
+                    onMoved: listID => card.todoCard.moveTodo(slot.modelData.id, listID)
+                    onHoverChanged: inside => card.setHover(slot.modelData.id, inside)
+                }
             }
         }
     }

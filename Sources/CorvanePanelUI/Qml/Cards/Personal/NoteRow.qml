@@ -36,8 +36,15 @@ CardPressStyle {
         color: "transparent"
         border.width: 1
         border.color: row.accent
-        opacity: row.highlighted ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        opacity: outline.value
+    }
+    // The just-saved outline fades in and out, reduce motion or not.
+    DeckFollower {
+        id: outline
+        objectName: "outlineFade"
+        target: row.highlighted ? 1 : 0
+        animation: DeckMotion.highlight
+        active: row.visible
     }
     MouseArea {
         id: area

@@ -15,14 +15,16 @@ Item {
     property color accent: "teal"
 
     readonly property real fraction: TodoCardLogic.fraction(done, total)
-    // Follows the fraction, eased; the drawn arc reads this.
-    property real shownFraction: fraction
+    // Follows the fraction on a spring, or a short ease-out under reduce motion; the drawn arc
+    // reads this.
+    readonly property alias shownFraction: fill.value
 
-    Behavior on shownFraction {
-        NumberAnimation {
-            duration: Motion.reduce ? 160 : DeckMotion.state.duration
-            easing.type: Easing.OutCubic
-        }
+    DeckFollower {
+        id: fill
+        objectName: "ringFill"
+        target: ring.fraction
+        animation: Motion.reduce ? TodoCardLogic.ringReduced : DeckMotion.follow
+        active: ring.visible
     }
 
     Shape {
@@ -53,7 +55,7 @@ Item {
                 radiusX: (ring.width - ring.lineWidth) / 2
                 radiusY: radiusX
                 startAngle: -90
-                sweepAngle: 360 * ring.shownFraction
+                sweepAngle: 360 * Math.max(0, Math.min(1, ring.shownFraction))
             }
         }
     }

@@ -45,9 +45,27 @@ CardPressStyle {
         color: "transparent"
         border.width: 1
         border.color: row.accent
-        opacity: row.highlighted ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        opacity: outline.value
     }
+    // The just-added outline fades in and out, reduce motion or not.
+    DeckFollower {
+        id: outline
+        objectName: "outlineFade"
+        target: row.highlighted ? 1 : 0
+        animation: DeckMotion.highlight
+        active: row.visible
+    }
+    // Each tick or reopening bounces the done mark once; not under reduce motion.
+    DeckFollower {
+        id: bounce
+        objectName: "doneBounce"
+        target: 1
+        animation: TodoCardLogic.doneBounce
+        instant: Motion.reduce
+        active: row.visible
+    }
+    readonly property bool isDone: task.isDone
+    onIsDoneChanged: bounce.run(TodoCardLogic.bounceFrom, 1)
 
     // The row counts as hovered while the pointer is anywhere on it, the delete mark included:
     // a handler of the row itself keeps its hover over the controls laid on top of it.
@@ -81,6 +99,7 @@ CardPressStyle {
         Symbol {
             objectName: "doneMark"
             anchors.verticalCenter: parent.verticalCenter
+            scale: bounce.value
             name: row.task.isDone ? "checkmark.circle.fill" : "circle"
             size: 12
             color: row.task.isDone ? "#30d158" : Qt.rgba(row.accent.r, row.accent.g, row.accent.b, 0.7)
