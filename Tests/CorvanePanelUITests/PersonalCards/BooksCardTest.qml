@@ -131,7 +131,7 @@ Item {
             compare(root.calls, ["cycle"])
             card.booksCard.activeBookID = "b"
             verify(!card.editingPage)
-            compare(findChild(card, "pageText").text, "2 of 10")
+            tryCompare(findChild(card, "pageText"), "text", "2 of 10")
         }
 
         function test_screenshot() {

@@ -26,9 +26,14 @@ double BooksCardLogic::progress(const ReadingBook &book)
 
 QString BooksCardLogic::pageValue(const ReadingBook &book)
 {
-    if (book.totalPages >= 1)
-        return tr("%1 of %2").arg(book.currentPage).arg(book.totalPages);
-    return QString::number(book.currentPage);
+    return pageValueAt(book.currentPage, book.totalPages);
+}
+
+QString BooksCardLogic::pageValueAt(int page, int totalPages)
+{
+    if (totalPages >= 1)
+        return tr("%1 of %2").arg(page).arg(totalPages);
+    return QString::number(page);
 }
 
 QString BooksCardLogic::authorLine(const ReadingBook &book)

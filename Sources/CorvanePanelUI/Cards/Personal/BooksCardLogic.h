@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString progressText(const ReadingBook &book) { return book.progressText(); }
     /// "12 of 300", or the page alone without a page count.
     Q_INVOKABLE [[nodiscard]] static QString pageValue(const ReadingBook &book);
+    /// The same with `page` in place of the stored page, as the count to a new page draws it.
+    Q_INVOKABLE [[nodiscard]] static QString pageValueAt(int page, int totalPages);
     Q_INVOKABLE [[nodiscard]] static QString authorLine(const ReadingBook &book);
     Q_INVOKABLE [[nodiscard]] static bool canStepBack(const ReadingBook &book) { return book.currentPage >= 1; }
     Q_INVOKABLE [[nodiscard]] static bool canStepForward(const ReadingBook &book)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneModels/Information/CurrencyRate.h"
+#include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
@@ -16,6 +17,10 @@ class CurrencyCardLogic : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// The result's turn to the accent and back when it is copied: spring 0.2 s, damping 0.85.
+    Q_PROPERTY(DeckAnimation copiedSpring READ copiedSpring CONSTANT FINAL)
+    /// The quick rates' values following the amount as it is typed: spring 0.25 s, damping 0.85.
+    Q_PROPERTY(DeckAnimation quickSpring READ quickSpring CONSTANT FINAL)
 
 public:
     /// Below this width (points) the converter is compact and the rate line goes.
@@ -24,7 +29,13 @@ public:
     static constexpr double quickRatesHeight = 150;
     static constexpr qsizetype amountLength = 12;
 
+    static constexpr DeckSpring copiedSpringValues{0.2, 0.85};
+    static constexpr DeckSpring quickSpringValues{0.25, 0.85};
+
     using QObject::QObject;
+
+    [[nodiscard]] static DeckAnimation copiedSpring() { return DeckAnimation::fromSpring(copiedSpringValues); }
+    [[nodiscard]] static DeckAnimation quickSpring() { return DeckAnimation::fromSpring(quickSpringValues); }
 
     Q_INVOKABLE [[nodiscard]] static bool isCompact(double width) { return width < compactWidth; }
     Q_INVOKABLE [[nodiscard]] static bool showsQuickRates(double height) { return height >= quickRatesHeight; }

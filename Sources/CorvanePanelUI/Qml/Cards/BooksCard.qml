@@ -284,9 +284,19 @@ Item {
 
         // The page row: back, the page, forward; or the page field and Save.
         Item {
+            id: pageRow
             visible: card.hasBook
             width: parent.width
             height: 24
+
+            DeckFollower {
+                id: shownPage
+                objectName: "pageCount"
+                target: card.hasBook ? card.book.currentPage : 0
+                animation: DeckMotion.state
+                instant: Motion.reduce
+                active: pageRow.visible && !card.editingPage
+            }
 
             Row {
                 objectName: "pageSteps"
@@ -338,7 +348,9 @@ Item {
                             objectName: "pageText"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: card.hasBook ? BooksCardLogic.pageValue(card.book) : ""
+                            // Counts to a new page with the row's animation; at once under
+                            // reduce motion.
+                            text: card.hasBook ? BooksCardLogic.pageValueAt(Math.round(shownPage.value), card.book.totalPages) : ""
                             textFormat: Text.PlainText
                             font.family: "monospace"
                             font.pixelSize: 8

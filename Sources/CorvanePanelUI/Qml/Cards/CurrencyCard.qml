@@ -94,11 +94,16 @@ Item {
                     name: "arrow.left.arrow.right"
                     size: 9
                     color: card.accent
-                    rotation: card.swaps * 180
-                    Behavior on rotation {
-                        enabled: !Motion.reduce
-                        NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
-                    }
+                    rotation: swapTurn.value
+                }
+                // Half a turn per swap on a spring; at once under reduce motion.
+                DeckFollower {
+                    id: swapTurn
+                    objectName: "swapTurn"
+                    target: card.swaps * 180
+                    animation: DeckMotion.follow
+                    instant: Motion.reduce
+                    active: swapButton.visible
                 }
                 MouseArea {
                     id: swapArea
@@ -174,6 +179,15 @@ Item {
                     color: Qt.rgba(1, 1, 1, amountField.activeFocus ? 0.1 : 0.05)
                     border.width: 1
                     border.color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, amountField.activeFocus ? 0.62 : 0.16)
+                    // Focus comes and goes with a short ease-out; at once under reduce motion.
+                    Behavior on color {
+                        enabled: !Motion.reduce
+                        ColorAnimation { duration: DeckMotion.hover.duration; easing.type: Easing.OutQuad }
+                    }
+                    Behavior on border.color {
+                        enabled: !Motion.reduce
+                        ColorAnimation { duration: DeckMotion.hover.duration; easing.type: Easing.OutQuad }
+                    }
                 }
             }
 
@@ -197,8 +211,19 @@ Item {
                 width: resultRow.implicitWidth
                 height: resultRow.implicitHeight
                 pressed: resultArea.pressed && resultArea.containsMouse
+                // 0 at rest, 1 while copied, on a spring; at once under reduce motion.
+                DeckFollower {
+                    id: copiedMix
+                    objectName: "copiedMix"
+                    target: card.copied ? 1 : 0
+                    animation: CurrencyCardLogic.copiedSpring
+                    instant: Motion.reduce
+                    active: resultButton.visible
+                }
                 Row {
                     id: resultRow
+                    readonly property color tone: Qt.tint("white", Qt.rgba(card.accent.r, card.accent.g, card.accent.b,
+                                                                           Math.max(0, Math.min(1, copiedMix.value))))
                     spacing: 3
                     Text {
                         objectName: "resultText"
@@ -210,7 +235,7 @@ Item {
                         font.weight: Font.DemiBold
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 9
-                        color: card.copied ? card.accent : "white"
+                        color: resultRow.tone
                         elide: Text.ElideRight
                     }
                     Symbol {
@@ -219,8 +244,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: card.copied ? "checkmark" : "doc.on.doc"
                         size: 7
-                        color: card.copied ? card.accent : "white"
-                        opacity: card.copied ? 1 : 0.4
+                        color: resultRow.tone
+                        opacity: 0.4 + 0.6 * Math.max(0, Math.min(1, copiedMix.value))
                     }
                 }
                 MouseArea {
@@ -362,12 +387,21 @@ Item {
                     font.bold: true
                     color: card.accent
                 }
+                // The value counts to the new amount as it is typed; at once under reduce motion.
+                DeckFollower {
+                    id: quickCount
+                    objectName: "quickCount"
+                    target: quickRow.value
+                    animation: CurrencyCardLogic.quickSpring
+                    instant: Motion.reduce
+                    active: quickRow.visible
+                }
                 Text {
                     objectName: "quickValue"
                     anchors.right: parent.right
                     anchors.rightMargin: 7
                     anchors.verticalCenter: parent.verticalCenter
-                    text: CurrencyCardLogic.resultText(quickRow.value)
+                    text: CurrencyCardLogic.resultText(quickCount.value)
                     textFormat: Text.PlainText
                     font.pixelSize: 10
                     font.weight: Font.DemiBold

@@ -1,0 +1,388 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The motion of the to-do, notes, reading and currency cards: each animation runs on the change
+// that starts it with its own curve, ends at its value, jumps under reduce motion where the card
+// drops it, and runs no frame while the card is hidden. Runs once with motion and once reduced.
+Item {
+    id: root
+    width: 400
+    height: 400
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    readonly property bool reduced: Motion.reduce
+
+    Component {
+        id: todoState
+        TodoCardState {}
+    }
+    Component {
+        id: todoCard
+        TodoCard {
+            width: 200
+            height: 160
+            accent: "#40c8e0"
+        }
+    }
+    Component {
+        id: notesState
+        NotesCardState {}
+    }
+    Component {
+        id: notesCard
+        NotesCard {
+            width: 200
+            height: 160
+            accent: "#ffd60a"
+        }
+    }
+    Component {
+        id: booksState
+        BooksCardState {}
+    }
+    Component {
+        id: booksCard
+        BooksCard {
+            width: 200
+            height: 120
+            accent: "#ac8e68"
+        }
+    }
+    Component {
+        id: currencyState
+        CurrencyCardState {
+            currencyBase: "EUR"
+        }
+    }
+    Component {
+        id: currencyCard
+        CurrencyCard {
+            width: 240
+            height: 160
+            accent: "#5e5ce6"
+        }
+    }
+
+    TestCase {
+        name: root.reduced ? "CardMotionReduced" : "CardMotion"
+        when: windowShown
+
+        // Open tasks in the order given, oldest first.
+        function tasks(ids, done) {
+            return ids.map((id, i) => ({ id: id, title: "Task " + id, listID: "work",
+                                          isDone: (done || []).indexOf(id) >= 0, createdAt: new Date(2026, 0, 1 + i) }))
+        }
+        function makeTodo(ids, done, size) {
+            const state = todoState.createObject(root)
+            cardFixtures.set(state, "todoLists", [{ id: "work", name: "Work" }])
+            cardFixtures.set(state, "todoItems", tasks(ids, done))
+            const card = createTemporaryObject(todoCard, root, { todoCard: state })
+            if (size)
+                card.height = size
+            waitForRendering(card)
+            return card
+        }
+        function slotOf(list, id) {
+            for (let i = 0; i < list.count; ++i) {
+                const slot = list.itemAtIndex(i)
+                if (slot && slot.modelData !== undefined && (slot.modelData.id === id || slot.modelData === id))
+                    return slot
+            }
+            return null
+        }
+        // The slot still drawn for `id`, a leaving one included (the view no longer indexes it).
+        function drawn(list, id) {
+            for (const item of list.contentItem.children) {
+                if (item.modelData !== undefined && (item.modelData.id === id || item.modelData === id)
+                        && item.opacity > 0)
+                    return item
+            }
+            return null
+        }
+        // With a picture folder set, saves the item's frames while `moving` holds, to look at
+        // the motion; without one it does nothing.
+        function film(item, name, moving) {
+            if (screenshotDirectory === "")
+                return
+            for (let i = 0; i < 60 && moving(); ++i)
+                grabImage(item).save(screenshotDirectory + "/" + name + "-" + String(i).padStart(2, "0") + ".png")
+        }
+        function listAnimation() {
+            return root.reduced ? DeckMotion.listReduced : DeckMotion.list
+        }
+
+        function test_todoRowEntersGrowingFromItsTop() {
+            const card = makeTodo(["a", "b"])
+            const list = findChild(card, "taskList")
+            tryCompare(list, "count", 2)
+            cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "b", "c"]))
+            tryVerify(() => slotOf(list, "c") !== null)
+            const slot = slotOf(list, "c")
+            // The list animates its changes under reduce motion too, with the short ease-out.
+            compare(slot.animation.duration, listAnimation().duration)
+            verify(slot.entering, "the new row enters")
+            verify(slot.opacity < 1)
+            const grow = slot.transform[0]
+            compare(grow.origin.y, 0)
+            verify(grow.xScale >= 0.92 && grow.xScale < 1)
+            film(card, "todo-enter", () => slot.entering)
+            tryVerify(() => !slot.entering)
+            compare(slot.opacity, 1)
+            compare(grow.xScale, 1)
+            // Rows already there when the card came did not enter.
+            verify(!slotOf(list, "a").entering)
+        }
+
+        function test_todoRowLeavesTowardTheTrailingEdge() {
+            const card = makeTodo(["a", "b", "c"])
+            const list = findChild(card, "taskList")
+            tryCompare(list, "count", 3)
+            const leaving = slotOf(list, "b")
+            const below = slotOf(list, "c")
+            const placeBefore = below.y
+            cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "c"]))
+            tryVerify(() => leaving.leaving)
+            // Still drawn while it goes, moving right and fading.
+            tryVerify(() => leaving.transform[2].x > 0 && leaving.opacity < 1)
+            // The row below takes its place, sliding up from where it was drawn.
+            tryVerify(() => below.y < placeBefore)
+            verify(below.sliding)
+            verify(below.transform[2].y > 0)
+            tryVerify(() => !below.sliding)
+            compare(below.transform[2].y, 0)
+            tryVerify(() => drawn(list, "b") === null)
+        }
+
+        function test_doneTaskSinksWithTheListAnimationAndBounces() {
+            const card = makeTodo(["a", "b", "c"])
+            const list = findChild(card, "taskList")
+            tryCompare(list, "count", 3)
+            const slot = slotOf(list, "a")
+            const ring = findChild(card, "ringFill")
+            compare(ring.value, 0)
+            cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "b", "c"], ["a"]))
+            // The same row moves below the open ones: not a new row.
+            tryVerify(() => slot.y > 0)
+            compare(slotOf(list, "a"), slot)
+            verify(!slot.entering)
+            verify(slot.sliding)
+            const bounce = findChild(slot, "doneBounce")
+            if (root.reduced) {
+                verify(!bounce.running)
+                compare(bounce.value, 1)
+            } else {
+                verify(bounce.running)
+                tryVerify(() => !bounce.running)
+                compare(bounce.value, 1)
+            }
+            // The ring springs, or eases out over 0.16 s under reduce motion.
+            compare(ring.animation.duration, root.reduced ? TodoCardLogic.ringReduced.duration : DeckMotion.follow.duration)
+            verify(ring.running)
+            film(card, "todo-done", () => ring.running || slot.sliding)
+            tryVerify(() => !ring.running)
+            compare(ring.value, 1 / 3)
+        }
+
+        function test_todoNothingMovesWhileHidden() {
+            const card = makeTodo(["a", "b", "c"])
+            const list = findChild(card, "taskList")
+            tryCompare(list, "count", 3)
+            const ring = findChild(card, "ringFill")
+            card.visible = false
+            cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "c", "d"], ["a"]))
+            verify(!ring.running)
+            compare(ring.value, 1 / 3)
+            tryVerify(() => slotOf(list, "d") !== null)
+            for (const id of ["a", "c", "d"]) {
+                const slot = slotOf(list, id)
+                verify(!slot.entering && !slot.sliding && !slot.leaving, id)
+                verify(!findChild(slot, "doneBounce").running, id)
+            }
+            // The gone row went at once instead of playing its leave.
+            compare(drawn(list, "b"), null)
+        }
+
+        function test_todoNewRowScrollsToTheCentreAndLightsUp() {
+            const ids = ["a", "b", "c", "d", "e", "f", "g", "h", "i"]
+            const card = makeTodo(ids)
+            const list = findChild(card, "taskList")
+            tryCompare(list, "count", ids.length)
+            compare(list.contentY, 0)
+            const field = findChild(card, "todoField")
+            field.forceActiveFocus()
+            card.draft = "Zed"
+            // As the model does: the new task at the end of the shown list.
+            const added = tasks(ids.concat(["new"]))
+            card.todoCard.addActiveListTodoRequested.connect(() => cardFixtures.set(card.todoCard, "todoItems", added))
+            keyClick(Qt.Key_Return)
+            compare(card.justAdded, "new")
+            const scroller = findChild(card, "taskScroller")
+            if (root.reduced) {
+                verify(!scroller.running)
+                verify(list.contentY > 0, "jumped to the new row")
+            } else {
+                verify(scroller.running)
+                tryVerify(() => !scroller.running)
+            }
+            // The new row ends in view, near the middle.
+            const slot = slotOf(list, "new")
+            const middle = slot.y + slot.height / 2 - list.contentY
+            verify(middle > 0 && middle <= list.height, String(middle))
+            const outline = findChild(slot, "outlineFade")
+            // The outline fades in over 0.3 s, reduce motion or not, and out when the mark goes.
+            compare(outline.animation.duration, DeckMotion.highlight.duration)
+            tryCompare(outline, "value", 1)
+            tryCompare(outline, "value", 0, 4000)
+        }
+
+        function test_todoListFadesOutAtTheBottom() {
+            const ids = ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"]
+            const card = makeTodo(ids, [], 300)
+            const list = findChild(card, "taskList")
+            tryCompare(list, "count", ids.length)
+            waitForRendering(card)
+            const image = grabImage(card)
+            const at = list.mapToItem(card, list.width - 30, 0)
+            // A row's fill near the top of the list, and one in the last pixels above its
+            // bottom edge, where the mask has nearly cleared it.
+            let top = 0
+            for (let y = 2; y < 20; ++y)
+                top = Math.max(top, image.red(at.x, at.y + y))
+            let edge = -1
+            for (let y = list.height - 1; y > list.height - 5 && edge < 0; --y) {
+                for (let i = 0; i < list.count; ++i) {
+                    const slot = list.itemAtIndex(i)
+                    if (slot && slot.y <= y + list.contentY && y + list.contentY < slot.y + slot.height)
+                        edge = y
+                }
+            }
+            verify(edge >= 0, "a row reaches the bottom edge")
+            const bottom = image.red(at.x, at.y + edge)
+            verify(top >= 10, "row fill near the top: " + top)
+            verify(bottom <= 5, "row fill at the bottom edge: " + bottom)
+        }
+
+        function test_noteEntersFromTheTopAndLeavesShrinking() {
+            const state = notesState.createObject(root, { notes: ["one", "two"] })
+            const card = createTemporaryObject(notesCard, root, { notesCard: state })
+            waitForRendering(card)
+            const list = findChild(card, "noteList")
+            tryCompare(list, "count", 2)
+            state.notes = ["three", "one", "two"]
+            tryVerify(() => slotOf(list, "three") !== null)
+            const slot = slotOf(list, "three")
+            verify(slot.entering)
+            // Comes down from above its place.
+            verify(slot.transform[2].y < 0)
+            film(card, "note-enter", () => slot.entering)
+            tryVerify(() => !slot.entering)
+            compare(slot.transform[2].y, 0)
+            compare(slot.opacity, 1)
+
+            const going = slotOf(list, "one")
+            state.notes = ["three", "two"]
+            tryVerify(() => going.leaving)
+            tryVerify(() => going.transform[1].xScale < 1 && going.opacity < 1)
+            verify(going.transform[1].xScale >= 0.95)
+            compare(going.transform[1].origin.y, going.height / 2)
+            film(card, "note-leave", () => drawn(list, "one") !== null)
+            tryVerify(() => drawn(list, "one") === null)
+        }
+
+        function test_bookPageCountsToTheNewPage() {
+            const state = booksState.createObject(root)
+            cardFixtures.set(state, "readingBooks", [{ bookID: "b", title: "Dune", totalPages: 300, currentPage: 10 }])
+            const card = createTemporaryObject(booksCard, root, { booksCard: state })
+            waitForRendering(card)
+            const text = findChild(card, "pageText")
+            const count = findChild(card, "pageCount")
+            compare(text.text, "10 of 300")
+            cardFixtures.set(state, "readingBooks", [{ bookID: "b", title: "Dune", totalPages: 300, currentPage: 20 }])
+            if (root.reduced) {
+                verify(!count.running)
+                compare(text.text, "20 of 300")
+                return
+            }
+            verify(count.running)
+            // Drawn on the way through the pages between.
+            tryVerify(() => text.text !== "10 of 300" && text.text !== "20 of 300" || !count.running)
+            tryVerify(() => !count.running)
+            compare(text.text, "20 of 300")
+
+            card.visible = false
+            cardFixtures.set(state, "readingBooks", [{ bookID: "b", title: "Dune", totalPages: 300, currentPage: 30 }])
+            verify(!count.running)
+            compare(text.text, "30 of 300")
+        }
+
+        function test_currencySwapTurnsAndCopyLightsUp() {
+            const state = currencyState.createObject(root)
+            cardFixtures.set(state, "currencyRates", [{ symbol: "USD", rate: 1.085 }, { symbol: "GBP", rate: 0.85 },
+                                                      { symbol: "MYR", rate: 5.1 }, { symbol: "JPY", rate: 160.5 }])
+            state.currencyConverterTarget = "USD"
+            const card = createTemporaryObject(currencyCard, root, { currencyCard: state })
+            waitForRendering(card)
+            const turn = findChild(card, "swapTurn")
+            const copied = findChild(card, "copiedMix")
+            mouseClick(findChild(card, "swapButton"))
+            compare(turn.target, 180)
+            if (root.reduced) {
+                verify(!turn.running)
+            } else {
+                compare(turn.animation.duration, DeckMotion.follow.duration)
+                verify(turn.running)
+                film(card, "currency-swap", () => turn.running)
+                tryVerify(() => !turn.running)
+            }
+            compare(turn.value, 180)
+
+            mouseClick(findChild(card, "resultButton"))
+            if (root.reduced) {
+                verify(!copied.running)
+            } else {
+                compare(copied.animation.duration, CurrencyCardLogic.copiedSpring.duration)
+                verify(copied.running)
+                tryVerify(() => !copied.running)
+            }
+            compare(copied.value, 1)
+            compare(findChild(card, "copyMark").opacity, 1)
+            tryCompare(copied, "value", 0, 3000)
+
+            // Hidden, a swap turns nothing on screen.
+            card.visible = false
+            mouseClick(findChild(card, "swapButton"))
+            compare(turn.target, 360)
+            verify(!turn.running)
+            compare(turn.value, 360)
+        }
+
+        function test_currencyQuickRatesCountWithTheAmount() {
+            const state = currencyState.createObject(root)
+            cardFixtures.set(state, "currencyRates", [{ symbol: "USD", rate: 1.085 }, { symbol: "GBP", rate: 0.85 },
+                                                      { symbol: "MYR", rate: 5.1 }, { symbol: "JPY", rate: 160.5 }])
+            state.currencyConverterTarget = "USD"
+            const card = createTemporaryObject(currencyCard, root, { currencyCard: state })
+            waitForRendering(card)
+            const row = findChild(card, "quickRate_JPY")
+            const count = findChild(row, "quickCount")
+            const value = findChild(row, "quickValue")
+            compare(value.text, "160.5")
+            card.amountText = "10"
+            if (root.reduced) {
+                verify(!count.running)
+            } else {
+                compare(count.animation.duration, CurrencyCardLogic.quickSpring.duration)
+                verify(count.running)
+                tryVerify(() => !count.running)
+            }
+            compare(value.text, CurrencyCardLogic.resultText(1605))
+        }
+    }
+}
