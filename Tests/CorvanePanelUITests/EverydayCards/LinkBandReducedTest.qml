@@ -26,5 +26,20 @@ Item {
             compare(band.shakeTrigger, 1)
             verify(band.showsAddHint)
         }
+
+        function test_tileNeitherGrowsNorShrinks() {
+            const band = createTemporaryObject(bandComponent, root, { width: 560, height: 116 })
+            band.links.shortcuts = ["https://a.example.org"]
+            tryVerify(() => findChild(band, "linkTile") !== null)
+            const tile = findChild(band, "linkTile")
+            const grow = findChild(tile, "hoverGrowth")
+            mouseMove(tile, tile.width / 2, tile.height / 2)
+            tryVerify(() => tile.hovering)
+            mousePress(tile, tile.width / 2, tile.height / 2)
+            verify(!grow.running)
+            verify(!findChild(tile, "pressShrink").running)
+            compare(tile.scale, 1)
+            mouseRelease(tile, tile.width / 2, tile.height / 2)
+        }
     }
 }

@@ -159,6 +159,33 @@ Item {
             compare(root.calls, ["open:" + a, "copy:" + a, "remove:" + a])
         }
 
+        function test_tileGrowsOnHoverAndSpringsOnPress() {
+            const band = makeBand({ shortcuts: [a] })
+            const tile = tiles(band)[0]
+            const grow = findChild(tile, "hoverGrowth")
+            const shrink = findChild(tile, "pressShrink")
+            compare(tile.scale, 1)
+            mouseMove(tile, tile.width / 2, tile.height / 2)
+            tryVerify(() => tile.hovering)
+            compare(grow.animation.duration, DeckMotion.hover.duration)
+            verify(grow.running)
+            tryVerify(() => !grow.running)
+            compare(tile.scale, 1.025)
+            mousePress(tile, tile.width / 2, tile.height / 2)
+            compare(shrink.animation.duration, DeckMotion.press.duration)
+            tryVerify(() => shrink.running)
+            tryVerify(() => !shrink.running)
+            compare(shrink.value, DeckMotion.pressScale)
+            mouseRelease(tile, tile.width / 2, tile.height / 2)
+            tryVerify(() => !shrink.running && shrink.value === 1)
+            mouseMove(root, 1, 1)
+            tryVerify(() => !grow.running && tile.scale === 1)
+            // Hidden, the tile is at rest at once.
+            band.visible = false
+            mouseMove(tile, tile.width / 2, tile.height / 2)
+            verify(!grow.running)
+        }
+
         function test_renameKeepsThePanelOpen() {
             const band = makeBand({ shortcuts: [a] })
             const tile = tiles(band)[0]

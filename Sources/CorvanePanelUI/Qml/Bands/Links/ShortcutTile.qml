@@ -38,8 +38,26 @@ Item {
 
     width: 156
     height: 62
-    scale: (hovering && !Motion.reduce ? 1.025 : 1) * (press.pressed && !Motion.reduce ? DeckMotion.pressScale : 1)
-    Behavior on scale { NumberAnimation { duration: DeckMotion.hover.duration; easing.type: Easing.OutQuad } }
+    // Grows on hover with the hover ease-out and shrinks while pressed on the press spring;
+    // neither under reduce motion.
+    scale: hoverGrowth.value * pressShrink.value
+
+    DeckFollower {
+        id: hoverGrowth
+        objectName: "hoverGrowth"
+        target: tile.hovering && !Motion.reduce ? 1.025 : 1
+        animation: DeckMotion.hover
+        instant: Motion.reduce
+        active: tile.visible
+    }
+    DeckFollower {
+        id: pressShrink
+        objectName: "pressShrink"
+        target: press.pressed && !Motion.reduce ? DeckMotion.pressScale : 1
+        animation: DeckMotion.press
+        instant: Motion.reduce
+        active: tile.visible
+    }
 
     Accessible.role: Accessible.Button
     Accessible.name: LinkBandLogic.accessibleName(title, link)
