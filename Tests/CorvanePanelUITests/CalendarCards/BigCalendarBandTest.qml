@@ -115,16 +115,39 @@ Item {
             const band = makeBand()
             const cells = findChild(band, "bigCalendarCells")
             band.bigCalendar.bigCalendarMonth = new Date(Date.UTC(2026, 3, 3, 12))
-            // A new month slides in from the forward side and fades in; reduced, it is there at once.
+            const leaving = findChild(band, "bigCalendarLeavingCells")
+            // A new month slides in from the forward side and fades in while the old one slides
+            // the other way and fades out; reduced, the new month is there at once.
             if (Motion.reduce) {
                 compare(cells.x, 0)
                 compare(cells.opacity, 1)
+                verify(!leaving.visible)
             } else {
                 verify(cells.x > 0)
                 verify(cells.opacity < 1)
+                verify(leaving.visible)
+                tryVerify(() => leaving.x < 0 && leaving.opacity < 1)
+                verify(leaving.x >= -8)
             }
             tryCompare(cells, "x", 0)
             tryCompare(cells, "opacity", 1)
+            tryVerify(() => !leaving.visible)
+
+            // Paging back mirrors it: the new month comes from the left.
+            band.direction = -1
+            band.bigCalendar.bigCalendarMonth = new Date(Date.UTC(2026, 2, 3, 12))
+            if (!Motion.reduce) {
+                verify(cells.x < 0)
+                tryVerify(() => leaving.x > 0)
+            }
+            tryCompare(cells, "x", 0)
+
+            // Hidden, the month changes without a frame of slide.
+            band.visible = false
+            band.bigCalendar.bigCalendarMonth = new Date(Date.UTC(2026, 4, 3, 12))
+            compare(cells.x, 0)
+            compare(cells.opacity, 1)
+            verify(!findChild(band, "bigCalendarMonthSlide").running)
         }
 
         function test_paging() {

@@ -4,6 +4,7 @@
 
 #include "CorvaneModels/Calendar/CalendarContext.h"
 #include "CorvaneModels/Calendar/CalendarEvent.h"
+#include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -54,9 +55,15 @@ class BigCalendarGrid : public QObject
     Q_PROPERTY(QList<BigCalendarAgendaRow> agendaRows READ agendaRows NOTIFY changed FINAL)
     /// The start of the selected day, milliseconds since 1970: the agenda's identity.
     Q_PROPERTY(double agendaKey READ agendaKey NOTIFY changed FINAL)
+    /// A change of month: spring 0.3 s, damping 1.
+    Q_PROPERTY(DeckAnimation monthChange READ monthChange CONSTANT FINAL)
 
 public:
+    static constexpr DeckSpring monthSpring{0.3, 1.0};
+
     explicit BigCalendarGrid(QObject *parent = nullptr);
+
+    [[nodiscard]] static DeckAnimation monthChange() { return DeckAnimation::fromSpring(monthSpring); }
 
     [[nodiscard]] QDateTime month() const { return m_month; }
     void setMonth(const QDateTime &month);

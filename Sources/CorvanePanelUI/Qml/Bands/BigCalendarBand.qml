@@ -273,22 +273,62 @@ Item {
                     width: parent.width
                     clip: true
 
-                    // A new month slides in from the side the last paging step set; the same
-                    // month number (a year away) changes in place.
-                    property int shownMonth: grid.monthNumber
-                    // The first month shows at once; only later changes slide.
-                    property bool settled: false
-                    Component.onCompleted: settled = true
-                    onShownMonthChanged: {
-                        if (!settled || Motion.reduce)
-                            return
-                        slide.from = band.direction * 16
-                        slideIn.restart()
+                    // A new month slides in from the side the last paging step set while the
+                    // old one slides half as far the other way, both fading, on the month
+                    // spring; the same month number (a year away) changes in place. Under reduce
+                    // motion, or while the band is hidden, the new month is there at once.
+                    property real slideDirection: 1
+                    // The old month's cells as they were drawn, while it leaves.
+                    property var leavingCells: []
+                    // What the grid drew before its latest change; the first month shows at once.
+                    property int lastMonth: 0
+                    property var lastCells: []
+                    Component.onCompleted: {
+                        lastMonth = grid.monthNumber
+                        lastCells = grid.cells
                     }
-                    ParallelAnimation {
-                        id: slideIn
-                        NumberAnimation { id: slide; target: cells; property: "x"; to: 0; duration: 300; easing.type: Easing.OutCubic }
-                        NumberAnimation { target: cells; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
+                    Connections {
+                        target: grid
+                        function onChanged() {
+                            if (grid.monthNumber !== gridFrame.lastMonth) {
+                                gridFrame.leavingCells = gridFrame.lastCells
+                                gridFrame.slideDirection = band.direction
+                                monthSlide.run(0, 1)
+                            }
+                            gridFrame.lastMonth = grid.monthNumber
+                            gridFrame.lastCells = grid.cells
+                        }
+                    }
+                    DeckFollower {
+                        id: monthSlide
+                        objectName: "bigCalendarMonthSlide"
+                        target: 1
+                        animation: grid.monthChange
+                        instant: Motion.reduce
+                        active: band.visible
+                    }
+
+                    Grid {
+                        id: leavingMonth
+                        objectName: "bigCalendarLeavingCells"
+                        visible: monthSlide.running
+                        width: parent.width
+                        x: -8 * gridFrame.slideDirection * monthSlide.value
+                        opacity: 1 - Math.max(0, Math.min(1, monthSlide.value))
+                        columns: 7
+                        rowSpacing: 1
+                        columnSpacing: 1
+                        Repeater {
+                            model: leavingMonth.visible ? gridFrame.leavingCells : []
+                            BigCalendarDayCell {
+                                required property bigCalendarCell modelData
+                                day: modelData
+                                tint: band.tint
+                                enabled: false
+                                width: (gridFrame.width - 6) / 7
+                                height: (gridFrame.height - 5) / 6
+                            }
+                        }
                     }
 
                     // The one ring that moves between days, on the deck's layout spring.
@@ -324,6 +364,8 @@ Item {
                         id: cells
                         objectName: "bigCalendarCells"
                         width: parent.width
+                        x: 16 * gridFrame.slideDirection * (1 - monthSlide.value)
+                        opacity: Math.max(0, Math.min(1, monthSlide.value))
                         columns: 7
                         rowSpacing: 1
                         columnSpacing: 1
