@@ -6,6 +6,8 @@
 
 namespace KeyedRowsModelTest {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Rows as maps keyed by "id", with a "done" flag as their changing part.
@@ -13,7 +15,7 @@ QVariantList rows(const QStringList &ids, const QStringList &done = {})
 {
     QVariantList list;
     for (const QString &id : ids)
-        list.append(QVariantMap{{"id", id}, {"done", done.contains(id)}});
+        list.append(QVariantMap{{u"id"_s, id}, {u"done"_s, done.contains(id)}});
     return list;
 }
 
@@ -41,19 +43,19 @@ private slots:
         QTest::addColumn<int>("removed");
         QTest::addColumn<int>("moved");
         QTest::addColumn<int>("changed");
-        QTest::newRow("task added at the end") << QStringList{"a", "b"} << QStringList{"a", "b", "c"} << QStringList{}
+        QTest::newRow("task added at the end") << QStringList{u"a"_s, u"b"_s} << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{}
                                                << 1 << 0 << 0 << 0;
-        QTest::newRow("note added at the top") << QStringList{"a", "b"} << QStringList{"c", "a", "b"} << QStringList{}
+        QTest::newRow("note added at the top") << QStringList{u"a"_s, u"b"_s} << QStringList{u"c"_s, u"a"_s, u"b"_s} << QStringList{}
                                                << 1 << 0 << 0 << 0;
-        QTest::newRow("row deleted in the middle") << QStringList{"a", "b", "c"} << QStringList{"a", "c"}
+        QTest::newRow("row deleted in the middle") << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{u"a"_s, u"c"_s}
                                                    << QStringList{} << 0 << 1 << 0 << 0;
         QTest::newRow("first task done sinks below the open ones")
-            << QStringList{"a", "b", "c"} << QStringList{"b", "c", "a"} << QStringList{"a"} << 0 << 0 << 2 << 1;
-        QTest::newRow("a value changed in place") << QStringList{"a", "b"} << QStringList{"a", "b"} << QStringList{"b"}
+            << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{u"b"_s, u"c"_s, u"a"_s} << QStringList{u"a"_s} << 0 << 0 << 2 << 1;
+        QTest::newRow("a value changed in place") << QStringList{u"a"_s, u"b"_s} << QStringList{u"a"_s, u"b"_s} << QStringList{u"b"_s}
                                                   << 0 << 0 << 0 << 1;
-        QTest::newRow("nothing changed") << QStringList{"a", "b"} << QStringList{"a", "b"} << QStringList{} << 0 << 0 << 0
+        QTest::newRow("nothing changed") << QStringList{u"a"_s, u"b"_s} << QStringList{u"a"_s, u"b"_s} << QStringList{} << 0 << 0 << 0
                                          << 0;
-        QTest::newRow("everything replaced") << QStringList{"a", "b"} << QStringList{"c"} << QStringList{} << 1 << 2 << 0
+        QTest::newRow("everything replaced") << QStringList{u"a"_s, u"b"_s} << QStringList{u"c"_s} << QStringList{} << 1 << 2 << 0
                                              << 0;
     }
     void changesAsRowEvents()
@@ -106,7 +108,7 @@ private slots:
         model.setValues({QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("y")});
         QCOMPARE(model.rowCount(), 3);
         model.setValues({QStringLiteral("y"), QStringLiteral("x")});
-        QCOMPARE(shownKeys(model), (QStringList{"y", "x"}));
+        QCOMPARE(shownKeys(model), (QStringList{u"y"_s, u"x"_s}));
     }
 };
 

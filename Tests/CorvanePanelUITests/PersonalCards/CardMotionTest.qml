@@ -71,7 +71,7 @@ Item {
     }
 
     TestCase {
-        name: root.reduced ? "CardMotionReduced" : "CardMotion"
+        name: "CardMotion"
         when: windowShown
 
         // Open tasks in the order given, oldest first.
@@ -99,7 +99,9 @@ Item {
         }
         // The slot still drawn for `id`, a leaving one included (the view no longer indexes it).
         function drawn(list, id) {
-            for (const item of list.contentItem.children) {
+            const children = list.contentItem.children
+            for (let i = 0; i < children.length; ++i) {
+                const item = children[i]
                 if (item.modelData !== undefined && (item.modelData.id === id || item.modelData === id)
                         && item.opacity > 0)
                     return item
@@ -107,12 +109,15 @@ Item {
             return null
         }
         // With a picture folder set, saves the item's frames while `moving` holds, to look at
-        // the motion; without one it does nothing.
+        // the motion; without one it does nothing. Between frames the event loop runs a frame's
+        // time, so the animations and the view's layout move on; nothing is asserted on it.
         function film(item, name, moving) {
             if (screenshotDirectory === "")
                 return
-            for (let i = 0; i < 60 && moving(); ++i)
+            for (let i = 0; i < 60 && moving(); ++i) {
                 grabImage(item).save(screenshotDirectory + "/" + name + "-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
         }
         function listAnimation() {
             return root.reduced ? DeckMotion.listReduced : DeckMotion.list
@@ -165,7 +170,7 @@ Item {
             const list = findChild(card, "taskList")
             tryCompare(list, "count", 3)
             const slot = slotOf(list, "a")
-            const ring = findChild(card, "ringFill")
+            const ring = findChild(findChild(card, "stripRing"), "ringFill")
             compare(ring.value, 0)
             cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "b", "c"], ["a"]))
             // The same row moves below the open ones: not a new row.
@@ -174,19 +179,14 @@ Item {
             verify(!slot.entering)
             verify(slot.sliding)
             const bounce = findChild(slot, "doneBounce")
-            if (root.reduced) {
-                verify(!bounce.running)
-                compare(bounce.value, 1)
-            } else {
-                verify(bounce.running)
-                tryVerify(() => !bounce.running)
-                compare(bounce.value, 1)
-            }
             // The ring springs, or eases out over 0.16 s under reduce motion.
             compare(ring.animation.duration, root.reduced ? TodoCardLogic.ringReduced.duration : DeckMotion.follow.duration)
             verify(ring.running)
-            film(card, "todo-done", () => ring.running || slot.sliding)
-            tryVerify(() => !ring.running)
+            // The done mark bounces once, not under reduce motion.
+            compare(bounce.running, !root.reduced)
+            film(card, "todo-done", () => ring.running || slot.sliding || bounce.running)
+            tryVerify(() => !bounce.running && !ring.running)
+            compare(bounce.value, 1)
             compare(ring.value, 1 / 3)
         }
 
@@ -194,7 +194,7 @@ Item {
             const card = makeTodo(["a", "b", "c"])
             const list = findChild(card, "taskList")
             tryCompare(list, "count", 3)
-            const ring = findChild(card, "ringFill")
+            const ring = findChild(findChild(card, "stripRing"), "ringFill")
             card.visible = false
             cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "c", "d"], ["a"]))
             verify(!ring.running)
@@ -249,6 +249,8 @@ Item {
             tryCompare(list, "count", ids.length)
             waitForRendering(card)
             const image = grabImage(card)
+            if (screenshotDirectory !== "")
+                image.save(screenshotDirectory + "/todo-fade-mask.png")
             const at = list.mapToItem(card, list.width - 30, 0)
             // A row's fill near the top of the list, and one in the last pixels above its
             // bottom edge, where the mask has nearly cleared it.
@@ -265,8 +267,15 @@ Item {
             }
             verify(edge >= 0, "a row reaches the bottom edge")
             const bottom = image.red(at.x, at.y + edge)
+            // The rows are drawn whatever the renderer.
             verify(top >= 10, "row fill near the top: " + top)
-            verify(bottom <= 5, "row fill at the bottom edge: " + bottom)
+            // The software renderer draws no mask; every other one fades the bottom out.
+            const masks = list.GraphicsInfo.api !== GraphicsInfo.Software && list.GraphicsInfo.api !== GraphicsInfo.Unknown
+            compare(list.layer.enabled, masks)
+            if (masks)
+                verify(bottom <= 5, "row fill at the bottom edge: " + bottom)
+            else
+                verify(bottom >= 10, "unmasked row fill at the bottom edge: " + bottom)
         }
 
         function test_noteEntersFromTheTopAndLeavesShrinking() {
@@ -357,7 +366,7 @@ Item {
 
             // Hidden, a swap turns nothing on screen.
             card.visible = false
-            mouseClick(findChild(card, "swapButton"))
+            card.swap()
             compare(turn.target, 360)
             verify(!turn.running)
             compare(turn.value, 360)

@@ -107,6 +107,8 @@ Item {
         }
         function test_layout(data) {
             const card = makeCard(threeTasks(), { width: 200, height: data.height })
+            // Made at its first height and then sized, the strip fades out if it must go.
+            tryCompare(findChild(card, "progressStrip"), "visible", data.strip)
             compare(shown(card, "progressStrip"), data.strip)
             compare(shown(card, "miniRing"), data.miniRing)
             if (data.strip) {

@@ -248,6 +248,19 @@ Item {
             }
         }
 
+        // The task list's mask: drawn only through the list's layer.
+        Rectangle {
+            id: fadeMask
+            objectName: "taskFadeMask"
+            anchors.fill: taskList
+            visible: false
+            gradient: Gradient {
+                GradientStop { position: 0; color: "white" }
+                GradientStop { position: 0.92; color: "white" }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+
         ListView {
             id: taskList
             objectName: "taskList"
@@ -266,20 +279,9 @@ Item {
                 policy: card.tasks.length > 2 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
             // The last rows fade out above the composer: opaque to 92 % of the height, clear at
-            // the bottom edge.
-            layer.enabled: visible
-            layer.effect: OpacityMask {
-                maskSource: Rectangle {
-                    objectName: "taskFadeMask"
-                    width: taskList.width
-                    height: taskList.height
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: "white" }
-                        GradientStop { position: 0.92; color: "white" }
-                        GradientStop { position: 1; color: "transparent" }
-                    }
-                }
-            }
+            // the bottom edge. The software renderer draws no effects: there the list is unmasked.
+            layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+            layer.effect: OpacityMask { maskSource: fadeMask }
 
             // Rows come in growing from 0.92 at their top edge and go out toward the trailing
             // edge, both with a fade; the others slide to their new places.
