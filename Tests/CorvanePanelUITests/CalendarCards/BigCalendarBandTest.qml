@@ -128,6 +128,11 @@ Item {
                 verify(leaving.visible)
                 tryVerify(() => leaving.x < 0 && leaving.opacity < 1)
                 verify(leaving.x >= -8)
+                // With a picture folder set, the slide's frames to look at; nothing asserted.
+                for (let i = 0; screenshotDirectory !== "" && i < 40 && leaving.visible; ++i) {
+                    grabImage(band).save(screenshotDirectory + "/calendar-month-" + String(i).padStart(2, "0") + ".png")
+                    wait(16)
+                }
             }
             tryCompare(cells, "x", 0)
             tryCompare(cells, "opacity", 1)
