@@ -152,10 +152,13 @@ Item {
             visible: card.notes.length > 0
             clip: true
             spacing: 4
+            // The row model derives from a Qt list model, whose QML type the linter does not load.
+            // qmllint disable type
             model: KeyedRowsModel {
                 id: noteRows
                 values: card.notes
             }
+            // qmllint enable type
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
                 policy: card.notes.length > 2 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff

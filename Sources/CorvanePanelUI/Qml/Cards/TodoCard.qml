@@ -268,11 +268,14 @@ Item {
             visible: card.tasks.length > 0
             clip: true
             spacing: 4
+            // The row model derives from a Qt list model, whose QML type the linter does not load.
+            // qmllint disable type
             model: KeyedRowsModel {
                 id: taskRows
                 keyProperty: "id"
                 values: card.tasks
             }
+            // qmllint enable type
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
                 objectName: "taskScrollBar"
