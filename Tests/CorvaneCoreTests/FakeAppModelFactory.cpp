@@ -1,6 +1,6 @@
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/PlatformSystemSampler.h"
+#include "CorvaneServices/Monitor/PlatformSystemSampler.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Calendar/CalendarService.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CorvaneCore/State/AppModelFactory.h"
-#include "CorvaneCore/State/DesktopFiles.h"
+#include "CorvaneServices/Desktop/DesktopFiles.h"
 #include "CorvaneCore/State/MediaKeySource.h"
-#include "CorvaneCore/State/SystemSampler.h"
+#include "CorvaneServices/Monitor/SystemSampler.h"
 #include "CorvaneCore/State/WidgetReloader.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"

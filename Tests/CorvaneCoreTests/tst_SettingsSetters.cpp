@@ -2,7 +2,7 @@
 
 #include "CorvaneCore/State/Features/GeneralSettingsLyricsState.h"
 #include "CorvaneCore/State/Features/GeneralSettingsState.h"
-#include "CorvaneCore/State/LaunchAtLogin.h"
+#include "CorvaneServices/Desktop/LaunchAtLogin.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtCore/QDir>

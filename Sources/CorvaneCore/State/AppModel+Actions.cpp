@@ -4,7 +4,7 @@
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
-#include "DesktopFiles.h"
+#include "CorvaneServices/Desktop/DesktopFiles.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Logging/Logging.h"

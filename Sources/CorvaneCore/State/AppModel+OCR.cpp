@@ -3,7 +3,7 @@
 #include "AppModel.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
-#include "CorvaneCore/State/DesktopFiles.h"
+#include "CorvaneServices/Desktop/DesktopFiles.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
 #include "CorvaneServices/Tools/OCRService.h"
 

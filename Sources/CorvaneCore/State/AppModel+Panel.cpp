@@ -2,7 +2,7 @@
 
 #include "AppModel.h"
 #include "AppModelFactory.h"
-#include "DesktopFiles.h"
+#include "CorvaneServices/Desktop/DesktopFiles.h"
 
 #include "CorvaneModels/Calendar/FocusTimeline.h"
 #include "CorvaneModels/Markets/LyricsTimeline.h"

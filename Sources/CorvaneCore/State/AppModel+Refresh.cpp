@@ -3,7 +3,7 @@
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
-#include "SystemSampler.h"
+#include "CorvaneServices/Monitor/SystemSampler.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"

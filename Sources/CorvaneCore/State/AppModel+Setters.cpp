@@ -3,7 +3,7 @@
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
-#include "LaunchAtLogin.h"
+#include "CorvaneServices/Desktop/LaunchAtLogin.h"
 
 #include "CorvaneModels/Calendar/FocusTimeline.h"
 #include "CorvanePlatform/Json/Json.h"

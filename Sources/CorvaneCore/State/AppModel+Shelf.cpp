@@ -2,7 +2,7 @@
 // to the settings after every change.
 #include "AppModel.h"
 
-#include "DesktopFiles.h"
+#include "CorvaneServices/Desktop/DesktopFiles.h"
 
 #include "CorvaneModels/Information/TodoStore.h"
 #include "CorvaneModels/Qml/QmlValue.h"

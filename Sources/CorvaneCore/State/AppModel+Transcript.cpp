@@ -3,7 +3,7 @@
 // saving the transcript.
 #include "AppModel.h"
 
-#include "DesktopFiles.h"
+#include "CorvaneServices/Desktop/DesktopFiles.h"
 
 #include "CorvaneModels/Media/TranscriptText.h"
 #include "CorvanePlatform/Files/AtomicFile.h"

@@ -2,10 +2,10 @@
 
 #include "AppModelFactory.h"
 #include "AudioMeterState.h"
-#include "DesktopFiles.h"
+#include "CorvaneServices/Desktop/DesktopFiles.h"
 #include "MediaKeySource.h"
 #include "SettingsSaveNotice.h"
-#include "SystemSampler.h"
+#include "CorvaneServices/Monitor/SystemSampler.h"
 #include "WidgetReloader.h"
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"

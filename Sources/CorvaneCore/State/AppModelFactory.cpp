@@ -1,10 +1,10 @@
 #include "AppModelFactory.h"
 
 #include "AudioMeterState.h"
-#include "LaunchAtLogin.h"
-#include "SystemDesktopFiles.h"
+#include "CorvaneServices/Desktop/LaunchAtLogin.h"
+#include "CorvaneServices/Desktop/SystemDesktopFiles.h"
 #include "MediaKeySource.h"
-#include "SystemSampler.h"
+#include "CorvaneServices/Monitor/SystemSampler.h"
 #include "WidgetReloader.h"
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"

@@ -1,6 +1,6 @@
 #include "PlatformAppModelFactory.h"
 
-#include "PlatformSystemSampler.h"
+#include "CorvaneServices/Monitor/PlatformSystemSampler.h"
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesktopFiles.h"
+#include "CorvaneServices/Desktop/DesktopFiles.h"
 
 #include <QCoro/QCoroTask>
 #include <QtDBus/QDBusConnection>

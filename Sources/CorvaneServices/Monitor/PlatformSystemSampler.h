@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SystemSampler.h"
+#include "CorvaneServices/Monitor/SystemSampler.h"
 
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvaneServices/Devices/CameraService.h"

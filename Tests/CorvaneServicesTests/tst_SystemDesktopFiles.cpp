@@ -1,6 +1,6 @@
 #include "DbusMockService.h"
 
-#include "CorvaneCore/State/SystemDesktopFiles.h"
+#include "CorvaneServices/Desktop/SystemDesktopFiles.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/LaunchAtLogin.h"
+#include "CorvaneServices/Desktop/LaunchAtLogin.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
