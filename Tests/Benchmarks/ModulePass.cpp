@@ -213,7 +213,7 @@ QStringList staleValues(const AppModel &model, const QDateTime &now)
             stale.append(name);
     };
     // The intervals the loop refreshes at, as its own tests of freshness and staleness say.
-    check(u"weather"_s, model.weatherUpdatedAt(), AppModel::weatherFreshness);
+    check(u"weather"_s, model.weather()->state()->weatherUpdatedAt(), WeatherFeature::freshnessSeconds);
     check(u"football"_s, model.footballUpdatedAt(), 900);
     check(u"stocks"_s, model.stockUpdatedAt(), 300);
     check(u"crypto"_s, model.cryptoUpdatedAt(), 300);

@@ -125,8 +125,8 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"weatherCacheFetchedAt"_s, fetchedSeconds);
            })
         << CacheCheck([](AppModel &m) {
-               QVERIFY(m.weather());
-               QCOMPARE(m.weatherUpdatedAt(), std::optional<QDateTime>(fetched));
+               QVERIFY(m.weather()->state()->weather());
+               QCOMPARE(m.weather()->state()->weatherUpdatedAt(), std::optional<QDateTime>(fetched));
            });
     QTest::newRow("weather: fetch time 0 is none")
         << CacheSeed([](SettingsStore &s) {
@@ -134,14 +134,14 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"weatherCacheFetchedAt"_s, 0);
            })
         << CacheCheck([](AppModel &m) {
-               QVERIFY(m.weather());
-               QVERIFY(!m.weatherUpdatedAt());
+               QVERIFY(m.weather()->state()->weather());
+               QVERIFY(!m.weather()->state()->weatherUpdatedAt());
            });
     QTest::newRow("weather: fetch time absent is none")
         << CacheSeed([](SettingsStore &s) { s.set(u"weatherCache"_s, Json::encodeBytes(WeatherSnapshot())); })
         << CacheCheck([](AppModel &m) {
-               QVERIFY(m.weather());
-               QVERIFY(!m.weatherUpdatedAt());
+               QVERIFY(m.weather()->state()->weather());
+               QVERIFY(!m.weather()->state()->weatherUpdatedAt());
            });
 
     const QList<Fixture> fixtures{
@@ -298,7 +298,7 @@ void tst_FeedCacheRestore::laterStoreChangesChangeNothing()
     model.defaults().set(u"stockCache"_s, Json::encodeBytes(QList<StockQuote>{stock(u"SPY"_s)}));
     model.defaults().set(u"weatherCache"_s, Json::encodeBytes(WeatherSnapshot()));
     QCOMPARE(model.stockQuotes(), QList<StockQuote>{stock(u"AAPL"_s)});
-    QVERIFY(!model.weather());
+    QVERIFY(!model.weather()->state()->weather());
 }
 
 } // namespace FeedCacheRestoreTest

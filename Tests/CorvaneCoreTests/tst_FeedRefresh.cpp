@@ -368,7 +368,7 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
     model.refreshFootball();
     model.refreshStocks();
     model.refreshCrypto();
-    model.refreshWeather();
+    model.weather()->refreshWeather();
     AsyncTestSupport::settle();
 
     const QVariantMap caches = first.caches();
@@ -385,7 +385,7 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
     // The next launch shows every feed before any fetch.
     FeedFixture next(caches);
     AppModel &relaunched = next.model();
-    QCOMPARE(relaunched.weather(), std::optional<WeatherSnapshot>(feedForecast(31)));
+    QCOMPARE(relaunched.weather()->state()->weather(), std::optional<WeatherSnapshot>(feedForecast(31)));
     QCOMPARE(relaunched.leagueTable(), model.leagueTable());
     QCOMPARE(relaunched.fixtures(), model.fixtures());
     QCOMPARE(relaunched.footballLeagueLogo(), model.footballLeagueLogo());
@@ -402,18 +402,18 @@ void tst_FeedRefresh::unchangedForecastIsCachedOnce()
     FeedFixture fixture;
     AppModel &model = fixture.model();
     fixture.weather->held.answer = feedForecast(28);
-    QSignalSpy assigned(&model, &AppModel::weatherChanged);
+    QSignalSpy assigned(model.weather()->state(), &WeatherState::weatherChanged);
 
-    model.refreshWeather();
+    model.weather()->refreshWeather();
     AsyncTestSupport::settle();
     const QVariant firstWrite = *fixture.stored().value(u"weatherCacheFetchedAt"_s);
     fixture.test->factory->manualClock.advance(600);
-    model.refreshWeather();
+    model.weather()->refreshWeather();
     AsyncTestSupport::settle();
 
     QCOMPARE(assigned.size(), 1);
     QCOMPARE(*fixture.stored().value(u"weatherCacheFetchedAt"_s), firstWrite);
-    QCOMPARE(model.weatherUpdatedAt(), std::optional<QDateTime>(fixture.test->factory->now()));
+    QCOMPARE(model.weather()->state()->weatherUpdatedAt(), std::optional<QDateTime>(fixture.test->factory->now()));
 }
 
 void tst_FeedRefresh::weatherForAnOldCityIsDropped()
@@ -421,13 +421,13 @@ void tst_FeedRefresh::weatherForAnOldCityIsDropped()
     FeedFixture fixture;
     AppModel &model = fixture.model();
     fixture.weather->held.hold = true;
-    model.refreshWeather();
-    model.setWeatherCity(u"Penang"_s);
-    model.refreshWeather();
+    model.weather()->refreshWeather();
+    model.weather()->state()->setWeatherCity(u"Penang"_s);
+    model.weather()->refreshWeather();
     fixture.weather->held.release(1, std::nullopt);
-    QCOMPARE(model.weatherError(), std::optional<QString>(u"Weather unavailable"_s));
+    QCOMPARE(model.weather()->state()->weatherError(), std::optional<QString>(u"Weather unavailable"_s));
     fixture.weather->held.release(0, feedForecast(30));
-    QCOMPARE(model.weather(), std::nullopt);
+    QCOMPARE(model.weather()->state()->weather(), std::nullopt);
 }
 
 void tst_FeedRefresh::leagueSwitch()

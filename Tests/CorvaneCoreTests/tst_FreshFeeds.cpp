@@ -111,8 +111,8 @@ void tst_FreshFeeds::freshFeedsSendNothing_data()
     QTest::newRow("the rates stale at 900 s") << 900.0 << none << 1 << 0 << 1;
     QTest::newRow("the day's schedule ends at midnight") << 52260.0 << none << 87 << 1 << 58;
     QTest::newRow("the weather's place changed") << 60.0 << Change([](AppModel &model) {
-        model.setWeatherCity(u"Oslo"_s);
-        model.setWeatherCountry(u"Norway"_s);
+        model.weather()->state()->setWeatherCity(u"Oslo"_s);
+        model.weather()->state()->setWeatherCountry(u"Norway"_s);
     }) << 1 << 0 << 0;
     QTest::newRow("the current location now used") << 60.0 << Change([](AppModel &model) {
         model.setUseCurrentLocation(true);
@@ -145,8 +145,8 @@ void tst_FreshFeeds::freshFeedsSendNothing()
     model.start();
     AsyncTestSupport::settle();
     // The first pass (and the start's own prayer refresh) fetched everything.
-    QVERIFY(model.weather() && model.prayer() && !model.currencyRates().isEmpty());
-    QVERIFY(model.weatherIsFresh() && model.prayerIsFresh() && model.currencyIsFresh());
+    QVERIFY(model.weather()->state()->weather() && model.prayer() && !model.currencyRates().isEmpty());
+    QVERIFY(model.weather()->weatherIsFresh() && model.prayerIsFresh() && model.currencyIsFresh());
     requests = {};
 
     if (change)
@@ -160,7 +160,7 @@ void tst_FreshFeeds::freshFeedsSendNothing()
     QTEST(requests.prayer, "prayer");
     QTEST(requests.currency, "currency");
     // Whatever was fetched is fresh again.
-    QVERIFY(model.weatherIsFresh());
+    QVERIFY(model.weather()->weatherIsFresh());
     QVERIFY(model.currencyIsFresh());
 }
 

@@ -56,7 +56,7 @@ void giveLockValues(AppModel &model, const LockValues &values)
     if (values.passedSchedule)
         model.setPrayer(lockScheduleAt(now, -3 * 3600 - 600));
     if (values.weather)
-        model.setWeather(WeatherSnapshot{.tempC = 21, .city = u"Lisbon"_s});
+        model.weather()->state()->setWeather(WeatherSnapshot{.tempC = 21, .city = u"Lisbon"_s});
     if (values.battery)
         model.setBattery(BatterySnapshot{.level = 64});
     if (values.calendar == "event"_L1)

@@ -571,16 +571,16 @@ void tst_ModelLoops::weather_data()
     QTest::newRow("a coordinate missing asks for the location") << Setup([](AppModel &model) {
         model.setUseCurrentLocation(true);
         model.setCurrentLatitude(3.5);
-        model.setWeatherCity(u"Oslo"_s);
+        model.weather()->state()->setWeatherCity(u"Oslo"_s);
     }) << QStringList() << 1;
     QTest::newRow("the weather's own place") << Setup([](AppModel &model) {
         model.setCity(u"Ipoh"_s);
-        model.setWeatherCity(u"Oslo"_s);
-        model.setWeatherCountry(u"Norway"_s);
+        model.weather()->state()->setWeatherCity(u"Oslo"_s);
+        model.weather()->state()->setWeatherCountry(u"Norway"_s);
     }) << QStringList{u"Oslo, Norway"_s} << 0;
     QTest::newRow("empty weather city: the city with the weather country") << Setup([](AppModel &model) {
         model.setCity(u"Ipoh"_s);
-        model.setWeatherCountry(u"Singapore"_s);
+        model.weather()->state()->setWeatherCountry(u"Singapore"_s);
     }) << QStringList{u"Ipoh, Singapore"_s} << 0;
     QTest::newRow("both empty: the city and its country") << Setup([](AppModel &model) {
         model.setCity(u"Ipoh"_s);
@@ -606,15 +606,15 @@ void tst_ModelLoops::weather()
     });
     setup(*test.model);
     test.settleAndForget();
-    test.model->setWeatherError(u"an earlier failure"_s);
+    test.model->weather()->state()->setWeatherError(u"an earlier failure"_s);
 
-    test.model->refreshWeather();
+    test.model->weather()->refreshWeather();
     AsyncTestSupport::settle();
 
     QCOMPARE(service->requests, requests);
     QCOMPARE(test.count(u"requestCurrentLocation"_s), locationRequests);
     // A request clears the old sentence; no forecast with none shown words the failure.
-    QCOMPARE(test.model->weatherError(), requests.isEmpty() ? std::optional(u"an earlier failure"_s)
+    QCOMPARE(test.model->weather()->state()->weatherError(), requests.isEmpty() ? std::optional(u"an earlier failure"_s)
                                                             : std::optional(u"Weather unavailable"_s));
 }
 

@@ -71,13 +71,13 @@ private slots:
         ModelUnderTest test;
         AppModel &model = *test.model;
         test.settleAndForget();
-        WeatherEditorState *weather = model.features()->weatherEditor();
+        WeatherFeature *weather = model.features()->weather();
 
         weather->changeWeatherUnits(false);
         QVERIFY(!model.defaults().contains(u"weatherUsesFahrenheit"_s));
         weather->changeWeatherUnits(true);
 
-        QVERIFY(model.weatherUsesFahrenheit());
+        QVERIFY(weather->state()->weatherUsesFahrenheit());
         QCOMPARE(model.defaults().value(u"weatherUsesFahrenheit"_s), QVariant(true));
         QCOMPARE(test.count(u"refreshWeather"_s), 0);
     }
@@ -87,16 +87,14 @@ private slots:
         ModelUnderTest test;
         AppModel &model = *test.model;
         test.settleAndForget();
-        WeatherEditorState *weather = model.features()->weatherEditor();
+        WeatherFeature *weather = model.features()->weather();
 
-        // Typing changes the model in memory only.
-        weather->setWeatherCity(u"  Kuala Lumpur "_s);
-        QCOMPARE(model.weatherCity(), u"  Kuala Lumpur "_s);
+        // Typed text stays a draft of the section until saved.
         QVERIFY(!model.defaults().contains(u"weatherCity"_s));
-        weather->saveWeatherLocation(weather->weatherCity(), u" Malaysia\n"_s);
+        weather->saveWeatherLocation(u"  Kuala Lumpur "_s, u" Malaysia\n"_s);
 
-        QCOMPARE(model.weatherCity(), u"Kuala Lumpur"_s);
-        QCOMPARE(model.weatherCountry(), u"Malaysia"_s);
+        QCOMPARE(weather->state()->weatherCity(), u"Kuala Lumpur"_s);
+        QCOMPARE(weather->state()->weatherCountry(), u"Malaysia"_s);
         QCOMPARE(model.defaults().string(u"weatherCity"_s), std::optional<QString>(u"Kuala Lumpur"_s));
         QCOMPARE(model.defaults().string(u"weatherCountry"_s), std::optional<QString>(u"Malaysia"_s));
         QCOMPARE(test.count(u"refreshWeather"_s), 1);

@@ -47,7 +47,7 @@ private slots:
         row(u"clickUp"_s, u"ClickUpEditorSection"_s, u"clickUp,integrationsPage"_s, u""_s, true);
         row(u"dictionary"_s, u"DictionaryEditorSection"_s, u"dictionaryEditor"_s, u""_s, true);
         row(u"lyrics"_s, u"LyricsEditorSection"_s, u"generalSettingsLyrics"_s, u""_s, true);
-        row(u"weather"_s, u"WeatherEditorSection"_s, u"weatherEditor"_s, u""_s, true);
+        row(u"weather"_s, u"WeatherEditorSection"_s, u"weatherEditor,weather"_s, u""_s, true);
         row(u"leagueTable"_s, u"LeagueTableEditorSection"_s, u"footballEditor"_s, u""_s, true);
         row(u"fixtures"_s, u"FixturesEditorSection"_s, u"footballEditor"_s, u""_s, true);
         row(u"stocks"_s, u"StocksEditorSection"_s, u"marketEditor"_s, u""_s, true);
@@ -141,6 +141,10 @@ private slots:
                  u"gitlab"_s);
         QVERIFY(ModuleEditorSections::initialProperties(u"devtools"_s, features, &drafts)
                     .value(u"text"_s).toString().startsWith(u"Timestamp, UUID, JSON, and Base64 converters"_s));
+        // A feature with a controller of its own is handed over as the model made it.
+        const QVariantMap weather = ModuleEditorSections::initialProperties(u"weather"_s, features, &drafts);
+        QCOMPARE(weather.value(u"weather"_s).value<QObject *>(), test.model->weather());
+        QCOMPARE(weather.value(u"weatherEditor"_s).value<QObject *>(), features->weatherEditor());
         // Without the feature states a section is not made half-wired.
         QVERIFY(ModuleEditorSections::initialProperties(u"focus"_s, nullptr, &drafts).isEmpty());
     }

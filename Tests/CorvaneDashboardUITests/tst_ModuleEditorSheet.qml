@@ -60,7 +60,9 @@ Rectangle {
                 { tag: "focus", module: "focus", heading: "Edit Focus", section: true },
                 { tag: "notes", module: "notes", heading: "Edit Notes", section: true },
                 { tag: "devtools", module: "devtools", heading: "Edit Dev Tools", section: true },
-                { tag: "weather", module: "weather", heading: "Edit Weather", section: true },
+                // Free-standing states have no feature controllers: the weather section
+                // needs its feature, so the frame stands without it.
+                { tag: "weather without its feature", module: "weather", heading: "Edit Weather", section: false },
                 { tag: "github", module: "github", heading: "Edit GitHub", section: true },
             ]
         }

@@ -34,11 +34,13 @@ PrayerSchedule overviewSchedule()
 /// A free-standing state and its figures, read at noon.
 struct OverviewFixture {
     OverviewState state;
+    WeatherState weather;
     OverviewFigures figures;
 
     OverviewFixture()
     {
         figures.setState(&state);
+        figures.setWeatherState(&weather);
         figures.setNow(overviewNoon);
     }
 };
@@ -288,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.figures.weatherSymbol(), u"cloud"_s);
         fixture.state.setCity(u"Ipoh"_s);
         QCOMPARE(fixture.figures.weatherMessage(), u"Loading weather…"_s);
-        fixture.state.setWeatherError(u"Weather unavailable"_s);
+        fixture.weather.setWeatherError(u"Weather unavailable"_s);
         QCOMPARE(fixture.figures.weatherMessage(), u"Weather unavailable"_s);
         QCOMPARE(fixture.figures.weatherMessageSymbol(), u"exclamationmark.triangle"_s);
 
@@ -297,13 +299,13 @@ private Q_SLOTS:
         reading.highC = 15.6;
         reading.lowC = 4.5;
         reading.city = u"Ipoh"_s;
-        fixture.state.setWeather(reading);
+        fixture.weather.setWeather(reading);
         // An error with an older reading shows the reading.
         QVERIFY(fixture.figures.hasWeather());
         QCOMPARE(fixture.figures.temperature(), u"22°"_s);
         QVERIFY(fixture.figures.conditionLine().endsWith(u" · H:16°  L:5°"_s));
         QVERIFY(fixture.figures.weatherHours().isEmpty());
-        fixture.state.setWeatherUsesFahrenheit(true);
+        fixture.weather.setWeatherUsesFahrenheit(true);
         QCOMPARE(fixture.figures.temperature(), u"71°"_s);
         QVERIFY(fixture.figures.conditionLine().endsWith(u" · H:60°  L:40°"_s));
     }

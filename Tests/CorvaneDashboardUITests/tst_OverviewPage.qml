@@ -2,8 +2,10 @@ import QtQuick
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
-// The Overview page offscreen on a free-standing OverviewState: the idle texts of the strip and
+// The Overview page offscreen on a free-standing OverviewState and a weather feature on a test
+// service: the idle texts of the strip and
 // cards, the actions reaching the state's requests, the wide and narrow arrangements, and a
 // picture of the page that is neither blank nor black.
 Rectangle {
@@ -40,8 +42,10 @@ Rectangle {
             root.requests = []
             const state = stateComponent.createObject(root, values)
             const navigation = navigationComponent.createObject(root)
+            const weather = WeatherFixtures.make({})
             const page = createTemporaryObject(pageComponent, root,
-                                               { navigation: navigation, overview: state, width: width, height: root.height })
+                                               { navigation: navigation, overview: state, weather: weather.feature,
+                                                 width: width, height: root.height })
             verify(page)
             waitForRendering(page)
             return page

@@ -1,6 +1,8 @@
-// Gives the views' Quick Tests features on test services, as the singleton ClickUpFixtures of
-// Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
+// Gives the views' Quick Tests features on test services, as the singletons ClickUpFixtures and
+// WeatherFixtures of Corvane.FeatureFixtures (linked as an object library, so the registration
+// is not dropped).
 #include "ClickUpFeatureFixture.h"
+#include "WeatherFeatureFixture.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtQml/qqml.h>
@@ -14,6 +16,11 @@ void registerFeatureFixtures()
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new ClickUpFeatureFixtures; });
     qmlRegisterUncreatableType<ClickUpFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "ClickUpFeatureFixture",
                                                       QStringLiteral("Made by ClickUpFixtures."));
+    qmlRegisterSingletonType<WeatherFeatureFixtures>(
+        "Corvane.FeatureFixtures", 1, 0, "WeatherFixtures",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new WeatherFeatureFixtures; });
+    qmlRegisterUncreatableType<WeatherFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "WeatherFeatureFixture",
+                                                      QStringLiteral("Made by WeatherFixtures."));
 }
 
 } // namespace

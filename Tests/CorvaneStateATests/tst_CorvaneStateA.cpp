@@ -38,10 +38,6 @@ QList<Expectation> initialValues()
         {"prayer", value(std::optional<PrayerSchedule>())},
         {"prayerError", value(noText)},
         {"prayerUpdatedAt", value(noDate)},
-        {"weatherError", value(noText)},
-        {"weatherUpdatedAt", value(noDate)},
-        {"weatherCity", value(QString())},
-        {"weatherCountry", value(QString())},
         {"footballUpdatedAt", value(noDate)},
         {"footballLeagueLogo", value(noURL)},
         {"footballError", value(noText)},
@@ -181,9 +177,9 @@ void tst_CorvaneStateA::initialValue()
 void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
-    // 114 stored properties: 111 reachable through the meta-object, three credentials not.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 109);
-    QCOMPARE(initialValues().size(), 109);
+    // The stored properties reachable through the meta-object; the credentials are not.
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 105);
+    QCOMPARE(initialValues().size(), 105);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.deliveryGitLabToken(), QString());

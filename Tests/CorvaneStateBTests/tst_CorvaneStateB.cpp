@@ -72,7 +72,6 @@ QList<Expectation> initialValues()
         {"currentLongitude", value(noNumber)},
         {"locationPlaceName", value(QString())},
         {"locationStatus", value(noText)},
-        {"weatherUsesFahrenheit", value(false)},
         {"adhanEnabled", value(false)},
         {"adhanPrayerNames", value(QSet<QString>{u"Isha"_s, u"Maghrib"_s, u"Asr"_s, u"Dhuhr"_s, u"Fajr"_s})},
         {"selectedAdhanRecordingID", value(noText)},
@@ -177,8 +176,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 109);
-    QCOMPARE(initialValues().size(), 108);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 108);
+    QCOMPARE(initialValues().size(), 107);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues(), {"reminderTime"});
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);

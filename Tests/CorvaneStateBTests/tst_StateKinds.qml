@@ -14,7 +14,7 @@ TestCase {
     QtObject {
         id: view
         property var prayerError: { testCase.count("prayerError"); return StateA.prayerError }
-        property var weatherUpdatedAt: { testCase.count("weatherUpdatedAt"); return StateA.weatherUpdatedAt }
+        property var stockUpdatedAt: { testCase.count("stockUpdatedAt"); return StateA.stockUpdatedAt }
         property string prayerDate: { testCase.count("prayer"); return StateA.prayer?.date ?? "" }
         property real toggleKey: { testCase.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
         property int quoteCount: { testCase.count("stockQuotes"); return StateA.stockQuotes.length }
@@ -47,14 +47,14 @@ TestCase {
     }
 
     function test_optionalDate() {
-        compare(view.weatherUpdatedAt, undefined)
+        compare(view.stockUpdatedAt, undefined)
         const fetched = new Date(Date.UTC(2024, 2, 5, 6, 30, 0))
-        StateA.weatherUpdatedAt = fetched
-        verify(view.weatherUpdatedAt instanceof Date, "a JavaScript Date")
-        compare(view.weatherUpdatedAt.getTime(), fetched.getTime())
-        compare(runs.weatherUpdatedAt, 1)
-        StateA.weatherUpdatedAt = new Date(fetched.getTime())
-        compare(runs.weatherUpdatedAt, 1, "the same instant again is no change")
+        StateA.stockUpdatedAt = fetched
+        verify(view.stockUpdatedAt instanceof Date, "a JavaScript Date")
+        compare(view.stockUpdatedAt.getTime(), fetched.getTime())
+        compare(runs.stockUpdatedAt, 1)
+        StateA.stockUpdatedAt = new Date(fetched.getTime())
+        compare(runs.stockUpdatedAt, 1, "the same instant again is no change")
     }
 
     function test_structFields() {

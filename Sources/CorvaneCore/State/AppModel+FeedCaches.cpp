@@ -53,10 +53,7 @@ void AppModel::restoreExtensionCaches()
     }
 
     // Weather: no age limit; the module loop fetches again when it is stale.
-    if (const std::optional<WeatherSnapshot> forecast = read.decoded<WeatherSnapshot>(u"weatherCache"_s)) {
-        setWeather(forecast);
-        setWeatherUpdatedAt(fetchedAt(store, u"weatherCacheFetchedAt"_s));
-    }
+    m_weather->restoreCache(store);
 
     // Football: the league followed now only; finished matches stay 12 hours, others 3.
     if (const std::optional<CachedFootball> football = read.decoded<CachedFootball>(u"footballCache"_s);

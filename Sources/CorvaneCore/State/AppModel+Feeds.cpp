@@ -1,4 +1,4 @@
-// Feeds: weather, markets, football and the news feed (analytics: AppModel+Analytics.cpp).
+// Feeds: markets, football and the news feed (analytics: AppModel+Analytics.cpp).
 // Each fetch is checked on its return against the setting it was made for; only a good answer
 // is shown and cached.
 #include "AppModel.h"
@@ -33,24 +33,6 @@ void AppModel::writeFeedCache(const QString &feed, const QByteArray &encoded)
         return;
     defaults().set(feed + "Cache"_L1, encoded);
     defaults().set(feed + "CacheFetchedAt"_L1, feedCacheSeconds(now()));
-}
-
-void AppModel::applyWeather(const WeatherSnapshot &forecast)
-{
-    trace("applyWeather"_L1);
-    setWeatherError(std::nullopt);
-    // Confirmed now, also when nothing changed.
-    setWeatherUpdatedAt(now());
-    if (weather() == forecast)
-        return;
-    setWeather(forecast);
-    persistWeather(forecast);
-}
-
-void AppModel::persistWeather(const WeatherSnapshot &forecast)
-{
-    trace("persistWeather"_L1);
-    writeFeedCache(u"weather"_s, Json::encodeBytes(forecast));
 }
 
 void AppModel::refreshStocks()

@@ -1,4 +1,5 @@
-// The current location, the Dashboard, the desktop's privacy settings and quitting.
+// The current location and the place mode shared by prayer times, the weather and the
+// Qibla, the Dashboard, the desktop's privacy settings and quitting.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
@@ -78,8 +79,28 @@ void AppModel::requestCurrentLocation()
         setLocationStatus(std::nullopt);
         m_locationTask = {};
         refreshPrayer();
-        refreshWeather();
+        m_weather->refreshWeather();
     });
+}
+
+void AppModel::switchCurrentLocation(bool on)
+{
+    trace("switchCurrentLocation"_L1);
+    if (on == useCurrentLocation())
+        return;
+    setUseCurrentLocation(on);
+    defaults().set(u"useCurrentLocation"_s, on);
+    // No stale times for the place left behind.
+    setPrayer(std::nullopt);
+    setPrayerUpdatedAt(std::nullopt);
+    if (on) {
+        // The location request refreshes prayer times and weather once it has a place.
+        requestCurrentLocation();
+        return;
+    }
+    setLocationStatus(std::nullopt);
+    refreshPrayer();
+    m_weather->refreshWeather();
 }
 
 void AppModel::openLocationSettings()

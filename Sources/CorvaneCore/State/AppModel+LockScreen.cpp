@@ -110,7 +110,7 @@ std::optional<CalendarEvent> AppModel::lockScreenEvent() const
 
 LockScreenSections AppModel::lockScreenSections() const
 {
-    return LockScreenAnswers::sections(*this, now());
+    return LockScreenAnswers::sections(*this, m_weather->state()->weather().has_value(), now());
 }
 
 QList<LockScreenPrayerCard::Row> AppModel::lockScreenPrayerRows(const QDateTime &date) const

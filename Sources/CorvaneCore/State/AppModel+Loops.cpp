@@ -1,5 +1,5 @@
 // The system, module and store loops, the repeating update check, the wake handling and the
-// steps only the loops take: the clipboard poll, the adhan trigger and the weather refresh.
+// steps only the loops take: the clipboard poll and the adhan trigger.
 //
 // Each loop is a coroutine on the GUI thread that makes its first pass on the next turn of
 // the event loop (so start() returns first) and pauses on the model's clock, which keeps
@@ -22,7 +22,6 @@
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Events/FocusAuthorization.h"
 #include "CorvaneServices/Events/SystemEventService.h"
-#include "CorvaneServices/Information/WeatherService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
 #include <QtCore/QLocale>
@@ -188,8 +187,8 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
         refreshSystem();
         // A feed fetched for the settings in force and not yet stale is left alone: the setters
         // of those settings refresh it themselves, and the pass after a change catches up.
-        if (on(ModuleID::weather) && !weatherIsFresh())
-            refreshWeather();
+        if (on(ModuleID::weather))
+            m_weather->refreshIfStale();
         // Prayer times follow the city here, also while the current location is used.
         if (on(ModuleID::prayer) && !city().isEmpty() && !prayerIsFresh())
             refreshPrayer();
@@ -337,71 +336,3 @@ void AppModel::checkAdhan(const QDateTime &now)
     m_playedPrayerKeys.removeIf([&today](const QString &key) { return !key.startsWith(today); });
 }
 
-std::optional<QString> AppModel::weatherPlaceKey() const
-{
-    if (useCurrentLocation()) {
-        if (!currentLatitude() || !currentLongitude())
-            return std::nullopt;
-        return u"gps|%1|%2|%3"_s.arg(QString::number(*currentLatitude(), 'g', 17),
-                                     QString::number(*currentLongitude(), 'g', 17), locationPlaceName());
-    }
-    const QString place = weatherCity().isEmpty() ? city() : weatherCity();
-    const QString nation = weatherCountry().isEmpty() ? country() : weatherCountry();
-    if (place.isEmpty() || nation.isEmpty())
-        return std::nullopt;
-    return u"city|%1|%2"_s.arg(place, nation);
-}
-
-bool AppModel::weatherIsFresh() const
-{
-    const std::optional<QString> place = weatherPlaceKey();
-    return weather() && place && *place == m_weatherFetchedFor
-        && !isStale(weatherUpdatedAt(), weatherFreshness, now());
-}
-
-void AppModel::refreshWeather()
-{
-    trace("refreshWeather"_L1);
-    // Back on the GUI thread an answer for a place no longer in force is dropped; none keeps
-    // the forecast shown and words the failure only when nothing is shown.
-    const auto fetch = [](AppModel *model, LivenessToken alive, QCoro::Task<std::optional<WeatherSnapshot>> request,
-                          std::function<bool(const AppModel &)> stillWanted, QString place) -> QCoro::Task<void> {
-        const std::optional<WeatherSnapshot> forecast = co_await std::move(request);
-        if (!alive || !stillWanted(*model))
-            co_return;
-        if (forecast) {
-            model->m_weatherFetchedFor = place;
-            model->applyWeather(*forecast);
-        } else if (!model->weather()) {
-            model->setWeatherError(u"Weather unavailable"_s);
-        }
-    };
-    const QString place = weatherPlaceKey().value_or(QString());
-
-    if (useCurrentLocation()) {
-        const std::optional<double> latitude = currentLatitude();
-        const std::optional<double> longitude = currentLongitude();
-        if (!latitude || !longitude) {
-            // The location request refreshes the weather again once it has a position.
-            requestCurrentLocation();
-            return;
-        }
-        const QString name = locationPlaceName().isEmpty() ? u"Current location"_s : locationPlaceName();
-        setWeatherError(std::nullopt);
-        Async::detach(fetch(this, m_liveness.token(), weatherService().snapshot(*latitude, *longitude, name),
-                     [latitude, longitude](const AppModel &model) {
-                         return model.useCurrentLocation() && model.currentLatitude() == latitude
-                             && model.currentLongitude() == longitude;
-                     },
-                     place));
-        return;
-    }
-    const QString town = weatherCity().isEmpty() ? city() : weatherCity();
-    const QString nation = weatherCountry().isEmpty() ? country() : weatherCountry();
-    if (town.isEmpty() || nation.isEmpty())
-        return;
-    setWeatherError(std::nullopt);
-    Async::detach(fetch(this, m_liveness.token(), weatherService().snapshot(town, nation), [town](const AppModel &model) {
-        return (model.weatherCity().isEmpty() ? model.city() : model.weatherCity()) == town;
-    }, place));
-}

@@ -53,7 +53,7 @@ void AppModel::refresh(ModuleID module)
         refreshDelivery();
         break;
     case ModuleID::weather:
-        refreshWeather();
+        m_weather->refreshWeather();
         break;
     case ModuleID::leagueTable:
     case ModuleID::fixtures:
@@ -179,7 +179,7 @@ void AppModel::refreshAll()
     if (on(ModuleID::qiblah) && isMissingCurrentCoordinate())
         requestCurrentLocation();
     if (on(ModuleID::weather))
-        refreshWeather();
+        m_weather->refreshWeather();
     if (on(ModuleID::leagueTable) || on(ModuleID::fixtures))
         refreshFootball();
     if (on(ModuleID::stocks))

@@ -52,7 +52,7 @@ void AppModel::readSettings()
     readQuickLaunchName();
     readIntegrationsAndStores();
     readQuickLaunch();
-    readLocationWeatherAndPrayer();
+    readLocationAndPrayer();
     readLinksAndNotes();
     readModules();
     // After the module order and the enabled set are final.
@@ -278,7 +278,7 @@ void AppModel::readQuickLaunch()
     setQuickLaunchApps(read.decoded<QList<QuickLaunchApp>>(u"quickLaunchApps"_s).value_or(QList<QuickLaunchApp>()));
 }
 
-void AppModel::readLocationWeatherAndPrayer()
+void AppModel::readLocationAndPrayer()
 {
     const SettingsReader read(defaults());
     setCity(read.text(u"city"_s));
@@ -289,12 +289,10 @@ void AppModel::readLocationWeatherAndPrayer()
     setCurrentLongitude(read.optionalNumber(u"currentLongitude"_s));
     setLocationPlaceName(read.text(u"locationPlaceName"_s));
     setLocationStatus(std::nullopt);
-    setWeatherUsesFahrenheit(read.flag(u"weatherUsesFahrenheit"_s));
     setOnboardingCompleted(read.flag(u"onboardingCompleted"_s));
     setLastSeenWhatsNewVersion(read.optionalText(u"lastSeenWhatsNewVersion"_s));
     setAutomationPrompted(read.flag(u"automationPrompted"_s));
-    setWeatherCity(read.text(u"weatherCity"_s));
-    setWeatherCountry(read.text(u"weatherCountry"_s));
+    m_weather->load(read);
     // Stores the key.
     setPrayerUses24Hour(read.boolean(u"prayerUses24Hour"_s, false));
     setAdhanEnabled(read.boolean(u"adhanEnabled"_s, false));

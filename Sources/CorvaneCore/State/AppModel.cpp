@@ -155,6 +155,19 @@ void AppModel::createFeatures()
     m_clickUp = new ClickUpFeature(featureContext(), *m_clickUpService, this);
     connect(m_clickUp, &ClickUpFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_clickUp, &ClickUpFeature::webPageRequested, this, &AppModel::openWebPage);
+    // The weather shares the place settings with prayer times; they stay the model's.
+    m_weather = new WeatherFeature(featureContext(), *m_weatherService, [this] {
+        return WeatherPlace{
+            .useCurrentLocation = useCurrentLocation(),
+            .latitude = currentLatitude(),
+            .longitude = currentLongitude(),
+            .locationName = locationPlaceName(),
+            .city = city(),
+            .country = country(),
+        };
+    }, this);
+    connect(m_weather, &WeatherFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_weather, &WeatherFeature::currentLocationNeeded, this, &AppModel::requestCurrentLocation);
 }
 
 void AppModel::takeInitialValues()

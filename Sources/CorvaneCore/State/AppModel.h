@@ -154,6 +154,7 @@ public:
     [[nodiscard]] ClickUpService &clickUpService() const { return *m_clickUpService; }
     // The features, each the one owner of its state.
     [[nodiscard]] ClickUpFeature *clickUp() const { return m_clickUp; }
+    [[nodiscard]] WeatherFeature *weather() const { return m_weather; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -163,7 +164,6 @@ public:
     [[nodiscard]] LyricsService &lyricsService() const { return *m_lyricsService; }
     [[nodiscard]] ArtworkService &artworkService() const { return *m_artworkService; }
     [[nodiscard]] CalendarService &calendarService() const { return *m_calendarService; }
-    [[nodiscard]] WeatherService &weatherService() const { return *m_weatherService; }
     [[nodiscard]] FootballService &footballService() const { return *m_footballService; }
     [[nodiscard]] StockService &stockService() const { return *m_stockService; }
     [[nodiscard]] CryptoService &cryptoService() const { return *m_cryptoService; }
@@ -224,7 +224,6 @@ private:
 
     // Bookkeeping shared by the operations; views are never told of its changes.
     QUuid m_prayerRequestID;                 ///< token of the latest prayer-time request
-    QString m_weatherFetchedFor;             ///< weatherPlaceKey() of the forecast shown; empty before one
     QString m_currencyFetchedFor;            ///< currencyRequestKey() of the rates shown; empty before any
     QHash<QString, QDateTime> m_historyAt;   ///< last chart-history fetch per "stock|…" / "crypto|…" key
     bool m_dictionaryReverseReady = false;
@@ -703,9 +702,6 @@ private:
 public:
 
     // Feeds (AppModel+Feeds.cpp).
-    Q_INVOKABLE void refreshWeather();
-    void applyWeather(const WeatherSnapshot &forecast);
-    void persistWeather(const WeatherSnapshot &forecast);
     Q_INVOKABLE void refreshStocks();
     Q_INVOKABLE void refreshCrypto();
     /// Fetches the table and fixtures of `league`; a reply for another league than the one
@@ -723,8 +719,8 @@ public:
     Q_INVOKABLE void launchQuickLaunch(const QString &bundleID);
     void persistQuickLaunch();
     // The information modules' editor actions: market watch lists (AppModel+MarketEditor.cpp),
-    // pinning applications (AppModel+QuickLaunch.cpp), the weather place and unit
-    // (AppModel+WeatherEditor.cpp) and the dictionary's own copy (AppModel+Dictionary.cpp).
+    // pinning applications (AppModel+QuickLaunch.cpp) and the dictionary's own copy
+    // (AppModel+Dictionary.cpp).
     /// Normalised, appended when new; the list keeps its first 10, is stored and fetched.
     Q_INVOKABLE void addStock(const QString &text);
     /// Removes the ticker and its quote at once, without a fetch.
@@ -746,10 +742,6 @@ public:
     /// or, when turned off, clears the location sentence and refreshes prayer times and
     /// weather from the saved place. The stored coordinates stay; the same value does nothing.
     Q_INVOKABLE void switchCurrentLocation(bool on);
-    /// Stores the trimmed weather place (empty texts too) and refreshes the weather.
-    Q_INVOKABLE void saveWeatherLocation(const QString &city, const QString &country);
-    /// Stores the unit; shown temperatures change at once, nothing is fetched.
-    Q_INVOKABLE void changeWeatherUnits(bool fahrenheit);
     /// "Dictionaries" in supportFolder(): the only place dictionaries are copied to and deleted from.
     [[nodiscard]] static QString dictionariesFolder();
     /// Asks for an extracted StarDict folder and imports it.
@@ -1846,19 +1838,13 @@ public:
     static constexpr double updateCheckPause = 21600;
     /// Whether data fetched at `date` is due again: no date, or at least `interval` seconds old.
     [[nodiscard]] static bool isStale(const std::optional<QDateTime> &date, double interval, const QDateTime &now);
-    /// How long a forecast, and currency rates, count as fresh, in seconds. The weather
-    /// service answers the same place from its own copy for as long; reference rates change
-    /// once a working day.
-    static constexpr double weatherFreshness = 600;
+    /// How long currency rates count as fresh, in seconds: reference rates change once a
+    /// working day.
     static constexpr double currencyFreshness = 900;
     /// Whether the module loop may leave a feed alone on a pass: what it shows was fetched for
     /// the settings in force and is not stale. A feed so fresh sends no request.
-    [[nodiscard]] bool weatherIsFresh() const;
     [[nodiscard]] bool prayerIsFresh() const;
     [[nodiscard]] bool currencyIsFresh() const;
-    /// The place a weather refresh would ask for ("gps|<lat>|<lon>|<name>", "city|<city>|<country>");
-    /// none while it would ask for none (no coordinates yet, no city or country).
-    [[nodiscard]] std::optional<QString> weatherPlaceKey() const;
     /// The base and the symbols a currency refresh would ask for.
     [[nodiscard]] QString currencyRequestKey() const;
     /// Records new clipboard text in the history and offers a copied link as a shortcut.
@@ -2054,7 +2040,7 @@ private:
     void readQuickLaunchName();
     void readIntegrationsAndStores();
     void readQuickLaunch();
-    void readLocationWeatherAndPrayer();
+    void readLocationAndPrayer();
     void readLinksAndNotes();
     void readModules();
     void readLyricsWindow();
@@ -2094,6 +2080,7 @@ private:
     std::unique_ptr<ArtworkService> m_artworkService;
     std::unique_ptr<CalendarService> m_calendarService;
     std::unique_ptr<WeatherService> m_weatherService;
+    WeatherFeature *m_weather = nullptr;
     std::unique_ptr<FootballService> m_footballService;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;

@@ -12,8 +12,8 @@
 
 /// What the lock screen shows, worked out from anything that holds the model's lock-screen
 /// values under the model's names (lockScreenPreferences(), media(), adhanActivePrayer(),
-/// prayer(), weather(), battery(), calendar(), lyrics()): the model itself, or the feature state
-/// a view is handed. One rule for both, so the preview shows what the model answers.
+/// prayer(), battery(), calendar(), lyrics()): the model itself, or the feature state a view is
+/// handed; whether a forecast is shown comes from the weather's own state. One rule for both, so the preview shows what the model answers.
 namespace LockScreenAnswers {
 
 /// The calendar's event; none for every other calendar state.
@@ -25,13 +25,13 @@ template <typename Values>
 
 /// Each section of the locked notch that is both wanted and has content at `date`.
 template <typename Values>
-[[nodiscard]] LockScreenSections sections(const Values &values, const QDateTime &date)
+[[nodiscard]] LockScreenSections sections(const Values &values, bool hasWeather, const QDateTime &date)
 {
     LockScreenSections::Availability available;
     available.media = values.media().isAvailable();
     available.prayer = values.adhanActivePrayer().has_value()
                        || (values.prayer() && values.prayer()->nextPrayer(date, CalendarContext::current()));
-    available.glance = values.weather().has_value() || values.battery().has_value();
+    available.glance = hasWeather || values.battery().has_value();
     available.calendar = event(values).has_value();
     return LockScreenSections(values.lockScreenPreferences(), available);
 }

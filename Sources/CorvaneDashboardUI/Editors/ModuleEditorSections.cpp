@@ -42,7 +42,7 @@ constexpr EditorRows makeEditorRows()
         {clickUp, "ClickUpEditorSection", "clickUp,integrationsPage"},
         {dictionary, "DictionaryEditorSection", "dictionaryEditor"},
         {lyrics, "LyricsEditorSection", "generalSettingsLyrics"},
-        {weather, "WeatherEditorSection", "weatherEditor"},
+        {weather, "WeatherEditorSection", "weatherEditor,weather"},
         {leagueTable, "LeagueTableEditorSection", "footballEditor"},
         {fixtures, "FixturesEditorSection", "footballEditor"},
         {stocks, "StocksEditorSection", "marketEditor"},

@@ -123,6 +123,7 @@ Rectangle {
         OverviewView {
             navigation: detail.navigation
             overview: detail.features.overview
+            weather: detail.features.weather
         }
     }
     Component {

@@ -54,6 +54,19 @@ void OverviewFigures::setState(OverviewState *state)
     Q_EMIT changed();
 }
 
+void OverviewFigures::setWeatherState(WeatherState *weather)
+{
+    if (m_weather == weather)
+        return;
+    m_weather = weather;
+    StatePropertyWatch::follow(m_weatherConnections, weather, this, "stateTouched()");
+    if (weather)
+        m_weatherConnections.append(connect(weather, &QObject::destroyed, this, [this] { setWeatherState(nullptr); }));
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT weatherStateChanged();
+    Q_EMIT changed();
+}
+
 void OverviewFigures::stateTouched()
 {
     m_now = QDateTime::currentDateTimeUtc();
@@ -381,46 +394,45 @@ QVariantList OverviewFigures::prayerCells() const
 
 bool OverviewFigures::hasWeather() const
 {
-    return m_state && m_state->weather().has_value();
+    return m_weather && m_weather->weather().has_value();
 }
 
 QString OverviewFigures::weatherSymbol() const
 {
-    return hasWeather() ? WeatherService::symbol(m_state->weather()->code) : u"cloud"_s;
+    return hasWeather() ? WeatherService::symbol(m_weather->weather()->code) : u"cloud"_s;
 }
 
 QString OverviewFigures::weatherMessage() const
 {
-    if (!m_state)
-        return tr("Set a weather location in extension settings.");
-    if (m_state->weatherError())
-        return *m_state->weatherError();
-    if (!m_state->weatherCity().isEmpty() || !m_state->city().isEmpty())
+    if (m_weather && m_weather->weatherError())
+        return *m_weather->weatherError();
+    // A typed weather city, else the prayer city, is a place the forecast is on its way for.
+    if ((m_weather && !m_weather->weatherCity().isEmpty()) || (m_state && !m_state->city().isEmpty()))
         return tr("Loading weather…");
     return tr("Set a weather location in extension settings.");
 }
 
 QString OverviewFigures::weatherMessageSymbol() const
 {
-    return m_state && m_state->weatherError() ? u"exclamationmark.triangle"_s : u"arrow.triangle.2.circlepath"_s;
+    return m_weather && m_weather->weatherError() ? u"exclamationmark.triangle"_s : u"arrow.triangle.2.circlepath"_s;
 }
 
 QString OverviewFigures::temperature() const
 {
-    return hasWeather() ? temperatureText(m_state->weather()->tempC, m_state->weatherUsesFahrenheit()) : QString();
+    return hasWeather() ? temperatureText(m_weather->weather()->tempC, m_weather->weatherUsesFahrenheit()) : QString();
 }
 
 QString OverviewFigures::weatherCity() const
 {
-    return hasWeather() ? m_state->weather()->city : QString();
+    return hasWeather() ? m_weather->weather()->city : QString();
 }
 
 QString OverviewFigures::conditionLine() const
 {
     if (!hasWeather())
         return {};
-    const WeatherSnapshot &weather = *m_state->weather();
-    const bool fahrenheit = m_state->weatherUsesFahrenheit();
+    const WeatherSnapshot &weather = *m_weather->weather();
+    const bool fahrenheit = m_weather->weatherUsesFahrenheit();
     return WeatherService::condition(weather.code) + u" · H:"_s + temperatureText(weather.highC, fahrenheit)
         + u"  L:"_s + temperatureText(weather.lowC, fahrenheit);
 }
@@ -430,8 +442,8 @@ QVariantList OverviewFigures::weatherHours() const
     QVariantList hours;
     if (!hasWeather())
         return hours;
-    const bool fahrenheit = m_state->weatherUsesFahrenheit();
-    for (const HourPoint &point : m_state->weather()->hourly) {
+    const bool fahrenheit = m_weather->weatherUsesFahrenheit();
+    for (const HourPoint &point : m_weather->weather()->hourly) {
         hours.append(QVariantMap{{u"hour"_s, hourText(point.time)},
                                  {u"symbol"_s, WeatherService::symbol(point.code)},
                                  {u"temperature"_s, temperatureText(point.tempC, fahrenheit)}});

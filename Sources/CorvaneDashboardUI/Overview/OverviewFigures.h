@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/OverviewState.h"
+#include "CorvaneFeatures/Weather/WeatherState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -10,7 +11,7 @@
 
 /// What the Overview page writes, worked out from its OverviewState at an instant: the status
 /// tiles, the now-playing card's texts and progress, the calendar rows, the prayer cells and
-/// the weather card. `now` moves to the current time whenever the state changes (the page has
+/// the weather card (from the weather feature's state). `now` moves to the current time whenever the state changes (the page has
 /// no timers of its own); the calendar list and a playing track's progress set it while they
 /// tick. Lists are arrays of plain objects, one per row, cell or hour.
 class OverviewFigures : public QObject
@@ -18,6 +19,7 @@ class OverviewFigures : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(OverviewState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(WeatherState *weatherState READ weatherState WRITE setWeatherState NOTIFY weatherStateChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page and its status strip.
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed FINAL)
@@ -72,6 +74,8 @@ public:
 
     [[nodiscard]] OverviewState *state() const { return m_state; }
     void setState(OverviewState *state);
+    [[nodiscard]] WeatherState *weatherState() const { return m_weather; }
+    void setWeatherState(WeatherState *weather);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -126,6 +130,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void weatherStateChanged();
     void changed();
 
 private Q_SLOTS:
@@ -137,4 +142,6 @@ private:
     QPointer<OverviewState> m_state;
     QDateTime m_now;
     QList<QMetaObject::Connection> m_connections;
+    QPointer<WeatherState> m_weather;
+    QList<QMetaObject::Connection> m_weatherConnections;
 };

@@ -2,18 +2,24 @@ import QtQuick
 import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 
 // The Overview page: the header with Refresh and Customize notch, the status strip, what plays
 // beside the calendar and weather (stacked when the page is too narrow), and the prayer times.
-// Everything comes from the model's OverviewState; the page keeps nothing.
+// Everything comes from the model's OverviewState and the weather feature's state; the page
+// keeps nothing.
 DashboardPage {
     id: page
 
     required property DashboardNavigation navigation
     required property OverviewState overview
+    required property WeatherFeature weather
 
-    readonly property OverviewFigures figures: OverviewFigures { state: page.overview }
+    readonly property OverviewFigures figures: OverviewFigures {
+        state: page.overview
+        weatherState: page.weather.state
+    }
     // The now-playing card beside a 290-pixel column, when both fit.
     readonly property bool wide: Math.min(width - 56, maximumContentWidth) >= 420 + 14 + 290
 
@@ -84,7 +90,7 @@ DashboardPage {
             }
             WeatherDashboardCard {
                 objectName: "weatherCard"
-                overview: page.overview
+                weatherState: page.weather.state
                 figures: page.figures
                 dark: page.dark
                 Layout.fillWidth: true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.PanelUI
@@ -15,6 +16,8 @@ ColumnLayout {
     required property StudioBehaviorState behavior
     // The lock-screen views' state for the preview; none shows no preview.
     property LockScreenState lockScreen: null
+    /// The weather feature's state for the preview's glance; none shows no forecast there.
+    property WeatherState weather: null
     property bool dark: Appearance.dashboardDark
 
     spacing: 8
@@ -76,6 +79,7 @@ ColumnLayout {
         Layout.topMargin: 8
         sourceComponent: LockScreenPreview {
             lockScreen: page.lockScreen
+            weather: page.weather
         }
     }
 }

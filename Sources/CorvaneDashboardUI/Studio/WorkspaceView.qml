@@ -97,6 +97,7 @@ DashboardPage {
             BehaviorPage {
                 behavior: studio.features.studioBehavior
                 lockScreen: studio.features.lockScreen
+                weather: studio.features.weather.state
                 dark: studio.dark
                 Layout.fillWidth: true
             }

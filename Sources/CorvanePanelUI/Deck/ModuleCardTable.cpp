@@ -36,7 +36,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::clickUp, empty, "", "", A::none, {}},
     {M::dictionary, face, "", "", A::openDashboard, S::workspace},
     {M::lyrics, face, "", "", A::openDashboard, S::settings},
-    {M::weather, chrome, "WeatherCard", "", A::none, {}, "weatherCard"},
+    {M::weather, chrome, "WeatherCard", "", A::none, {}, "weatherCard,weather"},
     {M::leagueTable, chrome, "LeagueTableCard", "", A::none, {}, "footballCard"},
     {M::fixtures, chrome, "FixturesCard", "", A::none, {}, "footballCard"},
     {M::stocks, chrome, "StockCard", "", A::none, {}, "marketCard"},

@@ -49,6 +49,16 @@ void LockScreenFacts::setState(LockScreenState *state)
     Q_EMIT stateChanged();
 }
 
+void LockScreenFacts::setWeather(WeatherState *weather)
+{
+    if (m_weather == weather)
+        return;
+    m_weather = weather;
+    StatePropertyWatch::follow(m_weatherConnections, weather, this, "update()");
+    update();
+    Q_EMIT weatherChanged();
+}
+
 void LockScreenFacts::setNow(const QDateTime &now)
 {
     if (m_now == now)
@@ -71,7 +81,7 @@ void LockScreenFacts::update()
     const LockScreenState &state = m_state ? *m_state : *m_blank;
     const QLocale locale;
 
-    const LockScreenSections sections = LockScreenAnswers::sections(state, m_now);
+    const LockScreenSections sections = LockScreenAnswers::sections(state, m_weather && m_weather->weather(), m_now);
     m_showsMedia = sections.media();
     m_showsPrayer = sections.prayer();
     m_showsGlance = sections.glance();
@@ -120,9 +130,10 @@ void LockScreenFacts::update()
         }
     }
 
-    const std::optional<WeatherSnapshot> &weather = state.weather();
+    const std::optional<WeatherSnapshot> weather = m_weather ? m_weather->weather() : std::nullopt;
+    const bool fahrenheit = m_weather && m_weather->weatherUsesFahrenheit();
     m_hasWeather = weather.has_value();
-    m_weatherText = weather ? u"%1° %2"_s.arg(WeatherService::displayTemp(weather->tempC, state.weatherUsesFahrenheit()))
+    m_weatherText = weather ? u"%1° %2"_s.arg(WeatherService::displayTemp(weather->tempC, fahrenheit))
                                   .arg(weather->city)
                             : QString();
     m_weatherSymbol = weather ? WeatherService::symbol(weather->code) : QString();

@@ -3,6 +3,7 @@
 #include "LockScreenPrayerColumn.h"
 
 #include "CorvaneCore/State/Features/LockScreenState.h"
+#include "CorvaneFeatures/Weather/WeatherState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -23,6 +24,8 @@ class LockScreenFacts : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(LockScreenState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// The weather feature's state; without it the glance shows no forecast.
+    Q_PROPERTY(WeatherState *weather READ weather WRITE setWeather NOTIFY weatherChanged FINAL)
     /// The time the answers are for: the views' clock tick.
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged FINAL)
 
@@ -82,6 +85,8 @@ public:
 
     [[nodiscard]] LockScreenState *state() const { return m_state; }
     void setState(LockScreenState *state);
+    [[nodiscard]] WeatherState *weather() const { return m_weather; }
+    void setWeather(WeatherState *weather);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -124,6 +129,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void weatherChanged();
     void nowChanged();
     /// Any answer may have changed.
     void changed();
@@ -135,6 +141,8 @@ private:
     void follow();
 
     QPointer<LockScreenState> m_state;
+    QPointer<WeatherState> m_weather;
+    QList<QMetaObject::Connection> m_weatherConnections;
     /// Read while no state is set: every value at its initial one.
     std::unique_ptr<LockScreenState> m_blank;
     QList<QMetaObject::Connection> m_connections;

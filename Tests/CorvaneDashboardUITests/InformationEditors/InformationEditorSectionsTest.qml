@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 import Corvane.InformationEditorsTesting
 
 // The information modules' sections in the editor sheet, offscreen on free-standing feature
@@ -23,6 +24,28 @@ Rectangle {
     Component {
         id: sheetComponent
         ModuleEditorSheet { }
+    }
+    // The weather section as the sheet makes it, on a weather feature of its own: a
+    // free-standing FeatureStates has no feature controllers.
+    Component {
+        id: weatherSectionComponent
+        Rectangle {
+            property alias section: weatherSection
+            width: 500
+            height: weatherSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            WeatherEditorSection {
+                id: weatherSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                weatherEditor: features.weatherEditor
+                weather: fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+            required property FeatureStates features
+            required property WeatherFeatureFixture fixture
+        }
     }
 
     TestCase {
@@ -58,12 +81,21 @@ Rectangle {
             keyClick(Qt.Key_Return)
         }
 
+        function makeWeatherSheet(features, fixture) {
+            root.requests = []
+            const sheet = createTemporaryObject(weatherSectionComponent, root, { features: features, fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
         function test_weather() {
             const features = featuresComponent.createObject(root)
             const weather = features.weatherEditor
-            const sheet = makeSheet("weather", features)
-            record(weather, ["switchCurrentLocation", "requestCurrentLocation", "openPrivacySettings",
-                             "changeWeatherUnits", "saveWeatherLocation"])
+            const fixture = WeatherFixtures.make({})
+            const sheet = makeWeatherSheet(features, fixture)
+            record(weather, ["switchCurrentLocation", "requestCurrentLocation", "openPrivacySettings"])
+            fixture.called.connect(text => root.requests.push(text))
             compare(child(sheet, "currentLocation").text, "Use current location")
             verify(!child(sheet, "refreshLocation").visible)
             verify(!child(sheet, "locationPlace").visible)
@@ -87,15 +119,21 @@ Rectangle {
             mouseClick(child(sheet, "openLocationSettings"))
 
             mouseClick(findChild(child(sheet, "units"), "segment1"))
+            verify(fixture.state.weatherUsesFahrenheit, "the unit is the feature's at once")
+            compare(fixture.stored("weatherUsesFahrenheit"), true)
             const city = child(sheet, "cityField")
             typeAndReturn(city, " Ipoh ")
-            compare(weather.weatherCity, " Ipoh ", "typing writes the city in memory")
+            compare(fixture.state.weatherCity, "", "typing stays a draft of the section")
+            compare(fixture.stored("weatherCity"), undefined)
             mouseClick(child(sheet, "saveWeatherPlace"))
-            weather.weatherError = "Weather unavailable"
+            compare(fixture.state.weatherCity, "Ipoh", "saved trimmed")
+            compare(fixture.stored("weatherCity"), "Ipoh")
+            compare(fixture.stored("weatherCountry"), "")
+            fixture.assign("weatherError", "Weather unavailable")
             verify(child(sheet, "weatherError").visible)
             compare(root.requests, ["switchCurrentLocation:true", "requestCurrentLocation",
-                                    "openPrivacySettings:Privacy_LocationServices", "changeWeatherUnits:true",
-                                    "saveWeatherLocation: Ipoh :"])
+                                    "openPrivacySettings:Privacy_LocationServices", "changeWeatherUnits",
+                                    "saveWeatherLocation", "refreshWeather"])
         }
 
         function test_football_data() {
@@ -272,7 +310,7 @@ Rectangle {
 
         function test_picture() {
             const features = featuresComponent.createObject(root)
-            features.weatherEditor.weather = InformationEditorFixtures.weather(12.4, 15.6, 4.5)
+            const weather = WeatherFixtures.make({ weather: InformationEditorFixtures.weather(12.4, 15.6, 4.5) })
             features.footballEditor.leagueTable = [InformationEditorFixtures.standing(1, "Arsenal", 17, 21, 40),
                                                    InformationEditorFixtures.standing(2, "Chelsea", 17, 0, 35)]
             features.marketEditor.stockQuotes = [InformationEditorFixtures.stock("AAPL", 190.5)]
@@ -281,7 +319,7 @@ Rectangle {
             features.screenTimeEditor.screenTime = InformationEditorFixtures.screenTime([["Editor", 7200], ["Mail", 1800]], "Mail")
             for (const module of ["weather", "leagueTable", "fixtures", "stocks", "crypto", "currency", "dictionary",
                                   "camera", "screenTime"]) {
-                const sheet = makeSheet(module, features)
+                const sheet = module === "weather" ? makeWeatherSheet(features, weather) : makeSheet(module, features)
                 const image = grabImage(sheet)
                 compare(image.width, 500)
                 verify(image.height > 150, module + " is taller than its frame")

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
 // The locked notch over a state made here and a clock the test sets: which sections stack up
 // and at which heights, the empty line, the rows' texts, the transport and Stop actions, and
@@ -39,9 +40,15 @@ Item {
         name: "LockScreenNotchView"
         when: windowShown
 
+        // `values` set the lock-screen state; a `weather` among them is the weather feature's.
         function makeView(values) {
+            const forecast = values.weather
+            delete values.weather
             const lockState = stateComponent.createObject(root, values)
-            const view = createTemporaryObject(viewComponent, root, { lockScreen: lockState })
+            const properties = { lockScreen: lockState }
+            if (forecast !== undefined)
+                properties.weather = WeatherFixtures.make({ weather: forecast }).state
+            const view = createTemporaryObject(viewComponent, root, properties)
             verify(view)
             waitForRendering(view)
             return view

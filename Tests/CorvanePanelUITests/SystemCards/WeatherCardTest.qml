@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The weather card over states made here: loading while a place is known, the set-up prompt
-// without one, the layout chosen from its size, its two actions, and the refresh button's
+// The weather card over a place state made here and a weather feature on a test service:
+// loading while a place is known, the set-up prompt without one, the layout chosen from its size, its two actions, and the refresh button's
 // tooltip shown whole at the window's corner.
 Item {
     id: root
@@ -15,19 +16,25 @@ Item {
 
     property var calls: []
 
-    function makeState(values) {
-        const state = stateComponent.createObject(root)
-        for (const key in values)
-            state[key] = values[key]
-        return state
+    // The card's properties for `values`: the place settings go to its WeatherCardState, the
+    // rest to its weather feature's state.
+    function makeStates(values) {
+        const place = stateComponent.createObject(root)
+        const forecast = {}
+        for (const key in values) {
+            if (key === "city" || key === "useCurrentLocation")
+                place[key] = values[key]
+            else
+                forecast[key] = values[key]
+        }
+        const fixture = WeatherFixtures.make(forecast)
+        fixture.called.connect(text => root.calls.push(text))
+        return { weatherCard: place, weather: fixture.feature }
     }
 
     Component {
         id: stateComponent
-        WeatherCardState {
-            onRefreshWeatherRequested: root.calls.push("refreshWeather")
-            onOpenDashboardPageRequested: section => root.calls.push("openDashboardPage:" + section)
-        }
+        WeatherCardState { }
     }
     Component { id: cardComponent; WeatherCard { accent: "#64d2ff" } }
     Component {
@@ -55,9 +62,11 @@ Item {
         when: windowShown
 
         function makeCard(values, width, height) {
-            const state = root.makeState(values)
+            const properties = root.makeStates(values)
             root.calls = []
-            const card = createTemporaryObject(cardComponent, root, { weatherCard: state, width: width, height: height })
+            properties.width = width
+            properties.height = height
+            const card = createTemporaryObject(cardComponent, root, properties)
             verify(card)
             waitForRendering(card)
             return card
@@ -77,7 +86,7 @@ Item {
             verify(!findChild(card, "weatherRefresh").visible)
             if (!data.loading) {
                 findChild(card, "weatherSetUp").action()
-                compare(root.calls, ["openDashboardPage:workspace"])
+                compare(root.calls, ["dashboard workspace"])
             }
         }
 
@@ -123,10 +132,10 @@ Item {
             const values = { weather: systemFixtures.weather(), city: "Lisbon" }
             if (data.updatedAt !== null)
                 values.weatherUpdatedAt = new Date(Date.now() + data.updatedAt * 1000)
-            const state = root.makeState(values)
+            const properties = root.makeStates(values)
             const frame = createTemporaryObject(chromeComponent, root, { width: 116, height: 113, x: root.width - 116, y: 0 })
             const body = findChild(frame, "chromeBody")
-            const card = cardComponent.createObject(body, { weatherCard: state })
+            const card = cardComponent.createObject(body, properties)
             card.anchors.fill = body
             waitForRendering(frame)
             const refresh = findChild(card, "weatherRefresh")
@@ -156,10 +165,10 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const state = root.makeState({ weather: systemFixtures.weather(), city: "Lisbon" })
+            const properties = root.makeStates({ weather: systemFixtures.weather(), city: "Lisbon" })
             const frame = createTemporaryObject(chromeComponent, root, { width: data.width, height: data.height })
             const body = findChild(frame, "chromeBody")
-            const card = cardComponent.createObject(body, { weatherCard: state })
+            const card = cardComponent.createObject(body, properties)
             card.anchors.fill = body
             waitForRendering(frame)
             const image = grabImage(frame)

@@ -14,8 +14,6 @@ prayer
 prayerUses24Hour
 adhanEnabled
 adhanPrayerNames
-weather
-weatherUsesFahrenheit
 battery
 calendar
 useCurrentLocation

@@ -1,5 +1,6 @@
 @doc What the Dashboard's Overview page shows: the playing track, the calendar, the prayer
-@doc schedule and its place, the battery and the weather, and the page's actions.
+@doc schedule and its place, the battery, the place the weather card counts as set up (the
+@doc forecast is the weather feature's), and the page's actions.
 @include CorvaneModels/Calendar/CalendarEvent.h
 
 media
@@ -17,11 +18,6 @@ locationStatus
 city
 country
 battery
-weather
-weatherError
-weatherCity
-weatherUsesFahrenheit
-weatherUpdatedAt
 
 @action refreshAll()
 @action openDashboardPage(const QString &section)

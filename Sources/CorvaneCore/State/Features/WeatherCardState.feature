@@ -1,12 +1,5 @@
-@doc The weather card: the forecast and when it was fetched, the temperature unit, the places
-@doc that count as set up, and the card's refresh and set-up actions.
+@doc The weather card's share of the place settings, which stay with prayer times: whether a
+@doc place counts as set up. The forecast and the card's actions are the weather feature's.
 
-weather
-weatherUpdatedAt
-weatherUsesFahrenheit
-weatherCity
 city
 useCurrentLocation
-
-@action refreshWeather()
-@action openDashboardPage(const QString &section)

@@ -1,6 +1,6 @@
 #include "WeatherCardLogic.h"
 
-#include "CorvaneCore/State/Features/WeatherCardState.h"
+#include "CorvaneFeatures/Weather/WeatherState.h"
 #include "CorvaneModels/Information/WeatherSnapshot.h"
 #include "CorvanePanelUI/Cards/CardRefreshHelp.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
@@ -89,7 +89,7 @@ QString WeatherCardLogic::humidityText(const QVariant &weather)
     return QString::number(qint64(std::round(*found->humidity))) + u'%';
 }
 
-QString WeatherCardLogic::refreshHelp(WeatherCardState *state, const QDateTime &now)
+QString WeatherCardLogic::refreshHelp(WeatherState *state, const QDateTime &now)
 {
     return CardRefreshHelp::text(state ? state->weatherUpdatedAt() : std::nullopt, false, now);
 }

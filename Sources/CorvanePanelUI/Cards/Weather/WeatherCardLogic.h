@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/WeatherCardState.h"
+#include "CorvaneFeatures/Weather/WeatherState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
@@ -29,7 +29,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString layout(double width, double height);
     /// The refresh button's tooltip at `now`: "Updated 5 minutes ago", or "Refresh" before the
     /// first forecast arrived.
-    Q_INVOKABLE [[nodiscard]] static QString refreshHelp(WeatherCardState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static QString refreshHelp(WeatherState *state, const QDateTime &now);
     /// 320 wide or more.
     Q_INVOKABLE [[nodiscard]] static bool isRoomy(double width) { return width >= 320; }
 

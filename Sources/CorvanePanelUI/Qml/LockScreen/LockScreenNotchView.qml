@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The expanded panel's content while the screen is locked: the sections the model chooses
 // from the user's lock-screen choices and what has content now (the playing track, the next
@@ -11,6 +12,8 @@ Item {
     id: view
 
     required property LockScreenState lockScreen
+    /// The weather feature's state; without it the glance shows no forecast.
+    property WeatherState weather: null
     // Points kept free at the top for the notch.
     property real topInset: 0
     // Where the time comes from: the state's clock, or a CardTime a test moves.
@@ -27,6 +30,7 @@ Item {
     LockScreenFacts {
         id: notchFacts
         state: view.lockScreen
+        weather: view.weather
         now: clock.now
     }
 

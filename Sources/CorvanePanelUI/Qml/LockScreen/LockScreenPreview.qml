@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // How the lock-screen views look with the model's values now: the locked notch as it hangs
 // from the top, and the deck, scaled down. Linux lets no program draw over its lock screen, so
@@ -9,6 +10,8 @@ Item {
     id: preview
 
     required property LockScreenState lockScreen
+    /// The weather feature's state; without it the preview shows no forecast.
+    property WeatherState weather: null
     property QtObject time: null
     readonly property real deckScale: Math.min(1, Math.max(0.2, (width - notchFrame.width - 16) / LockScreenLogic.deckWidth))
 
@@ -34,6 +37,7 @@ Item {
             id: notch
             anchors.fill: parent
             lockScreen: preview.lockScreen
+            weather: preview.weather
             topInset: 24
             time: preview.time
         }

@@ -172,6 +172,7 @@ Item {
                         case "lockScreen":
                             setSource("../LockScreen/LockScreenNotchView.qml", {
                                 lockScreen: root.features.lockScreen,
+                                weather: root.features.weather.state,
                                 topInset: Qt.binding(() => root.panelState.lockScreenTopInset)
                             })
                             return

@@ -5,21 +5,24 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
-// The forecast the model holds, in one of four layouts chosen from the space under the header:
+// The weather feature's forecast, in one of four layouts chosen from the space under the header:
 // small (temperature, place and range), wide (the current block beside the hour strip), tall
 // (the current block over three days) or large (block and hours over days with range bars).
 // Without a forecast: loading rows while a place is known, else a prompt to set one up.
 Item {
     id: card
 
+    /// The place settings shared with prayer times.
     required property WeatherCardState weatherCard
+    required property WeatherFeature weather
     property color accent: "cyan"
 
-    readonly property var weather: weatherCard.weather
-    readonly property bool fahrenheit: weatherCard.weatherUsesFahrenheit
-    readonly property bool hasForecast: WeatherCardLogic.hasForecast(weather)
-    readonly property bool hasPlace: WeatherCardLogic.hasPlace(weatherCard.weatherCity, weatherCard.city,
+    readonly property WeatherState weatherState: weather.state
+    readonly property bool fahrenheit: weatherState.weatherUsesFahrenheit
+    readonly property bool hasForecast: WeatherCardLogic.hasForecast(weatherState.weather)
+    readonly property bool hasPlace: WeatherCardLogic.hasPlace(weatherState.weatherCity, weatherCard.city,
                                                                weatherCard.useCurrentLocation)
     readonly property string layout: WeatherCardLogic.layout(body.width, body.height)
     readonly property bool roomy: WeatherCardLogic.isRoomy(body.width)
@@ -44,7 +47,7 @@ Item {
             pressed: refreshArea.pressed && refreshArea.containsMouse
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Refresh weather")
-            Accessible.onPressAction: card.weatherCard.refreshWeather()
+            Accessible.onPressAction: card.weather.refreshWeather()
             Symbol {
                 anchors.centerIn: parent
                 name: "arrow.clockwise"
@@ -55,11 +58,11 @@ Item {
                 id: refreshArea
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: card.weatherCard.refreshWeather()
+                onClicked: card.weather.refreshWeather()
             }
             // How long ago the forecast came, worked out as the pointer arrives; shown whole,
             // kept inside the panel's window even at its edge.
-            ToolTip.text: refreshArea.containsMouse ? WeatherCardLogic.refreshHelp(card.weatherCard, new Date()) : ""
+            ToolTip.text: refreshArea.containsMouse ? WeatherCardLogic.refreshHelp(card.weatherState, new Date()) : ""
             ToolTip.visible: refreshArea.containsMouse
             ToolTip.delay: 600
             Accessible.description: ToolTip.text
@@ -89,7 +92,7 @@ Item {
             message: qsTr("Set your city to see the weather.")
             button: qsTr("Set up")
             tint: card.accent
-            onAction: card.weatherCard.openDashboardPage("workspace")
+            onAction: card.weather.openDashboardPage("workspace")
         }
 
         // Small: temperature and icon at the top, place and range at the bottom.
@@ -101,7 +104,7 @@ Item {
                 spacing: 6
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: WeatherCardLogic.currentTemperature(card.weather, card.fahrenheit)
+                    text: WeatherCardLogic.currentTemperature(card.weatherState.weather, card.fahrenheit)
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 26
@@ -109,7 +112,7 @@ Item {
                 }
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: WeatherCardLogic.symbol(card.weather)
+                    name: WeatherCardLogic.symbol(card.weatherState.weather)
                     size: 22
                     color: "white"
                 }
@@ -120,7 +123,7 @@ Item {
                 spacing: 2
                 Text {
                     width: parent.width
-                    text: WeatherCardLogic.city(card.weather)
+                    text: WeatherCardLogic.city(card.weatherState.weather)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
@@ -128,7 +131,7 @@ Item {
                     font.weight: Font.DemiBold
                 }
                 Text {
-                    text: WeatherCardLogic.rangeText(card.weather, card.fahrenheit)
+                    text: WeatherCardLogic.rangeText(card.weatherState.weather, card.fahrenheit)
                     textFormat: Text.PlainText
                     color: card.secondary
                     font.pixelSize: 8
@@ -144,7 +147,7 @@ Item {
                 spacing: 6
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: WeatherCardLogic.currentTemperature(card.weather, card.fahrenheit)
+                    text: WeatherCardLogic.currentTemperature(card.weatherState.weather, card.fahrenheit)
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 24
@@ -152,14 +155,14 @@ Item {
                 }
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: WeatherCardLogic.symbol(card.weather)
+                    name: WeatherCardLogic.symbol(card.weatherState.weather)
                     size: 20
                     color: "white"
                 }
             }
             Text {
                 width: parent.width
-                text: WeatherCardLogic.condition(card.weather)
+                text: WeatherCardLogic.condition(card.weatherState.weather)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: "white"
@@ -168,22 +171,22 @@ Item {
             }
             Text {
                 width: parent.width
-                text: WeatherCardLogic.city(card.weather)
+                text: WeatherCardLogic.city(card.weatherState.weather)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: card.secondary
                 font.pixelSize: 8
             }
             Text {
-                text: WeatherCardLogic.rangeText(card.weather, card.fahrenheit)
+                text: WeatherCardLogic.rangeText(card.weatherState.weather, card.fahrenheit)
                 textFormat: Text.PlainText
                 color: card.secondary
                 font.pixelSize: 8
             }
             Row {
                 id: details
-                readonly property string humidity: WeatherCardLogic.humidityText(card.weather)
-                readonly property string wind: WeatherCardLogic.windText(card.weather, card.fahrenheit)
+                readonly property string humidity: WeatherCardLogic.humidityText(card.weatherState.weather)
+                readonly property string wind: WeatherCardLogic.windText(card.weatherState.weather, card.fahrenheit)
                 objectName: "weatherDetails"
                 visible: parent.showsDetails && (humidity !== "" || wind !== "")
                 topPadding: 2
@@ -207,7 +210,7 @@ Item {
         component HourStrip: Row {
             id: strip
             property int count: 4
-            readonly property var cells: WeatherCardLogic.hours(card.weather, count, card.fahrenheit)
+            readonly property var cells: WeatherCardLogic.hours(card.weatherState.weather, count, card.fahrenheit)
             Repeater {
                 model: strip.cells
                 delegate: Column {
@@ -247,7 +250,7 @@ Item {
             property int count: 3
             property bool showsBars: false
             readonly property real trackWidth: Math.max(2, width - 38 - 16 - 26 - 26 - 4 * 6)
-            readonly property var rows: WeatherCardLogic.days(card.weather, count, card.fahrenheit, trackWidth)
+            readonly property var rows: WeatherCardLogic.days(card.weatherState.weather, count, card.fahrenheit, trackWidth)
             spacing: 4
             Repeater {
                 model: list.rows

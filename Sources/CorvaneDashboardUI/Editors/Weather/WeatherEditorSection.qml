@@ -2,23 +2,27 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The weather module's section: the current location or a typed place, the unit, and the
-// current reading or the last failure. Fetching is the model's; the unit changes the shown
-// temperatures at once.
+// current reading or the last failure. The place mode is shared with prayer times; the rest is
+// the weather feature's, and the unit changes the shown temperatures at once.
 ColumnLayout {
     id: section
 
+    /// The place mode shared with prayer times and the Qibla.
     required property WeatherEditorState weatherEditor
+    required property WeatherFeature weather
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property bool located: weatherEditor.useCurrentLocation
     // Read through the status itself, so the button follows each new status.
     readonly property bool denied: weatherEditor.locationStatus !== undefined && weatherEditor.locationAccessDenied()
-    readonly property bool hasWeather: InformationEditorTexts.hasWeather(weatherEditor.weather)
-    readonly property bool fahrenheit: weatherEditor.weatherUsesFahrenheit
+    readonly property WeatherState weatherState: weather.state
+    readonly property bool hasWeather: InformationEditorTexts.hasWeather(weatherState.weather)
+    readonly property bool fahrenheit: weatherState.weatherUsesFahrenheit
 
     spacing: 10
 
@@ -75,30 +79,29 @@ ColumnLayout {
         selectedIndex: section.fahrenheit ? 1 : 0
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: index => section.weatherEditor.changeWeatherUnits(index === 1)
+        onPicked: index => section.weather.changeWeatherUnits(index === 1)
     }
     TextField {
+        id: cityField
         objectName: "cityField"
         placeholderText: qsTr("City")
-        text: section.weatherEditor.weatherCity
+        // A draft until "Save and refresh" stores it.
+        text: section.weatherState.weatherCity
         Layout.fillWidth: true
-        // In memory only: stored by "Save and refresh".
-        onTextEdited: section.weatherEditor.weatherCity = text
     }
     TextField {
+        id: countryField
         objectName: "countryField"
         placeholderText: qsTr("Country")
-        text: section.weatherEditor.weatherCountry
+        text: section.weatherState.weatherCountry
         Layout.fillWidth: true
-        onTextEdited: section.weatherEditor.weatherCountry = text
     }
     EditorButton {
         objectName: "saveWeatherPlace"
         text: qsTr("Save and refresh")
         symbol: "arrow.clockwise"
         dark: section.dark
-        onClicked: section.weatherEditor.saveWeatherLocation(section.weatherEditor.weatherCity,
-                                                             section.weatherEditor.weatherCountry)
+        onClicked: section.weather.saveWeatherLocation(cityField.text, countryField.text)
     }
     SettingsCaption {
         objectName: "weatherSource"
@@ -110,7 +113,7 @@ ColumnLayout {
         objectName: "weatherNow"
         visible: section.hasWeather
         label: qsTr("Now")
-        value: InformationEditorTexts.weatherNow(section.weatherEditor.weather, section.fahrenheit)
+        value: InformationEditorTexts.weatherNow(section.weatherState.weather, section.fahrenheit)
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -118,14 +121,14 @@ ColumnLayout {
         objectName: "weatherToday"
         visible: section.hasWeather
         label: qsTr("Today")
-        value: InformationEditorTexts.weatherToday(section.weatherEditor.weather, section.fahrenheit)
+        value: InformationEditorTexts.weatherToday(section.weatherState.weather, section.fahrenheit)
         dark: section.dark
         Layout.fillWidth: true
     }
     Text {
         objectName: "weatherError"
-        visible: !section.hasWeather && section.weatherEditor.weatherError !== undefined
-        text: section.weatherEditor.weatherError ?? ""
+        visible: !section.hasWeather && section.weatherState.weatherError !== undefined
+        text: section.weatherState.weatherError ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.body

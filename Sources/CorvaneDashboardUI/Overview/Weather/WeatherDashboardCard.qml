@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.SharedUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 
 // The Overview's weather card: the temperature and place, the condition with the day's high
@@ -9,7 +9,7 @@ import Corvane.DashboardUI
 DashboardCard {
     id: card
 
-    required property OverviewState overview
+    required property WeatherState weatherState
     required property OverviewFigures figures
 
     title: qsTr("Weather")
@@ -99,7 +99,7 @@ DashboardCard {
     SourceFooter {
         visible: card.figures.hasWeather
         source: "MET Norway"
-        updatedAt: card.overview.weatherUpdatedAt ?? new Date(NaN)
+        updatedAt: card.weatherState.weatherUpdatedAt ?? new Date(NaN)
         dark: card.dark
     }
 }
