@@ -97,7 +97,7 @@ DashboardPage {
             BehaviorPage {
                 behavior: studio.features.studioBehavior
                 lockScreen: studio.features.lockScreen
-                weather: studio.features.weather.state
+                weather: studio.features.weather ? studio.features.weather.state : null
                 dark: studio.dark
                 Layout.fillWidth: true
             }

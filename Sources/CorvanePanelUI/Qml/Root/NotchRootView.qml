@@ -172,7 +172,7 @@ Item {
                         case "lockScreen":
                             setSource("../LockScreen/LockScreenNotchView.qml", {
                                 lockScreen: root.features.lockScreen,
-                                weather: root.features.weather.state,
+                                weather: root.features.weather ? root.features.weather.state : null,
                                 topInset: Qt.binding(() => root.panelState.lockScreenTopInset)
                             })
                             return
