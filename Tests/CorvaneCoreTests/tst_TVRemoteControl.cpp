@@ -235,6 +235,8 @@ private slots:
         TVRemoteTelevision tv;
         tv.connect();
         AppModel &model = tv.model();
+        ManualClock &clock = tv.test->factory->manualClock;
+        const int wakesBefore = clock.pendingWakes();
         if (command == "power"_L1)
             model.tvTogglePower();
         else if (command == "up"_L1)
@@ -254,7 +256,11 @@ private slots:
         AsyncTestSupport::settle();
         // The read-back waits 0.35 seconds on the model's clock.
         QCOMPARE(tv.server.requests().size(), 1);
-        tv.test->factory->manualClock.advance(0.35);
+        // The read-back's wait starts once the answer is in, which on a busy machine can be
+        // after the request was seen: the clock turns only when the wait is there.
+        if (readsBack)
+            QTRY_COMPARE(clock.pendingWakes(), wakesBefore + 1);
+        clock.advance(0.35);
         if (readsBack)
             QTRY_COMPARE(tv.methods().value(1), u"getPowerStatus"_s);
         else
