@@ -320,7 +320,8 @@ void tst_SettingsReading::readsStructuredValues_data()
     QTest::newRow("todo lists that do not decode give the inbox")
         << Seed([](SettingsStore &s) { s.set(u"todoLists"_s, QByteArray("[{\"id\":1}]")); })
         << Check([](AppModel &m, SettingsStore &) {
-               QCOMPARE(m.todoLists(), (QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
+               QCOMPARE(m.todo()->state()->todoLists(),
+                        (QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
            });
     QTest::newRow("access account that is not a UUID is none, with accounts listed")
         << Seed([twoAccounts](SettingsStore &s) {
@@ -426,8 +427,9 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.shelfLimit(), 8);
     QCOMPARE(m.stockSymbols(), (QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s}));
     QCOMPARE(m.currencyBase(), u"USD"_s);
-    QCOMPARE(m.todoLists(), (QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
-    QVERIFY(!m.activeTodoListID());
+    QCOMPARE(m.todo()->state()->todoLists(),
+             (QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
+    QVERIFY(!m.todo()->state()->activeTodoListID());
     QCOMPARE(m.quranSurahNumber(), 1);
     QCOMPARE(m.quranFontSize(), 30.0);
     QCOMPARE(m.knockConfiguration(), KnockConfiguration::default_);
@@ -709,7 +711,7 @@ void tst_SettingsReading::orderDependentReads_data()
                s.set(u"activeTodoListID"_s, u"errands"_s);
            })
         << Check([](AppModel &m, SettingsStore &s) {
-               QCOMPARE(m.activeTodoListID(), std::optional<QString>(u"inbox"_s));
+               QCOMPARE(m.todo()->state()->activeTodoListID(), std::optional<QString>(u"inbox"_s));
                QCOMPARE(s.string(u"activeTodoListID"_s), std::optional<QString>(u"errands"_s));
            });
     QTest::newRow("active list gone: the first list")
@@ -717,22 +719,22 @@ void tst_SettingsReading::orderDependentReads_data()
                s.set(u"todoLists"_s, work);
                s.set(u"activeTodoListID"_s, u"errands"_s);
            })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.activeTodoListID(), std::optional<QString>(u"work"_s)); });
+        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.todo()->state()->activeTodoListID(), std::optional<QString>(u"work"_s)); });
     QTest::newRow("active list gone, no lists: none")
         << Seed([](SettingsStore &s) {
                s.set(u"todoLists"_s, QByteArray("[]"));
                s.set(u"activeTodoListID"_s, u"errands"_s);
            })
         << Check([](AppModel &m, SettingsStore &) {
-               QVERIFY(m.todoLists().isEmpty());
-               QVERIFY(!m.activeTodoListID());
+               QVERIFY(m.todo()->state()->todoLists().isEmpty());
+               QVERIFY(!m.todo()->state()->activeTodoListID());
            });
     QTest::newRow("active list present stays")
         << Seed([work](SettingsStore &s) {
                s.set(u"todoLists"_s, work);
                s.set(u"activeTodoListID"_s, u"work"_s);
            })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.activeTodoListID(), std::optional<QString>(u"work"_s)); });
+        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.todo()->state()->activeTodoListID(), std::optional<QString>(u"work"_s)); });
 
     const QDateTime now = FakeAppModelFactory::origin();
     const auto reminderAt = [now](std::optional<qint64> offset, qint64 expectedOffset) {

@@ -1,4 +1,4 @@
-#include "CorvaneDashboardUI/Editors/TodoEditorTexts.h"
+#include "CorvaneDashboardUI/Editors/Todo/TodoEditorTexts.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvaneModels/Information/TodoStore.h"
 #include "ModelUnderTest.h"
@@ -117,8 +117,8 @@ private slots:
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"todo"_s}); });
         AppModel &model = *test.model;
         test.settleAndForget();
-        model.addTodoList(u"Errands"_s);
-        model.addTodo(u"Buy stamps"_s);
+        model.todo()->addTodoList(u"Errands"_s);
+        model.todo()->addTodo(u"Buy stamps"_s);
         DashboardOnModel dashboard;
         QVERIFY(dashboard.open(model, ModuleID::todo));
         QList<QQuickItem *> rows;
@@ -126,12 +126,11 @@ private slots:
         QCOMPARE(rows.constFirst()->property("text").toString(), u"Errands"_s);
 
         // A new task of the selected list shows at once; the editor's own add reaches the model.
-        model.addTodo(u"Post letters"_s);
+        model.todo()->addTodo(u"Post letters"_s);
         QTRY_COMPARE(booksTodoItemsNamed(dashboard.sheet, u"listNameLine"_s).size(), 2);
-        QObject *state = model.features()->todoEditor();
-        QMetaObject::invokeMethod(state, "addTodoTask", Q_ARG(QString, u"Call bank"_s), Q_ARG(QString, u"high"_s),
+        QMetaObject::invokeMethod(model.todo(), "addTodoTask", Q_ARG(QString, u"Call bank"_s), Q_ARG(QString, u"high"_s),
                                   Q_ARG(QDateTime, model.now()));
-        QCOMPARE(model.todoItems().constLast().title, u"Call bank"_s);
+        QCOMPARE(model.todo()->state()->todoItems().constLast().title, u"Call bank"_s);
         QTRY_COMPARE(booksTodoItemsNamed(dashboard.sheet, u"listNameLine"_s).size(), 3);
         dashboard.window.grabWindow().save(u"/tmp/corvane-todo-editor-in-dashboard.png"_s);
     }
@@ -153,10 +152,10 @@ private slots:
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"todo"_s}); });
         AppModel &model = *test.model;
         test.settleAndForget();
-        QVERIFY(!model.activeTodoListID());
-        QCOMPARE(model.activeTodoList()->name, u"Inbox"_s);
+        QVERIFY(!model.todo()->state()->activeTodoListID());
+        QCOMPARE(model.todo()->activeTodoList()->name, u"Inbox"_s);
         if (!chosen.isEmpty())
-            model.addTodoList(chosen);
+            model.todo()->addTodoList(chosen);
         DashboardOnModel dashboard;
         QVERIFY(dashboard.open(model, ModuleID::todo));
         QList<QQuickItem *> pickers;
@@ -164,7 +163,7 @@ private slots:
         const QList<QQuickItem *> menus = booksTodoItemsNamed(pickers.constFirst(), u"choiceMenu"_s);
         QCOMPARE(menus.size(), 1);
         QTRY_COMPARE(menus.constFirst()->property("displayText").toString(), shown);
-        QCOMPARE(model.activeTodoList()->name, shown);
+        QCOMPARE(model.todo()->activeTodoList()->name, shown);
     }
 
     // A task added from the page without touching "Due" is due at the end of today: not overdue
@@ -187,14 +186,14 @@ private slots:
         booksTodoType(&dashboard.window, "Buy oat milk");
         QTest::keyClick(&dashboard.window, Qt::Key_Return);
 
-        QTRY_COMPARE(model.todoItems().size(), 1);
-        const TodoItem task = model.todoItems().constFirst();
+        QTRY_COMPARE(model.todo()->state()->todoItems().size(), 1);
+        const TodoItem task = model.todo()->state()->todoItems().constFirst();
         QCOMPARE(task.title, u"Buy oat milk"_s);
         QVERIFY(task.dueDate);
         const QDateTime opened = FakeAppModelFactory::origin().toLocalTime();
         QCOMPARE(task.dueDate->toLocalTime(), QDateTime(opened.date(), QTime(23, 59)));
         QVERIFY(!TodoStore::isOverdue(task, model.now()));
-        QCOMPARE(TodoStore::stats(model.todoItems(), model.now()).overdue, 0);
+        QCOMPARE(TodoStore::stats(model.todo()->state()->todoItems(), model.now()).overdue, 0);
         // The row draws its date in the secondary colour, not in red.
         QTRY_COMPARE(booksTodoItemsNamed(dashboard.sheet, u"dueText"_s).size(), 1);
         QVERIFY(!TodoEditorTexts::isOverdue(task, model.now()));
@@ -230,7 +229,7 @@ private slots:
         AppModel &model = *test.model;
         test.settleAndForget();
         const QString title = u"Ask the landlord about the heating before the cold weather arrives next week"_s;
-        model.addTodo(title, std::nullopt, TodoPriority::high, model.now().addDays(2));
+        model.todo()->addTodo(title, std::nullopt, TodoPriority::high, model.now().addDays(2));
         DashboardOnModel dashboard;
         QVERIFY(dashboard.open(model, ModuleID::todo));
         QList<QQuickItem *> titles;

@@ -54,7 +54,7 @@ private slots:
         row(u"crypto"_s, u"CryptoEditorSection"_s, u"marketEditor"_s, u""_s, true);
         row(u"currency"_s, u"CurrencyEditorSection"_s, u"marketEditor"_s, u""_s, true);
         row(u"books"_s, u"BooksEditorSection"_s, u"booksEditor"_s, u""_s, true);
-        row(u"todo"_s, u"TodoEditorSection"_s, u"todoEditor"_s, u""_s, true);
+        row(u"todo"_s, u"TodoEditorSection"_s, u"todo"_s, u""_s, true);
         row(u"devtools"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);
         row(u"ocr"_s, u"OCREditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"speedtest"_s, u"SpeedtestEditorSection"_s, u"toolBandEditor"_s, u""_s, true);

@@ -1,6 +1,6 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneDashboardUI/Editors/TodoEditorTexts.h"
+#include "CorvaneDashboardUI/Editors/Todo/TodoEditorTexts.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtCore/QRegularExpression>
@@ -36,12 +36,13 @@ TodoItem todoTask(const QString &id, const QString &title, const QString &list, 
 /// ones an action wrote.
 void seedTodos(AppModel &model)
 {
-    model.setTodoLists({TodoList{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s},
+    TodoState &state = *model.todo()->state();
+    state.setTodoLists({TodoList{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s},
                         TodoList{.id = u"work"_s, .name = u"Work"_s, .symbol = u"list.bullet"_s}});
-    model.setTodoItems({todoTask(u"a1"_s, u"Call Mum"_s, u"inbox"_s), todoTask(u"a2"_s, u"Pay rent"_s, u"inbox"_s, true),
+    state.setTodoItems({todoTask(u"a1"_s, u"Call Mum"_s, u"inbox"_s), todoTask(u"a2"_s, u"Pay rent"_s, u"inbox"_s, true),
                         todoTask(u"b1"_s, u"Write report"_s, u"work"_s), todoTask(u"b2"_s, u"File taxes"_s, u"work"_s, true),
                         todoTask(u"x1"_s, u"Left over"_s, u"gone"_s)});
-    model.setActiveTodoListID(u"inbox"_s);
+    state.setActiveTodoListID(u"inbox"_s);
     for (const QString &key : {u"activeTodoListID"_s, u"todoLists"_s, u"todoItems"_s})
         model.defaults().set(key, u"mark"_s);
 }
@@ -171,7 +172,7 @@ private slots:
         AppModel &model = *test.model;
         test.settleAndForget();
         seedTodos(model);
-        TodoEditorState *page = model.features()->todoEditor();
+        TodoFeature *page = model.todo();
 
         if (action == u"addTodoList"_s)
             page->addTodoList(arguments.at(0));
@@ -189,22 +190,22 @@ private slots:
             page->clearCompletedTodosIn(arguments.at(0));
 
         // A new list's id is fresh upper-case UUID text; "*" stands for it.
-        const QString newID = model.todoLists().size() > 2 ? model.todoLists().constLast().id : QString();
+        const QList<TodoList> &shownLists = model.todo()->state()->todoLists();
+        const QString newID = shownLists.size() > 2 ? shownLists.constLast().id : QString();
         if (!newID.isEmpty()) {
             QVERIFY(QRegularExpression(u"^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"_s).match(newID).hasMatch());
-            QCOMPARE(model.todoLists().constLast().symbol, u"list.bullet"_s);
+            QCOMPARE(model.todo()->state()->todoLists().constLast().symbol, u"list.bullet"_s);
             lists.replaceInStrings(u"*:"_s, newID + u':');
             active.replace(u"*"_s, newID);
         }
-        QCOMPARE(listEntries(model.todoLists()), lists);
-        QCOMPARE(taskEntries(model.todoItems()), tasks);
-        QCOMPARE(model.activeTodoListID().value_or(QString()), active);
+        QCOMPARE(listEntries(model.todo()->state()->todoLists()), lists);
+        QCOMPARE(taskEntries(model.todo()->state()->todoItems()), tasks);
+        QCOMPARE(model.todo()->state()->activeTodoListID().value_or(QString()), active);
         QCOMPARE(model.defaults().string(u"activeTodoListID"_s) != u"mark"_s, activeWritten);
         if (activeWritten)
             QCOMPARE(model.defaults().string(u"activeTodoListID"_s).value_or(QString()), active);
         QCOMPARE(model.defaults().string(u"todoLists"_s) != u"mark"_s, stateWritten);
         QCOMPARE(model.defaults().string(u"todoItems"_s) != u"mark"_s, stateWritten);
-        QCOMPARE(listEntries(page->todoLists()), lists);
     }
 
     void theLastListStays()
@@ -213,10 +214,10 @@ private slots:
         AppModel &model = *test.model;
         test.settleAndForget();
         seedTodos(model);
-        model.setTodoLists({TodoList{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}});
-        model.deleteTodoList(u"inbox"_s);
-        QCOMPARE(model.todoLists().size(), 1);
-        QCOMPARE(model.todoItems().size(), 5);
+        model.todo()->state()->setTodoLists({TodoList{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}});
+        model.todo()->deleteTodoList(u"inbox"_s);
+        QCOMPARE(model.todo()->state()->todoLists().size(), 1);
+        QCOMPARE(model.todo()->state()->todoItems().size(), 5);
         QCOMPARE(model.defaults().string(u"todoItems"_s), u"mark"_s);
     }
 
@@ -226,13 +227,14 @@ private slots:
         AppModel &model = *test.model;
         test.settleAndForget();
         seedTodos(model);
-        model.updateTodo(u"a1"_s, std::nullopt, std::nullopt, std::optional<QDateTime>(todoAt(3, 12)));
-        QCOMPARE(model.todoItems().constFirst().dueDate, todoAt(3, 12));
-        model.updateTodo(u"a1"_s, std::nullopt, TodoPriority::low, std::nullopt);
-        QCOMPARE(model.todoItems().constFirst().dueDate, todoAt(3, 12));
-        QCOMPARE(model.todoItems().constFirst().priority, TodoPriority::low);
-        model.updateTodo(u"a1"_s, std::nullopt, std::nullopt, std::optional<std::optional<QDateTime>>(std::in_place, std::nullopt));
-        QCOMPARE(model.todoItems().constFirst().dueDate, std::nullopt);
+        model.todo()->updateTodo(u"a1"_s, std::nullopt, std::nullopt, std::optional<QDateTime>(todoAt(3, 12)));
+        QCOMPARE(model.todo()->state()->todoItems().constFirst().dueDate, todoAt(3, 12));
+        model.todo()->updateTodo(u"a1"_s, std::nullopt, TodoPriority::low, std::nullopt);
+        QCOMPARE(model.todo()->state()->todoItems().constFirst().dueDate, todoAt(3, 12));
+        QCOMPARE(model.todo()->state()->todoItems().constFirst().priority, TodoPriority::low);
+        model.todo()->updateTodo(u"a1"_s, std::nullopt, std::nullopt,
+                                 std::optional<std::optional<QDateTime>>(std::in_place, std::nullopt));
+        QCOMPARE(model.todo()->state()->todoItems().constFirst().dueDate, std::nullopt);
     }
 
     void addedTaskGoesToTheSelectedList()
@@ -241,16 +243,16 @@ private slots:
         AppModel &model = *test.model;
         test.settleAndForget();
         seedTodos(model);
-        model.setActiveTodoListID(u"work"_s);
-        model.features()->todoEditor()->addTodoTask(u"  Book flights "_s, u"high"_s, todoAt(4, 18, 30));
-        const TodoItem added = model.todoItems().constLast();
+        model.todo()->state()->setActiveTodoListID(u"work"_s);
+        model.todo()->addTodoTask(u"  Book flights "_s, u"high"_s, todoAt(4, 18, 30));
+        const TodoItem added = model.todo()->state()->todoItems().constLast();
         QCOMPARE(added.title, u"Book flights"_s);
         QCOMPARE(added.listID, u"work"_s);
         QCOMPARE(added.priority, TodoPriority::high);
         QCOMPARE(added.dueDate, todoAt(4, 18, 30));
         // A blank title adds nothing.
-        model.features()->todoEditor()->addTodoTask(u"   "_s, u"low"_s, todoAt(4, 18));
-        QCOMPARE(model.todoItems().size(), 6);
+        model.todo()->addTodoTask(u"   "_s, u"low"_s, todoAt(4, 18));
+        QCOMPARE(model.todo()->state()->todoItems().size(), 6);
     }
 
     void shownTasks_data()

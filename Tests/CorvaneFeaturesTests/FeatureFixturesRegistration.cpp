@@ -1,7 +1,8 @@
-// Gives the views' Quick Tests features on test services, as the singletons ClickUpFixtures and
-// WeatherFixtures of Corvane.FeatureFixtures (linked as an object library, so the registration
-// is not dropped).
+// Gives the views' Quick Tests features on test services, as the singletons ClickUpFixtures,
+// TodoFixtures and WeatherFixtures of Corvane.FeatureFixtures (linked as an object library, so
+// the registration is not dropped).
 #include "ClickUpFeatureFixture.h"
+#include "TodoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
 
 #include <QtCore/QCoreApplication>
@@ -16,6 +17,11 @@ void registerFeatureFixtures()
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new ClickUpFeatureFixtures; });
     qmlRegisterUncreatableType<ClickUpFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "ClickUpFeatureFixture",
                                                       QStringLiteral("Made by ClickUpFixtures."));
+    qmlRegisterSingletonType<TodoFeatureFixtures>(
+        "Corvane.FeatureFixtures", 1, 0, "TodoFixtures",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new TodoFeatureFixtures; });
+    qmlRegisterUncreatableType<TodoFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "TodoFeatureFixture",
+                                                   QStringLiteral("Made by TodoFixtures."));
     qmlRegisterSingletonType<WeatherFeatureFixtures>(
         "Corvane.FeatureFixtures", 1, 0, "WeatherFixtures",
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new WeatherFeatureFixtures; });

@@ -54,7 +54,6 @@ QList<Expectation> initialValues()
         {"currencyError", value(noText)},
         {"currencyUpdatedAt", value(noDate)},
         {"activeBookID", value(noText)},
-        {"activeTodoListID", value(noText)},
         {"stockHistory", value(QList<double>())},
         {"stockHistorySymbol", value(noText)},
         {"cryptoHistory", value(QList<double>())},
@@ -178,8 +177,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object; the credentials are not.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 105);
-    QCOMPARE(initialValues().size(), 105);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 104);
+    QCOMPARE(initialValues().size(), 104);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.deliveryGitLabToken(), QString());

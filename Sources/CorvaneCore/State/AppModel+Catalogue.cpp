@@ -47,8 +47,6 @@ void AppModel::connectDerivedValues()
     for (auto input : {&AppModelState::notchLayoutChanged, &AppModelState::layoutEditingChanged,
                        &AppModelState::cameraPreviewExpandedChanged})
         connect(this, input, this, emitting(&AppModel::layoutCardRowsHeightChanged));
-    for (auto input : {&AppModelState::todoListsChanged, &AppModelState::activeTodoListIDChanged})
-        connect(this, input, this, emitting(&AppModel::activeTodoListChanged));
 }
 
 QList<ModuleID> AppModel::installedModules() const

@@ -426,17 +426,7 @@ void AppModel::readMarketsBooksTodosAndQuran()
     // One bad element makes a whole list unreadable: a copy is kept before the user starts over.
     setReadingBooks(read.decodedKeepingUnreadable<QList<ReadingBook>>(u"readingBooks"_s).value_or(QList<ReadingBook>()));
     setActiveBookID(read.optionalText(u"activeBookID"_s));
-    setTodoLists(read.decodedKeepingUnreadable<QList<TodoList>>(u"todoLists"_s)
-                     .value_or(QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
-    setTodoItems(read.decodedKeepingUnreadable<QList<TodoItem>>(u"todoItems"_s).value_or(QList<TodoItem>()));
-    // An active list that is gone gives way to the first list; not stored.
-    std::optional<QString> activeList = read.optionalText(u"activeTodoListID"_s);
-    if (activeList
-        && std::none_of(todoLists().cbegin(), todoLists().cend(),
-                        [&activeList](const TodoList &list) { return list.id == *activeList; })) {
-        activeList = todoLists().isEmpty() ? std::nullopt : std::optional<QString>(todoLists().constFirst().id);
-    }
-    setActiveTodoListID(activeList);
+    m_todo->load(read);
     setTranslateSource(read.text(u"translateSource"_s, u"auto"_s));
     setTranslateTarget(read.text(u"translateTarget"_s, u"en"_s));
     // Not a stored setting: the languages the translation client offers.

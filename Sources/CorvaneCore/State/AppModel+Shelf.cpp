@@ -1,19 +1,14 @@
-// The file shelf and the to-do lists: two small collections the user keeps at hand, written
-// to the settings after every change.
+// The file shelf: the files the user keeps at hand, written to the settings after every change.
 #include "AppModel.h"
 
 #include "CorvaneServices/Desktop/DesktopFiles.h"
 
-#include "CorvaneModels/Information/TodoStore.h"
-#include "CorvaneModels/Qml/QmlValue.h"
-#include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Devices/AirDropService.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSet>
 
 #include <algorithm>
 
@@ -117,118 +112,4 @@ QString AppModel::shareShelfItems(const QList<QUrl> &urls, bool airDrop)
     }
     // No share picker on this desktop: like sharing without a window, nothing happens.
     return {};
-}
-
-std::optional<TodoList> AppModel::activeTodoList() const
-{
-    return TodoStore::activeList(todoLists(), activeTodoListID());
-}
-
-QVariant AppModel::qmlActiveTodoList() const
-{
-    return QmlValue::toQml(activeTodoList());
-}
-
-QList<TodoItem> AppModel::todoItems(const std::optional<QString> &listID) const
-{
-    return TodoStore::sorted(TodoStore::items(todoItems(), listID ? listID : activeTodoListID()));
-}
-
-void AppModel::addTodo(const QString &title, const std::optional<QString> &listID, TodoPriority priority,
-                       const std::optional<QDateTime> &dueDate)
-{
-    const QString trimmed = title.trimmed();
-    if (trimmed.isEmpty())
-        return;
-    QString list = u"inbox"_s;
-    if (listID)
-        list = *listID;
-    else if (activeTodoListID())
-        list = *activeTodoListID();
-    else if (!todoLists().isEmpty())
-        list = todoLists().constFirst().id;
-    TodoItem item{.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
-                  .title = trimmed,
-                  .notes = std::nullopt,
-                  .dueDate = dueDate,
-                  .priority = priority,
-                  .listID = list,
-                  .isDone = false,
-                  .createdAt = now(),
-                  .completedAt = std::nullopt};
-    editTodoItems([&item](QList<TodoItem> &items) { items.append(std::move(item)); });
-    persistTodos();
-}
-
-void AppModel::toggleTodo(const QString &id)
-{
-    const QList<TodoItem> &items = todoItems();
-    const auto found = std::find_if(items.cbegin(), items.cend(), [&id](const TodoItem &item) { return item.id == id; });
-    if (found == items.cend())
-        return;
-    const qsizetype index = found - items.cbegin();
-    const QDateTime at = now();
-    editTodoItems([index, &at](QList<TodoItem> &all) {
-        TodoItem &item = all[index];
-        item.isDone = !item.isDone;
-        item.completedAt = item.isDone ? std::optional<QDateTime>(at) : std::nullopt;
-    });
-    persistTodos();
-}
-
-void AppModel::deleteTodo(const QString &id)
-{
-    editTodoItems([&id](QList<TodoItem> &items) { items.removeIf([&id](const TodoItem &item) { return item.id == id; }); });
-    persistTodos();
-}
-
-void AppModel::clearCompletedTodos()
-{
-    const auto done = [](const TodoItem &item) { return item.isDone; };
-    if (std::none_of(todoItems().cbegin(), todoItems().cend(), done))
-        return;
-    editTodoItems([&done](QList<TodoItem> &items) { items.removeIf(done); });
-    persistTodos();
-}
-
-void AppModel::addActiveListTodo(const QString &title)
-{
-    const std::optional<TodoList> list = activeTodoList();
-    addTodo(title, list ? std::optional<QString>(list->id) : std::nullopt);
-}
-
-void AppModel::clearActiveListCompletedTodos()
-{
-    // Only what the card counted in its confirmation: the done tasks of the list it shows.
-    QSet<QString> done;
-    for (const TodoItem &item : TodoStore::shown(todoItems(), todoLists(), activeTodoListID())) {
-        if (item.isDone)
-            done.insert(item.id);
-    }
-    if (done.isEmpty())
-        return;
-    editTodoItems([&done](QList<TodoItem> &items) { items.removeIf([&done](const TodoItem &item) { return done.contains(item.id); }); });
-    persistTodos();
-}
-
-void AppModel::moveTodo(const QString &id, const QString &listID)
-{
-    const QList<TodoItem> &items = todoItems();
-    const auto found = std::find_if(items.cbegin(), items.cend(), [&id](const TodoItem &item) { return item.id == id; });
-    if (found == items.cend())
-        return;
-    const qsizetype index = found - items.cbegin();
-    editTodoItems([index, &listID](QList<TodoItem> &all) { all[index].listID = listID; });
-    persistTodos();
-}
-
-void AppModel::persistTodos()
-{
-    // Each key on its own: a list that cannot be encoded does not hold back the other.
-    const QByteArray lists = Json::encodeBytes(todoLists());
-    if (!lists.isEmpty())
-        defaults().set(u"todoLists"_s, lists);
-    const QByteArray items = Json::encodeBytes(todoItems());
-    if (!items.isEmpty())
-        defaults().set(u"todoItems"_s, items);
 }

@@ -168,6 +168,7 @@ void AppModel::createFeatures()
     }, this);
     connect(m_weather, &WeatherFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_weather, &WeatherFeature::currentLocationNeeded, this, &AppModel::requestCurrentLocation);
+    m_todo = new TodoFeature(featureContext(), this);
 }
 
 void AppModel::takeInitialValues()

@@ -14,7 +14,6 @@
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 
 #include "CorvaneModels/App/DashboardSection.h"
-#include "CorvaneModels/Information/TodoPriority.h"
 #include "CorvaneModels/Knock/KnockAction.h"
 #include "CorvaneModels/Layout/CardSize.h"
 #include "CorvaneModels/Home/TVRemoteKey.h"
@@ -127,7 +126,6 @@ class AppModel : public AppModelState
     Q_PROPERTY(NotchLayout effectiveLayout READ effectiveLayout NOTIFY effectiveLayoutChanged FINAL)
     Q_PROPERTY(double lyricsBandHeight READ lyricsBandHeight NOTIFY lyricsBandHeightChanged FINAL)
     Q_PROPERTY(double layoutCardRowsHeight READ layoutCardRowsHeight NOTIFY layoutCardRowsHeightChanged FINAL)
-    Q_PROPERTY(QVariant activeTodoList READ qmlActiveTodoList NOTIFY activeTodoListChanged FINAL)
 
 public:
     /// Told the name of each dispatched operation and loop step, for sequence tests.
@@ -155,6 +153,7 @@ public:
     // The features, each the one owner of its state.
     [[nodiscard]] ClickUpFeature *clickUp() const { return m_clickUp; }
     [[nodiscard]] WeatherFeature *weather() const { return m_weather; }
+    [[nodiscard]] TodoFeature *todo() const { return m_todo; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -1115,33 +1114,9 @@ public:
     /// when nothing could be shared for a reason the user should know, else empty.
     Q_INVOKABLE QString shareShelfItems(const QList<QUrl> &urls, bool airDrop = false);
     void persistShelf();
-    /// The list the to-do card shows: the active one when it exists, else the first; none
-    /// without lists.
-    [[nodiscard]] std::optional<TodoList> activeTodoList() const;
-    using AppModelState::todoItems;
-    /// The items of a list (the active list's when none is named; all items when neither is
-    /// set), in display order.
-    [[nodiscard]] QList<TodoItem> todoItems(const std::optional<QString> &listID) const;
-    /// Adds an item to the named list, else the active one, else the first, else "inbox";
-    /// a title of white space only adds nothing.
-    void addTodo(const QString &title, const std::optional<QString> &listID = std::nullopt,
-                 TodoPriority priority = TodoPriority::medium,
-                 const std::optional<QDateTime> &dueDate = std::nullopt);
-    Q_INVOKABLE void toggleTodo(const QString &id);
-    Q_INVOKABLE void deleteTodo(const QString &id);
-    Q_INVOKABLE void clearCompletedTodos();
-    /// The to-do card's add: to the list activeTodoList() names (the model's choice without
-    /// lists), so the new task shows on the card.
-    Q_INVOKABLE void addActiveListTodo(const QString &title);
-    /// Removes the done tasks of the list the card shows, those its confirmation counted.
-    Q_INVOKABLE void clearActiveListCompletedTodos();
-    /// Files the item under `listID`, which need not name an existing list.
-    Q_INVOKABLE void moveTodo(const QString &id, const QString &listID);
-    void persistTodos();
 
-    // The books and to-do settings pages (AppModel+BooksSettings.cpp, AppModel+TodoSettings.cpp).
-    // Every shelf or list change writes the whole shelf or to-do state; a selection change also
-    // writes its key. Refused input is ignored without a word.
+    // The books settings page (AppModel+BooksSettings.cpp). Every shelf change writes the whole
+    // shelf; a selection change also writes its key. Refused input is ignored without a word.
     /// How long the books page waits after the last change of its query before it searches.
     static constexpr double bookSearchDelay = 0.4;
     /// Puts a hit on the shelf (`totalPages`, else the hit's count, else 0), or finds it there
@@ -1169,26 +1144,6 @@ public:
     Q_INVOKABLE void searchBooksNow(const QString &text);
     /// A books page built anew: no hits, no note, nothing pending or running.
     Q_INVOKABLE void resetBookSearch();
-    /// Appends a list named by the trimmed text and selects it; a blank name adds nothing.
-    Q_INVOKABLE void addTodoList(const QString &name);
-    /// Renames the list to the trimmed text; a blank name keeps the old one.
-    Q_INVOKABLE void renameTodoList(const QString &id, const QString &name);
-    /// Removes the list and its tasks (also tasks left with that id); refused while fewer than
-    /// two lists exist. The selection moves to the first list when it was selected.
-    Q_INVOKABLE void deleteTodoList(const QString &id);
-    /// Selects an existing list and writes the key, also when it was selected already.
-    Q_INVOKABLE void setActiveTodoList(const QString &id);
-    /// Changes what is given of a task: a title (trimmed; blank keeps the old one), a priority,
-    /// and a due date, where an empty inner value removes it.
-    void updateTodo(const QString &id, const std::optional<QString> &title, std::optional<TodoPriority> priority,
-                    const std::optional<std::optional<QDateTime>> &dueDate);
-    Q_INVOKABLE void renameTodo(const QString &id, const QString &title);
-    /// The priority by its raw value; an unknown one changes nothing.
-    Q_INVOKABLE void setTodoPriority(const QString &id, const QString &priority);
-    /// The to-do page's add: to the selected list, with a priority by raw value and a due date.
-    Q_INVOKABLE void addTodoTask(const QString &title, const QString &priority, const QDateTime &dueDate);
-    /// Removes the done tasks of one list, or of every list for an empty id.
-    Q_INVOKABLE void clearCompletedTodosIn(const QString &listID);
 
 private:
     /// Starts the search of the trimmed query; only the latest one started may answer.
@@ -1930,7 +1885,6 @@ Q_SIGNALS:
     void effectiveLayoutChanged();
     void lyricsBandHeightChanged();
     void layoutCardRowsHeightChanged();
-    void activeTodoListChanged();
 
     // The windows' notices; the application shell connects to them after creation.
     /// The panels' layout must change.
@@ -1982,7 +1936,6 @@ private:
     [[nodiscard]] QStringList qmlInstalledModules() const;
     [[nodiscard]] QStringList qmlVisibleModules() const;
     [[nodiscard]] QStringList qmlVisibleCardModules() const;
-    [[nodiscard]] QVariant qmlActiveTodoList() const;
     /// Writes a list of modules under `key` as their raw values.
     void storeModules(const QString &key, const QList<ModuleID> &modules);
     /// The desktop's file actions, made on first use.
@@ -2081,6 +2034,7 @@ private:
     std::unique_ptr<CalendarService> m_calendarService;
     std::unique_ptr<WeatherService> m_weatherService;
     WeatherFeature *m_weather = nullptr;
+    TodoFeature *m_todo = nullptr;
     std::unique_ptr<FootballService> m_footballService;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;

@@ -49,7 +49,7 @@ constexpr EditorRows makeEditorRows()
         {crypto, "CryptoEditorSection", "marketEditor"},
         {currency, "CurrencyEditorSection", "marketEditor"},
         {books, "BooksEditorSection", "booksEditor"},
-        {todo, "TodoEditorSection", "todoEditor"},
+        {todo, "TodoEditorSection", "todo"},
         {devTools, "ExplanationEditorSection"},
         {ocr, "OCREditorSection", "toolBandEditor"},
         {speedtest, "SpeedtestEditorSection", "toolBandEditor"},

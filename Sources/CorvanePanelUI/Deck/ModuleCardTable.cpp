@@ -43,7 +43,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::crypto, chrome, "CryptoCard", "", A::none, {}, "marketCard"},
     {M::currency, chrome, "CurrencyCard", "", A::none, {}, "currencyCard"},
     {M::books, chrome, "BooksCard", "", A::none, {}, "booksCard"},
-    {M::todo, chrome, "TodoCard", "", A::none, {}, "todoCard"},
+    {M::todo, chrome, "TodoCard", "", A::none, {}, "todo"},
     {M::devTools, face, "", "", A::openDashboard, S::workspace},
     {M::ocr, face, "", "", A::openDashboard, S::extensions},
     {M::speedtest, face, "", "", A::openDashboard, S::extensions},

@@ -40,7 +40,7 @@ void tst_PersonalCardsOnModel::theCardsShowTheModelsData()
 
     PanelOnModel panel(settings);
     AppModel &model = panel.model;
-    model.addActiveListTodo(u"Water the plants"_s);
+    model.todo()->addActiveListTodo(u"Water the plants"_s);
     model.setReadingBooks({ReadingBook{.bookID = u"dune"_s, .title = u"Dune"_s, .author = u"Frank Herbert"_s,
                                        .totalPages = 600, .currentPage = 150, .coverURL = std::nullopt,
                                        .updatedAt = QDateTime::currentDateTimeUtc()}});
@@ -68,10 +68,10 @@ void tst_PersonalCardsOnModel::theCardsShowTheModelsData()
     QQuickItem *title = findItemNamed(root, u"taskTitle"_s);
     QVERIFY(title);
     QTRY_VERIFY_WITH_TIMEOUT([&] {
-        if (model.todoItems().constFirst().isDone)
+        if (model.todo()->state()->todoItems().constFirst().isDone)
             return true;
         QTest::mouseClick(&window, Qt::LeftButton, {}, title->mapToScene(QPointF(4, title->height() / 2)).toPoint());
-        return model.todoItems().constFirst().isDone;
+        return model.todo()->state()->todoItems().constFirst().isDone;
     }(), 10'000);
 
     const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR");

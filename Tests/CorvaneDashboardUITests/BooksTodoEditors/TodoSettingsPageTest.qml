@@ -1,13 +1,13 @@
 import QtQuick
 import QtTest
-import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 import Corvane.BooksTodoEditorsTesting
 
-// The to-do section in the editor sheet, offscreen on free-standing feature states: the
-// lists, the new task, the counter chips, filter and search, the task rows and title editing,
-// the actions each control hands to the model, and a picture of it.
+// The to-do section, offscreen in a scrolling frame of the editor sheet's size, on a to-do
+// feature of its own: the lists, the new task, the counter chips, filter and search, the task
+// rows and title editing, what each control makes of the feature's state, and a picture of it.
 Rectangle {
     id: root
 
@@ -15,15 +15,32 @@ Rectangle {
     height: 1600
     color: DashboardSurfaceStyle.windowColor(false)
 
+    // The feature's operations as they started, by name.
     property var requests: []
 
     Component {
-        id: featuresComponent
-        FeatureStates { }
-    }
-    Component {
         id: sheetComponent
-        ModuleEditorSheet { }
+        Rectangle {
+            required property TodoFeatureFixture fixture
+            readonly property Item section: todoSection
+
+            width: 500
+            height: 444
+            color: DashboardSurfaceStyle.windowColor(false)
+            Flickable {
+                id: form
+                anchors.fill: parent
+                anchors.margins: 12
+                contentHeight: todoSection.implicitHeight
+                clip: true
+                TodoEditorSection {
+                    id: todoSection
+                    width: form.width
+                    todo: fixture.feature
+                    drafts: ModuleEditorDrafts { }
+                }
+            }
+        }
     }
 
     TestCase {
@@ -42,27 +59,25 @@ Rectangle {
             ]
         }
 
-        function record(state) {
-            for (const name of ["addTodoList", "renameTodoList", "deleteTodoList", "setActiveTodoList", "addTodoTask",
-                                "toggleTodo", "renameTodo", "setTodoPriority", "moveTodo", "deleteTodo",
-                                "clearCompletedTodosIn"])
-                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
-        }
-
         function makeSheet(listMaps, taskMaps, activeID) {
-            const features = featuresComponent.createObject(root)
-            const state = features.todoEditor
-            BooksTodoFixtures.set(state, "todoLists", listMaps)
-            BooksTodoFixtures.set(state, "todoItems", taskMaps)
+            const fixture = TodoFixtures.make()
+            BooksTodoFixtures.set(fixture, "todoLists", listMaps)
+            BooksTodoFixtures.set(fixture, "todoItems", taskMaps)
             if (activeID !== undefined)
-                state.activeTodoListID = activeID
-            record(state)
-            const sheet = createTemporaryObject(sheetComponent, root, { module: "todo", features: features })
+                fixture.assign("activeTodoListID", activeID)
+            fixture.called.connect(name => root.requests.push(name))
+            const sheet = createTemporaryObject(sheetComponent, root, { fixture: fixture })
             verify(sheet)
-            verify(sheet.section, "the to-do section is there")
             root.requests = []
             waitForRendering(sheet)
             return sheet
+        }
+
+        function task(sheet, id) {
+            return sheet.fixture.state.todoItems.find(entry => entry.id === id)
+        }
+        function taskRow(sheet, id) {
+            return rows(sheet, "taskRows").find(row => row.task.id === id)
         }
 
         // Scrolls the sheet's form to the item, then clicks it: the long section scrolls.
@@ -126,20 +141,28 @@ Rectangle {
             typeText(child(newList, "addField"), "Errands")
             click(sheet, child(newList, "addButton"))
             compare(child(newList, "addField").text, "")
-            compare(root.requests, ["addTodoList:  ", "addTodoList:Errands"])
+            compare(root.requests, ["addTodoList", "addTodoList"])
 
-            // The model adds and selects it.
-            BooksTodoFixtures.set(sheet.features.todoEditor, "todoLists", lists)
-            sheet.features.todoEditor.activeTodoListID = "work"
+            // The blank name added nothing; the new list is added and selected.
+            const state = sheet.fixture.state
+            compare(state.todoLists.length, 2)
+            const errands = state.todoLists[1]
+            compare(errands.name, "Errands")
+            compare(state.activeTodoListID, errands.id)
             const both = rows(sheet, "listRows")
             verify(child(both[0], "deleteList").enabled)
             verify(child(both[1], "deleteList").enabled)
-            compare(child(sheet.section, "activeList").selection, "work")
+            compare(child(sheet.section, "activeList").selection, errands.id)
             root.requests = []
+            // Renamed at every edit: the rows are made anew from the changed lists.
             typeText(child(both[1], "listName"), "s")
-            click(sheet, child(both[0], "deleteList"))
-            child(sheet.section, "activeList").picked("inbox")
-            compare(root.requests, ["renameTodoList:work:Works", "deleteTodoList:inbox", "setActiveTodoList:inbox"])
+            click(sheet, child(rows(sheet, "listRows")[0], "deleteList"))
+            child(sheet.section, "activeList").picked(errands.id)
+            compare(root.requests, ["renameTodoList", "deleteTodoList", "setActiveTodoList"])
+            compare(state.todoLists.map(list => list.name), ["Errandss"])
+            compare(state.activeTodoListID, errands.id)
+            compare(sheet.fixture.stored("activeTodoListID"), errands.id)
+            verify(!child(rows(sheet, "listRows")[0], "deleteList").enabled, "the last list stays")
         }
 
         function test_addTask() {
@@ -149,9 +172,12 @@ Rectangle {
             typeText(child(sheet.section, "taskTitle"), "Book flights")
             click(sheet, findChild(child(sheet.section, "priorityPicker"), "segment2"))
             click(sheet, add)
-            compare(root.requests.length, 1)
-            const parts = root.requests[0].split(":")
-            compare(parts.slice(0, 3), ["addTodoTask", "Book flights", "high"])
+            compare(root.requests, ["addTodoTask", "addTodo"])
+            const added = sheet.fixture.state.todoItems[0]
+            compare(added.title, "Book flights")
+            compare(added.priority, "high")
+            compare(added.listID, "inbox")
+            compare(added.dueDate.getTime(), sheet.section.dueDate.getTime())
             compare(child(sheet.section, "taskTitle").text, "")
             // Without touching the picker, the due date is the end of the day the section was
             // built: due today, not overdue from the start.
@@ -163,7 +189,9 @@ Rectangle {
             compare(sheet.section.dueDate.getMinutes(), 59)
             child(sheet.section, "taskTitle").forceActiveFocus()
             keyClick(Qt.Key_Return)
-            compare(root.requests.length, 2, "Return adds even a blank title; the model refuses it")
+            compare(root.requests, ["addTodoTask", "addTodo", "addTodoTask", "addTodo"],
+                    "Return adds even a blank title; the feature refuses it")
+            compare(sheet.fixture.state.todoItems.length, 1)
 
             // The shared date-time picker: the hour and the day picked become the next task's due date.
             const picker = child(sheet.section, "duePicker")
@@ -196,8 +224,6 @@ Rectangle {
             const clear = child(sheet.section, "clearDone")
             verify(clear.visible)
             compare(clear.tip, "Delete 1 completed tasks")
-            click(sheet, clear)
-            compare(root.requests, ["clearCompletedTodosIn:inbox"])
 
             click(sheet, child(sheet.section, "chip2"))
             compare(sheet.section.filter, "Overdue")
@@ -208,11 +234,19 @@ Rectangle {
             click(sheet, findChild(child(sheet.section, "filterPicker"), "segment0"))
             verify(child(sheet.section, "chip0").selected)
 
+            // Clearing deletes the shown list's done tasks only.
+            click(sheet, clear)
+            compare(root.requests, ["clearCompletedTodosIn"])
+            compare(sheet.fixture.state.todoItems.map(entry => entry.id), ["t1", "t2", "w1"])
+            compare(taskIDs(sheet), ["t1", "t2"])
+            verify(!clear.visible)
+
             typeText(child(sheet.section, "searchField"), "milk")
             compare(taskIDs(sheet), ["t2"])
             typeText(child(sheet.section, "searchField"), "xyz")
             compare(taskIDs(sheet), [])
             verify(child(sheet.section, "noTasks").visible)
+
         }
 
         function test_emptyList() {
@@ -230,10 +264,16 @@ Rectangle {
             compare(due.color, Appearance.systemColor("red", false), "overdue in red")
             compare(child(row, "listNameLine").text, "Inbox")
             click(sheet, child(row, "doneMark"))
-            child(row, "priorityControl").picked("high")
-            child(row, "listControl").picked("work")
-            click(sheet, child(row, "deleteTask"))
-            compare(root.requests, ["toggleTodo:t1", "setTodoPriority:t1:high", "moveTodo:t1:work", "deleteTodo:t1"])
+            verify(task(sheet, "t1").isDone)
+            // The rows are made anew from the changed tasks: each action finds its row again.
+            child(taskRow(sheet, "t1"), "priorityControl").picked("high")
+            compare(task(sheet, "t1").priority, "high")
+            child(taskRow(sheet, "t1"), "listControl").picked("work")
+            compare(task(sheet, "t1").listID, "work")
+            verify(!taskRow(sheet, "t1"), "moved off the shown list")
+            click(sheet, child(taskRow(sheet, "t2"), "deleteTask"))
+            verify(!task(sheet, "t2"))
+            compare(root.requests, ["toggleTodo", "setTodoPriority", "updateTodo", "moveTodo", "deleteTodo"])
         }
 
         function test_titleEditing() {
@@ -253,7 +293,9 @@ Rectangle {
             click(sheet, child(taskRows[1], "taskTitle"))
             typeText(child(taskRows[1], "titleEditor"), " now")
             keyClick(Qt.Key_Return)
-            compare(root.requests, ["renameTodo:t2:buy Milk now"])
+            compare(root.requests, ["renameTodo", "updateTodo"])
+            compare(task(sheet, "t2").title, "buy Milk now")
+            taskRows = rows(sheet, "taskRows")
             verify(!child(taskRows[1], "titleEditor").visible)
         }
 

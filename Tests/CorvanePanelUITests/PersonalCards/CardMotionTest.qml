@@ -3,6 +3,7 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
 // The motion of the to-do, notes, reading and currency cards: each animation runs on the change
 // that starts it with its own curve, ends at its value, jumps under reduce motion where the card
@@ -18,11 +19,9 @@ Item {
     }
 
     readonly property bool reduced: Motion.reduce
+    // The to-do feature of the last to-do card made.
+    property TodoFeatureFixture todoFixture: null
 
-    Component {
-        id: todoState
-        TodoCardState {}
-    }
     Component {
         id: todoCard
         TodoCard {
@@ -80,10 +79,10 @@ Item {
                                           isDone: (done || []).indexOf(id) >= 0, createdAt: new Date(2026, 0, 1 + i) }))
         }
         function makeTodo(ids, done, size) {
-            const state = todoState.createObject(root)
-            cardFixtures.set(state, "todoLists", [{ id: "work", name: "Work" }])
-            cardFixtures.set(state, "todoItems", tasks(ids, done))
-            const card = createTemporaryObject(todoCard, root, { todoCard: state })
+            root.todoFixture = TodoFixtures.make()
+            cardFixtures.set(root.todoFixture, "todoLists", [{ id: "work", name: "Work" }])
+            cardFixtures.set(root.todoFixture, "todoItems", tasks(ids, done))
+            const card = createTemporaryObject(todoCard, root, { todo: root.todoFixture.feature })
             if (size)
                 card.height = size
             waitForRendering(card)
@@ -127,7 +126,7 @@ Item {
             const card = makeTodo(["a", "b"])
             const list = findChild(card, "taskList")
             tryCompare(list, "count", 2)
-            cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "b", "c"]))
+            cardFixtures.set(root.todoFixture, "todoItems", tasks(["a", "b", "c"]))
             tryVerify(() => slotOf(list, "c") !== null)
             const slot = slotOf(list, "c")
             // The list animates its changes under reduce motion too, with the short ease-out.
@@ -152,7 +151,7 @@ Item {
             const leaving = slotOf(list, "b")
             const below = slotOf(list, "c")
             const placeBefore = below.y
-            cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "c"]))
+            cardFixtures.set(root.todoFixture, "todoItems", tasks(["a", "c"]))
             tryVerify(() => leaving.leaving)
             // Still drawn while it goes, moving right and fading.
             tryVerify(() => leaving.transform[2].x > 0 && leaving.opacity < 1)
@@ -172,7 +171,7 @@ Item {
             const slot = slotOf(list, "a")
             const ring = findChild(findChild(card, "stripRing"), "ringFill")
             compare(ring.value, 0)
-            cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "b", "c"], ["a"]))
+            cardFixtures.set(root.todoFixture, "todoItems", tasks(["a", "b", "c"], ["a"]))
             // The same row moves below the open ones: not a new row.
             tryVerify(() => slot.y > 0)
             compare(slotOf(list, "a"), slot)
@@ -196,7 +195,7 @@ Item {
             tryCompare(list, "count", 3)
             const ring = findChild(findChild(card, "stripRing"), "ringFill")
             card.visible = false
-            cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "c", "d"], ["a"]))
+            cardFixtures.set(root.todoFixture, "todoItems", tasks(["a", "c", "d"], ["a"]))
             verify(!ring.running)
             compare(ring.value, 1 / 3)
             tryVerify(() => slotOf(list, "d") !== null)
@@ -218,11 +217,11 @@ Item {
             const field = findChild(card, "todoField")
             field.forceActiveFocus()
             card.draft = "Zed"
-            // As the model does: the new task at the end of the shown list.
-            const added = tasks(ids.concat(["new"]))
-            card.todoCard.addActiveListTodoRequested.connect(() => cardFixtures.set(card.todoCard, "todoItems", added))
             keyClick(Qt.Key_Return)
-            compare(card.justAdded, "new")
+            // The feature files the new task at the end of the shown list.
+            const added = root.todoFixture.state.todoItems[ids.length]
+            compare(added.title, "Zed")
+            compare(card.justAdded, added.id)
             const scroller = findChild(card, "taskScroller")
             if (root.reduced) {
                 verify(!scroller.running)
@@ -232,7 +231,7 @@ Item {
                 tryVerify(() => !scroller.running)
             }
             // The new row ends in view, near the middle.
-            const slot = slotOf(list, "new")
+            const slot = slotOf(list, added.id)
             const middle = slot.y + slot.height / 2 - list.contentY
             verify(middle > 0 && middle <= list.height, String(middle))
             const outline = findChild(slot, "outlineFade")

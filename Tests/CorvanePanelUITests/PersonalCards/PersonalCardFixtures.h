@@ -20,8 +20,8 @@ class PersonalCardFixtures : public QObject
 public:
     using QObject::QObject;
 
-    /// Sets the list property `name` of `state` to values built from `maps`, as the model
-    /// would hand them over.
+    /// Sets the list property `name` of `state` (a state, or a feature's fixture) to values built
+    /// from `maps`, as the model or the feature would hand them over.
     Q_INVOKABLE static void set(QObject *state, const QString &name, const QVariantList &maps)
     {
         QVariant value;
@@ -37,7 +37,12 @@ public:
             value = leagueRows(maps);
         else if (name == u"fixtures"_qs)
             value = fixtures(maps);
-        if (!value.isValid() || !state->setProperty(name.toLatin1().constData(), value))
+        if (!value.isValid())
+            qFatal("cannot set %s", qPrintable(name));
+        // A feature's state is read-only to views: its fixture writes it instead.
+        if (state->metaObject()->indexOfMethod("assign(QString,QVariant)") >= 0)
+            QMetaObject::invokeMethod(state, "assign", Q_ARG(QString, name), Q_ARG(QVariant, value));
+        else if (!state->setProperty(name.toLatin1().constData(), value))
             qFatal("cannot set %s", qPrintable(name));
     }
 

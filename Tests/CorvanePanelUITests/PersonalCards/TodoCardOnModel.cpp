@@ -33,7 +33,7 @@ struct TodoCardOnModel {
     {
         model = std::make_unique<AppModel>(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
-        model->addTodo(u"Buy oat milk"_s, std::nullopt, TodoPriority::medium, due);
+        model->todo()->addTodo(u"Buy oat milk"_s, std::nullopt, TodoPriority::medium, due);
         cell = DeckCellOnModel::makeCell(engine, *model, u"todo"_s);
         if (!cell)
             return false;
@@ -69,7 +69,7 @@ private Q_SLOTS:
     {
         TodoCardOnModel test;
         QVERIFY(test.make(QSizeF(238, 113)));
-        const QString id = test.model->todoItems().constFirst().id;
+        const QString id = test.model->todo()->state()->todoItems().constFirst().id;
         QQuickItem *mark = nullptr;
         QTRY_VERIFY((mark = visualChild(test.card, u"deleteTask"_s)));
         QQuickItem *title = visualChild(test.card, u"taskTitle"_s);
@@ -89,7 +89,7 @@ private Q_SLOTS:
         test.window.grabWindow().save(u"/tmp/corvane-todo-card-delete-mark.png"_s);
 
         QTest::mouseClick(&test.window, Qt::LeftButton, {}, test.centreOf(mark));
-        QTRY_VERIFY(test.model->todoItems().isEmpty());
+        QTRY_VERIFY(test.model->todo()->state()->todoItems().isEmpty());
     }
 
     // Leaving the row for outside the card hides the mark again.

@@ -1,10 +1,10 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The to-do card over a state of its own: the layout threshold, the header's items by the
-// counts, and the add, toggle, delete, move and clear flows asking the model.
+// The to-do card over a to-do feature of its own: the layout threshold, the header's items by
+// the counts, and the add, toggle, delete, move and clear flows reaching the feature.
 Item {
     id: root
     width: 400
@@ -15,32 +15,20 @@ Item {
         color: "black"
     }
 
+    // The operations the card started, by name.
     property var calls: []
-    // The tasks the state holds, as plain objects; `setTasks` hands them to the state.
-    property var taskMaps: []
-    property TodoCardState todo: null
+    property TodoFeatureFixture todo: null
 
     function setTasks(maps) {
-        taskMaps = maps
         cardFixtures.set(todo, "todoItems", maps)
     }
 
-    Component {
-        id: stateComponent
-        TodoCardState {
-            onToggleTodoRequested: id => root.calls.push("toggle:" + id)
-            onDeleteTodoRequested: id => root.calls.push("delete:" + id)
-            onMoveTodoRequested: (id, listID) => root.calls.push("move:" + id + ">" + listID)
-            onClearActiveListCompletedTodosRequested: root.calls.push("clear")
-            onAddActiveListTodoRequested: title => {
-                root.calls.push("add:" + title)
-                // As the model does: trimmed, appended to the shown list.
-                if (title.trim() !== "")
-                    root.setTasks(root.taskMaps.concat([{ id: "new", title: title.trim(), listID: "work",
-                                                          createdAt: new Date(2026, 5, 1) }]))
-            }
-        }
+    // The tasks as "id" for an open one, "id✓" for a done one, "id@list" off the shown list.
+    function taskStates() {
+        return todo.state.todoItems.map(task => task.id + (task.isDone ? "✓" : "")
+                                        + (task.listID === "work" ? "" : "@" + task.listID))
     }
+
     Component {
         id: cardComponent
         TodoCard {
@@ -70,11 +58,22 @@ Item {
             return slot ? findChild(slot, "todoRow") : null
         }
 
+        // The row drawn for the task `id`, found by the list's index of it (not a leaving one).
+        function rowOf(list, id) {
+            for (let i = 0; i < list.count; ++i) {
+                const row = rowAt(list, i)
+                if (row && row.task.id === id)
+                    return row
+            }
+            return null
+        }
+
         function makeCard(tasks, size) {
-            root.todo = stateComponent.createObject(root)
+            root.todo = TodoFixtures.make()
+            root.todo.called.connect(name => root.calls.push(name))
             cardFixtures.set(root.todo, "todoLists", [{ id: "work", name: "Work" }, { id: "home", name: "Home" }])
             root.setTasks(tasks)
-            const card = createTemporaryObject(cardComponent, root, { todoCard: root.todo })
+            const card = createTemporaryObject(cardComponent, root, { todo: root.todo.feature })
             if (size) {
                 card.width = size.width
                 card.height = size.height
@@ -143,10 +142,14 @@ Item {
             typeText("  Buy milk ")
             verify(findChild(card, "todoAdd").enabled)
             keyClick(Qt.Key_Return)
-            compare(root.calls, ["add:   Buy milk "])
+            compare(root.calls, ["addActiveListTodo", "addTodo"])
+            // Trimmed, into the shown list.
+            const added = root.todo.state.todoItems[1]
+            compare(added.title, "Buy milk")
+            compare(added.listID, "work")
             compare(card.draft, "")
             compare(field.text, "")
-            compare(card.justAdded, "new")
+            compare(card.justAdded, added.id)
             tryVerify(() => card.justAdded === "", 3000)
         }
 
@@ -155,7 +158,8 @@ Item {
             findChild(card, "todoField").forceActiveFocus()
             typeText("   ")
             keyClick(Qt.Key_Return)
-            compare(root.calls, ["add:   "])
+            compare(root.calls, ["addActiveListTodo", "addTodo"])
+            compare(root.todo.state.todoItems.length, 0)
             compare(card.draft, "")
             compare(card.justAdded, "")
         }
@@ -167,15 +171,19 @@ Item {
             // Open tasks first: b, c, then the done a.
             const first = rowAt(list, 0)
             compare(first.task.id, "b")
-            mouseClick(first)
-            compare(root.calls, ["toggle:b"])
-
             mouseMove(first, 20, 5)
             tryVerify(() => card.hoveredTask === "b")
             const remove = findChild(first, "deleteTask")
             tryVerify(() => remove.opacity === 1)
             mouseClick(remove)
-            compare(root.calls, ["toggle:b", "delete:b"])
+            compare(root.calls, ["deleteTodo"])
+            compare(root.taskStates(), ["a✓", "c", "elsewhere✓@home"])
+
+            // A click on a row ticks its task off.
+            tryVerify(() => rowOf(list, "c") !== null)
+            mouseClick(rowOf(list, "c"))
+            compare(root.calls, ["deleteTodo", "toggleTodo"])
+            compare(root.taskStates(), ["a✓", "c✓", "elsewhere✓@home"])
 
             // Leaving a row no longer hovered leaves the newer hover alone.
             card.setHover("c", true)
@@ -197,9 +205,20 @@ Item {
             verify(!move.itemAt(0).enabled, "its own list")
             verify(move.itemAt(1).enabled)
             move.itemAt(1).triggered()
-            menu.itemAt(3).triggered()
-            compare(root.calls, ["move:b>home", "delete:b"])
             menu.close()
+            compare(root.taskStates(), ["a✓", "b@home", "c", "elsewhere✓@home"])
+
+            // The moved task leaves the card; "Delete task" of the next row deletes that one.
+            tryVerify(() => list.count === 2)
+            tryVerify(() => rowOf(list, "c") !== null)
+            const next = rowOf(list, "c")
+            mouseClick(next, 20, 5, Qt.RightButton)
+            const nextMenu = findChild(next, "taskMenu")
+            tryVerify(() => nextMenu.opened)
+            nextMenu.itemAt(3).triggered()
+            nextMenu.close()
+            compare(root.calls, ["moveTodo", "deleteTodo"])
+            compare(root.taskStates(), ["a✓", "b@home", "elsewhere✓@home"])
         }
 
         function test_clearConfirmation_data() {
@@ -221,7 +240,9 @@ Item {
             mouseClick(findChild(card, "clearDone"))
             tryVerify(() => dialog.opened)
             mouseClick(findChild(card, "confirmClear"))
-            compare(root.calls, ["clear"])
+            compare(root.calls, ["clearActiveListCompletedTodos"])
+            // Only the shown list's done tasks go.
+            compare(root.taskStates(), ["b", "c", "elsewhere✓@home"])
             tryVerify(() => !dialog.visible)
         }
 

@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/Personal/TodoCardLogic.h"
+#include "CorvanePanelUI/Cards/Todo/TodoCardLogic.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>

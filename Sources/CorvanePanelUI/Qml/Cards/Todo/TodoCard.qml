@@ -5,16 +5,16 @@ import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // The to-do card: the active list's tasks with a header of status items, a progress strip when
-// the card is tall enough, and a composer that adds a task. Every change goes to the model; the
-// card keeps only the draft, the hovered row and the just-added highlight.
+// the card is tall enough, and a composer that adds a task. Every change goes to the to-do
+// feature; the card keeps only the draft, the hovered row and the just-added highlight.
 Item {
     id: card
 
-    required property TodoCardState todoCard
+    required property TodoFeature todo
     property color accent: "teal"
 
     property string draft: ""
@@ -23,8 +23,10 @@ Item {
     // The moment due dates are judged by: taken again whenever the tasks or the card change.
     property date now: new Date()
 
-    readonly property var activeList: TodoCardLogic.activeList(todoCard.todoLists, todoCard.activeTodoListID)
-    readonly property var tasks: TodoCardLogic.shownTasks(todoCard.todoItems, todoCard.todoLists, todoCard.activeTodoListID)
+    readonly property TodoState todoState: todo.state
+
+    readonly property var activeList: TodoCardLogic.activeList(todoState.todoLists, todoState.activeTodoListID)
+    readonly property var tasks: TodoCardLogic.shownTasks(todoState.todoItems, todoState.todoLists, todoState.activeTodoListID)
     readonly property todoStats counts: TodoCardLogic.counts(tasks, now)
     readonly property bool roomy: TodoCardLogic.isRoomy(height)
     // The strip's chip goes under the summary when beside it the summary would not fit on a line.
@@ -45,10 +47,10 @@ Item {
 
     function addDraft() {
         const before = TodoCardLogic.ids(tasks)
-        todoCard.addActiveListTodo(draft)
+        todo.addActiveListTodo(draft)
         draft = ""
-        const added = TodoCardLogic.addedTask(before, TodoCardLogic.shownTasks(todoCard.todoItems, todoCard.todoLists,
-                                                                               todoCard.activeTodoListID))
+        const added = TodoCardLogic.addedTask(before, TodoCardLogic.shownTasks(todoState.todoItems, todoState.todoLists,
+                                                                               todoState.activeTodoListID))
         if (added === "")
             return
         justAdded = added
@@ -303,12 +305,12 @@ Item {
                     task: slot.modelData
                     accent: card.accent
                     now: card.now
-                    lists: card.todoCard.todoLists
+                    lists: card.todoState.todoLists
                     hovered: card.hoveredTask === slot.modelData.id
                     highlighted: card.justAdded === slot.modelData.id
-                    onToggled: card.todoCard.toggleTodo(slot.modelData.id)
-                    onDeleted: card.todoCard.deleteTodo(slot.modelData.id)
-                    onMoved: listID => card.todoCard.moveTodo(slot.modelData.id, listID)
+                    onToggled: card.todo.toggleTodo(slot.modelData.id)
+                    onDeleted: card.todo.deleteTodo(slot.modelData.id)
+                    onMoved: listID => card.todo.moveTodo(slot.modelData.id, listID)
                     onHoverChanged: inside => card.setHover(slot.modelData.id, inside)
                 }
             }
@@ -387,7 +389,7 @@ Item {
                 isProminent: true
                 text: qsTr("Clear completed")
                 onClicked: {
-                    card.todoCard.clearActiveListCompletedTodos()
+                    card.todo.clearActiveListCompletedTodos()
                     clearDialog.close()
                 }
             }

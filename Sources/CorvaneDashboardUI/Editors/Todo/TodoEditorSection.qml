@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
@@ -14,8 +14,9 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property TodoEditorState todoEditor
+    required property TodoFeature todo
     required property ModuleEditorDrafts drafts
+    readonly property TodoState todoState: todo.state
     property bool dark: Appearance.dashboardDark
     readonly property color accent: Appearance.deckAccent(dark)
 
@@ -27,20 +28,20 @@ ColumnLayout {
     property string priority: "medium"
     /// The new task's due moment: the end of the day the section was built until the user picks
     /// one, so a task added without touching it is due today, not already overdue.
-    property date dueDate: TodoEditorTexts.endOfToday(todoEditor.now())
+    property date dueDate: TodoEditorTexts.endOfToday(todo.now())
     property string editingTaskID
     property string editingTitle
 
-    readonly property var pageTasks: TodoEditorTexts.pageTasks(todoEditor.todoItems, todoEditor.activeTodoListID)
-    readonly property var counts: TodoEditorTexts.chipCounts(pageTasks, todoEditor.now())
-    readonly property var shownTasks: TodoEditorTexts.filtered(pageTasks, search, filter, todoEditor.now())
+    readonly property var pageTasks: TodoEditorTexts.pageTasks(todoState.todoItems, todoState.activeTodoListID)
+    readonly property var counts: TodoEditorTexts.chipCounts(pageTasks, todo.now())
+    readonly property var shownTasks: TodoEditorTexts.filtered(pageTasks, search, filter, todo.now())
 
     function addList() {
-        todoEditor.addTodoList(newListName)
+        todo.addTodoList(newListName)
         newListName = ""
     }
     function addTask() {
-        todoEditor.addTodoTask(titleDraft, priority, dueDate)
+        todo.addTodoTask(titleDraft, priority, dueDate)
         titleDraft = ""
     }
 
@@ -53,11 +54,11 @@ ColumnLayout {
     SettingsChoiceButtons {
         objectName: "activeList"
         title: qsTr("Active list")
-        options: TodoEditorTexts.listOptions(section.todoEditor.todoLists)
+        options: TodoEditorTexts.listOptions(section.todoState.todoLists)
         // The list the card shows: the first list while none has been chosen.
-        selection: TodoEditorTexts.activeListID(section.todoEditor.todoLists, section.todoEditor.activeTodoListID)
+        selection: TodoEditorTexts.activeListID(section.todoState.todoLists, section.todoState.activeTodoListID)
         Layout.fillWidth: true
-        onPicked: value => section.todoEditor.setActiveTodoList(value)
+        onPicked: value => section.todo.setActiveTodoList(value)
     }
     MarketAddRow {
         objectName: "newListRow"
@@ -70,17 +71,17 @@ ColumnLayout {
     }
     Repeater {
         objectName: "listRows"
-        model: section.todoEditor.todoLists
+        model: section.todoState.todoLists
 
         TodoListRow {
             required property todoList modelData
 
             list: modelData
-            deletable: section.todoEditor.todoLists.length >= 2
+            deletable: section.todoState.todoLists.length >= 2
             dark: section.dark
             Layout.fillWidth: true
-            onRenamed: name => section.todoEditor.renameTodoList(modelData.id, name)
-            onDeleteRequested: section.todoEditor.deleteTodoList(modelData.id)
+            onRenamed: name => section.todo.renameTodoList(modelData.id, name)
+            onDeleteRequested: section.todo.deleteTodoList(modelData.id)
         }
     }
 
@@ -174,7 +175,7 @@ ColumnLayout {
                 symbol: "checkmark.circle.badge.xmark"
                 tip: TodoEditorTexts.clearDoneTip(section.counts[3])
                 dark: section.dark
-                onClicked: section.todoEditor.clearCompletedTodosIn(TodoEditorTexts.clearedListID(section.todoEditor.activeTodoListID))
+                onClicked: section.todo.clearCompletedTodosIn(TodoEditorTexts.clearedListID(section.todoState.activeTodoListID))
             }
         }
     }
@@ -209,13 +210,13 @@ ColumnLayout {
             required property todoItem modelData
 
             task: modelData
-            lists: section.todoEditor.todoLists
+            lists: section.todoState.todoLists
             editing: section.editingTaskID === modelData.id
             editingTitle: section.editingTitle
-            now: section.todoEditor.now()
+            now: section.todo.now()
             dark: section.dark
             Layout.fillWidth: true
-            onToggled: section.todoEditor.toggleTodo(modelData.id)
+            onToggled: section.todo.toggleTodo(modelData.id)
             onEditStarted: {
                 // Starting another task's edit drops the unsaved one.
                 section.editingTitle = modelData.title
@@ -223,13 +224,13 @@ ColumnLayout {
             }
             onEditingTitleEdited: text => section.editingTitle = text
             onEditSaved: {
-                section.todoEditor.renameTodo(modelData.id, section.editingTitle)
+                section.todo.renameTodo(modelData.id, section.editingTitle)
                 section.editingTaskID = ""
             }
             onEditCancelled: section.editingTaskID = ""
-            onPriorityChosen: value => section.todoEditor.setTodoPriority(modelData.id, value)
-            onMoved: listID => section.todoEditor.moveTodo(modelData.id, listID)
-            onDeleteRequested: section.todoEditor.deleteTodo(modelData.id)
+            onPriorityChosen: value => section.todo.setTodoPriority(modelData.id, value)
+            onMoved: listID => section.todo.moveTodo(modelData.id, listID)
+            onDeleteRequested: section.todo.deleteTodo(modelData.id)
         }
     }
 }
