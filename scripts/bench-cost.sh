@@ -8,6 +8,8 @@
 #   - hover: processor time while the pointer rests on the notch, which expands the panel and
 #     runs the hover beam (Corvane only);
 #   - resident memory and threads after the idle stretch.
+# Corvane's launch brings the Dashboard forward; it is closed, as a user would, before the idle
+# stretch, so the figures are those of the notch alone.
 # Corvane is measured in two homes: an empty one (a new user's) and a populated one with the 34
 # modules of a real user's deck turned on (Tests/Benchmarks/Homes/populated), each against the
 # same bare window of the same run.
@@ -69,6 +71,9 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 export DISPLAY=":$display"
+# A window manager, so the Dashboard can be closed as a user closes it.
+openbox >/dev/null 2>&1 &
+echo $! >>"$work/pids"
 xcompmgr >/dev/null 2>&1 &
 echo $! >>"$work/pids"
 export LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb
@@ -108,6 +113,13 @@ launch() {
 # steady PID NAME HOVER: idle and (when HOVER is 1) hover figures of a running program.
 steady() {
     local pid="$1" name="$2" hover="$3"
+    # Every launch brings the Dashboard forward; a user then closes it and leaves the notch.
+    if [[ "$hover" == 1 ]]; then
+        for _ in $(seq 50); do
+            wmctrl -F -c Corvane 2>/dev/null && break
+            sleep 0.1
+        done
+    fi
     sleep "$settle_seconds"
     local cpu0 wake0 cpu1 wake1
     cpu0="$(cpu_ticks "$pid")"; wake0="$(wakeups "$pid")"

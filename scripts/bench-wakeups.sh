@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # How often the GUI thread of Corvane wakes, idle or while a player plays, side by side with a
-# bare Qt Quick window. Each program runs on an empty home under its own Xvfb with openbox and
+# bare Qt Quick window (while playing, one that draws a wave of the compact wave's size at its
+# rate). Each program runs on a home of its own (empty, or the populated benchmark home with the
+# 34 modules of a real user's deck) under its own Xvfb with openbox and
 # xcompmgr and a private session bus; a library preloaded into it counts the event loop's
 # wake-ups and the timer events (by receiving class) after a warm-up, and the process's CPU time
 # over the same span is read from /proc.
 #
-#   scripts/bench-wakeups.sh [idle|playing] [seconds]      (default: idle 30)
+#   scripts/bench-wakeups.sh [idle|playing] [seconds] [empty|populated]   (default: idle 30 empty)
 #
 # "playing" starts mpv with its MPRIS script (Debian's mpv and mpv-mpris) on a tone file,
 # so Corvane shows a playing track in its compact panel. Needs a build with the tests
@@ -15,6 +17,8 @@ cd "$(dirname "$0")/.."
 
 mode="${1:-idle}"
 seconds="${2:-30}"
+home_kind="${3:-empty}"
+populated_settings="$PWD/Tests/Benchmarks/Homes/populated/settings.json"
 # Seconds after launch before counting: past the first-launch welcome.
 warmup="${CORVANE_BENCH_WARMUP:-15}"
 build_dir="${CORVANE_BUILD_DIR:-build}"
@@ -25,7 +29,9 @@ bare="$PWD/$build_dir/Tests/Benchmarks/WakeCounter/corvane-bare-quick-window"
 for file in "$counter" "$corvane" "$bare"; do
     [[ -x "$file" || -f "$file" ]] || { echo "missing $file: build the corvane and corvane-wakecounter targets" >&2; exit 2; }
 done
-case "$mode" in idle|playing) ;; *) echo "usage: $0 [idle|playing] [seconds]" >&2; exit 2 ;; esac
+usage="usage: $0 [idle|playing] [seconds] [empty|populated]"
+case "$mode" in idle|playing) ;; *) echo "$usage" >&2; exit 2 ;; esac
+case "$home_kind" in empty|populated) ;; *) echo "$usage" >&2; exit 2 ;; esac
 if [[ "$mode" == playing && ! -f /usr/lib/mpv-mpris/mpris.so ]]; then
     echo "playing needs mpv and its MPRIS script: apt-get install mpv mpv-mpris" >&2
     exit 2
@@ -53,7 +59,7 @@ measure() {
     done | sort -rn | head -n 4 | awk '{ printf "%s%s %.0f ms", (NR > 1 ? ", " : ""), $2, $1 * 1000 }')"
     kill -TERM "$pid"
     wait "$pid" || true
-    echo "== $label ($mode, ${seconds} s after ${warmup} s): CPU $(awk -v a="$start_cpu" -v b="$end_cpu" 'BEGIN { printf "%.0f ms", (b - a) * 1000 }')"
+    echo "== $label ($mode, $home_kind home, ${seconds} s after ${warmup} s): CPU $(awk -v a="$start_cpu" -v b="$end_cpu" 'BEGIN { printf "%.0f ms", (b - a) * 1000 }')"
     grep '^wake-counter:' "$log" | sed 's/^wake-counter: /   /'
     echo "   busiest threads since launch: $threads"
 }
@@ -64,6 +70,10 @@ session() {
     export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
     export XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    if [[ "$home_kind" == populated ]]; then
+        mkdir -p "$XDG_CONFIG_HOME/com.corvane.native"
+        cp "$populated_settings" "$XDG_CONFIG_HOME/com.corvane.native/settings.json"
+    fi
     local display
     for display in $(seq 140 199); do
         [[ -e "/tmp/.X$display-lock" || -e "/tmp/.X11-unix/X$display" ]] || break
@@ -94,12 +104,16 @@ with wave.open(sys.argv[1], "wb") as out:
         kill -0 "$player" 2>/dev/null || { echo "mpv did not start: $(cat "$work/mpv.log")" >&2; exit 2; }
     fi
     measure corvane "$corvane"
-    measure bare-window "$bare"
+    if [[ "$mode" == playing ]]; then
+        measure bare-wave-window "$bare" --wave
+    else
+        measure bare-window "$bare"
+    fi
     [[ -n "$player" ]] && kill "$player" 2>/dev/null
     kill "$compositor" "$wm" "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
 }
 
 export -f session measure cpu_seconds
-export counter corvane bare mode seconds warmup
+export counter corvane bare mode seconds warmup home_kind populated_settings
 exec dbus-run-session -- bash -c session

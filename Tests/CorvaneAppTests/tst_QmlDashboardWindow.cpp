@@ -6,8 +6,10 @@
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlEngine>
+#include <QtGui/QScreen>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
@@ -38,7 +40,7 @@ struct DashboardUnderTest {
 } // namespace
 
 /// The Dashboard's frame is saved while the window is whole: when it is closed and at quit,
-/// never while it is being destroyed.
+/// never while it is being destroyed; a closed Dashboard is let go and comes back where it was.
 class tst_QmlDashboardWindow : public QObject
 {
     Q_OBJECT
@@ -58,13 +60,23 @@ private slots:
         const QRect closed(40, 50, 900, 600);
         window->setGeometry(closed);
         QTRY_COMPARE(window->geometry(), closed);
+        QPointer<QQuickWindow> closedWindow = window;
         window->close();
-        QTRY_VERIFY(!window->isVisible());
         QCOMPARE(under.storedFrame(), DashboardFrame::encode(closed));
+        // A closed Dashboard keeps no views; brought forward, it is made anew where it was.
+        QTRY_VERIFY(!closedWindow);
+        QVERIFY(!under.dashboard->window());
+        under.dashboard->bringToFront();
+        window = under.dashboard->window();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Where the saved frame puts it on this screen (the test's screen is smaller than it).
+        const QRect remade = DashboardFrame::initialFrame(closed, {window->screen()->availableGeometry()});
+        QTRY_COMPARE(window->size(), remade.size());
+        QVERIFY2((window->position() - remade.topLeft()).manhattanLength() <= 4,
+                 qPrintable(u"at %1,%2"_s.arg(window->x()).arg(window->y())));
 
         // The termination step saves the frame of a window still open.
-        under.dashboard->bringToFront();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect atQuit(60, 70, 1000, 650);
         window->setGeometry(atQuit);
         QTRY_COMPARE(window->geometry(), atQuit);

@@ -13,6 +13,8 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
 
+#include <malloc.h>
+
 using namespace Qt::StringLiterals;
 
 CORVANE_LOGGING_CATEGORY(lcDashboard, "Dashboard")
@@ -68,11 +70,29 @@ void QmlDashboardWindow::create()
     }
     const std::optional<QString> saved = m_settings.string(QString::fromLatin1(DashboardFrame::settingsKey));
     m_window->setGeometry(DashboardFrame::initialFrame(saved ? DashboardFrame::decode(*saved) : std::nullopt, screens));
-    // Closing only hides the window; its frame is kept then.
+    // Closing hides the window: its frame is kept, then the window and its views go, since a
+    // closed Dashboard is most of the application's memory. The page shown lives on in the
+    // navigation, and the next request makes the window anew where it was.
     connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
-        if (!visible)
-            saveFrame();
+        if (visible)
+            return;
+        saveFrame();
+        // Not inside the window's own signal.
+        QMetaObject::invokeMethod(this, &QmlDashboardWindow::releaseIfHidden, Qt::QueuedConnection);
     });
+}
+
+void QmlDashboardWindow::releaseIfHidden()
+{
+    if (!m_window || m_window->isVisible())
+        return;
+    m_window->disconnect(this);
+    delete m_window;
+    m_engine.collectGarbage();
+    m_engine.trimComponentCache();
+    // The freed views are spread over the heap; hand the free pages back to the system.
+    ::malloc_trim(0);
+    qCDebug(lcDashboard) << "the closed Dashboard was released";
 }
 
 void QmlDashboardWindow::runCommand(const QString &id)
@@ -82,6 +102,7 @@ void QmlDashboardWindow::runCommand(const QString &id)
 
 void QmlDashboardWindow::bringToFront(const QByteArray &)
 {
+    create();
     if (!m_window)
         return;
     m_window->show();

@@ -1,7 +1,8 @@
 // Counts how often the GUI thread of a Qt program wakes, without touching the program: loaded
 // with LD_PRELOAD, it starts with the application object and, when the program ends, prints to
 // standard error the wake-ups of the main thread's event loop and the timer events it handled,
-// by the class of the object that received them.
+// by the class of the object that received them, and the other events that can start a wake
+// (calls posted from threads, socket activity) the same way.
 //
 //   CORVANE_WAKE_WARMUP  seconds from the application's creation before counting (default 5)
 //
@@ -11,7 +12,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
+#include <QtCore/QFile>
 #include <QtCore/QHash>
+#include <QtCore/QMetaEnum>
 #include <QtCore/QObject>
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
@@ -19,6 +22,9 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,9 +64,26 @@ public:
 
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        if (event->type() == QEvent::Timer && counting()) {
+        if (!counting())
+            return false;
+        switch (event->type()) {
+        case QEvent::Timer:
             ++m_timerEvents;
             ++m_timersByClass[receiver ? timerName(receiver) : QByteArray("?")];
+            break;
+        case QEvent::MetaCall:
+        case QEvent::SockAct:
+        case QEvent::SockClose:
+        case QEvent::DeferredDelete: {
+            QByteArray name = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+            name += " to " + (receiver ? className(receiver) : QByteArray("?"));
+            if (auto *notifier = qobject_cast<QSocketNotifier *>(receiver))
+                name += " on " + QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(notifier->socket())).toUtf8();
+            ++m_eventsByClass[name];
+            break;
+        }
+        default:
+            break;
         }
         return false;
     }
@@ -73,9 +96,27 @@ private:
         return m_counting;
     }
 
+    /// The receiver's own class, also for a class that has no meta-object of its own.
+    static QByteArray className(QObject *receiver)
+    {
+        QByteArray name = receiver->metaObject()->className();
+        if (name == "QObject") {
+            int status = 0;
+            std::unique_ptr<char, decltype(&std::free)> real(
+                abi::__cxa_demangle(typeid(*receiver).name(), nullptr, nullptr, &status), &std::free);
+            if (status == 0 && real)
+                name = real.get();
+        }
+        if (QObject *parent = receiver->parent())
+            name += QByteArray(" in ") + parent->metaObject()->className();
+        return name;
+    }
+
     /// A QTimer by what it serves: its interval and its parent's class (or its name).
     static QByteArray timerName(QObject *receiver)
     {
+        if (!qobject_cast<QTimer *>(receiver))
+            return className(receiver);
         QByteArray name = receiver->metaObject()->className();
         if (auto *timer = qobject_cast<QTimer *>(receiver)) {
             name += " " + QByteArray::number(timer->interval()) + " ms";
@@ -102,13 +143,19 @@ private:
         }
         std::fprintf(stderr, "wake-counter: %.1f s counted: %lld wake-ups (%.2f/s), %lld timer events (%.2f/s)\n",
                      seconds, m_wakes, m_wakes / seconds, m_timerEvents, m_timerEvents / seconds);
+        printByCount(m_timersByClass, "timer events to ");
+        printByCount(m_eventsByClass, "");
+        std::fflush(stderr);
+    }
+
+    static void printByCount(const QHash<QByteArray, qint64> &counts, const char *prefix)
+    {
         QList<std::pair<qint64, QByteArray>> byCount;
-        for (auto it = m_timersByClass.cbegin(); it != m_timersByClass.cend(); ++it)
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             byCount.append({it.value(), it.key()});
         std::sort(byCount.begin(), byCount.end(), std::greater<>());
         for (const auto &[count, name] : byCount)
-            std::fprintf(stderr, "wake-counter:   %6lld timer events to %s\n", count, name.constData());
-        std::fflush(stderr);
+            std::fprintf(stderr, "wake-counter:   %6lld %s%s\n", count, prefix, name.constData());
     }
 
     QElapsedTimer m_sinceStart;
@@ -117,6 +164,7 @@ private:
     long long m_wakes = 0;
     long long m_timerEvents = 0;
     QHash<QByteArray, qint64> m_timersByClass;
+    QHash<QByteArray, qint64> m_eventsByClass;
 };
 
 void startCounting()
