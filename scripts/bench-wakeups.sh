@@ -48,6 +48,13 @@ measure() {
     local log="$work/$label.log"
     LD_PRELOAD="$counter" CORVANE_WAKE_WARMUP="$warmup" "$@" >"$log" 2>&1 &
     local pid=$!
+    # Every launch of Corvane brings the Dashboard forward; a user then closes it.
+    if [[ "$label" == corvane ]]; then
+        for _ in $(seq 50); do
+            wmctrl -F -c Corvane 2>/dev/null && break
+            sleep 0.1
+        done
+    fi
     sleep "$warmup"
     local start_cpu; start_cpu="$(cpu_seconds "$pid")"
     sleep "$seconds"
