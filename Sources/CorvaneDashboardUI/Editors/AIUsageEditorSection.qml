@@ -142,6 +142,7 @@ ColumnLayout {
             model: section.detected
 
             delegate: RowLayout {
+                id: providerRow
                 required property var modelData
 
                 objectName: "detectedProvider"
@@ -149,13 +150,13 @@ ColumnLayout {
                 Layout.fillWidth: true
 
                 Symbol {
-                    name: modelData.symbol
+                    name: providerRow.modelData.symbol
                     size: 13
                     color: DashboardSurfaceStyle.textColor(section.dark, 0)
                 }
                 Text {
                     objectName: "providerName"
-                    text: modelData.name
+                    text: providerRow.modelData.name
                     textFormat: Text.PlainText
                     font: DashboardFonts.body
                     color: DashboardSurfaceStyle.textColor(section.dark, 0)
@@ -163,7 +164,7 @@ ColumnLayout {
                 }
                 Text {
                     objectName: "providerValue"
-                    text: modelData.value
+                    text: providerRow.modelData.value
                     textFormat: Text.PlainText
                     font: DashboardFonts.body
                     color: DashboardSurfaceStyle.textColor(section.dark, 1)

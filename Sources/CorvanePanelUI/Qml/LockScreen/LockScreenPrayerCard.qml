@@ -179,6 +179,7 @@ Item {
                         Repeater {
                             model: cardFacts.columns
                             delegate: LockPrayerColumn {
+                                id: prayerColumn
                                 required property int index
                                 required property lockScreenPrayerColumn modelData
                                 objectName: "lockPrayerColumn" + index
@@ -190,7 +191,7 @@ Item {
                                 Behavior on opacity {
                                     enabled: !Motion.reduce
                                     SequentialAnimation {
-                                        PauseAnimation { duration: 180 + 100 * index }
+                                        PauseAnimation { duration: 180 + 100 * prayerColumn.index }
                                         NumberAnimation { duration: 550; easing.type: Easing.OutCubic }
                                     }
                                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
@@ -56,6 +57,7 @@ Item {
     }
 
     Symbol {
+        id: recordingDot
         objectName: "recordingDot"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
@@ -69,7 +71,7 @@ Item {
         SequentialAnimation on opacity {
             running: view.visible && !Motion.reduce
             loops: Animation.Infinite
-            onRunningChanged: if (!running) parent.opacity = 1
+            onRunningChanged: if (!running) recordingDot.opacity = 1
             NumberAnimation { to: 0.35; duration: 600; easing.type: Easing.InOutQuad }
             NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutQuad }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Qt5Compat.GraphicalEffects
@@ -84,6 +85,7 @@ Item {
             Repeater {
                 model: [1, 0]
                 delegate: Symbol {
+                    id: copy
                     required property int modelData
                     readonly property real shown: modelData === 1 ? tile.amount : 1 - tile.amount
                     anchors.centerIn: parent
@@ -95,7 +97,7 @@ Item {
                     scale: 0.25 + 0.75 * shown
                     visible: shown > 0.001
                     layer.enabled: shown < 0.999 && GraphicsInfo.api !== GraphicsInfo.Software
-                    layer.effect: FastBlur { radius: 8 * (1 - shown) }
+                    layer.effect: FastBlur { radius: 8 * (1 - copy.shown) }
                 }
             }
         }

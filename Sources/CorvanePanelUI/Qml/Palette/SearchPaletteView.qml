@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Corvane.SharedUI
@@ -290,6 +291,7 @@ Rectangle {
             Repeater {
                 model: [["↑↓", "navigate"], ["↵", "toggle"], ["esc", search.escapeHint]]
                 delegate: Row {
+                    id: hint
                     required property var modelData
                     spacing: 4
 
@@ -303,7 +305,7 @@ Rectangle {
                         Text {
                             id: key
                             anchors.centerIn: parent
-                            text: modelData[0]
+                            text: hint.modelData[0]
                             textFormat: Text.PlainText
                             color: "white"
                             font.pixelSize: 9
@@ -312,9 +314,9 @@ Rectangle {
                         }
                     }
                     Text {
-                        objectName: "hint-" + modelData[0]
+                        objectName: "hint-" + hint.modelData[0]
                         anchors.verticalCenter: parent.verticalCenter
-                        text: modelData[1]
+                        text: hint.modelData[1]
                         textFormat: Text.PlainText
                         color: view.secondary
                         font.pixelSize: 10
