@@ -10,6 +10,7 @@
 
 set(CORVANE_QML_DIR "${CMAKE_BINARY_DIR}/qml")
 set(CORVANE_QML_LINT_FILES "" CACHE INTERNAL "QML files qmllint checks")
+set(CORVANE_QML_LINT_MODULES "" CACHE INTERNAL "QML modules qmllint checks")
 
 # corvane_qml_module(TARGET URI uri [QML_FILES ...] [DEPENDENCIES uri ...])
 # Makes TARGET (an existing static library) the backing library of the QML module `uri`.
@@ -60,20 +61,37 @@ function(corvane_qml_module target)
     target_link_libraries(${target} INTERFACE ${plugin})
 
     set(lint ${CORVANE_QML_LINT_FILES})
+    set(module_lint "")
     foreach(file IN LISTS ARG_QML_FILES)
         list(APPEND lint "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+        list(APPEND module_lint "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
     endforeach()
     set(CORVANE_QML_LINT_FILES "${lint}" CACHE INTERNAL "QML files qmllint checks")
+    # The same files by module, which the lint test checks one module at a time.
+    if(module_lint)
+        set(modules ${CORVANE_QML_LINT_MODULES} "${ARG_URI}")
+        list(REMOVE_DUPLICATES modules)
+        set(CORVANE_QML_LINT_MODULES "${modules}" CACHE INTERNAL "QML modules qmllint checks")
+        set(CORVANE_QML_LINT_FILES_${ARG_URI} "${module_lint}" CACHE INTERNAL "QML files of ${ARG_URI}")
+    endif()
 endfunction()
 
-# corvane_add_qmllint_test(NAME name FILES ...)
-# A test that runs qmllint over FILES against the project's QML modules; any warning (at
-# qmllint's default levels) fails it.
+# corvane_add_qmllint_test(NAME name MODULE label COUNTS file FILES ...)
+# A test that lints each of FILES on its own against the project's QML modules (see
+# QmlLintEachFile.cmake): any warning at qmllint's default levels fails it, and the compiler's
+# warnings, counted per category, may not grow above the lines of `label` in COUNTS.
 function(corvane_add_qmllint_test)
-    cmake_parse_arguments(ARG "" "NAME" "FILES" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;MODULE;COUNTS" "FILES" ${ARGN})
     find_program(CORVANE_QMLLINT qmllint HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" /usr/lib/qt6/bin REQUIRED)
+    set(work "${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}")
+    list(JOIN ARG_FILES "\n" lines)
+    file(WRITE "${work}.files" "${lines}\n")
     add_test(NAME "${ARG_NAME}"
-        COMMAND "${CORVANE_QMLLINT}" -I "${CORVANE_QML_DIR}" ${ARG_FILES})
+        COMMAND "${CMAKE_COMMAND}" "-DQMLLINT=${CORVANE_QMLLINT}" "-DIMPORT_DIR=${CORVANE_QML_DIR}"
+                "-DMODULE=${ARG_MODULE}" "-DFILE_LIST=${work}.files" "-DCOUNTS=${ARG_COUNTS}"
+                "-DWORK_DIR=${work}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" -DJOBS=3 -P "${PROJECT_SOURCE_DIR}/cmake/QmlLintEachFile.cmake")
+    # Its qmllint runs take three processors.
+    set_tests_properties("${ARG_NAME}" PROPERTIES PROCESSORS 3)
 endfunction()
 
 # corvane_qml_foreign_types(TARGET)
