@@ -26,11 +26,12 @@ std::unique_ptr<ClickUpState> loaded(const QVariantList &rows)
     return state;
 }
 
-QStringList texts(const QVariantList &maps, const QString &key)
+template <typename Item>
+QStringList texts(const QList<Item> &items, QString Item::*field)
 {
     QStringList found;
-    for (const QVariant &map : maps)
-        found.append(map.toMap().value(key).toString());
+    for (const Item &item : items)
+        found.append(item.*field);
     return found;
 }
 
@@ -84,10 +85,10 @@ private slots:
             state.setClickUpError(u"ClickUp unavailable."_s);
         if (everLoaded)
             state.setClickUpUpdatedAt(WorkCardsFixtures::now().addSecs(-600));
-        const QVariantMap band = ClickUpBandLogic::band(state, WorkCardsFixtures::now(), clickUpZone);
-        QTEST(band.value(u"status"_s).toString(), "status");
-        QTEST(band.value(u"content"_s).toString(), "content");
-        QTEST(band.value(u"tooltip"_s).toString(), "tooltip");
+        const ClickUpBandFacts band = ClickUpBandLogic::band(state, WorkCardsFixtures::now(), clickUpZone);
+        QTEST(band.status, "status");
+        QTEST(band.content, "content");
+        QTEST(band.tooltip, "tooltip");
     }
 
     // The tiles count by due day: earlier today is due today, yesterday is overdue, undated
@@ -109,11 +110,10 @@ private slots:
     {
         QFETCH(QVariantList, rows);
         const auto state = loaded(rows);
-        const QVariantList tiles = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone)
-                                       .value(u"tiles"_s).toList();
-        QTEST(texts(tiles, u"countText"_s), "counts");
-        QTEST(texts(tiles, u"tint"_s), "tints");
-        QCOMPARE(texts(tiles, u"due"_s), (QStringList{u"overdue"_s, u"today"_s, QString()}));
+        const QList<ClickUpBandTile> tiles = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone).tiles;
+        QTEST(texts(tiles, &ClickUpBandTile::countText), "counts");
+        QTEST(texts(tiles, &ClickUpBandTile::tint), "tints");
+        QCOMPARE(texts(tiles, &ClickUpBandTile::due), (QStringList{u"overdue"_s, u"today"_s, QString()}));
     }
 
     void neverLoadedTilesShowADash()
@@ -121,11 +121,11 @@ private slots:
         ClickUpState state;
         state.setClickUpTokenSaved(true);
         state.setClickUpSyncing(true);
-        const QVariantMap band = ClickUpBandLogic::band(state, WorkCardsFixtures::now(), clickUpZone);
-        const QVariantList tiles = band.value(u"tiles"_s).toList();
-        QCOMPARE(texts(tiles, u"countText"_s), (QStringList{u"\u2013"_s, u"\u2013"_s, u"\u2013"_s}));
-        QCOMPARE(texts(tiles, u"accessible"_s).first(), u"Overdue: not loaded"_s);
-        QCOMPARE(band.value(u"line"_s).toString(), QString());
+        const ClickUpBandFacts band = ClickUpBandLogic::band(state, WorkCardsFixtures::now(), clickUpZone);
+        const QList<ClickUpBandTile> tiles = band.tiles;
+        QCOMPARE(texts(tiles, &ClickUpBandTile::countText), (QStringList{u"\u2013"_s, u"\u2013"_s, u"\u2013"_s}));
+        QCOMPARE(texts(tiles, &ClickUpBandTile::accessible).first(), u"Overdue: not loaded"_s);
+        QCOMPARE(band.line, QString());
     }
 
     // The line under the tiles: the two most pressing tasks, all clear, the workspace, nothing.
@@ -165,10 +165,10 @@ private slots:
         state->setClickUpVisibleElements(shown);
         state->setClickUpWorkspaces(WorkCardsFixtures::workspaces(workspaces).value<QList<ClickUpWorkspace>>());
         state->setClickUpWorkspaceFilter(filter);
-        const QVariantMap band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone);
-        QTEST(band.value(u"line"_s).toString(), "line");
-        QTEST(texts(band.value(u"rows"_s).toList(), u"name"_s), "names");
-        QTEST(band.value(u"workspaceText"_s).toString(), "workspaceText");
+        const ClickUpBandFacts band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone);
+        QTEST(band.line, "line");
+        QTEST(texts(band.rows, &ClickUpBandTask::name), "names");
+        QTEST(band.workspaceText, "workspaceText");
     }
 
     // The rows the band shows are the ones its deck row holds: one under the tiles at the
@@ -195,27 +195,26 @@ private slots:
                                    row(u"soon urgent"_s, {{u"dueInHours"_s, 2}, {u"priority"_s, u"urgent"_s}})});
         if (!tiles)
             state->setClickUpVisibleElements({ClickUpCardElement::nextUpTask});
-        const QVariantMap band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone, height);
-        QCOMPARE(band.value(u"tiles"_s).toList().isEmpty(), !tiles);
-        QTEST(texts(band.value(u"rows"_s).toList(), u"name"_s), "names");
+        const ClickUpBandFacts band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone, height);
+        QCOMPARE(band.tiles.isEmpty(), !tiles);
+        QTEST(texts(band.rows, &ClickUpBandTask::name), "names");
     }
 
     void hiddenElementsLeaveOnlyTheHeader()
     {
         const auto state = loaded({row(u"a"_s)});
         state->setClickUpVisibleElements({});
-        const QVariantMap band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone);
-        QCOMPARE(band.value(u"tiles"_s).toList().size(), 0);
-        QCOMPARE(band.value(u"line"_s).toString(), QString());
+        const ClickUpBandFacts band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone);
+        QCOMPARE(band.tiles.size(), 0);
+        QCOMPARE(band.line, QString());
     }
 
     void savedViewCallsTheThirdTileTasks()
     {
         const auto state = loaded({});
         state->setClickUpViewID(u"8abc"_s);
-        const QVariantList tiles = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone)
-                                       .value(u"tiles"_s).toList();
-        QCOMPARE(tiles.last().toMap().value(u"title"_s).toString(), u"Tasks"_s);
+        const QList<ClickUpBandTile> tiles = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone).tiles;
+        QCOMPARE(tiles.last().title, u"Tasks"_s);
     }
 
     // The compact row's flag, pill and texts.
@@ -242,13 +241,13 @@ private slots:
     {
         QFETCH(QVariantMap, fields);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const QVariantMap row = ClickUpBandLogic::taskRow(WorkCardsFixtures::task(fields), WorkCardsFixtures::now(), clickUpZone);
-        QTEST(row.value(u"flagSymbol"_s).toString(), "flag");
-        QTEST(row.value(u"flagTint"_s).toString(), "flagTint");
-        QTEST(row.value(u"flagTooltip"_s).toString(), "flagTooltip");
-        QTEST(row.value(u"dueTint"_s).toString(), "dueTint");
-        QTEST(row.value(u"accessible"_s).toString(), "accessible");
-        QCOMPARE(row.value(u"tooltip"_s).toString(), u"Open in ClickUp: "_s + fields.value(u"name"_s).toString());
+        const ClickUpBandTask row = ClickUpBandLogic::taskRow(WorkCardsFixtures::task(fields), WorkCardsFixtures::now(), clickUpZone);
+        QTEST(row.flagSymbol, "flag");
+        QTEST(row.flagTint, "flagTint");
+        QTEST(row.flagTooltip, "flagTooltip");
+        QTEST(row.dueTint, "dueTint");
+        QTEST(row.accessible, "accessible");
+        QCOMPARE(row.tooltip, u"Open in ClickUp: "_s + fields.value(u"name"_s).toString());
     }
 
     // The browser's filters, sort and footer.
@@ -286,10 +285,10 @@ private slots:
                                    row(u"week"_s, {{u"dueInHours"_s, 72}, {u"priority"_s, u"normal"_s}, {u"tags"_s, QStringList{u"ABC-Team"_s}}}),
                                    row(u"today high"_s, {{u"dueInHours"_s, 1}, {u"priority"_s, u"high"_s}, {u"status"_s, u"done"_s}}),
                                    row(u"late"_s, {{u"id"_s, u"t-9"_s}, {u"dueInHours"_s, -30}})});
-        const QVariantMap view = ClickUpBandLogic::browse(*state, query, due, status, priority, priorityFirst,
-                                                          WorkCardsFixtures::now(), clickUpZone);
-        QTEST(texts(view.value(u"rows"_s).toList(), u"name"_s), "names");
-        QTEST(view.value(u"footer"_s).toString(), "footer");
+        const ClickUpBrowserFacts view = ClickUpBandLogic::browse(*state, query, due, status, priority, priorityFirst,
+                                                                  WorkCardsFixtures::now(), clickUpZone);
+        QTEST(texts(view.rows, &ClickUpBrowserEntry::name), "names");
+        QTEST(view.footer, "footer");
     }
 
     void browserStatusesWorkspacesAndEmptyState()
@@ -299,21 +298,21 @@ private slots:
                                    row(u"c"_s, {{u"status"_s, u"Open"_s}, {u"workspace"_s, u"B"_s}})});
         state->setClickUpWorkspaces(WorkCardsFixtures::workspaces({u"A"_s, u"B"_s}).value<QList<ClickUpWorkspace>>());
         state->setClickUpWorkspaceFilter(u"A"_s);
-        QVariantMap view = ClickUpBandLogic::browse(*state, u"zzz"_s, QString(), QString(), -1, false,
-                                                    WorkCardsFixtures::now(), clickUpZone);
-        QCOMPARE(texts(view.value(u"statuses"_s).toList(), u"label"_s),
+        ClickUpBrowserFacts view = ClickUpBandLogic::browse(*state, u"zzz"_s, QString(), QString(), -1, false,
+                                                            WorkCardsFixtures::now(), clickUpZone);
+        QCOMPARE(texts(view.statuses, &ClickUpFilterOption::label),
                  (QStringList{u"All statuses"_s, u"In Progress"_s, u"In Progress"_s}));
-        QCOMPARE(texts(view.value(u"statuses"_s).toList(), u"value"_s),
+        QCOMPARE(texts(view.statuses, &ClickUpFilterOption::value),
                  (QStringList{QString(), u"IN PROGRESS"_s, u"in progress"_s}));
-        QVERIFY(view.value(u"showsWorkspace"_s).toBool());
-        QCOMPARE(view.value(u"listState"_s).toString(), u"empty"_s);
-        QCOMPARE(view.value(u"emptyButton"_s).toString(), u"clear"_s);
-        QCOMPARE(view.value(u"footer"_s).toString(), u"0 of 2 tasks"_s);
+        QVERIFY(view.showsWorkspace);
+        QCOMPARE(view.listState, u"empty"_s);
+        QCOMPARE(view.emptyButton, u"clear"_s);
+        QCOMPARE(view.footer, u"0 of 2 tasks"_s);
 
         state->setClickUpTokenSaved(false);
         view = ClickUpBandLogic::browse(*state, QString(), QString(), QString(), -1, false, WorkCardsFixtures::now(), clickUpZone);
-        QCOMPARE(view.value(u"emptyTitle"_s).toString(), u"Connect ClickUp in Integrations"_s);
-        QVERIFY(!view.value(u"refreshEnabled"_s).toBool());
+        QCOMPARE(view.emptyTitle, u"Connect ClickUp in Integrations"_s);
+        QVERIFY(!view.refreshEnabled);
     }
 
     void duration_data()

@@ -26,16 +26,16 @@ QString clickUpShortTime(const QDateTime &moment)
     return QLocale().toString(moment.toLocalTime().time(), QLocale::ShortFormat);
 }
 
-QVariantMap clickUpTile(const QString &element, const QString &title, int count, const QString &due,
-                 const QString &tint, bool neverLoaded)
+ClickUpBandTile clickUpTile(const QString &element, const QString &title, int count, const QString &due,
+                            const QString &tint, bool neverLoaded)
 {
-    return {{u"element"_s, element},
-            {u"title"_s, title},
-            {u"count"_s, count},
-            {u"countText"_s, neverLoaded ? u"\u2013"_s : QLocale().toString(count)},
-            {u"due"_s, due},
-            {u"tint"_s, tint},
-            {u"accessible"_s, neverLoaded ? clickUpText("%1: not loaded").arg(title) : u"%1: %2"_s.arg(title).arg(count)}};
+    return {.element = element,
+            .title = title,
+            .count = count,
+            .countText = neverLoaded ? u"\u2013"_s : QLocale().toString(count),
+            .due = due,
+            .tint = tint,
+            .accessible = neverLoaded ? clickUpText("%1: not loaded").arg(title) : u"%1: %2"_s.arg(title).arg(count)};
 }
 
 /// The tasks in the band's and the browser's order; equal tasks keep the model's order.
@@ -57,7 +57,7 @@ bool clickUpMatches(const ClickUpTask &task, const QString &search)
         || std::any_of(task.tags.cbegin(), task.tags.cend(), contains);
 }
 
-QVariantMap clickUpBrowserRow(const ClickUpTask &task, const QDateTime &now, const QTimeZone &zone)
+ClickUpBrowserEntry clickUpBrowserRow(const ClickUpTask &task, const QDateTime &now, const QTimeZone &zone)
 {
     static const char *const priorityTints[] = {"red", "orange", "blue", "secondary"};
     const int rank = task.priorityRank();
@@ -71,20 +71,20 @@ QVariantMap clickUpBrowserRow(const ClickUpTask &task, const QDateTime &now, con
     QString place = task.workspace;
     if (task.listName)
         place += u" \u00b7 "_s + *task.listName;
-    return {{u"id"_s, task.id},
-            {u"url"_s, task.url},
-            {u"name"_s, task.name},
-            {u"priorityText"_s, task.hasPriority() ? ClickUpBandLogic::capitalised(task.priority.value_or(QString())) : QString()},
-            {u"priorityTint"_s, rank < 4 ? QString::fromLatin1(priorityTints[rank]) : u"secondary"_s},
-            {u"statusText"_s, ClickUpBandLogic::capitalised(task.status)},
-            {u"dueText"_s, task.dueDate ? QLocale().toString(task.dueDate->toTimeZone(zone).date(), u"MMM d, yyyy"_s) : QString()},
-            {u"dueOverdue"_s, clickUpDueBucket(task, now, zone) == ClickUpDueBucket::overdue},
-            {u"place"_s, place},
-            {u"tags"_s, task.tags.join(u" \u00b7 "_s)},
-            {u"timeSummary"_s, times.join(u" / "_s)},
-            {u"hasBar"_s, hasBar},
-            {u"progress"_s, progress},
-            {u"overEstimate"_s, hasBar && *task.spent > *task.estimate}};
+    return {.id = task.id,
+            .url = task.url,
+            .name = task.name,
+            .priorityText = task.hasPriority() ? ClickUpBandLogic::capitalised(task.priority.value_or(QString())) : QString(),
+            .priorityTint = rank < 4 ? QString::fromLatin1(priorityTints[rank]) : u"secondary"_s,
+            .statusText = ClickUpBandLogic::capitalised(task.status),
+            .dueText = task.dueDate ? QLocale().toString(task.dueDate->toTimeZone(zone).date(), u"MMM d, yyyy"_s) : QString(),
+            .dueOverdue = clickUpDueBucket(task, now, zone) == ClickUpDueBucket::overdue,
+            .place = place,
+            .tags = task.tags.join(u" \u00b7 "_s),
+            .timeSummary = times.join(u" / "_s),
+            .hasBar = hasBar,
+            .progress = progress,
+            .overEstimate = hasBar && *task.spent > *task.estimate};
 }
 
 } // namespace
@@ -102,9 +102,9 @@ QList<ClickUpTask> ClickUpBandLogic::visibleTasks(const ClickUpState &state)
     return visible;
 }
 
-QVariantMap ClickUpBandLogic::band(ClickUpState *state, const QDateTime &now, qreal height)
+ClickUpBandFacts ClickUpBandLogic::band(ClickUpState *state, const QDateTime &now, qreal height)
 {
-    return state ? band(*state, now, QTimeZone::systemTimeZone(), height) : QVariantMap();
+    return state ? band(*state, now, QTimeZone::systemTimeZone(), height) : ClickUpBandFacts();
 }
 
 int ClickUpBandLogic::rowsThatFit(qreal height, bool withTiles)
@@ -118,8 +118,8 @@ int ClickUpBandLogic::rowsThatFit(qreal height, bool withTiles)
     return int(std::min<qreal>(2, std::floor((room + rowSpacing) / (row + rowSpacing))));
 }
 
-QVariantMap ClickUpBandLogic::band(const ClickUpState &state, const QDateTime &now, const QTimeZone &zone,
-                                   qreal height)
+ClickUpBandFacts ClickUpBandLogic::band(const ClickUpState &state, const QDateTime &now, const QTimeZone &zone,
+                                        qreal height)
 {
     const bool connected = state.clickUpTokenSaved();
     const std::optional<QString> error = state.clickUpError();
@@ -142,24 +142,24 @@ QVariantMap ClickUpBandLogic::band(const ClickUpState &state, const QDateTime &n
     else
         tooltip = u"Updated "_s + clickUpShortTime(*updatedAt);
 
-    QVariantMap band{{u"status"_s, status},
-                     {u"neverLoaded"_s, neverLoaded},
-                     {u"tooltip"_s, tooltip},
-                     {u"errorText"_s, error.value_or(QString())}};
+    ClickUpBandFacts band{.status = status,
+                          .neverLoaded = neverLoaded,
+                          .tooltip = tooltip,
+                          .errorText = error.value_or(QString())};
     if (!connected) {
-        band.insert(u"content"_s, u"connect"_s);
+        band.content = u"connect"_s;
         return band;
     }
     if (error && neverLoaded) {
-        band.insert(u"content"_s, u"error"_s);
+        band.content = u"error"_s;
         return band;
     }
-    band.insert(u"content"_s, u"data"_s);
+    band.content = u"data"_s;
 
     const QList<ClickUpTask> tasks = visibleTasks(state);
     const ClickUpSummary summary = ClickUpSummary::of(tasks, now, zone);
     const QSet<ClickUpCardElement> shown = state.clickUpVisibleElements();
-    QVariantList tiles;
+    QList<ClickUpBandTile> &tiles = band.tiles;
     if (shown.contains(ClickUpCardElement::overdueTile))
         tiles.append(clickUpTile(u"overdueTile"_s, clickUpText("Overdue"), summary.overdue, u"overdue"_s,
                           summary.overdue > 0 ? u"red"_s : u"purple"_s, neverLoaded));
@@ -169,10 +169,9 @@ QVariantMap ClickUpBandLogic::band(const ClickUpState &state, const QDateTime &n
     if (shown.contains(ClickUpCardElement::openTile))
         tiles.append(clickUpTile(u"openTile"_s, state.clickUpViewID().isEmpty() ? clickUpText("Open") : clickUpText("Tasks"), summary.total,
                           QString(), u"purple"_s, neverLoaded));
-    band.insert(u"tiles"_s, tiles);
 
-    QString line;
-    QVariantList rows;
+    QString &line = band.line;
+    QList<ClickUpBandTask> &rows = band.rows;
     const bool nextUp = shown.contains(ClickUpCardElement::nextUpTask);
     if (nextUp && !neverLoaded && summary.total == 0) {
         line = u"allClear"_s;
@@ -184,14 +183,12 @@ QVariantMap ClickUpBandLogic::band(const ClickUpState &state, const QDateTime &n
     } else if (shown.contains(ClickUpCardElement::workspaceLabel) && state.clickUpWorkspaces().size() >= 2) {
         line = u"workspace"_s;
     }
-    band.insert(u"line"_s, line);
-    band.insert(u"rows"_s, rows);
     const QString filter = state.clickUpWorkspaceFilter();
-    band.insert(u"workspaceText"_s, filter.isEmpty() ? clickUpText("All workspaces") : filter);
+    band.workspaceText = filter.isEmpty() ? clickUpText("All workspaces") : filter;
     return band;
 }
 
-QVariantMap ClickUpBandLogic::taskRow(const ClickUpTask &task, const QDateTime &now, const QTimeZone &zone)
+ClickUpBandTask ClickUpBandLogic::taskRow(const ClickUpTask &task, const QDateTime &now, const QTimeZone &zone)
 {
     static const char *const flagTints[] = {"red", "yellow", "blue", "gray", "secondary"};
     const int rank = std::clamp(task.priorityRank(), 0, 4);
@@ -210,28 +207,29 @@ QVariantMap ClickUpBandLogic::taskRow(const ClickUpTask &task, const QDateTime &
         accessible.append(*task.listName);
     if (!dueText.isEmpty())
         accessible.append(dueText);
-    return {{u"id"_s, task.id},
-            {u"url"_s, task.url},
-            {u"name"_s, task.name},
-            {u"listName"_s, task.listName.value_or(QString())},
-            {u"hasList"_s, task.listName.has_value()},
-            {u"flagSymbol"_s, task.hasPriority() ? u"flag.fill"_s : u"flag"_s},
-            {u"flagTint"_s, QString::fromLatin1(flagTints[rank])},
-            {u"flagTooltip"_s, task.priority ? clickUpText("%1 priority").arg(capitalised(*task.priority)) : clickUpText("No priority")},
-            {u"dueText"_s, dueText},
-            {u"dueTint"_s, dueTint},
-            {u"tooltip"_s, clickUpText("Open in ClickUp: %1").arg(task.name)},
-            {u"accessible"_s, accessible.join(u", "_s)}};
+    return {.id = task.id,
+            .url = task.url,
+            .name = task.name,
+            .listName = task.listName.value_or(QString()),
+            .hasList = task.listName.has_value(),
+            .flagSymbol = task.hasPriority() ? u"flag.fill"_s : u"flag"_s,
+            .flagTint = QString::fromLatin1(flagTints[rank]),
+            .flagTooltip = task.priority ? clickUpText("%1 priority").arg(capitalised(*task.priority)) : clickUpText("No priority"),
+            .dueText = dueText,
+            .dueTint = dueTint,
+            .tooltip = clickUpText("Open in ClickUp: %1").arg(task.name),
+            .accessible = accessible.join(u", "_s)};
 }
 
-QVariantMap ClickUpBandLogic::browse(ClickUpState *state, const QString &query, const QString &due,
-                                     const QString &status, int priority, bool priorityFirst, const QDateTime &now)
+ClickUpBrowserFacts ClickUpBandLogic::browse(ClickUpState *state, const QString &query, const QString &due,
+                                             const QString &status, int priority, bool priorityFirst,
+                                             const QDateTime &now)
 {
     return state ? browse(*state, query, due, status, priority, priorityFirst, now, QTimeZone::systemTimeZone())
-                 : QVariantMap();
+                 : ClickUpBrowserFacts();
 }
 
-QVariantMap ClickUpBandLogic::browse(const ClickUpState &state, const QString &query, const QString &due,
+ClickUpBrowserFacts ClickUpBandLogic::browse(const ClickUpState &state, const QString &query, const QString &due,
                                      const QString &status, int priority, bool priorityFirst, const QDateTime &now,
                                      const QTimeZone &zone)
 {
@@ -260,7 +258,7 @@ QVariantMap ClickUpBandLogic::browse(const ClickUpState &state, const QString &q
         kept = clickUpOrdered(kept);
     }
 
-    QVariantList rows;
+    QList<ClickUpBrowserEntry> rows;
     for (const ClickUpTask &task : std::as_const(kept))
         rows.append(clickUpBrowserRow(task, now, zone));
 
@@ -270,13 +268,13 @@ QVariantMap ClickUpBandLogic::browse(const ClickUpState &state, const QString &q
             statuses.append(task.status);
     }
     std::sort(statuses.begin(), statuses.end());
-    QVariantList statusOptions{QVariantMap{{u"value"_s, QString()}, {u"label"_s, clickUpText("All statuses")}}};
+    QList<ClickUpFilterOption> statusOptions{{.value = QString(), .label = clickUpText("All statuses")}};
     for (const QString &name : std::as_const(statuses))
-        statusOptions.append(QVariantMap{{u"value"_s, name}, {u"label"_s, capitalised(name)}});
+        statusOptions.append({.value = name, .label = capitalised(name)});
 
-    QVariantList workspaces{QVariantMap{{u"value"_s, QString()}, {u"label"_s, clickUpText("All workspaces")}}};
+    QList<ClickUpFilterOption> workspaces{{.value = QString(), .label = clickUpText("All workspaces")}};
     for (const ClickUpWorkspace &workspace : state.clickUpWorkspaces())
-        workspaces.append(QVariantMap{{u"value"_s, workspace.name}, {u"label"_s, workspace.name}});
+        workspaces.append({.value = workspace.name, .label = workspace.name});
 
     const bool connected = state.clickUpTokenSaved();
     const bool filterSet = !query.isEmpty() || bucket || !status.isEmpty() || priority != -1;
@@ -291,21 +289,21 @@ QVariantMap ClickUpBandLogic::browse(const ClickUpState &state, const QString &q
         subtitle = state.clickUpViewName().value_or(u"Saved view"_s);
 
     const std::optional<QDateTime> updatedAt = state.clickUpUpdatedAt();
-    return {{u"rows"_s, rows},
-            {u"listState"_s, listState},
-            {u"emptySymbol"_s, connected ? u"line.3.horizontal.decrease.circle"_s : u"link"_s},
-            {u"emptyTitle"_s, connected ? clickUpText("No matching tasks") : clickUpText("Connect ClickUp in Integrations")},
-            {u"emptyButton"_s, !connected ? u"integrations"_s : (filterSet ? u"clear"_s : QString())},
-            {u"footer"_s, clickUpText("%1 of %2 tasks").arg(kept.size()).arg(visible.size())},
-            {u"updated"_s, updatedAt ? clickUpText("Updated %1").arg(clickUpShortTime(*updatedAt)) : QString()},
-            {u"showsWorkspace"_s, state.clickUpWorkspaces().size() >= 2 && state.clickUpViewID().isEmpty()},
-            {u"workspaces"_s, workspaces},
-            {u"statuses"_s, statusOptions},
-            {u"subtitle"_s, subtitle},
-            {u"errorText"_s, state.clickUpError().value_or(QString())},
-            {u"previousTasks"_s, state.clickUpError().has_value() && !visible.isEmpty()},
-            {u"refreshText"_s, state.clickUpSyncing() ? clickUpText("Refreshing…") : clickUpText("Refresh")},
-            {u"refreshEnabled"_s, !state.clickUpSyncing() && connected}};
+    return {.rows = rows,
+            .listState = listState,
+            .emptySymbol = connected ? u"line.3.horizontal.decrease.circle"_s : u"link"_s,
+            .emptyTitle = connected ? clickUpText("No matching tasks") : clickUpText("Connect ClickUp in Integrations"),
+            .emptyButton = !connected ? u"integrations"_s : (filterSet ? u"clear"_s : QString()),
+            .footer = clickUpText("%1 of %2 tasks").arg(kept.size()).arg(visible.size()),
+            .updated = updatedAt ? clickUpText("Updated %1").arg(clickUpShortTime(*updatedAt)) : QString(),
+            .showsWorkspace = state.clickUpWorkspaces().size() >= 2 && state.clickUpViewID().isEmpty(),
+            .workspaces = workspaces,
+            .statuses = statusOptions,
+            .subtitle = subtitle,
+            .errorText = state.clickUpError().value_or(QString()),
+            .previousTasks = state.clickUpError().has_value() && !visible.isEmpty(),
+            .refreshText = state.clickUpSyncing() ? clickUpText("Refreshing…") : clickUpText("Refresh"),
+            .refreshEnabled = !state.clickUpSyncing() && connected};
 }
 
 QString ClickUpBandLogic::duration(double ms)

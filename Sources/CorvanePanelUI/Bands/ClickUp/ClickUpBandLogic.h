@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ClickUpBandFacts.h"
+#include "ClickUpBandTask.h"
+#include "ClickUpBrowserFacts.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
 #include "CorvaneModels/Business/ClickUpTask.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QTimeZone>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <limits>
@@ -26,38 +28,29 @@ public:
     /// The tasks of the chosen workspace (every task when none is chosen), in the model's order.
     [[nodiscard]] static QList<ClickUpTask> visibleTasks(const ClickUpState &state);
 
-    /// The band at `now`, `height` points tall: { status, neverLoaded, tooltip, content
-    /// ("connect" | "error" | "data"), errorText, tiles: [{ element, title, count, countText,
-    /// due, tint, accessible }], line ("allClear" | "rows" | "workspace" | ""), rows: [row],
-    /// workspaceText }. A tint is "red", "orange" or "purple"; `due` is a bucket's raw value or
-    /// "". The rows are the most pressing tasks, as many as fit under the tiles (at most two).
-    Q_INVOKABLE [[nodiscard]] static QVariantMap band(ClickUpState *state, const QDateTime &now, qreal height);
-    [[nodiscard]] static QVariantMap band(const ClickUpState &state, const QDateTime &now,
-                                          const QTimeZone &zone,
-                                          qreal height = std::numeric_limits<qreal>::infinity());
+    /// The band at `now`, `height` points tall; empty without a state.
+    Q_INVOKABLE [[nodiscard]] static ClickUpBandFacts band(ClickUpState *state, const QDateTime &now, qreal height);
+    [[nodiscard]] static ClickUpBandFacts band(const ClickUpState &state, const QDateTime &now,
+                                               const QTimeZone &zone,
+                                               qreal height = std::numeric_limits<qreal>::infinity());
 
     /// How many task rows a band `height` points tall holds below its header, and below the
     /// tile row when `withTiles`: none to two.
     [[nodiscard]] static int rowsThatFit(qreal height, bool withTiles);
 
-    /// One compact task row: { id, url, name, listName, flagSymbol, flagTint, flagTooltip,
-    /// dueText, dueTint, tooltip, accessible }; dueText is empty without a due date, a tint is
-    /// "red", "orange", "yellow", "blue", "gray" or "secondary".
-    [[nodiscard]] static QVariantMap taskRow(const ClickUpTask &task, const QDateTime &now,
-                                             const QTimeZone &zone);
+    /// One compact task row of the band.
+    [[nodiscard]] static ClickUpBandTask taskRow(const ClickUpTask &task, const QDateTime &now,
+                                                 const QTimeZone &zone);
 
-    /// The browser at `now` for its filters: { rows: [browser row], footer, updated,
-    /// showsWorkspace, workspaces: [{ value, label }], statuses: [{ value, label }],
-    /// listState ("loading" | "empty" | "rows"), emptyTitle, emptySymbol, emptyButton
-    /// ("" | "integrations" | "clear"), subtitle, errorText, previousTasks, refreshText,
-    /// refreshEnabled }. `due` is a bucket's raw value or "" for any date, `priority` -1 or 0–4.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap browse(ClickUpState *state, const QString &query,
-                                                        const QString &due, const QString &status,
-                                                        int priority, bool priorityFirst,
-                                                        const QDateTime &now);
-    [[nodiscard]] static QVariantMap browse(const ClickUpState &state, const QString &query,
-                                            const QString &due, const QString &status, int priority,
-                                            bool priorityFirst, const QDateTime &now, const QTimeZone &zone);
+    /// The browser at `now` for its filters; empty without a state. `due` is a bucket's raw
+    /// value or "" for any date, `priority` -1 or 0–4.
+    Q_INVOKABLE [[nodiscard]] static ClickUpBrowserFacts browse(ClickUpState *state, const QString &query,
+                                                                const QString &due, const QString &status,
+                                                                int priority, bool priorityFirst,
+                                                                const QDateTime &now);
+    [[nodiscard]] static ClickUpBrowserFacts browse(const ClickUpState &state, const QString &query,
+                                                    const QString &due, const QString &status, int priority,
+                                                    bool priorityFirst, const QDateTime &now, const QTimeZone &zone);
 
     /// `ms` milliseconds as "1h 5m"; "Unavailable" when negative, infinite or not a number.
     [[nodiscard]] static QString duration(double ms);

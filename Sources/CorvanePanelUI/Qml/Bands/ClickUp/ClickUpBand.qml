@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -24,7 +25,7 @@ Item {
     /// The task browser while it is open.
     readonly property Item detailsView: detailsLoader.item as Item
 
-    readonly property var content: {
+    readonly property clickUpBandFacts content: {
         // The lists are values QML has no type for; reading them makes the content follow them.
         // qmllint disable type
         band.clickUp.clickUpTasks
@@ -40,10 +41,10 @@ Item {
         return ClickUpBandLogic.band(band.clickUp, band.now, band.height)
     }
 
-    function tintColor(name) {
+    function tintColor(name: string): color {
         return name === "purple" ? tint : Appearance.systemColor(name, true)
     }
-    function openDetails(due) {
+    function openDetails(due: string) {
         detailDueFilter = due
         showDetails = true
     }
@@ -106,6 +107,7 @@ Item {
                     onClicked: band.openDetails("")
                 }
                 Row {
+                    id: statusRow
                     objectName: "clickUpStatus"
                     visible: band.content.status !== "LIVE"
                     anchors.verticalCenter: parent.verticalCenter
@@ -118,7 +120,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "circle.fill"
                         size: 5
-                        color: parent.color
+                        color: statusRow.color
                         SequentialAnimation on opacity {
                             objectName: "clickUpPulse"
                             running: band.clickUp.clickUpSyncing && band.visible && !Motion.reduce
@@ -133,7 +135,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: band.content.status
                         textFormat: Text.PlainText
-                        color: parent.color
+                        color: statusRow.color
                         font.family: "monospace"
                         font.pixelSize: 7
                         font.bold: true
@@ -219,23 +221,22 @@ Item {
                 }
             }
 
-            // The tiles, rows and details below are delegates and loaded views that reach the band unbound.
-            // qmllint disable
+            // The band leaves the tiles and rows empty unless it shows data.
             Row {
                 id: tiles
                 objectName: "clickUpTiles"
-                readonly property var list: band.content.content === "data" ? band.content.tiles : []
-                visible: list.length > 0
+                readonly property int count: band.content.tiles.length
+                visible: count > 0
                 width: parent.width
                 spacing: 6
 
                 Repeater {
-                    model: tiles.list
+                    model: band.content.tiles
                     delegate: ClickUpMetricTile {
-                        required property var modelData
+                        required property clickUpBandTile modelData
                         tile: modelData
                         tint: band.tintColor(modelData.tint)
-                        width: (tiles.width - (tiles.list.length - 1) * tiles.spacing) / tiles.list.length
+                        width: (tiles.width - (tiles.count - 1) * tiles.spacing) / tiles.count
                         onTapped: band.openDetails(modelData.due)
                     }
                 }
@@ -264,15 +265,14 @@ Item {
             Column {
                 id: rows
                 objectName: "clickUpRows"
-                readonly property var list: band.content.content === "data" && band.content.line === "rows" ? band.content.rows : []
-                visible: list.length > 0
+                visible: band.content.rows.length > 0
                 width: parent.width
                 spacing: 2
 
                 Repeater {
-                    model: rows.list
+                    model: band.content.rows
                     delegate: ClickUpTaskRow {
-                        required property var modelData
+                        required property clickUpBandTask modelData
                         width: rows.width
                         row: modelData
                         onOpen: band.clickUpFeature.openWebPage(modelData.url)
@@ -286,7 +286,7 @@ Item {
                 width: parent.width
                 height: 24
                 verticalAlignment: Text.AlignVCenter
-                text: band.content.workspaceText ?? ""
+                text: band.content.workspaceText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1

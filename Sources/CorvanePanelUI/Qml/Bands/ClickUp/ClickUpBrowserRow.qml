@@ -9,8 +9,7 @@ Rectangle {
     id: browserRow
     objectName: "clickUpBrowserRow"
 
-    /// From ClickUpBandLogic.browse's rows.
-    required property var row
+    required property clickUpBrowserEntry row
     signal open()
 
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
@@ -99,13 +98,14 @@ Rectangle {
             font.pixelSize: 10
         }
         Row {
+            id: tagLine
             visible: browserRow.row.tags !== ""
             width: parent.width
             spacing: 4
             Symbol { id: tagSymbol; name: "tag"; size: 9; color: browserRow.secondary }
             Text {
                 objectName: "browserTaskTags"
-                width: parent.width - tagSymbol.width - parent.spacing
+                width: tagLine.width - tagSymbol.width - tagLine.spacing
                 text: browserRow.row.tags
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

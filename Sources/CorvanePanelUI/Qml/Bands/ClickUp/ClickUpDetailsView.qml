@@ -29,7 +29,7 @@ Rectangle {
 
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color purple: Appearance.systemColor("purple", true)
-    readonly property var view: {
+    readonly property clickUpBrowserFacts view: {
         // qmllint disable type
         browser.clickUp.clickUpTasks
         browser.clickUp.clickUpWorkspaces
@@ -271,10 +271,10 @@ Rectangle {
                 visible: browser.view.listState === "rows"
                 clip: true
                 spacing: 10
-                model: browser.view.listState === "rows" ? browser.view.rows : []
+                model: browser.view.rows
                 ScrollBar.vertical: ScrollBar {}
                 delegate: ClickUpBrowserRow {
-                    required property var modelData
+                    required property clickUpBrowserEntry modelData
                     width: ListView.view.width
                     row: modelData
                     onOpen: browser.clickUpFeature.openWebPage(modelData.url)

@@ -9,8 +9,7 @@ Rectangle {
     id: metricTile
     objectName: "clickUpTile"
 
-    /// { element, title, count, countText, due, tint, accessible } from ClickUpBandLogic.band.
-    required property var tile
+    required property clickUpBandTile tile
     required property color tint
     signal tapped()
 

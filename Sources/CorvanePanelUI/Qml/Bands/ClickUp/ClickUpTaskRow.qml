@@ -10,13 +10,13 @@ Item {
     objectName: "clickUpTaskRow"
 
     /// The row's texts and tints, from ClickUpBandLogic.taskRow.
-    required property var row
+    required property clickUpBandTask row
     signal open()
 
     readonly property bool hovering: hover.hovered
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
-    function tintColor(name) {
+    function tintColor(name: string): color {
         return name === "secondary" ? secondary : Appearance.systemColor(name, true)
     }
 
