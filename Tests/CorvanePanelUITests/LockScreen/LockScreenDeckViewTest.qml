@@ -33,6 +33,10 @@ Item {
         id: signalSpy
         SignalSpy {}
     }
+    Component {
+        id: windowComponent
+        LockScreenDeckWindow {}
+    }
 
     TestCase {
         name: "LockScreenDeckView"
@@ -48,6 +52,21 @@ Item {
             const deck = createTemporaryObject(deckComponent, root, { lockScreen: lockState })
             verify(deck)
             return deck
+        }
+
+        // The deck's own window makes a deck over its state at each show, a fresh one each time
+        // so that its entrance plays again.
+        function test_windowMakesAFreshDeckAtEachShow() {
+            const lockState = stateComponent.createObject(root, { city: "Lisbon" })
+            const window = createTemporaryObject(windowComponent, root, { lockScreen: lockState })
+            window.show()
+            const loader = findChild(window.contentItem, "lockDeckLoader")
+            verify(loader.item !== null, "the window holds a deck")
+            compare(loader.item.lockScreen, lockState)
+            const first = loader.item
+            window.show()
+            verify(loader.item !== null && loader.item !== first, "a fresh deck")
+            window.visible = false
         }
 
         function test_cards_data() {

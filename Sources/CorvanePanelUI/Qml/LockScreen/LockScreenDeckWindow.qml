@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Corvane.PanelUI
+import Corvane.SharedUI
 import Corvane.Core
 
 // The lock-screen deck in a window of its own: an ordinary frameless window (Linux lets no
@@ -36,7 +37,7 @@ Window {
         window.raise()
     }
 
-    Loader {
+    ContextLoader {
         id: loader
         objectName: "lockDeckLoader"
         active: false
