@@ -73,6 +73,15 @@ Item {
         AudioMeterView { width: 300 }
     }
     Component {
+        id: dimmedMeterComponent
+        // A meter inside a half-transparent holder, whose opacity is not the meter's to change.
+        Item {
+            opacity: 0.5
+            readonly property AudioMeterView meter: dimmedMeter
+            AudioMeterView { id: dimmedMeter; width: 300 }
+        }
+    }
+    Component {
         id: sceneComponent
         Rectangle {
             id: scene
@@ -374,6 +383,19 @@ Item {
             const meter = createTemporaryObject(meterComponent, root, { meter: { level: 0.5, elapsed: -4 } })
             compare(meter.lit, 8)
             compare(findChild(meter, "meterElapsed").text, "0:00")
+        }
+
+        // Hiding a meter whose dot is fading stops the pulse with the dot fully shown again;
+        // what holds the meter keeps its own opacity.
+        function test_hiddenMeterShowsItsDotAndLeavesItsHolder() {
+            if (Motion.reduce)
+                skip("the dot only pulses with motion")
+            const holder = createTemporaryObject(dimmedMeterComponent, root)
+            const dot = findChild(holder.meter, "recordingDot")
+            tryVerify(() => dot.opacity < 0.9, 3000, "the dot pulses while the meter is shown")
+            holder.meter.visible = false
+            tryCompare(dot, "opacity", 1)
+            compare(holder.opacity, 0.5)
         }
 
         function test_screenshot() {
