@@ -1,7 +1,7 @@
 # Lints every QML file of one module on its own: qmllint given several files carries what it
 # learnt from one into the next, and a file linted after one that uses a type with an inner
-# Component loses its unqualified-access warnings. Each file therefore gets its own qmllint,
-# JOBS of them at a time.
+# Component loses its unqualified-access warnings. Each file therefore gets its own qmllint;
+# JOBS workers share the files and lint them side by side.
 #
 # Any warning at qmllint's default levels fails, unqualified access included. The compiler's
 # level (the bindings the QML compiler cannot compile) is a ratchet: its warnings are counted
@@ -13,10 +13,23 @@
 #         -P QmlLintEachFile.cmake
 #
 # COUNTS holds one line per module and category, `<uri>;<category>;<count>`; a missing line
-# counts as 0. A category `unqualified access in <path from SOURCE_DIR>` lets that one file
-# keep that many unqualified accesses until its owner reworks it; any other fails.
+# counts as 0.
 
 cmake_minimum_required(VERSION 3.25)
+
+# A worker: lints the files of WORKER_LIST (lines `<index>|<path>`), one qmllint each, and
+# writes each report to WORK_DIR/<index>.json.
+if(DEFINED WORKER_LIST)
+    file(STRINGS "${WORKER_LIST}" entries)
+    foreach(entry IN LISTS entries)
+        string(REPLACE "|" ";" fields "${entry}")
+        list(GET fields 0 index)
+        list(GET fields 1 file)
+        execute_process(COMMAND "${QMLLINT}" -I "${IMPORT_DIR}" --compiler warning
+            --json "${WORK_DIR}/${index}.json" "${file}" OUTPUT_QUIET ERROR_QUIET)
+    endforeach()
+    return()
+endif()
 
 foreach(required QMLLINT IMPORT_DIR MODULE FILE_LIST COUNTS WORK_DIR SOURCE_DIR)
     if(NOT DEFINED ${required})
@@ -34,21 +47,39 @@ endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
-# JOBS files at a time: the commands of one execute_process run side by side.
+# The files dealt round to JOBS workers, largest first so that no worker is left with the
+# slowest files at the end; the commands of one execute_process run side by side.
 list(LENGTH files count)
+set(sized "")
 set(index 0)
-while(index LESS count)
-    set(commands "")
-    set(batch 0)
-    while(batch LESS JOBS AND index LESS count)
-        list(GET files ${index} file)
-        list(APPEND commands COMMAND "${QMLLINT}" -I "${IMPORT_DIR}" --compiler warning
-            --json "${WORK_DIR}/${index}.json" "${file}")
-        math(EXPR index "${index} + 1")
-        math(EXPR batch "${batch} + 1")
-    endwhile()
-    execute_process(${commands} OUTPUT_QUIET ERROR_QUIET)
+foreach(file IN LISTS files)
+    file(SIZE "${file}" size)
+    math(EXPR key "100000000 - ${size}")
+    string(LENGTH "${key}" digits)
+    string(SUBSTRING "000000000${key}" ${digits} 9 key)
+    list(APPEND sized "${key}|${index}|${file}")
+    math(EXPR index "${index} + 1")
+endforeach()
+list(SORT sized)
+set(worker 0)
+while(worker LESS JOBS)
+    file(WRITE "${WORK_DIR}/worker-${worker}.txt" "")
+    math(EXPR worker "${worker} + 1")
 endwhile()
+set(worker 0)
+foreach(entry IN LISTS sized)
+    string(REGEX MATCH "^[0-9]+\\|(.+)$" entry "${entry}")
+    file(APPEND "${WORK_DIR}/worker-${worker}.txt" "${CMAKE_MATCH_1}\n")
+    math(EXPR worker "(${worker} + 1) % ${JOBS}")
+endforeach()
+set(commands "")
+set(worker 0)
+while(worker LESS JOBS)
+    list(APPEND commands COMMAND "${CMAKE_COMMAND}" "-DQMLLINT=${QMLLINT}" "-DIMPORT_DIR=${IMPORT_DIR}"
+        "-DWORK_DIR=${WORK_DIR}" "-DWORKER_LIST=${WORK_DIR}/worker-${worker}.txt" -P "${CMAKE_CURRENT_LIST_FILE}")
+    math(EXPR worker "${worker} + 1")
+endwhile()
+execute_process(${commands} OUTPUT_QUIET ERROR_QUIET)
 
 # The category of a compiler warning, by its message.
 function(compiler_category message out)
@@ -81,9 +112,6 @@ if(EXISTS "${COUNTS}")
             string(MAKE_C_IDENTIFIER "${category}" key)
             set(allowed_${key} ${allowed})
             list(APPEND known_categories "${category}")
-            if(category MATCHES "^unqualified access in (.+)$")
-                set(allowed_unqualified_${CMAKE_MATCH_1} ${allowed})
-            endif()
         endif()
     endforeach()
 endif()
@@ -123,17 +151,11 @@ while(index LESS count)
             continue()
         endif()
         compiler_category("${message}" category)
-        # A file the counts file still allows some unqualified access has it counted instead.
-        if(message STREQUAL "Unqualified access")
-            file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
-            if(DEFINED allowed_unqualified_${relative})
-                set(category "unqualified access in ${relative}")
-            endif()
-        endif()
         if(category STREQUAL "")
             string(JSON line ERROR_VARIABLE no_line GET "${warnings}" ${i} line)
             string(JSON column ERROR_VARIABLE no_column GET "${warnings}" ${i} column)
-            string(APPEND failures "${file}:${line}:${column}: ${message}\n")
+            file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
+            string(APPEND failures "${relative}:${line}:${column}: ${message}\n")
         else()
             string(MAKE_C_IDENTIFIER "${category}" key)
             if(NOT DEFINED found_${key})

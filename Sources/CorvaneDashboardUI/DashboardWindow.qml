@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.Core
@@ -160,7 +161,7 @@ ApplicationWindow {
                 window.features.onboarding.setOnboardingVisible(false)
         }
 
-        contentItem: Loader {
+        contentItem: ContextLoader {
             active: onboardingSheet.visible
             focus: true
             sourceComponent: OnboardingView {
@@ -200,7 +201,7 @@ ApplicationWindow {
                 window.features.welcomeWhatsNew.dismissWhatsNew()
         }
 
-        contentItem: Loader {
+        contentItem: ContextLoader {
             active: whatsNewSheet.visible
             focus: true
             sourceComponent: WhatsNewView {
@@ -213,7 +214,7 @@ ApplicationWindow {
     }
 
     // Made once the navigation is known.
-    Loader {
+    ContextLoader {
         id: dashboard
 
         readonly property DashboardNavigation navigation: window.navigation

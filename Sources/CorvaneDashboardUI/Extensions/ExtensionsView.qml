@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.SharedUI
 
 // The Extensions page: the installed modules in the user's order, each with its switch and
 // actions, the counts over them, the status line of the last catalogue action and the
@@ -147,7 +149,7 @@ DashboardPage {
 
         // The sheet's loader is named so the page can hand it the edited module.
         // qmllint disable deferred-property-id
-        contentItem: Loader {
+        contentItem: ContextLoader {
             id: sheetLoader
 
             active: extensionsPage.editedModule !== ""

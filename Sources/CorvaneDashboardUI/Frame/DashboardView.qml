@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.Core
@@ -81,7 +82,7 @@ Rectangle {
             onOpen: row => view.navigation.openResult(row)
         }
 
-        Loader {
+        ContextLoader {
             id: page
 
             anchors.left: parent.left

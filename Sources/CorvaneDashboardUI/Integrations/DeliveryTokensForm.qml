@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -130,7 +131,7 @@ ColumnLayout {
             touched = false
         }
     }
-    Loader {
+    ContextLoader {
         active: form.shows("gitlab") && form.gitlabProjects !== null
         visible: active
         Layout.fillWidth: true

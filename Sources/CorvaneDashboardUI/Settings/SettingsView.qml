@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.SharedUI
 
 // The Settings pages, one at a time, each handed the feature state it reads: the general page
 // (with the keyboard shortcuts and the knock gestures after its own sections) and the lyrics
 // controls. A new page joins the switch below.
-Loader {
+ContextLoader {
     id: view
 
     required property FeatureStates features

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
@@ -71,7 +72,7 @@ ColumnLayout {
         Layout.fillWidth: true
     }
     // Made only while shown, so the preview's clocks run only then.
-    Loader {
+    ContextLoader {
         objectName: "lockScreenPreview"
         active: page.behavior.showOnLockScreen && page.lockScreen !== null
         visible: active

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.SharedUI
@@ -81,7 +82,7 @@ ColumnLayout {
             }
 
             // Moving: the notch's transitions; still: the two faces swap at once.
-            Loader {
+            ContextLoader {
                 anchors.fill: parent
                 sourceComponent: preview.reduced ? stillFaces : movingFaces
             }

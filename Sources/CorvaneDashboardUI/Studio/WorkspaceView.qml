@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.SharedUI
 
 // The Studio page: the switch between its layout, appearance and behaviour sub-pages, which
 // the Dashboard remembers across page changes, and the chosen sub-page below it: the notch's
@@ -52,7 +54,7 @@ DashboardPage {
         }
     }
 
-    Loader {
+    ContextLoader {
         objectName: "subPage"
         Layout.fillWidth: true
         sourceComponent: {

@@ -291,7 +291,7 @@ Item {
             panelState.targetWidth = 680
             panelState.targetHeight = 300
             const glow = findChild(view, "welcomeGlow")
-            tryCompare(glow, "status", Loader.Ready)
+            tryVerify(() => glow.item !== null, 5000, "the glow is made")
             waitForRendering(view)
             const image = grabImage(view)
             const left = (view.width - 680) / 2

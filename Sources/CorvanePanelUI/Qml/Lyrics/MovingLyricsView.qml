@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
@@ -101,7 +102,7 @@ Item {
             id: slotRepeater
             model: area.activeIndex < 0 ? [] : [area.activeIndex - 1, area.activeIndex, area.activeIndex + 1]
 
-            delegate: Loader {
+            delegate: ContextLoader {
                 id: slot
                 required property int modelData
                 readonly property bool showsLine: LyricsViewLogic.slotShowsLine(modelData, area.activeIndex,

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
@@ -243,7 +244,7 @@ Item {
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.12)
         }
-        contentItem: Loader {
+        contentItem: ContextLoader {
             active: channelsPopup.opened || channelsPopup.visible
             focus: true
             sourceComponent: M3UChannelList {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Corvane.SharedUI
@@ -171,7 +172,7 @@ Rectangle {
             // Scrolling is the pointer's or the keyboard's; no bars.
             ScrollBar.vertical: null
 
-            delegate: Loader {
+            delegate: ContextLoader {
                 id: entry
                 required property var modelData
                 width: list.width

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
@@ -37,7 +38,7 @@ Item {
             NumberAnimation { duration: view.reduceMotion ? 150 : 180; easing.type: Easing.OutCubic }
         }
 
-        Loader {
+        ContextLoader {
             id: focusLoader
 
             objectName: "focusContent"

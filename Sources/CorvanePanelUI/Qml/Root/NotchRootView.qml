@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Qt5Compat.GraphicalEffects
@@ -134,16 +135,14 @@ Item {
                     NumberAnimation { duration: 380; easing.type: Easing.OutBack; easing.overshoot: 0.8 }
                 }
 
-                // The compact and welcome views are built in; the others, the deck's among them
-                // with most of the panel's views, are made from their files when first shown,
-                // so that none of their types loads before the notch's first frame.
+                // Each view is made from its file with the state it reads; the deck's, with most
+                // of the panel's views, only when first shown, so that none of their types loads
+                // before the notch's first frame.
                 Loader {
                     id: contentLoader
 
                     objectName: "contentLoader"
                     property string kind: root.contentKind
-                    // Whether the shown view was made from its file, for the signals below.
-                    property bool fromFile: false
                     property string shownKind
                     anchors.fill: parent
 
@@ -155,7 +154,6 @@ Item {
                             return
                         shownKind = kind
                         const width = Qt.binding(() => root.panelState.hardwareNotchWidth)
-                        fromFile = true
                         switch (kind) {
                         case "searchPalette":
                             setSource("../Palette/SearchPaletteView.qml", { model: root.model })
@@ -184,9 +182,14 @@ Item {
                                 notchHeight: Qt.binding(() => root.panelState.hardwareNotchHeight)
                             })
                             return
+                        case "welcome":
+                            setSource("../Welcome/WelcomeNotchView.qml", {
+                                model: root.model,
+                                calm: Qt.binding(() => root.calmUI)
+                            })
+                            return
                         }
-                        fromFile = false
-                        sourceComponent = kind === "welcome" ? welcomeComponent : compactComponent
+                        setSource("CompactNotchView.qml", { model: root.model })
                     }
 
                     // A new content fades in; outside calm mode it also grows or shrinks into place.
@@ -202,10 +205,13 @@ Item {
                     }
                 }
 
-                // The callbacks of the views made from their files.
+                // The callbacks of the views, each answering the signals its view has.
                 Connections {
-                    target: contentLoader.fromFile ? contentLoader.item : null
+                    target: contentLoader.item
                     ignoreUnknownSignals: true
+
+                    function onExpandRequested() { root.expandRequested() }
+                    function onPulled(pull: real, reach: real) { gestures.pull(pull, reach) }
 
                     function onOpenDashboard() { root.openDashboardRequested() }
                     function onPdfDocumentOpened() { root.pdfDocumentOpened() }
@@ -255,8 +261,13 @@ Item {
                             model: root.model,
                             steady: Qt.binding(() => root.model.adhanPlaying)
                         })
+                    } else if (kind === "hud") {
+                        setSource("LevelHUDView.qml", {
+                            event: Qt.binding(() => root.model.systemEvent),
+                            calm: Qt.binding(() => root.calmUI)
+                        })
                     } else {
-                        sourceComponent = kind === "hud" ? hudComponent : null
+                        sourceComponent = null
                     }
                 }
                 onLoaded: {
@@ -293,7 +304,7 @@ Item {
             bottomTrailing: fill.bottomTrailing
         }
 
-        Loader {
+        ContextLoader {
             objectName: "welcomeGlow"
             anchors.fill: parent
             active: NotchViewLogic.showsWelcomeGlow(root.panelState.welcomePresented, root.calmUI)
@@ -307,7 +318,7 @@ Item {
             }
         }
 
-        Loader {
+        ContextLoader {
             objectName: "hoverBeam"
             anchors.fill: parent
             active: NotchViewLogic.showsHoverBeam(root.model.hoverBeamEnabled, root.model.hoverBeamInCompact,
@@ -426,27 +437,4 @@ Item {
 
     // The welcome's four hues, drawn once per run.
     readonly property var welcomeColors: NotchViewLogic.welcomeColors()
-
-    Component {
-        id: welcomeComponent
-        WelcomeNotchView {
-            model: root.model
-            calm: root.calmUI
-        }
-    }
-    Component {
-        id: compactComponent
-        CompactNotchView {
-            model: root.model
-            onExpandRequested: root.expandRequested()
-            onPulled: (pull, reach) => gestures.pull(pull, reach)
-        }
-    }
-    Component {
-        id: hudComponent
-        LevelHUDView {
-            event: root.model.systemEvent
-            calm: root.calmUI
-        }
-    }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -220,10 +221,7 @@ Item {
                 }
             }
 
-            // The band leaves the tiles and rows empty unless it shows data. The tiles, rows and
-            // details below are delegates and loaded views that reach the band unbound: Qt 6.4's
-            // Loader cannot create a bound component.
-            // qmllint disable
+            // The band leaves the tiles and rows empty unless it shows data.
             Row {
                 id: tiles
                 objectName: "clickUpTiles"
@@ -311,7 +309,7 @@ Item {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         onClosed: band.showDetails = false
 
-        Loader {
+        ContextLoader {
             id: detailsLoader
             active: band.showDetails
             sourceComponent: ClickUpDetailsView {
