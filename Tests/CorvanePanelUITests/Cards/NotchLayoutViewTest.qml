@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 import Corvane.CardsTesting
@@ -80,12 +81,95 @@ Item {
             deck.features.deck.cameraPreviewExpanded = true
             tryVerify(() => findChild(deck, "expandedCamera") !== null)
             const camera = findChild(deck, "expandedCamera")
-            compare(camera.height, 232)
+            tryCompare(camera, "height", 232)
             compare(findChild(deck, "row0").height, 250)
             compare(rowHeights(deck), deck.target.rowHeights("camera", false))
             // In edit mode the row shows its ordinary grid.
             deck.target.editing = true
             tryVerify(() => !findChild(deck, "expandedCamera"))
+        }
+
+        // The enlarged camera card's frame in its row's coordinates.
+        function frameOf(item, row) {
+            return item.mapToItem(row, 0, 0, item.width, item.height)
+        }
+        function compareFrame(actual, x, y, width, height) {
+            const text = actual.x + "," + actual.y + " " + actual.width + "x" + actual.height
+            verify(Math.abs(actual.x - x) < 0.5 && Math.abs(actual.y - y) < 0.5
+                   && Math.abs(actual.width - width) < 0.5 && Math.abs(actual.height - height) < 0.5, text)
+        }
+
+        function test_cameraGrowsFromItsCellAndShrinksBack() {
+            const deck = makeDeck([["notes", "camera"], ["battery"]])
+            const row = findChild(deck, "row0")
+            const collapsed = cell(deck, "camera")
+            const cellFrame = frameOf(collapsed, row)
+            // The cell tells the deck where it sits in its row.
+            compareFrame(deck.cameraCellFrame, cellFrame.x, cellFrame.y, cellFrame.width, cellFrame.height)
+            const morph = findChild(deck, "cameraMorph")
+            const grid = collapsed.parent.parent
+            deck.features.deck.cameraPreviewExpanded = true
+            const camera = findChild(deck, "expandedCamera")
+            verify(camera)
+            const holder = camera.parent
+            // Both are drawn while the card changes form; the enlarged card shows its expanded
+            // form from the start and the grid's card its collapsed one.
+            verify(morph.running)
+            verify(grid.visible)
+            verify(findChild(camera, "cameraExpanded").visible)
+            verify(findChild(findChild(collapsed, "card_camera"), "cameraCollapsed").visible)
+            verify(holder.opacity < 1)
+            if (Motion.reduce) {
+                // A cross-fade in place over 0.2 s: no frame moves.
+                compare(morph.animation.duration, 200)
+                compareFrame(frameOf(holder, row), 10, 9, 360, 232)
+            } else {
+                compare(morph.animation.duration, CameraCardLogic.cardAnimation.duration)
+                // It starts at the cell's frame and grows toward the row's.
+                verify(holder.width < 200, String(holder.width))
+                verify(Math.abs(holder.x - cellFrame.x) < 40, String(holder.x))
+                tryVerify(() => holder.width > 200 && holder.width < 340)
+            }
+            for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
+                grabImage(deck).save(screenshotDirectory + "/camera-grow-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => !morph.running)
+            compareFrame(frameOf(holder, row), 10, 9, 360, 232)
+            compare(holder.opacity, 1)
+            verify(!grid.visible)
+
+            // Collapsing shrinks the expanded form back into the cell while the grid returns.
+            deck.features.deck.cameraPreviewExpanded = false
+            verify(morph.running)
+            verify(grid.visible)
+            verify(findChild(deck, "expandedCamera") === camera)
+            verify(findChild(camera, "cameraExpanded").visible)
+            if (!Motion.reduce)
+                tryVerify(() => holder.width < 300 && holder.width > cellFrame.width)
+            for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
+                grabImage(deck).save(screenshotDirectory + "/camera-shrink-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => findChild(deck, "expandedCamera") === null)
+            verify(!morph.running)
+            compare(grid.opacity, 1)
+            verify(findChild(findChild(cell(deck, "camera"), "card_camera"), "cameraCollapsed").visible)
+        }
+
+        function test_cameraChangesFormAtOnceWhileHidden() {
+            const deck = makeDeck([["notes", "camera"]])
+            const morph = findChild(deck, "cameraMorph")
+            deck.visible = false
+            deck.features.deck.cameraPreviewExpanded = true
+            verify(!morph.running)
+            const camera = findChild(deck, "expandedCamera")
+            verify(camera)
+            compareFrame(frameOf(camera.parent, findChild(deck, "row0")), 10, 9, 360, 232)
+            compare(camera.parent.opacity, 1)
+            deck.features.deck.cameraPreviewExpanded = false
+            verify(!morph.running)
+            compare(findChild(deck, "expandedCamera"), null)
         }
 
         function test_anExpandedQuranHidesInPlace() {
