@@ -38,6 +38,11 @@ DeckInputItem {
     // back into it.
     property rect cameraCellFrame
     readonly property bool quranExpanded: features.deck.quranExpanded
+    // How far the open reader covers the Quran card, 0 to 1; the view that shows the reader
+    // drives it while the reader grows from the card.
+    property real quranReaderShown: quranExpanded ? 1 : 0
+    // The Quran card's cell, where the reader grows from.
+    property Item quranCell: null
     // The card modules the deck shows, to notice the camera or the Quran leaving.
     readonly property var cardModules: {
         const modules = []
@@ -153,6 +158,8 @@ DeckInputItem {
             if (module === "camera" && page && page.rowFrame)
                 deck.cameraCellFrame = mapToItem(page.rowFrame, 0, 0, width, height)
         }
+        Component.onCompleted: if (module === "quran") deck.quranCell = cell
+        Component.onDestruction: if (deck.quranCell === cell) deck.quranCell = null
         onXChanged: reportCameraFrame()
         onYChanged: reportCameraFrame()
         onWidthChanged: reportCameraFrame()
@@ -213,8 +220,8 @@ DeckInputItem {
                 module: cell.module
                 features: deck.features
                 namespace: deck.namespace
-                // The expanded reader stands in for the Quran card.
-                opacity: cell.module === "quran" && deck.quranExpanded ? 0 : 1
+                // The open reader stands in for the Quran card.
+                opacity: cell.module === "quran" ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown)) : 1
                 enabled: !deck.editing
                 cameraExpanded: deck.cameraExpanded
                 cameraPreview: deck.cameraPreview

@@ -6,7 +6,8 @@ import Corvane.Core
 import Corvane.CardsTesting
 
 // The deck over feature states of its own and a fake layout: pages outside and in edit mode, carousels, the
-// enlarged camera, the hidden Quran card, removing a module, leaving edit mode, and row
+// enlarged camera growing from its cell, the hidden Quran card and the reader growing from it,
+// removing a module, leaving edit mode, and row
 // heights that match the layout's own, which sizes the panel.
 Item {
     id: root
@@ -31,6 +32,13 @@ Item {
         id: deckComponent
         NotchLayoutView {
             width: 380
+        }
+    }
+    Component {
+        id: expandedComponent
+        ExpandedNotchView {
+            width: 380
+            height: 600
         }
     }
 
@@ -170,6 +178,60 @@ Item {
             deck.features.deck.cameraPreviewExpanded = false
             verify(!morph.running)
             compare(findChild(deck, "expandedCamera"), null)
+        }
+
+        function test_quranReaderGrowsFromTheCardAndShrinksBack() {
+            const target = createTemporaryObject(targetComponent, root)
+            target.load([["notes", "quran"]])
+            const features = featuresComponent.createObject(root)
+            const view = createTemporaryObject(expandedComponent, root, { features: features, deckTarget: target })
+            verify(view)
+            waitForRendering(view)
+            const cardFace = findChild(view, "card_quran")
+            const cardFrame = frameOf(findChild(view, "cell_quran"), view)
+            const reader = findChild(view, "quranCard")
+            const morph = findChild(view, "quranMorph")
+            verify(!reader.visible)
+            features.deck.quranExpanded = true
+            verify(morph.running)
+            verify(reader.visible)
+            verify(reader.opacity < 1)
+            if (Motion.reduce) {
+                // Under reduce motion card and reader cross-fade in place.
+                compare(morph.animation.duration, 200)
+                compareFrame(frameOf(reader, view), 0, 0, 380, 600)
+            } else {
+                compare(morph.animation.duration, QuranCardLogic.openAnimation.duration)
+                // The reader starts on the card and grows to the whole view.
+                compareFrame(frameOf(reader, view), cardFrame.x, cardFrame.y, cardFrame.width, cardFrame.height)
+            }
+            tryVerify(() => cardFace.opacity < 1)
+            for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
+                grabImage(view).save(screenshotDirectory + "/quran-open-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => !morph.running)
+            compareFrame(frameOf(reader, view), 0, 0, 380, 600)
+            compare(reader.opacity, 1)
+            compare(cardFace.opacity, 0)
+
+            features.deck.quranExpanded = false
+            verify(morph.running)
+            // It shrinks back to where the card is.
+            compareFrame(view.quranCardFrame, cardFrame.x, cardFrame.y, cardFrame.width, cardFrame.height)
+            for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
+                grabImage(view).save(screenshotDirectory + "/quran-close-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => !reader.visible)
+            compare(cardFace.opacity, 1)
+
+            // Hidden, the reader opens without a frame of motion.
+            view.visible = false
+            features.deck.quranExpanded = true
+            verify(!morph.running)
+            compare(reader.opacity, 1)
+            compareFrame(frameOf(reader, view), 0, 0, 380, 600)
         }
 
         function test_anExpandedQuranHidesInPlace() {
