@@ -12,7 +12,7 @@ import Corvane.CardsTesting
 Item {
     id: root
 
-    width: 400
+    width: 700
     height: 900
 
     Rectangle {
@@ -37,7 +37,7 @@ Item {
     Component {
         id: expandedComponent
         ExpandedNotchView {
-            width: 380
+            width: 680
             height: 600
         }
     }
@@ -199,7 +199,7 @@ Item {
             if (Motion.reduce) {
                 // Under reduce motion card and reader cross-fade in place.
                 compare(morph.animation.duration, 200)
-                compareFrame(frameOf(reader, view), 0, 0, 380, 600)
+                compareFrame(frameOf(reader, view), 0, 0, 680, 600)
             } else {
                 compare(morph.animation.duration, QuranCardLogic.openAnimation.duration)
                 // The reader starts on the card and grows to the whole view.
@@ -211,7 +211,7 @@ Item {
                 wait(16)
             }
             tryVerify(() => !morph.running)
-            compareFrame(frameOf(reader, view), 0, 0, 380, 600)
+            compareFrame(frameOf(reader, view), 0, 0, 680, 600)
             compare(reader.opacity, 1)
             compare(cardFace.opacity, 0)
 
@@ -231,7 +231,7 @@ Item {
             features.deck.quranExpanded = true
             verify(!morph.running)
             compare(reader.opacity, 1)
-            compareFrame(frameOf(reader, view), 0, 0, 380, 600)
+            compareFrame(frameOf(reader, view), 0, 0, 680, 600)
         }
 
         function test_anExpandedQuranHidesInPlace() {
