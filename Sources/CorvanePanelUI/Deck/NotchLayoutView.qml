@@ -153,13 +153,15 @@ DeckInputItem {
             removing = true
             leave.restart()
         }
+        // The row's body, handed down by the grid page.
+        property Item rowFrame: null
         function reportCameraFrame() {
-            const page = parent
-            if (module === "camera" && page && page.rowFrame)
-                deck.cameraCellFrame = mapToItem(page.rowFrame, 0, 0, width, height)
+            if (module === "camera" && rowFrame)
+                deck.cameraCellFrame = mapToItem(rowFrame, 0, 0, width, height)
         }
         Component.onCompleted: if (module === "quran") deck.quranCell = cell
         Component.onDestruction: if (deck.quranCell === cell) deck.quranCell = null
+        onRowFrameChanged: reportCameraFrame()
         onXChanged: reportCameraFrame()
         onYChanged: reportCameraFrame()
         onWidthChanged: reportCameraFrame()
@@ -267,7 +269,9 @@ DeckInputItem {
 
         Repeater {
             model: grid.placements
-            delegate: Cell {}
+            delegate: Cell {
+                rowFrame: grid.rowFrame
+            }
         }
     }
 

@@ -362,11 +362,14 @@ Item {
 
         // Rows are known by their code, so a change of target moves the rows that stay.
         Repeater {
+            // The row model derives from a Qt list model, whose QML type the linter does not load.
+            // qmllint disable type
             model: KeyedRowsModel {
                 keyProperty: "symbol"
                 values: quickRates.visible ? CurrencyCardLogic.quickRates(card.rates, card.currencyCard.currencyConverterTarget,
                                                                           card.currencyCard.currencyBase, card.compact) : []
             }
+            // qmllint enable type
             delegate: CardPressStyle {
                 id: quickRow
                 required property currencyRate modelData
