@@ -200,8 +200,7 @@ Item {
             const look = findChild(slot, "doneLook")
             const title = findChild(slot, "taskTitle")
             compare(title.color.a, 1)
-            // As the model answers a tap on the row.
-            card.todoCard.toggleTodoRequested.connect(id => cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "b"], [id])))
+            // The feature marks the tapped task done.
             mouseClick(slot)
             verify(findChild(slot, "taskTitle").font.strikeout)
             // Spring 0.26 s, damping 0.85; under reduce motion an ease-out over 0.16 s.
@@ -212,7 +211,7 @@ Item {
             fuzzyCompare(title.color.a, 0.55, 0.01)
             // Hidden, the look changes at once.
             card.visible = false
-            cardFixtures.set(card.todoCard, "todoItems", tasks(["a", "b"]))
+            cardFixtures.set(root.todoFixture, "todoItems", tasks(["a", "b"]))
             verify(!look.running)
             compare(title.color.a, 1)
         }
