@@ -20,9 +20,6 @@ Item {
     property var namespace
     property bool expanded: false
     property bool preview: false
-    // The form drawn: the expanded one's while `expanded`, unless the deck holds a form while
-    // the card grows or shrinks between its two frames.
-    property bool showsExpanded: expanded
 
     // The camera reading is a C++ value the linter has no type for; the helper reads it.
     // qmllint disable type
@@ -78,7 +75,7 @@ Item {
         id: collapsedForm
         objectName: "cameraCollapsed"
         anchors.fill: parent
-        visible: !card.showsExpanded
+        visible: !card.expanded
 
         readonly property bool isHovering: collapsedHover.hovered
         property real hoverAmount: isHovering ? 1 : 0
@@ -157,7 +154,7 @@ Item {
         id: expandedForm
         objectName: "cameraExpanded"
         anchors.fill: parent
-        visible: card.showsExpanded
+        visible: card.expanded
         color: "black"
         radius: 16
         clip: true
