@@ -21,11 +21,11 @@ DeliveryCounts deliveryLinksCounts(const QList<std::optional<qint64> DeliveryCou
     return counts;
 }
 
-QStringList fieldOf(const QVariantList &maps, const QString &key)
+QStringList fieldOf(const QList<DeliveryLinkTile> &tiles, QString DeliveryLinkTile::*field)
 {
     QStringList values;
-    for (const QVariant &map : maps)
-        values.append(map.toMap().value(key).toString());
+    for (const DeliveryLinkTile &tile : tiles)
+        values.append(tile.*field);
     return values;
 }
 
@@ -86,11 +86,11 @@ void tst_DeliveryLinks::linksPerProvider()
     state.setDeliveryJiraTokenSaved(true);
     state.setDeliveryGitLabHost(u"https://git.example.org:8443"_s);
     state.setJiraWorkspaceURL(u"  https://team.atlassian.net  "_s);
-    const QVariantList links =
-        DeliveryCardLogic::content(&state, service, 300, 200, QDateTime::currentDateTimeUtc()).value(u"links"_s).toList();
-    QCOMPARE(fieldOf(links, u"label"_s), labels);
-    QCOMPARE(fieldOf(links, u"address"_s), addresses);
-    QCOMPARE(fieldOf(links, u"count"_s), counts);
+    const QList<DeliveryLinkTile> links =
+        DeliveryCardLogic::content(&state, service, 300, 200, QDateTime::currentDateTimeUtc()).links;
+    QCOMPARE(fieldOf(links, &DeliveryLinkTile::label), labels);
+    QCOMPARE(fieldOf(links, &DeliveryLinkTile::address), addresses);
+    QCOMPARE(fieldOf(links, &DeliveryLinkTile::count), counts);
 
     // Without counts every link lacks its count, and the Jira shortcut falls back to the
     // Atlassian account site.
@@ -171,16 +171,13 @@ void tst_DeliveryLinks::bandStatus()
         made.gitlabMRs = oneMissing ? std::nullopt : std::optional<qint64>(0);
         state.setDeliveryCounts(made);
     }
-    const QVariantMap content = DeliveryBandLogic::content(&state);
-    QCOMPARE(content.value(u"status"_s).toString(), status);
-    QCOMPARE(content.value(u"statusTone"_s).toString(), tone);
-    const QVariantList tiles = content.value(u"tiles"_s).toList();
-    QCOMPARE(fieldOf(tiles, u"count"_s), counts);
-    QCOMPARE(fieldOf(tiles, u"caption"_s), captions);
-    for (const QVariant &tile : tiles) {
-        const QVariantMap map = tile.toMap();
-        QCOMPARE(map.value(u"help"_s).toString().endsWith(": open in browser"_L1), map.value(u"hasCount"_s).toBool());
-    }
+    const DeliveryBandContent content = DeliveryBandLogic::content(&state);
+    QCOMPARE(content.status, status);
+    QCOMPARE(content.statusTone, tone);
+    QCOMPARE(fieldOf(content.tiles, &DeliveryLinkTile::count), counts);
+    QCOMPARE(fieldOf(content.tiles, &DeliveryLinkTile::caption), captions);
+    for (const DeliveryLinkTile &tile : content.tiles)
+        QCOMPARE(tile.help.endsWith(": open in browser"_L1), tile.hasCount);
 }
 
 void tst_DeliveryLinks::bandProviderLook_data()
@@ -207,15 +204,16 @@ void tst_DeliveryLinks::bandProviderLook()
 
     DeliveryBandState state;
     state.setDeliverySelectedProvider(stored);
-    const QVariantMap content = DeliveryBandLogic::content(&state);
-    QCOMPARE(content.value(u"provider"_s).toString(), stored);
-    QCOMPARE(content.value(u"badge"_s).toString(), badge);
-    QCOMPARE(content.value(u"tint"_s).toString(), tint);
-    QCOMPARE(content.value(u"tiles"_s).toList().size(), tiles);
-    QCOMPARE(content.value(u"gitLabDetails"_s).toBool(), gitLabDetails);
+    const DeliveryBandContent content = DeliveryBandLogic::content(&state);
+    QCOMPARE(content.provider, stored);
+    QCOMPARE(content.badge, badge);
+    QCOMPARE(content.tint, tint);
+    QCOMPARE(content.tiles.size(), tiles);
+    QCOMPARE(content.gitLabDetails, gitLabDetails);
     QCOMPARE(DeliveryBandLogic::migratedProvider(u"clickup"_s), u"jira"_s);
     QCOMPARE(DeliveryBandLogic::migratedProvider(u"tasks"_s), u"jira"_s);
     QCOMPARE(DeliveryBandLogic::migratedProvider(stored), stored);
+    QCOMPARE(DeliveryBandLogic::providerIndex(content.provider), gitLabDetails ? 0 : stored == "github"_L1 ? 1 : stored == "jira"_L1 ? 2 : -1);
 }
 
 void tst_DeliveryLinks::cardFace_data()
@@ -251,15 +249,15 @@ void tst_DeliveryLinks::cardFace()
     state.setDeliveryGitLabTokenSaved(true);
     state.setDeliveryJiraTokenSaved(true);
     state.setDeliveryCounts(deliveryLinksCounts());
-    const QVariantMap content = DeliveryCardLogic::content(&state, provider, width, height, QDateTime::currentDateTimeUtc());
-    QCOMPARE(content.value(u"body"_s).toString(), u"counts"_s);
-    QCOMPARE(content.value(u"face"_s).toString(), face);
+    const DeliveryCardContent content = DeliveryCardLogic::content(&state, provider, width, height, QDateTime::currentDateTimeUtc());
+    QCOMPARE(content.body, u"counts"_s);
+    QCOMPARE(content.face, face);
     if (face != "compact"_L1) {
-        QCOMPARE(content.value(u"showTiles"_s).toBool(), tiles);
-        QCOMPARE(content.value(u"showRows"_s).toBool(), rows);
+        QCOMPARE(content.showTiles, tiles);
+        QCOMPARE(content.showRows, rows);
         if (tiles) {
-            QCOMPARE(content.value(u"tileHeight"_s).toInt(), tileHeight);
-            QCOMPARE(content.value(u"countSize"_s).toInt(), tileHeight > 54 ? 24 : 20);
+            QCOMPARE(content.tileHeight, qreal(tileHeight));
+            QCOMPARE(content.countSize, tileHeight > 54 ? 24 : 20);
         }
     }
 }
@@ -305,16 +303,16 @@ void tst_DeliveryLinks::cardBodyAndFooter()
         state.setDeliveryCounts(deliveryLinksCounts());
     state.setDeliveryFailedProviders(failed);
     state.setDeliveryUpdatedAt(now.addSecs(-300));
-    const QVariantMap content = DeliveryCardLogic::content(&state, u"gitlab"_s, 220, height, now);
-    QCOMPARE(content.value(u"body"_s).toString(), body);
-    QCOMPARE(content.value(u"failed"_s).toBool(), failed.contains(u"GitLab"_s));
+    const DeliveryCardContent content = DeliveryCardLogic::content(&state, u"gitlab"_s, 220, height, now);
+    QCOMPARE(content.body, body);
+    QCOMPARE(content.failed, failed.contains(u"GitLab"_s));
     if (body == "counts"_L1)
-        QCOMPARE(content.value(u"footer"_s).toString(), footer);
-    QCOMPARE(content.value(u"setupMessage"_s).toString(), u"Connect GitLab to see your activity."_s);
-    QCOMPARE(content.value(u"loadingLabel"_s).toString(), u"Loading GitLab\u2026"_s);
-    QCOMPARE(content.value(u"failureText"_s).toString(), u"Couldn't refresh. Check the GitLab token in Settings."_s);
-    QCOMPARE(content.value(u"updatedText"_s).toString(), u"Updated 5 minutes ago"_s);
-    const QStringList counts = fieldOf(content.value(u"links"_s).toList(), u"count"_s);
+        QCOMPARE(content.footer, footer);
+    QCOMPARE(content.setupMessage, u"Connect GitLab to see your activity."_s);
+    QCOMPARE(content.loadingLabel, u"Loading GitLab\u2026"_s);
+    QCOMPARE(content.failureText, u"Couldn't refresh. Check the GitLab token in Settings."_s);
+    QCOMPARE(content.updatedText, u"Updated 5 minutes ago"_s);
+    const QStringList counts = fieldOf(content.links, &DeliveryLinkTile::count);
     if (!counted)
         QCOMPARE(counts, QStringList(3, syncing ? u"\u2026"_s : u"\u2013"_s));
 }
@@ -326,21 +324,19 @@ void tst_DeliveryLinks::compactSummary()
     state.setDeliveryJiraTokenSaved(true);
     state.setDeliveryCounts(deliveryLinksCounts({&DeliveryCounts::githubNotifications}));
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QVariantMap gitHub = DeliveryCardLogic::content(&state, u"github"_s, 150, 100, now).value(u"compact"_s).toMap();
-    QCOMPARE(gitHub.value(u"count"_s).toString(), u"1"_s);
-    QCOMPARE(gitHub.value(u"label"_s).toString(), u"My open PRs"_s);
-    QCOMPARE(gitHub.value(u"summary"_s).toString(), u"2 issues \u00B7 \u2013 notifications"_s);
-    QCOMPARE(gitHub.value(u"accessibleName"_s).toString(),
-             u"My open PRs, 1; Assigned issues, 2; Unread notifications, \u2013"_s);
-    const QVariantMap jira = DeliveryCardLogic::content(&state, u"jira"_s, 150, 100, now).value(u"compact"_s).toMap();
-    QCOMPARE(jira.value(u"count"_s).toString(), u"8"_s);
-    QCOMPARE(jira.value(u"summary"_s).toString(), QString());
+    const DeliveryCardCompact gitHub = DeliveryCardLogic::content(&state, u"github"_s, 150, 100, now).compact;
+    QCOMPARE(gitHub.count, u"1"_s);
+    QCOMPARE(gitHub.label, u"My open PRs"_s);
+    QCOMPARE(gitHub.summary, u"2 issues \u00B7 \u2013 notifications"_s);
+    QCOMPARE(gitHub.accessibleName, u"My open PRs, 1; Assigned issues, 2; Unread notifications, \u2013"_s);
+    const DeliveryCardCompact jira = DeliveryCardLogic::content(&state, u"jira"_s, 150, 100, now).compact;
+    QCOMPARE(jira.count, u"8"_s);
+    QCOMPARE(jira.summary, QString());
     // Large counts in plain digits.
     DeliveryCounts big;
     big.githubPRs = 1234567;
     state.setDeliveryCounts(big);
-    QCOMPARE(DeliveryCardLogic::content(&state, u"github"_s, 150, 100, now).value(u"compact"_s).toMap().value(u"count"_s),
-             QVariant(u"1234567"_s));
+    QCOMPARE(DeliveryCardLogic::content(&state, u"github"_s, 150, 100, now).compact.count, u"1234567"_s);
 }
 
 } // namespace DeliveryLinksTest

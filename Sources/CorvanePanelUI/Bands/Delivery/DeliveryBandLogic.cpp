@@ -59,7 +59,7 @@ QString statusTooltip(const DeliveryBandState &state)
     return "Updated "_L1 + QLocale().toString(state.deliveryUpdatedAt()->toLocalTime().time(), QLocale::ShortFormat);
 }
 
-QVariantMap tileOf(const DeliveryLink &link, bool syncing)
+DeliveryLinkTile tileOf(const DeliveryLink &link, bool syncing)
 {
     const bool busy = link.configured && syncing;
     QString caption = link.label;
@@ -74,14 +74,16 @@ QVariantMap tileOf(const DeliveryLink &link, bool syncing)
         caption = u"Connect account"_s;
         accessibleState = u"connect account"_s;
     }
-    return {{u"label"_s, link.label},
-            {u"symbol"_s, link.symbol},
-            {u"count"_s, DeliveryLinks::countText(link, busy)},
-            {u"caption"_s, caption},
-            {u"hasCount"_s, link.count.has_value()},
-            {u"address"_s, link.address},
-            {u"accessibleName"_s, link.label + ", "_L1 + accessibleState},
-            {u"help"_s, link.label + (link.count ? ": open in browser"_L1 : ": manage API connection"_L1)}};
+    DeliveryLinkTile tile;
+    tile.label = link.label;
+    tile.symbol = link.symbol;
+    tile.count = DeliveryLinks::countText(link, busy);
+    tile.caption = caption;
+    tile.hasCount = link.count.has_value();
+    tile.address = link.address;
+    tile.accessibleName = link.label + ", "_L1 + accessibleState;
+    tile.help = link.label + (link.count ? ": open in browser"_L1 : ": manage API connection"_L1);
+    return tile;
 }
 
 } // namespace
@@ -91,35 +93,35 @@ QStringList DeliveryBandLogic::providers()
     return {u"gitlab"_s, u"github"_s, u"jira"_s};
 }
 
-QVariantMap DeliveryBandLogic::content(DeliveryBandState *state)
+int DeliveryBandLogic::providerIndex(const QString &provider)
+{
+    return int(providers().indexOf(provider));
+}
+
+DeliveryBandContent DeliveryBandLogic::content(DeliveryBandState *state)
 {
     if (!state)
         return {};
-    const QString provider = state->deliverySelectedProvider();
-    const QString service = DeliveryLinks::serviceOf(provider);
-    const QString name = DeliveryLinks::nameOf(service);
-    const QList<DeliveryLink> links = DeliveryLinks::links(service, DeliveryLinkInputs::of(*state));
+    DeliveryBandContent content;
+    content.provider = state->deliverySelectedProvider();
+    content.service = DeliveryLinks::serviceOf(content.provider);
+    content.name = DeliveryLinks::nameOf(content.service);
+    const QList<DeliveryLink> links = DeliveryLinks::links(content.service, DeliveryLinkInputs::of(*state));
     const bool syncing = state->deliverySyncing();
-    QVariantList tiles;
     for (const DeliveryLink &link : links)
-        tiles.append(tileOf(link, syncing));
-    const QString status = statusOf(syncing, links);
+        content.tiles.append(tileOf(link, syncing));
+    content.symbol = symbolOf(content.service);
+    content.tint = tintOf(content.service);
+    content.badge = content.name.toUpper();
+    content.status = statusOf(syncing, links);
+    content.statusTone = toneOf(content.status);
+    content.statusTooltip = statusTooltip(*state);
     // Only exactly "gitlab" has the pipeline details; an unknown stored text reads as Jira.
-    const bool gitLabDetails = provider == "gitlab"_L1;
-    return {{u"provider"_s, provider},
-            {u"service"_s, service},
-            {u"name"_s, name},
-            {u"symbol"_s, symbolOf(service)},
-            {u"tint"_s, tintOf(service)},
-            {u"badge"_s, name.toUpper()},
-            {u"status"_s, status},
-            {u"statusTone"_s, toneOf(status)},
-            {u"statusTooltip"_s, statusTooltip(*state)},
-            {u"gitLabDetails"_s, gitLabDetails},
-            {u"detailsSymbol"_s, gitLabDetails ? u"flowchart"_s : u"list.bullet.rectangle"_s},
-            {u"detailsHelp"_s,
-             gitLabDetails ? tr("Pipeline status, reviews, issues, and to-dos") : "Open "_L1 + name + " details"_L1},
-            {u"tiles"_s, tiles}};
+    content.gitLabDetails = content.provider == "gitlab"_L1;
+    content.detailsSymbol = content.gitLabDetails ? u"flowchart"_s : u"list.bullet.rectangle"_s;
+    content.detailsHelp = content.gitLabDetails ? tr("Pipeline status, reviews, issues, and to-dos")
+                                                : "Open "_L1 + content.name + " details"_L1;
+    return content;
 }
 
 QVariantMap DeliveryBandLogic::providerButton(const QString &provider)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/DeliveryBandState.h"
+#include "DeliveryBandContent.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -21,11 +22,11 @@ public:
     using QObject::QObject;
 
     [[nodiscard]] static QStringList providers();
+    /// Where `provider` stands among the providers; -1 for one the picker does not offer.
+    Q_INVOKABLE [[nodiscard]] static int providerIndex(const QString &provider);
 
-    /// { provider, service, name, symbol, tint, badge, status, statusTone, statusTooltip,
-    ///   detailsSymbol, detailsHelp, gitLabDetails, tiles: [{ label, symbol, count, caption,
-    ///   hasCount, address, accessibleName, help }] } for the stored provider.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap content(DeliveryBandState *state);
+    /// The band for the stored provider; empty without a state.
+    Q_INVOKABLE [[nodiscard]] static DeliveryBandContent content(DeliveryBandState *state);
     /// { name, symbol, help } of one picker button.
     Q_INVOKABLE [[nodiscard]] static QVariantMap providerButton(const QString &provider);
     /// The stored provider as the band shows it: a choice from before ClickUp had a band of its

@@ -29,21 +29,22 @@ QString lastWord(const QString &label)
     return words.isEmpty() ? label : words.last().toLower();
 }
 
-QVariantMap linkOf(const DeliveryLink &link, bool syncing)
+DeliveryLinkTile linkOf(const DeliveryLink &link, bool syncing)
 {
     const QString count = DeliveryLinks::countText(link, syncing);
-    const QString caption = !link.count && !syncing ? QObject::tr("Check connection") : link.label;
-    return {{u"label"_s, link.label},
-            {u"symbol"_s, link.symbol},
-            {u"count"_s, count},
-            {u"caption"_s, caption},
-            {u"hasCount"_s, link.count.has_value()},
-            {u"address"_s, link.address},
-            {u"accessibleName"_s, QObject::tr("%1, %2").arg(link.label, count)},
-            {u"help"_s, QObject::tr("%1: open in browser").arg(link.label)}};
+    DeliveryLinkTile tile;
+    tile.label = link.label;
+    tile.symbol = link.symbol;
+    tile.count = count;
+    tile.caption = !link.count && !syncing ? QObject::tr("Check connection") : link.label;
+    tile.hasCount = link.count.has_value();
+    tile.address = link.address;
+    tile.accessibleName = QObject::tr("%1, %2").arg(link.label, count);
+    tile.help = QObject::tr("%1: open in browser").arg(link.label);
+    return tile;
 }
 
-QVariantMap compactOf(const QList<DeliveryLink> &links, bool syncing, const QString &name)
+DeliveryCardCompact compactOf(const QList<DeliveryLink> &links, bool syncing, const QString &name)
 {
     if (links.isEmpty())
         return {};
@@ -55,17 +56,19 @@ QVariantMap compactOf(const QList<DeliveryLink> &links, bool syncing, const QStr
             others.append(count + u' ' + lastWord(links[i].label));
         spoken.append(links[i].label + ", "_L1 + count);
     }
-    return {{u"count"_s, DeliveryLinks::countText(links.first(), syncing)},
-            {u"label"_s, links.first().label},
-            {u"summary"_s, others.join(u" \u00B7 "_s)},
-            {u"accessibleName"_s, spoken.join("; "_L1)},
-            {u"hint"_s, QObject::tr("Opens %1").arg(name)}};
+    DeliveryCardCompact compact;
+    compact.count = DeliveryLinks::countText(links.first(), syncing);
+    compact.label = links.first().label;
+    compact.summary = others.join(u" \u00B7 "_s);
+    compact.accessibleName = spoken.join("; "_L1);
+    compact.hint = QObject::tr("Opens %1").arg(name);
+    return compact;
 }
 
 } // namespace
 
-QVariantMap DeliveryCardLogic::content(DeliveryCardState *state, const QString &provider, qreal width, qreal height,
-                                       const QDateTime &now)
+DeliveryCardContent DeliveryCardLogic::content(DeliveryCardState *state, const QString &provider, qreal width,
+                                               qreal height, const QDateTime &now)
 {
     if (!state)
         return {};
@@ -102,34 +105,31 @@ QVariantMap DeliveryCardLogic::content(DeliveryCardState *state, const QString &
     else if (face == "tall"_L1 && state->deliveryUpdatedAt())
         footer = u"updated"_s;
 
-    QVariantList linkMaps;
+    DeliveryCardContent content;
+    content.name = name;
+    content.title = name.toUpper();
+    content.module = service;
+    content.headerSymbol = look.headerSymbol;
+    content.detailsSymbol = look.detailsSymbol;
+    content.detailsHelp = service == "gitlab"_L1 ? tr("Pipelines, reviews, issues and to-dos")
+                                                 : tr("Open %1 details").arg(name);
+    content.detailsName = tr("%1 details").arg(name);
+    content.configured = configured;
+    content.failed = failed;
+    content.body = body;
+    content.setupMessage = tr("Connect %1 to see your activity.").arg(name);
+    content.loadingLabel = tr("Loading %1\u2026").arg(name);
+    content.face = face;
+    content.showTiles = showTiles;
+    content.showRows = showRows;
+    content.tileHeight = tileHeight;
+    content.countSize = tileHeight > 54 ? 24 : 20;
+    content.footer = footer;
+    content.failureText = tr("Couldn't refresh. Check the %1 token in Settings.").arg(name);
+    if (const std::optional<QDateTime> updatedAt = state->deliveryUpdatedAt())
+        content.updatedText = tr("Updated %1").arg(RelativeDateText::describe(*updatedAt, now, RelativeDateText::Style::named));
     for (const DeliveryLink &link : links)
-        linkMaps.append(linkOf(link, syncing));
-
-    const std::optional<QDateTime> updatedAt = state->deliveryUpdatedAt();
-    return {{u"name"_s, name},
-            {u"title"_s, name.toUpper()},
-            {u"module"_s, service},
-            {u"headerSymbol"_s, look.headerSymbol},
-            {u"detailsSymbol"_s, look.detailsSymbol},
-            {u"detailsHelp"_s, service == "gitlab"_L1 ? tr("Pipelines, reviews, issues and to-dos")
-                                                      : tr("Open %1 details").arg(name)},
-            {u"detailsName"_s, tr("%1 details").arg(name)},
-            {u"configured"_s, configured},
-            {u"failed"_s, failed},
-            {u"body"_s, body},
-            {u"setupMessage"_s, tr("Connect %1 to see your activity.").arg(name)},
-            {u"loadingLabel"_s, tr("Loading %1\u2026").arg(name)},
-            {u"face"_s, face},
-            {u"showTiles"_s, showTiles},
-            {u"showRows"_s, showRows},
-            {u"tileHeight"_s, tileHeight},
-            {u"countSize"_s, tileHeight > 54 ? 24 : 20},
-            {u"footer"_s, footer},
-            {u"failureText"_s, tr("Couldn't refresh. Check the %1 token in Settings.").arg(name)},
-            {u"updatedText"_s,
-             updatedAt ? tr("Updated %1").arg(RelativeDateText::describe(*updatedAt, now, RelativeDateText::Style::named))
-                       : QString()},
-            {u"links"_s, linkMaps},
-            {u"compact"_s, compactOf(links, syncing, name)}};
+        content.links.append(linkOf(link, syncing));
+    content.compact = compactOf(links, syncing, name);
+    return content;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/DeliveryCardState.h"
+#include "DeliveryCardContent.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The delivery provider card's texts and choices for QML, as the singleton
@@ -19,13 +19,8 @@ class DeliveryCardLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// { name, title, module, headerSymbol, detailsSymbol, detailsHelp, detailsName, configured,
-    ///   failed, body ("setup" | "loading" | "counts"), setupMessage, loadingLabel, face ("tall" |
-    ///   "wide" | "compact"), showTiles, showRows, tileHeight, countSize, footer ("failed" |
-    ///   "updated" | "none"), failureText, updatedText, links: [{ label, symbol, count, caption,
-    ///   hasCount, address, accessibleName, help }], compact: { count, label, summary,
-    ///   accessibleName, hint } } for `provider` ("github", "gitlab", "jira") with a body of
-    /// `width` × `height` points at `now`.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap content(DeliveryCardState *state, const QString &provider,
-                                                         qreal width, qreal height, const QDateTime &now);
+    /// The card of `provider` ("github", "gitlab", "jira") with a body of `width` × `height`
+    /// points at `now`; empty without a state.
+    Q_INVOKABLE [[nodiscard]] static DeliveryCardContent content(DeliveryCardState *state, const QString &provider,
+                                                                 qreal width, qreal height, const QDateTime &now);
 };

@@ -20,7 +20,7 @@ Item {
     /// What the GitHub and Jira activity show; without it the band offers them no details.
     property DeliveryActivityState activity: null
 
-    readonly property var content: {
+    readonly property deliveryBandContent content: {
         // The counts are a value QML has no type for; reading them makes the content follow.
         // qmllint disable type
         band.delivery.deliveryCounts
@@ -42,7 +42,7 @@ Item {
     function selectProvider(provider: string) {
         delivery.deliverySelectedProvider = provider
     }
-    function openTile(link: var) {
+    function openTile(link: deliveryLinkTile) {
         if (link.hasCount)
             delivery.openWebPage(link.address)
         else
@@ -180,7 +180,7 @@ Item {
                 // The highlight slides to the selected button; none for an unknown choice.
                 Rectangle {
                     objectName: "deliveryPickerHighlight"
-                    readonly property Item target: buttonRepeater.count > 0 ? buttonRepeater.itemAt(DeliveryBandLogic.providers.indexOf(band.content.provider)) as Item : null
+                    readonly property Item target: buttonRepeater.count > 0 ? buttonRepeater.itemAt(DeliveryBandLogic.providerIndex(band.content.provider)) as Item : null
                     visible: target !== null
                     x: target ? target.x + 3 : 0
                     y: 3
@@ -322,7 +322,7 @@ Item {
                 model: band.content.tiles
 
                 DeliveryMetricTile {
-                    required property var modelData
+                    required property deliveryLinkTile modelData
                     link: modelData
                     width: (tileRow.width - (tileRow.tileCount - 1) * 6) / Math.max(1, tileRow.tileCount)
                     height: 46

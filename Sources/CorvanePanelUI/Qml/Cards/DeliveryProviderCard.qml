@@ -25,7 +25,7 @@ Item {
     // The moment the update text is worked out for; follows a 30-second tick while shown.
     property date now: new Date()
 
-    readonly property var content: {
+    readonly property deliveryCardContent content: {
         // The counts are a value QML has no type for; reading them makes the content follow.
         // qmllint disable type
         card.deliveryCard.deliveryCounts
@@ -41,7 +41,7 @@ Item {
         return DeliveryCardLogic.content(card.deliveryCard, card.provider, body.width, body.height, card.now)
     }
 
-    function openLink(link: var) {
+    function openLink(link: deliveryLinkTile) {
         if (link.hasCount)
             deliveryCard.openWebPage(link.address)
         else
@@ -78,9 +78,9 @@ Item {
                 gitLab: card.gitLabDetails
                 activity: card.deliveryActivity
                 provider: card.provider
-                symbol: card.content.detailsSymbol ?? "flowchart"
-                help: card.content.detailsHelp ?? ""
-                accessibleName: card.content.detailsName ?? help
+                symbol: card.content.detailsSymbol || "flowchart"
+                help: card.content.detailsHelp
+                accessibleName: card.content.detailsName || help
             }
             DeckRefreshButton {
                 objectName: "deliveryCardRefresh"
@@ -135,7 +135,7 @@ Item {
                         model: tiles.visible ? card.content.links : []
 
                         DeliveryMetricTile {
-                            required property var modelData
+                            required property deliveryLinkTile modelData
                             link: modelData
                             width: (tiles.width - (card.content.links.length - 1) * 6) / card.content.links.length
                             height: card.content.tileHeight
@@ -158,7 +158,7 @@ Item {
 
                         CardPressStyle {
                             id: row
-                            required property var modelData
+                            required property deliveryLinkTile modelData
                             width: rows.width
                             height: 24
                             pressed: rowArea.pressed && rowArea.containsMouse
@@ -220,7 +220,7 @@ Item {
                 visible: card.content.body === "counts" && card.content.face === "compact"
                 pressed: compactArea.pressed && compactArea.containsMouse
 
-                readonly property var face: card.content.compact ?? ({})
+                readonly property deliveryCardCompact face: card.content.compact
 
                 Column {
                     anchors.fill: parent

@@ -1,14 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // One delivery shortcut as a metric tile: the symbol and the count over the caption. A tap
 // hands the tile on; what it opens is the caller's choice.
 Item {
     id: tile
 
-    // { label, symbol, count, caption, hasCount, address, accessibleName, help }
-    required property var link
+    required property deliveryLinkTile link
     property color tint: "white"
     property real countSize: 21
     signal clicked()
