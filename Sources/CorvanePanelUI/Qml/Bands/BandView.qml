@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 
@@ -31,14 +33,12 @@ Item {
     height: bandHeight
     clip: true
 
-    Loader {
+    ContextLoader {
         id: loader
         anchors.fill: parent
-        sourceComponent: band.views[BandViewLogic.viewNameOf(band.module)] ?? null
+        sourceComponent: band.viewOf(BandViewLogic.viewNameOf(band.module))
     }
 
-    // Qt 6.4's Loader creates no bound components, so the band views reach `band` unqualified.
-    // qmllint disable unqualified
     Component { id: shortcutsBand; ShortcutsBand { links: band.features.linkBand } }
     Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiBalanceBand } }
     Component { id: deliveryBand; DeliveryBand { delivery: band.features.deliveryBand; gitLab: band.features.gitLabDetails; activity: band.features.deliveryActivity } }
@@ -71,27 +71,29 @@ Item {
             onDocumentOpened: band.pdfDocumentOpened()
         }
     }
-    // qmllint enable unqualified
 
-    // The view of each band module, by the name the module's rule gives.
-    readonly property var views: ({
-        ShortcutsBand: shortcutsBand,
-        AIBalanceBand: aIBalanceBand,
-        DeliveryBand: deliveryBand,
-        ClickUpBand: clickUpBand,
-        DictionaryBand: dictionaryBand,
-        DevToolsBand: devToolsBand,
-        OCRBand: oCRBand,
-        SpeedTestBand: speedTestBand,
-        TranslateBand: translateBand,
-        ImageConverterBand: imageConverterBand,
-        RecorderBand: recorderBand,
-        AirDropBand: airDropBand,
-        RSSBand: rSSBand,
-        BigCalendarBand: bigCalendarBand,
-        GoogleAnalyticsBand: googleAnalyticsBand,
-        SmartHomeBand: smartHomeBand,
-        LyricsBand: lyricsBand,
-        PDFQuickEditBand: pdfQuickEditBand
-    })
+    // The view of each band module, by the name the module's rule gives; null for none.
+    function viewOf(name: string): Component {
+        switch (name) {
+        case "ShortcutsBand": return shortcutsBand
+        case "AIBalanceBand": return aIBalanceBand
+        case "DeliveryBand": return deliveryBand
+        case "ClickUpBand": return clickUpBand
+        case "DictionaryBand": return dictionaryBand
+        case "DevToolsBand": return devToolsBand
+        case "OCRBand": return oCRBand
+        case "SpeedTestBand": return speedTestBand
+        case "TranslateBand": return translateBand
+        case "ImageConverterBand": return imageConverterBand
+        case "RecorderBand": return recorderBand
+        case "AirDropBand": return airDropBand
+        case "RSSBand": return rSSBand
+        case "BigCalendarBand": return bigCalendarBand
+        case "GoogleAnalyticsBand": return googleAnalyticsBand
+        case "SmartHomeBand": return smartHomeBand
+        case "LyricsBand": return lyricsBand
+        case "PDFQuickEditBand": return pdfQuickEditBand
+        }
+        return null
+    }
 }

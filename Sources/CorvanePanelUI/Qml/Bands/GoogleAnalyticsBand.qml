@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -181,8 +182,6 @@ Item {
             width: parent.width
             height: parent.height - header.height - 7
 
-            // The pages are made by a loader in each delegate, so they reach the band unbound.
-            // qmllint disable unqualified
             ListView {
                 id: pages
                 objectName: "analyticsPages"
@@ -198,7 +197,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: AnalyticsBandLogic.pages
                 onCurrentIndexChanged: if (currentIndex >= 0) band.select(AnalyticsBandLogic.pages[currentIndex])
-                delegate: Loader {
+                delegate: ContextLoader {
                     id: pageLoader
                     required property string modelData
                     width: pages.width

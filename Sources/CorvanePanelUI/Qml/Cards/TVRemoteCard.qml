@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQml
 import QtQuick
 import QtQuick.Controls
@@ -188,7 +189,7 @@ Item {
                 Column {
                     spacing: 6
                     anchors.verticalCenter: parent.verticalCenter
-                    Loader {
+                    ContextLoader {
                         active: !card.compact
                         sourceComponent: volumeRow
                     }
@@ -234,7 +235,7 @@ Item {
                 }
             }
 
-            Loader {
+            ContextLoader {
                 objectName: "tvCompact"
                 visible: card.compact
                 active: card.compact
@@ -255,9 +256,7 @@ Item {
         }
     }
 
-    // Loaded in two places of the card's content, each a context of its own: it reaches the
-    // card unbound.
-    // qmllint disable unqualified
+    // Loaded in two places of the card's content.
     Component {
         id: volumeRow
         Row {
