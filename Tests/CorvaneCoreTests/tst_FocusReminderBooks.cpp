@@ -248,20 +248,20 @@ void tst_FocusReminderBooks::cancellingRemovesOnlyTheArmedDate()
 void tst_FocusReminderBooks::activeBookFallsBackToTheLatestChanged()
 {
     ClockFixture fixture;
-    QCOMPARE(fixture.model.activeBook(), std::nullopt);
+    QCOMPARE(fixture.model.books()->activeBook(), std::nullopt);
     // Equal dates and no choice: the first on the shelf.
-    fixture.model.setReadingBooks({book(u"a"_s, 100, at(9, 0)), book(u"b"_s, 100, at(9, 0))});
-    QCOMPARE(fixture.model.activeBook()->bookID, u"a"_s);
+    fixture.model.books()->state()->setReadingBooks({book(u"a"_s, 100, at(9, 0)), book(u"b"_s, 100, at(9, 0))});
+    QCOMPARE(fixture.model.books()->activeBook()->bookID, u"a"_s);
     // Setting a page stamps the book, so it is shown.
-    fixture.model.setBookPage(u"b"_s, 1);
-    QCOMPARE(fixture.model.activeBook()->bookID, u"b"_s);
-    fixture.model.setActiveBook(u"a"_s);
-    QCOMPARE(fixture.model.activeBook()->bookID, u"a"_s);
+    fixture.model.books()->setBookPage(u"b"_s, 1);
+    QCOMPARE(fixture.model.books()->activeBook()->bookID, u"b"_s);
+    fixture.model.books()->setActiveBook(u"a"_s);
+    QCOMPARE(fixture.model.books()->activeBook()->bookID, u"a"_s);
     QCOMPARE(fixture.store().string(u"activeBookID"_s), u"a"_s);
     // The chosen book removed: the latest changed one shows, the stored choice stays.
-    fixture.model.setReadingBooks({fixture.model.readingBooks().at(1)});
-    QCOMPARE(fixture.model.activeBook()->bookID, u"b"_s);
-    QCOMPARE(fixture.model.activeBookID(), u"a"_s);
+    fixture.model.books()->state()->setReadingBooks({fixture.model.books()->state()->readingBooks().at(1)});
+    QCOMPARE(fixture.model.books()->activeBook()->bookID, u"b"_s);
+    QCOMPARE(fixture.model.books()->state()->activeBookID(), u"a"_s);
 }
 
 void tst_FocusReminderBooks::pageIsClampedToTheBook_data()
@@ -283,13 +283,13 @@ void tst_FocusReminderBooks::pageIsClampedToTheBook()
     QFETCH(qint64, page);
     QFETCH(qint64, stored);
     ClockFixture fixture;
-    fixture.model.setReadingBooks({book(u"x"_s, pages, at(8, 0))});
+    fixture.model.books()->state()->setReadingBooks({book(u"x"_s, pages, at(8, 0))});
     fixture.advanceTo(at(9, 31));
 
-    fixture.model.setBookPage(u"x"_s, page);
+    fixture.model.books()->setBookPage(u"x"_s, page);
 
-    QCOMPARE(fixture.model.readingBooks().at(0).currentPage, stored);
-    QCOMPARE(fixture.model.readingBooks().at(0).updatedAt, at(9, 31));
+    QCOMPARE(fixture.model.books()->state()->readingBooks().at(0).currentPage, stored);
+    QCOMPARE(fixture.model.books()->state()->readingBooks().at(0).updatedAt, at(9, 31));
     // The stored shelf: the codec's JSON, dates in seconds since 2001, no cover left out.
     const QJsonArray shelf = QJsonDocument::fromJson(*fixture.store().data(u"readingBooks"_s)).array();
     QCOMPARE(shelf.size(), 1);
@@ -302,13 +302,13 @@ void tst_FocusReminderBooks::pageIsClampedToTheBook()
 void tst_FocusReminderBooks::unknownBooksChangeNothing()
 {
     ClockFixture fixture;
-    fixture.model.setReadingBooks({book(u"x"_s, 10, at(8, 0))});
-    fixture.model.setActiveBook(u"missing"_s);
-    fixture.model.setBookPage(u"missing"_s, 3);
-    QCOMPARE(fixture.model.activeBookID(), std::nullopt);
+    fixture.model.books()->state()->setReadingBooks({book(u"x"_s, 10, at(8, 0))});
+    fixture.model.books()->setActiveBook(u"missing"_s);
+    fixture.model.books()->setBookPage(u"missing"_s, 3);
+    QCOMPARE(fixture.model.books()->state()->activeBookID(), std::nullopt);
     QVERIFY(!fixture.store().contains(u"activeBookID"_s));
     QVERIFY(!fixture.store().contains(u"readingBooks"_s));
-    QCOMPARE(fixture.model.readingBooks().at(0).currentPage, 1);
+    QCOMPARE(fixture.model.books()->state()->readingBooks().at(0).currentPage, 1);
 }
 
 } // namespace FocusReminderBooksTest

@@ -301,7 +301,7 @@ void tst_LinksAndNotes::copiedLinkIsItsAbsoluteText()
     LinksFixture fixture;
     fixture.model.copyShortcut(link(u"https://a.example/a b"_s));
     QCOMPARE(QGuiApplication::clipboard()->text(), u"https://a.example/a%20b"_s);
-    fixture.model.copyNote(u"  keep the spaces "_s);
+    fixture.model.notes()->copyNote(u"  keep the spaces "_s);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"  keep the spaces "_s);
 }
 
@@ -331,31 +331,31 @@ void tst_LinksAndNotes::notesKeepTheNewestDistinctFifty()
     QFETCH(QStringList, after);
     QFETCH(bool, writes);
     ModelUnderTest test;
-    test.model->setNotes(before);
+    test.model->notes()->state()->setNotes(before);
 
-    test.model->addNote(added);
+    test.model->notes()->addNote(added);
 
-    QCOMPARE(QStringList(test.model->notes()), after);
+    QCOMPARE(QStringList(test.model->notes()->state()->notes()), after);
     QCOMPARE(test.model->defaults().stringList(u"notes"_s), writes ? std::optional<QStringList>(after) : std::nullopt);
 }
 
 void tst_LinksAndNotes::removingAMissingNoteStillWrites()
 {
     ModelUnderTest test;
-    test.model->setNotes({u"a"_s, u" b"_s, u"a"_s});
-    test.model->removeNote(u"b"_s);
+    test.model->notes()->state()->setNotes({u"a"_s, u" b"_s, u"a"_s});
+    test.model->notes()->removeNote(u"b"_s);
     QCOMPARE(test.model->defaults().stringList(u"notes"_s), (QStringList{u"a"_s, u" b"_s, u"a"_s}));
-    test.model->removeNote(u"a"_s);
+    test.model->notes()->removeNote(u"a"_s);
     QCOMPARE(test.model->defaults().stringList(u"notes"_s), QStringList{u" b"_s});
 }
 
 void tst_LinksAndNotes::clearingRemovesTheKey()
 {
     ModelUnderTest test;
-    test.model->addNote(u"a"_s);
+    test.model->notes()->addNote(u"a"_s);
     QVERIFY(test.model->defaults().contains(u"notes"_s));
-    test.model->clearNotes();
-    QVERIFY(test.model->notes().isEmpty());
+    test.model->notes()->clearNotes();
+    QVERIFY(test.model->notes()->state()->notes().isEmpty());
     QVERIFY(!test.model->defaults().contains(u"notes"_s));
 }
 

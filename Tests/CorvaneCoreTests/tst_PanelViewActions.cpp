@@ -227,18 +227,18 @@ void tst_PanelViewActions::cycleActiveBook()
     test.settleAndForget();
     AppModel &model = *test.model;
     const QDateTime now = model.now();
-    model.setReadingBooks({panelBook(u"a"_s, 1, now), panelBook(u"b"_s, 2, now), panelBook(u"c"_s, 3, now)});
-    model.setActiveBook(u"c"_s);
-    model.cycleActiveBook();
-    QCOMPARE(model.activeBookID(), std::optional(u"a"_s));
-    model.cycleActiveBook();
-    QCOMPARE(model.activeBookID(), std::optional(u"b"_s));
-    model.bumpBookPages(u"b"_s, 10);
-    QCOMPARE(model.readingBooks().at(1).currentPage, 12);
-    model.bumpBookPages(u"none"_s, 10);
-    model.setReadingBooks({panelBook(u"only"_s, 1, now)});
-    model.cycleActiveBook();
-    QCOMPARE(model.activeBookID(), std::optional(u"b"_s));
+    model.books()->state()->setReadingBooks({panelBook(u"a"_s, 1, now), panelBook(u"b"_s, 2, now), panelBook(u"c"_s, 3, now)});
+    model.books()->setActiveBook(u"c"_s);
+    model.books()->cycleActiveBook();
+    QCOMPARE(model.books()->state()->activeBookID(), std::optional(u"a"_s));
+    model.books()->cycleActiveBook();
+    QCOMPARE(model.books()->state()->activeBookID(), std::optional(u"b"_s));
+    model.books()->bumpBookPages(u"b"_s, 10);
+    QCOMPARE(model.books()->state()->readingBooks().at(1).currentPage, 12);
+    model.books()->bumpBookPages(u"none"_s, 10);
+    model.books()->state()->setReadingBooks({panelBook(u"only"_s, 1, now)});
+    model.books()->cycleActiveBook();
+    QCOMPARE(model.books()->state()->activeBookID(), std::optional(u"b"_s));
 }
 
 void tst_PanelViewActions::translation()

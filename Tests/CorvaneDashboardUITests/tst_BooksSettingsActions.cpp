@@ -100,10 +100,10 @@ QStringList shelfEntries(const QList<ReadingBook> &shelf)
 /// page count) at 09:00. The keys hold a mark, so a test sees which ones an action wrote.
 void seedShelf(AppModel &model)
 {
-    model.setReadingBooks({shelfBook(u"ol:1"_s, u"Dune"_s, u"Frank Herbert"_s, 600, 100, booksAt(10)),
+    model.books()->state()->setReadingBooks({shelfBook(u"ol:1"_s, u"Dune"_s, u"Frank Herbert"_s, 600, 100, booksAt(10)),
                            shelfBook(u"manual:salt road|anon"_s, u"Salt Road"_s, u"ANON"_s, 412, 50, booksAt(11)),
                            shelfBook(u"gb:7"_s, u"Kindred"_s, u"Octavia Butler"_s, 0, 5, booksAt(9))});
-    model.setActiveBookID(u"ol:1"_s);
+    model.books()->state()->setActiveBookID(u"ol:1"_s);
     model.defaults().set(u"readingBooks"_s, u"mark"_s);
     model.defaults().set(u"activeBookID"_s, u"mark"_s);
 }
@@ -189,12 +189,12 @@ private slots:
         test.settleAndForget();
         seedShelf(model);
         test.factory->manualClock.advance(3600);
-        BooksEditorState *page = model.features()->booksEditor();
+        BooksFeature *page = model.books();
 
         if (action == u"addBook"_s) {
             // As the page adds it: the shown hit by its id, with no page count of its own.
             const QString pages = arguments.at(2);
-            model.setBookSearchResults({booksHit(arguments.at(0), arguments.at(1),
+            model.books()->state()->setBookSearchResults({booksHit(arguments.at(0), arguments.at(1),
                                                  pages.isEmpty() ? std::nullopt : std::optional<qint64>(pages.toLongLong()))});
             page->addFoundBook(arguments.at(0));
         } else if (action == u"addManualBook"_s) {
@@ -205,8 +205,8 @@ private slots:
             page->removeBook(arguments.at(0));
         }
 
-        QCOMPARE(shelfEntries(model.readingBooks()), shelf);
-        QCOMPARE(model.activeBookID().value_or(QString()), active);
+        QCOMPARE(shelfEntries(model.books()->state()->readingBooks()), shelf);
+        QCOMPARE(model.books()->state()->activeBookID().value_or(QString()), active);
         QCOMPARE(model.defaults().string(u"activeBookID"_s) != u"mark"_s, activeWritten);
         if (activeWritten)
             QCOMPARE(model.defaults().string(u"activeBookID"_s).value_or(QString()), active);
@@ -221,7 +221,7 @@ private slots:
             QCOMPARE(shelfEntries(*decoded), shelf);
         }
         // The page shows the same.
-        QCOMPARE(shelfEntries(page->readingBooks()), shelf);
+        QCOMPARE(shelfEntries(page->state()->readingBooks()), shelf);
     }
 
     void removingTheLastSelectedBookForgetsTheSelection()
@@ -229,12 +229,12 @@ private slots:
         ModelUnderTest test;
         AppModel &model = *test.model;
         test.settleAndForget();
-        model.setReadingBooks({shelfBook(u"ol:1"_s, u"Dune"_s, QString(), 600, 100, booksAt(10))});
-        model.setActiveBookID(u"ol:1"_s);
+        model.books()->state()->setReadingBooks({shelfBook(u"ol:1"_s, u"Dune"_s, QString(), 600, 100, booksAt(10))});
+        model.books()->state()->setActiveBookID(u"ol:1"_s);
         model.defaults().set(u"activeBookID"_s, u"ol:1"_s);
-        model.removeBook(u"ol:1"_s);
-        QVERIFY(model.readingBooks().isEmpty());
-        QCOMPARE(model.activeBookID(), std::nullopt);
+        model.books()->removeBook(u"ol:1"_s);
+        QVERIFY(model.books()->state()->readingBooks().isEmpty());
+        QCOMPARE(model.books()->state()->activeBookID(), std::nullopt);
         QVERIFY(!model.defaults().contains(u"activeBookID"_s));
     }
 
@@ -243,12 +243,12 @@ private slots:
         ModelUnderTest test;
         AppModel &model = *test.model;
         test.settleAndForget();
-        model.setReadingBooks({shelfBook(u"a"_s, u"A"_s, QString(), 1, 0, booksAt(9)),
+        model.books()->state()->setReadingBooks({shelfBook(u"a"_s, u"A"_s, QString(), 1, 0, booksAt(9)),
                                shelfBook(u"b"_s, u"B"_s, QString(), 1, 0, booksAt(11)),
                                shelfBook(u"c"_s, u"C"_s, QString(), 1, 0, booksAt(11))});
-        model.setActiveBookID(u"a"_s);
-        model.removeBook(u"a"_s);
-        QCOMPARE(model.activeBookID(), u"b"_s);
+        model.books()->state()->setActiveBookID(u"a"_s);
+        model.books()->removeBook(u"a"_s);
+        QCOMPARE(model.books()->state()->activeBookID(), u"b"_s);
     }
 
     void quickSet_data()
@@ -272,12 +272,12 @@ private slots:
         ModelUnderTest test;
         AppModel &model = *test.model;
         test.settleAndForget();
-        model.setReadingBooks({shelfBook(u"x"_s, u"Other"_s, QString(), 100, 1, booksAt(8)),
+        model.books()->state()->setReadingBooks({shelfBook(u"x"_s, u"Other"_s, QString(), 100, 1, booksAt(8)),
                                shelfBook(u"ol:1"_s, u"Dune"_s, QString(), total, 7, booksAt(9))});
-        model.setActiveBookID(u"ol:1"_s);
-        model.features()->booksEditor()->quickSetActiveBook(label);
-        QCOMPARE(model.readingBooks().at(1).currentPage, page);
-        QCOMPARE(model.readingBooks().at(0).currentPage, 1);
+        model.books()->state()->setActiveBookID(u"ol:1"_s);
+        model.books()->quickSetActiveBook(label);
+        QCOMPARE(model.books()->state()->readingBooks().at(1).currentPage, page);
+        QCOMPARE(model.books()->state()->readingBooks().at(0).currentPage, 1);
     }
 
     void quickSetWithoutABookDoesNothing()
@@ -286,7 +286,7 @@ private slots:
         AppModel &model = *test.model;
         test.settleAndForget();
         model.defaults().set(u"readingBooks"_s, u"mark"_s);
-        model.quickSetActiveBook(u"1/2"_s);
+        model.books()->quickSetActiveBook(u"1/2"_s);
         QCOMPARE(model.defaults().string(u"readingBooks"_s), u"mark"_s);
     }
 
@@ -313,26 +313,26 @@ private slots:
         ModelUnderTest test([search](FakeAppModelFactory &factory) { factory.books.reset(search); });
         AppModel &model = *test.model;
         test.settleAndForget();
-        BooksEditorState *page = model.features()->booksEditor();
+        BooksFeature *page = model.books();
 
         for (const QString &text : keystrokes) {
             page->typeBookQuery(text);
             // Less than the pause between keystrokes: nothing is searched yet.
-            test.factory->manualClock.advance(AppModel::bookSearchDelay * 0.9);
+            test.factory->manualClock.advance(BooksFeature::bookSearchDelay * 0.9);
             AsyncTestSupport::settle();
             QCOMPARE(search->queries, QStringList());
         }
-        test.factory->manualClock.advance(AppModel::bookSearchDelay * 0.1);
+        test.factory->manualClock.advance(BooksFeature::bookSearchDelay * 0.1);
         AsyncTestSupport::settle();
         QCOMPARE(search->queries, searched);
-        QCOMPARE(model.bookSearching(), !searched.isEmpty());
+        QCOMPARE(model.books()->state()->bookSearching(), !searched.isEmpty());
         // Nothing more comes later.
-        test.factory->manualClock.advance(10 * AppModel::bookSearchDelay);
+        test.factory->manualClock.advance(10 * BooksFeature::bookSearchDelay);
         AsyncTestSupport::settle();
         QCOMPARE(search->queries, searched);
         if (searched.isEmpty()) {
-            QVERIFY(model.bookSearchResults().isEmpty());
-            QCOMPARE(model.bookSearchNote(), std::nullopt);
+            QVERIFY(model.books()->state()->bookSearchResults().isEmpty());
+            QCOMPARE(model.books()->state()->bookSearchNote(), std::nullopt);
         }
     }
 
@@ -342,12 +342,12 @@ private slots:
         ModelUnderTest test([search](FakeAppModelFactory &factory) { factory.books.reset(search); });
         AppModel &model = *test.model;
         test.settleAndForget();
-        BooksEditorState *page = model.features()->booksEditor();
+        BooksFeature *page = model.books();
         page->typeBookQuery(u"du"_s);
         page->searchBooksNow(u"du"_s);
         AsyncTestSupport::settle();
         QCOMPARE(search->queries, QStringList{u"du"_s});
-        test.factory->manualClock.advance(10 * AppModel::bookSearchDelay);
+        test.factory->manualClock.advance(10 * BooksFeature::bookSearchDelay);
         AsyncTestSupport::settle();
         QCOMPARE(search->queries, QStringList{u"du"_s});
     }
@@ -358,21 +358,21 @@ private slots:
         ModelUnderTest test([search](FakeAppModelFactory &factory) { factory.books.reset(search); });
         AppModel &model = *test.model;
         test.settleAndForget();
-        BooksEditorState *page = model.features()->booksEditor();
+        BooksFeature *page = model.books();
 
         page->searchBooksNow(u"dune"_s);
         page->searchBooksNow(u"salt"_s);
         AsyncTestSupport::settle();
         QCOMPARE(search->queries, (QStringList{u"dune"_s, u"salt"_s}));
         search->answer(u"salt"_s, {booksHit(u"ol:2"_s, u"Salt Road"_s, 412)});
-        QTRY_COMPARE(model.bookSearchResults().size(), 1);
-        QVERIFY(!model.bookSearching());
+        QTRY_COMPARE(model.books()->state()->bookSearchResults().size(), 1);
+        QVERIFY(!model.books()->state()->bookSearching());
         // The older search answers last: its hits are never shown.
         search->answer(u"dune"_s, {booksHit(u"ol:1"_s, u"Dune"_s), booksHit(u"ol:3"_s, u"Dune Messiah"_s)});
         AsyncTestSupport::settle();
-        QCOMPARE(model.bookSearchResults().constFirst().title, u"Salt Road"_s);
-        QCOMPARE(page->bookSearchResults().size(), 1);
-        QVERIFY(!model.bookSearching());
+        QCOMPARE(model.books()->state()->bookSearchResults().constFirst().title, u"Salt Road"_s);
+        QCOMPARE(page->state()->bookSearchResults().size(), 1);
+        QVERIFY(!model.books()->state()->bookSearching());
     }
 
     void shortenedQueryDropsTheRunningSearch()
@@ -381,20 +381,20 @@ private slots:
         ModelUnderTest test([search](FakeAppModelFactory &factory) { factory.books.reset(search); });
         AppModel &model = *test.model;
         test.settleAndForget();
-        BooksEditorState *page = model.features()->booksEditor();
-        model.setBookSearchResults({booksHit(u"ol:9"_s, u"Earlier"_s)});
+        BooksFeature *page = model.books();
+        model.books()->state()->setBookSearchResults({booksHit(u"ol:9"_s, u"Earlier"_s)});
 
         page->searchBooksNow(u"dune"_s);
         page->typeBookQuery(u"d"_s);
-        test.factory->manualClock.advance(AppModel::bookSearchDelay);
+        test.factory->manualClock.advance(BooksFeature::bookSearchDelay);
         AsyncTestSupport::settle();
-        QVERIFY(model.bookSearchResults().isEmpty());
-        QVERIFY(!model.bookSearching());
+        QVERIFY(model.books()->state()->bookSearchResults().isEmpty());
+        QVERIFY(!model.books()->state()->bookSearching());
         // The hits of a query the user has removed do not come back.
         search->answer(u"dune"_s, {booksHit(u"ol:1"_s, u"Dune"_s)});
         AsyncTestSupport::settle();
-        QVERIFY(model.bookSearchResults().isEmpty());
-        QCOMPARE(model.bookSearchNote(), std::nullopt);
+        QVERIFY(model.books()->state()->bookSearchResults().isEmpty());
+        QCOMPARE(model.books()->state()->bookSearchNote(), std::nullopt);
     }
 
     void emptyAnswerLeavesANoteThatAShortQueryClears()
@@ -403,18 +403,18 @@ private slots:
         ModelUnderTest test([search](FakeAppModelFactory &factory) { factory.books.reset(search); });
         AppModel &model = *test.model;
         test.settleAndForget();
-        BooksEditorState *page = model.features()->booksEditor();
+        BooksFeature *page = model.books();
         page->searchBooksNow(u"zzqx"_s);
-        QVERIFY(model.bookSearching());
+        QVERIFY(model.books()->state()->bookSearching());
         search->answer(u"zzqx"_s, {});
-        QTRY_COMPARE(model.bookSearchNote(), u"No matches — check spelling or add manually."_s);
-        QVERIFY(!model.bookSearching());
+        QTRY_COMPARE(model.books()->state()->bookSearchNote(), u"No matches — check spelling or add manually."_s);
+        QVERIFY(!model.books()->state()->bookSearching());
         page->searchBooksNow(u"z"_s);
-        QCOMPARE(model.bookSearchNote(), std::nullopt);
+        QCOMPARE(model.books()->state()->bookSearchNote(), std::nullopt);
         // A section built anew starts clear.
-        model.setBookSearchResults({booksHit(u"ol:1"_s, u"Dune"_s)});
+        model.books()->state()->setBookSearchResults({booksHit(u"ol:1"_s, u"Dune"_s)});
         page->resetBookSearch();
-        QVERIFY(model.bookSearchResults().isEmpty());
+        QVERIFY(model.books()->state()->bookSearchResults().isEmpty());
     }
 
     void searchAgainstTheCatalogues()
@@ -435,24 +435,24 @@ private slots:
         });
         AppModel &model = *test.model;
         test.settleAndForget();
-        BooksEditorState *page = model.features()->booksEditor();
+        BooksFeature *page = model.books();
 
         page->typeBookQuery(u"dune "_s);
-        test.factory->manualClock.advance(AppModel::bookSearchDelay);
-        QTRY_COMPARE(page->bookSearchResults().size(), 1);
-        const BookResult hit = page->bookSearchResults().constFirst();
+        test.factory->manualClock.advance(BooksFeature::bookSearchDelay);
+        QTRY_COMPARE(page->state()->bookSearchResults().size(), 1);
+        const BookResult hit = page->state()->bookSearchResults().constFirst();
         QCOMPARE(hit.title, u"Dune"_s);
         QCOMPARE(hit.totalPages, 612);
-        QVERIFY(!page->bookSearching());
+        QVERIFY(!page->state()->bookSearching());
         const QList<LoopbackRequest> requests = server.requests();
         QVERIFY(std::any_of(requests.cbegin(), requests.cend(),
                             [](const LoopbackRequest &request) { return request.path.startsWith(u"/search.json?q=dune&"_s); }));
 
         // Added from the hit: on the shelf with the hit's pages, selected.
         page->addFoundBook(hit.sourceID);
-        QCOMPARE(model.readingBooks().size(), 1);
-        QCOMPARE(model.readingBooks().constFirst().totalPages, 612);
-        QCOMPARE(model.activeBookID(), hit.sourceID);
+        QCOMPARE(model.books()->state()->readingBooks().size(), 1);
+        QCOMPARE(model.books()->state()->readingBooks().constFirst().totalPages, 612);
+        QCOMPARE(model.books()->state()->activeBookID(), hit.sourceID);
     }
 
     void closingTheModelDuringASearchIsSafe()
@@ -470,7 +470,7 @@ private slots:
                 factory.books = std::make_unique<BookService>(addresses);
             });
             test.settleAndForget();
-            test.model->searchBooksNow(u"dune"_s);
+            test.model->books()->searchBooksNow(u"dune"_s);
             QTRY_VERIFY(!server.requests().isEmpty());
         }
         AsyncTestSupport::settle();

@@ -101,13 +101,13 @@ private slots:
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"books"_s}); });
         AppModel &model = *test.model;
         test.settleAndForget();
-        model.addManualBook(u"Salt Road"_s, u"Anon"_s, 412);
+        model.books()->addManualBook(u"Salt Road"_s, u"Anon"_s, 412);
         DashboardOnModel dashboard;
         QVERIFY(dashboard.open(model, ModuleID::books));
         QTRY_COMPARE(booksTodoTexts(dashboard.sheet, u"bookTitle"_s), QStringList{u"Salt Road"_s});
 
         // Added through the model elsewhere: the open sheet shows it at the end of the shelf.
-        model.addManualBook(u"Dune"_s, QString(), 600);
+        model.books()->addManualBook(u"Dune"_s, QString(), 600);
         QTRY_COMPARE(booksTodoTexts(dashboard.sheet, u"bookTitle"_s), (QStringList{u"Salt Road"_s, u"Dune"_s}));
         dashboard.window.grabWindow().save(u"/tmp/corvane-books-editor-in-dashboard.png"_s);
     }

@@ -52,7 +52,7 @@ private slots:
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"notes"_s}); });
         AppModel &model = *test.model;
-        model.setNotes({u"From the model"_s});
+        model.notes()->state()->setNotes({u"From the model"_s});
         DashboardNavigation navigation;
         navigation.setModel(&model);
 
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(note->property("text").toString(), u"From the model"_s);
 
         // A note saved elsewhere shows at once in the open sheet.
-        model.addNote(u"Added from the notch"_s);
+        model.notes()->addNote(u"Added from the notch"_s);
         QTRY_COMPARE(editorItemNamed(sheet, u"noteButton"_s)->property("text").toString(), u"Added from the notch"_s);
         QImage picture = window.grabWindow();
         picture.save(u"/tmp/corvane-editor-in-dashboard.png"_s);

@@ -31,7 +31,7 @@ private slots:
         row(u"focus"_s, u"FocusEditorSection"_s, u"focusEditor"_s, u""_s, true);
         row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminderEditor"_s, u""_s, true);
         row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkEditor"_s, u""_s, true);
-        row(u"notes"_s, u"NotesEditorSection"_s, u"notesEditor"_s, u""_s, true);
+        row(u"notes"_s, u"NotesEditorSection"_s, u"notes"_s, u""_s, true);
         row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayerEditor"_s, u""_s, true);
         row(u"battery"_s, u"BatteryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"storage"_s, u"StorageEditorSection"_s, u"deviceEditor"_s, u""_s, true);
@@ -53,7 +53,7 @@ private slots:
         row(u"stocks"_s, u"StocksEditorSection"_s, u"marketEditor"_s, u""_s, true);
         row(u"crypto"_s, u"CryptoEditorSection"_s, u"marketEditor"_s, u""_s, true);
         row(u"currency"_s, u"CurrencyEditorSection"_s, u"marketEditor"_s, u""_s, true);
-        row(u"books"_s, u"BooksEditorSection"_s, u"booksEditor"_s, u""_s, true);
+        row(u"books"_s, u"BooksEditorSection"_s, u"books"_s, u""_s, true);
         row(u"todo"_s, u"TodoEditorSection"_s, u"todo"_s, u""_s, true);
         row(u"devtools"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);
         row(u"ocr"_s, u"OCREditorSection"_s, u"toolBandEditor"_s, u""_s, true);

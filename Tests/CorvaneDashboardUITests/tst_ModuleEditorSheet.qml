@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
 // The module editor sheet offscreen on free-standing feature states: its header and "Done",
 // the section each module gets, the personal sections acting on their states' requests, the
@@ -22,6 +23,31 @@ Rectangle {
     Component {
         id: sheetComponent
         ModuleEditorSheet { }
+    }
+    // The notes section as the sheet makes it, on a notes feature of its own: a free-standing
+    // FeatureStates has no feature controllers.
+    Component {
+        id: notesSectionComponent
+        Rectangle {
+            required property NotesFeatureFixture fixture
+            readonly property Item section: notesSection
+            readonly property ModuleEditorDrafts drafts: sectionDrafts
+
+            width: 500
+            height: notesSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: sectionDrafts
+            }
+            NotesEditorSection {
+                id: notesSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                notes: fixture.feature
+                drafts: sectionDrafts
+            }
+        }
     }
     Component {
         id: navigationComponent
@@ -58,10 +84,10 @@ Rectangle {
         function test_frame_data() {
             return [
                 { tag: "focus", module: "focus", heading: "Edit Focus", section: true },
-                { tag: "notes", module: "notes", heading: "Edit Notes", section: true },
+                { tag: "notes without its feature", module: "notes", heading: "Edit Notes", section: false },
                 { tag: "devtools", module: "devtools", heading: "Edit Dev Tools", section: true },
-                // Free-standing states have no feature controllers: the weather section
-                // needs its feature, so the frame stands without it.
+                // Free-standing states have no feature controllers: the notes and weather
+                // sections need their features, so the frame stands without them.
                 { tag: "weather without its feature", module: "weather", heading: "Edit Weather", section: false },
                 { tag: "github", module: "github", heading: "Edit GitHub", section: true },
             ]
@@ -154,11 +180,13 @@ Rectangle {
         }
 
         function test_notes() {
-            const features = makeFeatures()
-            const notes = features.notesEditor
-            notes.notes = ["first note", "second"]
-            const sheet = makeSheet("notes", features)
-            record(notes, ["addNote", "copyNote", "removeNote", "clearNotes"])
+            const fixture = NotesFixtures.make()
+            fixture.assign("notes", ["first note", "second"])
+            root.requests = []
+            const sheet = createTemporaryObject(notesSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            fixture.called.connect(name => root.requests.push(name))
             const save = findChild(sheet.section, "saveNote")
             verify(!save.enabled)
             sheet.drafts.noteDraft = "  \n "
@@ -168,11 +196,15 @@ Rectangle {
             mouseClick(save)
             compare(sheet.drafts.noteDraft, "")
             compare(findChild(sheet.section, "noteField").text, "")
+            compare(fixture.state.notes, ["hello", "first note", "second"])
+            waitForRendering(sheet)
             mouseClick(findChild(sheet.section, "noteButton"))
             mouseClick(findChild(sheet.section, "deleteNote"))
+            compare(fixture.state.notes, ["first note", "second"])
+            waitForRendering(sheet)
             mouseClick(findChild(sheet.section, "clearNotes"))
-            compare(root.requests, ["addNote: hello ", "copyNote:first note", "removeNote:first note", "clearNotes"])
-            notes.notes = []
+            compare(root.requests, ["addNote", "copyNote", "removeNote", "clearNotes"])
+            compare(fixture.state.notes, [])
             verify(!findChild(sheet.section, "clearNotes").enabled)
         }
 
@@ -219,12 +251,12 @@ Rectangle {
 
         function test_draftsStartEmpty() {
             const features = makeFeatures()
-            const first = makeSheet("notes", features)
-            first.drafts.noteDraft = "typed"
+            const first = makeSheet("stocks", features)
+            first.drafts.stockDraft = "typed"
             first.destroy()
-            const second = makeSheet("notes", features)
-            compare(second.drafts.noteDraft, "")
-            compare(findChild(second.section, "noteField").text, "")
+            const second = makeSheet("stocks", features)
+            compare(second.drafts.stockDraft, "")
+            compare(findChild(second.section, "addField").text, "")
         }
 
         function test_extensionsOpensARequestedSheetOnce() {
@@ -234,9 +266,9 @@ Rectangle {
                                                { navigation: navigation, features: features, width: root.width, height: root.height })
             verify(page)
             compare(page.editorSheet, null)
-            features.moduleEditor.pendingModuleEditor = "notes"
+            features.moduleEditor.pendingModuleEditor = "focus"
             tryVerify(() => page.editorSheet !== null)
-            compare(page.editorSheet.module, "notes")
+            compare(page.editorSheet.module, "focus")
             compare(features.moduleEditor.pendingModuleEditor, undefined)
             features.moduleEditor.workspaceMessage = "x is not a link."
             compare(findChild(page, "workspaceStatus").visible, true)
@@ -248,10 +280,13 @@ Rectangle {
         function test_picture() {
             const features = makeFeatures()
             features.linkEditor.shortcuts = ["https://a.example/page", "https://b.example/"]
-            features.notesEditor.notes = ["Buy bread", "Call the bank about the card"]
+            const notes = NotesFixtures.make()
+            notes.assign("notes", ["Buy bread", "Call the bank about the card"])
             features.focusEditor.focusDuration = 1500
             for (const module of ["focus", "reminder", "clipboard", "notes", "quickLaunch", "weather"]) {
-                const sheet = makeSheet(module, features)
+                const sheet = module === "notes" ? createTemporaryObject(notesSectionComponent, root, { fixture: notes })
+                                                 : makeSheet(module, features)
+                waitForRendering(sheet)
                 const image = grabImage(sheet)
                 compare(image.width, 500)
                 verify(image.height > 120, module + " is taller than its frame")

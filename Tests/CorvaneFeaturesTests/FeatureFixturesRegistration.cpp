@@ -1,7 +1,9 @@
-// Gives the views' Quick Tests features on test services, as the singletons ClickUpFixtures,
-// TodoFixtures and WeatherFixtures of Corvane.FeatureFixtures (linked as an object library, so
-// the registration is not dropped).
+// Gives the views' Quick Tests features on test services, as the singletons BooksFixtures,
+// ClickUpFixtures, NotesFixtures, TodoFixtures and WeatherFixtures of Corvane.FeatureFixtures
+// (linked as an object library, so the registration is not dropped).
+#include "BooksFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
+#include "NotesFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
 
@@ -17,6 +19,16 @@ void registerFeatureFixtures()
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new ClickUpFeatureFixtures; });
     qmlRegisterUncreatableType<ClickUpFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "ClickUpFeatureFixture",
                                                       QStringLiteral("Made by ClickUpFixtures."));
+    qmlRegisterSingletonType<NotesFeatureFixtures>(
+        "Corvane.FeatureFixtures", 1, 0, "NotesFixtures",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new NotesFeatureFixtures; });
+    qmlRegisterUncreatableType<NotesFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "NotesFeatureFixture",
+                                                    QStringLiteral("Made by NotesFixtures."));
+    qmlRegisterSingletonType<BooksFeatureFixtures>(
+        "Corvane.FeatureFixtures", 1, 0, "BooksFixtures",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new BooksFeatureFixtures; });
+    qmlRegisterUncreatableType<BooksFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "BooksFeatureFixture",
+                                                    QStringLiteral("Made by BooksFixtures."));
     qmlRegisterSingletonType<TodoFeatureFixtures>(
         "Corvane.FeatureFixtures", 1, 0, "TodoFixtures",
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new TodoFeatureFixtures; });

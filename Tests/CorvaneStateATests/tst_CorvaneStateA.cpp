@@ -53,7 +53,6 @@ QList<Expectation> initialValues()
         {"currencySymbols", value(QList<QString>{u"EUR"_s, u"GBP"_s, u"MYR"_s, u"JPY"_s})},
         {"currencyError", value(noText)},
         {"currencyUpdatedAt", value(noDate)},
-        {"activeBookID", value(noText)},
         {"stockHistory", value(QList<double>())},
         {"stockHistorySymbol", value(noText)},
         {"cryptoHistory", value(QList<double>())},
@@ -100,7 +99,6 @@ QList<Expectation> initialValues()
         {"shortcuts", value(QList<QUrl>())},
         {"shortcutTitles", value(QMap<QString, QString>())},
         {"shortcutGroups", value(QList<ShortcutGroup>())},
-        {"notes", value(QList<QString>())},
         {"moduleOrder", value(QList<ModuleID>())},
         {"enabledModules", value(QSet<ModuleID>())},
         {"workspaceMessage", value(noText)},
@@ -177,8 +175,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object; the credentials are not.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 104);
-    QCOMPARE(initialValues().size(), 104);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 102);
+    QCOMPARE(initialValues().size(), 102);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.deliveryGitLabToken(), QString());
@@ -236,8 +234,8 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
         value(QList<QString>{u"AAPL"_s, u"MSFT"_s}), 0);
     row("same elements in another order", "stockSymbols", value(QList<QString>{u"AAPL"_s, u"MSFT"_s}),
         value(QList<QString>{u"MSFT"_s, u"AAPL"_s}), 1);
-    row("one element more", "notes", value(QList<QString>{u"a"_s}), value(QList<QString>{u"a"_s, u"b"_s}), 1);
-    row("list element in another normalisation", "notes", value(QList<QString>{composed}),
+    row("one element more", "cryptoIDs", value(QList<QString>{u"a"_s}), value(QList<QString>{u"a"_s, u"b"_s}), 1);
+    row("list element in another normalisation", "cryptoIDs", value(QList<QString>{composed}),
         value(QList<QString>{decomposed}), 0);
     row("empty list over empty list", "lyrics", value(QList<LyricLine>()), value(QList<LyricLine>()), 0);
     row("list holding NaN, shared storage", "stockHistory", value(sharedNaN), value(sharedNaN), 0);
@@ -287,21 +285,21 @@ void tst_CorvaneStateA::eachWriteNotifiesOnlyItsOwnProperty()
 void tst_CorvaneStateA::inPlaceEditAlwaysNotifies()
 {
     CorvaneStateA state;
-    QSignalSpy notes(&state, &CorvaneStateA::notesChanged);
+    QSignalSpy symbols(&state, &CorvaneStateA::cryptoIDsChanged);
     QSignalSpy others(&state, &CorvaneStateA::shortcutsChanged);
 
-    state.editNotes([](QList<QString> &) {});
-    QCOMPARE(notes.count(), 1);
+    state.editCryptoIDs([](QList<QString> &) {});
+    QCOMPARE(symbols.count(), 1);
 
-    state.editNotes([](QList<QString> &list) { list.append(u"Buy milk"_s); });
-    QCOMPARE(notes.count(), 2);
-    QCOMPARE(state.notes(), QList<QString>{u"Buy milk"_s});
+    state.editCryptoIDs([](QList<QString> &list) { list = {u"monero"_s}; });
+    QCOMPARE(symbols.count(), 2);
+    QCOMPARE(state.cryptoIDs(), QList<QString>{u"monero"_s});
 
     // The edit works on the stored value itself: a copy taken before is left alone.
-    const QList<QString> before = state.notes();
-    state.editNotes([](QList<QString> &list) { list.first() = u"Buy bread"_s; });
-    QCOMPARE(before, QList<QString>{u"Buy milk"_s});
-    QCOMPARE(state.notes(), QList<QString>{u"Buy bread"_s});
+    const QList<QString> before = state.cryptoIDs();
+    state.editCryptoIDs([](QList<QString> &list) { list.first() = u"litecoin"_s; });
+    QCOMPARE(before, QList<QString>{u"monero"_s});
+    QCOMPARE(state.cryptoIDs(), QList<QString>{u"litecoin"_s});
     QCOMPARE(others.count(), 0);
 }
 

@@ -123,33 +123,6 @@ double AppModel::focusRemaining(const QDateTime &date) const
     return FocusTimeline::remaining(focusEnd(), focusDuration(), date);
 }
 
-void AppModel::bumpBookPages(const QString &bookID, qint64 pages)
-{
-    trace("bumpBookPages"_L1);
-    const QList<ReadingBook> &books = readingBooks();
-    const auto book = std::find_if(books.cbegin(), books.cend(),
-                                   [&bookID](const ReadingBook &candidate) { return candidate.bookID == bookID; });
-    if (book != books.cend())
-        setBookPage(bookID, book->currentPage + pages);
-}
-
-void AppModel::cycleActiveBook()
-{
-    trace("cycleActiveBook"_L1);
-    const QList<ReadingBook> &books = readingBooks();
-    if (books.size() < 2)
-        return;
-    const std::optional<ReadingBook> active = activeBook();
-    qsizetype current = 0;
-    for (qsizetype i = 0; active && i < books.size(); ++i) {
-        if (books.at(i).bookID == active->bookID) {
-            current = i;
-            break;
-        }
-    }
-    setActiveBook(books.at((current + 1) % books.size()).bookID);
-}
-
 void AppModel::chooseTranslateSource(const QString &code)
 {
     setTranslateSource(code);

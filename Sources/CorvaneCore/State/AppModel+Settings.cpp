@@ -325,7 +325,7 @@ void AppModel::readLinksAndNotes()
     setLinkPreviews(read.decoded<QMap<QString, LinkPreview>>(u"linkPreviews"_s).value_or(QMap<QString, LinkPreview>()));
     setShortcutTitles(read.textMap(u"shortcutTitles"_s).value_or(QMap<QString, QString>()));
     setShortcutGroups(read.decoded<QList<ShortcutGroup>>(u"shortcutGroups"_s).value_or(QList<ShortcutGroup>()));
-    setNotes(read.textList(u"notes"_s));
+    m_notes->load(read);
 }
 
 void AppModel::readModules()
@@ -423,9 +423,7 @@ void AppModel::readMarketsBooksTodosAndQuran()
     AppModelState::setCurrencyBase(read.text(u"currencyBase"_s, u"USD"_s));
     setCurrencySymbols(nonEmptyTexts(read, u"currencySymbols"_s, {u"EUR"_s, u"GBP"_s, u"MYR"_s, u"JPY"_s}));
     setCurrencyConverterTarget(read.text(u"currencyConverterTarget"_s, u"MYR"_s));
-    // One bad element makes a whole list unreadable: a copy is kept before the user starts over.
-    setReadingBooks(read.decodedKeepingUnreadable<QList<ReadingBook>>(u"readingBooks"_s).value_or(QList<ReadingBook>()));
-    setActiveBookID(read.optionalText(u"activeBookID"_s));
+    m_books->load(read);
     m_todo->load(read);
     setTranslateSource(read.text(u"translateSource"_s, u"auto"_s));
     setTranslateTarget(read.text(u"translateTarget"_s, u"en"_s));

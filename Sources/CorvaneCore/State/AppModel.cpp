@@ -169,6 +169,9 @@ void AppModel::createFeatures()
     connect(m_weather, &WeatherFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_weather, &WeatherFeature::currentLocationNeeded, this, &AppModel::requestCurrentLocation);
     m_todo = new TodoFeature(featureContext(), this);
+    m_notes = new NotesFeature(featureContext(), this);
+    m_books = new BooksFeature(featureContext(), *m_bookService, this);
+    connect(m_books, &BooksFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
 }
 
 void AppModel::takeInitialValues()

@@ -154,6 +154,8 @@ public:
     [[nodiscard]] ClickUpFeature *clickUp() const { return m_clickUp; }
     [[nodiscard]] WeatherFeature *weather() const { return m_weather; }
     [[nodiscard]] TodoFeature *todo() const { return m_todo; }
+    [[nodiscard]] NotesFeature *notes() const { return m_notes; }
+    [[nodiscard]] BooksFeature *books() const { return m_books; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -333,10 +335,9 @@ public:
     void scheduleFocus(const QDateTime &until);
     Q_INVOKABLE void requestExpand(std::optional<bool> expand);
 
-    // The user's actions: link shortcuts and notes (AppModel+Shortcuts.cpp, AppModel+Notes.cpp),
-    // focus timer and reminder (AppModel+Focus.cpp), books (AppModel+Books.cpp), panel actions
-    // (AppModel+Actions.cpp), location accessors and Qibla (AppModel+Qibla.cpp), global shortcut
-    // settings and web pages (AppModel+HotKeys.cpp). toggleFocus, scheduleFocus, armReminder,
+    // The user's actions: link shortcuts (AppModel+Shortcuts.cpp), focus timer and reminder
+    // (AppModel+Focus.cpp), panel actions (AppModel+Actions.cpp), location accessors and Qibla
+    // (AppModel+Qibla.cpp), global shortcut settings and web pages (AppModel+HotKeys.cpp). toggleFocus, scheduleFocus, armReminder,
     // cancelReminder and executeKnockAction are declared with the life cycle above.
     /// Adds the clipboard's link; false, with a sentence in workspaceMessage, when it holds none.
     Q_INVOKABLE bool addShortcutFromClipboard();
@@ -364,11 +365,6 @@ public:
     /// Removes the link with its title, its group entries and its preview.
     Q_INVOKABLE void removeShortcut(const QUrl &url);
     void persistLinkPreviews();
-    Q_INVOKABLE void addNote(const QString &text);
-    Q_INVOKABLE void removeNote(const QString &text);
-    /// Empties the notes and removes their stored key.
-    Q_INVOKABLE void clearNotes();
-    Q_INVOKABLE void copyNote(const QString &text);
     /// Sets and stores the planned length of a focus period, in seconds; a running one keeps its end.
     Q_INVOKABLE void storeFocusDuration(double seconds);
     // The module editor's sections (AppModel+ModuleEditor.cpp).
@@ -390,13 +386,6 @@ public:
     Q_INVOKABLE void removeQuickLaunch(const QString &bundleID);
     /// Arms the reminder for `minutes` from now, at least one.
     Q_INVOKABLE void armReminder(double minutes);
-    /// The chosen book when it is on the shelf, else the latest changed one; none on an empty shelf.
-    [[nodiscard]] std::optional<ReadingBook> activeBook() const;
-    /// Chooses a book of the shelf; an unknown id changes nothing.
-    Q_INVOKABLE void setActiveBook(const QString &id);
-    /// Sets a book's page, kept within 0 and its page count, and stamps it changed.
-    Q_INVOKABLE void setBookPage(const QString &id, qint64 page);
-    void persistBooks();
     Q_INVOKABLE void openSearch();
     Q_INVOKABLE void closeSearch();
     Q_INVOKABLE void toggleSearch();
@@ -1115,44 +1104,7 @@ public:
     Q_INVOKABLE QString shareShelfItems(const QList<QUrl> &urls, bool airDrop = false);
     void persistShelf();
 
-    // The books settings page (AppModel+BooksSettings.cpp). Every shelf change writes the whole
-    // shelf; a selection change also writes its key. Refused input is ignored without a word.
-    /// How long the books page waits after the last change of its query before it searches.
-    static constexpr double bookSearchDelay = 0.4;
-    /// Puts a hit on the shelf (`totalPages`, else the hit's count, else 0), or finds it there
-    /// by its source id, and selects it.
-    void addBook(const BookResult &hit, std::optional<qint64> totalPages = std::nullopt);
-    /// addBook() for the shown hit with that source id; an id no hit has changes nothing.
-    Q_INVOKABLE void addFoundBook(const QString &sourceID);
-    /// A typed-in book, identified by its trimmed lower-cased title and author: added, or its
-    /// page count replaced when already there; selected. A blank title adds nothing.
-    Q_INVOKABLE void addManualBook(const QString &title, const QString &author, qint64 totalPages);
-    /// Takes the book off; the selection moves to the latest updated book when it was selected.
-    Q_INVOKABLE void removeBook(const QString &id);
-    /// Sets the book's page count (at least 0); a positive one also caps its current page.
-    Q_INVOKABLE void setBookTotal(const QString &id, qint64 total);
-    /// Moves the active book to a quarter ("1/4"), a third ("1/3"), half ("1/2") or, for any
-    /// other label, three quarters of its pages; nothing without one or without a page count.
-    Q_INVOKABLE void quickSetActiveBook(const QString &label);
-    /// The book service's hits for `query`, unchanged; it changes no state.
-    QCoro::Task<QList<BookResult>> searchBooks(QString query);
-    /// Every change of the books page's query: searches bookSearchDelay after the last one,
-    /// with the text typed last.
-    Q_INVOKABLE void typeBookQuery(const QString &text);
-    /// Searches `text` at once (Return, "Search"): a trimmed text under 2 characters clears the
-    /// hits and the note instead. Only the latest search's answer is shown.
-    Q_INVOKABLE void searchBooksNow(const QString &text);
-    /// A books page built anew: no hits, no note, nothing pending or running.
-    Q_INVOKABLE void resetBookSearch();
 
-private:
-    /// Starts the search of the trimmed query; only the latest one started may answer.
-    void startBookSearch(const QString &query);
-    std::unique_ptr<SleepClock::Wake> m_bookSearchWake;
-    QString m_bookQuery;
-    quint64 m_bookSearchRun = 0;
-
-public:
 
     // Settings setters (AppModel+Setters.cpp), each over its row of SettingsTable: the value is
     // limited to the row's range (a value that is no number changes nothing), an unchanged one
@@ -1820,9 +1772,6 @@ public:
     Q_INVOKABLE double focusProgress(const QDateTime &date) const;
     /// Seconds; the whole length while no focus period runs.
     Q_INVOKABLE double focusRemaining(const QDateTime &date) const;
-    Q_INVOKABLE void bumpBookPages(const QString &bookID, qint64 pages);
-    /// Makes the next book on the shelf the active one, wrapping round.
-    Q_INVOKABLE void cycleActiveBook();
     // The property setters of the same names stay plain: reading the settings uses them.
     /// Sets and stores the source language code ("auto" detects it).
     Q_INVOKABLE void chooseTranslateSource(const QString &code);
@@ -2035,6 +1984,8 @@ private:
     std::unique_ptr<WeatherService> m_weatherService;
     WeatherFeature *m_weather = nullptr;
     TodoFeature *m_todo = nullptr;
+    NotesFeature *m_notes = nullptr;
+    BooksFeature *m_books = nullptr;
     std::unique_ptr<FootballService> m_footballService;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;

@@ -41,9 +41,10 @@ void tst_PersonalCardsOnModel::theCardsShowTheModelsData()
     PanelOnModel panel(settings);
     AppModel &model = panel.model;
     model.todo()->addActiveListTodo(u"Water the plants"_s);
-    model.setReadingBooks({ReadingBook{.bookID = u"dune"_s, .title = u"Dune"_s, .author = u"Frank Herbert"_s,
-                                       .totalPages = 600, .currentPage = 150, .coverURL = std::nullopt,
-                                       .updatedAt = QDateTime::currentDateTimeUtc()}});
+    model.books()->state()->setReadingBooks({ReadingBook{.bookID = u"dune"_s, .title = u"Dune"_s,
+                                                         .author = u"Frank Herbert"_s, .totalPages = 600,
+                                                         .currentPage = 150, .coverURL = std::nullopt,
+                                                         .updatedAt = QDateTime::currentDateTimeUtc()}});
     model.setCurrencyRates({CurrencyRate{.symbol = u"MYR"_s, .rate = 4.5}, CurrencyRate{.symbol = u"EUR"_s, .rate = 0.9}});
     model.setLeagueTable({LeagueRow{.position = 1, .team = u"Rovers"_s, .abbr = u"ROV"_s, .played = 3, .points = 9}});
 

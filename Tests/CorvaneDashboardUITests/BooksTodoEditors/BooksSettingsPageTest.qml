@@ -1,12 +1,12 @@
 import QtQuick
 import QtTest
-import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 import Corvane.BooksTodoEditorsTesting
 
-// The books section in the editor sheet, offscreen on free-standing feature states: the
-// search field, its status and hits; the manual entry; the shelf with the active book; the
-// actions each control hands to the model; and a picture of it.
+// The books section, offscreen in a scrolling frame of the editor sheet's size, on a books
+// feature of its own: the search field, its status and hits; the manual entry; the shelf with
+// the active book; what each control makes of the feature's state; and a picture of it.
 Rectangle {
     id: root
 
@@ -14,40 +14,53 @@ Rectangle {
     height: 1400
     color: DashboardSurfaceStyle.windowColor(false)
 
+    // The feature's operations as they started, by name.
     property var requests: []
 
     Component {
-        id: featuresComponent
-        FeatureStates { }
-    }
-    Component {
         id: sheetComponent
-        ModuleEditorSheet { }
+        Rectangle {
+            required property BooksFeatureFixture fixture
+            readonly property Item section: booksSection
+
+            width: 500
+            height: 444
+            color: DashboardSurfaceStyle.windowColor(false)
+            Flickable {
+                id: form
+                anchors.fill: parent
+                anchors.margins: 12
+                contentHeight: booksSection.implicitHeight
+                clip: true
+                BooksEditorSection {
+                    id: booksSection
+                    width: form.width
+                    books: fixture.feature
+                    drafts: ModuleEditorDrafts { }
+                }
+            }
+        }
     }
 
     TestCase {
         name: "BooksSettingsPage"
         when: windowShown
 
-        function record(state) {
-            for (const name of ["addFoundBook", "addManualBook", "removeBook", "setBookTotal", "setBookPage",
-                                "setActiveBook", "quickSetActiveBook", "typeBookQuery", "searchBooksNow",
-                                "resetBookSearch"])
-                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
-        }
-
         function makeSheet(books, activeID) {
-            const features = featuresComponent.createObject(root)
-            const state = features.booksEditor
-            BooksTodoFixtures.set(state, "readingBooks", books)
+            const fixture = BooksFixtures.make()
+            BooksTodoFixtures.set(fixture, "readingBooks", books)
             if (activeID !== undefined)
-                state.activeBookID = activeID
-            record(state)
-            const sheet = createTemporaryObject(sheetComponent, root, { module: "books", features: features })
+                fixture.assign("activeBookID", activeID)
+            fixture.called.connect(name => root.requests.push(name))
+            root.requests = []
+            const sheet = createTemporaryObject(sheetComponent, root, { fixture: fixture })
             verify(sheet)
-            verify(sheet.section, "the books section is there")
             waitForRendering(sheet)
             return sheet
+        }
+
+        function shelfIDs(sheet) {
+            return sheet.fixture.state.readingBooks.map(book => book.bookID)
         }
 
         // Scrolls the sheet's form to the item, then clicks it: the long section scrolls.
@@ -105,7 +118,7 @@ Rectangle {
 
         function test_searchControls() {
             const sheet = makeSheet([])
-            const state = sheet.features.booksEditor
+            const state = sheet.fixture.state
             const field = child(sheet.section, "queryField")
             const search = child(sheet.section, "searchButton")
             root.requests = []
@@ -115,24 +128,24 @@ Rectangle {
             typeText(field, "u")
             verify(search.enabled)
             click(sheet, search)
-            compare(root.requests, ["typeBookQuery: ", "typeBookQuery: d", "typeBookQuery: d ", "searchBooksNow: d ",
-                                    "typeBookQuery: d u", "searchBooksNow: d u"])
+            compare(root.requests, ["typeBookQuery", "typeBookQuery", "typeBookQuery", "searchBooksNow",
+                                    "typeBookQuery", "searchBooksNow", "searchBooks"])
 
-            state.bookSearching = true
+            // The search runs (its service never answers here).
+            verify(state.bookSearching)
             verify(child(sheet.section, "searching").visible)
             verify(!search.enabled, "no second search while one runs")
-            state.bookSearching = false
-            state.bookSearchNote = "No matches — check spelling or add manually."
+            sheet.fixture.assign("bookSearching", false)
+            sheet.fixture.assign("bookSearchNote", "No matches — check spelling or add manually.")
             verify(child(sheet.section, "searchNote").visible)
             compare(child(sheet.section, "searchNoteText").text, "No matches — check spelling or add manually.")
-            state.bookSearchNote = undefined
+            sheet.fixture.feature.resetBookSearch()
             verify(!child(sheet.section, "searchNote").visible)
         }
 
         function test_hits() {
             const sheet = makeSheet(shelf, "ol:1")
-            const state = sheet.features.booksEditor
-            BooksTodoFixtures.set(state, "bookSearchResults", [
+            BooksTodoFixtures.set(sheet.fixture, "bookSearchResults", [
                 { sourceID: "ol:1", title: "Dune", author: "Frank Herbert", totalPages: 612 },
                 { sourceID: "gb:2", title: "Beloved", author: "Toni Morrison" },
             ])
@@ -144,7 +157,9 @@ Rectangle {
             verify(child(hits[1], "addHit").enabled)
             root.requests = []
             click(sheet, child(hits[1], "addHit"))
-            compare(root.requests, ["addFoundBook:gb:2"])
+            compare(root.requests, ["addFoundBook", "addBook"])
+            compare(shelfIDs(sheet), ["ol:1", "manual:salt road|", "gb:2"])
+            compare(sheet.fixture.state.activeBookID, "gb:2")
         }
 
         function test_manualEntry() {
@@ -161,7 +176,10 @@ Rectangle {
             compare(child(sheet.section, "manualTotalLabel").text, "Total pages: 310")
             root.requests = []
             click(sheet, add)
-            compare(root.requests, ["addManualBook:  Kindred:Butler:310"])
+            compare(root.requests, ["addManualBook"])
+            const added = sheet.fixture.state.readingBooks[0]
+            compare([added.title, added.author, added.totalPages], ["Kindred", "Butler", 310])
+            compare(sheet.fixture.state.activeBookID, added.bookID)
             compare(title.text, "")
             compare(child(sheet.section, "manualAuthor").text, "")
             compare(child(sheet.section, "manualTotalLabel").text, "Total pages: 310", "the count stays")
@@ -184,18 +202,26 @@ Rectangle {
             compare(child(books[1], "pageStepper").to, 100000)
             compare(child(books[0], "pageStepper").to, 600)
 
+            // The rows are made anew from the changed shelf: each action finds its row again.
+            const state = sheet.fixture.state
             root.requests = []
             click(sheet, child(books[1], "chooseBook"))
+            compare(state.activeBookID, "manual:salt road|")
+            // A book without a page count has no quarter to go to.
             click(sheet, child(sheet.section, "quickSet1of3"))
-            click(sheet, child(books[1], "removeBook"))
-            const total = child(books[0], "totalStepper")
+            compare(state.readingBooks[1].currentPage, 12)
+            click(sheet, child(rows(sheet, "shelfRows")[1], "removeBook"))
+            compare(shelfIDs(sheet), ["ol:1"])
+            compare(state.activeBookID, "ol:1", "the selection moves to the book updated last")
+            const total = child(rows(sheet, "shelfRows")[0], "totalStepper")
             total.decrease()
             total.valueModified()
-            const page = child(books[0], "pageStepper")
+            compare(state.readingBooks[0].totalPages, 590)
+            const page = child(rows(sheet, "shelfRows")[0], "pageStepper")
             page.increase()
             page.valueModified()
-            compare(root.requests, ["setActiveBook:manual:salt road|", "quickSetActiveBook:1/3", "removeBook:manual:salt road|",
-                                    "setBookTotal:ol:1:590", "setBookPage:ol:1:151"])
+            compare(state.readingBooks[0].currentPage, 151)
+            compare(root.requests, ["setActiveBook", "quickSetActiveBook", "removeBook", "setBookTotal", "setBookPage"])
         }
 
         function test_oneBookHasNoQuickSet() {
@@ -211,7 +237,7 @@ Rectangle {
         }
         function test_picture(data) {
             const sheet = makeSheet(data.books, "ol:1")
-            BooksTodoFixtures.set(sheet.features.booksEditor, "bookSearchResults", data.hits)
+            BooksTodoFixtures.set(sheet.fixture, "bookSearchResults", data.hits)
             waitForRendering(sheet)
             const image = grabImage(sheet)
             compare(image.width, 500)

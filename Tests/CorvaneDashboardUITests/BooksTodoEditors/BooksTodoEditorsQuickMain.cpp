@@ -17,7 +17,7 @@ class BooksTodoFixtures : public QObject
 
 public:
     /// Sets the list property `name` ("readingBooks", "todoItems", "todoLists" or
-    /// "bookSearchResults") of `state` to values built from `maps`.
+    /// "bookSearchResults") of `state` (a feature's fixture) to values built from `maps`.
     Q_INVOKABLE static void set(QObject *state, const QString &name, const QVariantList &maps)
     {
         if (name != QStringLiteral("bookSearchResults")) {
@@ -35,7 +35,8 @@ public:
                 hit.totalPages = map.value(QStringLiteral("totalPages")).toLongLong();
             hits.append(hit);
         }
-        if (!state->setProperty("bookSearchResults", QVariant::fromValue(hits)))
+        // A feature's state is read-only to views: its fixture writes it.
+        if (!QMetaObject::invokeMethod(state, "assign", Q_ARG(QString, name), Q_ARG(QVariant, QVariant::fromValue(hits))))
             qFatal("cannot set the hits");
     }
 };

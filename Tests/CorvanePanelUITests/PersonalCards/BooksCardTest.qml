@@ -1,9 +1,9 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The reading card over a state of its own: the empty shelf, the percentage and chips by the
+// The reading card over a books feature of its own: the empty shelf, the percentage and chips by the
 // page, the page steps, the typed page's commit and the switch of books.
 Item {
     id: root
@@ -15,16 +15,12 @@ Item {
         color: "black"
     }
 
+    // The operations the card started, by name, and "dashboard <section>".
     property var calls: []
+    property BooksFeatureFixture books: null
 
-    Component {
-        id: stateComponent
-        BooksCardState {
-            onOpenDashboardPageRequested: section => root.calls.push("open:" + section)
-            onCycleActiveBookRequested: root.calls.push("cycle")
-            onBumpBookPagesRequested: (bookID, pages) => root.calls.push("bump:" + bookID + ":" + pages)
-            onSetBookPageRequested: (id, page) => root.calls.push("page:" + id + ":" + page)
-        }
+    function page() {
+        return books.state.readingBooks[0].currentPage
     }
     Component {
         id: cardComponent
@@ -50,11 +46,12 @@ Item {
         }
 
         function makeCard(books, activeID) {
-            const booksState = stateComponent.createObject(root)
-            cardFixtures.set(booksState, "readingBooks", books)
+            root.books = BooksFixtures.make()
+            cardFixtures.set(root.books, "readingBooks", books)
             if (activeID !== undefined)
-                booksState.activeBookID = activeID
-            const card = createTemporaryObject(cardComponent, root, { booksCard: booksState })
+                root.books.assign("activeBookID", activeID)
+            root.books.called.connect(name => root.calls.push(name))
+            const card = createTemporaryObject(cardComponent, root, { books: root.books.feature })
             root.calls = []
             verify(card)
             waitForRendering(card)
@@ -67,15 +64,19 @@ Item {
             verify(!findChild(card, "percentBadge").visible)
             verify(!findChild(card, "switchBook").visible)
             mouseClick(findChild(card, "booksEmpty"))
-            compare(root.calls, ["open:Extensions"])
+            compare(root.calls, ["dashboard Extensions"])
         }
 
         function test_pageChips_data() {
             return [
-                { tag: "page 1 of 3", page: 1, total: 3, badge: "33%", value: "1 of 3", back: true, forward: true },
-                { tag: "page 0", page: 0, total: 300, badge: "0%", value: "0 of 300", back: false, forward: true },
-                { tag: "the last page", page: 300, total: 300, badge: "100%", value: "300 of 300", back: true, forward: false },
-                { tag: "no page count", page: 12, total: 0, badge: "", value: "12", back: true, forward: true },
+                { tag: "page 1 of 3", page: 1, total: 3, badge: "33%", value: "1 of 3", back: true, forward: true,
+                  afterBack: 0, afterForward: 3 },
+                { tag: "page 0", page: 0, total: 300, badge: "0%", value: "0 of 300", back: false, forward: true,
+                  afterBack: 0, afterForward: 10 },
+                { tag: "the last page", page: 300, total: 300, badge: "100%", value: "300 of 300", back: true,
+                  forward: false, afterBack: 290, afterForward: 300 },
+                { tag: "no page count", page: 12, total: 0, badge: "", value: "12", back: true, forward: true,
+                  afterBack: 2, afterForward: 12 },
             ]
         }
         function test_pageChips(data) {
@@ -87,18 +88,22 @@ Item {
             compare(findChild(card, "pageText").text, data.value)
             compare(findChild(card, "backChip").enabled, data.back)
             compare(findChild(card, "forwardChip").enabled, data.forward)
+            // Each step goes to the feature, which keeps the page within the book.
             mouseClick(findChild(card, "backChip"))
+            compare(root.page(), data.afterBack)
+            compare(root.calls, data.back ? ["bumpBookPages", "setBookPage"] : [])
             mouseClick(findChild(card, "forwardChip"))
-            compare(root.calls, [].concat(data.back ? ["bump:b:-10"] : [], data.forward ? ["bump:b:10"] : []))
+            compare(root.page(), data.afterForward)
+            compare(root.calls.filter(name => name === "bumpBookPages").length, data.back ? 2 : 1)
             compare(findChild(card, "bookAuthor").text, "Your reading shelf")
         }
 
         function test_typedPage_data() {
             return [
-                { tag: "spaces around", typed: " 42 ", stored: "page:b:42" },
-                { tag: "a plus sign", typed: "+7", stored: "page:b:7" },
-                { tag: "negative", typed: "-3", stored: "" },
-                { tag: "letters", typed: "abc", stored: "" },
+                { tag: "spaces around", typed: " 42 ", stored: 42 },
+                { tag: "a plus sign", typed: "+7", stored: 7 },
+                { tag: "negative", typed: "-3", stored: -1 },
+                { tag: "letters", typed: "abc", stored: -1 },
             ]
         }
         function test_typedPage(data) {
@@ -110,11 +115,12 @@ Item {
             verify(field.activeFocus)
             field.selectAll()
             typeText(data.typed)
-            compare(findChild(card, "savePage").enabled, data.stored !== "")
+            compare(findChild(card, "savePage").enabled, data.stored >= 0)
             keyClick(Qt.Key_Return)
-            compare(root.calls, data.stored !== "" ? [data.stored] : [])
+            compare(root.calls, data.stored >= 0 ? ["setBookPage"] : [])
+            compare(root.page(), data.stored >= 0 ? data.stored : 12)
             // A refused page keeps the field open with its text.
-            compare(card.editingPage, data.stored === "")
+            compare(card.editingPage, data.stored < 0)
         }
 
         function test_escapeAndSwitchCloseTheField() {
@@ -128,8 +134,8 @@ Item {
             mouseClick(findChild(card, "pageValue"))
             compare(findChild(card, "pageField").text, "1")
             mouseClick(findChild(card, "switchBook"))
-            compare(root.calls, ["cycle"])
-            card.booksCard.activeBookID = "b"
+            compare(root.calls, ["cycleActiveBook", "setActiveBook"])
+            compare(root.books.state.activeBookID, "b")
             verify(!card.editingPage)
             tryCompare(findChild(card, "pageText"), "text", "2 of 10")
         }

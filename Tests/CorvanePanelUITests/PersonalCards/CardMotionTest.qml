@@ -31,20 +31,12 @@ Item {
         }
     }
     Component {
-        id: notesState
-        NotesCardState {}
-    }
-    Component {
         id: notesCard
         NotesCard {
             width: 200
             height: 160
             accent: "#ffd60a"
         }
-    }
-    Component {
-        id: booksState
-        BooksCardState {}
     }
     Component {
         id: booksCard
@@ -278,12 +270,13 @@ Item {
         }
 
         function test_noteEntersFromTheTopAndLeavesShrinking() {
-            const state = notesState.createObject(root, { notes: ["one", "two"] })
-            const card = createTemporaryObject(notesCard, root, { notesCard: state })
+            const state = NotesFixtures.make()
+            state.assign("notes", ["one", "two"])
+            const card = createTemporaryObject(notesCard, root, { notes: state.feature })
             waitForRendering(card)
             const list = findChild(card, "noteList")
             tryCompare(list, "count", 2)
-            state.notes = ["three", "one", "two"]
+            state.assign("notes", ["three", "one", "two"])
             tryVerify(() => slotOf(list, "three") !== null)
             const slot = slotOf(list, "three")
             verify(slot.entering)
@@ -295,7 +288,7 @@ Item {
             compare(slot.opacity, 1)
 
             const going = slotOf(list, "one")
-            state.notes = ["three", "two"]
+            state.assign("notes", ["three", "two"])
             tryVerify(() => going.leaving)
             tryVerify(() => going.transform[1].xScale < 1 && going.opacity < 1)
             verify(going.transform[1].xScale >= 0.95)
@@ -305,9 +298,9 @@ Item {
         }
 
         function test_bookPageCountsToTheNewPage() {
-            const state = booksState.createObject(root)
+            const state = BooksFixtures.make()
             cardFixtures.set(state, "readingBooks", [{ bookID: "b", title: "Dune", totalPages: 300, currentPage: 10 }])
-            const card = createTemporaryObject(booksCard, root, { booksCard: state })
+            const card = createTemporaryObject(booksCard, root, { books: state.feature })
             waitForRendering(card)
             const text = findChild(card, "pageText")
             const count = findChild(card, "pageCount")

@@ -1,10 +1,10 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The notes card over a state of its own: saving trims and highlights, copying marks the row,
-// the header's badge and clear button follow the list, and clearing asks first.
+// The notes card over a notes feature of its own: saving trims and highlights, copying marks
+// the row, the header's badge and clear button follow the list, and clearing asks first.
 Item {
     id: root
     width: 400
@@ -15,20 +15,9 @@ Item {
         color: "black"
     }
 
+    // The operations the card started, by name.
     property var calls: []
-
-    Component {
-        id: stateComponent
-        NotesCardState {
-            onAddNoteRequested: text => {
-                root.calls.push("add:" + text)
-                notes = [text].concat(notes.filter(note => note !== text))
-            }
-            onCopyNoteRequested: text => root.calls.push("copy:" + text)
-            onRemoveNoteRequested: text => root.calls.push("remove:" + text)
-            onClearNotesRequested: root.calls.push("clear")
-        }
-    }
+    property NotesFeatureFixture notes: null
     Component {
         id: cardComponent
         NotesCard {
@@ -59,8 +48,10 @@ Item {
         }
 
         function makeCard(notes) {
-            const notesState = stateComponent.createObject(root, { notes: notes })
-            const card = createTemporaryObject(cardComponent, root, { notesCard: notesState })
+            root.notes = NotesFixtures.make()
+            root.notes.assign("notes", notes)
+            root.notes.called.connect(name => root.calls.push(name))
+            const card = createTemporaryObject(cardComponent, root, { notes: root.notes.feature })
             root.calls = []
             verify(card)
             waitForRendering(card)
@@ -86,7 +77,9 @@ Item {
             compare(card.draft, "  ")
             typeText("idea ")
             keyClick(Qt.Key_Return)
-            compare(root.calls, ["add:idea"])
+            compare(root.calls, ["addNote"])
+            compare(root.notes.state.notes, ["idea", "older"])
+            compare(root.notes.stored("notes"), ["idea", "older"])
             compare(card.draft, "")
             compare(card.justAdded, "idea")
             compare(findChild(findChild(card, "notesCount"), "badgeText").text, "2")
@@ -98,7 +91,7 @@ Item {
             const list = findChild(card, "noteList")
             tryVerify(() => list.count === 2)
             mouseClick(rowAt(list, 1))
-            compare(root.calls, ["copy:second"])
+            compare(root.calls, ["copyNote"])
             verify(rowAt(list, 1).copied)
             compare(findChild(rowAt(list, 1), "copyMark").name, "checkmark")
             verify(!rowAt(list, 0).copied)
@@ -115,13 +108,21 @@ Item {
             const remove = findChild(row, "deleteNote")
             tryVerify(() => remove.opacity === 1)
             mouseClick(remove)
-            mouseClick(row, 20, 5, Qt.RightButton)
-            const menu = findChild(row, "noteMenu")
+            compare(root.calls, ["removeNote"])
+            compare(root.notes.state.notes, ["second"])
+
+            // The menu of the note left: copy, then delete.
+            tryVerify(() => list.count === 1)
+            tryVerify(() => rowAt(list, 0) && rowAt(list, 0).note === "second")
+            const next = rowAt(list, 0)
+            mouseClick(next, 20, 5, Qt.RightButton)
+            const menu = findChild(next, "noteMenu")
             tryVerify(() => menu.opened)
             menu.itemAt(0).triggered()
             menu.itemAt(1).triggered()
             menu.close()
-            compare(root.calls, ["remove:first", "copy:first", "remove:first"])
+            compare(root.calls, ["removeNote", "copyNote", "removeNote"])
+            compare(root.notes.state.notes, [])
         }
 
         function test_clearAsksFirst() {
@@ -135,7 +136,9 @@ Item {
             mouseClick(findChild(card, "clearNotes"))
             tryVerify(() => dialog.opened)
             mouseClick(findChild(card, "confirmClearNotes"))
-            compare(root.calls, ["clear"])
+            compare(root.calls, ["clearNotes"])
+            compare(root.notes.state.notes, [])
+            compare(root.notes.stored("notes"), undefined)
         }
 
         function test_screenshot() {

@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/Personal/BooksCardLogic.h"
+#include "CorvanePanelUI/Cards/Books/BooksCardLogic.h"
 
 #include <QtTest/QTest>
 

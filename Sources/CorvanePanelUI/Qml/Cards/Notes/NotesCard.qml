@@ -4,28 +4,29 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The notes card: newest-first quick notes above a capture field. Saving adds the trimmed
 // draft at the top with a brief outline; a click copies a note with a brief check mark. The
-// notes live in the model; the card keeps the draft and its short-lived marks.
+// notes live in the notes feature; the card keeps the draft and its short-lived marks.
 Item {
     id: card
 
-    required property NotesCardState notesCard
+    required property NotesFeature notes
+    readonly property NotesState notesState: notes.state
     property color accent: "yellow"
 
     property string draft: ""
     property string copiedNote: ""
     property string justAdded: ""
     property string hoveredNote: ""
-    readonly property var notes: notesCard.notes
+    readonly property var shownNotes: notesState.notes
 
     function save() {
         const text = NotesCardLogic.trimmed(draft)
         if (text === "")
             return
-        notesCard.addNote(text)
+        notes.addNote(text)
         draft = ""
         justAdded = text
         addedReset.restart()
@@ -35,7 +36,7 @@ Item {
     }
 
     function copy(note) {
-        notesCard.copyNote(note)
+        notes.copyNote(note)
         copiedNote = note
         copiedReset.restart()
     }
@@ -76,12 +77,12 @@ Item {
 
         Row {
             spacing: 4
-            visible: card.notes.length > 0
+            visible: card.shownNotes.length > 0
 
             CardBadge {
                 objectName: "notesCount"
                 anchors.verticalCenter: parent.verticalCenter
-                text: String(card.notes.length)
+                text: String(card.shownNotes.length)
                 verticalPadding: 2
                 textColor: card.accent
                 fill: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.14)
@@ -111,7 +112,7 @@ Item {
         CardPressStyle {
             objectName: "notesEmpty"
             anchors.fill: parent
-            visible: card.notes.length === 0
+            visible: card.shownNotes.length === 0
             pressed: emptyArea.pressed && emptyArea.containsMouse
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Write a note")
@@ -149,19 +150,19 @@ Item {
             id: noteList
             objectName: "noteList"
             anchors.fill: parent
-            visible: card.notes.length > 0
+            visible: card.shownNotes.length > 0
             clip: true
             spacing: 4
             // The row model derives from a Qt list model, whose QML type the linter does not load.
             // qmllint disable type
             model: KeyedRowsModel {
                 id: noteRows
-                values: card.notes
+                values: card.shownNotes
             }
             // qmllint enable type
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
-                policy: card.notes.length > 2 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+                policy: card.shownNotes.length > 2 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
 
             // Rows come down from the top edge and go shrinking to 0.95, both with a fade; the
@@ -184,7 +185,7 @@ Item {
                     copied: card.copiedNote === slot.modelData
                     highlighted: card.justAdded === slot.modelData
                     onCopyRequested: card.copy(slot.modelData)
-                    onDeleteRequested: card.notesCard.removeNote(slot.modelData)
+                    onDeleteRequested: card.notes.removeNote(slot.modelData)
                     onHoverChanged: inside => card.setHover(slot.modelData, inside)
                 }
             }
@@ -276,7 +277,7 @@ Item {
                     isProminent: true
                     text: qsTr("Clear all")
                     onClicked: {
-                        card.notesCard.clearNotes()
+                        card.notes.clearNotes()
                         clearDialog.close()
                     }
                 }

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -12,7 +12,8 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property NotesEditorState notesEditor
+    required property NotesFeature notes
+    readonly property NotesState notesState: notes.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -45,14 +46,14 @@ ColumnLayout {
         enabled: !ModuleEditorTexts.isBlank(section.drafts.noteDraft)
         dark: section.dark
         onClicked: {
-            section.notesEditor.addNote(section.drafts.noteDraft)
+            section.notes.addNote(section.drafts.noteDraft)
             section.drafts.noteDraft = ""
         }
     }
 
     Repeater {
         objectName: "noteRows"
-        model: section.notesEditor.notes
+        model: section.notesState.notes
 
         RowLayout {
             id: noteRow
@@ -78,7 +79,7 @@ ColumnLayout {
                     font: DashboardFonts.callout
                     color: DashboardSurfaceStyle.textColor(section.dark, 0)
                 }
-                onClicked: section.notesEditor.copyNote(noteRow.modelData)
+                onClicked: section.notes.copyNote(noteRow.modelData)
             }
             EditorButton {
                 objectName: "deleteNote"
@@ -87,7 +88,7 @@ ColumnLayout {
                 iconOnly: true
                 destructive: true
                 dark: section.dark
-                onClicked: section.notesEditor.removeNote(noteRow.modelData)
+                onClicked: section.notes.removeNote(noteRow.modelData)
             }
         }
     }
@@ -97,8 +98,8 @@ ColumnLayout {
         text: qsTr("Clear notes")
         symbol: "trash"
         destructive: true
-        enabled: section.notesEditor.notes.length > 0
+        enabled: section.notesState.notes.length > 0
         dark: section.dark
-        onClicked: section.notesEditor.clearNotes()
+        onClicked: section.notes.clearNotes()
     }
 }

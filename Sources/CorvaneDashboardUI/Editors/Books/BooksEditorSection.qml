@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
@@ -14,18 +14,19 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property BooksEditorState booksEditor
+    required property BooksFeature books
+    readonly property BooksState booksState: books.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property color accent: Appearance.deckAccent(dark)
-    readonly property string activeBookID: BooksEditorTexts.activeBookID(booksEditor.readingBooks, booksEditor.activeBookID)
+    readonly property string activeBookID: BooksEditorTexts.activeBookID(booksState.readingBooks, booksState.activeBookID)
     /// The manual entry's page count; 300 each time the section is built.
     property int manualTotal: 300
 
     spacing: 10
 
     // A section built anew starts with no hits and no note.
-    Component.onCompleted: booksEditor.resetBookSearch()
+    Component.onCompleted: books.resetBookSearch()
 
     SettingsGroupLabel {
         title: qsTr("Find a book")
@@ -41,21 +42,21 @@ ColumnLayout {
             objectName: "queryField"
             placeholderText: qsTr("Title, author, or ISBN")
             Layout.fillWidth: true
-            onTextEdited: section.booksEditor.typeBookQuery(text)
-            onAccepted: section.booksEditor.searchBooksNow(text)
+            onTextEdited: section.books.typeBookQuery(text)
+            onAccepted: section.books.searchBooksNow(text)
         }
         EditorButton {
             objectName: "searchButton"
             text: qsTr("Search")
             symbol: "magnifyingglass"
-            enabled: BooksEditorTexts.canSearch(queryField.text, section.booksEditor.bookSearching)
+            enabled: BooksEditorTexts.canSearch(queryField.text, section.booksState.bookSearching)
             dark: section.dark
-            onClicked: section.booksEditor.searchBooksNow(queryField.text)
+            onClicked: section.books.searchBooksNow(queryField.text)
         }
     }
     RowLayout {
         objectName: "searching"
-        visible: section.booksEditor.bookSearching
+        visible: section.booksState.bookSearching
         spacing: 6
 
         BusyIndicator {
@@ -70,7 +71,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "searchNote"
-        visible: !section.booksEditor.bookSearching && section.booksEditor.bookSearchNote !== undefined
+        visible: !section.booksState.bookSearching && section.booksState.bookSearchNote !== undefined
         spacing: 6
 
         Symbol {
@@ -80,23 +81,23 @@ ColumnLayout {
         }
         SettingsCaption {
             objectName: "searchNoteText"
-            text: section.booksEditor.bookSearchNote ?? ""
+            text: section.booksState.bookSearchNote ?? ""
             dark: section.dark
         }
     }
     Repeater {
         objectName: "hitRows"
-        model: section.booksEditor.bookSearchResults
+        model: section.booksState.bookSearchResults
 
         BooksHitRow {
             required property bookResult modelData
 
             hit: modelData
-            shelved: BooksEditorTexts.isOnShelf(section.booksEditor.readingBooks, modelData.sourceID)
+            shelved: BooksEditorTexts.isOnShelf(section.booksState.readingBooks, modelData.sourceID)
             accent: section.accent
             dark: section.dark
             Layout.fillWidth: true
-            onAddRequested: section.booksEditor.addFoundBook(modelData.sourceID)
+            onAddRequested: section.books.addFoundBook(modelData.sourceID)
         }
     }
     SettingsCaption {
@@ -151,7 +152,7 @@ ColumnLayout {
         enabled: !ModuleEditorTexts.isBlank(manualTitle.text)
         dark: section.dark
         onClicked: {
-            section.booksEditor.addManualBook(manualTitle.text, manualAuthor.text, section.manualTotal)
+            section.books.addManualBook(manualTitle.text, manualAuthor.text, section.manualTotal)
             manualTitle.clear()
             manualAuthor.clear()
         }
@@ -163,22 +164,22 @@ ColumnLayout {
     }
     SettingsCaption {
         objectName: "emptyShelf"
-        visible: section.booksEditor.readingBooks.length === 0
+        visible: section.booksState.readingBooks.length === 0
         text: qsTr("Nothing here yet — search above or add manually.")
         font: DashboardFonts.body
         dark: section.dark
     }
     EditorValueRow {
         objectName: "bookCount"
-        visible: section.booksEditor.readingBooks.length > 0
+        visible: section.booksState.readingBooks.length > 0
         label: qsTr("Books")
-        value: section.booksEditor.readingBooks.length
+        value: section.booksState.readingBooks.length
         dark: section.dark
         Layout.fillWidth: true
     }
     RowLayout {
         objectName: "quickSet"
-        visible: BooksEditorTexts.showsQuickSet(section.booksEditor.readingBooks.length)
+        visible: BooksEditorTexts.showsQuickSet(section.booksState.readingBooks.length)
         spacing: 6
 
         SettingsCaption {
@@ -195,13 +196,13 @@ ColumnLayout {
                 objectName: "quickSet" + modelData.replace("/", "of")
                 text: modelData
                 dark: section.dark
-                onClicked: section.booksEditor.quickSetActiveBook(modelData)
+                onClicked: section.books.quickSetActiveBook(modelData)
             }
         }
     }
     Repeater {
         objectName: "shelfRows"
-        model: section.booksEditor.readingBooks
+        model: section.booksState.readingBooks
 
         BooksShelfRow {
             required property readingBook modelData
@@ -211,10 +212,10 @@ ColumnLayout {
             accent: section.accent
             dark: section.dark
             Layout.fillWidth: true
-            onChosen: section.booksEditor.setActiveBook(modelData.bookID)
-            onRemoveRequested: section.booksEditor.removeBook(modelData.bookID)
-            onPageEdited: page => section.booksEditor.setBookPage(modelData.bookID, page)
-            onTotalEdited: total => section.booksEditor.setBookTotal(modelData.bookID, total)
+            onChosen: section.books.setActiveBook(modelData.bookID)
+            onRemoveRequested: section.books.removeBook(modelData.bookID)
+            onPageEdited: page => section.books.setBookPage(modelData.bookID, page)
+            onTotalEdited: total => section.books.setBookTotal(modelData.bookID, total)
         }
     }
 }

@@ -4,31 +4,32 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The reading card: the active book of the shelf with its cover, progress and page, the page
 // steps of ten, a typed page, and the switch to the next book. An empty shelf invites to add a
-// book in the Dashboard. The shelf lives in the model; the card keeps only the page editing.
+// book in the Dashboard. The shelf lives in the books feature; the card keeps only the page editing.
 Item {
     id: card
 
-    required property BooksCardState booksCard
+    required property BooksFeature books
+    readonly property BooksState booksState: books.state
     property color accent: "brown"
 
     property bool editingPage: false
     property string pageDraft: ""
 
-    readonly property var book: BooksCardLogic.activeBook(booksCard.readingBooks, booksCard.activeBookID)
+    readonly property var book: BooksCardLogic.activeBook(booksState.readingBooks, booksState.activeBookID)
     readonly property bool hasBook: book !== undefined
     readonly property string bookID: hasBook ? book.bookID : ""
     readonly property int percent: hasBook ? BooksCardLogic.percent(book) : -1
-    readonly property int shelfCount: booksCard.readingBooks.length
+    readonly property int shelfCount: booksState.readingBooks.length
 
     // Another book (or none) closes the page field; the first value is no change.
     onBookIDChanged: editingPage = false
 
     function openDashboard() {
-        booksCard.openDashboardPage("Extensions")
+        books.openDashboardPage("Extensions")
     }
 
     function beginEditing() {
@@ -41,7 +42,7 @@ Item {
         const page = BooksCardLogic.parsePage(pageDraft)
         if (page < 0 || !hasBook)
             return
-        booksCard.setBookPage(bookID, page)
+        books.setBookPage(bookID, page)
         editingPage = false
     }
 
@@ -105,13 +106,13 @@ Item {
                         id: switchArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: card.booksCard.cycleActiveBook()
+                        onClicked: card.books.cycleActiveBook()
                     }
                     ToolTip.visible: switchArea.containsMouse
                     ToolTip.text: qsTr("Switch book")
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Next book, %1 books on shelf").arg(card.shelfCount)
-                    Accessible.onPressAction: card.booksCard.cycleActiveBook()
+                    Accessible.onPressAction: card.books.cycleActiveBook()
                 }
             }
         }
@@ -319,7 +320,7 @@ Item {
                     symbol: "backward.fill"
                     label: "Back 10 pages"
                     enabled: card.hasBook && BooksCardLogic.canStepBack(card.book)
-                    onClicked: card.booksCard.bumpBookPages(card.bookID, -10)
+                    onClicked: card.books.bumpBookPages(card.bookID, -10)
                 }
                 CardPressStyle {
                     objectName: "pageValue"
@@ -377,7 +378,7 @@ Item {
                     symbol: "forward.fill"
                     label: "Forward 10 pages"
                     enabled: card.hasBook && BooksCardLogic.canStepForward(card.book)
-                    onClicked: card.booksCard.bumpBookPages(card.bookID, 10)
+                    onClicked: card.books.bumpBookPages(card.bookID, 10)
                 }
             }
 

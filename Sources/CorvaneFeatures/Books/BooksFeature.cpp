@@ -1,0 +1,288 @@
+// The reading shelf: which book the card shows, the page setter, the shelf's add, remove and
+// page-count actions, and the books section's online search, which waits for a pause in the
+// typing and shows only the answer of the latest search. The shelf is written to the settings
+// after every change.
+#include "CorvaneFeatures/Books/BooksFeature.h"
+
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Information/Books/BookService.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Stored settings of the feature: the shelf as JSON data, the chosen book as text.
+const QString shelfKey = u"readingBooks"_s;
+const QString activeBookKey = u"activeBookID"_s;
+
+QList<ReadingBook>::iterator findBook(QList<ReadingBook> &shelf, const QString &id)
+{
+    return std::find_if(shelf.begin(), shelf.end(), [&id](const ReadingBook &book) { return book.bookID == id; });
+}
+
+} // namespace
+
+BooksFeature::BooksFeature(FeatureContext context, BookService &service, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_service(service)
+    , m_state(new BooksState(this))
+{
+}
+
+BooksFeature::~BooksFeature()
+{
+    m_liveness.end();
+}
+
+void BooksFeature::trace(QLatin1StringView operation) const
+{
+    if (m_context.trace)
+        m_context.trace(operation);
+}
+
+void BooksFeature::load(const SettingsReader &read)
+{
+    // One bad element makes the whole shelf unreadable: a copy is kept before the user starts over.
+    m_state->setReadingBooks(read.decodedKeepingUnreadable<QList<ReadingBook>>(shelfKey).value_or(QList<ReadingBook>()));
+    m_state->setActiveBookID(read.optionalText(activeBookKey));
+}
+
+std::optional<ReadingBook> BooksFeature::activeBook() const
+{
+    return ReadingBook::shown(m_state->readingBooks(), m_state->activeBookID());
+}
+
+void BooksFeature::persistBooks()
+{
+    m_context.settings.set(shelfKey, Json::encodeBytes(m_state->readingBooks()));
+}
+
+void BooksFeature::storeActiveBook(const std::optional<QString> &id)
+{
+    m_state->setActiveBookID(id);
+    if (id)
+        m_context.settings.set(activeBookKey, *id);
+    else
+        m_context.settings.remove(activeBookKey);
+}
+
+void BooksFeature::setActiveBook(const QString &id)
+{
+    trace("setActiveBook"_L1);
+    const QList<ReadingBook> &shelf = m_state->readingBooks();
+    if (std::none_of(shelf.cbegin(), shelf.cend(), [&id](const ReadingBook &book) { return book.bookID == id; }))
+        return;
+    storeActiveBook(id);
+}
+
+void BooksFeature::setBookPage(const QString &id, qint64 page)
+{
+    trace("setBookPage"_L1);
+    QList<ReadingBook> shelf = m_state->readingBooks();
+    const auto book = findBook(shelf, id);
+    if (book == shelf.end())
+        return;
+    qint64 clamped = std::max<qint64>(page, 0);
+    if (book->totalPages > 0)
+        clamped = std::min(clamped, book->totalPages);
+    // Stamped even when the page stays: the card shows the book touched last.
+    book->currentPage = clamped;
+    book->updatedAt = m_context.now();
+    m_state->setReadingBooks(shelf);
+    persistBooks();
+}
+
+void BooksFeature::bumpBookPages(const QString &bookID, qint64 pages)
+{
+    trace("bumpBookPages"_L1);
+    const QList<ReadingBook> &books = m_state->readingBooks();
+    const auto book = std::find_if(books.cbegin(), books.cend(),
+                                   [&bookID](const ReadingBook &candidate) { return candidate.bookID == bookID; });
+    if (book != books.cend())
+        setBookPage(bookID, book->currentPage + pages);
+}
+
+void BooksFeature::cycleActiveBook()
+{
+    trace("cycleActiveBook"_L1);
+    const QList<ReadingBook> &books = m_state->readingBooks();
+    if (books.size() < 2)
+        return;
+    const std::optional<ReadingBook> active = activeBook();
+    qsizetype current = 0;
+    for (qsizetype i = 0; active && i < books.size(); ++i) {
+        if (books.at(i).bookID == active->bookID) {
+            current = i;
+            break;
+        }
+    }
+    setActiveBook(books.at((current + 1) % books.size()).bookID);
+}
+
+void BooksFeature::addBook(const BookResult &hit, std::optional<qint64> totalPages)
+{
+    trace("addBook"_L1);
+    QList<ReadingBook> shelf = m_state->readingBooks();
+    const bool onShelf = findBook(shelf, hit.sourceID) != shelf.end();
+    storeActiveBook(hit.sourceID);
+    // The book found keeps what it had; only a new one rewrites the shelf.
+    if (onShelf)
+        return;
+    shelf.append(ReadingBook::fromHit(hit, totalPages, m_context.now()));
+    m_state->setReadingBooks(shelf);
+    persistBooks();
+}
+
+void BooksFeature::addFoundBook(const QString &sourceID)
+{
+    trace("addFoundBook"_L1);
+    const QList<BookResult> &hits = m_state->bookSearchResults();
+    const auto hit = std::find_if(hits.cbegin(), hits.cend(), [&sourceID](const BookResult &entry) { return entry.sourceID == sourceID; });
+    if (hit != hits.cend())
+        addBook(*hit);
+}
+
+void BooksFeature::addManualBook(const QString &title, const QString &author, qint64 totalPages)
+{
+    trace("addManualBook"_L1);
+    const QString typedTitle = title.trimmed();
+    if (typedTitle.isEmpty())
+        return;
+    const QString id = ReadingBook::manualID(typedTitle, author);
+    const qint64 total = std::max<qint64>(totalPages, 0);
+    QList<ReadingBook> shelf = m_state->readingBooks();
+    if (const auto book = findBook(shelf, id); book != shelf.end()) {
+        // The same book typed again: only its page count changes, its reading place stays.
+        book->totalPages = total;
+        book->updatedAt = m_context.now();
+    } else {
+        shelf.append(ReadingBook{.bookID = id,
+                                 .title = typedTitle,
+                                 .author = author.trimmed(),
+                                 .totalPages = total,
+                                 .currentPage = 0,
+                                 .coverURL = std::nullopt,
+                                 .updatedAt = m_context.now()});
+    }
+    storeActiveBook(id);
+    m_state->setReadingBooks(shelf);
+    persistBooks();
+}
+
+void BooksFeature::removeBook(const QString &id)
+{
+    trace("removeBook"_L1);
+    QList<ReadingBook> shelf = m_state->readingBooks();
+    shelf.removeIf([&id](const ReadingBook &book) { return book.bookID == id; });
+    m_state->setReadingBooks(shelf);
+    if (m_state->activeBookID() == id) {
+        // The book the card would show next: the one worked on last.
+        const std::optional<ReadingBook> next = ReadingBook::shown(shelf, std::nullopt);
+        storeActiveBook(next ? std::optional<QString>(next->bookID) : std::nullopt);
+    }
+    persistBooks();
+}
+
+void BooksFeature::setBookTotal(const QString &id, qint64 total)
+{
+    trace("setBookTotal"_L1);
+    QList<ReadingBook> shelf = m_state->readingBooks();
+    const auto book = findBook(shelf, id);
+    if (book == shelf.end())
+        return;
+    book->totalPages = std::max<qint64>(total, 0);
+    if (book->totalPages > 0)
+        book->currentPage = std::min(book->currentPage, book->totalPages);
+    book->updatedAt = m_context.now();
+    m_state->setReadingBooks(shelf);
+    persistBooks();
+}
+
+void BooksFeature::quickSetActiveBook(const QString &label)
+{
+    trace("quickSetActiveBook"_L1);
+    const std::optional<ReadingBook> book = activeBook();
+    if (!book || book->totalPages <= 0)
+        return;
+    double fraction = 0.75;
+    if (label == u"1/4"_s)
+        fraction = 0.25;
+    else if (label == u"1/3"_s)
+        fraction = 1.0 / 3.0;
+    else if (label == u"1/2"_s)
+        fraction = 0.5;
+    // std::round takes halves away from zero: 3/4 of 10 pages is page 8.
+    setBookPage(book->bookID, qint64(std::round(fraction * double(book->totalPages))));
+}
+
+QCoro::Task<QList<BookResult>> BooksFeature::searchBooks(QString query)
+{
+    trace("searchBooks"_L1);
+    QList<BookResult> hits = co_await m_service.search(std::move(query));
+    co_return hits;
+}
+
+void BooksFeature::typeBookQuery(const QString &text)
+{
+    trace("typeBookQuery"_L1);
+    m_bookQuery = text;
+    SleepClock &clock = m_context.clock;
+    // Replacing the wake cancels the one of the previous keystroke.
+    m_bookSearchWake = clock.wakeAt(SleepClock::deadlineAfter(clock.now(), SleepClock::fromSeconds(bookSearchDelay)),
+                                    [this] { searchBooksNow(m_bookQuery); });
+}
+
+void BooksFeature::searchBooksNow(const QString &text)
+{
+    trace("searchBooksNow"_L1);
+    m_bookQuery = text;
+    m_bookSearchWake.reset();
+    if (!BookResult::isSearchable(text)) {
+        // A search still running would bring back hits for a query the user has removed.
+        ++m_bookSearchRun;
+        m_state->setBookSearchResults({});
+        m_state->setBookSearching(false);
+        m_state->setBookSearchNote(std::nullopt);
+        return;
+    }
+    startBookSearch(text.trimmed());
+}
+
+void BooksFeature::resetBookSearch()
+{
+    trace("resetBookSearch"_L1);
+    m_bookQuery.clear();
+    m_bookSearchWake.reset();
+    ++m_bookSearchRun;
+    m_state->setBookSearchResults({});
+    m_state->setBookSearching(false);
+    m_state->setBookSearchNote(std::nullopt);
+}
+
+void BooksFeature::startBookSearch(const QString &query)
+{
+    const quint64 run = ++m_bookSearchRun;
+    m_state->setBookSearchNote(std::nullopt);
+    m_state->setBookSearching(true);
+    // The earlier hits stay on screen until this answer replaces them.
+    Async::detach([](BooksFeature *feature, LivenessToken alive, QString text, quint64 started) -> QCoro::Task<void> {
+        const QList<BookResult> hits = co_await feature->searchBooks(std::move(text));
+        // A newer search, a cleared query or a closed feature owns the section's state now.
+        if (!alive || feature->m_bookSearchRun != started)
+            co_return;
+        BooksState &state = *feature->m_state;
+        state.setBookSearchResults(hits);
+        state.setBookSearching(false);
+        if (hits.isEmpty())
+            state.setBookSearchNote(tr("No matches — check spelling or add manually."));
+        else
+            state.setBookSearchNote(std::nullopt);
+    }(this, m_liveness.token(), query, run));
+}
