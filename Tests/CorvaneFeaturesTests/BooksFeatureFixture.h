@@ -1,14 +1,12 @@
 #pragma once
 
-#include "FeatureTestContext.h"
+#include "FeatureFixture.h"
 
 #include "CorvaneFeatures/Books/BooksFeature.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Information/Books/BookService.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 
-#include <QtCore/QObject>
-#include <QtCore/QVariant>
 
 /// A book search that waits until it is cancelled or the clock passes it: a search a view
 /// starts stays running, so the view keeps showing what the test gave.
@@ -19,22 +17,18 @@ public:
 
     QCoro::Task<QList<BookResult>> search(QString) override
     {
-        co_await Async::sleep(neverSeconds, CancellationToken(), m_clock);
+        co_await Async::sleep(FeatureFixture::neverSeconds, CancellationToken(), m_clock);
         co_return QList<BookResult>();
     }
-
-    static constexpr double neverSeconds = 1e9;
 
 private:
     SleepClock &m_clock;
 };
 
 /// The books feature the views are handed in their tests, on settings in memory, with an empty
-/// shelf and a search that never answers. `assign` writes a value of the state as the feature
-/// would; `called` tells the name of each operation as it starts ("setBookPage") and "dashboard
-/// <section>"; `stored` what the feature wrote to settings; `advance` turns the feature's clock
-/// (the search waits for a pause in the typing on it).
-class BooksFeatureFixture : public QObject
+/// shelf and a search that never answers. `called` also tells "dashboard <section>"; the search
+/// waits for a pause in the typing on the feature's clock (`advance`).
+class BooksFeatureFixture : public FeatureFixture
 {
     Q_OBJECT
     Q_PROPERTY(BooksFeature *feature READ feature CONSTANT)
@@ -42,49 +36,22 @@ class BooksFeatureFixture : public QObject
 
 public:
     explicit BooksFeatureFixture(QObject *parent)
-        : QObject(parent)
+        : FeatureFixture(parent)
         , m_service(m_context.clock)
         , m_feature(context(), m_service)
     {
         m_feature.load(SettingsReader(*m_context.settings));
-        connect(&m_feature, &BooksFeature::dashboardPageRequested, this,
-                [this](const QString &section) { Q_EMIT called(QStringLiteral("dashboard ") + section); });
+        tellAs(QStringLiteral("dashboard"), &m_feature, &BooksFeature::dashboardPageRequested);
     }
 
-    ~BooksFeatureFixture() override
-    {
-        // Lets every search still waiting end, so no suspended call outlives the test.
-        m_context.clock.advance(2 * PendingBookService::neverSeconds);
-    }
-
-    /// Turns the feature's clock by `seconds`.
-    Q_INVOKABLE void advance(double seconds) { m_context.clock.advance(seconds); }
+    ~BooksFeatureFixture() override { releasePendingWaits(); }
 
     [[nodiscard]] BooksFeature *feature() { return &m_feature; }
     [[nodiscard]] BooksState *state() { return m_feature.state(); }
 
-    /// Writes one value of the state (in the form QML reads it, or the C++ type itself).
-    Q_INVOKABLE void assign(const QString &name, const QVariant &value)
-    {
-        if (!m_feature.state()->assign(QLatin1StringView(name.toLatin1()), value))
-            qFatal("BooksFeatureFixture: cannot assign %s", qPrintable(name));
-    }
-
-    /// The stored value of a settings key, as the feature wrote it; undefined when absent.
-    Q_INVOKABLE QVariant stored(const QString &key) const { return m_context.settings->value(key).value_or(QVariant()); }
-
-Q_SIGNALS:
-    void called(const QString &text);
-
 private:
-    [[nodiscard]] FeatureContext context()
-    {
-        FeatureContext made = m_context.context();
-        made.trace = [this](QLatin1StringView operation) { Q_EMIT called(QString(operation)); };
-        return made;
-    }
+    bool assignState(QLatin1StringView name, const QVariant &value) override { return m_feature.state()->assign(name, value); }
 
-    FeatureTestContext m_context;
     PendingBookService m_service;
     BooksFeature m_feature;
 };

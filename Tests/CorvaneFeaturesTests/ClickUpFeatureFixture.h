@@ -1,12 +1,11 @@
 #pragma once
 
-#include "FeatureTestContext.h"
+#include "FeatureFixture.h"
 
 #include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Business/ClickUpService.h"
 
-#include <QtCore/QObject>
 #include <QtCore/QVariantMap>
 
 /// A ClickUp service whose every request waits until it is cancelled: a reload the band starts
@@ -18,32 +17,30 @@ public:
 
     QCoro::Task<bool> profileValid(QString, CancellationToken cancel) const override
     {
-        co_await Async::sleep(neverSeconds, cancel, m_clock);
+        co_await Async::sleep(FeatureFixture::neverSeconds, cancel, m_clock);
         co_return false;
     }
     QCoro::Task<std::optional<QList<ClickUpWorkspace>>> workspaces(QString, CancellationToken cancel) const override
     {
-        co_await Async::sleep(neverSeconds, cancel, m_clock);
+        co_await Async::sleep(FeatureFixture::neverSeconds, cancel, m_clock);
         co_return std::nullopt;
     }
     QCoro::Task<std::optional<QList<ClickUpTask>>> tasks(QString, CancellationToken cancel) const override
     {
-        co_await Async::sleep(neverSeconds, cancel, m_clock);
+        co_await Async::sleep(FeatureFixture::neverSeconds, cancel, m_clock);
         co_return std::nullopt;
     }
     QCoro::Task<std::optional<QList<ClickUpTask>>> viewTasks(QString, QString, QString,
                                                              CancellationToken cancel) const override
     {
-        co_await Async::sleep(neverSeconds, cancel, m_clock);
+        co_await Async::sleep(FeatureFixture::neverSeconds, cancel, m_clock);
         co_return std::nullopt;
     }
     QCoro::Task<std::optional<QString>> viewName(QString, QString, CancellationToken cancel) const override
     {
-        co_await Async::sleep(neverSeconds, cancel, m_clock);
+        co_await Async::sleep(FeatureFixture::neverSeconds, cancel, m_clock);
         co_return std::nullopt;
     }
-
-    static constexpr double neverSeconds = 1e9;
 
 private:
     SleepClock &m_clock;
@@ -51,16 +48,16 @@ private:
 
 /// The ClickUp feature the views are handed in their tests, its state set from `fields` (the
 /// state's property names, in the form QML reads them) and its services never answering, so
-/// the state stays as the test set it. `called` tells what the views asked of it: the name of
-/// each operation as it starts ("refreshClickUp"), "dashboard <section>" and "open <address>".
-class ClickUpFeatureFixture : public QObject
+/// the state stays as the test set it. `called` also tells "dashboard <section>" and
+/// "open <address>".
+class ClickUpFeatureFixture : public FeatureFixture
 {
     Q_OBJECT
     Q_PROPERTY(ClickUpFeature *feature READ feature CONSTANT)
 
 public:
     ClickUpFeatureFixture(const QVariantMap &fields, QObject *parent)
-        : QObject(parent)
+        : FeatureFixture(parent)
         , m_service(m_context.clock)
         , m_feature(context(), m_service)
     {
@@ -70,42 +67,20 @@ public:
             state.setClickUpToken(QStringLiteral("pk_view_test"));
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        connect(&m_feature, &ClickUpFeature::dashboardPageRequested, this,
-                [this](const QString &section) { Q_EMIT called(QStringLiteral("dashboard ") + section); });
-        connect(&m_feature, &ClickUpFeature::webPageRequested, this,
-                [this](const QString &text) { Q_EMIT called(QStringLiteral("open ") + text); });
+        tellAs(QStringLiteral("dashboard"), &m_feature, &ClickUpFeature::dashboardPageRequested);
+        tellAs(QStringLiteral("open"), &m_feature, &ClickUpFeature::webPageRequested);
     }
 
-    ~ClickUpFeatureFixture() override
-    {
-        // Lets every request still waiting end, so no suspended call outlives the test.
-        m_context.clock.advance(2 * PendingClickUpService::neverSeconds);
-    }
+    ~ClickUpFeatureFixture() override { releasePendingWaits(); }
 
     [[nodiscard]] ClickUpFeature *feature() { return &m_feature; }
 
     /// Makes the keyring refuse every write and deletion, so a saved token goes no further.
     Q_INVOKABLE void refuseKeyring() { m_context.secrets.setFailure(SecretStatus::locked); }
 
-    /// Writes one value of the state, as the feature would after a reload or a setting.
-    Q_INVOKABLE void assign(const QString &name, const QVariant &value)
-    {
-        if (!m_feature.state()->assign(QLatin1StringView(name.toLatin1()), value))
-            qFatal("ClickUpFeatureFixture: cannot assign %s", qPrintable(name));
-    }
-
-Q_SIGNALS:
-    void called(const QString &text);
-
 private:
-    [[nodiscard]] FeatureContext context()
-    {
-        FeatureContext made = m_context.context();
-        made.trace = [this](QLatin1StringView operation) { Q_EMIT called(QString(operation)); };
-        return made;
-    }
+    bool assignState(QLatin1StringView name, const QVariant &value) override { return m_feature.state()->assign(name, value); }
 
-    FeatureTestContext m_context;
     PendingClickUpService m_service;
     ClickUpFeature m_feature;
 };

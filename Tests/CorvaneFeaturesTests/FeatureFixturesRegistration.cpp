@@ -12,33 +12,23 @@
 
 namespace {
 
+/// Registers the singleton `makerName` and the fixture type it makes.
+template <typename Maker, typename Fixture>
+void registerFixture(const char *makerName, const char *fixtureName)
+{
+    qmlRegisterSingletonType<Maker>("Corvane.FeatureFixtures", 1, 0, makerName,
+                                    [](QQmlEngine *, QJSEngine *) -> QObject * { return new Maker; });
+    qmlRegisterUncreatableType<Fixture>("Corvane.FeatureFixtures", 1, 0, fixtureName,
+                                        QStringLiteral("Made by %1.").arg(QLatin1StringView(makerName)));
+}
+
 void registerFeatureFixtures()
 {
-    qmlRegisterSingletonType<ClickUpFeatureFixtures>(
-        "Corvane.FeatureFixtures", 1, 0, "ClickUpFixtures",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return new ClickUpFeatureFixtures; });
-    qmlRegisterUncreatableType<ClickUpFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "ClickUpFeatureFixture",
-                                                      QStringLiteral("Made by ClickUpFixtures."));
-    qmlRegisterSingletonType<NotesFeatureFixtures>(
-        "Corvane.FeatureFixtures", 1, 0, "NotesFixtures",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return new NotesFeatureFixtures; });
-    qmlRegisterUncreatableType<NotesFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "NotesFeatureFixture",
-                                                    QStringLiteral("Made by NotesFixtures."));
-    qmlRegisterSingletonType<BooksFeatureFixtures>(
-        "Corvane.FeatureFixtures", 1, 0, "BooksFixtures",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return new BooksFeatureFixtures; });
-    qmlRegisterUncreatableType<BooksFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "BooksFeatureFixture",
-                                                    QStringLiteral("Made by BooksFixtures."));
-    qmlRegisterSingletonType<TodoFeatureFixtures>(
-        "Corvane.FeatureFixtures", 1, 0, "TodoFixtures",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return new TodoFeatureFixtures; });
-    qmlRegisterUncreatableType<TodoFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "TodoFeatureFixture",
-                                                   QStringLiteral("Made by TodoFixtures."));
-    qmlRegisterSingletonType<WeatherFeatureFixtures>(
-        "Corvane.FeatureFixtures", 1, 0, "WeatherFixtures",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return new WeatherFeatureFixtures; });
-    qmlRegisterUncreatableType<WeatherFeatureFixture>("Corvane.FeatureFixtures", 1, 0, "WeatherFeatureFixture",
-                                                      QStringLiteral("Made by WeatherFixtures."));
+    registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
+    registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
+    registerFixture<BooksFeatureFixtures, BooksFeatureFixture>("BooksFixtures", "BooksFeatureFixture");
+    registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
+    registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");
 }
 
 } // namespace

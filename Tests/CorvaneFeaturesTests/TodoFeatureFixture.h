@@ -1,19 +1,14 @@
 #pragma once
 
-#include "FeatureTestContext.h"
+#include "FeatureFixture.h"
 
 #include "CorvaneFeatures/Todo/TodoFeature.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 
-#include <QtCore/QObject>
-#include <QtCore/QVariant>
-
 /// The to-do feature the views are handed in their tests, on settings in memory, starting as a
 /// first launch does (the single list "Inbox"), on the real time: the views judge due dates by
-/// it, as the tests' tasks are. `assign` writes a value of the state as the feature would;
-/// `called` tells the name of each operation as it starts ("toggleTodo"); `stored` what the
-/// feature wrote to settings.
-class TodoFeatureFixture : public QObject
+/// it, as the tests' tasks are.
+class TodoFeatureFixture : public FeatureFixture
 {
     Q_OBJECT
     Q_PROPERTY(TodoFeature *feature READ feature CONSTANT)
@@ -21,8 +16,8 @@ class TodoFeatureFixture : public QObject
 
 public:
     explicit TodoFeatureFixture(QObject *parent)
-        : QObject(parent)
-        , m_feature(context())
+        : FeatureFixture(parent)
+        , m_feature(realTimeContext())
     {
         m_feature.load(SettingsReader(*m_context.settings));
     }
@@ -30,29 +25,16 @@ public:
     [[nodiscard]] TodoFeature *feature() { return &m_feature; }
     [[nodiscard]] TodoState *state() { return m_feature.state(); }
 
-    /// Writes one value of the state (in the form QML reads it, or the C++ type itself).
-    Q_INVOKABLE void assign(const QString &name, const QVariant &value)
-    {
-        if (!m_feature.state()->assign(QLatin1StringView(name.toLatin1()), value))
-            qFatal("TodoFeatureFixture: cannot assign %s", qPrintable(name));
-    }
-
-    /// The stored value of a settings key, as the feature wrote it; undefined when absent.
-    Q_INVOKABLE QVariant stored(const QString &key) const { return m_context.settings->value(key).value_or(QVariant()); }
-
-Q_SIGNALS:
-    void called(const QString &text);
-
 private:
-    [[nodiscard]] FeatureContext context()
+    [[nodiscard]] FeatureContext realTimeContext()
     {
-        FeatureContext made = m_context.context();
+        FeatureContext made = context();
         made.now = [] { return QDateTime::currentDateTimeUtc(); };
-        made.trace = [this](QLatin1StringView operation) { Q_EMIT called(QString(operation)); };
         return made;
     }
 
-    FeatureTestContext m_context;
+    bool assignState(QLatin1StringView name, const QVariant &value) override { return m_feature.state()->assign(name, value); }
+
     TodoFeature m_feature;
 };
 
