@@ -91,10 +91,8 @@ Item {
     }
 
     Shortcut {
-        // The platform's cancel key (Escape); qmllint does not know QtQuick's StandardKey.
-        // qmllint disable unqualified
-        sequences: [StandardKey.Cancel]
-        // qmllint enable unqualified
+        // The platform's cancel key (Escape).
+        sequences: [StandardKeys.Cancel]
         onActivated: bar.done()
     }
 }

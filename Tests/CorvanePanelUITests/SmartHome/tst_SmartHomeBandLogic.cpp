@@ -34,9 +34,9 @@ private slots:
         QFETCH(QString, line);
         SmartHomeBandState state;
         state.setTuya(SmartHomeFixtures::make({{u"devices"_s, QVariantList{device}}}));
-        const QVariantList tiles = SmartHomeBandLogic::content(&state, {}).value(u"tiles"_s).toList();
+        const QList<SmartHomeDeviceTile> tiles = SmartHomeBandLogic::content(&state, {}).tiles;
         QCOMPARE(tiles.size(), 1);
-        QCOMPARE(tiles.first().toMap().value(u"status"_s).toString(), line);
+        QCOMPARE(tiles.first().status, line);
     }
 
     void swatchSelection_data()
@@ -54,12 +54,13 @@ private slots:
         state.setTuya(SmartHomeFixtures::make(
             {{u"devices"_s, QVariantList{QVariantMap{{u"id"_s, u"a"_s}, {u"status"_s, QVariantMap{{u"colour_data_v2"_s, colour}}}}}},
              {u"specs"_s, QVariantMap{{u"a"_s, QVariantList{QVariantMap{{u"code"_s, u"colour_data_v2"_s}, {u"type"_s, u"Json"_s}}}}}}}));
-        const QVariantList controls = SmartHomeBandLogic::controls(&state, u"a"_s).value(u"controls"_s).toList();
+        const QList<SmartHomeControl> controls = SmartHomeBandLogic::controls(&state, u"a"_s).controls;
         QCOMPARE(controls.size(), 1);
+        QCOMPARE(controls.first().kind, u"color"_s);
         int found = -1;
-        for (const QVariant &swatch : controls.first().toMap().value(u"swatches"_s).toList()) {
-            if (swatch.toMap().value(u"selected"_s).toBool())
-                found = swatch.toMap().value(u"hue"_s).toInt();
+        for (const SmartHomeSwatch &swatch : controls.first().swatches) {
+            if (swatch.selected)
+                found = swatch.hue;
         }
         QCOMPARE(found, selected);
     }
@@ -75,11 +76,12 @@ private slots:
              {u"specs"_s, QVariantMap{{u"x"_s, QVariantList{
                  QVariantMap{{u"code"_s, u"mode"_s}, {u"type"_s, u"Enum"_s}, {u"options"_s, four}},
                  QVariantMap{{u"code"_s, u"level"_s}, {u"type"_s, u"Enum"_s}, {u"options"_s, five}}}}}}}));
-        const QVariantList controls = SmartHomeBandLogic::controls(&state, u"x"_s).value(u"controls"_s).toList();
+        const QList<SmartHomeControl> controls = SmartHomeBandLogic::controls(&state, u"x"_s).controls;
         QCOMPARE(controls.size(), 2);
-        QCOMPARE(controls.at(0).toMap().value(u"menu"_s).toBool(), false);
-        QCOMPARE(controls.at(1).toMap().value(u"menu"_s).toBool(), true);
-        QCOMPARE(controls.at(1).toMap().value(u"title"_s).toString(), u"A"_s);
+        QCOMPARE(controls.at(0).menu, false);
+        QCOMPARE(controls.at(1).menu, true);
+        QCOMPARE(controls.at(1).title, u"A"_s);
+        QCOMPARE(controls.at(1).options.size(), 5);
     }
 };
 

@@ -40,118 +40,121 @@ QString statusLine(const TuyaState &state, const TuyaDevice &device)
     return {};
 }
 
-QVariantMap controlMap(const TuyaControl &control)
+SmartHomeControl controlOf(const TuyaControl &control)
 {
-    QVariantMap map{{u"code"_s, control.code()}};
+    SmartHomeControl shown;
+    shown.code = control.code();
     if (const auto *level = std::get_if<TuyaLevel>(&control.payload)) {
-        map.insert({{u"kind"_s, u"level"_s}, {u"label"_s, level->label}, {u"symbol"_s, level->symbol},
-                    {u"value"_s, double(level->value)}, {u"min"_s, double(level->min)}, {u"max"_s, double(level->max)},
-                    {u"step"_s, double(level->step)}, {u"display"_s, level->display(level->value)}});
+        shown.kind = u"level"_s;
+        shown.label = level->label;
+        shown.symbol = level->symbol;
+        shown.value = double(level->value);
+        shown.min = double(level->min);
+        shown.max = double(level->max);
+        shown.step = double(level->step);
+        shown.display = level->display(level->value);
     } else if (const auto *choice = std::get_if<TuyaChoice>(&control.payload)) {
-        QVariantList options;
-        for (const QString &option : choice->options) {
-            options.append(QVariantMap{{u"option"_s, option}, {u"title"_s, TuyaChoice::title(option)},
-                                       {u"selected"_s, option == choice->value}});
-        }
-        map.insert({{u"kind"_s, u"choice"_s}, {u"label"_s, choice->label}, {u"symbol"_s, choice->symbol},
-                    {u"value"_s, choice->value}, {u"title"_s, TuyaChoice::title(choice->value)},
-                    {u"menu"_s, choice->options.size() > 4}, {u"options"_s, options}});
+        shown.kind = u"choice"_s;
+        shown.label = choice->label;
+        shown.symbol = choice->symbol;
+        shown.option = choice->value;
+        shown.title = TuyaChoice::title(choice->value);
+        shown.menu = choice->options.size() > 4;
+        for (const QString &option : choice->options)
+            shown.options.append({option, TuyaChoice::title(option), option == choice->value});
     } else if (const auto *color = std::get_if<TuyaColor>(&control.payload)) {
-        QVariantList swatches;
+        shown.kind = u"color"_s;
+        shown.label = SmartHomeBandLogic::tr("Colour");
+        shown.symbol = u"paintpalette.fill"_s;
         for (const int hue : swatchHues) {
-            swatches.append(QVariantMap{
-                {u"hue"_s, hue},
-                {u"selected"_s, std::abs(color->hue - hue) < 8 && color->saturation > 0.5},
-                {u"label"_s, SmartHomeBandLogic::tr("Colour %1°").arg(hue)}});
+            shown.swatches.append({hue, std::abs(color->hue - hue) < 8 && color->saturation > 0.5,
+                                   SmartHomeBandLogic::tr("Colour %1°").arg(hue)});
         }
-        map.insert({{u"kind"_s, u"color"_s}, {u"label"_s, SmartHomeBandLogic::tr("Colour")},
-                    {u"symbol"_s, u"paintpalette.fill"_s}, {u"swatches"_s, swatches}});
     } else {
         const auto &toggle = std::get<TuyaToggle>(control.payload);
-        map.insert({{u"kind"_s, u"toggle"_s}, {u"label"_s, toggle.label},
-                    {u"symbol"_s, toggle.value ? u"checkmark.circle.fill"_s : u"circle"_s}, {u"on"_s, toggle.value}});
+        shown.kind = u"toggle"_s;
+        shown.label = toggle.label;
+        shown.symbol = toggle.value ? u"checkmark.circle.fill"_s : u"circle"_s;
+        shown.on = toggle.value;
     }
-    return map;
+    return shown;
 }
 
 } // namespace
 
-QVariantMap SmartHomeBandLogic::content(SmartHomeBandState *state, const QString &selectedID)
+SmartHomeBandContent SmartHomeBandLogic::content(SmartHomeBandState *state, const QString &selectedID)
 {
     if (!state)
         return {};
     const TuyaState tuya = state->tuya();
-    QString content = u"loading"_s;
+    SmartHomeBandContent shown;
+    shown.content = u"loading"_s;
     if (!tuya.devices.isEmpty())
-        content = u"devices"_s;
+        shown.content = u"devices"_s;
     else if (BandViewLogic::needsSmartHomeSetup(tuya))
-        content = u"setup"_s;
+        shown.content = u"setup"_s;
 
-    QVariantList tiles;
     for (const TuyaDevice &device : tuya.notchDevices()) {
         const bool on = device.isOn().value_or(false);
-        tiles.append(QVariantMap{
-            {u"id"_s, device.id},
-            {u"name"_s, device.name},
-            {u"symbol"_s, device.symbol()},
-            {u"on"_s, on},
-            {u"online"_s, device.online},
-            {u"selected"_s, device.id == selectedID},
-            {u"power"_s, device.switchCode().has_value() && device.online},
-            {u"pending"_s, tuya.isPending(device.id)},
-            {u"status"_s, statusLine(tuya, device)},
-            {u"powerLabel"_s, on ? tr("Turn off %1").arg(device.name) : tr("Turn on %1").arg(device.name)},
+        shown.tiles.append({
+            .id = device.id,
+            .name = device.name,
+            .symbol = device.symbol(),
+            .on = on,
+            .online = device.online,
+            .selected = device.id == selectedID,
+            .power = device.switchCode().has_value() && device.online,
+            .pending = tuya.isPending(device.id),
+            .status = statusLine(tuya, device),
+            .powerLabel = on ? tr("Turn off %1").arg(device.name) : tr("Turn on %1").arg(device.name),
         });
     }
-    QVariantList scenes;
-    for (const TuyaScene &scene : tuya.scenes.value_or(QList<TuyaScene>())) {
-        scenes.append(QVariantMap{{u"id"_s, scene.id}, {u"name"_s, scene.name},
-                                  {u"running"_s, tuya.runningScene == scene.id}, {u"label"_s, tr("Run %1").arg(scene.name)}});
-    }
-    QString below = u"hint"_s;
+    for (const TuyaScene &scene : tuya.scenes.value_or(QList<TuyaScene>()))
+        shown.scenes.append({scene.id, scene.name, tuya.runningScene == scene.id, tr("Run %1").arg(scene.name)});
+    shown.below = u"hint"_s;
     if (!selectedID.isEmpty() && deviceOf(tuya, selectedID))
-        below = u"controls"_s;
-    else if (!scenes.isEmpty())
-        below = u"scenes"_s;
+        shown.below = u"controls"_s;
+    else if (!shown.scenes.isEmpty())
+        shown.below = u"scenes"_s;
 
-    return {
-        {u"content"_s, content},
-        {u"connected"_s, tuya.connected},
-        {u"busy"_s, tuya.busy},
-        {u"stale"_s, tuya.stale},
-        {u"setupMessage"_s, tuya.status.isEmpty() ? tr("Connect Tuya to control your devices.") : tuya.status},
-        {u"setupButton"_s, tuya.connected ? tr("Settings") : tr("Set up")},
-        {u"below"_s, below},
-        {u"tiles"_s, tiles},
-        {u"scenes"_s, scenes},
-        {u"sceneRunning"_s, tuya.runningScene.has_value()},
-    };
+    shown.connected = tuya.connected;
+    shown.busy = tuya.busy;
+    shown.stale = tuya.stale;
+    shown.setupMessage = tuya.status.isEmpty() ? tr("Connect Tuya to control your devices.") : tuya.status;
+    shown.setupButton = tuya.connected ? tr("Settings") : tr("Set up");
+    shown.sceneRunning = tuya.runningScene.has_value();
+    return shown;
 }
 
-QVariantMap SmartHomeBandLogic::controls(SmartHomeBandState *state, const QString &deviceID)
+SmartHomeDeviceControls SmartHomeBandLogic::controls(SmartHomeBandState *state, const QString &deviceID)
 {
     if (!state)
         return {};
     const TuyaState tuya = state->tuya();
     const TuyaDevice *device = deviceOf(tuya, deviceID);
     if (!device)
-        return {{u"found"_s, false}};
-    QVariantMap result{{u"found"_s, true}, {u"online"_s, device->online}};
+        return {};
+    SmartHomeDeviceControls shown;
+    shown.found = true;
+    shown.online = device->online;
     const std::optional<TuyaSpec> spec = specOf(tuya, deviceID);
     if (!spec) {
-        result.insert({{u"content"_s, u"loading"_s}, {u"text"_s, tr("Loading controls…")}});
-        return result;
+        shown.content = u"loading"_s;
+        shown.text = tr("Loading controls…");
+        return shown;
     }
-    QVariantList controls;
     for (const TuyaControl &control : TuyaControls::build(*device, *spec))
-        controls.append(controlMap(control));
-    if (!controls.isEmpty())
-        result.insert({{u"content"_s, u"controls"_s}, {u"text"_s, QString()}, {u"controls"_s, controls}});
-    else if (device->switchCode())
-        result.insert({{u"content"_s, u"onOff"_s}, {u"text"_s, tr("On and off only.")}});
-    else
-        result.insert({{u"content"_s, u"readings"_s}, {u"text"_s, tr("This device only reports readings.")}});
-    return result;
+        shown.controls.append(controlOf(control));
+    if (!shown.controls.isEmpty()) {
+        shown.content = u"controls"_s;
+    } else if (device->switchCode()) {
+        shown.content = u"onOff"_s;
+        shown.text = tr("On and off only.");
+    } else {
+        shown.content = u"readings"_s;
+        shown.text = tr("This device only reports readings.");
+    }
+    return shown;
 }
 
 QString SmartHomeBandLogic::levelText(SmartHomeBandState *state, const QString &deviceID, const QString &code,

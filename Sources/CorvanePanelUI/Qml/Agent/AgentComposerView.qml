@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -27,8 +28,8 @@ Item {
 
     // The list follows the transcript line by line, so that a new line moves in on its own:
     // lines that fell off the front go, new ones are appended, anything else starts over.
-    // The linter here does not know ListModel.
-    // qmllint disable
+    // Qt 6.4's linter has no type for ListModel, so its members are unknown to it.
+    // qmllint disable type compiler
     function syncRows() {
         const rows = view.rows
         while (rowModel.count > 0 && (rows.length === 0 || rowModel.get(0).id !== rows[0].id))
@@ -41,7 +42,7 @@ Item {
         for (let i = rowModel.count; i < rows.length; ++i)
             rowModel.append(rows[i])
     }
-    // qmllint enable
+    // qmllint enable type compiler
     onRowsChanged: syncRows()
     Component.onCompleted: syncRows()
 
@@ -128,13 +129,13 @@ Item {
                                           - 3 * stack.spacing) : 0
             clip: true
             spacing: 8
-            // qmllint disable
+            // qmllint disable import type compiler
             model: ListModel { id: rowModel }
+            // qmllint enable import type compiler
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
             delegate: AgentTranscriptRow {
                 width: transcript.width - 10
             }
-            // qmllint enable
             add: Transition {
                 NumberAnimation { property: "opacity"; from: 0; to: 1; duration: view.reduceMotion ? 0 : 200 }
                 NumberAnimation {
@@ -143,14 +144,13 @@ Item {
                 }
             }
             // Every added or removed line brings the last one into view, even when scrolled up.
-            // qmllint disable
+            // The linter takes Qt.callLater for a value that may not be a function.
+            // qmllint disable type compiler
             onCountChanged: Qt.callLater(() => transcript.positionViewAtEnd())
-            // qmllint enable
+            // qmllint enable type compiler
         }
 
-        // Approval card, task limit row or prompt field. The loaders' components reach `view`
-        // and `approvalLoader`, which the linter cannot follow into them.
-        // qmllint disable unqualified
+        // Approval card, task limit row or prompt field.
         Item {
             id: middleSection
             objectName: "middleSection"
@@ -159,14 +159,14 @@ Item {
             height: view.middle === "approval" ? approvalLoader.implicitHeight
                   : view.middle === "continuation" ? 32 : 64
 
-            Loader {
+            ContextLoader {
                 id: approvalLoader
                 objectName: "approvalLoader"
                 width: parent.width
                 active: view.middle === "approval"
                 opacity: active ? 1 : 0
                 Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 220 } }
-                sourceComponent: AgentApprovalCard {
+                sourceComponent: Component { AgentApprovalCard {
                     objectName: "approvalCard"
                     approvalID: view.approval.id
                     target: view.approval.target
@@ -176,14 +176,14 @@ Item {
                     transformOrigin: Item.Top
                     scale: view.reduceMotion ? 1 : 0.96 + 0.04 * approvalLoader.opacity
                     onAnswered: (id, allow) => view.agentComposer.resolveAgentApproval(id, allow)
-                }
+                } }
             }
-            Loader {
+            ContextLoader {
                 objectName: "continuationLoader"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 active: view.middle === "continuation"
-                sourceComponent: Item {
+                sourceComponent: Component { Item {
                     objectName: "continuationRow"
                     implicitHeight: 32
                     Text {
@@ -203,13 +203,13 @@ Item {
                         palette.buttonText: "black"
                         onClicked: view.agentComposer.continueAgentRun()
                     }
-                }
+                } }
             }
-            Loader {
+            ContextLoader {
                 objectName: "promptLoader"
                 anchors.fill: parent
                 active: view.middle === "prompt"
-                sourceComponent: Rectangle {
+                sourceComponent: Component { Rectangle {
                     objectName: "promptFrame"
                     radius: 10
                     color: Qt.rgba(1, 1, 1, 0.07)
@@ -234,7 +234,7 @@ Item {
                         color: AgentComposerLogic.secondaryColor()
                         font.pixelSize: 12
                     }
-                }
+                } }
             }
         }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
@@ -69,15 +70,14 @@ Item {
     }
 
     Shortcut {
-        // The platform's undo key (Ctrl+Z); qmllint does not know QtQuick's StandardKey.
-        // qmllint disable unqualified
-        sequences: [StandardKey.Undo]
-        // qmllint enable unqualified
+        // The platform's undo key (Ctrl+Z).
+        sequences: [StandardKeys.Undo]
         enabled: band.hasDocument && band.dirty
         onActivated: band.pdf.undoPdfEdit()
     }
 
     Column {
+        id: bandColumn
         x: 14
         y: 8
         width: parent.width - 28
@@ -133,7 +133,7 @@ Item {
             objectName: "pdfEmptyRow"
             visible: !band.hasDocument
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - bandColumn.spacing
             spacing: 9
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -158,7 +158,7 @@ Item {
             visible: band.hasDocument || leavingAnimation.running
             width: parent.width
             // Leaving, it takes no room: the empty row shows through while it fades.
-            height: band.hasDocument ? parent.height - header.height - parent.spacing : 0
+            height: band.hasDocument ? parent.height - header.height - bandColumn.spacing : 0
             clip: enteringAnimation.running
 
             Column {
@@ -223,8 +223,6 @@ Item {
 
                         Row {
                             spacing: 5
-                            // The commands reach the band from their delegates.
-                            // qmllint disable unqualified
                             Repeater {
                                 model: PDFQuickEditBandLogic.pageCommands()
                                 delegate: ChipButton {
@@ -239,7 +237,6 @@ Item {
                                     onClicked: PDFQuickEditBandLogic.runPageCommand(band.pdf, modelData.name)
                                 }
                             }
-                            // qmllint enable unqualified
                         }
 
                         Text {
@@ -256,10 +253,10 @@ Item {
                     }
                 }
 
-                Loader {
+                ContextLoader {
                     objectName: "pdfEditorLoader"
                     width: parent.width
-                    height: parent.height - pageRow.height - parent.spacing
+                    height: parent.height - pageRow.height - documentArea.spacing
                     // The editor's choices start afresh with each shown document, not with each file.
                     active: band.hasDocument
                     sourceComponent: editorComponent
@@ -267,9 +264,7 @@ Item {
                 Component {
                     id: editorComponent
                     PDFMarkupEditor {
-                        // qmllint disable unqualified
                         markup: band.markup
-                        // qmllint enable unqualified
                     }
                 }
             }

@@ -18,7 +18,7 @@ Item {
     // The device whose controls are open; empty for none.
     property string selectedID: ""
 
-    readonly property var content: {
+    readonly property smartHomeBandContent content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
         band.smartHome.tuya
@@ -99,7 +99,7 @@ Item {
                 Repeater {
                     model: band.content.tiles
                     delegate: SmartHomeTile {
-                        required property var modelData
+                        required property smartHomeDeviceTile modelData
                         tile: modelData
                         accent: band.accent
                         onTapped: band.tapTile(modelData.id)
@@ -139,7 +139,7 @@ Item {
                     model: band.content.scenes
                     delegate: Rectangle {
                         id: sceneButton
-                        required property var modelData
+                        required property smartHomeSceneButton modelData
                         objectName: "scene_" + modelData.id
                         readonly property bool enabledNow: !band.content.sceneRunning
                         width: sceneContent.implicitWidth + 18

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
@@ -54,8 +55,6 @@ Item {
     }
 
     // The card view, or the face, or the fallback.
-    // Qt 6.4's Loader creates no bound components, so the views below reach `card` unqualified.
-    // qmllint disable unqualified
     Component {
         id: viewComponent
 
@@ -147,13 +146,13 @@ Item {
             anchors.fill: parent
             visible: card.way !== "empty" && card.way !== "bare"
             accent: card.accent
-            Loader {
+            ContextLoader {
                 anchors.fill: parent
                 active: chrome.visible
                 sourceComponent: viewComponent
             }
         }
-        Loader {
+        ContextLoader {
             id: bareLoader
             anchors.fill: parent
             active: card.way === "bare"

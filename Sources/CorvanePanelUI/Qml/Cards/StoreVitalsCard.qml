@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -40,22 +41,19 @@ Item {
     implicitWidth: 200
     implicitHeight: 150
 
-    // The card's own views reach `card` from inline components and components handed to them,
-    // which the linter cannot follow.
-    // qmllint disable unqualified
-
     // The rates as one button that opens the Play Console.
     component PlayButton: CardPressStyle {
         id: playButton
         // The rates the button holds, made at the button's width.
         property Component rates
+        signal activated()
         pressed: playArea.pressed && playArea.containsMouse
-        readonly property Item ratesItem: ratesLoader.item as Item
+        readonly property Item ratesItem: ratesLoader.item
         height: ratesItem ? ratesItem.implicitHeight : 0
         Accessible.role: Accessible.Button
         Accessible.description: qsTr("Opens Play Console")
-        Accessible.onPressAction: card.openPlay()
-        Loader {
+        Accessible.onPressAction: playButton.activated()
+        ContextLoader {
             id: ratesLoader
             width: parent.width
             sourceComponent: playButton.rates
@@ -66,7 +64,7 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: card.openPlay()
+            onClicked: playButton.activated()
         }
         ToolTip.visible: playArea.containsMouse
         ToolTip.text: qsTr("28-day user-weighted rates. Opens Play Console.")
@@ -75,27 +73,33 @@ Item {
 
     component FeedbackRows: Column {
         id: rows
+        // The feedback of each source as the vitals logic shapes it (a map QML has no type for).
+        property var testFlight: ({})
+        property var firebase: ({})
         property int commentLines: 0
+        signal openTestFlight()
+        signal openFirebase()
         spacing: commentLines > 0 ? 6 : 3
         VitalsFeedbackRow {
             objectName: "testFlightRow"
             width: rows.width
-            visible: card.content.testFlight.present === true
-            feedback: card.content.testFlight
+            visible: rows.testFlight.present === true
+            feedback: rows.testFlight
             commentLines: rows.commentLines
-            onOpen: card.openTestFlight()
+            onOpen: rows.openTestFlight()
         }
         VitalsFeedbackRow {
             objectName: "firebaseRow"
             width: rows.width
-            visible: card.content.firebase.present === true
-            feedback: card.content.firebase
+            visible: rows.firebase.present === true
+            feedback: rows.firebase
             commentLines: rows.commentLines
-            onOpen: card.openFirebase()
+            onOpen: rows.openFirebase()
         }
     }
 
     Column {
+        id: cardColumn
         anchors.fill: parent
         spacing: 5
 
@@ -133,7 +137,7 @@ Item {
         Item {
             id: body
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - cardColumn.spacing
             clip: true
 
             CardSetupPrompt {
@@ -171,6 +175,7 @@ Item {
                 PlayButton {
                     width: parent.width
                     visible: card.content.hasPlay === true
+                    onActivated: card.openPlay()
                     rates: Component { Column {
                         width: parent.width
                         spacing: 3
@@ -201,6 +206,7 @@ Item {
                 PlayButton {
                     id: widePlay
                     visible: card.content.hasPlay === true
+                    onActivated: card.openPlay()
                     readonly property real natural: ratesItem ? ratesItem.implicitWidth : 0
                     readonly property real half: (wide.width - 1 - 2 * wide.spacing) / 2
                     // Beside the rows, tiles and rows share the width: with room both stretch,
@@ -243,11 +249,16 @@ Item {
                     visible: card.content.hasFeedback === true
                     width: Math.max(0, wide.width - (widePlay.visible ? widePlay.width + wide.spacing : 0) - 1 - wide.spacing)
                     commentLines: wide.roomy ? 1 : 0
+                    testFlight: card.content.testFlight
+                    firebase: card.content.firebase
+                    onOpenTestFlight: card.openTestFlight()
+                    onOpenFirebase: card.openFirebase()
                 }
             }
 
             // Tall: the tiles over the feedback rows.
             Column {
+                id: tall
                 objectName: "vitalsTall"
                 anchors.fill: parent
                 visible: card.content.content === "data" && card.layout === "tall"
@@ -256,6 +267,7 @@ Item {
                     id: tallPlay
                     width: parent.width
                     visible: card.content.hasPlay === true
+                    onActivated: card.openPlay()
                     rates: Component { Column {
                         width: parent.width
                         spacing: 8
@@ -266,13 +278,17 @@ Item {
                 // The rows sit at the bottom.
                 Item {
                     width: 1
-                    height: Math.max(0, parent.height - (tallPlay.visible ? tallPlay.height + parent.spacing : 0)
-                                     - tallRows.height - parent.spacing)
+                    height: Math.max(0, parent.height - (tallPlay.visible ? tallPlay.height + tall.spacing : 0)
+                                     - tallRows.height - tall.spacing)
                 }
                 FeedbackRows {
                     id: tallRows
                     width: parent.width
                     commentLines: 1
+                    testFlight: card.content.testFlight
+                    firebase: card.content.firebase
+                    onOpenTestFlight: card.openTestFlight()
+                    onOpenFirebase: card.openFirebase()
                 }
             }
 
@@ -287,6 +303,7 @@ Item {
                     PlayButton {
                         width: parent.width
                         visible: card.content.hasPlay === true
+                        onActivated: card.openPlay()
                         rates: Component { Column {
                             width: parent.width
                             spacing: 4
@@ -312,6 +329,10 @@ Item {
                     FeedbackRows {
                         width: parent.width
                         commentLines: 2
+                        testFlight: card.content.testFlight
+                        firebase: card.content.firebase
+                        onOpenTestFlight: card.openTestFlight()
+                        onOpenFirebase: card.openFirebase()
                     }
                 }
                 Row {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -15,10 +17,11 @@ Item {
     property color accent: "#FFD60A"
     signal closed()
 
-    // The value a slider shows while it is dragged, by data-point code.
+    // The value a slider shows while it is dragged, by data-point code: a JavaScript object
+    // used as a dictionary, which QML has no type for.
     property var drafts: ({})
 
-    readonly property var content: {
+    readonly property smartHomeDeviceControls content: {
         // qmllint disable type
         panel.smartHome.tuya
         // qmllint enable type
@@ -103,201 +106,200 @@ Item {
                 id: strip
                 height: parent.height
                 spacing: 12
-// The controls below are loaded by each delegate's loader, so they reach the panel and their row unbound.
-// qmllint disable
-
                 Repeater {
-                    model: panel.content.controls ?? []
-                    delegate: Loader {
-                        id: control
-                        required property var modelData
+                    model: panel.content.controls
+                    delegate: ContextLoader {
+                        id: slot
+                        required property smartHomeControl modelData
                         objectName: "control_" + modelData.code
                         anchors.verticalCenter: parent.verticalCenter
-                        sourceComponent: ({ level: levelView, choice: choiceView, color: colorView, toggle: toggleView })[modelData.kind]
+                        sourceComponent: slot.modelData.kind === "level" ? levelView
+                                       : slot.modelData.kind === "choice" ? choiceView
+                                       : slot.modelData.kind === "color" ? colorView : toggleView
+
+                        Component {
+                            id: levelView
+                            Column {
+                                id: level
+                                readonly property smartHomeControl control: slot.modelData
+                                readonly property bool drafted: control.code in panel.drafts
+                                readonly property real shown: drafted ? panel.drafts[control.code] : control.value
+                                width: 130
+                                spacing: 2
+                                Row {
+                                    width: parent.width
+                                    spacing: 4
+                                    Symbol { name: level.control.symbol; size: 8; color: panel.accent }
+                                    Text {
+                                        text: level.control.label
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: 8
+                                        font.weight: Font.DemiBold
+                                        color: panel.secondary
+                                    }
+                                    Text {
+                                        objectName: "levelText"
+                                        text: level.drafted ? SmartHomeBandLogic.levelText(panel.smartHome, panel.deviceID, level.control.code, level.shown)
+                                                            : level.control.display
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: 8
+                                        font.weight: Font.Bold
+                                        color: "white"
+                                    }
+                                }
+                                Slider {
+                                    objectName: "levelSlider"
+                                    width: parent.width
+                                    height: 16
+                                    from: level.control.min
+                                    to: level.control.max
+                                    stepSize: level.control.step
+                                    value: level.shown
+                                    Accessible.name: level.control.label
+                                    onMoved: panel.setDraft(level.control.code, value)
+                                    onPressedChanged: if (!pressed) panel.sendDraft(level.control.code)
+                                }
+                            }
+                        }
+
+                        Component {
+                            id: choiceView
+                            Column {
+                                id: choice
+                                readonly property smartHomeControl control: slot.modelData
+                                spacing: 3
+                                Text {
+                                    text: choice.control.label
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 8
+                                    font.weight: Font.DemiBold
+                                    color: panel.secondary
+                                }
+                                Row {
+                                    visible: !choice.control.menu
+                                    spacing: 3
+                                    Repeater {
+                                        model: choice.control.menu ? [] : choice.control.options
+                                        delegate: Rectangle {
+                                            id: segment
+                                            required property smartHomeControlOption modelData
+                                            objectName: "option_" + modelData.option
+                                            width: segmentText.implicitWidth + 14
+                                            height: 18
+                                            radius: 9
+                                            color: modelData.selected ? panel.accent : Qt.rgba(1, 1, 1, 0.08)
+                                            Accessible.role: Accessible.Button
+                                            Accessible.name: modelData.title
+                                            Accessible.selected: modelData.selected
+                                            Text {
+                                                id: segmentText
+                                                anchors.centerIn: parent
+                                                text: segment.modelData.title
+                                                textFormat: Text.PlainText
+                                                font.pixelSize: 8
+                                                font.weight: Font.DemiBold
+                                                color: segment.modelData.selected ? "black" : "white"
+                                            }
+                                            MouseArea {
+                                                anchors.fill: parent
+                                                onClicked: panel.smartHome.startTuyaChoice(panel.deviceID, choice.control.code, segment.modelData.option)
+                                            }
+                                        }
+                                    }
+                                }
+                                ChipButton {
+                                    objectName: "optionMenu"
+                                    visible: choice.control.menu
+                                    text: choice.control.title
+                                    onClicked: menu.popup()
+                                    ChoiceMenu {
+                                        id: menu
+                                        entries: Array.from(choice.control.options, option => ({ title: option.title, checked: option.selected }))
+                                        onChosen: index => panel.smartHome.startTuyaChoice(panel.deviceID, choice.control.code,
+                                                                                          choice.control.options[index].option)
+                                    }
+                                }
+                            }
+                        }
+
+                        Component {
+                            id: colorView
+                            Column {
+                                id: colour
+                                readonly property smartHomeControl control: slot.modelData
+                                spacing: 3
+                                Text {
+                                    text: colour.control.label
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 8
+                                    font.weight: Font.DemiBold
+                                    color: panel.secondary
+                                }
+                                Row {
+                                    spacing: 4
+                                    Repeater {
+                                        model: colour.control.swatches
+                                        delegate: Rectangle {
+                                            id: swatch
+                                            required property smartHomeSwatch modelData
+                                            objectName: "swatch_" + modelData.hue
+                                            width: 16
+                                            height: 16
+                                            radius: 8
+                                            color: Qt.hsva(modelData.hue / 360, 0.9, 1, 1)
+                                            border.color: "white"
+                                            border.width: modelData.selected ? 2 : 0
+                                            Accessible.role: Accessible.Button
+                                            Accessible.name: modelData.label
+                                            MouseArea {
+                                                anchors.fill: parent
+                                                onClicked: panel.smartHome.startTuyaColor(panel.deviceID, colour.control.code, swatch.modelData.hue)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Component {
+                            id: toggleView
+                            Rectangle {
+                                id: chip
+                                readonly property smartHomeControl control: slot.modelData
+                                objectName: "chip"
+                                width: chipRow.implicitWidth + 16
+                                height: 20
+                                radius: 10
+                                color: control.on ? panel.accent : Qt.rgba(1, 1, 1, 0.08)
+                                Accessible.role: Accessible.Button
+                                Accessible.name: control.label
+                                Row {
+                                    id: chipRow
+                                    anchors.centerIn: parent
+                                    spacing: 3
+                                    Symbol {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        name: chip.control.symbol
+                                        size: 8
+                                        color: chip.control.on ? "black" : "white"
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: chip.control.label
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: 8
+                                        font.weight: Font.DemiBold
+                                        color: chip.control.on ? "black" : "white"
+                                    }
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: panel.smartHome.startTuyaSwitch(panel.deviceID, chip.control.code, !chip.control.on)
+                                }
+                            }
+                        }
                     }
                 }
-            }
-        }
-    }
-
-    Component {
-        id: levelView
-        Column {
-            id: level
-            readonly property var control: parent.modelData
-            readonly property bool drafted: control.code in panel.drafts
-            readonly property real shown: drafted ? panel.drafts[control.code] : control.value
-            width: 130
-            spacing: 2
-            Row {
-                width: parent.width
-                spacing: 4
-                Symbol { name: level.control.symbol; size: 8; color: panel.accent }
-                Text {
-                    text: level.control.label
-                    textFormat: Text.PlainText
-                    font.pixelSize: 8
-                    font.weight: Font.DemiBold
-                    color: panel.secondary
-                }
-                Text {
-                    objectName: "levelText"
-                    text: level.drafted ? SmartHomeBandLogic.levelText(panel.smartHome, panel.deviceID, level.control.code, level.shown)
-                                        : level.control.display
-                    textFormat: Text.PlainText
-                    font.pixelSize: 8
-                    font.weight: Font.Bold
-                    color: "white"
-                }
-            }
-            Slider {
-                objectName: "levelSlider"
-                width: parent.width
-                height: 16
-                from: level.control.min
-                to: level.control.max
-                stepSize: level.control.step
-                value: level.shown
-                Accessible.name: level.control.label
-                onMoved: panel.setDraft(level.control.code, value)
-                onPressedChanged: if (!pressed) panel.sendDraft(level.control.code)
-            }
-        }
-    }
-
-    Component {
-        id: choiceView
-        Column {
-            id: choice
-            readonly property var control: parent.modelData
-            spacing: 3
-            Text {
-                text: choice.control.label
-                textFormat: Text.PlainText
-                font.pixelSize: 8
-                font.weight: Font.DemiBold
-                color: panel.secondary
-            }
-            Row {
-                visible: !choice.control.menu
-                spacing: 3
-                Repeater {
-                    model: choice.control.menu ? [] : choice.control.options
-                    delegate: Rectangle {
-                        id: segment
-                        required property var modelData
-                        objectName: "option_" + modelData.option
-                        width: segmentText.implicitWidth + 14
-                        height: 18
-                        radius: 9
-                        color: modelData.selected ? panel.accent : Qt.rgba(1, 1, 1, 0.08)
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modelData.title
-                        Accessible.selected: modelData.selected
-                        Text {
-                            id: segmentText
-                            anchors.centerIn: parent
-                            text: segment.modelData.title
-                            textFormat: Text.PlainText
-                            font.pixelSize: 8
-                            font.weight: Font.DemiBold
-                            color: segment.modelData.selected ? "black" : "white"
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: panel.smartHome.startTuyaChoice(panel.deviceID, choice.control.code, segment.modelData.option)
-                        }
-                    }
-                }
-            }
-            ChipButton {
-                objectName: "optionMenu"
-                visible: choice.control.menu
-                text: choice.control.title
-                onClicked: menu.popup()
-                ChoiceMenu {
-                    id: menu
-                    entries: choice.control.options.map(option => ({ title: option.title, checked: option.selected }))
-                    onChosen: index => panel.smartHome.startTuyaChoice(panel.deviceID, choice.control.code,
-                                                                      choice.control.options[index].option)
-                }
-            }
-        }
-    }
-
-    Component {
-        id: colorView
-        Column {
-            id: colour
-            readonly property var control: parent.modelData
-            spacing: 3
-            Text {
-                text: colour.control.label
-                textFormat: Text.PlainText
-                font.pixelSize: 8
-                font.weight: Font.DemiBold
-                color: panel.secondary
-            }
-            Row {
-                spacing: 4
-                Repeater {
-                    model: colour.control.swatches
-                    delegate: Rectangle {
-                        id: swatch
-                        required property var modelData
-                        objectName: "swatch_" + modelData.hue
-                        width: 16
-                        height: 16
-                        radius: 8
-                        color: Qt.hsva(modelData.hue / 360, 0.9, 1, 1)
-                        border.color: "white"
-                        border.width: modelData.selected ? 2 : 0
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modelData.label
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: panel.smartHome.startTuyaColor(panel.deviceID, colour.control.code, swatch.modelData.hue)
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: toggleView
-        Rectangle {
-            id: chip
-            readonly property var control: parent.modelData
-            objectName: "chip"
-            width: chipRow.implicitWidth + 16
-            height: 20
-            radius: 10
-            color: control.on ? panel.accent : Qt.rgba(1, 1, 1, 0.08)
-            Accessible.role: Accessible.Button
-            Accessible.name: control.label
-            Row {
-                id: chipRow
-                anchors.centerIn: parent
-                spacing: 3
-                Symbol {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: chip.control.symbol
-                    size: 8
-                    color: chip.control.on ? "black" : "white"
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: chip.control.label
-                    textFormat: Text.PlainText
-                    font.pixelSize: 8
-                    font.weight: Font.DemiBold
-                    color: chip.control.on ? "black" : "white"
-                }
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: panel.smartHome.startTuyaSwitch(panel.deviceID, chip.control.code, !chip.control.on)
             }
         }
     }

@@ -9,8 +9,7 @@ Rectangle {
     id: tile
     objectName: "tile_" + tile.tile.id
 
-    // { id, name, symbol, on, online, selected, power, pending, status, powerLabel }
-    required property var tile
+    required property smartHomeDeviceTile tile
     property color accent: "#FFD60A"
     signal tapped()
     signal powerPressed()

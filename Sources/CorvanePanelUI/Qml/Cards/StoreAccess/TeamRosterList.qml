@@ -4,15 +4,14 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 
 // The roster's people by store, built as they scroll into view, each store's header pinned at
-// the top while its section scrolls. Its delegates are not bound to this file: Qt 6.4's list
-// makes no section header from a bound component.
+// the top while its section scrolls. Its delegates are not bound to this file (Qt 6.4's list
+// makes no section header from a bound component), so they reach the list as their view.
 ListView {
     id: list
 
     required property TeamRosterLogic logic
     // Behind the pinned header, so rows scrolling under it are hidden.
     property color background: "black"
-    readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     clip: true
     spacing: 2
@@ -21,14 +20,15 @@ ListView {
     section.property: "store"
     section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
 
-    // qmllint disable unqualified
     section.delegate: Rectangle {
         id: sectionHeader
         required property string section
+        readonly property TeamRosterList roster: ListView.view as TeamRosterList
+        readonly property TeamRosterLogic logic: roster.logic
         objectName: "rosterHeader_" + sectionHeader.section
-        width: list.width
+        width: roster.width
         height: headerRow.implicitHeight + 12
-        color: list.background
+        color: roster.background
 
         Row {
             id: headerRow
@@ -36,13 +36,13 @@ ListView {
             spacing: 4
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
-                name: list.logic.storeSymbol(sectionHeader.section)
+                name: sectionHeader.logic.storeSymbol(sectionHeader.section)
                 size: 12
                 color: "white"
             }
             Text {
                 objectName: "rosterHeaderTitle"
-                text: list.logic.storeLabel(sectionHeader.section)
+                text: sectionHeader.logic.storeLabel(sectionHeader.section)
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.bold: true
@@ -54,18 +54,19 @@ ListView {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             // Read again whenever the rows change.
-            text: list.logic.rows.length >= 0 ? list.logic.sectionCount(sectionHeader.section) : ""
+            text: sectionHeader.logic.rows.length >= 0 ? sectionHeader.logic.sectionCount(sectionHeader.section) : ""
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.family: "monospace"
-            color: list.secondary
+            color: Qt.rgba(1, 1, 1, 0.55)
         }
     }
     delegate: TeamMemberRow {
+        id: memberRow
         required property var modelData
-        width: list.width
+        readonly property TeamRosterList roster: ListView.view as TeamRosterList
+        width: roster.width
         member: modelData
-        onCopyEmail: list.logic.copyEmail(modelData.email)
+        onCopyEmail: memberRow.roster.logic.copyEmail(memberRow.modelData.email)
     }
-    // qmllint enable unqualified
 }
