@@ -10,7 +10,6 @@
 #include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
 #include "CorvaneServices/Desktop/ColorPickerPortal.h"
 
-#include <QtCore/QThreadPool>
 #include <QtDBus/QDBusConnection>
 #include <QtGui/QClipboard>
 #include <QtGui/QColor>
@@ -113,11 +112,7 @@ void AppModel::clearClipboardHistory()
 
 void AppModel::writeClipboardHistory(std::optional<QList<ClipboardClip>> clips)
 {
-    if (!m_clipboardWriter) {
-        m_clipboardWriter = new QThreadPool(this);
-        m_clipboardWriter->setMaxThreadCount(1);
-    }
-    m_clipboardWriter->start([path = m_factory->clipboardHistoryPath(), clips = std::move(clips)] {
+    m_clipboardWriter.start([path = m_factory->clipboardHistoryPath(), clips = std::move(clips)] {
         if (clips)
             ClipboardHistoryStore::save(*clips, path);
         else

@@ -20,8 +20,6 @@
 
 #include <QCoro/QCoroFuture>
 #include <QtCore/QFuture>
-#include <QtCore/QPromise>
-#include <QtCore/QThreadPool>
 
 #include <memory>
 
@@ -70,16 +68,10 @@ QCoro::Task<void> readAllCredentials(CredentialAccounts accounts, SecretBackend 
     co_await MetaAdsKeychain::read(*backend, *cache);
 }
 
-/// The saved clipboard history, read on `worker`.
-QCoro::Task<QList<ClipboardClip>> loadClipboardHistory(QThreadPool &worker, QString path)
+/// The saved clipboard history, read in a job of `worker`.
+QCoro::Task<QList<ClipboardClip>> loadClipboardHistory(BackgroundJobs &worker, QString path)
 {
-    auto promise = std::make_shared<QPromise<QList<ClipboardClip>>>();
-    QFuture<QList<ClipboardClip>> loaded = promise->future();
-    promise->start();
-    worker.start([promise, path] {
-        promise->addResult(ClipboardHistoryStore::load(path));
-        promise->finish();
-    });
+    QFuture<QList<ClipboardClip>> loaded = worker.run([path] { return ClipboardHistoryStore::load(path); });
     const QList<ClipboardClip> clips = co_await loaded;
     co_return clips;
 }
@@ -121,12 +113,8 @@ void AppModel::loadSecretsInBackground()
         std::optional<QList<ClipboardClip>> clips;
         if (loadClips) {
             const QString path = m_factory->clipboardHistoryPath();
-            // On the history's own writer thread, so a write made meanwhile lands after the read.
-            if (!m_clipboardWriter) {
-                m_clipboardWriter = new QThreadPool(this);
-                m_clipboardWriter->setMaxThreadCount(1);
-            }
-            QList<ClipboardClip> loaded = co_await loadClipboardHistory(*m_clipboardWriter, path);
+            // In the history writer's line, so a write made meanwhile lands after the read.
+            QList<ClipboardClip> loaded = co_await loadClipboardHistory(m_clipboardWriter, path);
             if (!alive || token.isCancelled())
                 co_return;
             clips = std::move(loaded);

@@ -24,6 +24,7 @@
 #include "CorvaneModels/Stores/PlayRolloutChange.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/SystemEvent.h"
+#include "CorvanePlatform/Concurrency/BackgroundJobs.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
@@ -84,7 +85,6 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
 class QQmlEngine;
-class QThreadPool;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
 class SettingsStore;
@@ -2072,9 +2072,9 @@ private:
     AdhanDownloadDelegate *m_adhanDownloadDelegate = nullptr; ///< adhan download; a child
 
     // System tools.
-    /// Saves or deletes the history file; one thread, so the writes land in the order made.
+    /// Saves or deletes the history file; one job at a time, so the writes land in the order made.
     void writeClipboardHistory(std::optional<QList<ClipboardClip>> clips);
-    QThreadPool *m_clipboardWriter = nullptr; ///< made on the first write; a child
+    BackgroundJobs m_clipboardWriter; ///< also reads the saved history, so a write made meanwhile lands after the read
     quint64 m_keepAwakeGeneration = 0;  ///< a start overtaken by a stop or a newer start is dropped
     bool m_recordingStarting = false;   ///< a recording is being started
     quint64 m_dictionaryGeneration = 0; ///< an answer for an older query or dictionary is dropped

@@ -8,8 +8,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QMutex>
-#include <QtCore/QPromise>
-#include <QtCore/QThreadPool>
 #include <QtGui/QImageReader>
 #include <QtNetwork/QNetworkRequest>
 #include <QtQml/QQmlEngine>
@@ -93,33 +91,19 @@ QByteArray readChannelLogoFile(const QString &path, bool *tooLarge)
     return bytes;
 }
 
-/// Runs `decode` on `worker`; the image comes back through the future, so the worker never
-/// touches the loader.
-QFuture<QImage> onWorker(QThreadPool &worker, std::function<QImage()> decode)
-{
-    auto promise = std::make_shared<QPromise<QImage>>();
-    QFuture<QImage> decoded = promise->future();
-    promise->start();
-    worker.start([promise, decode = std::move(decode)] {
-        promise->addResult(decode());
-        promise->finish();
-    });
-    return decoded;
-}
-
 } // namespace
 
 ChannelLogoLoader::ChannelLogoLoader(QObject *parent)
     : QObject(parent)
     , m_store(std::make_shared<Store>())
-    , m_worker(std::make_unique<QThreadPool>())
+    , m_decodes(BackgroundJobs::unlimited)
 {
 }
 
 ChannelLogoLoader::~ChannelLogoLoader()
 {
     m_liveness.end();
-    // The pool's end waits for the decodes in flight; what they give is dropped.
+    // The decodes' end waits for those in flight; what they give is dropped.
 }
 
 ChannelLogoLoader *ChannelLogoLoader::create(QQmlEngine *engine, QJSEngine *)
@@ -194,7 +178,7 @@ QCoro::Task<> ChannelLogoLoader::load(QUrl logo, QString key)
 {
     const LivenessToken alive = m_liveness.token();
     if (logo.isLocalFile()) {
-        const QFuture<QImage> decoding = onWorker(*m_worker, [path = logo.toLocalFile()] {
+        const QFuture<QImage> decoding = m_decodes.run([path = logo.toLocalFile()] {
             bool tooLarge = false;
             const QByteArray bytes = readChannelLogoFile(path, &tooLarge);
             return bytes.isEmpty() ? QImage() : decodeChannelLogo(bytes);
@@ -216,7 +200,7 @@ QCoro::Task<> ChannelLogoLoader::load(QUrl logo, QString key)
         finish(logo, key, {});
         co_return;
     }
-    const QFuture<QImage> decoding = onWorker(*m_worker, [body = response.body] { return decodeChannelLogo(body); });
+    const QFuture<QImage> decoding = m_decodes.run([body = response.body] { return decodeChannelLogo(body); });
     const QImage image = co_await decoding;
     if (alive)
         finish(logo, key, image);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanePlatform/Concurrency/BackgroundJobs.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 
 #include <QtCore/QHash>
@@ -16,7 +17,6 @@
 
 class QJSEngine;
 class QQmlEngine;
-class QThreadPool;
 
 /// Channel logos for the M3U card, as the QML singleton `ChannelLogos`. A playlist names its
 /// logos, so what may be fetched is held tight: https addresses (redirects never leaving https)
@@ -74,6 +74,6 @@ private:
     int m_running = 0;
     int m_started = 0;
     int m_revision = 0;
-    std::unique_ptr<QThreadPool> m_worker; ///< the loader's decodes; its end waits for them
+    BackgroundJobs m_decodes; ///< the image comes back through the future, so no decode touches the loader; their end waits for them
     LivenessGuard m_liveness;
 };

@@ -1,8 +1,8 @@
 #include "DesktopSettings.h"
 
+#include "CorvanePlatform/Concurrency/BackgroundJobs.h"
+
 #include <QtCore/QFuture>
-#include <QtCore/QPromise>
-#include <QtCore/QThreadPool>
 
 #include <QCoro/QCoroFuture>
 
@@ -106,15 +106,9 @@ bool DesktopSettings::reset(const QString &key)
     return true;
 }
 
-QCoro::Task<> DesktopSettings::flush(QThreadPool &worker)
+QCoro::Task<> DesktopSettings::flush(BackgroundJobs &worker)
 {
     // dconf sends writes over D-Bus; g_settings_sync() waits for their answers.
-    auto promise = std::make_shared<QPromise<void>>();
-    const QFuture<void> done = promise->future();
-    promise->start();
-    worker.start([promise] {
-        g_settings_sync();
-        promise->finish();
-    });
+    const QFuture<void> done = worker.run([] { BackgroundJobs::waitOutside([] { g_settings_sync(); }); });
     co_await done;
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-class QThreadPool;
+class BackgroundJobs;
 
 /// One schema of the desktop's own settings: GSettings through libgio (dconf on a desktop,
 /// a key file in tests). Reads come from memory and writes are handed to the settings
@@ -38,7 +38,7 @@ public:
 
     /// Ends once every write made so far has reached the settings backend or failed there;
     /// a failed write is then undone in what string() reads. The wait runs on `worker`.
-    [[nodiscard]] static QCoro::Task<> flush(QThreadPool &worker);
+    [[nodiscard]] static QCoro::Task<> flush(BackgroundJobs &worker);
 
 Q_SIGNALS:
     /// The value of `key` may have changed.

@@ -4,10 +4,8 @@
 #include "PlaceDatabaseEngine.h"
 
 #include <QCoro/QCoroFuture>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QList>
 #include <QtCore/QMultiHash>
-#include <QtCore/QThreadPool>
 #include <QtCore/QTimeZone>
 
 #include <algorithm>
@@ -109,17 +107,11 @@ struct OfflinePrayerGeocoder::Indexes {
 
 OfflinePrayerGeocoder::OfflinePrayerGeocoder()
     : m_indexes(std::make_shared<Indexes>())
-    , m_worker(std::make_unique<QThreadPool>())
 {
-    // One thread for the life of the object: neither library is made for concurrent use.
-    m_worker->setMaxThreadCount(1);
-    m_worker->setExpiryTimeout(-1);
+    // One lookup at a time (BackgroundJobs' default): neither library is made for concurrent use.
 }
 
-OfflinePrayerGeocoder::~OfflinePrayerGeocoder()
-{
-    m_worker->waitForDone();
-}
+OfflinePrayerGeocoder::~OfflinePrayerGeocoder() = default;
 
 std::optional<PrayerPlace> OfflinePrayerGeocoder::forwardNow(Indexes &indexes, const QString &city,
                                                              const QString &country)
@@ -158,7 +150,7 @@ QCoro::Task<std::optional<PrayerPlace>> OfflinePrayerGeocoder::forward(QString c
 {
     Q_UNUSED(token); // a lookup takes milliseconds; it is not cut short
     QFuture<std::optional<PrayerPlace>> lookup =
-        QtConcurrent::run(m_worker.get(), [indexes = m_indexes, city = std::move(city), country = std::move(country)] {
+        m_lookups.run([indexes = m_indexes, city = std::move(city), country = std::move(country)] {
             return forwardNow(*indexes, city, country);
         });
     co_return co_await lookup;
@@ -169,6 +161,6 @@ QCoro::Task<std::optional<PrayerPlace>> OfflinePrayerGeocoder::reverse(double la
 {
     Q_UNUSED(token);
     QFuture<std::optional<PrayerPlace>> lookup =
-        QtConcurrent::run(m_worker.get(), &OfflinePrayerGeocoder::reverseNow, latitude, longitude);
+        m_lookups.run([latitude, longitude] { return reverseNow(latitude, longitude); });
     co_return co_await lookup;
 }

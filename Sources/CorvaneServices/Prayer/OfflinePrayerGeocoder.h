@@ -2,9 +2,9 @@
 
 #include "PrayerGeocoder.h"
 
-#include <memory>
+#include "CorvanePlatform/Concurrency/BackgroundJobs.h"
 
-class QThreadPool;
+#include <memory>
 
 /// Places looked up on this computer, nothing sent off it: the weather library's city
 /// database first (about 4,200 cities, Singapore among them), both ways; then, forward only,
@@ -14,8 +14,7 @@ class QThreadPool;
 ///
 /// Both databases live in the "places" engine library, loaded by the first lookup (never by
 /// construction, which happens at the application's start); without it no place is found.
-/// They are used from one worker thread of this object's own; callers are resumed on their
-/// thread.
+/// They are used by one background job at a time; callers are resumed on their thread.
 class OfflinePrayerGeocoder final : public PrayerGeocoder
 {
 public:
@@ -28,11 +27,11 @@ public:
 private:
     struct Indexes;
 
-    /// The lookups themselves, blocking: on the worker thread only.
+    /// The lookups themselves, blocking: in a background job only.
     [[nodiscard]] static std::optional<PrayerPlace> forwardNow(Indexes &indexes, const QString &city,
                                                                const QString &country);
     [[nodiscard]] static std::optional<PrayerPlace> reverseNow(double latitude, double longitude);
 
     std::shared_ptr<Indexes> m_indexes;
-    std::unique_ptr<QThreadPool> m_worker; // after the indexes: its end waits for the last lookup
+    BackgroundJobs m_lookups; // after the indexes: its end waits for the last lookup
 };

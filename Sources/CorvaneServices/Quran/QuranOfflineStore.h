@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneModels/Quran/QuranSurah.h"
+#include "CorvanePlatform/Concurrency/BackgroundJobs.h"
 #include "CorvaneModels/Quran/QuranSurahDetail.h"
 #include "CorvaneModels/Quran/QuranTranslation.h"
 #include "CorvaneModels/Quran/QuranTranslationText.h"
@@ -12,11 +13,9 @@
 #include <memory>
 #include <optional>
 
-class QThreadPool;
-
-/// The reader's downloaded text kept in one QuranCache folder, read and written on a worker
-/// thread of its own: the GUI thread never waits on the disk or on decoding a surah. The
-/// worker takes one job at a time in the order given, so a read sees every write asked for
+/// The reader's downloaded text kept in one QuranCache folder, read and written in background
+/// jobs: the GUI thread never waits on the disk or on decoding a surah. The jobs run one at a
+/// time in the order given, so a read sees every write asked for
 /// before it. Failures stay silent, as the cache's: a read gives none, a write changes nothing.
 ///
 /// The entries: "surahs" (the surah list), "surah-<n>" (the Uthmani text of surah n) and
@@ -47,5 +46,5 @@ public:
 
 private:
     QString m_directory;
-    std::unique_ptr<QThreadPool> m_worker;
+    mutable BackgroundJobs m_worker; ///< one job at a time, in the order given; not part of what the store holds
 };

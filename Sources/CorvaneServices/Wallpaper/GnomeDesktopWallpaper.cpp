@@ -1,7 +1,6 @@
 #include "GnomeDesktopWallpaper.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QThreadPool>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
@@ -41,9 +40,7 @@ WallpaperScreen wallpaperScreen(const QScreen *screen)
 GnomeDesktopWallpaper::GnomeDesktopWallpaper(const QString &schema)
     : m_background(schema)
     , m_interface(interfaceSchema)
-    , m_flusher(std::make_unique<QThreadPool>())
 {
-    m_flusher->setMaxThreadCount(1);
 }
 
 GnomeDesktopWallpaper::~GnomeDesktopWallpaper() = default;
@@ -120,7 +117,7 @@ QCoro::Task<std::optional<DesktopPictureError>> GnomeDesktopWallpaper::setPictur
         co_return DesktopPictureError{DesktopPictureError::Kind::refused, u"the desktop settings refused the picture"_s};
 
     const LivenessToken alive = m_liveness.token();
-    co_await DesktopSettings::flush(*m_flusher);
+    co_await DesktopSettings::flush(m_flusher);
     if (!alive)
         co_return DesktopPictureError{DesktopPictureError::Kind::refused, u"the desktop went away"_s};
     // A write the settings service refused is undone by now.

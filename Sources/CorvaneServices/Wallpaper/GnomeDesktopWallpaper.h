@@ -1,14 +1,12 @@
 #pragma once
 
+#include "CorvanePlatform/Concurrency/BackgroundJobs.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvaneServices/Desktop/DesktopSettings.h"
 #include "DesktopWallpaper.h"
 
 #include <QtCore/QString>
 
-#include <memory>
-
-class QThreadPool;
 
 /// GNOME's desktop picture (GSettings org.gnome.desktop.background): one picture for every
 /// screen, a second one for the dark style (picture-uri-dark), and their fitting. Reads come
@@ -47,6 +45,6 @@ private:
 
     DesktopSettings m_background;
     DesktopSettings m_interface;
-    std::unique_ptr<QThreadPool> m_flusher; ///< waits for the settings backend; its end waits for it
+    BackgroundJobs m_flusher; ///< waits for the settings backend; its end waits for it
     LivenessGuard m_liveness; // last: the first member gone
 };

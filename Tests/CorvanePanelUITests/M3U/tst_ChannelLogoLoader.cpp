@@ -179,8 +179,8 @@ private slots:
         QCoreApplication::processEvents();
     }
 
-    // The loader owns its decodes: asking leaves Qt's shared pool alone, and the loader's end
-    // waits for the decodes in flight, whose pictures then go nowhere.
+    // The loader owns its decodes: its end waits for the decodes in flight, whose pictures then
+    // go nowhere.
     void loaderGoneWithDecodesInFlight()
     {
         QImage noise(700, 700, QImage::Format_RGB32);
@@ -203,7 +203,6 @@ private slots:
             QVERIFY(loader->source(QUrl::fromLocalFile(path)).isEmpty());
         }
         QCOMPARE(loader->loadsStarted(), ChannelLogoLoader::loadsAtOnce);
-        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
         loader.reset();
         QCoreApplication::processEvents();
         QCOMPARE(arrived.size(), 0);

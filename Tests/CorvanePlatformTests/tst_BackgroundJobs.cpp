@@ -1,0 +1,123 @@
+#include "CorvanePlatform/Concurrency/BackgroundJobs.h"
+
+#include <QtCore/QSemaphore>
+#include <QtCore/QThreadPool>
+#include <QtTest/QTest>
+
+#include <atomic>
+#include <memory>
+
+namespace BackgroundJobsTest {
+
+/// Counts the jobs running at one time and the most seen together.
+struct Overlap
+{
+    std::atomic<int> running = 0;
+    std::atomic<int> most = 0;
+
+    void enter()
+    {
+        const int now = ++running;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) { }
+    }
+    void leave() { --running; }
+};
+
+class tst_BackgroundJobs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Jobs start in the order given and never more of them at once than the owner allows.
+    void keepsOrderAndLimit_data()
+    {
+        QTest::addColumn<int>("maxAtOnce");
+        QTest::newRow("one at a time") << 1;
+        QTest::newRow("two at a time") << 2;
+    }
+    void keepsOrderAndLimit()
+    {
+        QFETCH(int, maxAtOnce);
+        QThreadPool::globalInstance()->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+        Overlap overlap;
+        QSemaphore release;
+        std::vector<int> order;
+        QMutex orderMutex;
+        BackgroundJobs jobs(maxAtOnce);
+        constexpr int count = 6;
+        for (int index = 0; index < count; ++index) {
+            jobs.start([&, index] {
+                {
+                    const QMutexLocker lock(&orderMutex);
+                    order.push_back(index);
+                }
+                overlap.enter();
+                release.acquire();
+                overlap.leave();
+            });
+        }
+        QTRY_COMPARE(overlap.running.load(), maxAtOnce);
+        release.release(count);
+        jobs.waitForDone();
+        QVERIFY(jobs.isIdle());
+        QCOMPARE(overlap.most.load(), maxAtOnce);
+        if (maxAtOnce == 1)
+            QCOMPARE(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        QCOMPARE(int(order.size()), count);
+    }
+
+    // The work runs on the application's shared pool, not on threads of the owner's own.
+    void runsOnTheSharedPool()
+    {
+        QSemaphore entered;
+        QSemaphore release;
+        BackgroundJobs jobs;
+        const int before = QThreadPool::globalInstance()->activeThreadCount();
+        jobs.start([&] {
+            entered.release();
+            release.acquire();
+        });
+        entered.acquire();
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), before + 1);
+        release.release();
+        jobs.waitForDone();
+    }
+
+    // The owner's end waits for every job it gave, the queued ones included, so a job may use
+    // what the owner holds.
+    void endWaitsForEveryJob()
+    {
+        auto finished = std::make_shared<std::atomic<int>>(0);
+        {
+            BackgroundJobs jobs;
+            for (int index = 0; index < 5; ++index) {
+                jobs.start([finished] {
+                    QThread::msleep(10);
+                    ++*finished;
+                });
+            }
+        }
+        QCOMPARE(finished->load(), 5);
+    }
+
+    // A result comes back through the future, also of a job holding a value that cannot be copied.
+    void givesResults()
+    {
+        BackgroundJobs jobs(BackgroundJobs::unlimited);
+        QFuture<int> sum = jobs.run([values = std::make_unique<std::vector<int>>(std::vector<int>{1, 2, 3})] {
+            return (*values)[0] + (*values)[1] + (*values)[2];
+        });
+        bool ran = false;
+        QFuture<void> done = jobs.run([&ran] { ran = true; });
+        sum.waitForFinished();
+        done.waitForFinished();
+        QCOMPARE(sum.result(), 6);
+        QVERIFY(ran);
+    }
+};
+
+} // namespace BackgroundJobsTest
+
+QTEST_GUILESS_MAIN(BackgroundJobsTest::tst_BackgroundJobs)
+#include "tst_BackgroundJobs.moc"
