@@ -1,14 +1,18 @@
 #include "CorvaneServices/Agent/CuaMCPClient.h"
 
 #include "PrivateXServer.h"
+#include "SanitizerSlowdown.h"
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QDeadlineTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -52,6 +56,30 @@ private slots:
     void setValueOfAnElement();
 
 private:
+    /// The first element with that role and name once the window's tree shows it (and `accept`
+    /// takes it), and the observation it was found in; null when it is not there in time. A wall-clock bound: each
+    /// look may take the driver's D-Bus timeouts when the accessibility registry is stuck, which
+    /// a step-counting QTRY loop would multiply into a hang.
+    AgentJSON waitForElement(const QString &role, const QString &name, AgentJSON *state = nullptr,
+                             const std::function<bool(const AgentJSON &)> &accept = {})
+    {
+        const QDeadlineTimer deadline(30'000 * sanitizerSlowdown);
+        for (;;) {
+            const CuaMCPClient::Result observed = call(u"get_window_state"_s, {});
+            if (observed) {
+                AgentJSON element = findElement(*observed, role, name);
+                if (element.object() && (!accept || accept(element))) {
+                    if (state)
+                        *state = *observed;
+                    return element;
+                }
+            }
+            if (deadline.hasExpired())
+                return {};
+            QTest::qWait(100);
+        }
+    }
+
     CuaMCPClient::Result call(const QString &name, AgentJSON::Object arguments)
     {
         arguments.insert(u"pid"_s, qint64(::getpid()));
@@ -90,8 +118,8 @@ void tst_AgentDriverAccessibility::initTestCase()
 void tst_AgentDriverAccessibility::elementsAreObserved()
 {
     // The tree is published once the application has registered on the accessibility bus.
-    AgentJSON button;
-    QTRY_VERIFY((button = findElement(*call(u"get_window_state"_s, {}), u"push button"_s, u"Archive"_s)).object());
+    const AgentJSON button = waitForElement(u"push button"_s, u"Archive"_s);
+    QVERIFY2(button.object(), "the accessibility bus did not publish the test window's elements in time");
     const AgentJSON state = *call(u"get_window_state"_s, {});
     const AgentJSON subject = findElement(state, u"text"_s, u"Subject"_s);
     QVERIFY(subject.object());
@@ -104,8 +132,8 @@ void tst_AgentDriverAccessibility::elementsAreObserved()
 
 void tst_AgentDriverAccessibility::clickOnAnElement()
 {
-    AgentJSON button;
-    QTRY_VERIFY((button = findElement(*call(u"get_window_state"_s, {}), u"push button"_s, u"Archive"_s)).object());
+    const AgentJSON button = waitForElement(u"push button"_s, u"Archive"_s);
+    QVERIFY2(button.object(), "the accessibility bus did not publish the test window's elements in time");
     const CuaMCPClient::Result clicked = call(u"click"_s, {{u"element_token"_s, button[u"element_token"_s]}});
     QCOMPARE((*clicked)[u"isError"_s].boolean(), false);
     QTRY_COMPARE(m_archived, 1);
@@ -116,15 +144,18 @@ void tst_AgentDriverAccessibility::clickOnAnElement()
 
 void tst_AgentDriverAccessibility::setValueOfAnElement()
 {
-    AgentJSON subject;
     AgentJSON state;
-    QTRY_VERIFY((subject = findElement(state = *call(u"get_window_state"_s, {}), u"text"_s, u"Subject"_s)).object());
+    const AgentJSON subject = waitForElement(u"text"_s, u"Subject"_s, &state);
+    QVERIFY2(subject.object(), "the accessibility bus did not publish the test window's elements in time");
     const CuaMCPClient::Result set = call(u"set_value"_s, {{u"element_index"_s, subject[u"element_index"_s]},
                                                            {u"snapshot_id"_s, state[u"structuredContent"_s][u"snapshot_id"_s]},
                                                            {u"value"_s, u"Quarterly report"_s}});
     QCOMPARE((*set)[u"isError"_s].boolean(), false);
     QTRY_COMPARE(m_subject->text(), u"Quarterly report"_s);
-    QTRY_COMPARE(findElement(*call(u"get_window_state"_s, {}), u"text"_s, u"Subject"_s)[u"text"_s].string(), u"Quarterly report"_s);
+    const AgentJSON typed = waitForElement(u"text"_s, u"Subject"_s, nullptr, [](const AgentJSON &element) {
+        return element[u"text"_s].string() == u"Quarterly report"_s;
+    });
+    QCOMPARE(typed[u"text"_s].string(), u"Quarterly report"_s);
 }
 
 } // namespace AgentDriverAccessibilityTest
