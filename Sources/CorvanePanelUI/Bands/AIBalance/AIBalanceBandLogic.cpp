@@ -26,11 +26,9 @@ QString tintName(AIBalanceFigures::Tint tint)
     return u"accent"_s;
 }
 
-QVariantMap identity(const AIUsageSnapshot &usage)
+AIBalanceProviderIcon identity(const AIUsageSnapshot &usage)
 {
-    return {{u"provider"_s, usage.provider},
-            {u"symbol"_s, usage.symbol()},
-            {u"iconURL"_s, usage.iconURL().value_or(QUrl())}};
+    return {usage.provider, usage.symbol(), usage.iconURL().value_or(QUrl())};
 }
 
 QString forecastKindName(AIBalanceFigures::ForecastKind kind)
@@ -48,81 +46,78 @@ QString forecastKindName(AIBalanceFigures::ForecastKind kind)
     return u"pace"_s;
 }
 
-QVariantMap heroContent(const std::optional<AIUsageSnapshot> &hero, const QList<AIUsagePoint> &history,
-                        const QDateTime &now)
+AIBalanceHeroContent heroContent(const std::optional<AIUsageSnapshot> &hero, const QList<AIUsagePoint> &history,
+                                 const QDateTime &now)
 {
-    if (!hero || (!hero->remaining && !hero->usedTokens5h))
-        return {{u"kind"_s, u"none"_s}};
-    QVariantMap content = identity(*hero);
-    content.insert(u"activity"_s, hero->activityText(now).value_or(QString()));
+    AIBalanceHeroContent content;
+    if (!hero || (!hero->remaining && !hero->usedTokens5h)) {
+        content.kind = u"none"_s;
+        return content;
+    }
+    const AIBalanceProviderIcon icon = identity(*hero);
+    content.provider = icon.provider;
+    content.symbol = icon.symbol;
+    content.iconURL = icon.iconURL;
+    content.activity = hero->activityText(now).value_or(QString());
     if (!hero->remaining) {
-        content.insert(u"kind"_s, u"tokens"_s);
-        content.insert(u"tokens"_s, AIUsageSnapshot::formatTokens(*hero->usedTokens5h));
-        content.insert(u"tokensValue"_s, *hero->usedTokens5h);
-        content.insert(u"weekTokens"_s, hero->usedTokens7d
-                                            ? QObject::tr("%1 this week").arg(AIUsageSnapshot::formatTokens(*hero->usedTokens7d))
-                                            : QString());
+        content.kind = u"tokens"_s;
+        content.tokens = AIUsageSnapshot::formatTokens(*hero->usedTokens5h);
+        content.tokensValue = double(*hero->usedTokens5h);
+        content.weekTokens = hero->usedTokens7d
+                                 ? QObject::tr("%1 this week").arg(AIUsageSnapshot::formatTokens(*hero->usedTokens7d))
+                                 : QString();
         return content;
     }
     const double remaining = *hero->remaining;
-    content.insert(u"kind"_s, u"balance"_s);
-    content.insert(u"remaining"_s, remaining);
-    content.insert(u"weekly"_s, hero->weeklyRemaining ? QVariant(*hero->weeklyRemaining) : QVariant());
-    content.insert(u"tint"_s, tintName(AIBalanceFigures::tintOf(remaining)));
-    content.insert(u"weekText"_s, hero->weeklyRemaining
-                                      ? QObject::tr("Week %1% left").arg(AIBalanceFigures::rounded(*hero->weeklyRemaining))
-                                      : QString());
-    content.insert(u"tokensText"_s, hero->usedTokens5h
-                                        ? QObject::tr("%1 tokens · 5h").arg(AIUsageSnapshot::formatTokens(*hero->usedTokens5h))
-                                        : QString());
+    content.kind = u"balance"_s;
+    content.remaining = remaining;
+    if (hero->weeklyRemaining)
+        content.weekly = *hero->weeklyRemaining;
+    content.tint = tintName(AIBalanceFigures::tintOf(remaining));
+    content.weekText = hero->weeklyRemaining
+                           ? QObject::tr("Week %1% left").arg(AIBalanceFigures::rounded(*hero->weeklyRemaining))
+                           : QString();
+    content.tokensText = hero->usedTokens5h
+                             ? QObject::tr("%1 tokens · 5h").arg(AIUsageSnapshot::formatTokens(*hero->usedTokens5h))
+                             : QString();
     const AIBalanceFigures::Forecast forecast = AIBalanceFigures::forecast(*hero, history, now);
-    content.insert(u"forecastKind"_s, forecastKindName(forecast.kind));
-    QString forecastText;
+    content.forecastKind = forecastKindName(forecast.kind);
     switch (forecast.kind) {
     case AIBalanceFigures::ForecastKind::outUntilReset:
-        forecastText = QObject::tr("Out until reset");
+        content.forecastText = QObject::tr("Out until reset");
         break;
     case AIBalanceFigures::ForecastKind::runsOut:
-        forecastText = QObject::tr("Empty ~%1").arg(QLocale().toString(forecast.runsOutAt.toLocalTime().time(), QLocale::ShortFormat));
+        content.forecastText = QObject::tr("Empty ~%1").arg(QLocale().toString(forecast.runsOutAt.toLocalTime().time(), QLocale::ShortFormat));
         break;
     case AIBalanceFigures::ForecastKind::lastsUntilReset:
-        forecastText = QObject::tr("Lasts until reset");
+        content.forecastText = QObject::tr("Lasts until reset");
         break;
     case AIBalanceFigures::ForecastKind::pace:
-        forecastText = forecast.pace;
+        content.forecastText = forecast.pace;
         break;
     }
-    content.insert(u"forecastText"_s, forecastText);
     return content;
 }
 
-QVariantMap tileContent(const AIUsageSnapshot &usage, qint64 busiest, const QDateTime &now)
+AIBalanceTileContent tileContent(const AIUsageSnapshot &usage, qint64 busiest, const QDateTime &now)
 {
-    QVariantMap tile = identity(usage);
+    const AIBalanceProviderIcon icon = identity(usage);
     const AIBalanceFigures::Bar bar = AIBalanceFigures::bar(usage, busiest, now);
-    tile.insert(u"tint"_s, tintName(AIBalanceFigures::tintOf(usage.remaining)));
-    tile.insert(u"metric"_s, AIBalanceFigures::metric(usage));
-    tile.insert(u"metricTinted"_s, usage.remaining && *usage.remaining <= 25);
-    tile.insert(u"tooltip"_s, AIBalanceFigures::tooltip(usage, now));
-    tile.insert(u"barShown"_s, bar.shown);
-    tile.insert(u"barTokens"_s, bar.tokens);
-    tile.insert(u"barFill"_s, bar.fill);
-    tile.insert(u"marker"_s, bar.marker ? QVariant(*bar.marker) : QVariant());
-    tile.insert(u"activity"_s, usage.activityText(now).value_or(QString()));
+    AIBalanceTileContent tile;
+    tile.provider = icon.provider;
+    tile.symbol = icon.symbol;
+    tile.iconURL = icon.iconURL;
+    tile.tint = tintName(AIBalanceFigures::tintOf(usage.remaining));
+    tile.metric = AIBalanceFigures::metric(usage);
+    tile.metricTinted = usage.remaining && *usage.remaining <= 25;
+    tile.tooltip = AIBalanceFigures::tooltip(usage, now);
+    tile.barShown = bar.shown;
+    tile.barTokens = bar.tokens;
+    tile.barFill = bar.fill;
+    if (bar.marker)
+        tile.marker = *bar.marker;
+    tile.activity = usage.activityText(now).value_or(QString());
     return tile;
-}
-
-QString cellName(AIBalanceFigures::Cell cell)
-{
-    switch (cell) {
-    case AIBalanceFigures::Cell::installed:
-        return u"installed"_s;
-    case AIBalanceFigures::Cell::placeholder:
-        return u"placeholder"_s;
-    case AIBalanceFigures::Cell::provider:
-        break;
-    }
-    return u"provider"_s;
 }
 
 } // namespace
@@ -132,44 +127,40 @@ DeckAnimation AIBalanceBandLogic::ringSpring()
     return DeckAnimation::fromSpring({.response = 0.6, .dampingFraction = 1.0});
 }
 
-QVariantMap AIBalanceBandLogic::content(AIBalanceBandState *state, const QDateTime &now)
+AIBalanceBandContent AIBalanceBandLogic::content(AIBalanceBandState *state, const QDateTime &now)
 {
+    AIBalanceBandContent content;
     if (!state)
-        return {{u"empty"_s, true}};
+        return content;
     const QList<AIUsageSnapshot> usage = state->aiUsage();
     const QList<AIUsagePoint> history = state->aiUsageHistory();
-    QVariantMap content{{u"empty"_s, usage.isEmpty()}};
+    content.empty = usage.isEmpty();
 
     // Only the lowest balance's reset is told: a hero shown for its tokens is not it.
     const std::optional<AIUsageSnapshot> lowest = AIUsageSnapshot::lowestBalance(usage);
-    content.insert(u"resetText"_s, lowest ? lowest->resetText(now).value_or(QString()) : QString());
+    content.resetText = lowest ? lowest->resetText(now).value_or(QString()) : QString();
 
     const std::optional<AIUsageSnapshot> hero = AIBalanceFigures::hero(usage);
-    content.insert(u"hero"_s, heroContent(hero, history, now));
+    content.hero = heroContent(hero, history, now);
 
     const AIBalanceFigures::Tiles tiles = AIBalanceFigures::tiles(usage, hero);
-    QVariantList tileList;
     for (const AIUsageSnapshot &snapshot : tiles.shown)
-        tileList.append(tileContent(snapshot, tiles.busiest, now));
-    content.insert(u"tiles"_s, tileList);
-    content.insert(u"narrowTiles"_s, QVariantList(tileList.cbegin(), tileList.cbegin() + std::min<qsizetype>(2, tileList.size())));
-    content.insert(u"narrowHidden"_s, AIBalanceFigures::narrowHidden(tiles));
+        content.tiles.append(tileContent(snapshot, tiles.busiest, now));
+    content.narrowTiles = content.tiles.first(std::min<qsizetype>(2, content.tiles.size()));
+    content.narrowHidden = AIBalanceFigures::narrowHidden(tiles);
 
-    QVariantList installed;
     QStringList names;
     for (const AIUsageSnapshot &snapshot : tiles.installed) {
-        if (installed.size() < installedIcons)
-            installed.append(identity(snapshot));
+        if (content.installed.size() < installedIcons)
+            content.installed.append(identity(snapshot));
         names.append(snapshot.provider);
     }
-    content.insert(u"installed"_s, installed);
-    content.insert(u"installedExtra"_s, std::max<qsizetype>(0, tiles.installed.size() - installedIcons));
-    content.insert(u"installedTooltip"_s, names.join(u", "_s));
+    content.installedExtra = int(std::max<qsizetype>(0, tiles.installed.size() - installedIcons));
+    content.installedTooltip = names.join(u", "_s);
 
-    QStringList cells;
-    for (AIBalanceFigures::Cell cell : AIBalanceFigures::wideCells(tiles))
-        cells.append(cellName(cell));
-    content.insert(u"cells"_s, cells);
+    const QList<AIBalanceFigures::Cell> cells = AIBalanceFigures::wideCells(tiles);
+    content.installedCell = cells.contains(AIBalanceFigures::Cell::installed);
+    content.placeholderCell = cells.contains(AIBalanceFigures::Cell::placeholder);
     return content;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AIBalanceBandContent.h"
+
 #include "CorvaneCore/State/Features/AIBalanceBandState.h"
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
@@ -10,7 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 /// The AI balance band's figures for QML, as the singleton `AIBalanceBandLogic`: the band's
-/// whole content for a moment as plain maps (the hero, the tiles, the installed tile), and the
+/// whole content for a moment (the hero, the tiles, the installed tile), and the
 /// hero's sparkline for a size. The meters are values QML has no type for, so they are read
 /// here from the band's state.
 class AIBalanceBandLogic : public QObject
@@ -26,10 +28,8 @@ public:
 
     [[nodiscard]] static DeckAnimation ringSpring();
 
-    /// { empty, resetText, hero: {…}, tiles: [{…}], installed: [{…}], installedExtra,
-    ///   installedTooltip, cells: ["provider" | "installed" | "placeholder"], narrowTiles, narrowHidden }
-    /// at `now`. The hero's `kind` is "balance", "tokens" or "none".
-    Q_INVOKABLE [[nodiscard]] static QVariantMap content(AIBalanceBandState *state, const QDateTime &now);
+    /// The band at `now`.
+    Q_INVOKABLE [[nodiscard]] static AIBalanceBandContent content(AIBalanceBandState *state, const QDateTime &now);
     /// The hero's sparkline points in a `width` × `height` area; none with fewer than two
     /// points in the last five hours.
     Q_INVOKABLE [[nodiscard]] static QVariantList sparkline(AIBalanceBandState *state, const QString &provider,

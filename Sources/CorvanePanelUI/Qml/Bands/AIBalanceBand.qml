@@ -19,7 +19,7 @@ Item {
     // The moment the texts are worked out for: the model's time at the last tick.
     property date now: usage.now()
 
-    readonly property var content: {
+    readonly property aiBalanceBandContent content: {
         // The lists are values QML has no type for; reading them makes the content follow them.
         // qmllint disable type
         band.usage.aiUsage
@@ -138,24 +138,24 @@ Item {
             spacing: 12
 
             AIBalanceHero {
-                readonly property var hero: band.content.hero ?? ({})
+                readonly property aiBalanceHeroContent hero: band.content.hero
 
                 objectName: "aiBalanceHero"
                 width: 172
-                kind: hero.kind ?? "none"
-                provider: hero.provider ?? ""
-                symbol: hero.symbol ?? "cpu"
-                iconURL: hero.iconURL ?? ""
-                remaining: hero.remaining ?? 0
-                weekly: hero.weekly ?? NaN
-                tint: AIBalanceBandLogic.tintColor(hero.tint ?? "accent", band.accent)
-                forecastKind: hero.forecastKind ?? "pace"
-                forecastText: hero.forecastText ?? ""
-                weekText: hero.weekText ?? ""
-                tokensText: hero.tokensText ?? ""
-                activity: hero.activity ?? ""
-                tokens: hero.tokens ?? ""
-                weekTokens: hero.weekTokens ?? ""
+                kind: hero.kind
+                provider: hero.provider
+                symbol: hero.symbol || "cpu"
+                iconURL: hero.iconURL
+                remaining: hero.remaining
+                weekly: hero.weekly
+                tint: AIBalanceBandLogic.tintColor(hero.tint, band.accent)
+                forecastKind: hero.forecastKind
+                forecastText: hero.forecastText
+                weekText: hero.weekText
+                tokensText: hero.tokensText
+                activity: hero.activity
+                tokens: hero.tokens
+                weekTokens: hero.weekTokens
                 sparkline: kind === "balance" ? AIBalanceBandLogic.sparkline(band.usage, provider, width, 18, band.now) : []
             }
 
@@ -188,15 +188,13 @@ Item {
                         }
                     }
                     AIInstalledTile {
-                        visible: band.wide && band.content.cells.includes("installed")
+                        visible: band.wide && band.content.installedCell
                         width: band.cellWidth
-                        providers: band.content.installed
-                        extra: band.content.installedExtra
-                        tooltip: band.content.installedTooltip
+                        content: band.content
                     }
                     // Keeps the two columns lined up under an odd last row.
                     Item {
-                        visible: band.wide && band.content.cells.includes("placeholder")
+                        visible: band.wide && band.content.placeholderCell
                         width: band.cellWidth
                         height: 0
                     }
@@ -231,9 +229,9 @@ Item {
         }
     }
 
-    // A provider tile from one of the content's tile maps.
+    // A provider tile from one of the content's tiles.
     component ProviderTile: AIProviderTile {
-        required property var modelData
+        required property aiBalanceTileContent modelData
         property color accent: PanelViewDefaults.bandAccent("AIBalanceBand")
 
         provider: modelData.provider
@@ -246,7 +244,7 @@ Item {
         barShown: modelData.barShown
         barTokens: modelData.barTokens
         barFill: modelData.barFill
-        marker: modelData.marker ?? NaN
+        marker: modelData.marker
         activity: modelData.activity
     }
 }

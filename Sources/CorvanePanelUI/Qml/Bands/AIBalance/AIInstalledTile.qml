@@ -1,16 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // The assistants found without any meter: up to six icons and a count of the rest.
 Rectangle {
     id: tile
     objectName: "aiInstalledTile"
 
-    // [{ provider, symbol, iconURL }…], the first six.
-    property list<variant> providers
-    property int extra: 0
-    property string tooltip
+    // The band's content: its installed providers (the first six), how many more and their names.
+    required property aiBalanceBandContent content
 
     implicitHeight: column.implicitHeight + 10
     implicitWidth: 150
@@ -40,10 +39,10 @@ Rectangle {
             spacing: 4
 
             Repeater {
-                model: tile.providers
+                model: tile.content.installed
 
                 AIProviderIcon {
-                    required property var modelData
+                    required property aiBalanceProviderIcon modelData
                     anchors.verticalCenter: parent.verticalCenter
                     name: modelData.provider
                     iconURL: modelData.iconURL
@@ -54,8 +53,8 @@ Rectangle {
             Text {
                 objectName: "installedExtra"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: tile.extra > 0
-                text: qsTr("+%1").arg(tile.extra)
+                visible: tile.content.installedExtra > 0
+                text: qsTr("+%1").arg(tile.content.installedExtra)
                 textFormat: Text.PlainText
                 font.pixelSize: 8
                 font.bold: true
@@ -70,7 +69,7 @@ Rectangle {
         }
     }
 
-    ToolTip.text: tile.tooltip
-    ToolTip.visible: hover.hovered && tile.tooltip !== ""
+    ToolTip.text: tile.content.installedTooltip
+    ToolTip.visible: hover.hovered && tile.content.installedTooltip !== ""
     ToolTip.delay: 600
 }
