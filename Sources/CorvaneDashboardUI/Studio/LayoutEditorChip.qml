@@ -16,6 +16,7 @@ Item {
     // One chip of DeckLayoutEditorFigures.rows: {module, title, symbol, width, height}.
     required property var placement
     required property DeckLayoutEditorFigures figures
+    required property LayoutEditorGlide glide
 
     // The chip is dragged to `scenePoint`, or its drag ended.
     signal dragMoved(string module, string title, point scenePoint)
@@ -26,6 +27,31 @@ Item {
     objectName: "chip_" + module
     Accessible.role: Accessible.Button
     Accessible.name: placement.title
+
+    // After a drop the chip comes from where its card was drawn before, on the drop's spring.
+    function glideBy(dx, dy) {
+        glideX.run(dx, 0)
+        glideY.run(dy, 0)
+    }
+    readonly property bool gliding: glideX.running || glideY.running
+    transform: Translate {
+        x: glideX.value
+        y: glideY.value
+    }
+    DeckFollower {
+        id: glideX
+        target: 0
+        animation: chip.glide.animation
+        active: chip.visible
+    }
+    DeckFollower {
+        id: glideY
+        target: 0
+        animation: chip.glide.animation
+        active: chip.visible
+    }
+    Component.onCompleted: glide.enroll(chip, module)
+    Component.onDestruction: glide.withdraw(chip)
 
     Rectangle {
         anchors.fill: parent

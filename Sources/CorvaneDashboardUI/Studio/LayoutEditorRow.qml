@@ -15,6 +15,7 @@ RowLayout {
     // One entry of DeckLayoutEditorFigures.rows.
     required property var row
     required property DeckLayoutEditorFigures figures
+    required property LayoutEditorGlide glide
     readonly property bool isBand: row.band !== ""
 
     // A chip of this row is dragged to `scenePoint`, or its drag ended.
@@ -144,6 +145,7 @@ RowLayout {
 
                             placement: modelData
                             figures: line.figures
+                            glide: line.glide
                             readonly property rect cell: line.figures.chipRect(page.width, modelData.column,
                                                                                           modelData.row, modelData.width,
                                                                                           modelData.height)

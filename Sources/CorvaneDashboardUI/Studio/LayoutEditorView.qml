@@ -27,6 +27,12 @@ ColumnLayout {
         id: figures
         state: editor.studioLayout
     }
+    LayoutEditorGlide {
+        id: glide
+        objectName: "layoutGlide"
+        root: editor
+        instant: Motion.reduce
+    }
 
     RowLayout {
         spacing: 8
@@ -104,6 +110,7 @@ ColumnLayout {
 
                     row: modelData
                     figures: figures
+                    glide: glide
                     Layout.fillWidth: true
                     onChipDragMoved: (module, title, scenePoint) => editor.dragMoved(module, title, scenePoint)
                     onChipDragEnded: editor.dragEnded()
@@ -157,6 +164,8 @@ ColumnLayout {
     function dragEnded() {
         if (figures.draggedText === "")
             return
+        // A drop moves the cards on a spring: each chip glides from where it was drawn.
+        glide.capture()
         dragProxy.Drag.drop()
         dragProxy.Drag.active = false
         figures.draggedText = ""

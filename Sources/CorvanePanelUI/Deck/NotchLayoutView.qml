@@ -32,7 +32,17 @@ DeckInputItem {
     property bool cameraPreview: false
     // The camera card's enlarged form, kept in the model.
     readonly property bool cameraExpanded: features.deck.cameraPreviewExpanded
+    // The enlarged camera takes its row alone outside edit mode.
+    readonly property bool cameraAlone: cameraExpanded && !editing
+    // Where the camera's cell sits in its row: the enlarged card grows from there and shrinks
+    // back into it.
+    property rect cameraCellFrame
     readonly property bool quranExpanded: features.deck.quranExpanded
+    // How far the open reader covers the Quran card, 0 to 1; the view that shows the reader
+    // drives it while the reader grows from the card.
+    property real quranReaderShown: quranExpanded ? 1 : 0
+    // The Quran card's cell, where the reader grows from.
+    property Item quranCell: null
     // The card modules the deck shows, to notice the camera or the Quran leaving.
     readonly property var cardModules: {
         const modules = []
@@ -77,6 +87,15 @@ DeckInputItem {
     DeckEditController {
         id: editController
         target: deck.target
+    }
+    // The camera card's switch between its forms, 0 collapsed and 1 enlarged: the card's spring,
+    // or under reduce motion a short cross-fade in place. Nothing moves while the deck is hidden.
+    DeckFollower {
+        id: cameraMorph
+        objectName: "cameraMorph"
+        target: deck.cameraAlone ? 1 : 0
+        animation: Motion.reduce ? CameraCardLogic.cardAnimationReduced : CameraCardLogic.cardAnimation
+        active: deck.visible
     }
     DeckFrameRegistry {
         id: frameRegistry
@@ -134,6 +153,19 @@ DeckInputItem {
             removing = true
             leave.restart()
         }
+        // The row's body, handed down by the grid page.
+        property Item rowFrame: null
+        function reportCameraFrame() {
+            if (module === "camera" && rowFrame)
+                deck.cameraCellFrame = mapToItem(rowFrame, 0, 0, width, height)
+        }
+        Component.onCompleted: if (module === "quran") deck.quranCell = cell
+        Component.onDestruction: if (deck.quranCell === cell) deck.quranCell = null
+        onRowFrameChanged: reportCameraFrame()
+        onXChanged: reportCameraFrame()
+        onYChanged: reportCameraFrame()
+        onWidthChanged: reportCameraFrame()
+        onHeightChanged: reportCameraFrame()
 
         objectName: "cell_" + module
         z: lifted ? 2 : 0
@@ -190,11 +222,13 @@ DeckInputItem {
                 module: cell.module
                 features: deck.features
                 namespace: deck.namespace
-                // The expanded reader stands in for the Quran card.
-                opacity: cell.module === "quran" && deck.quranExpanded ? 0 : 1
+                // The open reader stands in for the Quran card.
+                opacity: cell.module === "quran" ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown)) : 1
                 enabled: !deck.editing
                 cameraExpanded: deck.cameraExpanded
                 cameraPreview: deck.cameraPreview
+                // The grid draws the camera collapsed; the enlarged card stands over its row.
+                cameraShowsExpanded: deck.cameraExpanded && !deck.cameraAlone && !cameraMorph.running
                 onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
                 onCameraPreviewChanged: deck.cameraPreview = cameraPreview
                 onOpenDashboard: deck.openDashboard()
@@ -230,10 +264,14 @@ DeckInputItem {
 
         property var placements: []
         property int pageIndex: 0
+        // The row's body, in whose coordinates the camera's cell reports its place.
+        property Item rowFrame: null
 
         Repeater {
             model: grid.placements
-            delegate: Cell {}
+            delegate: Cell {
+                rowFrame: grid.rowFrame
+            }
         }
     }
 
@@ -266,9 +304,13 @@ DeckInputItem {
                 readonly property var pages: band ? [] : modelData.pages
                 readonly property int units: modelData.units
                 readonly property real gridHeight: deck.unit * units + deck.gap * (units - 1)
-                readonly property bool cameraAlone: !band && deck.cameraExpanded && !deck.editing
-                                                    && modelData.modules.includes("camera")
-                readonly property bool paged: !band && !cameraAlone && !deck.editing && modelData.carousel && pages.length > 1
+                readonly property bool holdsCamera: !band && modelData.modules.includes("camera")
+                readonly property bool cameraAlone: holdsCamera && deck.cameraAlone
+                // While the camera card changes form, both its row's grid and the enlarged card
+                // are drawn; at rest only one of them.
+                readonly property bool cameraMorphing: holdsCamera && cameraMorph.running
+                readonly property bool cameraCovers: cameraAlone && !cameraMorphing
+                readonly property bool paged: !band && !cameraCovers && !deck.editing && modelData.carousel && pages.length > 1
                 property bool removing: false
                 // The band's height as its view gives it: its chosen step, the lyrics focus, an
                 // open PDF, or the empty state of a band with nothing set up yet.
@@ -380,13 +422,22 @@ DeckInputItem {
                             }
                         }
                     }
-                    // The expanded camera takes the row alone.
+                    // The expanded camera takes the row alone. It grows from the collapsed card's
+                    // frame and fades in over the row's grid, which fades out; under reduce motion
+                    // only the fades.
                     Loader {
-                        x: 10
-                        y: 9
-                        width: parent.width - 20
-                        height: 2 * deck.unit + deck.gap
-                        active: rowItem.cameraAlone
+                        id: expandedCamera
+                        readonly property rect from: deck.cameraCellFrame.width > 0 ? deck.cameraCellFrame
+                                                                                       : Qt.rect(10, 9, fullWidth, fullHeight)
+                        readonly property real grown: Motion.reduce ? 1 : cameraMorph.value
+                        readonly property real fullWidth: parent.width - 20
+                        readonly property real fullHeight: 2 * deck.unit + deck.gap
+                        x: from.x + (10 - from.x) * grown
+                        y: from.y + (9 - from.y) * grown
+                        width: from.width + (fullWidth - from.width) * grown
+                        height: from.height + (fullHeight - from.height) * grown
+                        opacity: Math.max(0, Math.min(1, cameraMorph.value))
+                        active: rowItem.cameraAlone || rowItem.cameraMorphing
                         sourceComponent: ModuleCard {
                             objectName: "expandedCamera"
                             module: "camera"
@@ -394,6 +445,7 @@ DeckInputItem {
                             namespace: deck.namespace
                             cameraExpanded: deck.cameraExpanded
                             cameraPreview: deck.cameraPreview
+                            cameraShowsExpanded: true
                             onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
                             onCameraPreviewChanged: deck.cameraPreview = cameraPreview
                         }
@@ -403,7 +455,8 @@ DeckInputItem {
                     Column {
                         id: stack
 
-                        visible: !rowItem.band && !rowItem.paged && !rowItem.cameraAlone
+                        visible: !rowItem.band && !rowItem.paged && !rowItem.cameraCovers
+                        opacity: rowItem.holdsCamera ? 1 - Math.max(0, Math.min(1, cameraMorph.value)) : 1
                         x: 10
                         y: 9
                         width: parent.width - 20
@@ -422,6 +475,7 @@ DeckInputItem {
                                 units: rowItem.units
                                 placements: modelData
                                 pageIndex: index
+                                rowFrame: rowBody
                             }
                         }
                     }
@@ -440,6 +494,7 @@ DeckInputItem {
                                 GridPage {
                                     units: rowItem.units
                                     placements: rowItem.pages[pageIndex] ?? []
+                                    rowFrame: rowBody
                                 }
                             }
                         }

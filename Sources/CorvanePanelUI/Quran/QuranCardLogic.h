@@ -2,6 +2,7 @@
 
 #include "CorvaneModels/Quran/QuranPageAyah.h"
 #include "CorvaneModels/Quran/QuranSurah.h"
+#include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -16,9 +17,20 @@ class QuranCardLogic : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// Opening and closing the reader: spring 0.3 s, damping 0.85; the reader grows from the
+    /// card's frame and shrinks back into it.
+    Q_PROPERTY(DeckAnimation openAnimation READ openAnimation CONSTANT FINAL)
+    /// The same under reduce motion: card and reader cross-fade over 0.2 s, easing out.
+    Q_PROPERTY(DeckAnimation openAnimationReduced READ openAnimationReduced CONSTANT FINAL)
 
 public:
+    static constexpr DeckSpring openSpring{0.3, 0.85};
+    static constexpr int openReducedMs = 200;
+
     using QObject::QObject;
+
+    [[nodiscard]] static DeckAnimation openAnimation() { return DeckAnimation::fromSpring(openSpring); }
+    [[nodiscard]] static DeckAnimation openAnimationReduced() { return DeckAnimation::easeOut(openReducedMs); }
 
     /// The surah's name, or "Surah <n>" before it is known.
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &surahName, qint64 surahNumber);

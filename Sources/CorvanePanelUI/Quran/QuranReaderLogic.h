@@ -6,6 +6,7 @@
 
 #include "CorvaneModels/Quran/QuranPageAyah.h"
 #include "CorvaneModels/Quran/QuranSurah.h"
+#include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QList>
 #include <QtCore/QLocale>
@@ -20,9 +21,15 @@ class QuranReaderLogic : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// Another ayah's translation panel taking the last one's place: ease-out over 0.2 s.
+    Q_PROPERTY(DeckAnimation ayahChange READ ayahChange CONSTANT FINAL)
 
 public:
+    static constexpr int ayahChangeMs = 200;
+
     using QObject::QObject;
+
+    [[nodiscard]] static DeckAnimation ayahChange() { return DeckAnimation::easeOut(ayahChangeMs); }
 
     /// The juz a Mushaf page lies in: 1 below page 22, then one per 20 pages, at most 30.
     Q_INVOKABLE [[nodiscard]] static int juz(qint64 page);

@@ -4,7 +4,8 @@ import Corvane.SharedUI
 // The root of a list view's delegate whose rows enter, leave and slide to new places with the
 // list's animation (the list spring, or a short ease-out under reduce motion) instead of
 // jumping. A card sets how its rows enter and leave; parts it leaves at rest do nothing.
-// Only rows the view inserts after its first fill enter; a hidden row jumps to rest.
+// Only rows the view inserts after its first fill enter; a hidden row jumps to rest. A leaving
+// row gives up its place at once, so the rows below move up while it goes.
 Item {
     id: motion
 
@@ -27,6 +28,9 @@ Item {
     // 0 while about to enter, 1 at rest; 1 once it has left.
     readonly property real shownIn: Math.max(0, Math.min(1, enter.value))
     readonly property real shownOut: Math.max(0, Math.min(1, leave.value))
+    // The height the row had when it began to leave; it is drawn at that size while it goes.
+    property real leavingHeight: NaN
+    readonly property real drawnHeight: isNaN(leavingHeight) ? height : leavingHeight
 
     opacity: shownIn * (1 - shownOut)
     transform: [
@@ -37,7 +41,7 @@ Item {
         },
         Scale {
             origin.x: motion.width / 2
-            origin.y: motion.height / 2
+            origin.y: motion.drawnHeight / 2
             xScale: 1 - (1 - motion.leaveScale) * leave.value
             yScale: xScale
         },
@@ -82,7 +86,12 @@ Item {
     ListView.onRemove: {
         ListView.delayRemove = true
         leave.run(0, 1)
-        if (!leave.running)
+        if (!leave.running) {
             ListView.delayRemove = false
+            return
+        }
+        // The row is gone for good: its place closes now, its look stays until it has left.
+        leavingHeight = height
+        height = 0
     }
 }

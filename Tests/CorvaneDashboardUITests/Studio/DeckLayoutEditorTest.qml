@@ -1,12 +1,14 @@
 import QtQuick
 import QtTest
 import Corvane.Core
+import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.StudioTesting
 
 // The deck layout editor offscreen on a free-standing state holding a real layout: its rows and
 // their controls, the hand-over to the panel, the reset behind its confirmation, a card dragged
-// onto the new-row zone, the empty line, and a picture that is neither blank nor black.
+// onto the new-row zone and gliding there on a spring, the empty line, and a picture that is
+// neither blank nor black.
 Rectangle {
     id: root
 
@@ -118,6 +120,78 @@ Rectangle {
                           chip.height / 2 + (target.y - chip.height / 2) * step / 10)
             mouseRelease(chip, target.x, target.y)
             compare(root.requests, ["newRow"])
+        }
+
+        // Drags the chip of `module` onto the new-row zone with the pointer, as the user does.
+        function dragToNewRow(editor, module) {
+            const chip = findChild(editor, "chip_" + module)
+            const zone = findChild(editor, "newRowZone")
+            const target = zone.mapToItem(chip, zone.width / 2, zone.height / 2)
+            mousePress(chip, chip.width / 2, chip.height / 2)
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(chip, chip.width / 2 + (target.x - chip.width / 2) * step / 10,
+                          chip.height / 2 + (target.y - chip.height / 2) * step / 10)
+            mouseRelease(chip, target.x, target.y)
+        }
+        // As the model does: the dropped card gets a row of its own.
+        function answerNewRowWith(editor, deck) {
+            editor.studioLayout.moveModuleToNewRowRequested.connect(
+                () => { editor.studioLayout.notchLayout = StudioFixtures.layout(deck) })
+        }
+
+        function test_aDroppedCardGlidesToItsNewPlace() {
+            const editor = makeEditor("clock notes")
+            answerNewRowWith(editor, "clock | notes")
+            const before = findChild(editor, "chip_notes").mapToItem(editor, 0, 0)
+            dragToNewRow(editor, "notes")
+            compare(root.requests, ["newRow"])
+            const chip = findChild(editor, "chip_notes")
+            verify(findChild(editor, "layoutRow_1"))
+            const place = () => chip.mapToItem(editor, 0, 0)
+            if (Motion.reduce) {
+                // At once under reduce motion: no glide is noted.
+                verify(!findChild(editor, "layoutGlide").pending)
+                waitForRendering(editor)
+                verify(!chip.gliding)
+                compare(chip.transform[0].x, 0)
+                compare(chip.transform[0].y, 0)
+                return
+            }
+            // On the next frame the new chip starts where the card was drawn and glides on the
+            // drop's spring to its place in the new row; the card that stayed does not move.
+            tryVerify(() => chip.gliding)
+            compare(findChild(editor, "layoutGlide").animation.duration, DeckMotion.layout.duration)
+            const start = chip.transform[0]
+            verify(start.y < 0, String(start.y))
+            verify(Math.abs(place().x - before.x) < 40 && Math.abs(place().y - before.y) < 40,
+                   place().x + "," + place().y + " from " + before.x + "," + before.y)
+            verify(!findChild(editor, "chip_clock").gliding)
+            for (let i = 0; screenshotDirectory !== "" && i < 40 && chip.gliding; ++i) {
+                grabImage(editor).save(screenshotDirectory + "/layout-drop-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => !chip.gliding)
+            compare(start.x, 0)
+            compare(start.y, 0)
+        }
+
+        function test_noGlideWhileTheEditorIsHidden() {
+            const editor = makeEditor("clock notes")
+            answerNewRowWith(editor, "clock | notes")
+            const glide = findChild(editor, "layoutGlide")
+            // Noted, then hidden before the new chips are laid out.
+            glide.capture()
+            verify(glide.pending !== Motion.reduce)
+            editor.visible = false
+            verify(!glide.pending)
+            editor.studioLayout.notchLayout = StudioFixtures.layout("clock | notes")
+            editor.visible = true
+            waitForRendering(editor)
+            verify(!findChild(editor, "chip_notes").gliding)
+            // Hidden when the drop comes: nothing is noted.
+            editor.visible = false
+            glide.capture()
+            verify(!glide.pending)
         }
 
         function test_empty() {

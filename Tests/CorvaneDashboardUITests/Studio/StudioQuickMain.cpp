@@ -1,9 +1,11 @@
 // Runs the Studio's Quick Tests with the value makers registered as the singleton
-// Corvane.StudioTesting/StudioFixtures.
+// Corvane.StudioTesting/StudioFixtures, and `screenshotDirectory` (where pictures are saved,
+// when CORVANE_SCREENSHOT_DIR is set) in the root context.
 #include "CorvaneModels/Layout/NotchLayout.h"
 #include "CorvaneModels/LockScreen/LockScreenSections.h"
 
 #include <QtCore/QLocale>
+#include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqml.h>
 #include <QtQuickTest/quicktest.h>
@@ -58,8 +60,10 @@ class StudioQuickSetup : public QObject
     Q_OBJECT
 
 public slots:
-    void qmlEngineAvailable(QQmlEngine *)
+    void qmlEngineAvailable(QQmlEngine *engine)
     {
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
+                                                  qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         qmlRegisterSingletonType<StudioFixtures>("Corvane.StudioTesting", 1, 0, "StudioFixtures",
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * { return new StudioFixtures; });

@@ -198,6 +198,67 @@ Item {
             tryCompare(findChild(band, "bigCalendarAgenda"), "opacity", 1)
         }
 
+        // The heading of the agenda drawn under `item`: the new one or the one fading out.
+        function headingIn(item) {
+            return findChild(item, "agendaHeading").text
+        }
+
+        function test_dayTapCrossFadesTheAgenda() {
+            const band = makeBand({ bigCalendarEvents: events() })
+            const agenda = findChild(band, "bigCalendarAgenda")
+            const leaving = findChild(band, "bigCalendarLeavingAgenda")
+            const fade = findChild(band, "bigCalendarAgendaFade")
+            verify(!leaving.visible)
+            mouseClick(findChild(band, "bigCalendarCellRepeater").itemAt(10))
+            band.bigCalendar.bigCalendarSelectedDay = new Date(Date.UTC(2026, 2, 5))
+            compare(headingIn(agenda), "Thursday, Mar 5")
+            if (Motion.reduce) {
+                // At once: no old agenda, the new one fully drawn.
+                verify(!fade.running)
+                verify(!leaving.visible)
+                compare(agenda.opacity, 1)
+                return
+            }
+            // The old day's agenda stays, fading out, while the new one fades in, on the tap's
+            // spring.
+            compare(fade.animation.duration, DeckMotion.layout.duration)
+            verify(fade.running)
+            verify(leaving.visible)
+            compare(headingIn(leaving), "Tuesday, Mar 3")
+            compare(findChild(leaving, "agendaRows").count, 3)
+            verify(!leaving.enabled)
+            tryVerify(() => agenda.opacity > 0.2 && agenda.opacity < 0.8)
+            fuzzyCompare(leaving.opacity, 1 - agenda.opacity, 0.001)
+            for (let i = 0; screenshotDirectory !== "" && i < 40 && fade.running; ++i) {
+                grabImage(band).save(screenshotDirectory + "/calendar-agenda-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => !fade.running)
+            compare(agenda.opacity, 1)
+            verify(!leaving.visible)
+        }
+
+        function test_agendaChangesAtOnceWithoutATapOrWhileHidden() {
+            const band = makeBand({ bigCalendarEvents: events() })
+            const agenda = findChild(band, "bigCalendarAgenda")
+            const leaving = findChild(band, "bigCalendarLeavingAgenda")
+            const fade = findChild(band, "bigCalendarAgendaFade")
+            // The model moves the selection itself (the today button, paging).
+            band.bigCalendar.bigCalendarSelectedDay = new Date(Date.UTC(2026, 2, 5))
+            compare(headingIn(agenda), "Thursday, Mar 5")
+            verify(!fade.running)
+            verify(!leaving.visible)
+            compare(agenda.opacity, 1)
+            // A tap whose answer comes while the band is hidden draws no frame of fade.
+            band.tapDay(8)
+            band.visible = false
+            band.bigCalendar.bigCalendarSelectedDay = new Date(root.noon)
+            compare(headingIn(agenda), "Tuesday, Mar 3")
+            verify(!fade.running)
+            verify(!leaving.visible)
+            compare(agenda.opacity, 1)
+        }
+
         function test_notLoadedDayIsNotFree() {
             const band = makeBand({ bigCalendarMonth: new Date(Date.UTC(2026, 4, 10, 12)) })
             compare(findChild(band, "agendaCount").text, "")

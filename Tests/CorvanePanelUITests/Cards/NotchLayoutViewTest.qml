@@ -1,16 +1,18 @@
 import QtQuick
 import QtTest
+import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 import Corvane.CardsTesting
 
 // The deck over feature states of its own and a fake layout: pages outside and in edit mode, carousels, the
-// enlarged camera, the hidden Quran card, removing a module, leaving edit mode, and row
+// enlarged camera growing from its cell, the hidden Quran card and the reader growing from it,
+// removing a module, leaving edit mode, and row
 // heights that match the layout's own, which sizes the panel.
 Item {
     id: root
 
-    width: 400
+    width: 700
     height: 900
 
     Rectangle {
@@ -30,6 +32,13 @@ Item {
         id: deckComponent
         NotchLayoutView {
             width: 380
+        }
+    }
+    Component {
+        id: expandedComponent
+        ExpandedNotchView {
+            width: 680
+            height: 600
         }
     }
 
@@ -80,12 +89,149 @@ Item {
             deck.features.deck.cameraPreviewExpanded = true
             tryVerify(() => findChild(deck, "expandedCamera") !== null)
             const camera = findChild(deck, "expandedCamera")
-            compare(camera.height, 232)
+            tryCompare(camera, "height", 232)
             compare(findChild(deck, "row0").height, 250)
             compare(rowHeights(deck), deck.target.rowHeights("camera", false))
             // In edit mode the row shows its ordinary grid.
             deck.target.editing = true
             tryVerify(() => !findChild(deck, "expandedCamera"))
+        }
+
+        // The enlarged camera card's frame in its row's coordinates.
+        function frameOf(item, row) {
+            return item.mapToItem(row, 0, 0, item.width, item.height)
+        }
+        function compareFrame(actual, x, y, width, height) {
+            const text = actual.x + "," + actual.y + " " + actual.width + "x" + actual.height
+            verify(Math.abs(actual.x - x) < 0.5 && Math.abs(actual.y - y) < 0.5
+                   && Math.abs(actual.width - width) < 0.5 && Math.abs(actual.height - height) < 0.5, text)
+        }
+
+        function test_cameraGrowsFromItsCellAndShrinksBack() {
+            const deck = makeDeck([["notes", "camera"], ["battery"]])
+            const row = findChild(deck, "row0")
+            const collapsed = cell(deck, "camera")
+            const cellFrame = frameOf(collapsed, row)
+            // The cell tells the deck where it sits in its row.
+            compareFrame(deck.cameraCellFrame, cellFrame.x, cellFrame.y, cellFrame.width, cellFrame.height)
+            const morph = findChild(deck, "cameraMorph")
+            const grid = collapsed.parent.parent
+            deck.features.deck.cameraPreviewExpanded = true
+            const camera = findChild(deck, "expandedCamera")
+            verify(camera)
+            const holder = camera.parent
+            // Both are drawn while the card changes form; the enlarged card shows its expanded
+            // form from the start and the grid's card its collapsed one.
+            verify(morph.running)
+            verify(grid.visible)
+            verify(findChild(camera, "cameraExpanded").visible)
+            verify(findChild(findChild(collapsed, "card_camera"), "cameraCollapsed").visible)
+            verify(holder.opacity < 1)
+            if (Motion.reduce) {
+                // A cross-fade in place over 0.2 s: no frame moves.
+                compare(morph.animation.duration, 200)
+                compareFrame(frameOf(holder, row), 10, 9, 360, 232)
+            } else {
+                compare(morph.animation.duration, CameraCardLogic.cardAnimation.duration)
+                // It starts at the cell's frame and grows toward the row's.
+                verify(holder.width < 200, String(holder.width))
+                verify(Math.abs(holder.x - cellFrame.x) < 40, String(holder.x))
+                tryVerify(() => holder.width > 200 && holder.width < 340)
+            }
+            for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
+                grabImage(deck).save(screenshotDirectory + "/camera-grow-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => !morph.running)
+            compareFrame(frameOf(holder, row), 10, 9, 360, 232)
+            compare(holder.opacity, 1)
+            verify(!grid.visible)
+
+            // Collapsing shrinks the expanded form back into the cell while the grid returns.
+            deck.features.deck.cameraPreviewExpanded = false
+            verify(morph.running)
+            verify(grid.visible)
+            verify(findChild(deck, "expandedCamera") === camera)
+            verify(findChild(camera, "cameraExpanded").visible)
+            if (!Motion.reduce)
+                tryVerify(() => holder.width < 300 && holder.width > cellFrame.width)
+            for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
+                grabImage(deck).save(screenshotDirectory + "/camera-shrink-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => findChild(deck, "expandedCamera") === null)
+            verify(!morph.running)
+            compare(grid.opacity, 1)
+            verify(findChild(findChild(cell(deck, "camera"), "card_camera"), "cameraCollapsed").visible)
+        }
+
+        function test_cameraChangesFormAtOnceWhileHidden() {
+            const deck = makeDeck([["notes", "camera"]])
+            const morph = findChild(deck, "cameraMorph")
+            deck.visible = false
+            deck.features.deck.cameraPreviewExpanded = true
+            verify(!morph.running)
+            const camera = findChild(deck, "expandedCamera")
+            verify(camera)
+            compareFrame(frameOf(camera.parent, findChild(deck, "row0")), 10, 9, 360, 232)
+            compare(camera.parent.opacity, 1)
+            deck.features.deck.cameraPreviewExpanded = false
+            verify(!morph.running)
+            compare(findChild(deck, "expandedCamera"), null)
+        }
+
+        function test_quranReaderGrowsFromTheCardAndShrinksBack() {
+            const target = createTemporaryObject(targetComponent, root)
+            target.load([["notes", "quran"]])
+            const features = featuresComponent.createObject(root)
+            const view = createTemporaryObject(expandedComponent, root, { features: features, deckTarget: target })
+            verify(view)
+            waitForRendering(view)
+            const cardFace = findChild(view, "card_quran")
+            const cardFrame = frameOf(findChild(view, "cell_quran"), view)
+            const reader = findChild(view, "quranCard")
+            const morph = findChild(view, "quranMorph")
+            verify(!reader.visible)
+            features.deck.quranExpanded = true
+            verify(morph.running)
+            verify(reader.visible)
+            verify(reader.opacity < 1)
+            if (Motion.reduce) {
+                // Under reduce motion card and reader cross-fade in place.
+                compare(morph.animation.duration, 200)
+                compareFrame(frameOf(reader, view), 0, 0, 680, 600)
+            } else {
+                compare(morph.animation.duration, QuranCardLogic.openAnimation.duration)
+                // The reader starts on the card and grows to the whole view.
+                compareFrame(frameOf(reader, view), cardFrame.x, cardFrame.y, cardFrame.width, cardFrame.height)
+            }
+            tryVerify(() => cardFace.opacity < 1)
+            for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
+                grabImage(view).save(screenshotDirectory + "/quran-open-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => !morph.running)
+            compareFrame(frameOf(reader, view), 0, 0, 680, 600)
+            compare(reader.opacity, 1)
+            compare(cardFace.opacity, 0)
+
+            features.deck.quranExpanded = false
+            verify(morph.running)
+            // It shrinks back to where the card is.
+            compareFrame(view.quranCardFrame, cardFrame.x, cardFrame.y, cardFrame.width, cardFrame.height)
+            for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
+                grabImage(view).save(screenshotDirectory + "/quran-close-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => !reader.visible)
+            compare(cardFace.opacity, 1)
+
+            // Hidden, the reader opens without a frame of motion.
+            view.visible = false
+            features.deck.quranExpanded = true
+            verify(!morph.running)
+            compare(reader.opacity, 1)
+            compareFrame(frameOf(reader, view), 0, 0, 680, 600)
         }
 
         function test_anExpandedQuranHidesInPlace() {

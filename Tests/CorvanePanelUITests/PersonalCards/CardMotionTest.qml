@@ -147,8 +147,11 @@ Item {
             tryVerify(() => leaving.leaving)
             // Still drawn while it goes, moving right and fading.
             tryVerify(() => leaving.transform[2].x > 0 && leaving.opacity < 1)
-            // The row below takes its place, sliding up from where it was drawn.
+            // The row below takes its place while the row still leaves, sliding up from where
+            // it was drawn.
             tryVerify(() => below.y < placeBefore)
+            verify(leaving.leaving)
+            verify(drawn(list, "b") === leaving)
             verify(below.sliding)
             verify(below.transform[2].y > 0)
             tryVerify(() => !below.sliding)
@@ -179,6 +182,30 @@ Item {
             tryVerify(() => !bounce.running && !ring.running)
             compare(bounce.value, 1)
             compare(ring.value, 1 / 3)
+        }
+
+        function test_tappedTaskTakesItsDoneLookOnTheTapCurve() {
+            const card = makeTodo(["a", "b"])
+            const list = findChild(card, "taskList")
+            tryCompare(list, "count", 2)
+            const slot = slotOf(list, "a")
+            const look = findChild(slot, "doneLook")
+            const title = findChild(slot, "taskTitle")
+            compare(title.color.a, 1)
+            // The feature marks the tapped task done.
+            mouseClick(slot)
+            verify(findChild(slot, "taskTitle").font.strikeout)
+            // Spring 0.26 s, damping 0.85; under reduce motion an ease-out over 0.16 s.
+            compare(look.animation.duration, root.reduced ? TodoCardLogic.tapReduced.duration : TodoCardLogic.tap.duration)
+            verify(look.running)
+            compare(title.color.a, 1)
+            tryVerify(() => !look.running)
+            fuzzyCompare(title.color.a, 0.55, 0.01)
+            // Hidden, the look changes at once.
+            card.visible = false
+            cardFixtures.set(root.todoFixture, "todoItems", tasks(["a", "b"]))
+            verify(!look.running)
+            compare(title.color.a, 1)
         }
 
         function test_todoNothingMovesWhileHidden() {
@@ -292,7 +319,9 @@ Item {
             tryVerify(() => going.leaving)
             tryVerify(() => going.transform[1].xScale < 1 && going.opacity < 1)
             verify(going.transform[1].xScale >= 0.95)
-            compare(going.transform[1].origin.y, going.height / 2)
+            // It shrinks about the middle of the row it was, though its place is already given up.
+            verify(going.drawnHeight > 0)
+            compare(going.transform[1].origin.y, going.drawnHeight / 2)
             film(card, "note-leave", () => drawn(list, "one") !== null)
             tryVerify(() => drawn(list, "one") === null)
         }
@@ -304,14 +333,25 @@ Item {
             waitForRendering(card)
             const text = findChild(card, "pageText")
             const count = findChild(card, "pageCount")
+            const fill = findChild(card, "progressFill")
+            const bar = findChild(card, "progressFillBar")
             compare(text.text, "10 of 300")
             cardFixtures.set(state, "readingBooks", [{ bookID: "b", title: "Dune", totalPages: 300, currentPage: 20 }])
             if (root.reduced) {
                 verify(!count.running)
                 compare(text.text, "20 of 300")
+                // The bar is at the new page at once.
+                verify(!fill.running)
+                fuzzyCompare(bar.width, bar.parent.width * 20 / 300, 0.01)
                 return
             }
             verify(count.running)
+            // The bar moves on the same state spring, from the old page.
+            compare(fill.animation.duration, DeckMotion.state.duration)
+            verify(fill.running)
+            fuzzyCompare(bar.width, bar.parent.width * 10 / 300, 0.01)
+            tryVerify(() => !fill.running)
+            fuzzyCompare(bar.width, bar.parent.width * 20 / 300, 0.01)
             // Drawn on the way through the pages between.
             tryVerify(() => text.text !== "10 of 300" && text.text !== "20 of 300" || !count.running)
             tryVerify(() => !count.running)
@@ -321,6 +361,8 @@ Item {
             cardFixtures.set(state, "readingBooks", [{ bookID: "b", title: "Dune", totalPages: 300, currentPage: 30 }])
             verify(!count.running)
             compare(text.text, "30 of 300")
+            verify(!fill.running)
+            fuzzyCompare(bar.width, bar.parent.width * 30 / 300, 0.01)
         }
 
         function test_currencySwapTurnsAndCopyLightsUp() {
@@ -384,6 +426,44 @@ Item {
                 tryVerify(() => !count.running)
             }
             compare(value.text, CurrencyCardLogic.resultText(1605))
+        }
+
+        function test_currencyQuickRatesMoveWhenTheTargetChanges() {
+            const state = currencyState.createObject(root)
+            cardFixtures.set(state, "currencyRates", [{ symbol: "USD", rate: 1.085 }, { symbol: "GBP", rate: 0.85 },
+                                                      { symbol: "MYR", rate: 5.1 }, { symbol: "JPY", rate: 160.5 }])
+            state.currencyConverterTarget = "USD"
+            const card = createTemporaryObject(currencyCard, root, { currencyCard: state })
+            waitForRendering(card)
+            // USD is the target: the rows read GBP, MYR, JPY.
+            const gbp = findChild(card, "quickRate_GBP")
+            const jpy = findChild(card, "quickRate_JPY")
+            const slide = findChild(gbp, "quickSlide")
+            const before = gbp.y
+            mouseClick(findChild(card, "quickRate_MYR"))
+            compare(state.currencyConverterTarget, "MYR")
+            // Now USD, GBP, JPY: the same GBP row moves one place down, JPY keeps its place.
+            tryVerify(() => findChild(card, "quickRate_USD") !== null)
+            compare(findChild(card, "quickRate_GBP"), gbp)
+            tryVerify(() => gbp.y > before)
+            verify(!findChild(jpy, "quickSlide").running)
+            if (root.reduced) {
+                verify(!slide.running)
+                compare(gbp.transform[0].y, 0)
+            } else {
+                // Drawn from its old place first, then on the quick rates' spring to the new.
+                compare(slide.animation.duration, CurrencyCardLogic.quickSpring.duration)
+                verify(slide.running)
+                verify(gbp.transform[0].y < 0)
+                film(card, "currency-quick", () => slide.running)
+                tryVerify(() => !slide.running)
+                compare(gbp.transform[0].y, 0)
+            }
+            // Hidden, a change of target moves the rows at once.
+            card.visible = false
+            state.currencyConverterTarget = "USD"
+            tryVerify(() => findChild(card, "quickRate_USD") === null)
+            verify(!slide.running)
         }
     }
 }

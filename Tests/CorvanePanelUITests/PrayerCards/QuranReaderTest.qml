@@ -265,6 +265,56 @@ Item {
             compare(findChild(reader, "quranReciterName").text, "Mishary Alafasy")
         }
 
+        function test_anotherAyahsTranslationCrossFades() {
+            const reader = makeReader({ quranTranslation: "The first ayah." })
+            const fade = findChild(reader, "quranAyahFade")
+            const leaving = findChild(reader, "quranLeavingTranslation")
+            verify(!leaving.visible)
+            // As the model does: the ayah moves on, then its translation arrives.
+            reader.quranView.quranAyahNumber = 2
+            reader.quranView.quranTranslation = "The second ayah."
+            compare(findChild(reader, "quranReference").text, "2:2")
+            compare(findChild(reader, "quranTranslationText").text, "The second ayah.")
+            if (Motion.reduce) {
+                verify(!fade.running)
+                verify(!leaving.visible)
+            } else {
+                // The last ayah's panel fades out over the new one, easing out over 0.2 s.
+                compare(fade.animation.duration, 200)
+                verify(fade.running)
+                verify(leaving.visible)
+                compare(findChild(leaving, "quranLeavingText").text, "The first ayah.")
+                compare(leaving.opacity, 1)
+                compare(findChild(reader, "quranTranslationRow").opacity, 0)
+                tryVerify(() => !fade.running)
+                compare(findChild(reader, "quranTranslationRow").opacity, 1)
+            }
+            verify(!leaving.visible)
+            // Hidden, another ayah's panel is there at once.
+            reader.visible = false
+            reader.quranView.quranAyahNumber = 3
+            verify(!fade.running)
+        }
+
+        function test_pageCastsABlurredShadow() {
+            const reader = makeReader({})
+            const page = findChild(reader, "mushafPage")
+            const shadow = findChild(reader, "mushafShadow")
+            compare(shadow.blur, 18)
+            compare(shadow.drop, 8)
+            waitForRendering(reader)
+            const image = grabImage(reader)
+            const bottom = page.mapToItem(reader, page.width / 2, page.height)
+            const left = page.mapToItem(reader, 0, page.height / 2)
+            const brightness = (x, y) => { const c = image.pixel(x, y); return c.r + c.g + c.b }
+            const ambient = MushafPalette.ambient.r + MushafPalette.ambient.g + MushafPalette.ambient.b
+            // Darker than the reader's background just under the page, where the drop puts it,
+            // and fading out beside it, where only the blur reaches.
+            verify(brightness(bottom.x, bottom.y + 4) < ambient - 0.02, String(brightness(bottom.x, bottom.y + 4)))
+            verify(brightness(left.x - 3, left.y) < ambient - 0.005, String(brightness(left.x - 3, left.y)))
+            verify(brightness(left.x - 3, left.y) > brightness(bottom.x, bottom.y + 4))
+        }
+
         function test_pictures_data() {
             return [
                 { tag: "parchment", dark: false, file: "quran-reader-parchment.png", ink: MushafPalette.ink },

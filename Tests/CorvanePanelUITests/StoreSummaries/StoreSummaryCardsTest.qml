@@ -132,5 +132,50 @@ Item {
             compare(root.calls.length, 2)
             verify(root.calls[1].startsWith("app:"))
         }
+
+        function test_dotTapSlidesToItsPage() {
+            const filled = makeCard(test_cards_data()[0], true)
+            waitForRendering(filled.frame)
+            const pager = visualChild(filled.card, "teamPager")
+            const scroll = findChild(filled.card, "teamPageScroll")
+            const pill = index => visualChild(visualChild(filled.card, "teamDot" + index), "teamDotPill")
+            compare(pager.contentX, 0)
+            compare(pill(0).width, 10)
+            compare(pill(1).width, 4)
+            mouseClick(visualChild(filled.card, "teamDot1"))
+            compare(root.calls, ["asc:00000000-0000-0000-0000-000000000002"])
+            if (Motion.reduce) {
+                // At once: the second page in view, its dot wide.
+                verify(!scroll.running)
+                compare(pager.contentX, pager.width)
+                compare(pill(1).width, 10)
+                compare(pill(0).width, 4)
+            } else {
+                // The pager slides and the dots trade widths on the state spring.
+                compare(scroll.animation.duration, DeckMotion.state.duration)
+                verify(scroll.running)
+                tryVerify(() => pager.contentX > 0.1 * pager.width && pager.contentX < 0.9 * pager.width)
+                verify(pill(1).width > 4 && pill(1).width < 10, String(pill(1).width))
+                for (let i = 0; screenshotDirectory !== "" && i < 40 && scroll.running; ++i) {
+                    grabImage(filled.frame).save(screenshotDirectory + "/carousel-" + String(i).padStart(2, "0") + ".png")
+                    wait(16)
+                }
+                tryVerify(() => !scroll.running)
+            }
+            compare(pager.contentX, pager.width)
+            compare(pager.currentIndex, 1)
+            tryCompare(pill(1), "width", 10)
+            compare(pill(0).width, 4)
+
+            // Hidden, a tap moves the pager and the dots without a frame of motion.
+            const first = pill(0)
+            const second = pill(1)
+            filled.card.visible = false
+            findChild(filled.card, "teamCarousel").tapDot(0)
+            verify(!scroll.running)
+            compare(pager.contentX, 0)
+            compare(first.width, 10)
+            compare(second.width, 4)
+        }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BigCalendarAgendaPage.h"
 #include "BigCalendarCell.h"
 
 #include "CorvaneModels/Calendar/CalendarContext.h"
@@ -53,6 +54,8 @@ class BigCalendarGrid : public QObject
     /// not told "Free" when it does not.
     Q_PROPERTY(bool agendaLoaded READ agendaLoaded NOTIFY changed FINAL)
     Q_PROPERTY(QList<BigCalendarAgendaRow> agendaRows READ agendaRows NOTIFY changed FINAL)
+    /// The selected day's agenda as one value, all of the four above.
+    Q_PROPERTY(BigCalendarAgendaPage agenda READ agenda NOTIFY changed FINAL)
     /// The start of the selected day, milliseconds since 1970: the agenda's identity.
     Q_PROPERTY(double agendaKey READ agendaKey NOTIFY changed FINAL)
     /// A change of month: spring 0.3 s, damping 1.
@@ -88,6 +91,10 @@ public:
     [[nodiscard]] QString agendaCount() const { return m_agendaCount; }
     [[nodiscard]] bool agendaLoaded() const { return m_agendaLoaded; }
     [[nodiscard]] const QList<BigCalendarAgendaRow> &agendaRows() const { return m_agendaRows; }
+    [[nodiscard]] BigCalendarAgendaPage agenda() const
+    {
+        return {m_agendaHeading, m_agendaCount, m_agendaLoaded, m_agendaRows};
+    }
     [[nodiscard]] double agendaKey() const { return m_agendaKey; }
 
     /// The cell's date, for the band's day action.

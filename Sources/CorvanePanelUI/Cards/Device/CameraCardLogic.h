@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneSharedUI/Motion/DeckAnimation.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -11,6 +13,11 @@ class CameraCardLogic : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// The switch between the collapsed and the expanded form: spring 0.28 s, damping 0.85;
+    /// the expanded card grows from the collapsed one's frame.
+    Q_PROPERTY(DeckAnimation cardAnimation READ cardAnimation CONSTANT FINAL)
+    /// The same switch under reduce motion: the forms cross-fade over 0.2 s, easing out.
+    Q_PROPERTY(DeckAnimation cardAnimationReduced READ cardAnimationReduced CONSTANT FINAL)
 
 public:
     /// What the picture area shows, in the order it is decided.
@@ -23,7 +30,13 @@ public:
     enum StripAction { PulseOnly, RequestAccess, StartMirror };
     Q_ENUM(StripAction)
 
+    static constexpr DeckSpring cardSpring{0.28, 0.85};
+    static constexpr int cardReducedMs = 200;
+
     using QObject::QObject;
+
+    [[nodiscard]] static DeckAnimation cardAnimation() { return DeckAnimation::fromSpring(cardSpring); }
+    [[nodiscard]] static DeckAnimation cardAnimationReduced() { return DeckAnimation::easeOut(cardReducedMs); }
 
     /// A camera exists and may be used.
     Q_INVOKABLE [[nodiscard]] static bool isReady(const QVariant &camera);

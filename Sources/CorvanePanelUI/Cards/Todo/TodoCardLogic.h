@@ -24,6 +24,10 @@ class TodoCardLogic : public QObject
     /// `bounceFrom` of its size, passing its size once on the way.
     Q_PROPERTY(DeckAnimation doneBounce READ doneBounce CONSTANT FINAL)
     Q_PROPERTY(qreal bounceFrom READ bounceFrom CONSTANT FINAL)
+    /// A tapped task turning done or open: spring 0.26 s, damping 0.85; under reduce motion
+    /// tapReduced, an ease-out over 0.16 s.
+    Q_PROPERTY(DeckAnimation tap READ tap CONSTANT FINAL)
+    Q_PROPERTY(DeckAnimation tapReduced READ tapReduced CONSTANT FINAL)
 
 public:
     /// From this height (in points) the card is roomy and shows the progress strip.
@@ -31,12 +35,16 @@ public:
 
     static constexpr int ringReducedMs = 160;
     static constexpr DeckSpring bounceSpring{0.3, 0.5};
+    static constexpr DeckSpring tapSpring{0.26, 0.85};
+    static constexpr int tapReducedMs = 160;
 
     using QObject::QObject;
 
     [[nodiscard]] static DeckAnimation ringReduced() { return DeckAnimation::easeOut(ringReducedMs); }
     [[nodiscard]] static DeckAnimation doneBounce() { return DeckAnimation::fromSpring(bounceSpring); }
     [[nodiscard]] static qreal bounceFrom() { return 0.7; }
+    [[nodiscard]] static DeckAnimation tap() { return DeckAnimation::fromSpring(tapSpring); }
+    [[nodiscard]] static DeckAnimation tapReduced() { return DeckAnimation::easeOut(tapReducedMs); }
 
     /// The list whose name the header shows; undefined without lists.
     Q_INVOKABLE [[nodiscard]] static QVariant activeList(const QList<TodoList> &lists, const QVariant &activeID);

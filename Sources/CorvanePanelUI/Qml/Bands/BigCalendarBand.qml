@@ -26,11 +26,11 @@ Item {
     property real direction: 1
     // True while the selection ring glides from the old day to the tapped one.
     property bool ringGliding: false
-    // True from a day tap until its agenda has faded in.
+    // True from a day tap until the new day's agenda starts to fade in.
     property bool agendaFades: false
 
-    // A tap selects the day; within the month the ring glides there and the agenda fades in,
-    // unless the desktop asks for less motion.
+    // A tap selects the day inside the tap's spring, unless the desktop asks for less motion:
+    // within the month the ring glides there, and the agenda cross-fades to the new day.
     function tapDay(index: int) {
         const repeater = cellRepeater
         const from = grid.selectedIndex >= 0 ? repeater.itemAt(grid.selectedIndex) : null
@@ -45,8 +45,8 @@ Item {
             glideRing.progress = 0
             ringGliding = true
             glide.restart()
-            agendaFades = true
         }
+        agendaFades = !Motion.reduce && index !== grid.selectedIndex
         bigCalendar.selectBigCalendarDay(grid.cellDate(index))
     }
 
@@ -398,32 +398,67 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.08)
             }
 
-            BigCalendarAgenda {
-                id: agenda
-                objectName: "bigCalendarAgenda"
-                // A tapped day's agenda fades in; any other change shows at once.
-                property real shownDay: grid.agendaKey
-                onShownDayChanged: {
-                    if (!band.agendaFades)
-                        return
-                    band.agendaFades = false
-                    agendaFade.restart()
-                }
-                NumberAnimation {
-                    id: agendaFade
-                    target: agenda
-                    property: "opacity"
-                    from: 0
-                    to: 1
-                    duration: 200
-                    easing.type: Easing.OutCubic
-                }
+            // A tapped day's agenda takes the place of the old one on the tap's spring: the old
+            // fades out while the new fades in. Any other change, a tap under reduce motion, or
+            // one while the band is hidden shows the new agenda at once.
+            Item {
+                id: agendaFrame
                 x: monthColumn.width + 24.5
                 width: content.columnWidth
                 height: parent.height
-                grid: grid
-                tint: band.tint
-                onOpenRequested: index => band.bigCalendar.openWebPage(grid.rowLink(index))
+
+                // What the agenda drew before its latest change, and the page fading out.
+                property bigCalendarAgendaPage shownPage
+                property bigCalendarAgendaPage leavingPage
+                // An empty page, for the fading agenda at rest.
+                property bigCalendarAgendaPage restingPage
+                property real shownKey: 0
+                Component.onCompleted: {
+                    shownPage = grid.agenda
+                    shownKey = grid.agendaKey
+                }
+                Connections {
+                    target: grid
+                    function onChanged() {
+                        if (grid.agendaKey !== agendaFrame.shownKey && band.agendaFades) {
+                            band.agendaFades = false
+                            agendaFrame.leavingPage = agendaFrame.shownPage
+                            agendaFade.run(0, 1)
+                        }
+                        agendaFrame.shownPage = grid.agenda
+                        agendaFrame.shownKey = grid.agendaKey
+                    }
+                }
+                DeckFollower {
+                    id: agendaFade
+                    objectName: "bigCalendarAgendaFade"
+                    target: 1
+                    animation: DeckMotion.layout
+                    instant: Motion.reduce
+                    active: band.visible
+                }
+
+                BigCalendarAgenda {
+                    id: agenda
+                    objectName: "bigCalendarAgenda"
+                    anchors.fill: parent
+                    opacity: Math.max(0, Math.min(1, agendaFade.value))
+                    page: grid.agenda
+                    tint: band.tint
+                    onOpenRequested: index => band.bigCalendar.openWebPage(grid.rowLink(index))
+                }
+                // Drawn only while it fades; at rest it holds no rows.
+                BigCalendarAgenda {
+                    objectName: "bigCalendarLeavingAgenda"
+                    anchors.fill: parent
+                    // Beneath the new agenda, which a search by name finds first.
+                    z: -1
+                    visible: agendaFade.running
+                    page: visible ? agendaFrame.leavingPage : agendaFrame.restingPage
+                    tint: band.tint
+                    enabled: false
+                    opacity: 1 - Math.max(0, Math.min(1, agendaFade.value))
+                }
             }
         }
     }

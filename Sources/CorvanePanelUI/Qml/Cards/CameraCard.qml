@@ -20,6 +20,9 @@ Item {
     property var namespace
     property bool expanded: false
     property bool preview: false
+    // The form drawn: the expanded one's while `expanded`, unless the deck holds a form while
+    // the card grows or shrinks between its two frames.
+    property bool showsExpanded: expanded
 
     // The camera reading is a C++ value the linter has no type for; the helper reads it.
     // qmllint disable type
@@ -75,7 +78,7 @@ Item {
         id: collapsedForm
         objectName: "cameraCollapsed"
         anchors.fill: parent
-        visible: !card.expanded
+        visible: !card.showsExpanded
 
         readonly property bool isHovering: collapsedHover.hovered
         property real hoverAmount: isHovering ? 1 : 0
@@ -154,7 +157,7 @@ Item {
         id: expandedForm
         objectName: "cameraExpanded"
         anchors.fill: parent
-        visible: card.expanded
+        visible: card.showsExpanded
         color: "black"
         radius: 16
         clip: true

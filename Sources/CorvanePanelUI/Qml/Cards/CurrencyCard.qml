@@ -360,9 +360,16 @@ Item {
         width: parent.width
         spacing: 2
 
+        // Rows are known by their code, so a change of target moves the rows that stay.
         Repeater {
-            model: quickRates.visible ? CurrencyCardLogic.quickRates(card.rates, card.currencyCard.currencyConverterTarget,
-                                                                     card.currencyCard.currencyBase, card.compact) : []
+            // The row model derives from a Qt list model, whose QML type the linter does not load.
+            // qmllint disable type
+            model: KeyedRowsModel {
+                keyProperty: "symbol"
+                values: quickRates.visible ? CurrencyCardLogic.quickRates(card.rates, card.currencyCard.currencyConverterTarget,
+                                                                          card.currencyCard.currencyBase, card.compact) : []
+            }
+            // qmllint enable type
             delegate: CardPressStyle {
                 id: quickRow
                 required property currencyRate modelData
@@ -371,6 +378,32 @@ Item {
                 width: quickRates.width
                 height: 20
                 pressed: quickArea.pressed && quickArea.containsMouse
+                // A row whose place changes slides there from where it was drawn, on the quick
+                // rates' spring; at once under reduce motion or while hidden. A row's first place
+                // is the one the column gives it when it comes.
+                property real placedY: NaN
+                onYChanged: {
+                    if (isNaN(placedY))
+                        return
+                    quickSlide.run(quickSlide.value + placedY - y, 0)
+                    placedY = y
+                }
+                Connections {
+                    target: quickRates
+                    function onPositioningComplete() {
+                        if (isNaN(quickRow.placedY))
+                            quickRow.placedY = quickRow.y
+                    }
+                }
+                transform: Translate { y: quickSlide.value }
+                DeckFollower {
+                    id: quickSlide
+                    objectName: "quickSlide"
+                    target: 0
+                    animation: CurrencyCardLogic.quickSpring
+                    instant: Motion.reduce
+                    active: quickRow.visible
+                }
                 Rectangle {
                     anchors.fill: parent
                     radius: 6

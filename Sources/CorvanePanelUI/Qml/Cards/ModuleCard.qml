@@ -23,6 +23,8 @@ Item {
     // Shared with the deck both ways: the camera card may change them.
     property bool cameraExpanded: false
     property bool cameraPreview: false
+    // Which of the camera card's forms is drawn; the deck holds one while the card changes form.
+    property bool cameraShowsExpanded: cameraExpanded
 
     readonly property string way: ModuleCards.way(module)
     readonly property color accent: ModuleCards.accent(module, true)
@@ -101,6 +103,8 @@ Item {
                         view.expanded = Qt.binding(() => card.cameraExpanded)
                         view.expandedChanged.connect(() => { card.cameraExpanded = view.expanded })
                     }
+                    if ("showsExpanded" in view)
+                        view.showsExpanded = Qt.binding(() => card.cameraShowsExpanded)
                     if ("preview" in view) {
                         view.preview = Qt.binding(() => card.cameraPreview)
                         view.previewChanged.connect(() => { card.cameraPreview = view.preview })

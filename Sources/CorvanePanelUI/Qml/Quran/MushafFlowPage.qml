@@ -88,13 +88,31 @@ Item {
     Component.onCompleted: requestScroll(false)
     onHeightChanged: if (!scrollAnimation.running) requestScroll(false)
 
-    // A soft shadow under the card.
-    Rectangle {
-        anchors.fill: card
-        anchors.topMargin: 8
-        anchors.bottomMargin: -8
-        radius: 18
-        color: Qt.rgba(0, 0, 0, 0.3)
+    // The card's shadow: black at 0.45, blurred by 18 and dropped by 8. Painted once per size,
+    // into a margin around the card wide enough for the blur.
+    Canvas {
+        id: shadow
+        objectName: "mushafShadow"
+        readonly property real blur: 18
+        readonly property real drop: 8
+        readonly property real margin: 2 * blur
+        x: -margin
+        y: -margin
+        width: page.width + 2 * margin
+        height: page.height + 2 * margin
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onPaint: {
+            const context = getContext("2d")
+            context.reset()
+            context.shadowColor = Qt.rgba(0, 0, 0, 0.45)
+            context.shadowBlur = blur
+            context.shadowOffsetY = drop
+            context.fillStyle = "black"
+            context.beginPath()
+            context.roundedRect(margin, margin, page.width, page.height, 18, 18)
+            context.fill()
+        }
     }
     Rectangle {
         id: card

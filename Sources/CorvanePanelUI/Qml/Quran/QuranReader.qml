@@ -250,12 +250,91 @@ Item {
             radius: 12
             color: Qt.rgba(1, 1, 1, 0.04)
 
+            // Each ayah has a panel of its own: another ayah's fades in while the last one's
+            // fades out, easing out over 0.2 s; at once under reduce motion or while hidden.
+            readonly property string key: QuranReaderLogic.reference(reader.quranView.quranSurahNumber,
+                                                                     reader.quranView.quranAyahNumber)
+            property string shownKey
+            property string shownText
+            property string leavingKey
+            property string leavingText
+            Component.onCompleted: {
+                shownKey = key
+                shownText = reader.quranView.quranTranslation
+            }
+            onKeyChanged: {
+                if (shownText !== "") {
+                    leavingKey = shownKey
+                    leavingText = shownText
+                    ayahFade.run(0, 1)
+                }
+                shownKey = key
+                shownText = reader.quranView.quranTranslation
+            }
+            Connections {
+                target: reader.quranView
+                function onQuranTranslationChanged() { translation.shownText = reader.quranView.quranTranslation }
+            }
+            DeckFollower {
+                id: ayahFade
+                objectName: "quranAyahFade"
+                target: 1
+                animation: QuranReaderLogic.ayahChange
+                instant: Motion.reduce
+                active: reader.visible
+            }
+
+            // The last ayah's panel while it fades, cut to the new one's size.
+            Item {
+                objectName: "quranLeavingTranslation"
+                anchors.fill: parent
+                visible: ayahFade.running
+                opacity: 1 - Math.max(0, Math.min(1, ayahFade.value))
+                clip: true
+
+                Row {
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
+                    spacing: 10
+
+                    Rectangle {
+                        y: 1
+                        width: leavingReference.implicitWidth + 12
+                        height: 16
+                        radius: 8
+                        color: Qt.rgba(MushafPalette.gold.r, MushafPalette.gold.g, MushafPalette.gold.b, 0.12)
+                        Text {
+                            id: leavingReference
+                            anchors.centerIn: parent
+                            text: translation.leavingKey
+                            textFormat: Text.PlainText
+                            font.pixelSize: 9
+                            font.bold: true
+                            color: MushafPalette.gold
+                        }
+                    }
+                    Text {
+                        objectName: "quranLeavingText"
+                        width: parent.width - leavingReference.implicitWidth - 12 - parent.spacing
+                        text: ayahFade.running ? translation.leavingText : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        font.family: "serif"
+                        color: Qt.rgba(1, 1, 1, 0.88)
+                    }
+                }
+            }
+
             Row {
                 id: translationRow
+                objectName: "quranTranslationRow"
                 x: 10
                 y: 10
                 width: parent.width - 20
                 spacing: 10
+                opacity: Math.max(0, Math.min(1, ayahFade.value))
 
                 Rectangle {
                     y: 1

@@ -25,6 +25,24 @@ Item {
     // Where the panel must leave drags to the deck, in global coordinates.
     readonly property var noSwipeFrames: deck.noSwipeFrames
 
+    // The reader grows from the Quran card's place in the deck and shrinks back into it, on the
+    // card's spring; under reduce motion card and reader cross-fade in place. Nothing moves
+    // while the panel is hidden.
+    DeckFollower {
+        id: quranMorph
+        objectName: "quranMorph"
+        target: view.quranOpen ? 1 : 0
+        animation: Motion.reduce ? QuranCardLogic.openAnimationReduced : QuranCardLogic.openAnimation
+        active: view.visible
+    }
+    // The card's frame in this view when the reader last opened or closed; the whole view when
+    // the deck shows no Quran card.
+    property rect quranCardFrame: Qt.rect(0, 0, width, height)
+    onQuranOpenChanged: {
+        const cell = deck.quranCell
+        quranCardFrame = cell ? cell.mapToItem(view, 0, 0, cell.width, cell.height) : Qt.rect(0, 0, width, height)
+    }
+
     Flickable {
         id: scroller
         objectName: "expandedScroller"
@@ -37,10 +55,9 @@ Item {
         interactive: contentHeight > height && !view.quranOpen
         clip: false
         // Under the reader the deck keeps its place, unseen and out of reach.
-        opacity: view.quranOpen ? 0 : 1
+        opacity: 1 - Math.max(0, Math.min(1, quranMorph.value))
         enabled: !view.quranOpen
         Accessible.ignored: view.quranOpen
-        Behavior on opacity { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
 
         Column {
             id: stack
@@ -123,19 +140,35 @@ Item {
                 height: Math.max(implicitHeight, 0.01)
                 features: view.features
                 target: view.deckTarget
+                quranReaderShown: quranMorph.value
                 onOpenDashboard: view.openDashboard()
                 onPdfDocumentOpened: view.pdfDocumentOpened()
             }
         }
     }
 
+    // Laid out once at its full size and drawn scaled into the moving frame, so the page is not
+    // laid out again on every frame of the motion.
     QuranReader {
-        anchors.fill: parent
+        id: reader
         objectName: "quranCard"
+        readonly property rect from: view.quranCardFrame
+        readonly property real grown: Motion.reduce ? 1 : quranMorph.value
+        width: view.width
+        height: view.height
+        transform: [
+            Scale {
+                xScale: view.width > 0 ? (reader.from.width + (view.width - reader.from.width) * reader.grown) / view.width : 1
+                yScale: view.height > 0 ? (reader.from.height + (view.height - reader.from.height) * reader.grown) / view.height : 1
+            },
+            Translate {
+                x: reader.from.x * (1 - reader.grown)
+                y: reader.from.y * (1 - reader.grown)
+            }
+        ]
         quranView: view.features.quranView
-        visible: opacity > 0
-        opacity: view.quranOpen ? 1 : 0
+        visible: view.quranOpen || quranMorph.running
+        opacity: Math.max(0, Math.min(1, quranMorph.value))
         topInset: view.notchHeight
-        Behavior on opacity { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
     }
 }

@@ -12,7 +12,7 @@ import Corvane.PanelUI
 Item {
     id: agenda
 
-    required property BigCalendarGrid grid
+    required property bigCalendarAgendaPage page
     property color tint: "red"
     signal openRequested(int index)
 
@@ -23,7 +23,7 @@ Item {
         anchors.right: count.left
         anchors.rightMargin: 4
         anchors.top: parent.top
-        text: agenda.grid.agendaHeading
+        text: agenda.page.heading
         textFormat: Text.PlainText
         color: "white"
         font.pixelSize: 11
@@ -35,7 +35,7 @@ Item {
         objectName: "agendaCount"
         anchors.right: parent.right
         anchors.baseline: heading.baseline
-        text: agenda.grid.agendaCount
+        text: agenda.page.count
         textFormat: Text.PlainText
         color: Qt.rgba(1, 1, 1, 0.55)
         font.family: "monospace"
@@ -53,20 +53,20 @@ Item {
 
         Column {
             objectName: "agendaEmpty"
-            visible: agenda.grid.agendaRows.length === 0
+            visible: agenda.page.rows.length === 0
             anchors.centerIn: parent
             spacing: 4
 
             Symbol {
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: agenda.grid.agendaLoaded ? "sun.max" : "calendar"
+                name: agenda.page.loaded ? "sun.max" : "calendar"
                 size: 18
                 color: Qt.rgba(1, 1, 1, 0.55)
             }
             Text {
                 objectName: "agendaEmptyText"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: agenda.grid.agendaLoaded ? qsTr("Nothing scheduled") : qsTr("Not loaded")
+                text: agenda.page.loaded ? qsTr("Nothing scheduled") : qsTr("Not loaded")
                 textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.55)
                 font.pixelSize: 9
@@ -77,12 +77,12 @@ Item {
         ListView {
             id: rows
             objectName: "agendaRows"
-            visible: agenda.grid.agendaRows.length > 0
+            visible: agenda.page.rows.length > 0
             anchors.fill: parent
             clip: true
             spacing: 3
             boundsBehavior: Flickable.StopAtBounds
-            model: agenda.grid.agendaRows
+            model: agenda.page.rows
             delegate: Item {
                 id: rowItem
                 required property int index

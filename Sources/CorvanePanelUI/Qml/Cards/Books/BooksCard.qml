@@ -270,16 +270,23 @@ Item {
                 radius: 1.5
                 color: Qt.rgba(1, 1, 1, 0.12)
             }
+            // The fill follows the page on the state spring; at once under reduce motion or
+            // while hidden.
+            DeckFollower {
+                id: shownProgress
+                objectName: "progressFill"
+                target: card.hasBook ? Math.max(0, BooksCardLogic.progress(card.book)) : 0
+                animation: DeckMotion.state
+                instant: Motion.reduce
+                active: card.visible
+            }
             Rectangle {
+                objectName: "progressFillBar"
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width * (card.hasBook ? Math.max(0, BooksCardLogic.progress(card.book)) : 0)
+                width: parent.width * shownProgress.value
                 height: 3
                 radius: 1.5
                 color: card.accent
-                Behavior on width {
-                    enabled: !Motion.reduce
-                    NumberAnimation { duration: DeckMotion.state.duration; easing.type: Easing.OutCubic }
-                }
             }
         }
 

@@ -5,7 +5,9 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 
 // Pages through a store card's accounts, one whole page per account, with a row of dots under
-// them. Bringing a page to rest or tapping a dot selects that page's account.
+// them. Bringing a page to rest or tapping a dot selects that page's account. A tapped dot's
+// page slides into view and the dots follow the page in view on the state spring; under reduce
+// motion, or while the card is hidden, both change at once.
 Item {
     id: carousel
     objectName: "teamCarousel"
@@ -16,6 +18,25 @@ Item {
     required property Component content
     readonly property bool reduceMotion: Motion.reduce
     readonly property alias position: position
+    // True while a dot tap moves the position: only that change slides the pager.
+    property bool tapping: false
+
+    function tapDot(index: int) {
+        tapping = true
+        position.dotTapped(index)
+        tapping = false
+    }
+    // Shows the page at `index`: sliding from the page in view after a dot tap, else at once.
+    function showPage(index: int) {
+        const from = pager.contentX
+        pager.currentIndex = index
+        pager.positionViewAtIndex(index, ListView.Beginning)
+        const to = pager.contentX
+        if (!tapping || pageScroll.instant || !pageScroll.active || Math.abs(to - from) < 0.5)
+            return
+        pager.contentX = from
+        pageScroll.run(from, to)
+    }
 
     TeamCarouselPosition {
         id: position
@@ -24,8 +45,17 @@ Item {
         onSelectRequested: id => carousel.figures.selectAccount(id)
         onPositionChanged: {
             if (position.index >= 0 && pager.currentIndex !== position.index)
-                pager.currentIndex = position.index
+                carousel.showPage(position.index)
         }
+    }
+    DeckFollower {
+        id: pageScroll
+        objectName: "teamPageScroll"
+        animation: DeckMotion.state
+        instant: carousel.reduceMotion
+        // A swipe by the user takes over at once.
+        active: carousel.visible && !pager.moving
+        onValueChanged: if (running) pager.contentX = value
     }
 
     ListView {
@@ -43,7 +73,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: carousel.figures.pages
-        currentIndex: Math.max(0, position.index)
+        Component.onCompleted: currentIndex = Math.max(0, position.index)
         onMovementEnded: position.pageSettled(currentIndex)
 
         delegate: Item {
@@ -83,25 +113,29 @@ Item {
                 Accessible.name: position.dotLabel(index)
                 Accessible.selected: active
 
+                // 0 for a dot at rest, 1 for the active one; it widens and takes the accent.
+                DeckFollower {
+                    id: lit
+                    objectName: "teamDotLight"
+                    target: dot.active ? 1 : 0
+                    animation: DeckMotion.state
+                    instant: carousel.reduceMotion
+                    active: carousel.visible
+                }
                 Rectangle {
                     id: pill
+                    objectName: "teamDotPill"
+                    readonly property real amount: Math.max(0, Math.min(1, lit.value))
                     anchors.centerIn: parent
-                    width: dot.active ? 10 : 4
+                    width: 4 + 6 * lit.value
                     height: 4
                     radius: 2
-                    color: dot.active ? carousel.accent : Qt.rgba(1, 1, 1, 0.22)
-                    Behavior on width {
-                        enabled: !carousel.reduceMotion
-                        NumberAnimation { duration: DeckMotion.state.duration; easing.type: Easing.OutCubic }
-                    }
-                    Behavior on color {
-                        enabled: !carousel.reduceMotion
-                        ColorAnimation { duration: DeckMotion.state.duration; easing.type: Easing.OutCubic }
-                    }
+                    color: Qt.rgba(1 + (carousel.accent.r - 1) * amount, 1 + (carousel.accent.g - 1) * amount,
+                                   1 + (carousel.accent.b - 1) * amount, 0.22 + (carousel.accent.a - 0.22) * amount)
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: position.dotTapped(dot.index)
+                    onClicked: carousel.tapDot(dot.index)
                 }
             }
         }

@@ -66,6 +66,15 @@ CardPressStyle {
     }
     readonly property bool isDone: task.isDone
     onIsDoneChanged: bounce.run(TodoCardLogic.bounceFrom, 1)
+    // The done look (the mark's green, the title's dimming) comes on the tap's own curve.
+    DeckFollower {
+        id: doneLook
+        objectName: "doneLook"
+        target: row.isDone ? 1 : 0
+        animation: Motion.reduce ? TodoCardLogic.tapReduced : TodoCardLogic.tap
+        active: row.visible
+    }
+    readonly property real doneAmount: Math.max(0, Math.min(1, doneLook.value))
 
     // The row counts as hovered while the pointer is anywhere on it, the delete mark included:
     // a handler of the row itself keeps its hover over the controls laid on top of it.
@@ -102,7 +111,10 @@ CardPressStyle {
             scale: bounce.value
             name: row.task.isDone ? "checkmark.circle.fill" : "circle"
             size: 12
-            color: row.task.isDone ? "#30d158" : Qt.rgba(row.accent.r, row.accent.g, row.accent.b, 0.7)
+            // From the accent at 0.7 to green (#30d158).
+            color: Qt.rgba(row.accent.r + (0.188 - row.accent.r) * row.doneAmount,
+                           row.accent.g + (0.82 - row.accent.g) * row.doneAmount,
+                           row.accent.b + (0.345 - row.accent.b) * row.doneAmount, 0.7 + 0.3 * row.doneAmount)
         }
         Text {
             objectName: "taskTitle"
@@ -112,7 +124,7 @@ CardPressStyle {
             textFormat: Text.PlainText
             font.pixelSize: 9
             font.strikeout: row.task.isDone
-            color: row.task.isDone ? Qt.rgba(1, 1, 1, 0.55) : "white"
+            color: Qt.rgba(1, 1, 1, 1 - 0.45 * row.doneAmount)
             elide: Text.ElideRight
             maximumLineCount: 1
         }
