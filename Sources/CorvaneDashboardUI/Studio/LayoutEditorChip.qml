@@ -29,7 +29,7 @@ Item {
     Accessible.name: placement.title
 
     // After a drop the chip comes from where its card was drawn before, on the drop's spring.
-    function glideBy(dx, dy) {
+    function glideBy(dx: real, dy: real) {
         glideX.run(dx, 0)
         glideY.run(dy, 0)
     }
@@ -50,8 +50,8 @@ Item {
         animation: chip.glide.animation
         active: chip.visible
     }
-    Component.onCompleted: glide.enroll(chip, module)
-    Component.onDestruction: glide.withdraw(chip)
+    Component.onCompleted: chip.glide.enroll(chip, chip.module)
+    Component.onDestruction: chip.glide.withdraw(chip)
 
     Rectangle {
         anchors.fill: parent

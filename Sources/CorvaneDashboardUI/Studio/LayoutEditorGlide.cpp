@@ -99,6 +99,6 @@ void LayoutEditorGlide::glide()
         const QPointF delta = *origin - chip.item->mapToItem(m_root, QPointF());
         if (qAbs(delta.x()) < 0.5 && qAbs(delta.y()) < 0.5)
             continue;
-        QMetaObject::invokeMethod(chip.item, "glideBy", Q_ARG(QVariant, delta.x()), Q_ARG(QVariant, delta.y()));
+        QMetaObject::invokeMethod(chip.item, "glideBy", Q_ARG(double, delta.x()), Q_ARG(double, delta.y()));
     }
 }

@@ -55,13 +55,13 @@ DeckInputItem {
     readonly property real unit: 113
     readonly property real gap: 6
 
-    function setCameraExpanded(expanded) {
+    function setCameraExpanded(expanded: bool) {
         if (features.deck.cameraPreviewExpanded !== expanded)
             features.deck.cameraPreviewExpanded = expanded
     }
 
     // Switches a module off once its cell has faded out.
-    function removeModule(module) {
+    function removeModule(module: string) {
         if (target)
             target.removeModule(module)
     }
@@ -134,7 +134,7 @@ DeckInputItem {
             }
         }
     }
-    function openLayoutMenu(cell, module, x, y) {
+    function openLayoutMenu(cell: Item, module: string, x: real, y: real) {
         layoutMenu.module = module
         layoutMenu.cell = cell
         layoutMenu.popup(cell, x, y)
@@ -144,9 +144,11 @@ DeckInputItem {
         id: cell
 
         required property var modelData
+        // The deck's editor, read once for the cell's own bindings.
+        readonly property DeckEditController editor: editController
         readonly property string module: modelData.module
-        readonly property bool moving: editController.liftedModule === module
-        readonly property bool lifted: moving || editController.resizingModule === module
+        readonly property bool moving: cell.editor.liftedModule === module
+        readonly property bool lifted: moving || cell.editor.resizingModule === module
         property bool removing: false
 
         function animateOut() {
@@ -169,12 +171,12 @@ DeckInputItem {
 
         objectName: "cell_" + module
         z: lifted ? 2 : 0
-        activeFocusOnTab: deck.editing
+        activeFocusOnTab: cell.editor.editing
         Accessible.role: Accessible.Grouping
         Accessible.name: ModuleCards.title(module)
-        Accessible.description: deck.editing ? (editController.rows, editController.positionDescription(module)) : ""
+        Accessible.description: cell.editor.editing ? (cell.editor.rows, cell.editor.positionDescription(module)) : ""
         Keys.onPressed: event => {
-            if (deck.editing && editController.cardKey(cell.module, event.key, event.modifiers))
+            if (cell.editor.editing && cell.editor.cardKey(cell.module, event.key, event.modifiers))
                 event.accepted = true
         }
         GridSlotKey.module: modelData.module
@@ -211,8 +213,8 @@ DeckInputItem {
             }
             // Only the lifted card follows the pointer, with no lag.
             transform: Translate {
-                x: cell.moving ? editController.liftedOffset.x : 0
-                y: cell.moving ? editController.liftedOffset.y : 0
+                x: cell.moving ? cell.editor.liftedOffset.x : 0
+                y: cell.moving ? cell.editor.liftedOffset.y : 0
             }
 
             ModuleCard {
@@ -224,7 +226,7 @@ DeckInputItem {
                 namespace: deck.namespace
                 // The open reader stands in for the Quran card.
                 opacity: cell.module === "quran" ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown)) : 1
-                enabled: !deck.editing
+                enabled: !cell.editor.editing
                 cameraExpanded: deck.cameraExpanded
                 cameraPreview: deck.cameraPreview
                 // The grid draws the camera collapsed; the enlarged card stands over its row.
@@ -237,14 +239,14 @@ DeckInputItem {
                 id: cardHover
             }
             CardGrip {
-                visible: !deck.editing
+                visible: !cell.editor.editing
                 shown: cardHover.hovered || cell.lifted
                 frames: frameRegistry
             }
             // Made only while editing: a browsing deck does not pay for every card's controls.
             Loader {
                 anchors.fill: parent
-                active: deck.editing
+                active: cell.editor.editing
                 sourceComponent: EditCardOverlay {
                     size: cell.modelData
                     presets: editController.sizePresets
@@ -299,8 +301,14 @@ DeckInputItem {
 
                 required property var modelData
                 required property int index
+                // The deck's editor and the camera card's change of form, read once for the
+                // row's own bindings.
+                readonly property DeckEditController editor: editController
+                readonly property DeckFollower morph: cameraMorph
+                readonly property string rowId: modelData.id
+                readonly property bool carousel: modelData.carousel
                 readonly property bool band: modelData.band
-                readonly property bool dragged: editController.draggingRow === modelData.id
+                readonly property bool dragged: rowItem.editor.draggingRow === rowItem.rowId
                 readonly property var pages: band ? [] : modelData.pages
                 readonly property int units: modelData.units
                 readonly property real gridHeight: deck.unit * units + deck.gap * (units - 1)
@@ -308,9 +316,9 @@ DeckInputItem {
                 readonly property bool cameraAlone: holdsCamera && deck.cameraAlone
                 // While the camera card changes form, both its row's grid and the enlarged card
                 // are drawn; at rest only one of them.
-                readonly property bool cameraMorphing: holdsCamera && cameraMorph.running
+                readonly property bool cameraMorphing: holdsCamera && rowItem.morph.running
                 readonly property bool cameraCovers: cameraAlone && !cameraMorphing
-                readonly property bool paged: !band && !cameraCovers && !deck.editing && modelData.carousel && pages.length > 1
+                readonly property bool paged: !band && !cameraCovers && !rowItem.editor.editing && carousel && pages.length > 1
                 property bool removing: false
                 // The band's height as its view gives it: its chosen step, the lyrics focus, an
                 // open PDF, or the empty state of a band with nothing set up yet.
@@ -336,7 +344,7 @@ DeckInputItem {
                 DeckFrameReporter {
                     registry: frameRegistry
                     channel: DeckFrameReporter.RowFramesKey
-                    key: rowItem.modelData.id
+                    key: rowItem.rowId
                 }
 
                 SequentialAnimation {
@@ -353,7 +361,7 @@ DeckInputItem {
                     width: parent.width
                     height: parent.height
                     transform: Translate {
-                        y: rowItem.dragged ? editController.rowOffset : 0
+                        y: rowItem.dragged ? rowItem.editor.rowOffset : 0
                     }
 
                     // A band row.
@@ -429,14 +437,14 @@ DeckInputItem {
                         id: expandedCamera
                         readonly property rect from: deck.cameraCellFrame.width > 0 ? deck.cameraCellFrame
                                                                                        : Qt.rect(10, 9, fullWidth, fullHeight)
-                        readonly property real grown: Motion.reduce ? 1 : cameraMorph.value
+                        readonly property real grown: Motion.reduce ? 1 : rowItem.morph.value
                         readonly property real fullWidth: parent.width - 20
                         readonly property real fullHeight: 2 * deck.unit + deck.gap
                         x: from.x + (10 - from.x) * grown
                         y: from.y + (9 - from.y) * grown
                         width: from.width + (fullWidth - from.width) * grown
                         height: from.height + (fullHeight - from.height) * grown
-                        opacity: Math.max(0, Math.min(1, cameraMorph.value))
+                        opacity: Math.max(0, Math.min(1, rowItem.morph.value))
                         active: rowItem.cameraAlone || rowItem.cameraMorphing
                         sourceComponent: ModuleCard {
                             objectName: "expandedCamera"
@@ -456,7 +464,7 @@ DeckInputItem {
                         id: stack
 
                         visible: !rowItem.band && !rowItem.paged && !rowItem.cameraCovers
-                        opacity: rowItem.holdsCamera ? 1 - Math.max(0, Math.min(1, cameraMorph.value)) : 1
+                        opacity: rowItem.holdsCamera ? 1 - Math.max(0, Math.min(1, rowItem.morph.value)) : 1
                         x: 10
                         y: 9
                         width: parent.width - 20
@@ -503,27 +511,27 @@ DeckInputItem {
                     // The carousel switch of a card row, while editing.
                     Rectangle {
                         objectName: "carouselToggle"
-                        visible: deck.editing && !rowItem.band
+                        visible: rowItem.editor.editing && !rowItem.band
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.top: parent.top
                         height: 14
                         width: toggleLabel.implicitWidth + 10
                         radius: 7
-                        color: Qt.rgba(1, 1, 1, rowItem.modelData.carousel ? 0.22 : 0.1)
+                        color: Qt.rgba(1, 1, 1, rowItem.carousel ? 0.22 : 0.1)
                         Accessible.role: Accessible.Button
                         Accessible.name: toggleLabel.text
-                        Accessible.description: rowItem.modelData.carousel ? qsTr("On") : qsTr("Off")
-                        Accessible.onPressAction: editController.toggleCarousel(rowItem.modelData.id)
+                        Accessible.description: rowItem.carousel ? qsTr("On") : qsTr("Off")
+                        Accessible.onPressAction: rowItem.editor.toggleCarousel(rowItem.rowId)
 
                         Row {
                             id: toggleLabel
-                            readonly property string text: rowItem.modelData.carousel ? qsTr("Carousel on") : qsTr("Carousel")
+                            readonly property string text: rowItem.carousel ? qsTr("Carousel on") : qsTr("Carousel")
                             anchors.centerIn: parent
                             spacing: 3
                             Symbol {
                                 anchors.verticalCenter: parent.verticalCenter
-                                name: rowItem.modelData.carousel ? "rectangle.stack.fill" : "rectangle.stack"
+                                name: rowItem.carousel ? "rectangle.stack.fill" : "rectangle.stack"
                                 size: 7
                                 color: "white"
                             }
@@ -538,20 +546,20 @@ DeckInputItem {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: editController.toggleCarousel(rowItem.modelData.id)
+                            onClicked: rowItem.editor.toggleCarousel(rowItem.rowId)
                             ToolTip.visible: containsMouse
-                            ToolTip.text: rowItem.modelData.carousel ? qsTr("Show this row as plain rows")
+                            ToolTip.text: rowItem.carousel ? qsTr("Show this row as plain rows")
                                                                      : qsTr("Page this row, three columns at a time")
                             hoverEnabled: true
                         }
                     }
 
                     RowHandle {
-                        visible: deck.editing
+                        visible: rowItem.editor.editing
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
-                        controller: editController
-                        rowId: rowItem.modelData.id
+                        controller: rowItem.editor
+                        rowId: rowItem.rowId
                         active: rowItem.dragged
                     }
                 }

@@ -103,7 +103,7 @@ Item {
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
         onPaint: {
-            const context = getContext("2d")
+            var context = getContext("2d")
             context.reset()
             context.shadowColor = Qt.rgba(0, 0, 0, 0.45)
             context.shadowBlur = blur

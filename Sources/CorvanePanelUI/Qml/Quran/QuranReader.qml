@@ -293,6 +293,7 @@ Item {
                 clip: true
 
                 Row {
+                    id: leavingRow
                     x: 10
                     y: 10
                     width: parent.width - 20
@@ -316,7 +317,7 @@ Item {
                     }
                     Text {
                         objectName: "quranLeavingText"
-                        width: parent.width - leavingReference.implicitWidth - 12 - parent.spacing
+                        width: leavingRow.width - leavingReference.implicitWidth - 12 - leavingRow.spacing
                         text: ayahFade.running ? translation.leavingText : ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
@@ -346,7 +347,7 @@ Item {
                         id: reference
                         objectName: "quranReference"
                         anchors.centerIn: parent
-                        text: QuranReaderLogic.reference(reader.quranView.quranSurahNumber, reader.quranView.quranAyahNumber)
+                        text: translation.key
                         textFormat: Text.PlainText
                         font.pixelSize: 9
                         font.bold: true
@@ -355,7 +356,7 @@ Item {
                 }
                 Flickable {
                     objectName: "quranTranslationScroller"
-                    width: parent.width - reference.implicitWidth - 12 - parent.spacing
+                    width: translationRow.width - reference.implicitWidth - 12 - translationRow.spacing
                     height: QuranReaderLogic.translationBoxHeight(translationText.implicitHeight)
                     contentHeight: translationText.implicitHeight
                     clip: true

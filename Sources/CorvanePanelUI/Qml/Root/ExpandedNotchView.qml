@@ -39,8 +39,12 @@ Item {
     // the deck shows no Quran card.
     property rect quranCardFrame: Qt.rect(0, 0, width, height)
     onQuranOpenChanged: {
-        const cell = deck.quranCell
-        quranCardFrame = cell ? cell.mapToItem(view, 0, 0, cell.width, cell.height) : Qt.rect(0, 0, width, height)
+        if (deck.quranCell) {
+            var origin = deck.quranCell.mapToItem(view, Qt.point(0, 0))
+            quranCardFrame = Qt.rect(origin.x, origin.y, deck.quranCell.width, deck.quranCell.height)
+        } else {
+            quranCardFrame = Qt.rect(0, 0, width, height)
+        }
     }
 
     Flickable {
