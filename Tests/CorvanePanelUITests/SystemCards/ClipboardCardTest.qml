@@ -109,6 +109,29 @@ Item {
                 { tag: "no match", query: "  zebra ", shown: [] },
             ]
         }
+        function test_countCountsToTheNewNumber() {
+            const card = makeCard(systemFixtures.clips(texts))
+            const motion = findChild(card, "clipboardCountMotion")
+            const badge = findChild(card, "clipboardCount").children[0]
+            compare(badge.text, "4")
+            const twelve = Array.from({ length: 12 }, (_, i) => "clip " + i)
+            card.clipboardCard.clipboardClips = systemFixtures.clips(twelve)
+            // On the state spring from the number shown: the badge passes the numbers between.
+            verify(motion.running)
+            tryVerify(() => Number(badge.text) > 4 && Number(badge.text) < 12, 1000, badge.text)
+            for (let i = 0; screenshotDirectory !== "" && i < 30 && motion.running; ++i) {
+                grabImage(card).save(screenshotDirectory + "/clipboard-count-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => !motion.running)
+            compare(badge.text, "12")
+            // A hidden card shows the new count at once.
+            card.visible = false
+            card.clipboardCard.clipboardClips = systemFixtures.clips(texts)
+            verify(!motion.running)
+            compare(badge.text, "4")
+        }
+
         function test_filter(data) {
             const card = makeCard(systemFixtures.clips(texts))
             const input = findChild(card, "clipboardFilterInput")

@@ -101,10 +101,20 @@ Item {
                     height: 14
                     radius: 7
                     color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.14)
+                    // A changed count counts to the new number on the state spring; at once
+                    // under reduce motion or while the card is hidden.
+                    DeckFollower {
+                        id: shownCount
+                        objectName: "clipboardCountMotion"
+                        target: card.count
+                        animation: DeckMotion.state
+                        instant: Motion.reduce
+                        active: card.visible
+                    }
                     Text {
                         id: countText
                         anchors.centerIn: parent
-                        text: card.count
+                        text: Math.round(shownCount.value)
                         textFormat: Text.PlainText
                         font.family: "monospace"
                         font.pixelSize: 7
