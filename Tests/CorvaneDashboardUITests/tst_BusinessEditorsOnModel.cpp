@@ -301,11 +301,7 @@ private slots:
     {
         LoopbackHttpServer slow;
         QVERIFY(slow.listen());
-        slow.setHandler([](const LoopbackRequest &request) {
-            LoopbackResponse answer = businessEditorAnswer(request);
-            answer.delay = std::chrono::milliseconds(300);
-            return answer;
-        });
+        slow.setHandler(businessEditorAnswer);
         ModelUnderTest test([&slow](FakeAppModelFactory &factory) {
             enableModules(factory.defaults(), {});
             factory.business.polar = slow.url();
@@ -314,10 +310,14 @@ private slots:
         BusinessEditorSheet editor(*test.model, u"polarRevenue"_s);
         QVERIFY(QTest::qWaitForWindowExposed(&editor.window));
 
+        // The first check stays open until the second token has been submitted, however slow the build.
+        slow.holdAnswers();
         editor.typeAndReturn(u"secretEntry"_s, u"pol_first"_s);
         QVERIFY(test.model->polar().busy);
         // Return submits whatever the button says; the model keeps to the first token.
         editor.typeAndReturn(u"secretEntry"_s, u"pol_second"_s);
+        QVERIFY(test.model->polar().busy);
+        slow.releaseAnswers();
         QTRY_VERIFY(test.model->polar().connected);
         QTRY_VERIFY(!test.model->polar().busy);
         QCOMPARE(test.factory->secrets.item(businessEditorItem(u"polar"_s)), std::optional<QByteArray>("pol_first"));

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -205,6 +206,19 @@ void LoopbackHttpServer::route(const QByteArray &method, const QString &path, co
     m_routes.insert({method, path}, response);
 }
 
+void LoopbackHttpServer::holdAnswers()
+{
+    m_holding = true;
+}
+
+void LoopbackHttpServer::releaseAnswers()
+{
+    m_holding = false;
+    const QList<std::function<void()>> held = std::exchange(m_held, {});
+    for (const std::function<void()> &send : held)
+        send();
+}
+
 QList<LoopbackRequest> LoopbackHttpServer::requests() const
 {
     return m_requests;
@@ -282,6 +296,15 @@ LoopbackResponse LoopbackHttpServer::responseFor(const Request &request) const
 
 void LoopbackHttpServer::respond(QTcpSocket *socket, const Response &response, bool headOnly)
 {
+    if (m_holding) {
+        // A client that gave up meanwhile has taken its socket with it.
+        m_held.append([this, socket = QPointer<QTcpSocket>(socket), response, headOnly] {
+            if (socket)
+                respond(socket, response, headOnly);
+        });
+        return;
+    }
+
     auto send = [socket, response, headOnly] {
         switch (response.behaviour) {
         case Response::Behaviour::Hang:

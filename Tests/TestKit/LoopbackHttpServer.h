@@ -52,6 +52,12 @@ public:
     /// that query, without one it matches any. A later route for the same key replaces it.
     void route(const QByteArray &method, const QString &path, const Response &response);
 
+    /// From now on answers wait (requests are still read and recorded) until releaseAnswers(),
+    /// so a test decides when a client's call completes instead of racing a delay.
+    void holdAnswers();
+    /// Sends every held answer (each still after its own `delay`) and stops holding.
+    void releaseAnswers();
+
     [[nodiscard]] QList<Request> requests() const;
     void clearRequests();
 
@@ -71,4 +77,6 @@ private:
     Handler m_handler;
     QMap<std::pair<QByteArray, QString>, Response> m_routes;
     QList<Request> m_requests;
+    bool m_holding = false;
+    QList<std::function<void()>> m_held;
 };

@@ -62,6 +62,7 @@ private slots:
     void readsRequestArrivingInPieces_data();
     void readsRequestArrivingInPieces();
     void delaysAnswer();
+    void holdsAnswersUntilReleased();
     void stallsMidBody_data();
     void stallsMidBody();
     void hangsOrClosesWithoutAnswer_data();
@@ -226,6 +227,37 @@ void tst_LoopbackHttpServer::delaysAnswer()
     QTRY_VERIFY_WITH_TIMEOUT(patient->isFinished(), waitMs);
     QCOMPARE(patient->readAll(), "late"_ba);
     QCOMPARE_GE(clock.elapsed(), 300);
+}
+
+void tst_LoopbackHttpServer::holdsAnswersUntilReleased()
+{
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    server.route("GET", u"/held"_s, {.body = "held"});
+    server.route("GET", u"/gone"_s, {.body = "gone"});
+    server.holdAnswers();
+
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> waiting(network.get(QNetworkRequest(server.url(u"/held"_s))));
+    QNetworkRequest impatient(server.url(u"/gone"_s));
+    impatient.setTransferTimeout(100);
+    std::unique_ptr<QNetworkReply> givesUp(network.get(impatient));
+    // Both requests are read and recorded; neither is answered while held.
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(givesUp->isFinished(), waitMs);
+    QCOMPARE(givesUp->error(), QNetworkReply::OperationCanceledError);
+    QVERIFY(!waiting->isFinished());
+
+    // The answer for the client that left has nowhere to go and is dropped quietly.
+    server.releaseAnswers();
+    QTRY_VERIFY_WITH_TIMEOUT(waiting->isFinished(), waitMs);
+    QCOMPARE(waiting->error(), QNetworkReply::NoError);
+    QCOMPARE(waiting->readAll(), "held"_ba);
+
+    // Released means answered at once again.
+    std::unique_ptr<QNetworkReply> later(network.get(QNetworkRequest(server.url(u"/held"_s))));
+    QTRY_VERIFY_WITH_TIMEOUT(later->isFinished(), waitMs);
+    QCOMPARE(later->readAll(), "held"_ba);
 }
 
 void tst_LoopbackHttpServer::stallsMidBody_data()
