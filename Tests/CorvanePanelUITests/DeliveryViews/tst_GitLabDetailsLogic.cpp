@@ -38,11 +38,13 @@ GitLabDetails gitLabDetailsSample()
 /// The approval results by review, as the details state keeps them.
 using ApprovalResults = QMap<QString, QString>;
 
-QStringList gitLabRowField(const QVariantMap &content, const QString &key)
+/// One field of each row of `content`.
+template<typename T>
+QList<T> gitLabRowField(const GitLabDetailsContent &content, T GitLabDetailsRow::*field)
 {
-    QStringList values;
-    for (const QVariant &row : content.value(u"rows"_s).toList())
-        values.append(row.toMap().value(key).toString());
+    QList<T> values;
+    for (const GitLabDetailsRow &row : content.rows)
+        values.append(row.*field);
     return values;
 }
 
@@ -81,9 +83,9 @@ private slots:
         state.setDeliveryGitLabProjectID(project);
         if (hasDetails)
             state.setDeliveryGitLabDetails(gitLabDetailsSample());
-        const QVariantMap content = GitLabDetailsLogic::content(&state, tab);
-        QTEST(content.value(u"kind"_s).toString(), "kind");
-        QTEST(content.value(u"message"_s).toString(), "message");
+        const GitLabDetailsContent content = GitLabDetailsLogic::content(&state, tab);
+        QTEST(content.kind, "kind");
+        QTEST(content.message, "message");
     }
 
     void pipeline()
@@ -91,19 +93,19 @@ private slots:
         GitLabDetailsState state;
         state.setDeliveryGitLabProjectID(7);
         state.setDeliveryGitLabDetails(gitLabDetailsSample());
-        const QVariantMap content = GitLabDetailsLogic::content(&state, u"Pipelines"_s);
-        QCOMPARE(content.value(u"kind"_s).toString(), u"pipeline"_s);
-        const QVariantMap pipeline = content.value(u"pipeline"_s).toMap();
-        QCOMPARE(pipeline.value(u"title"_s).toString(), u"Running"_s);
-        QCOMPARE(pipeline.value(u"symbol"_s).toString(), u"clock"_s);
-        QCOMPARE(pipeline.value(u"heading"_s).toString(), u"#812 · main"_s);
-        QCOMPARE(pipeline.value(u"commit"_s).toString(), u"Commit 01234567"_s);
-        QCOMPARE(pipeline.value(u"duration"_s).toString(), u"Duration: 95 seconds"_s);
+        const GitLabDetailsContent content = GitLabDetailsLogic::content(&state, u"Pipelines"_s);
+        QCOMPARE(content.kind, u"pipeline"_s);
+        const GitLabPipelineSummary &pipeline = content.pipeline;
+        QCOMPARE(pipeline.title, u"Running"_s);
+        QCOMPARE(pipeline.symbol, u"clock"_s);
+        QCOMPARE(pipeline.heading, u"#812 · main"_s);
+        QCOMPARE(pipeline.commit, u"Commit 01234567"_s);
+        QCOMPARE(pipeline.duration, u"Duration: 95 seconds"_s);
         QStringList lines;
-        for (const QVariant &job : content.value(u"jobs"_s).toList())
-            lines.append(job.toMap().value(u"line"_s).toString());
+        for (const GitLabJobRow &job : content.jobs)
+            lines.append(job.line);
         QCOMPARE(lines, (QStringList{u"test · failed"_s, u"test · script_failure"_s}));
-        QCOMPARE(content.value(u"jobsMessage"_s).toString(), QString());
+        QCOMPARE(content.jobsMessage, QString());
 
         GitLabDetails details = gitLabDetailsSample();
         details.pipelines->first().status = u"failed"_s;
@@ -111,17 +113,17 @@ private slots:
         details.pipelines->first().duration = std::nullopt;
         details.failedJobs = QList<GitLabJob>{};
         state.setDeliveryGitLabDetails(details);
-        const QVariantMap failed = GitLabDetailsLogic::content(&state, u"Pipelines"_s);
-        QCOMPARE(failed.value(u"pipeline"_s).toMap().value(u"symbol"_s).toString(), u"xmark.circle.fill"_s);
-        QCOMPARE(failed.value(u"pipeline"_s).toMap().value(u"tone"_s).toString(), u"red"_s);
-        QCOMPARE(failed.value(u"pipeline"_s).toMap().value(u"commit"_s).toString(), u"Commit abc"_s);
-        QCOMPARE(failed.value(u"pipeline"_s).toMap().value(u"duration"_s).toString(), QString());
-        QCOMPARE(failed.value(u"jobsMessage"_s).toString(), u"No failed jobs reported."_s);
+        const GitLabDetailsContent failed = GitLabDetailsLogic::content(&state, u"Pipelines"_s);
+        QCOMPARE(failed.pipeline.symbol, u"xmark.circle.fill"_s);
+        QCOMPARE(failed.pipeline.tone, u"red"_s);
+        QCOMPARE(failed.pipeline.commit, u"Commit abc"_s);
+        QCOMPARE(failed.pipeline.duration, QString());
+        QCOMPARE(failed.jobsMessage, u"No failed jobs reported."_s);
 
         details.failedJobs = std::nullopt;
         details.pipelines = QList<GitLabPipeline>{};
         state.setDeliveryGitLabDetails(details);
-        QCOMPARE(GitLabDetailsLogic::content(&state, u"Pipelines"_s).value(u"message"_s).toString(),
+        QCOMPARE(GitLabDetailsLogic::content(&state, u"Pipelines"_s).message,
                  u"This project has no pipelines yet."_s);
     }
 
@@ -144,22 +146,22 @@ private slots:
     {
         GitLabDetailsState state;
         state.setDeliveryGitLabDetails(gitLabDetailsSample());
-        const QVariantMap reviews = GitLabDetailsLogic::content(&state, u"Reviews"_s);
-        QCOMPARE(gitLabRowField(reviews, u"title"_s), (QStringList{u"#4 · Fix <b>login</b>"_s, u"#5 · Plain"_s}));
-        QCOMPARE(gitLabRowField(reviews, u"draft"_s), (QStringList{u"true"_s, u"false"_s}));
-        QCOMPARE(gitLabRowField(reviews, u"labels"_s), (QStringList{u"bug · ui"_s, QString()}));
-        QCOMPARE(gitLabRowField(reviews, u"milestone"_s), (QStringList{u"Milestone: 1.2"_s, QString()}));
-        QCOMPARE(gitLabRowField(reviews, u"due"_s), (QStringList{u"Due: 2026-12-24"_s, QString()}));
-        QCOMPARE(reviews.value(u"emptyText"_s).toString(), QString());
+        const GitLabDetailsContent reviews = GitLabDetailsLogic::content(&state, u"Reviews"_s);
+        QCOMPARE(gitLabRowField(reviews, &GitLabDetailsRow::title), (QStringList{u"#4 · Fix <b>login</b>"_s, u"#5 · Plain"_s}));
+        QCOMPARE(gitLabRowField(reviews, &GitLabDetailsRow::draft), (QList<bool>{true, false}));
+        QCOMPARE(gitLabRowField(reviews, &GitLabDetailsRow::labels), (QStringList{u"bug · ui"_s, QString()}));
+        QCOMPARE(gitLabRowField(reviews, &GitLabDetailsRow::milestone), (QStringList{u"Milestone: 1.2"_s, QString()}));
+        QCOMPARE(gitLabRowField(reviews, &GitLabDetailsRow::due), (QStringList{u"Due: 2026-12-24"_s, QString()}));
+        QCOMPARE(reviews.emptyText, QString());
 
-        const QVariantMap issues = GitLabDetailsLogic::content(&state, u"Issues"_s);
-        QCOMPARE(issues.value(u"emptyText"_s).toString(), u"No open issues assigned to you."_s);
-        QCOMPARE(issues.value(u"footer"_s).toString(), u"Showing up to 20 items. Open GitLab for the full list."_s);
+        const GitLabDetailsContent issues = GitLabDetailsLogic::content(&state, u"Issues"_s);
+        QCOMPARE(issues.emptyText, u"No open issues assigned to you."_s);
+        QCOMPARE(issues.footer, u"Showing up to 20 items. Open GitLab for the full list."_s);
 
-        const QVariantMap todos = GitLabDetailsLogic::content(&state, u"To-dos"_s);
-        QCOMPARE(gitLabRowField(todos, u"title"_s), QStringList{u"MergeRequest"_s});
-        QCOMPARE(gitLabRowField(todos, u"subtitle"_s), QStringList{u"MergeRequest"_s});
-        QCOMPARE(todos.value(u"footer"_s).toString(), u"Latest 20 pending items. Open GitLab for the full list."_s);
+        const GitLabDetailsContent todos = GitLabDetailsLogic::content(&state, u"To-dos"_s);
+        QCOMPARE(gitLabRowField(todos, &GitLabDetailsRow::title), QStringList{u"MergeRequest"_s});
+        QCOMPARE(gitLabRowField(todos, &GitLabDetailsRow::subtitle), QStringList{u"MergeRequest"_s});
+        QCOMPARE(todos.footer, u"Latest 20 pending items. Open GitLab for the full list."_s);
     }
 
     void approvals_data()
@@ -192,16 +194,16 @@ private slots:
         state.setDeliveryGitLabDetails(gitLabDetailsSample());
         state.setDeliveryGitLabApprovals(results);
         state.setDeliveryGitLabApprovalsChecking(checking);
-        const QVariantList rows = GitLabDetailsLogic::content(&state, u"Reviews"_s).value(u"rows"_s).toList();
-        const QVariantMap first = rows.first().toMap();
-        QTEST(first.value(u"approval"_s).toString(), "title");
-        QTEST(first.value(u"checking"_s).toBool(), "running");
-        QCOMPARE(first.value(u"projectID"_s).toLongLong(), 9);
-        QCOMPARE(first.value(u"iid"_s).toLongLong(), 4);
+        const QList<GitLabDetailsRow> rows = GitLabDetailsLogic::content(&state, u"Reviews"_s).rows;
+        const GitLabDetailsRow &first = rows.first();
+        QTEST(first.approval, "title");
+        QTEST(first.checking, "running");
+        QCOMPARE(first.projectID, 9.0);
+        QCOMPARE(first.iid, 4.0);
         // Issues have no approvals.
         state.setDeliveryGitLabDetails(GitLabDetails{.issues = QList<GitLabWork>{{.iid = 4, .project_id = 9}}});
-        const QVariantList issues = GitLabDetailsLogic::content(&state, u"Issues"_s).value(u"rows"_s).toList();
-        QCOMPARE(issues.first().toMap().value(u"reviewRow"_s).toBool(), false);
+        const QList<GitLabDetailsRow> issues = GitLabDetailsLogic::content(&state, u"Issues"_s).rows;
+        QCOMPARE(issues.first().reviewRow, false);
     }
 };
 

@@ -11,43 +11,44 @@ QString unavailable()
     return GitLabDetailsLogic::tr("Activity unavailable. Check your connection and read_api permission, then refresh.");
 }
 
-QVariantMap message(const QString &text, bool secondary)
+GitLabDetailsContent message(const QString &text, bool secondary)
 {
-    return {{u"kind"_s, u"message"_s}, {u"message"_s, text}, {u"secondary"_s, secondary}};
+    GitLabDetailsContent content;
+    content.kind = u"message"_s;
+    content.message = text;
+    content.secondary = secondary;
+    return content;
 }
 
-QVariantMap pipelineContent(const GitLabDetails &details)
+GitLabDetailsContent pipelineContent(const GitLabDetails &details)
 {
     const GitLabPipeline &pipeline = details.pipelines->first();
-    QString symbol = u"clock"_s;
-    QString tone = u"primary"_s;
+    GitLabDetailsContent content;
+    content.kind = u"pipeline"_s;
+    GitLabPipelineSummary &shown = content.pipeline;
+    shown.symbol = u"clock"_s;
+    shown.tone = u"primary"_s;
     if (pipeline.status == "success"_L1) {
-        symbol = u"checkmark.circle.fill"_s;
-        tone = u"green"_s;
+        shown.symbol = u"checkmark.circle.fill"_s;
+        shown.tone = u"green"_s;
     } else if (pipeline.status == "failed"_L1) {
-        symbol = u"xmark.circle.fill"_s;
-        tone = u"red"_s;
+        shown.symbol = u"xmark.circle.fill"_s;
+        shown.tone = u"red"_s;
     }
-    QVariantList jobs;
-    QString jobsMessage;
     if (!details.failedJobs) {
-        jobsMessage = GitLabDetailsLogic::tr("Job details unavailable.");
+        content.jobsMessage = GitLabDetailsLogic::tr("Job details unavailable.");
     } else {
         if (details.failedJobs->isEmpty())
-            jobsMessage = GitLabDetailsLogic::tr("No failed jobs reported.");
+            content.jobsMessage = GitLabDetailsLogic::tr("No failed jobs reported.");
         for (const GitLabJob &job : *details.failedJobs)
-            jobs.append(QVariantMap{{u"name"_s, job.name},
-                                    {u"line"_s, job.stage + u" · "_s + job.failure_reason.value_or(job.status)},
-                                    {u"address"_s, job.web_url}});
+            content.jobs.append({job.name, job.stage + u" · "_s + job.failure_reason.value_or(job.status), job.web_url});
     }
-    const QVariantMap shown{{u"title"_s, GitLabDetailsLogic::titled(pipeline.status)},
-                            {u"symbol"_s, symbol},
-                            {u"tone"_s, tone},
-                            {u"heading"_s, u"#"_s + QString::number(pipeline.id) + u" · "_s + pipeline.ref},
-                            {u"commit"_s, GitLabDetailsLogic::tr("Commit %1").arg(pipeline.sha.left(8))},
-                            {u"duration"_s, GitLabDetailsLogic::durationText(pipeline.duration)},
-                            {u"address"_s, pipeline.web_url}};
-    return {{u"kind"_s, u"pipeline"_s}, {u"pipeline"_s, shown}, {u"jobsMessage"_s, jobsMessage}, {u"jobs"_s, jobs}};
+    shown.title = GitLabDetailsLogic::titled(pipeline.status);
+    shown.heading = u"#"_s + QString::number(pipeline.id) + u" · "_s + pipeline.ref;
+    shown.commit = GitLabDetailsLogic::tr("Commit %1").arg(pipeline.sha.left(8));
+    shown.duration = GitLabDetailsLogic::durationText(pipeline.duration);
+    shown.address = pipeline.web_url;
+    return content;
 }
 
 /// The approval button's title: the check's result, or the offer to check while there is none.
@@ -61,52 +62,50 @@ QString approvalTitle(const QMap<QString, QString> &approvals, const QString &ke
     return GitLabDetailsLogic::tr("%1 approvals remaining").arg(result->toLongLong());
 }
 
-QVariantMap workRows(const GitLabDetailsState &state, const QList<GitLabWork> &works, bool reviews)
+GitLabDetailsContent workRows(const GitLabDetailsState &state, const QList<GitLabWork> &works, bool reviews)
 {
-    QVariantList rows;
+    GitLabDetailsContent content;
+    content.kind = u"rows"_s;
     for (const GitLabWork &work : works) {
         const QStringList labels = work.labels.value_or(QList<QString>());
         const QString key = GitLabWork::approvalKey(work.project_id, work.iid);
-        rows.append(QVariantMap{
-            {u"reviewRow"_s, reviews},
-            {u"projectID"_s, work.project_id},
-            {u"iid"_s, work.iid},
-            {u"approval"_s, reviews ? approvalTitle(state.deliveryGitLabApprovals(), key) : QString()},
-            {u"checking"_s, reviews && state.deliveryGitLabApprovalsChecking().contains(key)},
-            {u"title"_s, u"#"_s + QString::number(work.iid) + u" · "_s + work.title},
-            {u"address"_s, work.web_url},
-            {u"draft"_s, work.draft.value_or(false)},
-            {u"conflicts"_s, work.has_conflicts.value_or(false)},
-            {u"labels"_s, labels.join(u" · "_s)},
-            {u"milestone"_s, work.milestone ? GitLabDetailsLogic::tr("Milestone: %1").arg(work.milestone->title) : QString()},
-            {u"due"_s, work.due_date ? GitLabDetailsLogic::tr("Due: %1").arg(*work.due_date) : QString()},
-            {u"subtitle"_s, QString()}});
+        content.rows.append({
+            .reviewRow = reviews,
+            .projectID = double(work.project_id),
+            .iid = double(work.iid),
+            .approval = reviews ? approvalTitle(state.deliveryGitLabApprovals(), key) : QString(),
+            .checking = reviews && state.deliveryGitLabApprovalsChecking().contains(key),
+            .title = u"#"_s + QString::number(work.iid) + u" · "_s + work.title,
+            .address = work.web_url,
+            .draft = work.draft.value_or(false),
+            .conflicts = work.has_conflicts.value_or(false),
+            .labels = labels.join(u" · "_s),
+            .milestone = work.milestone ? GitLabDetailsLogic::tr("Milestone: %1").arg(work.milestone->title) : QString(),
+            .due = work.due_date ? GitLabDetailsLogic::tr("Due: %1").arg(*work.due_date) : QString(),
+            .subtitle = {},
+        });
     }
     const QString empty = reviews ? GitLabDetailsLogic::tr("No reviews waiting for you.")
                                   : GitLabDetailsLogic::tr("No open issues assigned to you.");
-    return {{u"kind"_s, u"rows"_s},
-            {u"rows"_s, rows},
-            {u"emptyText"_s, works.isEmpty() ? empty : QString()},
-            {u"footer"_s, GitLabDetailsLogic::tr("Showing up to 20 items. Open GitLab for the full list.")}};
+    content.emptyText = works.isEmpty() ? empty : QString();
+    content.footer = GitLabDetailsLogic::tr("Showing up to 20 items. Open GitLab for the full list.");
+    return content;
 }
 
-QVariantMap todoRows(const QList<GitLabTodo> &todos)
+GitLabDetailsContent todoRows(const QList<GitLabTodo> &todos)
 {
-    QVariantList rows;
-    for (const GitLabTodo &todo : todos)
-        rows.append(QVariantMap{{u"reviewRow"_s, false},
-                                {u"title"_s, todo.body.isEmpty() ? todo.target_type : todo.body},
-                                {u"address"_s, todo.target_url},
-                                {u"draft"_s, false},
-                                {u"conflicts"_s, false},
-                                {u"labels"_s, QString()},
-                                {u"milestone"_s, QString()},
-                                {u"due"_s, QString()},
-                                {u"subtitle"_s, todo.target_type}});
-    return {{u"kind"_s, u"rows"_s},
-            {u"rows"_s, rows},
-            {u"emptyText"_s, todos.isEmpty() ? GitLabDetailsLogic::tr("No pending to-dos.") : QString()},
-            {u"footer"_s, GitLabDetailsLogic::tr("Latest 20 pending items. Open GitLab for the full list.")}};
+    GitLabDetailsContent content;
+    content.kind = u"rows"_s;
+    for (const GitLabTodo &todo : todos) {
+        GitLabDetailsRow row;
+        row.title = todo.body.isEmpty() ? todo.target_type : todo.body;
+        row.address = todo.target_url;
+        row.subtitle = todo.target_type;
+        content.rows.append(row);
+    }
+    content.emptyText = todos.isEmpty() ? GitLabDetailsLogic::tr("No pending to-dos.") : QString();
+    content.footer = GitLabDetailsLogic::tr("Latest 20 pending items. Open GitLab for the full list.");
+    return content;
 }
 
 } // namespace
@@ -137,16 +136,24 @@ QString GitLabDetailsLogic::durationText(std::optional<double> seconds)
     return tr("Duration: %1 seconds").arg(static_cast<qint64>(clamped));
 }
 
-QVariantMap GitLabDetailsLogic::content(GitLabDetailsState *state, const QString &tab)
+GitLabDetailsContent GitLabDetailsLogic::content(GitLabDetailsState *state, const QString &tab)
 {
     if (!state)
         return {};
-    if (state->deliverySyncing())
-        return {{u"kind"_s, u"progress"_s}, {u"message"_s, tr("Updating activity…")}};
+    if (state->deliverySyncing()) {
+        GitLabDetailsContent progress;
+        progress.kind = u"progress"_s;
+        progress.message = tr("Updating activity…");
+        return progress;
+    }
     const std::optional<GitLabDetails> &details = state->deliveryGitLabDetails();
     if (tab == "Pipelines"_L1) {
-        if (state->deliveryGitLabProjectID() == 0)
-            return {{u"kind"_s, u"chooseProject"_s}, {u"message"_s, tr("Choose a project to follow its pipelines.")}};
+        if (state->deliveryGitLabProjectID() == 0) {
+            GitLabDetailsContent choose;
+            choose.kind = u"chooseProject"_s;
+            choose.message = tr("Choose a project to follow its pipelines.");
+            return choose;
+        }
         if (!details || !details->pipelines)
             return message(unavailable(), true);
         if (details->pipelines->isEmpty())

@@ -9,9 +9,9 @@ QString PDFQuickEditBandLogic::title(const QString &fileName)
     return fileName.isEmpty() ? tr("PDF document") : fileName;
 }
 
-QString PDFQuickEditBandLogic::pageCounter(qint64 pageIndex, qint64 pageCount)
+QString PDFQuickEditBandLogic::pageCounter(double pageIndex, double pageCount)
 {
-    return u"%1 / %2"_s.arg(pageIndex + 1).arg(pageCount);
+    return u"%1 / %2"_s.arg(qint64(pageIndex) + 1).arg(qint64(pageCount));
 }
 
 QString PDFQuickEditBandLogic::statusLine(bool confirmingQuit, bool confirmingClose, bool confirmingReplace, bool dirty,

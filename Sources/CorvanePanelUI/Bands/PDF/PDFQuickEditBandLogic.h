@@ -22,8 +22,8 @@ public:
 
     /// The file name, or "PDF document" without one.
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &fileName);
-    /// "3 / 7": the current page number of the count.
-    Q_INVOKABLE [[nodiscard]] static QString pageCounter(qint64 pageIndex, qint64 pageCount);
+    /// "3 / 7": the current page number of the count, both whole numbers as the state hands them to QML.
+    Q_INVOKABLE [[nodiscard]] static QString pageCounter(double pageIndex, double pageCount);
     /// The held quit's warning, else the sentence of the open or close that asked, else the
     /// unsaved-changes sentence, else the status.
     Q_INVOKABLE [[nodiscard]] static QString statusLine(bool confirmingQuit, bool confirmingClose,

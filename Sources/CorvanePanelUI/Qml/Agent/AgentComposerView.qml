@@ -19,11 +19,13 @@ Item {
     readonly property bool active: agentComposer.agentActive
     readonly property string middle: AgentComposerLogic.middleSection(agentComposer.agentApproval,
                                                                       agentComposer.agentNeedsContinuation)
-    // The transcript is a list of values QML has no type for; the logic reads it.
+    // The transcript is a list of values QML has no type for; the logic reads it. The rows are
+    // JavaScript objects because that is what ListModel.append takes.
     // qmllint disable type
     readonly property var rows: AgentComposerLogic.transcriptRows(agentComposer.agentTranscript)
     // qmllint enable type
     readonly property int entryCount: rows.length
+    // The waiting approval as the logic's map; it has no value type yet.
     readonly property var approval: AgentComposerLogic.approvalFields(agentComposer.agentApproval)
 
     // The list follows the transcript line by line, so that a new line moves in on its own:

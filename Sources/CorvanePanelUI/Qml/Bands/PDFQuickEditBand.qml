@@ -226,6 +226,7 @@ Item {
                             Repeater {
                                 model: PDFQuickEditBandLogic.pageCommands()
                                 delegate: ChipButton {
+                                    // One of the logic's page commands, a map with no value type yet.
                                     required property var modelData
                                     objectName: "pdfPage_" + modelData.name
                                     tint: modelData.destructive ? "#ff453a" : band.accent

@@ -16,6 +16,7 @@ Item {
     // The model's feature states; each card view is handed those its module's row names.
     required property FeatureStates features
     // The panel's namespace for the camera's and the Quran's expansion; passed through.
+    // An opaque token whose identity alone matters, so QML has no type to give it.
     property var namespace
     // The deck's way to open the Dashboard; the card holds it and card actions go through the
     // deck's state instead.
@@ -63,7 +64,7 @@ Item {
         Item {
             id: host
 
-            readonly property var found: card.way === "face" ? null : ModuleCards.cardComponent(ModuleCards.componentName(card.module))
+            readonly property Component found: card.way === "face" ? null : ModuleCards.cardComponent(ModuleCards.componentName(card.module))
 
             // Made here rather than by a Loader: a card view's feature states are required
             // properties, which only initial properties can set.

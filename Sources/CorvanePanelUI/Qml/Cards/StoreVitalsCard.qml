@@ -15,6 +15,7 @@ Item {
     required property StoreVitalsCardState storeVitalsCard
     property color accent: "white"
 
+    // The vitals logic's map of the card; it has no value type yet.
     readonly property var content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
@@ -73,7 +74,7 @@ Item {
 
     component FeedbackRows: Column {
         id: rows
-        // The feedback of each source as the vitals logic shapes it (a map QML has no type for).
+        // The feedback of each source as the vitals logic shapes it, a map with no value type yet.
         property var testFlight: ({})
         property var firebase: ({})
         property int commentLines: 0

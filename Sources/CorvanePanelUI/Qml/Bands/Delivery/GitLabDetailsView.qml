@@ -16,7 +16,7 @@ Rectangle {
     required property GitLabDetailsState gitLab
     property string tab: "Pipelines"
 
-    readonly property var content: {
+    readonly property gitLabDetailsContent content: {
         // The details are a value QML has no type for; reading them makes the content follow.
         // qmllint disable type
         view.gitLab.deliveryGitLabDetails
@@ -113,9 +113,10 @@ Rectangle {
                 }
                 Text {
                     objectName: "gitLabMessage"
-                    visible: ["progress", "chooseProject", "message"].includes(view.content.kind)
+                    visible: view.content.kind === "progress" || view.content.kind === "chooseProject"
+                             || view.content.kind === "message"
                     width: parent.width
-                    text: view.content.message ?? ""
+                    text: view.content.message
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
@@ -136,20 +137,20 @@ Rectangle {
                     spacing: 6
 
                     id: pipelineColumn
-                    readonly property var pipeline: view.content.pipeline ?? ({})
+                    readonly property gitLabPipelineSummary pipeline: view.content.pipeline
 
                     Row {
                         spacing: 6
                         Symbol {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: pipelineColumn.pipeline.symbol ?? "clock"
+                            name: pipelineColumn.pipeline.symbol || "clock"
                             size: 16
                             color: pipelineColumn.pipeline.tone === "primary" ? "white"
-                                 : Appearance.systemColor(pipelineColumn.pipeline.tone ?? "green", true)
+                                 : Appearance.systemColor(pipelineColumn.pipeline.tone || "green", true)
                         }
                         Text {
                             objectName: "pipelineTitle"
-                            text: pipelineColumn.pipeline.title ?? ""
+                            text: pipelineColumn.pipeline.title
                             textFormat: Text.PlainText
                             font.pixelSize: 17
                             font.bold: true
@@ -158,7 +159,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "pipelineHeading"
-                        text: parent.pipeline.heading ?? ""
+                        text: pipelineColumn.pipeline.heading
                         textFormat: Text.PlainText
                         font.pixelSize: 13
                         font.bold: true
@@ -166,7 +167,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "pipelineCommit"
-                        text: parent.pipeline.commit ?? ""
+                        text: pipelineColumn.pipeline.commit
                         textFormat: Text.PlainText
                         font.family: "monospace"
                         font.pixelSize: 11
@@ -175,7 +176,7 @@ Rectangle {
                     Text {
                         objectName: "pipelineDuration"
                         visible: text !== ""
-                        text: parent.pipeline.duration ?? ""
+                        text: pipelineColumn.pipeline.duration
                         textFormat: Text.PlainText
                         font.pixelSize: 11
                         color: "white"
@@ -183,7 +184,7 @@ Rectangle {
                     Button {
                         objectName: "openPipeline"
                         text: qsTr("Open pipeline")
-                        onClicked: view.gitLab.openGitLabResource(parent.pipeline.address)
+                        onClicked: view.gitLab.openGitLabResource(pipelineColumn.pipeline.address)
                     }
                     Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.12) }
                     Text {
@@ -196,17 +197,17 @@ Rectangle {
                     Text {
                         objectName: "jobsMessage"
                         visible: text !== ""
-                        text: view.content.jobsMessage ?? ""
+                        text: view.content.jobsMessage
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: view.secondary
                     }
                     Repeater {
-                        model: view.content.jobs ?? []
+                        model: view.content.jobs
 
                         Column {
                             id: jobRow
-                            required property var modelData
+                            required property gitLabJobRow modelData
                             spacing: 3
                             width: parent.width
 
@@ -229,7 +230,7 @@ Rectangle {
                 Text {
                     objectName: "gitLabEmpty"
                     visible: view.content.kind === "rows" && text !== ""
-                    text: view.content.emptyText ?? ""
+                    text: view.content.emptyText
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     color: "white"
@@ -239,7 +240,7 @@ Rectangle {
 
                     Column {
                         id: row
-                        required property var modelData
+                        required property gitLabDetailsRow modelData
                         width: parent.width
                         spacing: 4
 
@@ -299,7 +300,7 @@ Rectangle {
                         Button {
                             objectName: "approvalCheck"
                             visible: row.modelData.reviewRow
-                            text: row.modelData.approval ?? ""
+                            text: row.modelData.approval
                             font.pixelSize: 11
                             enabled: !row.modelData.checking
                             onClicked: view.gitLab.checkGitLabApprovals(row.modelData.projectID, row.modelData.iid)
@@ -311,7 +312,7 @@ Rectangle {
                     objectName: "gitLabFooter"
                     visible: view.content.kind === "rows"
                     width: parent.width
-                    text: view.content.footer ?? ""
+                    text: view.content.footer
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 11
