@@ -16,7 +16,8 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
     for (const QObject *holder :
          {static_cast<const QObject *>(&model), static_cast<const QObject *>(model.clickUp()->state()),
           static_cast<const QObject *>(model.weather()->state()), static_cast<const QObject *>(model.todo()->state()),
-          static_cast<const QObject *>(model.notes()->state()), static_cast<const QObject *>(model.books()->state())}) {
+          static_cast<const QObject *>(model.notes()->state()), static_cast<const QObject *>(model.books()->state()),
+          static_cast<const QObject *>(model.reminder()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

@@ -184,11 +184,11 @@ void tst_FocusReminderBooks::armingInMinutesTakesAtLeastOne()
     QFETCH(QString, storedTitle);
     ClockFixture fixture;
     fixture.model.setWorkspaceMessage(u"earlier"_s);
-    fixture.model.setReminderTitle(title);
+    fixture.model.reminder()->setReminderTitle(title);
 
-    fixture.model.armReminder(minutes);
+    fixture.model.reminder()->armReminder(minutes);
 
-    QCOMPARE(fixture.model.reminderDate(), date);
+    QCOMPARE(fixture.model.reminder()->state()->reminderDate(), date);
     QCOMPARE(fixture.store().dateValue(u"reminderDate"_s), date);
     QCOMPARE(fixture.store().dateValue(u"reminderTime"_s), date);
     QCOMPARE(fixture.store().string(u"reminderTitle"_s), storedTitle);
@@ -198,14 +198,14 @@ void tst_FocusReminderBooks::armingInMinutesTakesAtLeastOne()
 void tst_FocusReminderBooks::pastTimeArmsNothingAndWritesNothing()
 {
     ClockFixture fixture;
-    fixture.model.setReminderTitle(u" Tea "_s);
-    fixture.model.setReminderTime(at(9, 30));
+    fixture.model.reminder()->setReminderTitle(u" Tea "_s);
+    fixture.model.reminder()->setReminderTime(at(9, 30));
 
-    fixture.model.armReminder();
+    fixture.model.reminder()->armReminder();
 
     QCOMPARE(fixture.model.workspaceMessage(), u"Choose a future reminder time."_s);
-    QCOMPARE(fixture.model.reminderDate(), std::nullopt);
-    QCOMPARE(fixture.model.reminderTitle(), u"Tea"_s);
+    QCOMPARE(fixture.model.reminder()->state()->reminderDate(), std::nullopt);
+    QCOMPARE(fixture.model.reminder()->state()->reminderTitle(), u"Tea"_s);
     for (const char *key : {"reminderTitle", "reminderTime", "reminderDate"})
         QVERIFY2(!fixture.store().contains(QString::fromLatin1(key)), key);
     fixture.advanceTo(at(9, 35));
@@ -215,15 +215,15 @@ void tst_FocusReminderBooks::pastTimeArmsNothingAndWritesNothing()
 void tst_FocusReminderBooks::rearmingFiresOnlyTheLaterTimeOnce()
 {
     ClockFixture fixture;
-    fixture.model.armReminder(5);
-    fixture.model.armReminder(10);
+    fixture.model.reminder()->armReminder(5);
+    fixture.model.reminder()->armReminder(10);
     fixture.advanceTo(at(9, 36));
     QCOMPARE(fixture.test.factory->beeps, 0);
-    QCOMPARE(fixture.model.reminderDate(), at(9, 40));
+    QCOMPARE(fixture.model.reminder()->state()->reminderDate(), at(9, 40));
     fixture.advanceTo(at(9, 40));
     QCOMPARE(fixture.test.factory->beeps, 1);
-    QCOMPARE(fixture.model.reminderDate(), std::nullopt);
-    QCOMPARE(fixture.model.reminderTime(), at(9, 45));
+    QCOMPARE(fixture.model.reminder()->state()->reminderDate(), std::nullopt);
+    QCOMPARE(fixture.model.reminder()->state()->reminderTime(), at(9, 45));
     fixture.advanceTo(at(9, 50));
     QCOMPARE(fixture.test.factory->beeps, 1);
 }
@@ -231,16 +231,16 @@ void tst_FocusReminderBooks::rearmingFiresOnlyTheLaterTimeOnce()
 void tst_FocusReminderBooks::cancellingRemovesOnlyTheArmedDate()
 {
     ClockFixture fixture;
-    fixture.model.setReminderTitle(u"Tea"_s);
-    fixture.model.armReminder(5);
+    fixture.model.reminder()->setReminderTitle(u"Tea"_s);
+    fixture.model.reminder()->armReminder(5);
 
-    fixture.model.cancelReminder();
+    fixture.model.reminder()->cancelReminder();
 
-    QCOMPARE(fixture.model.reminderDate(), std::nullopt);
+    QCOMPARE(fixture.model.reminder()->state()->reminderDate(), std::nullopt);
     QVERIFY(!fixture.store().contains(u"reminderDate"_s));
     QCOMPARE(fixture.store().string(u"reminderTitle"_s), u"Tea"_s);
     QCOMPARE(fixture.store().dateValue(u"reminderTime"_s), at(9, 35));
-    QCOMPARE(fixture.model.reminderTime(), at(9, 35));
+    QCOMPARE(fixture.model.reminder()->state()->reminderTime(), at(9, 35));
     fixture.advanceTo(at(9, 40));
     QCOMPARE(fixture.test.factory->beeps, 0);
 }

@@ -165,10 +165,13 @@ void tst_ModelStartUp::reminderNotification()
     QFETCH(std::optional<qint64>, offsetSeconds);
     QFETCH(int, notifications);
 
-    ModelUnderTest test;
+    // A reminder armed before the launch, as the settings hold it.
+    ModelUnderTest test([&offsetSeconds](FakeAppModelFactory &factory) {
+        if (offsetSeconds)
+            factory.defaults().set(u"reminderDate"_s, FakeAppModelFactory::origin().addSecs(*offsetSeconds));
+    });
     test.settleAndForget();
-    if (offsetSeconds)
-        test.model->setReminderDate(test.model->now().addSecs(*offsetSeconds));
+    QCOMPARE(test.model->now(), FakeAppModelFactory::origin());
 
     test.model->start();
 

@@ -32,12 +32,10 @@ struct ReminderFixture {
 
     void arm(const QDateTime &date, const QString &title)
     {
-        model.setReminderTitle(title);
-        model.setReminderTime(date);
-        model.setReminderDate(date);
-        model.defaults().set(u"reminderDate"_s, date);
-        model.scheduleReminderNotification(date, title);
-        model.scheduleReminderTask();
+        model.reminder()->setReminderTitle(title);
+        model.reminder()->setReminderTime(date);
+        model.reminder()->armReminder();
+        QCOMPARE(model.reminder()->state()->reminderDate(), std::optional(date));
         AsyncTestSupport::settle();
     }
 
@@ -99,7 +97,7 @@ void tst_ReminderAlarm::notifiesAtTheMinuteAndRingsAtTheSecond()
     QCOMPARE(notify.at(3).toString(), u"Call the bank"_s);
     QCOMPARE(notify.at(4).toString(), u"Reminder from Corvane"_s);
     QCOMPARE(fixture.beeps(), 0);
-    QVERIFY(fixture.model.reminderDate());
+    QVERIFY(fixture.model.reminder()->state()->reminderDate());
 
     fixture.advanceTo(at(9, 40, 44));
     QCOMPARE(fixture.beeps(), 0);
@@ -108,8 +106,8 @@ void tst_ReminderAlarm::notifiesAtTheMinuteAndRingsAtTheSecond()
     QCOMPARE(fixture.banner(), u"Reminder"_s);
     QCOMPARE(fixture.model.systemEvent()->detail, u"Call the bank"_s);
     QCOMPARE(fixture.model.systemEvent()->symbol, u"alarm.fill"_s);
-    QCOMPARE(fixture.model.reminderDate(), std::nullopt);
-    QCOMPARE(fixture.model.reminderTime(), at(9, 45, 45));
+    QCOMPARE(fixture.model.reminder()->state()->reminderDate(), std::nullopt);
+    QCOMPARE(fixture.model.reminder()->state()->reminderTime(), at(9, 45, 45));
     QVERIFY(!fixture.model.defaults().contains(u"reminderDate"_s));
     // The banner is an ordinary one: gone after 4 seconds.
     fixture.advanceTo(at(9, 40, 49));
@@ -145,7 +143,7 @@ void tst_ReminderAlarm::launchAfterTheMomentRingsAtOnceWithoutNotification()
         factory.defaults().set(u"reminderDate"_s, FakeAppModelFactory::origin().addSecs(-120));
     });
     test.settleAndForget();
-    QVERIFY2(test.model->reminderDate(), "the stored reminder was not read");
+    QVERIFY2(test.model->reminder()->state()->reminderDate(), "the stored reminder was not read");
 
     test.model->start();
     AsyncTestSupport::settle();
@@ -153,7 +151,7 @@ void tst_ReminderAlarm::launchAfterTheMomentRingsAtOnceWithoutNotification()
     QCOMPARE(test.factory->beeps, 1);
     QCOMPARE(test.model->systemEvent()->title, u"Reminder"_s);
     QCOMPARE(test.model->systemEvent()->detail, u"Stretch"_s);
-    QCOMPARE(test.model->reminderDate(), std::nullopt);
+    QCOMPARE(test.model->reminder()->state()->reminderDate(), std::nullopt);
     QCOMPARE(test.count(u"notifyReminder"_s), 0);
     QCOMPARE(m_server->methodCalls(u"Notify"_s).size(), 0);
 }
@@ -175,9 +173,7 @@ void tst_ReminderAlarm::withdrawnNotificationIsNeverShown()
 {
     ReminderFixture fixture(m_server->connection());
     fixture.arm(at(9, 40, 45), u"Cancelled"_s);
-    // What cancelling does with the notification and the armed date.
-    fixture.model.withdrawReminderNotification();
-    fixture.model.setReminderDate(std::nullopt);
+    fixture.model.reminder()->cancelReminder();
 
     fixture.advanceTo(at(9, 41, 0));
     QCOMPARE(fixture.test.count(u"notifyReminder"_s), 0);

@@ -84,11 +84,11 @@ void tst_ReminderOnTheMinute::bothWakeAtOnce()
     if (armedBeforeLaunch) {
         model.start();
     } else {
-        model.setReminderTitle(u"Stand up"_s);
-        model.armReminder(10);
+        model.reminder()->setReminderTitle(u"Stand up"_s);
+        model.reminder()->armReminder(10);
     }
     AsyncTestSupport::settle();
-    QCOMPARE(model.reminderDate(), std::optional(tenPastNineForty()));
+    QCOMPARE(model.reminder()->state()->reminderDate(), std::optional(tenPastNineForty()));
 
     advanceReminderClock(test, tenPastNineForty().addSecs(-1));
     QCOMPARE(m_server->methodCalls(u"Notify"_s).size(), 0);
@@ -108,7 +108,7 @@ void tst_ReminderOnTheMinute::bothWakeAtOnce()
     QCOMPARE(test.factory->beeps, 1);
     QVERIFY(model.systemEvent());
     QCOMPARE(model.systemEvent()->title, u"Reminder"_s);
-    QCOMPARE(model.reminderDate(), std::nullopt);
+    QCOMPARE(model.reminder()->state()->reminderDate(), std::nullopt);
 
     // Shown once: nothing is left waiting to show it again.
     advanceReminderClock(test, tenPastNineForty().addSecs(120));

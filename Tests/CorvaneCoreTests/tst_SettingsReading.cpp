@@ -401,8 +401,8 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.showOnLockScreen(), false);
     QCOMPARE(m.lockScreenPreferences(), LockScreenSections::Preferences::defaults());
     QCOMPARE(m.fullBlackMenuBar(), false);
-    QCOMPARE(m.reminderTitle(), u"Reminder"_s);
-    QCOMPARE(m.reminderTime(), FakeAppModelFactory::origin().addSecs(300));
+    QCOMPARE(m.reminder()->state()->reminderTitle(), u"Reminder"_s);
+    QCOMPARE(m.reminder()->state()->reminderTime(), FakeAppModelFactory::origin().addSecs(300));
     QCOMPARE(m.notchToggleShortcut(), KeyCombo::defaultToggle);
     QCOMPARE(m.searchShortcut(), KeyCombo::defaultSearch);
     QCOMPARE(m.quickLaunchName(), u"Shortcuts"_s);
@@ -744,7 +744,7 @@ void tst_SettingsReading::orderDependentReads_data()
                        s.set(u"reminderTime"_s, now.addSecs(*offset));
                })
             << Check([=](AppModel &m, SettingsStore &s) {
-                   QCOMPARE(m.reminderTime(), now.addSecs(expectedOffset));
+                   QCOMPARE(m.reminder()->state()->reminderTime(), now.addSecs(expectedOffset));
                    if (offset)
                        QCOMPARE(s.dateValue(u"reminderTime"_s), std::optional<QDateTime>(now.addSecs(*offset)));
                });

@@ -1,6 +1,6 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneCore/State/NextTurn.h"
+#include "CorvanePlatform/Concurrency/NextTurn.h"
 #include "CorvaneServices/SpeedTest/NDT7Service.h"
 
 #include <QtTest/QTest>

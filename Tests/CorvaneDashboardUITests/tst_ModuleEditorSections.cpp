@@ -29,7 +29,7 @@ private slots:
         QTest::addColumn<bool>("built");
         row(u"calendar"_s, u"CalendarEditorSection"_s, u"moduleEditor,utilityEditor"_s, u""_s, true);
         row(u"focus"_s, u"FocusEditorSection"_s, u"focusEditor"_s, u""_s, true);
-        row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminderEditor"_s, u""_s, true);
+        row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminder"_s, u""_s, true);
         row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkEditor"_s, u""_s, true);
         row(u"notes"_s, u"NotesEditorSection"_s, u"notes"_s, u""_s, true);
         row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayerEditor"_s, u""_s, true);

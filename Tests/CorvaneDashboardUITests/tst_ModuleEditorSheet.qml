@@ -50,6 +50,28 @@ Rectangle {
         }
     }
     Component {
+        id: reminderSectionComponent
+        Rectangle {
+            required property ReminderFeatureFixture fixture
+            readonly property Item section: reminderSection
+
+            width: 500
+            height: reminderSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: reminderDrafts
+            }
+            ReminderEditorSection {
+                id: reminderSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                reminder: fixture.feature
+                drafts: reminderDrafts
+            }
+        }
+    }
+    Component {
         id: navigationComponent
         DashboardNavigation { }
     }
@@ -158,25 +180,33 @@ Rectangle {
         }
 
         function test_reminder() {
-            const features = makeFeatures()
-            const reminder = features.reminderEditor
-            const sheet = makeSheet("reminder", features)
-            record(reminder, ["armReminder", "cancelReminder"])
+            const fixture = ReminderFixtures.make()
+            const reminder = fixture.state
+            fixture.assign("reminderTime", new Date(Date.UTC(2030, 0, 2, 9, 30)))
+            const sheet = createTemporaryObject(reminderSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            root.requests = []
+            fixture.called.connect(name => root.requests.push(name))
             const title = findChild(sheet.section, "titleField")
             title.forceActiveFocus()
             title.selectAll()
             keyClick(Qt.Key_T)
             keyClick(Qt.Key_Space)
             compare(reminder.reminderTitle, "t ")
+            compare(fixture.stored("reminderTitle"), undefined, "typing stores nothing")
             verify(findChild(sheet.section, "armButton").visible)
             verify(!findChild(sheet.section, "cancelButton").visible)
             mouseClick(findChild(sheet.section, "armButton"))
-            reminder.reminderDate = new Date(Date.UTC(2030, 0, 2, 9, 30))
+            compare(reminder.reminderDate.getTime(), Date.UTC(2030, 0, 2, 9, 30))
+            compare(reminder.reminderTitle, "t", "armed with the trimmed title")
             verify(!findChild(sheet.section, "armButton").visible)
             verify(findChild(sheet.section, "armedFor").visible)
             verify(findChild(sheet.section, "armedFor").value.indexOf("2030") >= 0)
             mouseClick(findChild(sheet.section, "cancelButton"))
-            compare(root.requests, ["armReminder", "cancelReminder"])
+            compare(root.requests, ["armReminder", "scheduleReminderNotification", "scheduleReminderTask", "cancelReminder"])
+            compare(reminder.reminderDate, undefined)
+            verify(findChild(sheet.section, "armButton").visible)
         }
 
         function test_notes() {
@@ -283,9 +313,13 @@ Rectangle {
             const notes = NotesFixtures.make()
             notes.assign("notes", ["Buy bread", "Call the bank about the card"])
             features.focusEditor.focusDuration = 1500
+            // Armed, so every row of the section shows.
+            const reminder = ReminderFixtures.make()
+            reminder.assign("reminderDate", new Date(Date.UTC(2030, 0, 2, 9, 30)))
             for (const module of ["focus", "reminder", "clipboard", "notes", "quickLaunch", "weather"]) {
                 const sheet = module === "notes" ? createTemporaryObject(notesSectionComponent, root, { fixture: notes })
-                                                 : makeSheet(module, features)
+                            : module === "reminder" ? createTemporaryObject(reminderSectionComponent, root, { fixture: reminder })
+                                                    : makeSheet(module, features)
                 waitForRendering(sheet)
                 const image = grabImage(sheet)
                 compare(image.width, 500)

@@ -1,9 +1,10 @@
 // Gives the views' Quick Tests features on test services, as the singletons BooksFixtures,
-// ClickUpFixtures, NotesFixtures, TodoFixtures and WeatherFixtures of Corvane.FeatureFixtures
-// (linked as an object library, so the registration is not dropped).
+// ClickUpFixtures, NotesFixtures, ReminderFixtures, TodoFixtures and WeatherFixtures of
+// Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "BooksFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
 #include "NotesFeatureFixture.h"
+#include "ReminderFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
 
@@ -27,6 +28,7 @@ void registerFeatureFixtures()
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
     registerFixture<BooksFeatureFixtures, BooksFeatureFixture>("BooksFixtures", "BooksFeatureFixture");
+    registerFixture<ReminderFeatureFixtures, ReminderFeatureFixture>("ReminderFixtures", "ReminderFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");
 }

@@ -17,8 +17,7 @@ namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-/// The holder's initial values, written out from its contract rather than from its table;
-/// `reminderTime` (the moment of creation) is checked on its own.
+/// The holder's initial values, written out from its contract rather than from its table.
 QList<Expectation> initialValues()
 {
     const std::optional<QString> noText;
@@ -86,8 +85,6 @@ QList<Expectation> initialValues()
         {"focusDuration", value(1500.0)},
         {"focusEnd", value(noDate)},
         {"focusEndsAtPrayer", value(false)},
-        {"reminderTitle", value(u"Reminder"_s)},
-        {"reminderDate", value(noDate)},
         {"floatingLyricsEnabled", value(true)},
         {"menuBarLyricsEnabled", value(false)},
         {"floatingLyricsLocked", value(false)},
@@ -146,7 +143,6 @@ private Q_SLOTS:
     void initialValue_data();
     void initialValue();
     void everyPropertyHasOneExpectedInitialValue();
-    void reminderTimeIsTheMomentOfCreation();
     void writeNotifiesOnlyWhenTheValueChanges_data();
     void writeNotifiesOnlyWhenTheValueChanges();
     void repeatedNaNWritesNotifyEveryTime();
@@ -176,25 +172,15 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 108);
-    QCOMPARE(initialValues().size(), 107);
-    StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues(), {"reminderTime"});
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 105);
+    QCOMPARE(initialValues().size(), 105);
+    StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
     QCOMPARE(state.searchShortcut(), KeyCombo::defaultSearch);
     QCOMPARE(state.knockTestLastGesture(), std::nullopt); // not `single`
     QCOMPARE(state.city(), QString());
     QCOMPARE(state.country(), u"Malaysia"_s);
-}
-
-void tst_CorvaneStateB::reminderTimeIsTheMomentOfCreation()
-{
-    const QDateTime before = QDateTime::currentDateTimeUtc();
-    const CorvaneStateB state;
-    const QDateTime after = QDateTime::currentDateTimeUtc();
-    QVERIFY(state.reminderTime() >= before);
-    QVERIFY(state.reminderTime() <= after);
-    QCOMPARE(state.reminderTime().timeSpec(), Qt::UTC);
 }
 
 void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
@@ -261,9 +247,8 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     row("the next phase", "speedTestPhase", value(SpeedTestPhase::downloading), value(SpeedTestPhase::uploading), 1);
     row("the same tint", "compactWaveTint", value(CompactWaveTint::lime), value(CompactWaveTint::lime), 0);
     row("end date over none", "focusEnd", value(std::optional<QDateTime>()), value(std::optional<QDateTime>(instant)), 1);
-    row("reminder at the same instant, other zone", "reminderDate", value(std::optional<QDateTime>(instant)),
+    row("end at the same instant, other zone", "focusEnd", value(std::optional<QDateTime>(instant)),
         value(std::optional<QDateTime>(instant.toOffsetFromUtc(-5 * 3600))), 0);
-    row("reminder time a second later", "reminderTime", value(instant), value(instant.addSecs(1)), 1);
     row("address over none", "suggestedClipboardURL", value(std::optional<QUrl>()),
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 1);
     row("the same address", "suggestedClipboardURL", value(std::optional<QUrl>(QUrl(u"https://example.com"_s))),

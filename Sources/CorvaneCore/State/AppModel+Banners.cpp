@@ -1,10 +1,15 @@
 // The notch banners: one at a time, each taken down by its own timer unless a newer one
-// replaced it; while an adhan plays only the prayer banner shows.
+// replaced it; while an adhan plays only the prayer banner shows. Also the notification server
+// and the alert sound the banners' flows share, made on first use.
 #include "AppModel.h"
+
+#include "AppModelFactory.h"
 
 #include "CorvaneModels/Prayer/PrayerTime.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Localization/Localization.h"
+#include "CorvaneServices/Desktop/AlertSound.h"
+#include "CorvaneServices/Desktop/DesktopNotifications.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,4 +86,18 @@ SystemEvent AppModel::makePrayerBanner(const PrayerTime &prayer)
 bool AppModel::isPrayerBanner(const SystemEvent &event) const
 {
     return m_prayerBannerID && event.id == *m_prayerBannerID;
+}
+
+DesktopNotifications &AppModel::notifications()
+{
+    if (!m_notifications)
+        m_notifications = m_factory->notifications();
+    return *m_notifications;
+}
+
+AlertSound &AppModel::alertSound()
+{
+    if (!m_alertSound)
+        m_alertSound = m_factory->alertSound();
+    return *m_alertSound;
 }

@@ -3,7 +3,7 @@
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
-#include "NextTurn.h"
+#include "CorvanePlatform/Concurrency/NextTurn.h"
 
 #include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
 #include "CorvaneServices/Secrets/ASCKeychain.h"

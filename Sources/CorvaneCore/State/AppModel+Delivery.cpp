@@ -1,7 +1,7 @@
 // The open-work counts of the delivery cards and band, and the Jira site setting.
 #include "AppModel.h"
 
-#include "NextTurn.h"
+#include "CorvanePlatform/Concurrency/NextTurn.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"

@@ -1,9 +1,9 @@
-// The focus timer and the arming of the reminder. Both end or fire through a wait on the
-// sleep-counting clock that checks, when it wakes, that the date it was started for is still
-// the current one, so a stopped or restarted period leaves an older wait with nothing to do.
+// The focus timer. It ends through a wait on the sleep-counting clock that checks, when it
+// wakes, that the date it was started for is still the current one, so a stopped or restarted
+// period leaves an older wait with nothing to do.
 #include "AppModel.h"
 
-#include "NextTurn.h"
+#include "CorvanePlatform/Concurrency/NextTurn.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -62,39 +62,4 @@ void AppModel::storeFocusDuration(double seconds)
 {
     setFocusDuration(seconds);
     defaults().set(u"focusDuration"_s, seconds);
-}
-
-void AppModel::armReminder()
-{
-    trace("armReminder"_L1);
-    const QString title = reminderTitle().trimmed();
-    setReminderTitle(title.isEmpty() ? u"Reminder"_s : title);
-    const QDateTime time = reminderTime();
-    if (time <= now()) {
-        setWorkspaceMessage(u"Choose a future reminder time."_s);
-        return;
-    }
-    setReminderDate(time);
-    defaults().set(u"reminderTitle"_s, reminderTitle());
-    defaults().set(u"reminderTime"_s, time);
-    defaults().set(u"reminderDate"_s, time);
-    setWorkspaceMessage(std::nullopt);
-    scheduleReminderNotification(time, reminderTitle());
-    scheduleReminderTask();
-}
-
-void AppModel::armReminder(double minutes)
-{
-    const double seconds = std::max(minutes, 1.0) * 60;
-    setReminderTime(now().addMSecs(static_cast<qint64>(seconds * 1000)));
-    armReminder();
-}
-
-void AppModel::cancelReminder()
-{
-    trace("cancelReminder"_L1);
-    m_reminderTask.cancel();
-    withdrawReminderNotification();
-    setReminderDate(std::nullopt);
-    defaults().remove(u"reminderDate"_s);
 }

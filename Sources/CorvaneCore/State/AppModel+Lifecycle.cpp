@@ -46,9 +46,7 @@ void AppModel::start()
     if (useCurrentLocation())
         requestCurrentLocation();
     startUpdateChecks();
-    scheduleReminderTask();
-    if (const std::optional<QDateTime> date = reminderDate(); date && *date > now())
-        scheduleReminderNotification(*date, reminderTitle());
+    m_reminder->start();
 
     m_pollTask = TaskHandle::start([this](CancellationToken token) { return systemLoop(token); });
     m_calendarTask = TaskHandle::start([this](CancellationToken token) { return moduleLoop(token); });

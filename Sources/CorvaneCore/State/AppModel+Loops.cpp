@@ -12,7 +12,7 @@
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
-#include "NextTurn.h"
+#include "CorvanePlatform/Concurrency/NextTurn.h"
 
 #include "CorvaneModels/Calendar/CalendarContext.h"
 #include "CorvaneModels/Clipboard/KeepAwake.h"

@@ -45,7 +45,7 @@ void AppModel::readSettings()
     readDisplayAndMotion();
     readLightEffects();
     readPresentation();
-    readFocusAndReminder();
+    readFocus();
     readLaunchAtLogin();
     readHotKeys();
     clearDeviceReadings();
@@ -161,17 +161,12 @@ void AppModel::readPresentation()
     setFullBlackMenuBar(read.flag(u"fullBlackMenuBar"_s));
 }
 
-void AppModel::readFocusAndReminder()
+void AppModel::readFocus()
 {
     const SettingsReader read(defaults());
     setFocusDuration(read.number(u"focusDuration"_s, 1500, 300, 5400));
     AppModelState::setFocusEndsAtPrayer(read.boolean(u"focusEndsAtPrayer"_s, false));
-    setReminderTitle(read.text(u"reminderTitle"_s, u"Reminder"_s));
-    // Never sooner than five minutes from now; the correction is not stored.
-    const QDateTime earliest = now().addSecs(300);
-    const std::optional<QDateTime> stored = read.date(u"reminderTime"_s);
-    setReminderTime(stored && *stored > earliest ? *stored : earliest);
-    setReminderDate(read.date(u"reminderDate"_s));
+    m_reminder->load(read);
 }
 
 void AppModel::readLaunchAtLogin()

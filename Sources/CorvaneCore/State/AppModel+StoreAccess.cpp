@@ -4,7 +4,7 @@
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
-#include "NextTurn.h"
+#include "CorvanePlatform/Concurrency/NextTurn.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Stores/StoreClients.h"

@@ -80,7 +80,7 @@ AppModel::~AppModel()
         disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
     for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_updateCheckTask, &m_secretsLoad,
-                                   &m_systemEventTask, &m_reminderTask, &m_focusTask, &m_locationTask, &m_deliveryTask,
+                                   &m_systemEventTask, &m_focusTask, &m_locationTask, &m_deliveryTask,
                                    &m_speedTestTask, &m_audioPlaybackTask})
         task->cancel();
 }
@@ -172,6 +172,13 @@ void AppModel::createFeatures()
     m_notes = new NotesFeature(featureContext(), this);
     m_books = new BooksFeature(featureContext(), *m_bookService, this);
     connect(m_books, &BooksFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    m_reminder = new ReminderFeature(featureContext(), ReminderServices{
+        .notifications = [this]() -> DesktopNotifications & { return notifications(); },
+        .alertSound = [this]() -> AlertSound & { return alertSound(); },
+    }, this);
+    connect(m_reminder, &ReminderFeature::workspaceMessageRequested, this,
+            [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
+    connect(m_reminder, &ReminderFeature::bannerRequested, this, &AppModel::showSystemEvent);
 }
 
 void AppModel::takeInitialValues()

@@ -133,8 +133,6 @@ public:
 
     /// The settings key of the web address the adhan recording was last downloaded from.
     static constexpr QLatin1StringView adhanSourceURLKey{"adhanDownloadedSourceURL"};
-    /// The identifier of the reminder's notification.
-    static constexpr QLatin1StringView reminderNotificationID{"corvane.reminder"};
 
     /// A model of the factory's objects, which it keeps (tests give fakes). Runs creation.
     explicit AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent = nullptr);
@@ -156,6 +154,7 @@ public:
     [[nodiscard]] TodoFeature *todo() const { return m_todo; }
     [[nodiscard]] NotesFeature *notes() const { return m_notes; }
     [[nodiscard]] BooksFeature *books() const { return m_books; }
+    [[nodiscard]] ReminderFeature *reminder() const { return m_reminder; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -210,7 +209,6 @@ private:
     /// Set once the loaded credentials are applied; refreshes needing credentials wait for it.
     OneShotEvent m_secretsReady;
     TaskHandle m_systemEventTask;  ///< the lifetime of the banner on screen
-    TaskHandle m_reminderTask;     ///< the wait for the reminder time
     TaskHandle m_focusTask;        ///< the wait for the end of the focus timer
     TaskHandle m_locationTask;     ///< a current-location request
     TaskHandle m_deliveryTask;     ///< a delivery refresh
@@ -329,16 +327,14 @@ public:
     void refreshConnectedDisplays();
     QCoro::Task<void> checkForUpdates(bool showIfCurrent = false);
     void executeKnockAction(KnockAction action);
-    void armReminder();
-    void cancelReminder();
     void toggleFocus();
     void scheduleFocus(const QDateTime &until);
     Q_INVOKABLE void requestExpand(std::optional<bool> expand);
 
-    // The user's actions: link shortcuts (AppModel+Shortcuts.cpp), focus timer and reminder
+    // The user's actions: link shortcuts (AppModel+Shortcuts.cpp), focus timer
     // (AppModel+Focus.cpp), panel actions (AppModel+Actions.cpp), location accessors and Qibla
-    // (AppModel+Qibla.cpp), global shortcut settings and web pages (AppModel+HotKeys.cpp). toggleFocus, scheduleFocus, armReminder,
-    // cancelReminder and executeKnockAction are declared with the life cycle above.
+    // (AppModel+Qibla.cpp), global shortcut settings and web pages (AppModel+HotKeys.cpp). toggleFocus, scheduleFocus
+    // and executeKnockAction are declared with the life cycle above.
     /// Adds the clipboard's link; false, with a sentence in workspaceMessage, when it holds none.
     Q_INVOKABLE bool addShortcutFromClipboard();
     /// Whether the clipboard's text reads as a link: what addShortcutFromClipboard() would add.
@@ -384,8 +380,6 @@ public:
     Q_INVOKABLE void clearShortcuts();
     /// Unpins every application with that identifier.
     Q_INVOKABLE void removeQuickLaunch(const QString &bundleID);
-    /// Arms the reminder for `minutes` from now, at least one.
-    Q_INVOKABLE void armReminder(double minutes);
     Q_INVOKABLE void openSearch();
     Q_INVOKABLE void closeSearch();
     Q_INVOKABLE void toggleSearch();
@@ -1632,8 +1626,8 @@ private:
 
 public:
 
-    // Banners, widget snapshot, reminder, first-run flows and glances (AppModel+Banners.cpp,
-    // AppModel+Widgets.cpp, AppModel+Reminder.cpp, AppModel+Onboarding.cpp, AppModel+Glance.cpp).
+    // Banners, widget snapshot, first-run flows and glances (AppModel+Banners.cpp,
+    // AppModel+Widgets.cpp, AppModel+Onboarding.cpp, AppModel+Glance.cpp).
     /// The banner of a due prayer: "Prayer time", the prayer's name and time. It is marked,
     /// not known by its title, as the one banner that shows while an adhan plays.
     [[nodiscard]] SystemEvent makePrayerBanner(const PrayerTime &prayer);
@@ -1644,14 +1638,6 @@ public:
     /// Replaces the artwork file with `image` as PNG in one step; false when that failed.
     bool writeWidgetArtwork(const QImage &image);
     Q_INVOKABLE void refreshWidgetFallback();
-    /// Arms the alarm for reminderDate (none armed when it is empty); a due one fires at once.
-    void scheduleReminderTask();
-    /// Shows the reminder's notification at the start of the date's minute while the reminder
-    /// is still armed for `date`; replaces one still waiting.
-    void scheduleReminderNotification(const QDateTime &date, const QString &title);
-    /// Withdraws the reminder's notification while it waits for its minute; one already
-    /// shown stays.
-    void withdrawReminderNotification();
     /// The panel controller reports the panel opened or closed.
     Q_INVOKABLE void setExpanded(bool expanded);
     Q_INVOKABLE void completeOnboarding();
@@ -1935,7 +1921,7 @@ private:
     void readDisplayAndMotion();
     void readLightEffects();
     void readPresentation();
-    void readFocusAndReminder();
+    void readFocus();
     void readLaunchAtLogin();
     void readHotKeys();
     void clearDeviceReadings();
@@ -1986,6 +1972,7 @@ private:
     TodoFeature *m_todo = nullptr;
     NotesFeature *m_notes = nullptr;
     BooksFeature *m_books = nullptr;
+    ReminderFeature *m_reminder = nullptr;
     std::unique_ptr<FootballService> m_footballService;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
@@ -2040,24 +2027,14 @@ private:
     /// The system loop's current wait; cancelling it makes the loop reschedule.
     CancellationToken m_systemLoopWait;
 
-    // Banners, widget snapshot and reminder, made on first use.
+    // Banners, widget snapshot and the reminder's services, made on first use.
     [[nodiscard]] DesktopNotifications &notifications();
     [[nodiscard]] AlertSound &alertSound();
     [[nodiscard]] WidgetReloader &widgetReloader();
     [[nodiscard]] const QString &widgetDirectory();
-    void fireReminder();
-    /// Shows the notification waiting for its minute at once, if there is one, and forgets it.
-    void sendReminderNotice();
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<AlertSound> m_alertSound;
     std::unique_ptr<WidgetReloader> m_widgetReloader;
-    TaskHandle m_reminderNotificationTask; ///< the wait for the reminder's minute
-    /// The notification that wait is for: the armed moment it belongs to and its title.
-    struct ReminderNotice {
-        QDateTime reminderDate;
-        QString title;
-    };
-    std::optional<ReminderNotice> m_pendingReminderNotice;
     std::optional<QUuid> m_prayerBannerID;   ///< the latest prayer banner
     /// Stops and lets go of the adhan's sound (deleted on the next turn: it may be reporting).
     void dropAdhanSound();

@@ -24,7 +24,7 @@ constexpr EditorRows makeEditorRows()
     return {{
         {calendar, "CalendarEditorSection", "moduleEditor,utilityEditor"},
         {focus, "FocusEditorSection", "focusEditor"},
-        {reminder, "ReminderEditorSection", "reminderEditor"},
+        {reminder, "ReminderEditorSection", "reminder"},
         {shortcuts, "ShortcutsEditorSection", "linkEditor"},
         {notes, "NotesEditorSection", "notes"},
         {prayer, "PrayerEditorSection", "prayerEditor"},

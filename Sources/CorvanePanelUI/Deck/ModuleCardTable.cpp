@@ -18,7 +18,7 @@ consteval ModuleCardRows makeModuleCardRows()
     return {{
     {M::calendar, chrome, "CalendarCard", "", A::none, {}, "calendarCard"},
     {M::focus, chrome, "FocusCard", "", A::none, {}, "focusTimer"},
-    {M::reminder, chrome, "ReminderCard", "", A::none, {}, "reminderCard"},
+    {M::reminder, chrome, "ReminderCard", "", A::none, {}, "reminder"},
     {M::shortcuts, face, "", "", A::openDashboard, S::workspace},
     {M::notes, chrome, "NotesCard", "", A::none, {}, "notes"},
     {M::prayer, button, "PrayerCard", "", A::openDashboard, S::integrations, "prayerCard"},

@@ -1,11 +1,11 @@
 import QtQuick
 import QtTest
-import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
 // The shared date-time picker on its own with a fixed earliest moment, and the reminder
-// section in the editor sheet on free-standing feature states: a day clicked or chosen with
-// the keys, hours and minutes typed, and the moment that reaches the state. Run west of UTC.
+// section on a reminder feature on test parts: a day clicked or chosen with the keys, hours
+// and minutes typed, and the moment that reaches the state. Run west of UTC.
 Rectangle {
     id: root
 
@@ -14,12 +14,11 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(false)
 
     Component {
-        id: featuresComponent
-        FeatureStates { }
-    }
-    Component {
-        id: sheetComponent
-        ModuleEditorSheet { }
+        id: sectionComponent
+        ReminderEditorSection {
+            width: 520
+            drafts: ModuleEditorDrafts { }
+        }
     }
     Component {
         id: pickerComponent
@@ -170,17 +169,17 @@ Rectangle {
             compareMoment(picker.date, new Date(2030, 2, 12, 8, 7), "an hour back")
         }
 
-        // The section's picker edits the state's time as it is used; nothing else changes.
+        // The section's picker edits the feature's time as it is used; nothing else changes.
         function test_reminderSection() {
-            const features = featuresComponent.createObject(root)
-            const reminder = features.reminderEditor
+            const fixture = ReminderFixtures.make()
+            const reminder = fixture.state
             const start = new Date()
             const soon = new Date(start.getFullYear(), start.getMonth(), start.getDate() + 2, 9, 0)
-            reminder.reminderTime = soon
-            const sheet = createTemporaryObject(sheetComponent, root, { module: "reminder", features: features })
-            verify(sheet)
-            waitForRendering(sheet)
-            const picker = findChild(sheet.section, "alarmPicker")
+            fixture.feature.setReminderTime(soon)
+            const section = createTemporaryObject(sectionComponent, root, { reminder: fixture.feature })
+            verify(section)
+            waitForRendering(section)
+            const picker = findChild(section, "alarmPicker")
             verify(picker)
             verify(picker.earliest.getTime() >= start.getTime() - 1000, "moments before the section was shown are closed")
             compare(findChild(picker, "dayButton").text, soon.toLocaleDateString(Qt.locale(), Locale.ShortFormat))

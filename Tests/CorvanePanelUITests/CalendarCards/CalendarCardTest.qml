@@ -93,7 +93,6 @@ Item {
         function test_deckMakesTheCards_data() {
             return [
                 { tag: "calendar", state: "calendarCard" },
-                { tag: "reminder", state: "reminderCard" },
                 { tag: "clock", state: "clockCard" },
             ]
         }

@@ -2,11 +2,11 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The reminder card over a state made here and a clock the test moves: the presets while
-// nothing is armed, the countdown that falls each second and stops at 0:00, the fire line,
-// the red dot, cancel and snooze, and how it looks.
+// The reminder card over a reminder feature on test parts and a clock the test moves: the
+// presets while nothing is armed, the countdown that falls each second and stops at 0:00, the
+// fire line, the red dot, cancel and snooze, and how it looks.
 Item {
     id: root
 
@@ -16,21 +16,15 @@ Item {
     // 15:00 UTC on Tuesday 3 March 2026.
     readonly property real start: Date.UTC(2026, 2, 3, 15, 0)
     property var calls: []
+    property ReminderFeatureFixture fixture: null
 
     CardTime { id: testTime }
 
     Component {
-        id: stateComponent
-        ReminderCardState {
-            onArmReminderRequested: minutes => root.calls.push("armReminder:" + minutes)
-            onCancelReminderRequested: root.calls.push("cancelReminder")
-        }
-    }
-    Component {
         id: cardComponent
         Rectangle {
             property alias card: card
-            property alias reminderCard: card.reminderCard
+            property alias reminder: card.reminder
             width: 214
             height: 95
             color: "black"
@@ -47,10 +41,14 @@ Item {
         name: "ReminderCard"
         when: windowShown
 
+        // The card on a fresh feature whose state holds `values`.
         function makeCard(values) {
             testTime.current = new Date(root.start)
-            const state = stateComponent.createObject(root, values)
-            const cell = createTemporaryObject(cardComponent, root, { reminderCard: state })
+            root.fixture = ReminderFixtures.make()
+            for (const key in values)
+                root.fixture.assign(key, values[key])
+            root.fixture.called.connect(text => root.calls.push(text))
+            const cell = createTemporaryObject(cardComponent, root, { reminder: root.fixture.feature })
             root.calls = []
             verify(cell)
             waitForRendering(cell)
@@ -71,9 +69,25 @@ Item {
             verify(findChild(card, "reminderHint").visible)
             compare(findChild(card, "reminderHint").text, "Full picker in dashboard")
             verify(!findChild(card, "reminderTick").running)
-            for (const label of ["+5m", "+15m", "+30m", "+1h"])
-                mouseClick(findChild(card, "reminderPreset" + label))
-            compare(root.calls, ["armReminder:5", "armReminder:15", "armReminder:30", "armReminder:60"])
+        }
+
+        // Each preset arms the feature that many minutes from the feature's now.
+        function test_presetArms_data() {
+            return [
+                { tag: "+5m", minutes: 5 },
+                { tag: "+15m", minutes: 15 },
+                { tag: "+30m", minutes: 30 },
+                { tag: "+1h", minutes: 60 },
+            ]
+        }
+        function test_presetArms(data) {
+            const card = makeCard({ reminderTitle: "Tea" })
+            const now = root.fixture.feature.now().getTime()
+            mouseClick(findChild(card, "reminderPreset" + data.tag))
+            compare(root.calls, ["armReminder", "scheduleReminderNotification", "scheduleReminderTask"])
+            compare(root.fixture.state.reminderDate.getTime(), now + data.minutes * 60000)
+            verify(findChild(card, "reminderDot").visible)
+            verify(!findChild(card, "reminderPresets").visible)
         }
 
         function test_armedCountsDown() {
@@ -90,11 +104,15 @@ Item {
             compare(findChild(card, "reminderCountdown").text, "0:00")
             verify(findChild(card, "reminderFireLine").text.indexOf("ago") >= 0)
 
+            // Snooze arms five minutes from the feature's now; cancel disarms.
+            const now = root.fixture.feature.now().getTime()
             mouseClick(findChild(card, "reminderSnooze"))
+            compare(root.fixture.state.reminderDate.getTime(), now + 5 * 60000)
             mouseClick(findChild(card, "reminderCancel"))
-            compare(root.calls, ["armReminder:5", "cancelReminder"])
-            // The model cancels: the presets are back at once, with the same title.
-            card.reminderCard.reminderDate = undefined
+            compare(root.calls, ["armReminder", "scheduleReminderNotification", "scheduleReminderTask", "cancelReminder"])
+            // Cancelled: the presets are back at once, with the same title.
+            compare(root.fixture.state.reminderDate, undefined)
+            compare(findChild(card, "reminderTitle").text, "Stretch")
             verify(!findChild(card, "reminderDot").visible)
             verify(findChild(card, "reminderPresets").visible)
             verify(!findChild(card, "reminderTick").running)

@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/Calendar/ReminderCardLogic.h"
+#include "CorvanePanelUI/Cards/Reminder/ReminderCardLogic.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>

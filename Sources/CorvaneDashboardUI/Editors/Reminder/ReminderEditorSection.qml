@@ -1,40 +1,41 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// The reminder's section: its title and alarm time, edited in the model as they are typed,
+// The reminder's section: its title and alarm time, edited in the feature as they are typed,
 // then armed, or, once armed, its moment and the way to cancel it.
 ColumnLayout {
     id: section
 
-    required property ReminderEditorState reminderEditor
+    required property ReminderFeature reminder
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     /// Alarm times before the minute the section was shown cannot be chosen.
     readonly property date shownAt: new Date()
-    readonly property bool armed: reminderEditor.reminderDate !== undefined
+    readonly property ReminderState reminderState: reminder.state
+    readonly property bool armed: reminderState.reminderDate !== undefined
 
     spacing: 10
 
     TextField {
         objectName: "titleField"
         placeholderText: qsTr("Reminder")
-        text: section.reminderEditor.reminderTitle
+        text: section.reminderState.reminderTitle
         Layout.fillWidth: true
-        onTextEdited: section.reminderEditor.reminderTitle = text
+        onTextEdited: section.reminder.setReminderTitle(text)
     }
 
     EditorDateTimePicker {
         objectName: "alarmPicker"
         label: qsTr("Alarm time")
-        date: section.reminderEditor.reminderTime
+        date: section.reminderState.reminderTime
         earliest: section.shownAt
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: date => section.reminderEditor.reminderTime = date
+        onPicked: date => section.reminder.setReminderTime(date)
     }
 
     EditorButton {
@@ -43,13 +44,13 @@ ColumnLayout {
         text: qsTr("Arm reminder")
         symbol: "alarm.fill"
         dark: section.dark
-        onClicked: section.reminderEditor.armReminder()
+        onClicked: section.reminder.armReminder()
     }
     EditorValueRow {
         objectName: "armedFor"
         visible: section.armed
         label: qsTr("Armed for")
-        value: section.armed ? ModuleEditorTexts.armedFor(section.reminderEditor.reminderDate) : ""
+        value: section.armed ? ModuleEditorTexts.armedFor(section.reminderState.reminderDate) : ""
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -60,6 +61,6 @@ ColumnLayout {
         symbol: "xmark"
         destructive: true
         dark: section.dark
-        onClicked: section.reminderEditor.cancelReminder()
+        onClicked: section.reminder.cancelReminder()
     }
 }

@@ -3,20 +3,21 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The one-shot reminder: four presets that arm it while none is armed; while one is, its
 // title, the minutes and seconds left (read again every second while the card shows), when it
-// fires, and cancel and snooze. Everything goes to the model; the card keeps nothing.
+// fires, and cancel and snooze. Everything goes to the reminder feature; the card keeps nothing.
 Item {
     id: card
 
-    required property ReminderCardState reminderCard
+    required property ReminderFeature reminder
     property color accent: "red"
-    // Where the time comes from: the model's clock, or a test's.
+    // Where the time comes from: the feature's clock, or a test's.
     property CardTime time: null
 
-    readonly property bool armed: ReminderCardLogic.isArmed(reminderCard.reminderDate)
+    readonly property ReminderState reminderState: reminder.state
+    readonly property bool armed: ReminderCardLogic.isArmed(reminderState.reminderDate)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     CardClock {
@@ -24,7 +25,7 @@ Item {
         objectName: "reminderTick"
         period: 1
         running: card.visible && card.armed
-        source: card.time ?? card.reminderCard
+        source: card.time ?? card.reminder
     }
 
     implicitWidth: 120
@@ -79,7 +80,7 @@ Item {
         Text {
             objectName: "reminderTitle"
             width: parent.width
-            text: card.armed ? card.reminderCard.reminderTitle : ReminderCardLogic.idleTitle(card.reminderCard.reminderTitle)
+            text: card.armed ? card.reminderState.reminderTitle : ReminderCardLogic.idleTitle(card.reminderState.reminderTitle)
             textFormat: Text.PlainText
             color: card.armed ? "white" : card.secondary
             font.pixelSize: 10
@@ -96,7 +97,7 @@ Item {
 
             Text {
                 objectName: "reminderCountdown"
-                text: card.armed ? ReminderCardLogic.countdown(card.reminderCard.reminderDate, clock.now) : ""
+                text: card.armed ? ReminderCardLogic.countdown(card.reminderState.reminderDate, clock.now) : ""
                 textFormat: Text.PlainText
                 color: card.accent
                 font.pixelSize: 17
@@ -105,7 +106,7 @@ Item {
             Text {
                 objectName: "reminderFireLine"
                 width: parent.width
-                text: card.armed ? ReminderCardLogic.fireLine(card.reminderCard.reminderDate, clock.now) : ""
+                text: card.armed ? ReminderCardLogic.fireLine(card.reminderState.reminderDate, clock.now) : ""
                 textFormat: Text.PlainText
                 color: card.secondary
                 font.pixelSize: 8
@@ -130,7 +131,7 @@ Item {
                     objectName: "reminderPreset" + modelData
                     width: (card.width - 6) / 2
                     text: modelData
-                    onClicked: card.reminderCard.armReminder(ReminderCardLogic.presetMinutes(modelData))
+                    onClicked: card.reminder.armReminder(ReminderCardLogic.presetMinutes(modelData))
                 }
             }
         }
@@ -148,12 +149,12 @@ Item {
             objectName: "reminderCancel"
             text: "Cancel"
             symbol: "xmark"
-            onClicked: card.reminderCard.cancelReminder()
+            onClicked: card.reminder.cancelReminder()
         }
         Chip {
             objectName: "reminderSnooze"
             text: "Snooze +5m"
-            onClicked: card.reminderCard.armReminder(5)
+            onClicked: card.reminder.armReminder(5)
         }
     }
 

@@ -1,0 +1,207 @@
+// The reminder's arming, its alarm and its desktop notification. A reminder set on a whole
+// minute has both waits end at the same moment: whichever wakes first, the notification is
+// shown once.
+#include "CorvaneFeatures/Reminder/ReminderFeature.h"
+
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/NextTurn.h"
+#include "CorvanePlatform/Localization/Localization.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Desktop/AlertSound.h"
+#include "CorvaneServices/Desktop/DesktopNotifications.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Stored settings of the feature: the title as text, the time and the armed moment as dates.
+/// The title and time are written only when a reminder is armed.
+const QString titleKey = u"reminderTitle"_s;
+const QString timeKey = u"reminderTime"_s;
+const QString dateKey = u"reminderDate"_s;
+
+/// How far ahead the edited time moves once a reminder has fired, and the earliest time a
+/// launch offers, in seconds.
+constexpr qint64 nextReminderOffset = 300;
+
+/// The seconds from `now` until `date`; none left when it has passed.
+double secondsUntil(const QDateTime &now, const QDateTime &date)
+{
+    return std::max<double>(0, static_cast<double>(now.msecsTo(date)) / 1000);
+}
+
+/// Lets a notification call run to its end. Without a notification server only the alarm in
+/// the panel reminds: nothing to report.
+QCoro::Task<void> ignoringAnswer(QCoro::Task<std::optional<quint32>> call)
+{
+    static_cast<void>(co_await std::move(call));
+}
+
+} // namespace
+
+ReminderFeature::ReminderFeature(FeatureContext context, ReminderServices services, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_services(std::move(services))
+    , m_state(new ReminderState(this))
+{
+}
+
+ReminderFeature::~ReminderFeature()
+{
+    m_liveness.end();
+    m_reminderTask.cancel();
+    m_reminderNotificationTask.cancel();
+}
+
+void ReminderFeature::trace(QLatin1StringView operation) const
+{
+    if (m_context.trace)
+        m_context.trace(operation);
+}
+
+void ReminderFeature::load(const SettingsReader &read)
+{
+    m_state->setReminderTitle(read.text(titleKey, u"Reminder"_s));
+    const QDateTime earliest = m_context.now().addSecs(nextReminderOffset);
+    const std::optional<QDateTime> stored = read.date(timeKey);
+    m_state->setReminderTime(stored && *stored > earliest ? *stored : earliest);
+    m_state->setReminderDate(read.date(dateKey));
+}
+
+void ReminderFeature::start()
+{
+    scheduleReminderTask();
+    if (const std::optional<QDateTime> date = m_state->reminderDate(); date && *date > m_context.now())
+        scheduleReminderNotification(*date, m_state->reminderTitle());
+}
+
+void ReminderFeature::setReminderTitle(const QString &title)
+{
+    m_state->setReminderTitle(title);
+}
+
+void ReminderFeature::setReminderTime(const QDateTime &time)
+{
+    m_state->setReminderTime(time);
+}
+
+void ReminderFeature::armReminder()
+{
+    trace("armReminder"_L1);
+    const QString title = m_state->reminderTitle().trimmed();
+    m_state->setReminderTitle(title.isEmpty() ? u"Reminder"_s : title);
+    const QDateTime time = m_state->reminderTime();
+    if (time <= m_context.now()) {
+        Q_EMIT workspaceMessageRequested(u"Choose a future reminder time."_s);
+        return;
+    }
+    m_state->setReminderDate(time);
+    m_context.settings.set(titleKey, m_state->reminderTitle());
+    m_context.settings.set(timeKey, time);
+    m_context.settings.set(dateKey, time);
+    Q_EMIT workspaceMessageRequested(std::nullopt);
+    scheduleReminderNotification(time, m_state->reminderTitle());
+    scheduleReminderTask();
+}
+
+void ReminderFeature::armReminder(double minutes)
+{
+    const double seconds = std::max(minutes, 1.0) * 60;
+    m_state->setReminderTime(m_context.now().addMSecs(static_cast<qint64>(seconds * 1000)));
+    armReminder();
+}
+
+void ReminderFeature::cancelReminder()
+{
+    trace("cancelReminder"_L1);
+    m_reminderTask.cancel();
+    withdrawReminderNotification();
+    m_state->setReminderDate(std::nullopt);
+    m_context.settings.remove(dateKey);
+}
+
+void ReminderFeature::scheduleReminderTask()
+{
+    trace("scheduleReminderTask"_L1);
+    m_reminderTask.cancel();
+    const std::optional<QDateTime> armed = m_state->reminderDate();
+    if (!armed)
+        return;
+    m_reminderTask = TaskHandle::start([this, date = *armed](CancellationToken token) -> QCoro::Task<void> {
+        const LivenessToken alive = m_liveness.token();
+        // A reminder already due fires once its caller (start-up, arming) has finished.
+        co_await NextTurn();
+        if (!alive || token.isCancelled())
+            co_return;
+        const bool elapsed = co_await Async::sleep(secondsUntil(m_context.now(), date), token, m_context.clock);
+        if (!elapsed || !alive || token.isCancelled())
+            co_return;
+        if (m_state->reminderDate() != date)
+            co_return;
+        fireReminder();
+    });
+}
+
+void ReminderFeature::fireReminder()
+{
+    trace("fireReminder"_L1);
+    const std::optional<QDateTime> firing = m_state->reminderDate();
+    m_state->setReminderDate(std::nullopt);
+    // Offered for the next reminder; kept in memory only.
+    m_state->setReminderTime(m_context.now().addSecs(nextReminderOffset));
+    m_context.settings.remove(dateKey);
+    // This reminder's notification is due by now, its minute never being later than the
+    // reminder: when its own wait has not woken yet it is shown here, not withdrawn.
+    if (m_pendingReminderNotice && m_pendingReminderNotice->reminderDate == firing)
+        sendReminderNotice();
+    withdrawReminderNotification();
+    m_services.alertSound().play();
+    SystemEvent banner;
+    banner.title = localized(CORVANE_TR_NOOP("Reminder"));
+    banner.detail = m_state->reminderTitle();
+    banner.symbol = u"alarm.fill"_s;
+    Q_EMIT bannerRequested(banner);
+}
+
+void ReminderFeature::scheduleReminderNotification(const QDateTime &date, const QString &title)
+{
+    trace("scheduleReminderNotification"_L1);
+    // At once, before anything waits: re-arming never leaves two notifications pending.
+    withdrawReminderNotification();
+    // The notification comes at the start of the reminder's minute, as a calendar trigger would.
+    QDateTime minute = date.toLocalTime();
+    minute.setTime(QTime(minute.time().hour(), minute.time().minute()));
+    m_pendingReminderNotice = ReminderNotice{.reminderDate = date, .title = title};
+    m_reminderNotificationTask =
+        TaskHandle::start([this, date, minute](CancellationToken token) -> QCoro::Task<void> {
+            const LivenessToken alive = m_liveness.token();
+            co_await NextTurn();
+            if (!alive || token.isCancelled())
+                co_return;
+            const bool elapsed = co_await Async::sleep(secondsUntil(m_context.now(), minute), token, m_context.clock);
+            if (!elapsed || !alive || token.isCancelled() || m_state->reminderDate() != date)
+                co_return;
+            sendReminderNotice();
+        });
+}
+
+void ReminderFeature::sendReminderNotice()
+{
+    if (!m_pendingReminderNotice)
+        return;
+    const QString title = std::exchange(m_pendingReminderNotice, std::nullopt)->title;
+    trace("notifyReminder"_L1);
+    Async::detach(ignoringAnswer(
+        m_services.notifications().notify(title, localized(CORVANE_TR_NOOP("Reminder from Corvane")))));
+}
+
+void ReminderFeature::withdrawReminderNotification()
+{
+    m_reminderNotificationTask.cancel();
+    m_pendingReminderNotice.reset();
+}

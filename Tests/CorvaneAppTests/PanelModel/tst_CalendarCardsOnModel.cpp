@@ -1,0 +1,73 @@
+#include "PanelOnModel.h"
+
+#include "CorvanePlatform/Settings/SettingsStore.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace CalendarCardsOnModelTest {
+
+/// The reminder card in the open panel on the application's model: it shows the model's own
+/// reminder feature, none is a stand-in, and its cancel reaches the feature.
+class tst_CalendarCardsOnModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theReminderCardShowsTheModelsReminder();
+};
+
+void tst_CalendarCardsOnModel::theReminderCardShowsTheModelsReminder()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString settings = folder.filePath(u"settings.json"_s);
+    {
+        const QStringList modules{u"reminder"_s};
+        SettingsStore store(settings);
+        store.set(u"moduleOrder"_s, modules);
+        store.set(u"enabledModules"_s, modules);
+        store.set(u"lyricsExtensionMigrated"_s, true);
+        store.set(u"reminderTitle"_s, u"Stretch"_s);
+        QVERIFY(store.flush());
+    }
+
+    PanelOnModel panel(settings);
+    AppModel &model = panel.model;
+    QCOMPARE(model.reminder()->state()->reminderTitle(), u"Stretch"_s);
+    model.reminder()->armReminder(30);
+    QVERIFY(model.reminder()->state()->reminderDate());
+
+    QVERIFY(panel.expandUnderPointer());
+    QQuickWindow &window = panel.controller.panel();
+    QQuickItem *root = panel.controller.rootView();
+    QTRY_COMPARE(panel.textOf(u"reminderTitle"_s), u"Stretch"_s);
+    // Thirty minutes ahead, less what has passed since.
+    QTRY_VERIFY(panel.textOf(u"reminderCountdown"_s) == u"30:00"_s || panel.textOf(u"reminderCountdown"_s).startsWith(u"29:"_s));
+    QVERIFY(!findItemNamed(root, u"placeholderTitle"_s));
+
+    // The deck may still be sliding into place as the panel opens, so the click goes where the
+    // button is now until the feature has it.
+    QQuickItem *cancel = findItemNamed(root, u"reminderCancel"_s);
+    QVERIFY(cancel);
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        if (!model.reminder()->state()->reminderDate())
+            return true;
+        QTest::mouseClick(&window, Qt::LeftButton, {}, cancel->mapToScene(cancel->boundingRect().center()).toPoint());
+        return !model.reminder()->state()->reminderDate();
+    }(), 10'000);
+    QTRY_VERIFY(findItemNamed(root, u"reminderPresets"_s)->isVisible());
+
+    const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        window.grabWindow().save(shots + u"/calendar-cards-on-model.png"_s);
+}
+
+} // namespace CalendarCardsOnModelTest
+
+QTEST_MAIN(CalendarCardsOnModelTest::tst_CalendarCardsOnModel)
+#include "tst_CalendarCardsOnModel.moc"
