@@ -73,11 +73,11 @@ public:
 
     /// A forecast for Lisbon at 20 °C (H 24, L 17), humidity 64.5 %, wind 5 m/s, eight hours
     /// from 14:00 and six days; `hours` and `days` cut the lists, `details` false drops humidity
-    /// and wind.
-    Q_INVOKABLE static QVariant weather(int hours = 8, int days = 6, bool details = true)
+    /// and wind, `tempC` changes the current reading.
+    Q_INVOKABLE static QVariant weather(int hours = 8, int days = 6, bool details = true, double tempC = 20)
     {
         WeatherSnapshot weather;
-        weather.tempC = 20;
+        weather.tempC = tempC;
         weather.highC = 24.4;
         weather.lowC = 16.5;
         weather.code = 2;

@@ -15,6 +15,8 @@ Item {
     height: 300
 
     property var calls: []
+    // The fixture of the last card made, to change its forecast afterwards.
+    property var fixture: null
 
     // The card's properties for `values`: the place settings go to its WeatherCardState, the
     // rest to its weather feature's state.
@@ -29,6 +31,7 @@ Item {
         }
         const fixture = WeatherFixtures.make(forecast)
         fixture.called.connect(text => root.calls.push(text))
+        root.fixture = fixture
         return { weatherCard: place, weather: fixture.feature }
     }
 
@@ -155,6 +158,46 @@ Item {
                 grabImage(root.Window.contentItem ?? root).save(screenshotDirectory + "/weather-refresh-tooltip.png")
             mouseMove(root, 10, root.height - 10)
             tryVerify(() => !tip.visible)
+        }
+
+        function test_temperatureCountsToTheNewReading() {
+            // In the card's frame, so the frames saved show it as the deck does.
+            const properties = root.makeStates({ weather: systemFixtures.weather(), city: "Lisbon" })
+            const frame = createTemporaryObject(chromeComponent, root, { width: 360, height: 232 })
+            const card = cardComponent.createObject(findChild(frame, "chromeBody"), properties)
+            card.anchors.fill = card.parent
+            waitForRendering(frame)
+            const motion = findChild(card, "weatherTemperatureMotion")
+            const shown = findChildren(card, "weatherTemperature").filter(text => text.visible)
+            compare(shown.length, 1)
+            const text = shown[0]
+            compare(text.text, "20°")
+            root.fixture.assign("weather", systemFixtures.weather(8, 6, true, 28))
+            // On the state spring from the reading shown: the numbers between pass by.
+            verify(motion.running)
+            tryVerify(() => parseInt(text.text) > 20 && parseInt(text.text) < 28, 1000, text.text)
+            for (let i = 0; screenshotDirectory !== "" && i < 30 && motion.running; ++i) {
+                grabImage(frame).save(screenshotDirectory + "/weather-temperature-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+            tryVerify(() => !motion.running)
+            compare(text.text, "28°")
+            // A hidden card shows the new reading at once.
+            card.visible = false
+            tryVerify(() => !motion.active)
+            root.fixture.assign("weather", systemFixtures.weather())
+            verify(!motion.running)
+            compare(text.text, "20°")
+        }
+
+        function test_firstForecastShowsAtOnce() {
+            const card = makeCard({ city: "Lisbon" }, 360, 232)
+            const motion = findChild(card, "weatherTemperatureMotion")
+            root.fixture.assign("weather", systemFixtures.weather(8, 6, true, 28))
+            verify(!motion.running)
+            const shown = findChildren(card, "weatherTemperature").filter(text => text.visible)
+            compare(shown.length, 1)
+            compare(shown[0].text, "28°")
         }
 
         function test_screenshots_data() {

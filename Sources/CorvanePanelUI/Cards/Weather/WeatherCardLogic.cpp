@@ -44,13 +44,24 @@ QString WeatherCardLogic::layout(double width, double height)
 
 QString WeatherCardLogic::temperature(double celsius, bool fahrenheit)
 {
-    return tr("%1°").arg(WeatherService::displayTemp(celsius, fahrenheit));
+    return degrees(WeatherService::displayTemp(celsius, fahrenheit));
+}
+
+QString WeatherCardLogic::degrees(int shown)
+{
+    return tr("%1°").arg(shown);
 }
 
 QString WeatherCardLogic::currentTemperature(const QVariant &weather, bool fahrenheit)
 {
     const std::optional<WeatherSnapshot> found = snapshot(weather);
     return found ? temperature(found->tempC, fahrenheit) : QString();
+}
+
+int WeatherCardLogic::currentDegrees(const QVariant &weather, bool fahrenheit)
+{
+    const std::optional<WeatherSnapshot> found = snapshot(weather);
+    return found ? static_cast<int>(WeatherService::displayTemp(found->tempC, fahrenheit)) : 0;
 }
 
 QString WeatherCardLogic::symbol(const QVariant &weather)

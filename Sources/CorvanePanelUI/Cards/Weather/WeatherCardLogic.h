@@ -36,6 +36,10 @@ public:
     /// "20°", or "68°" in Fahrenheit.
     Q_INVOKABLE [[nodiscard]] static QString temperature(double celsius, bool fahrenheit);
     Q_INVOKABLE [[nodiscard]] static QString currentTemperature(const QVariant &weather, bool fahrenheit);
+    /// The whole degrees the current temperature shows (0 without a forecast), so the card can
+    /// count to a changed reading; degrees() writes a number counted so far as "20°".
+    Q_INVOKABLE [[nodiscard]] static int currentDegrees(const QVariant &weather, bool fahrenheit);
+    Q_INVOKABLE [[nodiscard]] static QString degrees(int shown);
     Q_INVOKABLE [[nodiscard]] static QString symbol(const QVariant &weather);
     Q_INVOKABLE [[nodiscard]] static QString condition(const QVariant &weather);
     Q_INVOKABLE [[nodiscard]] static QString city(const QVariant &weather);

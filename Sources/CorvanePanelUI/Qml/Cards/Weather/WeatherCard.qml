@@ -31,6 +31,24 @@ Item {
     implicitWidth: 150
     implicitHeight: 113
 
+    // A changed temperature counts to the new reading on the state spring; at once under reduce
+    // motion, while the card is hidden, and for the first forecast (it appears, nothing changed).
+    DeckFollower {
+        id: shownDegrees
+        objectName: "weatherTemperatureMotion"
+        target: WeatherCardLogic.currentDegrees(card.weatherState.weather, card.fahrenheit)
+        animation: DeckMotion.state
+        instant: Motion.reduce
+    }
+    // Held back to the end of the change, so the first forecast's reading lands while the
+    // follower still rests, whichever binding Qt updates first.
+    Binding {
+        target: shownDegrees
+        property: "active"
+        value: card.visible && card.hasForecast
+        delayed: true
+    }
+
     DeckCardHeader {
         id: header
         anchors.left: parent.left
@@ -103,8 +121,9 @@ Item {
             Row {
                 spacing: 6
                 Text {
+                    objectName: "weatherTemperature"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: WeatherCardLogic.currentTemperature(card.weatherState.weather, card.fahrenheit)
+                    text: WeatherCardLogic.degrees(Math.round(shownDegrees.value))
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 26
@@ -146,8 +165,9 @@ Item {
             Row {
                 spacing: 6
                 Text {
+                    objectName: "weatherTemperature"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: WeatherCardLogic.currentTemperature(card.weatherState.weather, card.fahrenheit)
+                    text: WeatherCardLogic.degrees(Math.round(shownDegrees.value))
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 24
