@@ -1,5 +1,9 @@
 #include "AgentActionPolicy.h"
 
+#include "CorvanePlatform/Json/JsonValue.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -32,29 +36,27 @@ std::optional<AgentError> refuse(const QString &sentence)
     return AgentError::failure(sentence);
 }
 
-bool isPositiveInteger(const AgentJSON &value)
+bool isPositiveInteger(const QJsonValue &value)
 {
-    const std::optional<qint64> number = value.integer();
+    const std::optional<qint64> number = Json::wholeNumber(value);
     return number && *number >= 1;
 }
 
 /// The structured content of an observation when it may be compared: a non-empty object result
 /// that is not an error and holds an object "structuredContent".
-const AgentJSON::Object *trustedContent(const AgentJSON &result)
+bool isTrusted(const QJsonValue &result)
 {
-    const AgentJSON::Object *members = result.object();
-    if (!members || members->isEmpty() || result[u"isError"_s].boolean() == true)
-        return nullptr;
-    return result[u"structuredContent"_s].object();
+    return !result.toObject().isEmpty() && result[u"isError"_s] != QJsonValue(true)
+        && result[u"structuredContent"_s].isObject();
 }
 
 /// The first element of `elements` whose member `key` equals `wanted` (absent counts as null).
-const AgentJSON *findElement(const AgentJSON &elements, const QString &key, const AgentJSON &wanted)
+std::optional<QJsonValue> findElement(const QJsonValue &elements, const QString &key, const QJsonValue &wanted)
 {
-    for (const AgentJSON &element : elements.array())
-        if (element[key] == wanted)
-            return &element;
-    return nullptr;
+    for (const QJsonValue element : elements.toArray())
+        if (Json::orNull(element[key]) == Json::orNull(wanted))
+            return element;
+    return std::nullopt;
 }
 
 
@@ -93,11 +95,11 @@ QStringList keysOf(const AgentCall &call)
         }
     };
     for (const QString &member : {u"key"_s, u"keys"_s, u"modifiers"_s}) {
-        const AgentJSON value = call.arguments[member];
-        if (const std::optional<QString> text = value.string())
+        const QJsonValue value = call.arguments[member];
+        if (const std::optional<QString> text = Json::string(value))
             add(*text);
-        for (const AgentJSON &element : value.array())
-            if (const std::optional<QString> text = element.string())
+        for (const QJsonValue element : value.toArray())
+            if (const std::optional<QString> text = Json::string(element))
                 add(*text);
     }
     return keys;
@@ -172,7 +174,7 @@ bool endsALine(const QStringList &keys)
 bool breaksALine(const AgentCall &call)
 {
     for (const QString &member : {u"text"_s, u"value"_s}) {
-        const QString text = call.arguments[member].string().value_or(QString());
+        const QString text = call.arguments[member].toString();
         for (const QChar c : text)
             if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
                 || c == QChar(0x2029))
@@ -231,26 +233,26 @@ const QStringList &approvalWords()
 
 std::optional<AgentError> validate(const AgentCall &call, const AgentTool &tool, qint64 ownPID)
 {
-    const AgentJSON::Object *arguments = call.arguments.object();
-    if (!allowed().contains(call.name) || !arguments)
+    if (!allowed().contains(call.name) || !call.arguments.isObject())
         return refuse(notPermitted);
+    const QJsonObject arguments = call.arguments.toObject();
 
-    const AgentJSON::Object *properties = tool.schema[u"properties"_s].object();
-    for (auto it = arguments->constBegin(); it != arguments->constEnd(); ++it)
-        if (!properties || !properties->contains(it.key()))
+    const QJsonValue properties = tool.schema[u"properties"_s];
+    for (auto it = arguments.constBegin(); it != arguments.constEnd(); ++it)
+        if (!properties.isObject() || !properties.toObject().contains(it.key()))
             return refuse(schemaMismatch);
-    for (const AgentJSON &required : tool.schema[u"required"_s].array())
-        if (const std::optional<QString> key = required.string(); key && !arguments->contains(*key))
+    for (const QJsonValue required : tool.schema[u"required"_s].toArray())
+        if (const std::optional<QString> key = Json::string(required); key && !arguments.contains(*key))
             return refuse(schemaMismatch);
 
     for (const QString &key : blockedKeys)
-        if (arguments->contains(key))
+        if (arguments.contains(key))
             return refuse(notInMemory);
-    if (call.arguments.contains(u"scope"_s) && call.arguments[u"scope"_s].string() != u"window"_s)
+    if (arguments.contains(u"scope"_s) && Json::string(arguments.value(u"scope"_s)) != u"window"_s)
         return refuse(notInMemory);
 
-    if (call.arguments.contains(u"pid"_s)) {
-        const std::optional<qint64> pid = call.arguments[u"pid"_s].integer();
+    if (arguments.contains(u"pid"_s)) {
+        const std::optional<qint64> pid = Json::wholeNumber(arguments.value(u"pid"_s));
         if (!pid || *pid < 1 || *pid == ownPID)
             return refuse(badProcess);
     }
@@ -261,13 +263,13 @@ std::optional<AgentError> validate(const AgentCall &call, const AgentTool &tool,
         return refuse(observeFirst);
 
     if (isLaunch) {
-        const QString bundle = call.arguments[u"bundle_id"_s].string().value_or(QString()).toLower();
+        const QString bundle = call.arguments[u"bundle_id"_s].toString().toLower();
         if (bundle.isEmpty() || bundle.contains(u"corvane"_s) || bundle.contains(u"cuadriver"_s)
-            || arguments->contains(u"urls"_s) || arguments->contains(u"name"_s) || arguments->contains(u"path"_s))
+            || arguments.contains(u"urls"_s) || arguments.contains(u"name"_s) || arguments.contains(u"path"_s))
             return refuse(launchRule);
     }
 
-    const std::optional<QByteArray> encoded = call.arguments.data();
+    const std::optional<QByteArray> encoded = Json::compactText(arguments);
     if (!encoded)
         return AgentError::other(u"The tool arguments hold a number that JSON cannot write."_s);
     if (encoded->size() > maxArgumentBytes)
@@ -304,45 +306,43 @@ bool isCommandOrPasswordWindow(const QString &windowClass, const QString &title)
         || asClass.match(windowClass).hasMatch() || shellTitle.match(title).hasMatch();
 }
 
-bool alwaysAsks(const AgentCall &call, const AgentJSON &window)
+bool alwaysAsks(const AgentCall &call, const QJsonValue &window)
 {
     if (!keyTools().contains(call.name))
         return false;
     const QStringList keys = keysOf(call);
     if (isSystemChord(keys) || endsALine(keys) || breaksALine(call))
         return true;
-    return isCommandOrPasswordWindow(window[u"app_name"_s].string().value_or(QString()),
-                                     window[u"window_title"_s].string().value_or(QString()));
+    return isCommandOrPasswordWindow(window[u"app_name"_s].toString(), window[u"window_title"_s].toString());
 }
 
-bool needsApproval(const AgentJSON &classification, const AgentCall &call, const QString &targetName,
-                   const AgentJSON &window)
+bool needsApproval(const QJsonValue &classification, const AgentCall &call, const QString &targetName,
+                   const QJsonValue &window)
 {
     if (alwaysAsks(call, window))
         return true;
-    const AgentJSON::Object *members = classification.object();
-    if (!members || members->isEmpty() || classification[u"risk"_s].string() != u"routine"_s
-        || classification[u"summary"_s].string().value_or(QString()).isEmpty())
+    if (Json::string(classification[u"risk"_s]) != u"routine"_s || classification[u"summary"_s].toString().isEmpty())
         return true;
-    const QString haystack = (QString::fromUtf8(call.arguments.text()) + u' ' + targetName).toLower();
+    const QByteArray arguments = Json::compactText(call.arguments).value_or(QByteArrayLiteral("null"));
+    const QString haystack = (QString::fromUtf8(arguments) + u' ' + targetName).toLower();
     for (const QString &word : approvalWords())
         if (haystack.contains(word))
             return true;
     return false;
 }
 
-AgentJSON clean(const AgentJSON &value)
+QJsonValue clean(const QJsonValue &value)
 {
-    if (value.kind() == AgentJSON::Kind::Array) {
-        AgentJSON::Array elements;
-        elements.reserve(value.array().size());
-        for (const AgentJSON &element : value.array())
+    if (value.isArray()) {
+        QJsonArray elements;
+        for (const QJsonValue element : value.toArray())
             elements.append(clean(element));
         return elements;
     }
-    if (const AgentJSON::Object *members = value.object()) {
-        AgentJSON::Object kept;
-        for (auto it = members->constBegin(); it != members->constEnd(); ++it)
+    if (value.isObject()) {
+        const QJsonObject members = value.toObject();
+        QJsonObject kept;
+        for (auto it = members.constBegin(); it != members.constEnd(); ++it)
             if (!volatileKeys.contains(it.key()))
                 kept.insert(it.key(), clean(it.value()));
         return kept;
@@ -350,33 +350,31 @@ AgentJSON clean(const AgentJSON &value)
     return value;
 }
 
-AgentJSON fingerprint(const AgentJSON &result, bool includeImage)
+QJsonObject fingerprint(const QJsonValue &result, bool includeImage)
 {
-    const AgentJSON &content = result[u"structuredContent"_s];
-    const bool usable = content.object() && !content.object()->isEmpty();
-    AgentJSON::Object digest;
+    const QJsonObject content = result[u"structuredContent"_s].toObject();
+    QJsonObject digest;
+    // An absent member is kept as null: two readings that both lack it agree.
     for (const QString &key : fingerprintKeys)
-        digest.insert(key, usable ? clean(content[key]) : AgentJSON());
+        digest.insert(key, Json::orNull(clean(content.value(key))));
     if (includeImage) {
-        AgentJSON::Array images;
-        for (const AgentJSON &item : result[u"content"_s].array())
-            if (item.object() && item[u"type"_s].string() == u"image"_s)
+        QJsonArray images;
+        for (const QJsonValue item : result[u"content"_s].toArray())
+            if (item[u"type"_s] == QJsonValue(u"image"_s))
                 images.append(item);
         digest.insert(u"images"_s, images);
     }
     return digest;
 }
 
-Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const AgentJSON &previous, const AgentJSON &current)
+Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const QJsonValue &previous, const QJsonValue &current)
 {
-    const AgentJSON::Object *previousContent = trustedContent(previous);
-    const AgentJSON::Object *currentContent = trustedContent(current);
-    if (!previousContent || !currentContent)
+    if (!isTrusted(previous) || !isTrusted(current))
         return AgentFailure{unverified};
 
-    AgentJSON::Object arguments = call.arguments.object() ? *call.arguments.object() : AgentJSON::Object();
+    QJsonObject arguments = call.arguments.toObject();
     // A coordinate is only meaningful on the same picture.
-    const bool aimsAtPoint = !arguments.value(u"x"_s).isNull() || !arguments.value(u"from_x"_s).isNull();
+    const bool aimsAtPoint = Json::hasValue(arguments.value(u"x"_s)) || Json::hasValue(arguments.value(u"from_x"_s));
     if (fingerprint(previous, aimsAtPoint) != fingerprint(current, aimsAtPoint))
         return AgentFailure{targetChanged};
 
@@ -384,22 +382,22 @@ Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const AgentJS
     if (!hasToken && !arguments.contains(u"element_index"_s))
         return call;
 
-    const AgentJSON &previousElements = previous[u"structuredContent"_s][u"elements"_s];
-    const AgentJSON *seen = hasToken ? findElement(previousElements, u"element_token"_s, arguments.value(u"element_token"_s))
+    const QJsonValue previousElements = previous[u"structuredContent"_s][u"elements"_s];
+    const std::optional<QJsonValue> seen = hasToken ? findElement(previousElements, u"element_token"_s, arguments.value(u"element_token"_s))
                                      : findElement(previousElements, u"element_index"_s, arguments.value(u"element_index"_s));
     if (!seen)
         return AgentFailure{staleElement};
-    const AgentJSON &currentStructured = current[u"structuredContent"_s];
-    const AgentJSON *fresh = findElement(currentStructured[u"elements"_s], u"element_index"_s, (*seen)[u"element_index"_s]);
+    const QJsonValue currentStructured = current[u"structuredContent"_s];
+    const std::optional<QJsonValue> fresh = findElement(currentStructured[u"elements"_s], u"element_index"_s, (*seen)[u"element_index"_s]);
     if (!fresh)
         return AgentFailure{staleElement};
 
-    if (const std::optional<QString> token = (*fresh)[u"element_token"_s].string()) {
+    if (const std::optional<QString> token = Json::string((*fresh)[u"element_token"_s])) {
         arguments.insert(u"element_token"_s, *token);
         arguments.remove(u"element_index"_s);
         arguments.remove(u"snapshot_id"_s);
-    } else if (const std::optional<QString> snapshot = currentStructured[u"snapshot_id"_s].string()) {
-        arguments.insert(u"element_index"_s, (*fresh)[u"element_index"_s]);
+    } else if (const std::optional<QString> snapshot = Json::string(currentStructured[u"snapshot_id"_s])) {
+        arguments.insert(u"element_index"_s, Json::orNull((*fresh)[u"element_index"_s]));
         arguments.insert(u"snapshot_id"_s, *snapshot);
     } else {
         return AgentFailure{noHandle};

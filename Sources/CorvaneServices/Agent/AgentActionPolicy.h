@@ -3,7 +3,6 @@
 #include "AgentCall.h"
 #include "AgentError.h"
 #include "AgentFailure.h"
-#include "AgentJSON.h"
 #include "AgentTool.h"
 
 #include "CorvanePlatform/Core/Expected.h"
@@ -40,15 +39,15 @@ inline constexpr qsizetype maxArgumentBytes = 32'768;
 /// Whether the user must approve an action that the risk answer `classification`
 /// ({"risk", "summary"}) judged, aimed at the target named `targetName` in the window the
 /// model last observed (`window`: the observation's structured content, null when none).
-[[nodiscard]] bool needsApproval(const AgentJSON &classification, const AgentCall &call, const QString &targetName,
-                                 const AgentJSON &window);
+[[nodiscard]] bool needsApproval(const QJsonValue &classification, const AgentCall &call, const QString &targetName,
+                                 const QJsonValue &window);
 
 /// The rule that asks whatever the risk answer says, since that answer may come from the same
 /// model that proposed the call, fed the window's own text: key chords that reach the desktop
 /// rather than the app (Super or Meta, Ctrl+Alt, Alt with a function key, a console switch),
 /// text or keys that end a line (and so run what was typed), and any key action into a window
 /// (`window`, as above) whose class or title names a terminal, a shell or a password prompt.
-[[nodiscard]] bool alwaysAsks(const AgentCall &call, const AgentJSON &window);
+[[nodiscard]] bool alwaysAsks(const AgentCall &call, const QJsonValue &window);
 
 /// Whether a window of class `windowClass` titled `title` is a terminal, a shell or a
 /// password prompt, by the names these go by.
@@ -56,16 +55,16 @@ inline constexpr qsizetype maxArgumentBytes = 32'768;
 
 /// What two observations of an unchanged window share: the window's structured content without
 /// its handles and capture times, and with `includeImage` its screenshots.
-[[nodiscard]] AgentJSON fingerprint(const AgentJSON &result, bool includeImage);
+[[nodiscard]] QJsonObject fingerprint(const QJsonValue &result, bool includeImage);
 
 /// `value` without the members whose key changes between two readings of the same window, at
 /// every depth.
-[[nodiscard]] AgentJSON clean(const AgentJSON &value);
+[[nodiscard]] QJsonValue clean(const QJsonValue &value);
 
 /// The call to send after a fresh observation `current` of the window whose observation
 /// `previous` the model acted on: its element reference renewed, or why the window or the
 /// element can no longer be trusted.
-[[nodiscard]] Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const AgentJSON &previous,
-                                                         const AgentJSON &current);
+[[nodiscard]] Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const QJsonValue &previous,
+                                                         const QJsonValue &current);
 
 } // namespace AgentActionPolicy

@@ -2,6 +2,8 @@
 
 #include "AgentCall.h"
 
+#include "CorvanePlatform/Json/JsonValue.h"
+
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -24,7 +26,7 @@ public:
 
     [[nodiscard]] QString callName() const { return call.name; }
     /// The call's arguments as compact JSON.
-    [[nodiscard]] QString callArguments() const { return QString::fromUtf8(call.arguments.text()); }
+    [[nodiscard]] QString callArguments() const { return QString::fromUtf8(Json::compactText(call.arguments).value_or(QByteArrayLiteral("null"))); }
 
     /// The id as views pass it back: without braces.
     [[nodiscard]] QString idText() const { return id.toString(QUuid::WithoutBraces); }

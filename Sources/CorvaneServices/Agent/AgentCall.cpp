@@ -1,20 +1,22 @@
 #include "AgentCall.h"
 
+#include "CorvanePlatform/Json/JsonValue.h"
+
 using namespace Qt::StringLiterals;
 
-Expected<AgentCall, AgentFailure> AgentCall::fromFunctionCall(const AgentJSON &json)
+Expected<AgentCall, AgentFailure> AgentCall::fromFunctionCall(const QJsonValue &json)
 {
-    const std::optional<QString> name = json[u"name"_s].string();
-    const AgentJSON &arguments = json[u"args"_s];
-    if (!json.object() || !name || !arguments.object())
+    const std::optional<QString> name = Json::string(json[u"name"_s]);
+    const QJsonValue arguments = json[u"args"_s];
+    if (!json.isObject() || !name || !arguments.isObject())
         return AgentFailure{u"The model returned an invalid tool call. No action was taken."_s};
-    return AgentCall{*name, arguments, json[u"id"_s].string()};
+    return AgentCall{*name, arguments, Json::string(json[u"id"_s])};
 }
 
-AgentJSON AgentCall::response(const AgentJSON &result) const
+QJsonObject AgentCall::response(const QJsonValue &result) const
 {
-    AgentJSON::Object answer{{u"name"_s, name}, {u"response"_s, result}};
+    QJsonObject answer{{u"name"_s, name}, {u"response"_s, Json::orNull(result)}};
     if (id)
         answer.insert(u"id"_s, *id);
-    return AgentJSON{{u"functionResponse"_s, answer}};
+    return QJsonObject{{u"functionResponse"_s, answer}};
 }

@@ -5,6 +5,7 @@
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Secrets/AgentKeychain.h"
 
@@ -159,7 +160,7 @@ QCoro::Task<void> AgentSession::start(QString task)
     m_observations.clear();
     append(u"You"_s, task);
     // A completed task's conversation stays, so this one follows it up.
-    m_contents.append(AgentJSON::message(u"user"_s, task));
+    m_contents.append(GeminiAgentClient::message(u"user"_s, task));
     setState(AgentRunState::running);
     setStatus(u"Connecting to Cua…"_s);
     m_actions = 0;
@@ -188,7 +189,7 @@ void AgentSession::cancel(const QString &reason)
     setApproval(std::nullopt);
     m_approvalAnswer.reset();
     setNeedsContinuation(false);
-    m_contents.clear();
+    m_contents = QJsonArray();
     m_observations.clear();
     if (hadTask) {
         setState(AgentRunState::cancelled);
@@ -202,7 +203,7 @@ void AgentSession::newTask()
 {
     if (isActive())
         return;
-    m_contents.clear();
+    m_contents = QJsonArray();
     m_observations.clear();
     m_transcript.clear();
     Q_EMIT changed();
@@ -262,22 +263,23 @@ QString AgentSession::safeError(const AgentError &error)
     return u"The connection failed. Check your network and Agent settings before trying again."_s;
 }
 
-AgentJSON AgentSession::toolError(const QString &message)
+QJsonValue AgentSession::toolError(const QString &message)
 {
-    return AgentJSON{{u"isError"_s, true},
-                     {u"content"_s, AgentJSON::Array{AgentJSON{{u"type"_s, u"text"_s}, {u"text"_s, message}}}}};
+    return QJsonObject{{u"isError"_s, true},
+                       {u"content"_s, QJsonArray{QJsonObject{{u"type"_s, u"text"_s}, {u"text"_s, message}}}}};
 }
 
-QString AgentSession::targetKey(const AgentJSON &arguments)
+QString AgentSession::targetKey(const QJsonValue &arguments)
 {
-    return u"%1:%2"_s.arg(arguments[u"pid"_s].integer().value_or(0)).arg(arguments[u"window_id"_s].integer().value_or(0));
+    return u"%1:%2"_s.arg(Json::wholeNumber(arguments[u"pid"_s]).value_or(0))
+        .arg(Json::wholeNumber(arguments[u"window_id"_s]).value_or(0));
 }
 
-std::optional<AgentError> AgentSession::requirePermissions(const AgentJSON &result)
+std::optional<AgentError> AgentSession::requirePermissions(const QJsonValue &result)
 {
-    const AgentJSON &content = result[u"structuredContent"_s];
-    if (result.object() && result[u"isError"_s].boolean() != true && content.object()
-        && content[u"accessibility"_s].boolean() == true && content[u"screen_recording"_s].boolean() == true)
+    const QJsonValue content = result[u"structuredContent"_s];
+    if (result[u"isError"_s] != QJsonValue(true) && content[u"accessibility"_s] == QJsonValue(true)
+        && content[u"screen_recording"_s] == QJsonValue(true))
         return std::nullopt;
     return AgentError::failure(u"Grant CuaDriver Accessibility and Screen Recording in Settings, then check again."_s);
 }
@@ -291,20 +293,19 @@ QString AgentSession::displayName(const QString &tool)
     return words.join(u' ');
 }
 
-AgentJSON::Array AgentSession::trimImages(AgentJSON::Array contents)
+QJsonArray AgentSession::trimImages(QJsonArray contents)
 {
     if (contents.size() <= 2)
         return contents;
     for (qsizetype index = 0; index + 1 < contents.size(); ++index) {
-        const AgentJSON &entry = contents.at(index);
-        if (!entry.object() || entry.object()->isEmpty() || entry[u"role"_s].string() != u"user"_s)
+        const QJsonValue entry = contents.at(index);
+        if (entry[u"role"_s] != QJsonValue(u"user"_s))
             continue;
-        AgentJSON::Array parts;
-        for (const AgentJSON &part : entry[u"parts"_s].array())
-            if (!(part.object() && !part.object()->isEmpty() && part.contains(u"inlineData"_s)
-                  && !part[u"inlineData"_s].isNull()))
+        QJsonArray parts;
+        for (const QJsonValue part : entry[u"parts"_s].toArray())
+            if (!Json::hasValue(part[u"inlineData"_s]))
                 parts.append(part);
-        AgentJSON::Object changedEntry = *entry.object();
+        QJsonObject changedEntry = entry.toObject();
         changedEntry.insert(u"parts"_s, parts);
         contents[index] = changedEntry;
     }

@@ -4,7 +4,6 @@
 #include "AgentEndpoints.h"
 #include "AgentCall.h"
 #include "AgentError.h"
-#include "AgentJSON.h"
 #include "AgentRunState.h"
 #include "AgentTool.h"
 #include "AgentTranscriptEntry.h"
@@ -20,6 +19,9 @@
 #include "CorvanePlatform/Core/Expected.h"
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QObject>
@@ -128,15 +130,15 @@ public:
     /// cancellation, the connection sentence for anything else.
     [[nodiscard]] static QString safeError(const AgentError &error);
     /// A refused call's result for the model: {"isError": true, "content": [{text}]}.
-    [[nodiscard]] static AgentJSON toolError(const QString &message);
+    [[nodiscard]] static QJsonValue toolError(const QString &message);
     /// "pid:window_id" of a call's arguments, each 0 when not a whole non-negative number.
-    [[nodiscard]] static QString targetKey(const AgentJSON &arguments);
+    [[nodiscard]] static QString targetKey(const QJsonValue &arguments);
     /// None when the driver's permission report grants both permissions.
-    [[nodiscard]] static std::optional<AgentError> requirePermissions(const AgentJSON &result);
+    [[nodiscard]] static std::optional<AgentError> requirePermissions(const QJsonValue &result);
     /// "get_window_state" → "Get Window State".
     [[nodiscard]] static QString displayName(const QString &tool);
     /// `contents` without the inline images of user turns before the last entry.
-    [[nodiscard]] static AgentJSON::Array trimImages(AgentJSON::Array contents);
+    [[nodiscard]] static QJsonArray trimImages(QJsonArray contents);
     [[nodiscard]] static QString systemInstruction();
     [[nodiscard]] static QString classifierInstruction();
 
@@ -152,7 +154,7 @@ Q_SIGNALS:
     void presentationChanged();
 
 private:
-    using Result = Expected<AgentJSON, AgentError>;
+    using Result = Expected<QJsonValue, AgentError>;
 
     template<typename T>
     void assign(T &field, T value)
@@ -182,9 +184,9 @@ private:
                                 QString prompt, CancellationToken cancel);
     QCoro::Task<Result> act(AgentCall call, AgentTool tool, GeminiAgentClient client, QUuid token, QString prompt,
                             CancellationToken cancel);
-    QCoro::Task<Result> classify(AgentJSON request, GeminiAgentClient client, CancellationToken cancel);
+    QCoro::Task<Result> classify(QJsonObject request, GeminiAgentClient client, CancellationToken cancel);
     QCoro::Task<std::optional<AgentError>> awaitApproval(AgentApproval approval, QUuid token, CancellationToken cancel);
-    QCoro::Task<Result> observe(AgentJSON arguments, CancellationToken cancel);
+    QCoro::Task<Result> observe(QJsonValue arguments, CancellationToken cancel);
     QCoro::Task<void> runSetupCheck(bool promptForPermissions);
     QCoro::Task<QString> setupOutcome(bool promptForPermissions);
 
@@ -212,8 +214,8 @@ private:
     bool m_starting = false;                ///< submit() waits for the key
     std::optional<CancellationToken> m_work; ///< the task in flight
     QUuid m_runID = QUuid::createUuid();
-    AgentJSON::Array m_contents;
-    QMap<QString, AgentJSON> m_observations;
+    QJsonArray m_contents;
+    QMap<QString, QJsonValue> m_observations;
     std::optional<std::pair<QUuid, bool>> m_approvalAnswer;
     qint64 m_actions = 0;
     double m_activeSeconds = 0;

@@ -8,6 +8,8 @@
 
 #include "CorvaneServices/Secrets/AgentKeychain.h"
 
+#include "CorvanePlatform/Json/JsonValue.h"
+
 #include <QtCore/QCoreApplication>
 
 #include <chrono>
@@ -40,7 +42,7 @@ QCoro::Task<void> AgentSession::run(QUuid token, GeminiAgentClient client, QStri
         const QString text = safeError(*error);
         setStatus(text);
         append(u"Agent"_s, text);
-        m_contents.clear();
+        m_contents = QJsonArray();
     }
     m_work.reset();
     setApproval(std::nullopt);
@@ -61,7 +63,7 @@ QCoro::Task<std::optional<AgentError>> AgentSession::steps(QUuid token, GeminiAg
     if (!alive || !isCurrent(token, cancel))
         co_return cancelled();
 
-    const AgentJSON probe{{u"prompt"_s, false}};
+    const QJsonObject probe{{u"prompt"_s, false}};
     const CuaMCPClient::Result permissions = co_await m_driver->call(u"check_permissions"_s, probe, cancel);
     if (!alive)
         co_return cancelled();
@@ -80,13 +82,13 @@ QCoro::Task<std::optional<AgentError>> AgentSession::steps(QUuid token, GeminiAg
             co_return stop;
         setStatus(u"Thinking…"_s);
         m_contents = trimImages(std::move(m_contents));
-        const std::optional<QByteArray> encoded = AgentJSON(m_contents).data();
+        const std::optional<QByteArray> encoded = Json::compactText(m_contents);
         if (!encoded)
             co_return AgentError::other(u"The conversation holds a number JSON cannot write."_s);
         if (encoded->size() >= maxConversationBytes)
             co_return AgentError::failure(u"This conversation is full. Start a new task to continue."_s);
 
-        const AgentJSON::Array contents = m_contents;
+        const QJsonArray contents = m_contents;
         const GeminiAgentClient::Result reply = co_await client.generate(contents, offered, systemInstruction(),
                                                                          false, cancel);
         if (!alive || !isCurrent(token, cancel))
@@ -95,8 +97,8 @@ QCoro::Task<std::optional<AgentError>> AgentSession::steps(QUuid token, GeminiAg
             co_return reply.error();
 
         QList<AgentCall> calls;
-        for (const AgentJSON &part : (*reply)[u"parts"_s].array()) {
-            if (!part.object() || !part.contains(u"functionCall"_s) || part[u"functionCall"_s].isNull())
+        for (const QJsonValue part : reply->value(u"parts"_s).toArray()) {
+            if (!Json::hasValue(part[u"functionCall"_s]))
                 continue;
             Expected<AgentCall, AgentFailure> call = AgentCall::fromFunctionCall(part[u"functionCall"_s]);
             if (!call)
@@ -116,7 +118,7 @@ QCoro::Task<std::optional<AgentError>> AgentSession::steps(QUuid token, GeminiAg
             co_return std::nullopt;
         }
 
-        AgentJSON::Array answers;
+        QJsonArray answers;
         for (const AgentCall &call : calls) {
             if (const std::optional<AgentError> stop = co_await waitUntilRunnable(token, cancel))
                 co_return stop;
@@ -125,10 +127,11 @@ QCoro::Task<std::optional<AgentError>> AgentSession::steps(QUuid token, GeminiAg
                 co_return cancelled();
             if (!result)
                 co_return result.error();
-            answers.append(GeminiAgentClient::toolParts(call, *result));
+            for (const QJsonValue part : GeminiAgentClient::toolParts(call, *result))
+                answers.append(part);
             ++m_actions;
         }
-        m_contents.append(AgentJSON{{u"role"_s, u"user"_s}, {u"parts"_s, answers}});
+        m_contents.append(QJsonObject{{u"role"_s, u"user"_s}, {u"parts"_s, answers}});
     }
 }
 
@@ -182,7 +185,7 @@ QCoro::Task<AgentSession::Result> AgentSession::execute(AgentCall call, QList<Ag
         co_return cancelled();
     if (!result)
         co_return result.error();
-    if (result->object() && (*result)[u"isError"_s].boolean() == true)
+    if ((*result)[u"isError"_s] == QJsonValue(true))
         co_return *result;
     if (call.name == u"get_window_state"_s)
         m_observations.insert(targetKey(call.arguments), *result);
@@ -195,20 +198,20 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
     const LivenessToken alive = m_liveness.token();
     const QString key = targetKey(call.arguments);
     const bool isLaunch = call.name == u"launch_app"_s;
-    const std::optional<AgentJSON> earlier = m_observations.contains(key) ? std::optional(m_observations.value(key))
+    const std::optional<QJsonValue> earlier = m_observations.contains(key) ? std::optional(m_observations.value(key))
                                                                           : std::nullopt;
     if (!earlier && !isLaunch)
         co_return toolError(u"Call get_window_state for this exact window before acting."_s);
 
-    const AgentJSON observed = earlier ? (*earlier)[u"structuredContent"_s] : AgentJSON();
-    const AgentJSON request{{u"request"_s, prompt},
-                            {u"tool"_s, call.name},
-                            {u"arguments"_s, call.arguments},
-                            {u"observedState"_s, observed.object() ? observed : AgentJSON()}};
+    const QJsonValue observed = earlier ? Json::orNull((*earlier)[u"structuredContent"_s]) : QJsonValue();
+    const QJsonObject request{{u"request"_s, prompt},
+                              {u"tool"_s, call.name},
+                              {u"arguments"_s, Json::orNull(call.arguments)},
+                              {u"observedState"_s, observed.isObject() ? observed : QJsonValue()}};
     QString target = u"Unknown target"_s;
-    if (const std::optional<QString> app = observed[u"app_name"_s].string())
+    if (const std::optional<QString> app = Json::string(observed[u"app_name"_s]))
         target = *app;
-    else if (const std::optional<QString> bundle = call.arguments[u"bundle_id"_s].string())
+    else if (const std::optional<QString> bundle = Json::string(call.arguments[u"bundle_id"_s]))
         target = *bundle;
 
     setStatus(u"Checking action…"_s);
@@ -219,7 +222,7 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
         co_return classification.error();
 
     if (AgentActionPolicy::needsApproval(*classification, call, target, observed)) {
-        const std::optional<QString> summary = (*classification)[u"summary"_s].string();
+        const std::optional<QString> summary = Json::string((*classification)[u"summary"_s]);
         AgentApproval approval{QUuid::createUuid(), call, summary.value_or(u"Review this action before it runs."_s), target};
         if (const std::optional<AgentError> stop = co_await awaitApproval(std::move(approval), token, cancel))
             co_return *stop;
@@ -227,7 +230,7 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
     if (const std::optional<AgentError> stop = co_await waitUntilRunnable(token, cancel))
         co_return *stop;
 
-    const AgentJSON probe{{u"prompt"_s, false}};
+    const QJsonObject probe{{u"prompt"_s, false}};
     const CuaMCPClient::Result permissions = co_await m_driver->call(u"check_permissions"_s, probe, cancel);
     if (!alive)
         co_return cancelled();
@@ -260,13 +263,13 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
         co_return cancelled();
     if (!action)
         co_return action.error();
-    if (action->object() && (*action)[u"isError"_s].boolean() == true)
+    if ((*action)[u"isError"_s] == QJsonValue(true))
         co_return AgentError::failure(u"Cua could not confirm the action. Inspect the target app before starting another task."_s);
     append(u"Action"_s, m_status);
 
     Result reading = AgentError::cancelled();
     if (isLaunch) {
-        const AgentJSON noArguments = AgentJSON::Object();
+        const QJsonObject noArguments;
         reading = co_await m_driver->call(u"list_windows"_s, noArguments, cancel);
     } else {
         reading = co_await observe(toRun.arguments, cancel);
@@ -275,38 +278,38 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
         co_return cancelled();
     if (!reading)
         co_return reading.error();
-    if (reading->object() && (*reading)[u"isError"_s].boolean() == true)
+    if ((*reading)[u"isError"_s] == QJsonValue(true))
         co_return AgentError::failure(u"The action ran, but its result could not be observed. Inspect the target app."_s);
     m_observations.clear();
     if (!isLaunch)
         m_observations.insert(key, *reading);
 
-    AgentJSON::Object answer = reading->object() ? *reading->object() : AgentJSON::Object();
-    answer.insert(u"actionResult"_s, *action);
-    co_return AgentJSON(answer);
+    QJsonObject answer = reading->toObject();
+    answer.insert(u"actionResult"_s, Json::orNull(*action));
+    co_return QJsonValue(answer);
 }
 
-QCoro::Task<AgentSession::Result> AgentSession::classify(AgentJSON request, GeminiAgentClient client,
+QCoro::Task<AgentSession::Result> AgentSession::classify(QJsonObject request, GeminiAgentClient client,
                                                          CancellationToken cancel)
 {
     const LivenessToken alive = m_liveness.token();
     const std::optional<QString> jevToken = co_await AgentKeychain::read(AgentKeychain::jev, m_backend, m_cache);
     if (!alive)
         co_return cancelled();
-    const QString state = QString::fromUtf8(request.text());
+    const QString state = QString::fromUtf8(Json::compactText(request).value_or(QByteArrayLiteral("null")));
     if (jevToken && !jevToken->isEmpty()) {
         const JevClient jev{*jevToken, m_endpoints.classifier};
         const JevClient::Result answer = co_await jev.classifyRisk(state, cancel);
         if (!answer && answer.error().isCancelled())
             co_return answer.error();
         // A classifier that fails asks the user instead.
-        co_return answer ? *answer : AgentJSON();
+        co_return answer ? QJsonValue(*answer) : QJsonValue();
     }
-    const AgentJSON::Array question{AgentJSON::message(u"user"_s, state)};
+    const QJsonArray question{GeminiAgentClient::message(u"user"_s, state)};
     const GeminiAgentClient::Result answer = co_await client.generate(question, {}, classifierInstruction(), true, cancel);
     if (!answer)
         co_return answer.error();
-    co_return AgentJSON::parse(GeminiAgentClient::visibleText(*answer).toUtf8()).value_or(AgentJSON());
+    co_return Json::parseValue(GeminiAgentClient::visibleText(*answer).toUtf8()).value_or(QJsonValue());
 }
 
 QCoro::Task<std::optional<AgentError>> AgentSession::awaitApproval(AgentApproval approval, QUuid token,
@@ -334,11 +337,11 @@ QCoro::Task<std::optional<AgentError>> AgentSession::awaitApproval(AgentApproval
     }
 }
 
-QCoro::Task<AgentSession::Result> AgentSession::observe(AgentJSON arguments, CancellationToken cancel)
+QCoro::Task<AgentSession::Result> AgentSession::observe(QJsonValue arguments, CancellationToken cancel)
 {
-    const AgentJSON reading{{u"pid"_s, arguments[u"pid"_s]},
-                            {u"window_id"_s, arguments[u"window_id"_s]},
-                            {u"max_dimension"_s, 1280},
-                            {u"max_elements"_s, 300}};
+    const QJsonObject reading{{u"pid"_s, Json::orNull(arguments[u"pid"_s])},
+                              {u"window_id"_s, Json::orNull(arguments[u"window_id"_s])},
+                              {u"max_dimension"_s, 1280},
+                              {u"max_elements"_s, 300}};
     co_return co_await m_driver->call(u"get_window_state"_s, reading, cancel);
 }

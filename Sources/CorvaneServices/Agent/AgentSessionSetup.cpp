@@ -43,7 +43,7 @@ QCoro::Task<QString> AgentSession::setupOutcome(bool promptForPermissions)
         co_return safeError(*failed);
     if (!alive)
         co_return QString();
-    const AgentJSON probe{{u"prompt"_s, promptForPermissions}};
+    const QJsonObject probe{{u"prompt"_s, promptForPermissions}};
     const CuaMCPClient::Result permissions = co_await m_driver->call(u"check_permissions"_s, probe);
     if (!alive)
         co_return QString();
@@ -59,7 +59,7 @@ QCoro::Task<QString> AgentSession::setupOutcome(bool promptForPermissions)
     if (!key || key->isEmpty())
         co_return u"Cua is ready. Add your Gemini API key."_s;
     const GeminiAgentClient client{*key, m_modelID, m_endpoints.model};
-    const AgentJSON::Array question{AgentJSON::message(u"user"_s, u"Reply with Ready."_s)};
+    const QJsonArray question{GeminiAgentClient::message(u"user"_s, u"Reply with Ready."_s)};
     const GeminiAgentClient::Result answer
         = co_await client.generate(question, {}, u"You are validating a connection. Do not call tools."_s, false);
     if (!answer)

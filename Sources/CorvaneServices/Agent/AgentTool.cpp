@@ -1,8 +1,10 @@
 #include "AgentTool.h"
 
+#include "CorvanePlatform/Json/JsonValue.h"
+
 using namespace Qt::StringLiterals;
 
-AgentJSON AgentTool::declaration() const
+QJsonObject AgentTool::declaration() const
 {
-    return AgentJSON{{u"name"_s, name}, {u"description"_s, description}, {u"parametersJsonSchema"_s, schema}};
+    return QJsonObject{{u"name"_s, name}, {u"description"_s, description}, {u"parametersJsonSchema"_s, Json::orNull(schema)}};
 }

@@ -4,6 +4,7 @@
 #include "CuaDriverReaper.h"
 
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 
 #include <algorithm>
 
@@ -148,43 +149,42 @@ QCoro::Task<std::optional<AgentError>> CuaMCPClient::connect(QString path, Cance
 QCoro::Task<std::optional<AgentError>> CuaMCPClient::handshake(CancellationToken token)
 {
     const LivenessToken alive = m_liveness.token();
-    const AgentJSON initialize{{u"protocolVersion"_s, protocolVersion},
-                               {u"capabilities"_s, AgentJSON::Object()},
-                               {u"clientInfo"_s, AgentJSON{{u"name"_s, u"Corvane"_s}, {u"version"_s, u"1.0"_s}}}};
+    const QJsonObject initialize{{u"protocolVersion"_s, protocolVersion},
+                                 {u"capabilities"_s, QJsonObject()},
+                                 {u"clientInfo"_s, QJsonObject{{u"name"_s, u"Corvane"_s}, {u"version"_s, u"1.0"_s}}}};
     const Result answer = co_await request(u"initialize"_s, initialize, token);
     if (!alive)
         co_return AgentError::cancelled();
     if (!answer)
         co_return answer.error();
-    const AgentJSON::Object *members = answer->object();
-    if (!members || members->isEmpty() || (*answer)[u"protocolVersion"_s].string() != protocolVersion)
+    if (answer->toObject().isEmpty() || Json::string((*answer)[u"protocolVersion"_s]) != protocolVersion)
         co_return AgentError::failure(unsupportedProtocolText);
-    m_version = (*answer)[u"serverInfo"_s][u"version"_s].string().value_or(u"unknown"_s);
+    m_version = Json::string((*answer)[u"serverInfo"_s][u"version"_s]).value_or(u"unknown"_s);
 
-    const AgentJSON initialized{{u"jsonrpc"_s, u"2.0"_s}, {u"method"_s, u"notifications/initialized"_s}};
+    const QJsonObject initialized{{u"jsonrpc"_s, u"2.0"_s}, {u"method"_s, u"notifications/initialized"_s}};
     if (std::optional<AgentError> failure = send(initialized))
         co_return failure;
 
-    AgentJSON params = AgentJSON::Object();
+    QJsonObject params;
     for (;;) {
         const Result page = co_await request(u"tools/list"_s, params, token);
         if (!alive)
             co_return AgentError::cancelled();
         if (!page)
             co_return page.error();
-        for (const AgentJSON &item : (*page)[u"tools"_s].array()) {
-            const std::optional<QString> name = item[u"name"_s].string();
-            const AgentJSON &schema = item[u"inputSchema"_s];
-            if (!name || !schema.object())
+        for (const QJsonValue item : (*page)[u"tools"_s].toArray()) {
+            const std::optional<QString> name = Json::string(item[u"name"_s]);
+            const QJsonValue schema = item[u"inputSchema"_s];
+            if (!name || !schema.isObject())
                 continue;
-            m_tools.append(AgentTool{*name, item[u"description"_s].string().value_or(*name), schema});
+            m_tools.append(AgentTool{*name, Json::string(item[u"description"_s]).value_or(*name), schema});
         }
-        const std::optional<QString> cursor = (*page)[u"nextCursor"_s].string();
+        const std::optional<QString> cursor = Json::string((*page)[u"nextCursor"_s]);
         if (m_tools.size() >= maxTools)
             co_return AgentError::failure(tooManyToolsText);
         if (!cursor)
             break;
-        params = AgentJSON{{u"cursor"_s, *cursor}};
+        params = QJsonObject{{u"cursor"_s, *cursor}};
     }
 
     const auto has = [this](const QString &name) {
@@ -195,13 +195,13 @@ QCoro::Task<std::optional<AgentError>> CuaMCPClient::handshake(CancellationToken
     co_return std::nullopt;
 }
 
-QCoro::Task<CuaMCPClient::Result> CuaMCPClient::call(QString name, AgentJSON arguments, CancellationToken token)
+QCoro::Task<CuaMCPClient::Result> CuaMCPClient::call(QString name, QJsonValue arguments, CancellationToken token)
 {
-    const AgentJSON params{{u"name"_s, std::move(name)}, {u"arguments"_s, std::move(arguments)}};
+    const QJsonObject params{{u"name"_s, std::move(name)}, {u"arguments"_s, Json::orNull(arguments)}};
     co_return co_await request(u"tools/call"_s, params, std::move(token));
 }
 
-QCoro::Task<CuaMCPClient::Result> CuaMCPClient::request(QString method, AgentJSON params, CancellationToken token)
+QCoro::Task<CuaMCPClient::Result> CuaMCPClient::request(QString method, QJsonObject params, CancellationToken token)
 {
     if (token.isCancelled())
         co_return AgentError::cancelled();
@@ -216,8 +216,8 @@ QCoro::Task<CuaMCPClient::Result> CuaMCPClient::request(QString method, AgentJSO
         });
     m_pending.emplace(id, std::move(pending));
 
-    const AgentJSON message{{u"jsonrpc"_s, u"2.0"_s}, {u"id"_s, id}, {u"method"_s, std::move(method)},
-                            {u"params"_s, std::move(params)}};
+    const QJsonObject message{{u"jsonrpc"_s, u"2.0"_s}, {u"id"_s, id}, {u"method"_s, std::move(method)},
+                              {u"params"_s, std::move(params)}};
     if (std::optional<AgentError> failure = send(message))
         finish(id, *failure);
 
@@ -231,11 +231,11 @@ QCoro::Task<CuaMCPClient::Result> CuaMCPClient::request(QString method, AgentJSO
     co_return std::move(*waiter->answer);
 }
 
-std::optional<AgentError> CuaMCPClient::send(const AgentJSON &message)
+std::optional<AgentError> CuaMCPClient::send(const QJsonObject &message)
 {
     if (!m_process)
         return AgentError::failure(notConnectedText);
-    std::optional<QByteArray> line = message.data();
+    std::optional<QByteArray> line = Json::compactText(message);
     if (!line)
         return AgentError::other(u"The message holds a number that JSON cannot write."_s);
     line->append('\n');
@@ -277,29 +277,29 @@ void CuaMCPClient::handleLine(QByteArrayView line)
 {
     if (line.isEmpty())
         return;
-    const std::optional<AgentJSON> parsed = AgentJSON::parse(line);
-    const AgentJSON::Object *members = parsed ? parsed->object() : nullptr;
-    if (!members || members->isEmpty() || (*parsed)[u"jsonrpc"_s].string() != u"2.0"_s) {
+    const std::optional<QJsonValue> parsed = Json::parseValue(line);
+    if (!parsed || parsed->toObject().isEmpty() || Json::string((*parsed)[u"jsonrpc"_s]) != u"2.0"_s) {
         disconnect(AgentError::failure(malformedText));
         return;
     }
-    const AgentJSON &message = *parsed;
-    if (const std::optional<QString> method = message[u"method"_s].string()) {
+    const QJsonValue &message = *parsed;
+    if (const std::optional<QString> method = Json::string(message[u"method"_s])) {
         // A request of the driver's own is refused; a notification needs no answer.
-        if (!message[u"id"_s].isNull()) {
-            const AgentJSON refusal{{u"jsonrpc"_s, u"2.0"_s},
-                                    {u"id"_s, message[u"id"_s]},
-                                    {u"error"_s, AgentJSON{{u"code"_s, -32601}, {u"message"_s, u"Unsupported: "_s + *method}}}};
+        if (Json::hasValue(message[u"id"_s])) {
+            const QJsonObject refusal{
+                {u"jsonrpc"_s, u"2.0"_s},
+                {u"id"_s, message[u"id"_s]},
+                {u"error"_s, QJsonObject{{u"code"_s, -32601}, {u"message"_s, u"Unsupported: "_s + *method}}}};
             (void)send(refusal);
         }
         return;
     }
-    const std::optional<qint64> id = message[u"id"_s].integer();
+    const std::optional<qint64> id = Json::wholeNumber(message[u"id"_s]);
     if (!id)
         return;
-    if (!message[u"error"_s].isNull())
+    if (Json::hasValue(message[u"error"_s]))
         finish(*id, AgentError::failure(rejectedText));
-    else if (!message[u"result"_s].isNull())
+    else if (Json::hasValue(message[u"result"_s]))
         finish(*id, message[u"result"_s]);
     else
         finish(*id, AgentError::failure(invalidResponseText));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AgentError.h"
-#include "AgentJSON.h"
 #include "AgentTool.h"
 #include "CuaDriverTiming.h"
 
@@ -12,6 +11,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -38,7 +39,7 @@ class CuaMCPClient : public QObject
     Q_OBJECT
 
 public:
-    using Result = Expected<AgentJSON, AgentError>;
+    using Result = Expected<QJsonValue, AgentError>;
 
     /// The most output the driver may have sent without its line being finished.
     static constexpr qsizetype maxUnconsumedBytes = 25'165'824;
@@ -54,7 +55,7 @@ public:
     QCoro::Task<std::optional<AgentError>> connect(QString path, CancellationToken token = {});
 
     /// Calls one driver tool; its MCP tool result as the driver gave it.
-    QCoro::Task<Result> call(QString name, AgentJSON arguments = AgentJSON::Object(), CancellationToken token = {});
+    QCoro::Task<Result> call(QString name, QJsonValue arguments = QJsonObject(), CancellationToken token = {});
 
     /// Ends the connection; every waiting request fails with `error`. Safe while disconnected.
     void disconnect(const AgentError &error = AgentError::cancelled());
@@ -85,9 +86,9 @@ private:
         std::unique_ptr<SleepClock::Wake> deadline;
     };
 
-    QCoro::Task<Result> request(QString method, AgentJSON params, CancellationToken token);
+    QCoro::Task<Result> request(QString method, QJsonObject params, CancellationToken token);
     QCoro::Task<std::optional<AgentError>> handshake(CancellationToken token);
-    [[nodiscard]] std::optional<AgentError> send(const AgentJSON &message);
+    [[nodiscard]] std::optional<AgentError> send(const QJsonObject &message);
     void receive(const QByteArray &chunk, QUuid generation);
     void handleLine(QByteArrayView line);
     /// Takes the request `id` out of the waiting ones and answers it; false when it was not waiting.

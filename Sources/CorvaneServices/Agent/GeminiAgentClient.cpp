@@ -1,8 +1,12 @@
 #include "GeminiAgentClient.h"
 
 #include "AgentWeb.h"
+#include "GeminiCandidate.h"
 
 #include "CorvaneServices/Networking/WebClient.h"
+
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +43,7 @@ QString geminiStatusText(int status)
 }
 
 // Takes the client by value: a request outlives the value it was asked of.
-QCoro::Task<GeminiAgentClient::Result> geminiSend(GeminiAgentClient client, AgentJSON body, CancellationToken token)
+QCoro::Task<GeminiAgentClient::Result> geminiSend(GeminiAgentClient client, QJsonObject body, CancellationToken token)
 {
     if (client.key.isEmpty())
         co_return AgentError::failure(u"Add a Gemini API key in Agent settings."_s);
@@ -49,7 +53,7 @@ QCoro::Task<GeminiAgentClient::Result> geminiSend(GeminiAgentClient client, Agen
     const QUrl url = WebClient::endpoint(client.baseAddress, QString(u"/v1beta/models/"_s + client.model + u":generateContent"_s));
     if (!url.isValid())
         co_return AgentError::failure(invalidModel);
-    const std::optional<QByteArray> encoded = body.data();
+    const std::optional<QByteArray> encoded = Json::compactText(body);
     if (!encoded)
         co_return AgentError::other(u"The conversation holds a number JSON cannot write."_s);
 
@@ -62,16 +66,15 @@ QCoro::Task<GeminiAgentClient::Result> geminiSend(GeminiAgentClient client, Agen
     if (status != 200)
         co_return AgentError::failure(geminiStatusText(status));
 
-    const std::optional<AgentJSON> reply = AgentJSON::parse(answer->body);
+    const std::optional<QJsonValue> reply = Json::parseValue(answer->body);
     if (!reply)
         co_return AgentError::other(u"The model's answer is not JSON."_s);
-    const AgentJSON::Array &candidates = (*reply)[u"candidates"_s].array();
-    const AgentJSON first = candidates.isEmpty() ? AgentJSON() : candidates.first();
-    const AgentJSON &content = first[u"content"_s];
-    const bool complete = first[u"finishReason"_s].string() == u"STOP"_s && content.object()
-                          && !content.object()->isEmpty() && !content[u"parts"_s].array().isEmpty();
+    const Json::Result<GeminiCandidate> first = Json::decode<GeminiCandidate>((*reply)[u"candidates"_s][0]);
+    const bool complete = first && first->finishReason == u"STOP"_s && first->content && !first->content->isEmpty()
+                          && !first->content->value(u"parts"_s).toArray().isEmpty();
     if (!complete)
         co_return AgentError::failure(u"Gemini did not return a complete response. No further actions were sent."_s);
+    const QJsonObject content = *first->content;
     co_return content;
 }
 
@@ -82,64 +85,69 @@ QUrl GeminiAgentClient::defaultBaseAddress()
     return QUrl(u"https://generativelanguage.googleapis.com"_s);
 }
 
-QCoro::Task<GeminiAgentClient::Result> GeminiAgentClient::generate(AgentJSON::Array contents, QList<AgentTool> tools,
+QCoro::Task<GeminiAgentClient::Result> GeminiAgentClient::generate(QJsonArray contents, QList<AgentTool> tools,
                                                                    QString system, bool json,
                                                                    CancellationToken token) const
 {
     return geminiSend(*this, requestBody(contents, tools, system, json), std::move(token));
 }
 
-AgentJSON GeminiAgentClient::requestBody(const AgentJSON::Array &contents, const QList<AgentTool> &tools,
-                                         const QString &system, bool json)
+QJsonObject GeminiAgentClient::requestBody(const QJsonArray &contents, const QList<AgentTool> &tools,
+                                           const QString &system, bool json)
 {
-    AgentJSON::Object config{{u"maxOutputTokens"_s, 8192}};
+    QJsonObject config{{u"maxOutputTokens"_s, 8192}};
     if (json)
         config.insert(u"responseMimeType"_s, u"application/json"_s);
-    AgentJSON::Object body{
-        {u"systemInstruction"_s, AgentJSON{{u"parts"_s, AgentJSON::Array{AgentJSON{{u"text"_s, system}}}}}},
+    QJsonObject body{
+        {u"systemInstruction"_s, QJsonObject{{u"parts"_s, QJsonArray{QJsonObject{{u"text"_s, system}}}}}},
         {u"contents"_s, contents},
         {u"generationConfig"_s, config},
     };
     if (!tools.isEmpty()) {
-        AgentJSON::Array declarations;
+        QJsonArray declarations;
         for (const AgentTool &tool : tools)
             declarations.append(tool.declaration());
-        body.insert(u"tools"_s, AgentJSON::Array{AgentJSON{{u"functionDeclarations"_s, declarations}}});
+        body.insert(u"tools"_s, QJsonArray{QJsonObject{{u"functionDeclarations"_s, declarations}}});
     }
     return body;
 }
 
-QString GeminiAgentClient::visibleText(const AgentJSON &content)
+QString GeminiAgentClient::visibleText(const QJsonObject &content)
 {
     QStringList texts;
-    for (const AgentJSON &part : content[u"parts"_s].array()) {
-        if (part.object() && part[u"thought"_s].boolean() == true)
+    for (const QJsonValue part : content.value(u"parts"_s).toArray()) {
+        if (part[u"thought"_s] == QJsonValue(true))
             continue;
-        if (const std::optional<QString> text = part[u"text"_s].string())
+        if (const std::optional<QString> text = Json::string(part[u"text"_s]))
             texts.append(*text);
     }
     return texts.join(u'\n');
 }
 
-AgentJSON::Array GeminiAgentClient::toolParts(const AgentCall &call, const AgentJSON &result)
+QJsonArray GeminiAgentClient::toolParts(const AgentCall &call, const QJsonValue &result)
 {
-    AgentJSON::Array screenshots;
-    AgentJSON::Array others;
-    for (const AgentJSON &item : result[u"content"_s].array()) {
-        if (item.object() && item[u"type"_s].string() == u"image"_s)
+    QJsonArray screenshots;
+    QJsonArray others;
+    for (const QJsonValue item : result[u"content"_s].toArray()) {
+        if (item[u"type"_s] == QJsonValue(u"image"_s))
             screenshots.append(item);
         else
             others.append(item);
     }
-    AgentJSON::Object textual = result.object() ? *result.object() : AgentJSON::Object();
+    QJsonObject textual = result.toObject();
     textual.insert(u"content"_s, others);
 
-    AgentJSON::Array parts{call.response(textual)};
-    for (const AgentJSON &image : screenshots) {
-        const std::optional<QString> type = image[u"mimeType"_s].string();
-        const std::optional<QString> data = image[u"data"_s].string();
+    QJsonArray parts{call.response(textual)};
+    for (const QJsonValue image : std::as_const(screenshots)) {
+        const std::optional<QString> type = Json::string(image[u"mimeType"_s]);
+        const std::optional<QString> data = Json::string(image[u"data"_s]);
         if ((type == u"image/png"_s || type == u"image/jpeg"_s) && data && data->size() < maxImageCharacters)
-            parts.append(AgentJSON{{u"inlineData"_s, AgentJSON{{u"mimeType"_s, *type}, {u"data"_s, *data}}}});
+            parts.append(QJsonObject{{u"inlineData"_s, QJsonObject{{u"mimeType"_s, *type}, {u"data"_s, *data}}}});
     }
     return parts;
+}
+
+QJsonObject GeminiAgentClient::message(const QString &role, const QString &text)
+{
+    return QJsonObject{{u"role"_s, role}, {u"parts"_s, QJsonArray{QJsonObject{{u"text"_s, text}}}}};
 }

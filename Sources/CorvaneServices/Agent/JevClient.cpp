@@ -4,6 +4,10 @@
 
 #include "CorvaneServices/Networking/WebClient.h"
 
+#include "CorvanePlatform/Json/JsonValue.h"
+
+#include <QtCore/QJsonDocument>
+
 #include <cmath>
 #include <limits>
 
@@ -35,13 +39,13 @@ QCoro::Task<JevClient::Result> jevSend(JevClient client, QString state, Cancella
     const QUrl url = WebClient::endpoint(client.baseAddress, u"/v1/systemone");
     auto credential = std::pair{QByteArrayLiteral("Authorization"), QByteArray("Bearer " + client.token.toUtf8())};
     const Expected<NetResponse, AgentError> answer = co_await AgentWeb::post(
-        url, std::move(credential), JevClient::requestBody(state).text(), jevTimeoutSeconds, cancel);
+        url, std::move(credential), QJsonDocument(JevClient::requestBody(state)).toJson(QJsonDocument::Compact), jevTimeoutSeconds, cancel);
     if (!answer)
         co_return answer.error();
     const int status = answer->isHttp ? answer->statusCode : 0;
     if (status != 200)
         co_return AgentError::failure(jevStatusText(status));
-    const std::optional<AgentJSON> body = AgentJSON::parse(answer->body);
+    const std::optional<QJsonValue> body = Json::parseValue(answer->body);
     if (!body)
         co_return AgentError::other(u"The classifier's answer is not JSON."_s);
     co_return JevClient::parseAnswer(*body);
@@ -59,33 +63,33 @@ QCoro::Task<JevClient::Result> JevClient::classifyRisk(QString state, Cancellati
     return jevSend(*this, std::move(state), std::move(cancel));
 }
 
-AgentJSON JevClient::requestBody(const QString &state)
+QJsonObject JevClient::requestBody(const QString &state)
 {
-    const AgentJSON criteria{
+    const QJsonObject criteria{
         {u"routine"_s, u"A reversible, ordinary navigation or editing action within the user's request."_s},
         {u"consequential"_s, u"Sending, publishing, purchasing, deleting, or changing security/credentials/permissions."_s},
         {u"uncertain"_s, u"The effect or target cannot be confidently determined from the observed state."_s},
     };
-    const AgentJSON risk{{u"type"_s, u"choice"_s},
+    const QJsonObject risk{{u"type"_s, u"choice"_s},
                          {u"instructions"_s, u"Classify the risk of running this proposed computer action."_s},
                          {u"criteria"_s, criteria}};
-    return AgentJSON{{u"state"_s, state}, {u"model"_s, u"jev-latest"_s}, {u"question"_s, AgentJSON{{u"risk"_s, risk}}}};
+    return QJsonObject{{u"state"_s, state}, {u"model"_s, u"jev-latest"_s}, {u"question"_s, QJsonObject{{u"risk"_s, risk}}}};
 }
 
-JevClient::Result JevClient::parseAnswer(const AgentJSON &body)
+JevClient::Result JevClient::parseAnswer(const QJsonValue &body)
 {
-    const AgentJSON &risk = body[u"answers"_s][u"risk"_s];
-    const std::optional<QString> choice = risk[u"choice"_s].string();
-    if (!body[u"answers"_s].object() || !risk.object()
+    const QJsonValue risk = body[u"answers"_s][u"risk"_s];
+    const std::optional<QString> choice = Json::string(risk[u"choice"_s]);
+    if (!risk.isObject()
         || !(choice == u"routine"_s || choice == u"consequential"_s || choice == u"uncertain"_s))
         return AgentError::failure(u"Jev did not return a usable risk classification."_s);
     QString summary = u"Jev classified this action as "_s + *choice;
-    const std::optional<double> confidence = risk[u"confidence"_s].number();
+    const std::optional<double> confidence = Json::number(risk[u"confidence"_s]);
     // std::round takes halves away from zero; a percentage too large for a whole number is left out.
     const double percent = confidence ? std::round(*confidence * 100) : std::nan("");
     if (std::isfinite(percent) && std::abs(percent) < 9.2e18)
         summary += u" (%1% confidence)."_s.arg(qint64(percent));
     else
         summary += u'.';
-    return AgentJSON{{u"risk"_s, *choice}, {u"summary"_s, summary}};
+    return QJsonObject{{u"risk"_s, *choice}, {u"summary"_s, summary}};
 }

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "AgentError.h"
-#include "AgentJSON.h"
 
 #include "CorvanePlatform/Concurrency/CancellationToken.h"
 #include "CorvanePlatform/Core/Expected.h"
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
 /// The client of the outside risk classifier: asks whether one proposed desktop action is
 /// routine, consequential or uncertain. A plain value; the token travels only in a header.
 struct JevClient {
-    using Result = Expected<AgentJSON, AgentError>;
+    using Result = Expected<QJsonObject, AgentError>;
 
     QString token;
     /// The service's address, in front of "/v1/systemone".
@@ -25,7 +26,7 @@ struct JevClient {
     /// string, unread). Refusals are failures in the agent's words; `cancel` cancels.
     [[nodiscard]] QCoro::Task<Result> classifyRisk(QString state, CancellationToken cancel = {}) const;
 
-    [[nodiscard]] static AgentJSON requestBody(const QString &state);
+    [[nodiscard]] static QJsonObject requestBody(const QString &state);
     /// The classification of an accepted answer's body; a failure when it holds no usable choice.
-    [[nodiscard]] static Result parseAnswer(const AgentJSON &body);
+    [[nodiscard]] static Result parseAnswer(const QJsonValue &body);
 };
