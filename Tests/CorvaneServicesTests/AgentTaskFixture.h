@@ -6,6 +6,7 @@
 #include "CorvaneServices/Secrets/SecretCache.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 
 #include "LoopbackHttpServer.h"
 
@@ -79,19 +80,19 @@ public:
     [[nodiscard]] QStringList driverCalls() const
     {
         QStringList names;
-        for (const AgentJSON &call : driverCallValues())
-            names.append(call[u"name"_s].string().value_or(QString()));
+        for (const QJsonValue &call : driverCallValues())
+            names.append(Json::string(call[u"name"_s]).value_or(QString()));
         return names;
     }
 
-    [[nodiscard]] QList<AgentJSON> driverCallValues() const
+    [[nodiscard]] QList<QJsonValue> driverCallValues() const
     {
         QFile file(dir.filePath(u"calls"_s));
-        QList<AgentJSON> calls;
+        QList<QJsonValue> calls;
         if (file.open(QIODevice::ReadOnly))
             for (const QByteArray &line : file.readAll().split('\n'))
                 if (!line.isEmpty())
-                    calls.append(AgentJSON::parse(line).value_or(AgentJSON()));
+                    calls.append(Json::parseValue(line).value_or(QJsonValue()));
         return calls;
     }
 
@@ -117,20 +118,20 @@ public:
     QList<LoopbackResponse> script;
     QByteArray classification = R"({"risk":"routine","summary":"Clicks Save in Notes."})";
     LoopbackResponse jevAnswer = LoopbackResponse::json("{}", 500);
-    QList<AgentJSON> taskRequests;  ///< bodies of the task's model requests
+    QList<QJsonValue> taskRequests;  ///< bodies of the task's model requests
     std::function<void()> onTaskRequest; ///< runs as each task request arrives
-    QList<AgentJSON> classifierRequests;
+    QList<QJsonValue> classifierRequests;
     std::unique_ptr<AgentSession> session;
 
 private:
     LoopbackResponse answer(const LoopbackRequest &request)
     {
         if (request.path == u"/v1/systemone"_s) {
-            classifierRequests.append(AgentJSON::parse(request.body).value_or(AgentJSON()));
+            classifierRequests.append(Json::parseValue(request.body).value_or(QJsonValue()));
             return jevAnswer;
         }
-        const AgentJSON body = AgentJSON::parse(request.body).value_or(AgentJSON());
-        if (body[u"generationConfig"_s].contains(u"responseMimeType"_s)) {
+        const QJsonValue body = Json::parseValue(request.body).value_or(QJsonValue());
+        if (body[u"generationConfig"_s].toObject().contains(u"responseMimeType"_s)) {
             classifierRequests.append(body);
             QByteArray escaped = classification;
             escaped.replace('"', "\\\"");

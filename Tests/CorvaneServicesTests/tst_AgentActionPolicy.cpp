@@ -1,4 +1,5 @@
 #include "CorvaneServices/Agent/AgentActionPolicy.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 
 #include <QtTest/QTest>
 
@@ -12,9 +13,9 @@ namespace {
 
 constexpr qint64 policyOwnPID = 4242;
 
-AgentJSON policyJson(QByteArrayView text)
+QJsonValue policyJson(QByteArrayView text)
 {
-    const std::optional<AgentJSON> value = AgentJSON::parse(text);
+    const std::optional<QJsonValue> value = Json::parseValue(text);
     if (!value)
         qFatal("not JSON: %s", text.toByteArray().constData());
     return *value;
@@ -23,14 +24,14 @@ AgentJSON policyJson(QByteArrayView text)
 /// A tool whose schema declares `properties` and requires `required`.
 AgentTool policyTool(const QString &name, const QStringList &properties, const QStringList &required = {})
 {
-    AgentJSON::Object declared;
+    QJsonObject declared;
     for (const QString &property : properties)
-        declared.insert(property, AgentJSON{{u"type"_s, u"string"_s}});
-    AgentJSON::Array requiredList;
+        declared.insert(property, QJsonObject{{u"type"_s, u"string"_s}});
+    QJsonArray requiredList;
     for (const QString &key : required)
         requiredList.append(key);
     requiredList.append(7); // not a name: ignored
-    return AgentTool{name, name, AgentJSON{{u"type"_s, u"object"_s}, {u"properties"_s, declared}, {u"required"_s, requiredList}}};
+    return AgentTool{name, name, QJsonObject{{u"type"_s, u"object"_s}, {u"properties"_s, declared}, {u"required"_s, requiredList}}};
 }
 
 const QStringList everyArgument{u"pid"_s,       u"window_id"_s, u"x"_s,        u"y"_s,       u"scope"_s,
@@ -51,37 +52,37 @@ const QString staleText = u"The referenced element is stale. Observe the window 
 const QString noHandleText = u"Cua returned no usable snapshot handle."_s;
 
 /// "text" padded so that the arguments {"pid":412,"window_id":77,"text":"…"} are `bytes` long.
-AgentJSON argumentsOfSize(qsizetype bytes)
+QJsonValue argumentsOfSize(qsizetype bytes)
 {
     const qsizetype frame = QByteArray(R"({"pid":412,"text":"","window_id":77})").size();
-    return AgentJSON{{u"pid"_s, 412}, {u"window_id"_s, 77}, {u"text"_s, QString(bytes - frame, u'a')}};
+    return QJsonObject{{u"pid"_s, 412}, {u"window_id"_s, 77}, {u"text"_s, QString(bytes - frame, u'a')}};
 }
 
 /// An observation of a window with two elements; `variant` changes only volatile members.
-AgentJSON observation(int variant, const QString &title = u"Inbox"_s, const QByteArray &image = "AAAA"_ba,
+QJsonValue observation(int variant, const QString &title = u"Inbox"_s, const QByteArray &image = "AAAA"_ba,
                       bool withTokens = true)
 {
     const QString v = QString::number(variant);
-    AgentJSON::Array elements;
+    QJsonArray elements;
     for (int index = 0; index < 2; ++index) {
-        AgentJSON::Object element{{u"element_index"_s, index}, {u"role"_s, index == 0 ? u"button"_s : u"text"_s},
+        QJsonObject element{{u"element_index"_s, index}, {u"role"_s, index == 0 ? u"button"_s : u"text"_s},
                                   {u"captured_at"_s, v}};
         if (withTokens)
             element.insert(u"element_token"_s, u"tok-"_s + v + u'-' + QString::number(index));
         elements.append(element);
     }
-    return AgentJSON{
+    return QJsonObject{
         {u"isError"_s, false},
-        {u"content"_s, AgentJSON::Array{AgentJSON{{u"type"_s, u"image"_s}, {u"mimeType"_s, u"image/png"_s},
+        {u"content"_s, QJsonArray{QJsonObject{{u"type"_s, u"image"_s}, {u"mimeType"_s, u"image/png"_s},
                                                   {u"data"_s, QString::fromLatin1(image)}},
-                                       AgentJSON{{u"type"_s, u"text"_s}, {u"text"_s, v}}}},
+                                       QJsonObject{{u"type"_s, u"text"_s}, {u"text"_s, v}}}},
         {u"structuredContent"_s,
-         AgentJSON{{u"app_name"_s, u"Mail"_s}, {u"window_title"_s, title}, {u"window_bounds"_s, AgentJSON{{u"x"_s, 0}}},
+         QJsonObject{{u"app_name"_s, u"Mail"_s}, {u"window_title"_s, title}, {u"window_bounds"_s, QJsonObject{{u"x"_s, 0}}},
                    {u"screenshot_width"_s, 640}, {u"screenshot_height"_s, 480}, {u"screenshot_scale"_s, 1},
                    {u"snapshot_id"_s, u"snap-"_s + v}, {u"timestamp"_s, v}, {u"elements"_s, elements}}}};
 }
 
-AgentCall policyCall(const QString &name, const AgentJSON &arguments)
+AgentCall policyCall(const QString &name, const QJsonValue &arguments)
 {
     return AgentCall{name, arguments, u"id-1"_s};
 }
@@ -187,8 +188,8 @@ void tst_AgentActionPolicy::argumentSizeBoundary()
 {
     QFETCH(qsizetype, bytes);
     QFETCH(bool, accepted);
-    const AgentJSON arguments = argumentsOfSize(bytes);
-    QCOMPARE(arguments.text().size(), bytes);
+    const QJsonValue arguments = argumentsOfSize(bytes);
+    QCOMPARE(Json::compactText(arguments).value_or("null").size(), bytes);
     const std::optional<AgentError> error = AgentActionPolicy::validate(
         policyCall(u"type_text"_s, arguments), policyTool(u"type_text"_s, everyArgument), policyOwnPID);
     QCOMPARE(!error, accepted);
@@ -198,7 +199,7 @@ void tst_AgentActionPolicy::argumentSizeBoundary()
 
 void tst_AgentActionPolicy::validateRefusesUnencodableArguments()
 {
-    const AgentJSON arguments{{u"pid"_s, 412}, {u"window_id"_s, 77}, {u"x"_s, std::numeric_limits<double>::infinity()}};
+    const QJsonObject arguments{{u"pid"_s, 412}, {u"window_id"_s, 77}, {u"x"_s, std::numeric_limits<double>::infinity()}};
     const std::optional<AgentError> error = AgentActionPolicy::validate(
         policyCall(u"click"_s, arguments), policyTool(u"click"_s, everyArgument), policyOwnPID);
     QVERIFY(error);
@@ -235,7 +236,7 @@ void tst_AgentActionPolicy::needsApproval()
     QFETCH(QString, target);
     QFETCH(bool, approval);
     QCOMPARE(AgentActionPolicy::needsApproval(policyJson(classification), policyCall(u"click"_s, policyJson(arguments)), target,
-                                              AgentJSON()),
+                                              QJsonValue()),
              approval);
 }
 
@@ -286,13 +287,13 @@ void tst_AgentActionPolicy::keyActionsThatAlwaysAsk()
     QFETCH(QString, windowClass);
     QFETCH(QString, title);
     QFETCH(bool, asks);
-    const AgentJSON window = windowClass.isEmpty() && title.isEmpty()
-        ? AgentJSON()
-        : AgentJSON{{u"app_name"_s, windowClass}, {u"window_title"_s, title}};
+    const QJsonValue window = windowClass.isEmpty() && title.isEmpty()
+        ? QJsonValue()
+        : QJsonObject{{u"app_name"_s, windowClass}, {u"window_title"_s, title}};
     const AgentCall call = policyCall(tool, policyJson(arguments));
     QCOMPARE(AgentActionPolicy::alwaysAsks(call, window), asks);
     // The rule stands whatever the risk answer says, before the word list is consulted.
-    const AgentJSON routine = policyJson(R"({"risk":"routine","summary":"Types into the window."})");
+    const QJsonValue routine = policyJson(R"({"risk":"routine","summary":"Types into the window."})");
     QCOMPARE(AgentActionPolicy::needsApproval(routine, call, windowClass, window), asks);
 }
 
@@ -376,35 +377,35 @@ void tst_AgentActionPolicy::fingerprintIgnoresVolatileMembers()
              AgentActionPolicy::fingerprint(observation(1, u"Inbox"_s, "BBBB"), false));
     QVERIFY(AgentActionPolicy::fingerprint(observation(1, u"Inbox"_s), false)
             != AgentActionPolicy::fingerprint(observation(1, u"Sent"_s), false));
-    const AgentJSON digest = AgentActionPolicy::fingerprint(AgentJSON(u"not an observation"_s), true);
-    QCOMPARE(digest.object()->size(), 8);
+    const QJsonValue digest = AgentActionPolicy::fingerprint(QJsonValue(u"not an observation"_s), true);
+    QCOMPARE(digest.toObject().size(), 8);
     QVERIFY(digest[u"elements"_s].isNull());
-    QVERIFY(digest[u"images"_s].array().isEmpty());
+    QVERIFY(digest[u"images"_s].toArray().isEmpty());
 }
 
 void tst_AgentActionPolicy::refreshed_data()
 {
     QTest::addColumn<QByteArray>("arguments");
-    QTest::addColumn<AgentJSON>("previous");
-    QTest::addColumn<AgentJSON>("current");
+    QTest::addColumn<QJsonValue>("previous");
+    QTest::addColumn<QJsonValue>("current");
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QByteArray>("sent"); // the renewed arguments
 
-    AgentJSON errorResult = observation(2);
-    AgentJSON::Object errorMembers = *errorResult.object();
+    QJsonValue errorResult = observation(2);
+    QJsonObject errorMembers = errorResult.toObject();
     errorMembers.insert(u"isError"_s, true);
-    AgentJSON oneElement = observation(2);
-    AgentJSON::Object oneMembers = *oneElement.object();
-    AgentJSON::Object oneContent = *oneElement[u"structuredContent"_s].object();
-    oneContent.insert(u"elements"_s, AgentJSON::Array{oneElement[u"structuredContent"_s][u"elements"_s].array().at(0)});
+    QJsonValue oneElement = observation(2);
+    QJsonObject oneMembers = oneElement.toObject();
+    QJsonObject oneContent = oneElement[u"structuredContent"_s].toObject();
+    oneContent.insert(u"elements"_s, QJsonArray{oneElement[u"structuredContent"_s][u"elements"_s].toArray().at(0)});
     oneMembers.insert(u"structuredContent"_s, oneContent);
-    AgentJSON::Object noSnapshotContent = *observation(2, u"Inbox"_s, "AAAA", false)[u"structuredContent"_s].object();
+    QJsonObject noSnapshotContent = observation(2, u"Inbox"_s, "AAAA", false)[u"structuredContent"_s].toObject();
     noSnapshotContent.remove(u"snapshot_id"_s);
-    AgentJSON::Object noSnapshot = *observation(2, u"Inbox"_s, "AAAA", false).object();
+    QJsonObject noSnapshot = observation(2, u"Inbox"_s, "AAAA", false).toObject();
     noSnapshot.insert(u"structuredContent"_s, noSnapshotContent);
 
-    QTest::newRow("fresh observation is an error") << R"({"element_index":0})"_ba << observation(1) << AgentJSON(errorMembers) << unverifiedText << ""_ba;
-    QTest::newRow("no structured content") << R"({"element_index":0})"_ba << observation(1) << AgentJSON{{u"content"_s, AgentJSON::Array()}} << unverifiedText << ""_ba;
+    QTest::newRow("fresh observation is an error") << R"({"element_index":0})"_ba << observation(1) << QJsonValue(errorMembers) << unverifiedText << ""_ba;
+    QTest::newRow("no structured content") << R"({"element_index":0})"_ba << observation(1) << QJsonValue(QJsonObject{{u"content"_s, QJsonArray()}}) << unverifiedText << ""_ba;
     QTest::newRow("title changed") << R"({"element_index":0})"_ba << observation(1) << observation(2, u"Sent"_s) << changedText << ""_ba;
     QTest::newRow("coordinates on a new picture") << R"({"pid":4,"window_id":5,"x":3,"y":4})"_ba << observation(1) << observation(2, u"Inbox"_s, "BBBB") << changedText << ""_ba;
     QTest::newRow("element on a new picture") << R"({"element_index":1})"_ba << observation(1) << observation(2, u"Inbox"_s, "BBBB") << QString() << R"({"element_token":"tok-2-1"})"_ba;
@@ -413,15 +414,15 @@ void tst_AgentActionPolicy::refreshed_data()
     QTest::newRow("index renewed with a token") << R"({"element_index":0,"snapshot_id":"snap-1"})"_ba << observation(1) << observation(2) << QString() << R"({"element_token":"tok-2-0"})"_ba;
     QTest::newRow("index renewed with the snapshot") << R"({"element_index":1,"snapshot_id":"snap-1"})"_ba << observation(1, u"Inbox"_s, "AAAA", false) << observation(2, u"Inbox"_s, "AAAA", false) << QString() << R"({"element_index":1,"snapshot_id":"snap-2"})"_ba;
     QTest::newRow("unknown token") << R"({"element_token":"tok-9-9"})"_ba << observation(1) << observation(2) << staleText << ""_ba;
-    QTest::newRow("element gone") << R"({"element_index":1})"_ba << observation(1) << AgentJSON(oneMembers) << changedText << ""_ba;
-    QTest::newRow("no snapshot handle") << R"({"element_index":1})"_ba << observation(1, u"Inbox"_s, "AAAA", false) << AgentJSON(noSnapshot) << noHandleText << ""_ba;
+    QTest::newRow("element gone") << R"({"element_index":1})"_ba << observation(1) << QJsonValue(oneMembers) << changedText << ""_ba;
+    QTest::newRow("no snapshot handle") << R"({"element_index":1})"_ba << observation(1, u"Inbox"_s, "AAAA", false) << QJsonValue(noSnapshot) << noHandleText << ""_ba;
 }
 
 void tst_AgentActionPolicy::refreshed()
 {
     QFETCH(QByteArray, arguments);
-    QFETCH(AgentJSON, previous);
-    QFETCH(AgentJSON, current);
+    QFETCH(QJsonValue, previous);
+    QFETCH(QJsonValue, current);
     QFETCH(QString, refusal);
     QFETCH(QByteArray, sent);
     const AgentCall call = policyCall(u"click"_s, policyJson(arguments));
@@ -434,7 +435,7 @@ void tst_AgentActionPolicy::refreshed()
     QVERIFY2(result, qPrintable(result ? QString() : result.error().message));
     QCOMPARE(result->name, call.name);
     QCOMPARE(result->id, call.id);
-    QCOMPARE(result->arguments.text(), sent);
+    QCOMPARE(Json::compactText(result->arguments).value_or("null"), sent);
 }
 
 } // namespace AgentActionPolicyTest

@@ -1,9 +1,11 @@
 #include "CorvaneServices/Agent/GeminiAgentClient.h"
 #include "CorvaneServices/Agent/JevClient.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 
 #include "LoopbackHttpServer.h"
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QJsonDocument>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -20,21 +22,21 @@ QByteArray geminiCandidate(const QByteArray &finishReason, const QByteArray &par
            + "}}]}";
 }
 
-AgentJSON clientJSON(const QByteArray &text)
+QJsonValue clientJSON(const QByteArray &text)
 {
-    return AgentJSON::parse(text).value_or(AgentJSON(u"not JSON"_s));
+    return Json::parseValue(text).value_or(QJsonValue(u"not JSON"_s));
 }
 
-QString clientOutcome(const Expected<AgentJSON, AgentError> &result)
+QString clientOutcome(const Expected<QJsonObject, AgentError> &result)
 {
     if (result)
-        return QString::fromUtf8(result->text());
+        return QString::fromUtf8(QJsonDocument(*result).toJson(QJsonDocument::Compact));
     return result.error().isCancelled() ? u"cancelled"_s : result.error().message;
 }
 
 AgentTool offeredTool(const QString &name)
 {
-    return AgentTool{name, u"Tool "_s + name, AgentJSON{{u"type"_s, u"object"_s}}};
+    return AgentTool{name, u"Tool "_s + name, QJsonObject{{u"type"_s, u"object"_s}}};
 }
 
 } // namespace
@@ -69,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         server.route("POST", QString::fromUtf8(clientGeminiPath), LoopbackResponse::json(geminiCandidate("STOP", R"([{"text":"Ready."}])")));
         const GeminiAgentClient client{u"secret-key"_s, u"gemini-3.8-flash"_s, server.url()};
-        const auto result = QCoro::waitFor(client.generate({AgentJSON::message(u"user"_s, u"Open Notes"_s)}, tools,
+        const auto result = QCoro::waitFor(client.generate({GeminiAgentClient::message(u"user"_s, u"Open Notes"_s)}, tools,
                                                            u"Be brief."_s, json));
         QCOMPARE(clientOutcome(result), QString::fromUtf8(R"({"parts":[{"text":"Ready."}],"role":"model"})"));
         QCOMPARE(server.requests().size(), 1);
@@ -153,10 +155,10 @@ private Q_SLOTS:
 
     void visibleText()
     {
-        const AgentJSON content = clientJSON(R"({"parts":[{"text":"hidden","thought":true},{"text":"first"},{"functionCall":{"name":"click","args":{}}},{"text":"second"}]})");
-        QCOMPARE(GeminiAgentClient::visibleText(content), u"first\nsecond"_s);
-        QCOMPARE(GeminiAgentClient::visibleText(clientJSON(R"({"parts":[{"text":"x","thought":true}]})")), QString());
-        QCOMPARE(GeminiAgentClient::visibleText(AgentJSON(u"text"_s)), QString());
+        const QJsonValue content = clientJSON(R"({"parts":[{"text":"hidden","thought":true},{"text":"first"},{"functionCall":{"name":"click","args":{}}},{"text":"second"}]})");
+        QCOMPARE(GeminiAgentClient::visibleText(content.toObject()), u"first\nsecond"_s);
+        QCOMPARE(GeminiAgentClient::visibleText(clientJSON(R"({"parts":[{"text":"x","thought":true}]})").toObject()), QString());
+        QCOMPARE(GeminiAgentClient::visibleText(QJsonObject{{u"parts"_s, u"text"_s}}), QString());
     }
 
     void toolParts_data()
@@ -182,8 +184,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, result);
         QFETCH(QByteArray, expected);
-        const AgentCall call{u"get_window_state"_s, AgentJSON::Object(), u"c1"_s};
-        QCOMPARE(AgentJSON(GeminiAgentClient::toolParts(call, clientJSON(result))), clientJSON(expected));
+        const AgentCall call{u"get_window_state"_s, QJsonObject(), u"c1"_s};
+        QCOMPARE(QJsonValue(GeminiAgentClient::toolParts(call, clientJSON(result))), clientJSON(expected));
     }
 
     void jevRequest()

@@ -91,9 +91,9 @@ void tst_AgentDesktopRun::aScriptedClickReachesAnotherProcess()
     QCOMPARE(outputLines(output).at(1), "clicked"_ba);
     // The model was shown the real window's reading before it chose the button.
     QCOMPARE(task.taskRequests.size(), 3);
-    const AgentJSON answer = task.taskRequests.at(1)[u"contents"_s].array().last()[u"parts"_s].array().first();
+    const QJsonValue answer = task.taskRequests.at(1)[u"contents"_s].toArray().last()[u"parts"_s].toArray().first();
     QCOMPARE(answer[u"functionResponse"_s][u"response"_s][u"structuredContent"_s][u"window_title"_s],
-             AgentJSON(u"Corvane agent test window"_s));
+             QJsonValue(u"Corvane agent test window"_s));
 }
 
 } // namespace AgentDesktopRunTest

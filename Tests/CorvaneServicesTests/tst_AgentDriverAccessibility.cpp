@@ -1,4 +1,5 @@
 #include "CorvaneServices/Agent/CuaMCPClient.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 
 #include "PrivateXServer.h"
 #include "SanitizerSlowdown.h"
@@ -25,10 +26,10 @@ namespace {
 const QString accessibleDriverPath = QStringLiteral(CORVANE_AGENT_DRIVER);
 
 /// The first element of an observation with that role and name.
-AgentJSON findElement(const AgentJSON &state, const QString &role, const QString &name)
+QJsonValue findElement(const QJsonValue &state, const QString &role, const QString &name)
 {
-    for (const AgentJSON &element : state[u"structuredContent"_s][u"elements"_s].array())
-        if (element[u"role"_s].string() == role && element[u"name"_s].string() == name)
+    for (const QJsonValue &element : state[u"structuredContent"_s][u"elements"_s].toArray())
+        if (Json::string(element[u"role"_s]) == role && Json::string(element[u"name"_s]) == name)
             return element;
     return {};
 }
@@ -60,15 +61,15 @@ private:
     /// takes it), and the observation it was found in; null when it is not there in time. A wall-clock bound: each
     /// look may take the driver's D-Bus timeouts when the accessibility registry is stuck, which
     /// a step-counting QTRY loop would multiply into a hang.
-    AgentJSON waitForElement(const QString &role, const QString &name, AgentJSON *state = nullptr,
-                             const std::function<bool(const AgentJSON &)> &accept = {})
+    QJsonValue waitForElement(const QString &role, const QString &name, QJsonValue *state = nullptr,
+                             const std::function<bool(const QJsonValue &)> &accept = {})
     {
         const QDeadlineTimer deadline(30'000 * sanitizerSlowdown);
         for (;;) {
             const CuaMCPClient::Result observed = call(u"get_window_state"_s, {});
             if (observed) {
-                AgentJSON element = findElement(*observed, role, name);
-                if (element.object() && (!accept || accept(element))) {
+                QJsonValue element = findElement(*observed, role, name);
+                if (element.isObject() && (!accept || accept(element))) {
                     if (state)
                         *state = *observed;
                     return element;
@@ -80,7 +81,7 @@ private:
         }
     }
 
-    CuaMCPClient::Result call(const QString &name, AgentJSON::Object arguments)
+    CuaMCPClient::Result call(const QString &name, QJsonObject arguments)
     {
         arguments.insert(u"pid"_s, qint64(::getpid()));
         arguments.insert(u"window_id"_s, qint64(m_window.winId()));
@@ -110,52 +111,53 @@ void tst_AgentDriverAccessibility::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.windowHandle()));
     const std::optional<AgentError> failure = QCoro::waitFor(m_client.connect(accessibleDriverPath));
     QVERIFY2(!failure, qPrintable(failure ? failure->message : QString()));
-    const CuaMCPClient::Result permissions = QCoro::waitFor(m_client.call(u"check_permissions"_s, AgentJSON{{u"prompt"_s, false}}));
-    if ((*permissions)[u"structuredContent"_s][u"accessibility_tree"_s].boolean() != true)
+    const CuaMCPClient::Result permissions = QCoro::waitFor(m_client.call(u"check_permissions"_s, QJsonObject{{u"prompt"_s, false}}));
+    if (Json::boolean((*permissions)[u"structuredContent"_s][u"accessibility_tree"_s]) != true)
         QSKIP("This session runs no accessibility bus");
 }
 
 void tst_AgentDriverAccessibility::elementsAreObserved()
 {
     // The tree is published once the application has registered on the accessibility bus.
-    const AgentJSON button = waitForElement(u"push button"_s, u"Archive"_s);
-    QVERIFY2(button.object(), "the accessibility bus did not publish the test window's elements in time");
-    const AgentJSON state = *call(u"get_window_state"_s, {});
-    const AgentJSON subject = findElement(state, u"text"_s, u"Subject"_s);
-    QVERIFY(subject.object());
-    QVERIFY(subject[u"states"_s].array().contains(AgentJSON(u"editable"_s)));
-    QVERIFY(subject[u"element_token"_s].string());
-    QVERIFY(subject[u"element_index"_s].integer());
+    const QJsonValue button = waitForElement(u"push button"_s, u"Archive"_s);
+    QVERIFY2(button.isObject(), "the accessibility bus did not publish the test window's elements in time");
+    const QJsonValue state = *call(u"get_window_state"_s, {});
+    const QJsonValue subject = findElement(state, u"text"_s, u"Subject"_s);
+    QVERIFY(subject.isObject());
+    QVERIFY(subject[u"states"_s].toArray().contains(QJsonValue(u"editable"_s)));
+    QVERIFY(Json::string(subject[u"element_token"_s]));
+    QVERIFY(Json::wholeNumber(subject[u"element_index"_s]));
     // Bounds are in the window's picture: the button lies below the text field.
-    QVERIFY(*button[u"bounds"_s][u"y"_s].number() > *subject[u"bounds"_s][u"y"_s].number());
+    QVERIFY(Json::number(button[u"bounds"_s][u"y"_s]) && Json::number(subject[u"bounds"_s][u"y"_s]));
+    QVERIFY(button[u"bounds"_s][u"y"_s].toDouble() > subject[u"bounds"_s][u"y"_s].toDouble());
 }
 
 void tst_AgentDriverAccessibility::clickOnAnElement()
 {
-    const AgentJSON button = waitForElement(u"push button"_s, u"Archive"_s);
-    QVERIFY2(button.object(), "the accessibility bus did not publish the test window's elements in time");
+    const QJsonValue button = waitForElement(u"push button"_s, u"Archive"_s);
+    QVERIFY2(button.isObject(), "the accessibility bus did not publish the test window's elements in time");
     const CuaMCPClient::Result clicked = call(u"click"_s, {{u"element_token"_s, button[u"element_token"_s]}});
-    QCOMPARE((*clicked)[u"isError"_s].boolean(), false);
+    QCOMPARE(Json::boolean((*clicked)[u"isError"_s]), false);
     QTRY_COMPARE(m_archived, 1);
     const CuaMCPClient::Result gone = call(u"click"_s, {{u"element_token"_s, u":1.999|/nothing"_s}});
-    QCOMPARE((*gone)[u"isError"_s].boolean(), true);
+    QCOMPARE(Json::boolean((*gone)[u"isError"_s]), true);
     QCOMPARE(m_archived, 1);
 }
 
 void tst_AgentDriverAccessibility::setValueOfAnElement()
 {
-    AgentJSON state;
-    const AgentJSON subject = waitForElement(u"text"_s, u"Subject"_s, &state);
-    QVERIFY2(subject.object(), "the accessibility bus did not publish the test window's elements in time");
+    QJsonValue state;
+    const QJsonValue subject = waitForElement(u"text"_s, u"Subject"_s, &state);
+    QVERIFY2(subject.isObject(), "the accessibility bus did not publish the test window's elements in time");
     const CuaMCPClient::Result set = call(u"set_value"_s, {{u"element_index"_s, subject[u"element_index"_s]},
                                                            {u"snapshot_id"_s, state[u"structuredContent"_s][u"snapshot_id"_s]},
                                                            {u"value"_s, u"Quarterly report"_s}});
-    QCOMPARE((*set)[u"isError"_s].boolean(), false);
+    QCOMPARE(Json::boolean((*set)[u"isError"_s]), false);
     QTRY_COMPARE(m_subject->text(), u"Quarterly report"_s);
-    const AgentJSON typed = waitForElement(u"text"_s, u"Subject"_s, nullptr, [](const AgentJSON &element) {
-        return element[u"text"_s].string() == u"Quarterly report"_s;
+    const QJsonValue typed = waitForElement(u"text"_s, u"Subject"_s, nullptr, [](const QJsonValue &element) {
+        return Json::string(element[u"text"_s]) == u"Quarterly report"_s;
     });
-    QCOMPARE(typed[u"text"_s].string(), u"Quarterly report"_s);
+    QCOMPARE(Json::string(typed[u"text"_s]), u"Quarterly report"_s);
 }
 
 } // namespace AgentDriverAccessibilityTest

@@ -1,4 +1,5 @@
 #include "CorvaneServices/Agent/CuaMCPClient.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 
 #include "PrivateXServer.h"
 
@@ -164,32 +165,36 @@ void tst_AgentDriverStacking::pressesLandOnlyOnTheTarget()
     if (cover != Cover::panel)
         QTRY_VERIFY(over.isActive());
 
-    const AgentJSON window{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, qint64(target.winId())}};
+    const QJsonObject window{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, qint64(target.winId())}};
     const CuaMCPClient::Result state = QCoro::waitFor(m_client.call(u"get_window_state"_s, window));
-    QVERIFY(state && (*state)[u"isError"_s].boolean() == false);
-    QCOMPARE((*state)[u"structuredContent"_s][u"screenshot_scale"_s].number(), 1.0);
+    QVERIFY(state && Json::boolean((*state)[u"isError"_s]) == false);
+    QCOMPARE(Json::number((*state)[u"structuredContent"_s][u"screenshot_scale"_s]), 1.0);
 
     // (300, 200) of the target lies under the cover; (20, 20) does not.
-    AgentJSON::Object arguments = *window.object();
+    QJsonObject arguments = window;
     if (tool == u"drag"_s) {
-        arguments.insert({{u"from_x"_s, 20}, {u"from_y"_s, 20}, {u"to_x"_s, 300}, {u"to_y"_s, 200}});
+        for (const auto &[key, value] : {std::pair{u"from_x"_s, 20}, {u"from_y"_s, 20}, {u"to_x"_s, 300}, {u"to_y"_s, 200}})
+            arguments.insert(key, value);
     } else {
-        arguments.insert({{u"x"_s, 300}, {u"y"_s, 200}});
-        if (tool == u"scroll"_s)
-            arguments.insert({{u"direction"_s, u"down"_s}, {u"amount"_s, 2}});
+        arguments.insert(u"x"_s, 300);
+        arguments.insert(u"y"_s, 200);
+        if (tool == u"scroll"_s) {
+            arguments.insert(u"direction"_s, u"down"_s);
+            arguments.insert(u"amount"_s, 2);
+        }
     }
-    const CuaMCPClient::Result result = QCoro::waitFor(m_client.call(tool, AgentJSON(arguments)));
+    const CuaMCPClient::Result result = QCoro::waitFor(m_client.call(tool, QJsonValue(arguments)));
     QVERIFY(result);
     if (pressed) {
-        QCOMPARE((*result)[u"isError"_s].boolean(), false);
+        QCOMPARE(Json::boolean((*result)[u"isError"_s]), false);
         if (tool == u"scroll"_s)
             QTRY_VERIFY(target.wheelTurns > 0);
         else
             QTRY_COMPARE(target.presses.size(), tool == u"double_click"_s ? 2 : 1);
         QCOMPARE(target.presses.value(0, Qt::LeftButton), tool == u"right_click"_s ? Qt::RightButton : Qt::LeftButton);
     } else {
-        QCOMPARE((*result)[u"isError"_s].boolean(), true);
-        QCOMPARE((*result)[u"structuredContent"_s][u"error"_s].string(), coveredText);
+        QCOMPARE(Json::boolean((*result)[u"isError"_s]), true);
+        QCOMPARE(Json::string((*result)[u"structuredContent"_s][u"error"_s]), coveredText);
     }
     // Whatever was pressed reached the target: the window over it never got a press or a turn.
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "SanitizerSlowdown.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -22,15 +23,15 @@ const QString runAskedFor = u"You: Save the note"_s;
 constexpr int waitMs = 5000 * sanitizerSlowdown;
 
 /// The text items of the function responses in a model request's last turn.
-QStringList answeredTexts(const AgentJSON &request)
+QStringList answeredTexts(const QJsonValue &request)
 {
     QStringList texts;
-    const AgentJSON::Array &contents = request[u"contents"_s].array();
+    const QJsonArray &contents = request[u"contents"_s].toArray();
     if (contents.isEmpty())
         return texts;
-    for (const AgentJSON &part : contents.last()[u"parts"_s].array())
-        for (const AgentJSON &item : part[u"functionResponse"_s][u"response"_s][u"content"_s].array())
-            texts.append(item[u"text"_s].string().value_or(QString()));
+    for (const QJsonValue &part : contents.last()[u"parts"_s].toArray())
+        for (const QJsonValue &item : part[u"functionResponse"_s][u"response"_s][u"content"_s].toArray())
+            texts.append(Json::string(item[u"text"_s]).value_or(QString()));
     return texts;
 }
 
@@ -132,8 +133,8 @@ private Q_SLOTS:
         QCOMPARE(answeredTexts(task.taskRequests.at(2)), QStringList{u"Unknown or disallowed tool."_s});
         // Only the allowed tools are offered.
         QStringList offered;
-        for (const AgentJSON &declaration : task.taskRequests.first()[u"tools"_s].array().first()[u"functionDeclarations"_s].array())
-            offered.append(declaration[u"name"_s].string().value_or(QString()));
+        for (const QJsonValue &declaration : task.taskRequests.first()[u"tools"_s].toArray().first()[u"functionDeclarations"_s].toArray())
+            offered.append(Json::string(declaration[u"name"_s]).value_or(QString()));
         QCOMPARE(offered, (QStringList{u"list_apps"_s, u"list_windows"_s, u"get_window_state"_s, u"click"_s, u"type_text"_s,
                                        u"press_key"_s, u"hotkey"_s, u"launch_app"_s}));
     }
@@ -144,26 +145,27 @@ private Q_SLOTS:
         task.script = {callReply("get_window_state", window), callReply("click", saveButton), textReply("Saved.")};
         task.submit();
         QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
-        const QList<AgentJSON> calls = task.driverCallValues();
+        const QList<QJsonValue> calls = task.driverCallValues();
         QCOMPARE(calls.size(), 6);
-        QCOMPARE(calls.at(0)[u"arguments"_s], AgentJSON({{u"prompt"_s, false}}));
-        QCOMPARE(calls.at(4)[u"arguments"_s], AgentJSON({{u"pid"_s, 4242}, {u"window_id"_s, 7}, {u"element_token"_s, u"tok-0"_s}}));
+        QCOMPARE(calls.at(0)[u"arguments"_s], QJsonObject({{u"prompt"_s, false}}));
+        QCOMPARE(calls.at(4)[u"arguments"_s], QJsonObject({{u"pid"_s, 4242}, {u"window_id"_s, 7}, {u"element_token"_s, u"tok-0"_s}}));
         // The classification saw the task, the call and the window's reading.
         QCOMPARE(task.classifierRequests.size(), 1);
-        const AgentJSON question = AgentJSON::parse(task.classifierRequests.first()[u"contents"_s].array().first()[u"parts"_s]
-                                                        .array().first()[u"text"_s].string().value_or(QString()).toUtf8())
-                                       .value_or(AgentJSON());
-        QCOMPARE(question[u"request"_s], AgentJSON(u"Save the note"_s));
-        QCOMPARE(question[u"tool"_s], AgentJSON(u"click"_s));
-        QCOMPARE(question[u"observedState"_s][u"app_name"_s], AgentJSON(u"Notes"_s));
+        const QJsonValue question = Json::parseValue(task.classifierRequests.first()[u"contents"_s][0][u"parts"_s][0][u"text"_s]
+                                                         .toString()
+                                                         .toUtf8())
+                                       .value_or(QJsonValue());
+        QCOMPARE(question[u"request"_s], QJsonValue(u"Save the note"_s));
+        QCOMPARE(question[u"tool"_s], QJsonValue(u"click"_s));
+        QCOMPARE(question[u"observedState"_s][u"app_name"_s], QJsonValue(u"Notes"_s));
         // The action's answer carries the reading after it; the screenshot travels as inline data.
-        const AgentJSON::Array &lastTurn = task.taskRequests.at(2)[u"contents"_s].array().last()[u"parts"_s].array();
+        const QJsonArray &lastTurn = task.taskRequests.at(2)[u"contents"_s].toArray().last()[u"parts"_s].toArray();
         QCOMPARE(lastTurn.size(), 2);
-        QCOMPARE(lastTurn.at(0)[u"functionResponse"_s][u"response"_s][u"actionResult"_s][u"content"_s].array().first()[u"text"_s],
-                 AgentJSON(u"did click"_s));
-        QCOMPARE(lastTurn.at(1)[u"inlineData"_s][u"mimeType"_s], AgentJSON(u"image/png"_s));
+        QCOMPARE(lastTurn.at(0)[u"functionResponse"_s][u"response"_s][u"actionResult"_s][u"content"_s].toArray().first()[u"text"_s],
+                 QJsonValue(u"did click"_s));
+        QCOMPARE(lastTurn.at(1)[u"inlineData"_s][u"mimeType"_s], QJsonValue(u"image/png"_s));
         // Earlier screenshots are trimmed before the next request.
-        const AgentJSON::Array &earlierTurn = task.taskRequests.at(2)[u"contents"_s].array().at(2)[u"parts"_s].array();
+        const QJsonArray &earlierTurn = task.taskRequests.at(2)[u"contents"_s].toArray().at(2)[u"parts"_s].toArray();
         QCOMPARE(earlierTurn.size(), 1);
     }
 
@@ -252,10 +254,10 @@ private Q_SLOTS:
         QSignalSpy opened(task.session.get(), &AgentSession::opened);
         task.submit();
         const auto sent = [&task](const QByteArray &name, const QByteArray &text) {
-            const AgentJSON expected = AgentJSON::parse(text).value_or(AgentJSON());
-            const QList<AgentJSON> calls = task.driverCallValues();
-            return std::any_of(calls.cbegin(), calls.cend(), [&](const AgentJSON &call) {
-                return call[u"name"_s] == AgentJSON(QString::fromUtf8(name)) && call[u"arguments"_s] == expected;
+            const QJsonValue expected = Json::parseValue(text).value_or(QJsonValue());
+            const QList<QJsonValue> calls = task.driverCallValues();
+            return std::any_of(calls.cbegin(), calls.cend(), [&](const QJsonValue &call) {
+                return call[u"name"_s] == QJsonValue(QString::fromUtf8(name)) && call[u"arguments"_s] == expected;
             });
         };
         if (asking < 0) {
@@ -268,7 +270,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(task.session->state(), AgentRunState::awaitingApproval, waitMs);
         const AgentApproval approval = *task.session->approval();
         QCOMPARE(approval.call.name, QString::fromUtf8(names.at(asking)));
-        QCOMPARE(approval.call.arguments, AgentJSON::parse(arguments.at(asking)).value_or(AgentJSON()));
+        QCOMPARE(approval.call.arguments, Json::parseValue(arguments.at(asking)).value_or(QJsonValue()));
         for (qsizetype index = 0; index < asking; ++index)
             QVERIFY(sent(names.at(index), arguments.at(index))); // the harmless first half ran
         QVERIFY(!sent(names.at(asking), arguments.at(asking)));
@@ -287,7 +289,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(task.session->state(), AgentRunState::awaitingApproval, waitMs);
         QCOMPARE(task.session->approval()->summary, u"Review this action before it runs."_s);
         QCOMPARE(task.classifierRequests.size(), 1);
-        QCOMPARE(task.classifierRequests.first()[u"model"_s], AgentJSON(u"jev-latest"_s));
+        QCOMPARE(task.classifierRequests.first()[u"model"_s], QJsonValue(u"jev-latest"_s));
         task.session->resolveApproval(task.session->approval()->id, true);
         QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
         QCOMPARE(task.session->state(), AgentRunState::completed);
@@ -417,7 +419,7 @@ private Q_SLOTS:
         task.submit(u"Two"_s);
         QTRY_COMPARE_WITH_TIMEOUT(task.taskRequests.size(), 2, waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!task.session->isActive(), waitMs);
-        QCOMPARE(task.taskRequests.at(1)[u"contents"_s].array().size(), 3);
+        QCOMPARE(task.taskRequests.at(1)[u"contents"_s].toArray().size(), 3);
 
         task.script = {LoopbackResponse::json("{}", 500)};
         task.submit(u"Three"_s);
@@ -425,7 +427,7 @@ private Q_SLOTS:
         task.script = {textReply("Fresh.")};
         task.submit(u"Four"_s);
         QTRY_COMPARE_WITH_TIMEOUT(task.taskRequests.size(), 4, waitMs);
-        QCOMPARE(task.taskRequests.at(3)[u"contents"_s].array(), AgentJSON::Array{AgentJSON::message(u"user"_s, u"Four"_s)});
+        QCOMPARE(task.taskRequests.at(3)[u"contents"_s].toArray(), QJsonArray{GeminiAgentClient::message(u"user"_s, u"Four"_s)});
     }
 };
 

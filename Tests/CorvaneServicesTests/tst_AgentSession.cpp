@@ -181,13 +181,13 @@ private Q_SLOTS:
         QCOMPARE(task.session->setupStatus(), expected);
         QCOMPARE(configuration.size(), 1);
         if (driverPath == fakeDesktopPath)
-            QCOMPARE(task.driverCallValues().first(), AgentJSON({{u"name"_s, u"check_permissions"_s},
-                                                                 {u"arguments"_s, AgentJSON{{u"prompt"_s, false}}}}));
+            QCOMPARE(task.driverCallValues().first(), QJsonObject({{u"name"_s, u"check_permissions"_s},
+                                                                 {u"arguments"_s, QJsonObject{{u"prompt"_s, false}}}}));
         if (modelStatus == 200 && hasKey && environment.isEmpty() && driverPath == fakeDesktopPath) {
             QCOMPARE(task.taskRequests.size(), 1);
-            QCOMPARE(task.taskRequests.first()[u"systemInstruction"_s][u"parts"_s].array().first()[u"text"_s],
-                     AgentJSON(u"You are validating a connection. Do not call tools."_s));
-            QVERIFY(!task.taskRequests.first().contains(u"tools"_s));
+            QCOMPARE(task.taskRequests.first()[u"systemInstruction"_s][u"parts"_s].toArray().first()[u"text"_s],
+                     QJsonValue(u"You are validating a connection. Do not call tools."_s));
+            QVERIFY(!task.taskRequests.first().toObject().contains(u"tools"_s));
         }
     }
 
@@ -205,21 +205,21 @@ private Q_SLOTS:
 
     void helpers()
     {
-        QCOMPARE(AgentSession::targetKey(AgentJSON{{u"pid"_s, 812}, {u"window_id"_s, 4031}}), u"812:4031"_s);
-        QCOMPARE(AgentSession::targetKey(AgentJSON{{u"pid"_s, 12.5}, {u"window_id"_s, -3}}), u"0:0"_s);
-        QCOMPARE(AgentSession::targetKey(AgentJSON(u"x"_s)), u"0:0"_s);
+        QCOMPARE(AgentSession::targetKey(QJsonObject{{u"pid"_s, 812}, {u"window_id"_s, 4031}}), u"812:4031"_s);
+        QCOMPARE(AgentSession::targetKey(QJsonObject{{u"pid"_s, 12.5}, {u"window_id"_s, -3}}), u"0:0"_s);
+        QCOMPARE(AgentSession::targetKey(QJsonValue(u"x"_s)), u"0:0"_s);
         QCOMPARE(AgentSession::displayName(u"type_text_chars"_s), u"Type Text Chars"_s);
         QCOMPARE(AgentSession::classifierInstruction().toUtf8().size(), 630);
         QCOMPARE(AgentSession::safeError(AgentError::other(u"socket"_s)),
                  u"The connection failed. Check your network and Agent settings before trying again."_s);
 
-        const AgentJSON image{{u"inlineData"_s, AgentJSON{{u"data"_s, u"A"_s}}}};
-        const AgentJSON text{{u"text"_s, u"t"_s}};
-        const AgentJSON userTurn{{u"role"_s, u"user"_s}, {u"parts"_s, AgentJSON::Array{text, image}}};
-        const AgentJSON modelTurn{{u"role"_s, u"model"_s}, {u"parts"_s, AgentJSON::Array{text, image}}};
-        const AgentJSON trimmedUser{{u"role"_s, u"user"_s}, {u"parts"_s, AgentJSON::Array{text}}};
-        QCOMPARE(AgentSession::trimImages({userTurn, userTurn}), (AgentJSON::Array{userTurn, userTurn}));
-        QCOMPARE(AgentSession::trimImages({userTurn, modelTurn, userTurn}), (AgentJSON::Array{trimmedUser, modelTurn, userTurn}));
+        const QJsonObject image{{u"inlineData"_s, QJsonObject{{u"data"_s, u"A"_s}}}};
+        const QJsonObject text{{u"text"_s, u"t"_s}};
+        const QJsonObject userTurn{{u"role"_s, u"user"_s}, {u"parts"_s, QJsonArray{text, image}}};
+        const QJsonObject modelTurn{{u"role"_s, u"model"_s}, {u"parts"_s, QJsonArray{text, image}}};
+        const QJsonObject trimmedUser{{u"role"_s, u"user"_s}, {u"parts"_s, QJsonArray{text}}};
+        QCOMPARE(AgentSession::trimImages({userTurn, userTurn}), (QJsonArray{userTurn, userTurn}));
+        QCOMPARE(AgentSession::trimImages({userTurn, modelTurn, userTurn}), (QJsonArray{trimmedUser, modelTurn, userTurn}));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "CorvaneServices/Agent/CuaMCPClient.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 
 #include "PrivateXServer.h"
 
@@ -47,11 +48,11 @@ protected:
     }
 };
 
-AgentJSON structured(const CuaMCPClient::Result &result)
+QJsonValue structured(const CuaMCPClient::Result &result)
 {
-    if (!result || result->operator[](u"isError"_s).boolean() != false)
-        qWarning() << (result ? QString::fromUtf8(result->text()) : result.error().message);
-    return result ? (*result)[u"structuredContent"_s] : AgentJSON();
+    if (!result || Json::boolean((*result)[u"isError"_s]) != false)
+        qWarning() << (result ? QString::fromUtf8(Json::compactText(*result).value_or("null")) : result.error().message);
+    return result ? (*result)[u"structuredContent"_s] : QJsonValue();
 }
 
 } // namespace
@@ -84,15 +85,16 @@ private slots:
     void withoutDisplayEverythingIsUnavailable();
 
 private:
-    CuaMCPClient::Result call(const QString &name, const AgentJSON &arguments)
+    CuaMCPClient::Result call(const QString &name, const QJsonValue &arguments)
     {
         return QCoro::waitFor(m_client.call(name, arguments));
     }
-    [[nodiscard]] AgentJSON target() const { return AgentJSON{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, m_windowId}}; }
-    [[nodiscard]] AgentJSON withTarget(const AgentJSON::Object &more) const
+    [[nodiscard]] QJsonValue target() const { return QJsonObject{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, m_windowId}}; }
+    [[nodiscard]] QJsonValue withTarget(const QJsonObject &more) const
     {
-        AgentJSON::Object arguments = *target().object();
-        arguments.insert(more);
+        QJsonObject arguments = target().toObject();
+        for (auto it = more.constBegin(); it != more.constEnd(); ++it)
+            arguments.insert(it.key(), it.value());
         return arguments;
     }
 
@@ -123,38 +125,38 @@ void tst_CorvaneAgentDriver::initTestCase()
 
 void tst_CorvaneAgentDriver::permissionsAreGranted()
 {
-    const AgentJSON permissions = structured(call(u"check_permissions"_s, AgentJSON{{u"prompt"_s, false}}));
-    QCOMPARE(permissions[u"accessibility"_s].boolean(), true);
-    QCOMPARE(permissions[u"screen_recording"_s].boolean(), true);
+    const QJsonValue permissions = structured(call(u"check_permissions"_s, QJsonObject{{u"prompt"_s, false}}));
+    QCOMPARE(Json::boolean(permissions[u"accessibility"_s]), true);
+    QCOMPARE(Json::boolean(permissions[u"screen_recording"_s]), true);
     QVERIFY(!QCoro::waitFor(CuaMCPClient::grantPermissions(agentDriverPath)));
 }
 
 void tst_CorvaneAgentDriver::windowsAreListed()
 {
-    const AgentJSON windows = structured(call(u"list_windows"_s, AgentJSON::Object()))[u"windows"_s];
-    const auto found = std::find_if(windows.array().cbegin(), windows.array().cend(), [this](const AgentJSON &window) {
-        return window[u"window_id"_s].integer() == m_windowId;
+    const QJsonValue windows = structured(call(u"list_windows"_s, QJsonObject()))[u"windows"_s];
+    const auto found = std::find_if(windows.toArray().cbegin(), windows.toArray().cend(), [this](const QJsonValue &window) {
+        return Json::wholeNumber(window[u"window_id"_s]) == m_windowId;
     });
-    QVERIFY(found != windows.array().cend());
-    QCOMPARE((*found)[u"title"_s].string(), u"Corvane driver test"_s);
-    QCOMPARE((*found)[u"pid"_s].integer(), qint64(::getpid()));
-    QCOMPARE((*found)[u"bounds"_s].text(), R"({"height":240,"width":320,"x":100,"y":80})"_ba);
-    const AgentJSON others = structured(call(u"list_windows"_s, AgentJSON{{u"pid"_s, qint64(::getpid()) + 1}}))[u"windows"_s];
-    QVERIFY(others.array().isEmpty());
+    QVERIFY(found != windows.toArray().cend());
+    QCOMPARE(Json::string((*found)[u"title"_s]), u"Corvane driver test"_s);
+    QCOMPARE(Json::wholeNumber((*found)[u"pid"_s]), qint64(::getpid()));
+    QCOMPARE(Json::compactText((*found)[u"bounds"_s]).value_or("null"), R"({"height":240,"width":320,"x":100,"y":80})"_ba);
+    const QJsonValue others = structured(call(u"list_windows"_s, QJsonObject{{u"pid"_s, qint64(::getpid()) + 1}}))[u"windows"_s];
+    QVERIFY(others.toArray().isEmpty());
 }
 
 void tst_CorvaneAgentDriver::screenshotOfAKnownWindow()
 {
     const CuaMCPClient::Result result = call(u"get_window_state"_s, withTarget({{u"max_dimension"_s, 160}}));
-    const AgentJSON state = structured(result);
-    QCOMPARE(state[u"window_title"_s].string(), u"Corvane driver test"_s);
-    QCOMPARE(state[u"screenshot_width"_s].integer(), 160);
-    QCOMPARE(state[u"screenshot_height"_s].integer(), 120);
-    QCOMPARE(state[u"screenshot_scale"_s].number(), 0.5);
-    QVERIFY(state[u"snapshot_id"_s].string());
-    const AgentJSON image = (*result)[u"content"_s].array().constLast();
-    QCOMPARE(image[u"mimeType"_s].string(), u"image/png"_s);
-    const QImage picture = QImage::fromData(QByteArray::fromBase64(image[u"data"_s].string()->toLatin1()), "PNG");
+    const QJsonValue state = structured(result);
+    QCOMPARE(Json::string(state[u"window_title"_s]), u"Corvane driver test"_s);
+    QCOMPARE(Json::wholeNumber(state[u"screenshot_width"_s]), 160);
+    QCOMPARE(Json::wholeNumber(state[u"screenshot_height"_s]), 120);
+    QCOMPARE(Json::number(state[u"screenshot_scale"_s]), 0.5);
+    QVERIFY(Json::string(state[u"snapshot_id"_s]));
+    const QJsonValue image = (*result)[u"content"_s].toArray().last();
+    QCOMPARE(Json::string(image[u"mimeType"_s]), u"image/png"_s);
+    const QImage picture = QImage::fromData(QByteArray::fromBase64(Json::string(image[u"data"_s])->toLatin1()), "PNG");
     QCOMPARE(picture.size(), QSize(160, 120));
     QCOMPARE(picture.pixelColor(5, 5), driverTestColour);
     QCOMPARE(picture.pixelColor(154, 114), driverTestColour);
@@ -163,9 +165,9 @@ void tst_CorvaneAgentDriver::screenshotOfAKnownWindow()
 void tst_CorvaneAgentDriver::clickReachesTheWindow()
 {
     // The last observation was half size: its point (20, 25) is the window's (40, 50).
-    QVERIFY(structured(call(u"click"_s, withTarget({{u"x"_s, 20}, {u"y"_s, 25}})))[u"done"_s].boolean());
+    QVERIFY(Json::boolean(structured(call(u"click"_s, withTarget({{u"x"_s, 20}, {u"y"_s, 25}})))[u"done"_s]));
     QTRY_COMPARE(m_window.presses, QList<QPoint>{QPoint(40, 50)});
-    QVERIFY(structured(call(u"right_click"_s, withTarget({{u"x"_s, 100}, {u"y"_s, 50}})))[u"done"_s].boolean());
+    QVERIFY(Json::boolean(structured(call(u"right_click"_s, withTarget({{u"x"_s, 100}, {u"y"_s, 50}})))[u"done"_s]));
     QTRY_COMPARE(m_window.presses.size(), 2);
     QCOMPARE(m_window.presses.at(1), QPoint(200, 100));
     QCOMPARE(m_window.buttons.at(1), Qt::RightButton);
@@ -176,16 +178,16 @@ void tst_CorvaneAgentDriver::clickReachesTheWindow()
     QVERIFY(xdotool.readAllStandardOutput().startsWith("x:300 y:180 "));
 
     const CuaMCPClient::Result outside = call(u"click"_s, withTarget({{u"x"_s, 170}, {u"y"_s, 10}}));
-    QCOMPARE((*outside)[u"isError"_s].boolean(), true);
+    QCOMPARE(Json::boolean((*outside)[u"isError"_s]), true);
 }
 
 void tst_CorvaneAgentDriver::typingReachesTheWindow()
 {
-    QVERIFY(structured(call(u"type_text"_s, withTarget({{u"text"_s, u"Hello, World! 3+4=7 éü€"_s}})))[u"done"_s].boolean());
+    QVERIFY(Json::boolean(structured(call(u"type_text"_s, withTarget({{u"text"_s, u"Hello, World! 3+4=7 éü€"_s}})))[u"done"_s]));
     QTRY_COMPARE(m_window.typed, u"Hello, World! 3+4=7 éü€"_s);
-    QVERIFY(structured(call(u"press_key"_s, withTarget({{u"key"_s, u"Return"_s}})))[u"done"_s].boolean());
+    QVERIFY(Json::boolean(structured(call(u"press_key"_s, withTarget({{u"key"_s, u"Return"_s}})))[u"done"_s]));
     QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_Return));
-    QVERIFY(structured(call(u"hotkey"_s, withTarget({{u"keys"_s, AgentJSON::Array{u"ctrl"_s, u"a"_s}}})))[u"done"_s].boolean());
+    QVERIFY(Json::boolean(structured(call(u"hotkey"_s, withTarget({{u"keys"_s, QJsonArray{u"ctrl"_s, u"a"_s}}})))[u"done"_s]));
     QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_A));
 }
 
@@ -196,22 +198,22 @@ void tst_CorvaneAgentDriver::windowPartlyOffTheScreen()
     window.setGeometry(-100, 400, 200, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const AgentJSON arguments{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, qint64(window.winId())}};
-    const AgentJSON state = structured(call(u"get_window_state"_s, arguments));
-    QCOMPARE(state[u"screenshot_width"_s].integer(), 100); // only what the screen shows
-    QCOMPARE(state[u"screenshot_height"_s].integer(), 100);
-    AgentJSON::Object click = *arguments.object();
+    const QJsonObject arguments{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, qint64(window.winId())}};
+    const QJsonValue state = structured(call(u"get_window_state"_s, arguments));
+    QCOMPARE(Json::wholeNumber(state[u"screenshot_width"_s]), 100); // only what the screen shows
+    QCOMPARE(Json::wholeNumber(state[u"screenshot_height"_s]), 100);
+    QJsonObject click = arguments;
     click.insert(u"x"_s, 10);
     click.insert(u"y"_s, 20);
-    QVERIFY(structured(call(u"click"_s, click))[u"done"_s].boolean());
+    QVERIFY(Json::boolean(structured(call(u"click"_s, click))[u"done"_s]));
     QTRY_COMPARE(window.presses, QList<QPoint>{QPoint(110, 20)});
 }
 
 void tst_CorvaneAgentDriver::wrongProcessIsRefused()
 {
     const CuaMCPClient::Result result =
-        call(u"get_window_state"_s, AgentJSON{{u"pid"_s, qint64(::getpid()) + 1}, {u"window_id"_s, m_windowId}});
-    QCOMPARE((*result)[u"isError"_s].boolean(), true);
+        call(u"get_window_state"_s, QJsonObject{{u"pid"_s, qint64(::getpid()) + 1}, {u"window_id"_s, m_windowId}});
+    QCOMPARE(Json::boolean((*result)[u"isError"_s]), true);
     QVERIFY(m_window.presses.size() <= 2);
 }
 
@@ -231,12 +233,12 @@ void tst_CorvaneAgentDriver::launchAppStartsItsDesktopEntry()
     qputenv("XDG_DATA_HOME", previous);
     QVERIFY(!failure);
     const CuaMCPClient::Result launched =
-        QCoro::waitFor(client.call(u"launch_app"_s, AgentJSON{{u"bundle_id"_s, u"org.corvane.DriverTestApp"_s}}));
-    QCOMPARE(structured(launched)[u"launched"_s].boolean(), true);
+        QCoro::waitFor(client.call(u"launch_app"_s, QJsonObject{{u"bundle_id"_s, u"org.corvane.DriverTestApp"_s}}));
+    QCOMPARE(Json::boolean(structured(launched)[u"launched"_s]), true);
     QTRY_VERIFY(QFile::exists(data.filePath(u"started"_s)));
     const CuaMCPClient::Result unknown =
-        QCoro::waitFor(client.call(u"launch_app"_s, AgentJSON{{u"bundle_id"_s, u"org.corvane.Missing"_s}}));
-    QCOMPARE((*unknown)[u"isError"_s].boolean(), true);
+        QCoro::waitFor(client.call(u"launch_app"_s, QJsonObject{{u"bundle_id"_s, u"org.corvane.Missing"_s}}));
+    QCOMPARE(Json::boolean((*unknown)[u"isError"_s]), true);
 }
 
 void tst_CorvaneAgentDriver::protocolMistakesAreAnswered()
@@ -255,17 +257,17 @@ void tst_CorvaneAgentDriver::protocolMistakesAreAnswered()
     QCOMPARE(driver.exitCode(), 0);
     const QList<QByteArray> lines = driver.readAllStandardOutput().split('\n');
     QCOMPARE(lines.size(), 5); // four answers and the end
-    const AgentJSON parseError = AgentJSON::parse(lines.at(0)).value_or(AgentJSON());
+    const QJsonValue parseError = Json::parseValue(lines.at(0)).value_or(QJsonValue());
     QVERIFY(parseError[u"id"_s].isNull());
-    QCOMPARE(parseError[u"error"_s][u"code"_s].number(), -32700);
-    const AgentJSON unsupported = AgentJSON::parse(lines.at(1)).value_or(AgentJSON());
-    QCOMPARE(unsupported[u"id"_s].integer(), 3);
-    QCOMPARE(unsupported[u"error"_s][u"code"_s].number(), -32601);
-    QCOMPARE(unsupported[u"error"_s][u"message"_s].string(), u"Unsupported: resources/list"_s);
-    QCOMPARE(AgentJSON::parse(lines.at(2)).value_or(AgentJSON()).text(), R"({"id":4,"jsonrpc":"2.0","result":{}})"_ba);
-    const AgentJSON unknownTool = AgentJSON::parse(lines.at(3)).value_or(AgentJSON());
-    QCOMPARE(unknownTool[u"id"_s].integer(), 5);
-    QCOMPARE(unknownTool[u"result"_s][u"isError"_s].boolean(), true);
+    QCOMPARE(Json::number(parseError[u"error"_s][u"code"_s]), -32700);
+    const QJsonValue unsupported = Json::parseValue(lines.at(1)).value_or(QJsonValue());
+    QCOMPARE(Json::wholeNumber(unsupported[u"id"_s]), 3);
+    QCOMPARE(Json::number(unsupported[u"error"_s][u"code"_s]), -32601);
+    QCOMPARE(Json::string(unsupported[u"error"_s][u"message"_s]), u"Unsupported: resources/list"_s);
+    QCOMPARE(Json::compactText(Json::parseValue(lines.at(2)).value_or(QJsonValue())).value_or("null"), R"({"id":4,"jsonrpc":"2.0","result":{}})"_ba);
+    const QJsonValue unknownTool = Json::parseValue(lines.at(3)).value_or(QJsonValue());
+    QCOMPARE(Json::wholeNumber(unknownTool[u"id"_s]), 5);
+    QCOMPARE(Json::boolean(unknownTool[u"result"_s][u"isError"_s]), true);
     QVERIFY(lines.at(4).isEmpty());
 }
 
@@ -298,12 +300,12 @@ void tst_CorvaneAgentDriver::withoutDisplayEverythingIsUnavailable()
     else
         qunsetenv(variable.constData());
     QVERIFY(!failure);
-    const CuaMCPClient::Result permissions = QCoro::waitFor(client.call(u"check_permissions"_s, AgentJSON{{u"prompt"_s, false}}));
-    QCOMPARE((*permissions)[u"structuredContent"_s][u"screen_recording"_s].boolean(), false);
-    QCOMPARE((*permissions)[u"structuredContent"_s][u"accessibility"_s].boolean(), false);
+    const CuaMCPClient::Result permissions = QCoro::waitFor(client.call(u"check_permissions"_s, QJsonObject{{u"prompt"_s, false}}));
+    QCOMPARE(Json::boolean((*permissions)[u"structuredContent"_s][u"screen_recording"_s]), false);
+    QCOMPARE(Json::boolean((*permissions)[u"structuredContent"_s][u"accessibility"_s]), false);
     const CuaMCPClient::Result windows = QCoro::waitFor(client.call(u"list_windows"_s));
-    QCOMPARE((*windows)[u"isError"_s].boolean(), true);
-    QVERIFY((*windows)[u"structuredContent"_s][u"error"_s].string()->startsWith(reason));
+    QCOMPARE(Json::boolean((*windows)[u"isError"_s]), true);
+    QVERIFY(Json::string((*windows)[u"structuredContent"_s][u"error"_s])->startsWith(reason));
     QVERIFY(grant);
     QVERIFY2(grant->message.startsWith(reason), qPrintable(grant->message));
 }

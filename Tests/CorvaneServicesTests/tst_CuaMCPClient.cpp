@@ -1,6 +1,7 @@
 #include "CorvaneServices/Agent/CuaMCPClient.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QFile>
@@ -44,12 +45,12 @@ public:
     }
 
     /// The lines the driver read, as JSON.
-    [[nodiscard]] QList<AgentJSON> input() const
+    [[nodiscard]] QList<QJsonValue> input() const
     {
-        QList<AgentJSON> lines;
+        QList<QJsonValue> lines;
         for (const QByteArray &line : file(u"input"_s).split('\n'))
             if (!line.isEmpty())
-                lines.append(AgentJSON::parse(line).value_or(AgentJSON(u"not JSON"_s)));
+                lines.append(Json::parseValue(line).value_or(QJsonValue(u"not JSON"_s)));
         return lines;
     }
 
@@ -72,17 +73,17 @@ std::optional<AgentError> connectFake(CuaMCPClient &client, const QString &path 
     return QCoro::waitFor(client.connect(path));
 }
 
-CuaMCPClient::Result script(CuaMCPClient &client, const AgentJSON &arguments)
+CuaMCPClient::Result script(CuaMCPClient &client, const QJsonValue &arguments)
 {
     return QCoro::waitFor(client.call(u"script"_s, arguments));
 }
 
 QString describe(const CuaMCPClient::Result &result)
 {
-    return result ? QString::fromUtf8(result->text()) : u"error: "_s + result.error().message;
+    return result ? QString::fromUtf8(Json::compactText(*result).value_or("null")) : u"error: "_s + result.error().message;
 }
 
-const AgentJSON silent{{u"silent"_s, true}};
+const QJsonObject silent{{u"silent"_s, true}};
 
 using FakeSettings = QList<std::pair<const char *, QByteArray>>;
 
@@ -132,21 +133,21 @@ void tst_CuaMCPClient::handshakeAndTools()
     QCOMPARE(client.tools().at(0).name, u"get_window_state"_s);
     QCOMPARE(client.tools().at(0).description, u"Tool get_window_state"_s);
     QCOMPARE(client.tools().at(2).description, u"click"_s); // none given: its name
-    QCOMPARE(client.tools().at(2).schema[u"type"_s].string(), u"object"_s);
+    QCOMPARE(Json::string(client.tools().at(2).schema[u"type"_s]), u"object"_s);
 
-    const QList<AgentJSON> input = fake.input();
+    const QList<QJsonValue> input = fake.input();
     QCOMPARE(input.size(), 3);
-    QCOMPARE(input.at(0)[u"method"_s].string(), u"initialize"_s);
-    QCOMPARE(input.at(0)[u"jsonrpc"_s].string(), u"2.0"_s);
-    QCOMPARE(input.at(0)[u"params"_s].text(),
+    QCOMPARE(Json::string(input.at(0)[u"method"_s]), u"initialize"_s);
+    QCOMPARE(Json::string(input.at(0)[u"jsonrpc"_s]), u"2.0"_s);
+    QCOMPARE(Json::compactText(input.at(0)[u"params"_s]).value_or("null"),
              R"({"capabilities":{},"clientInfo":{"name":"Corvane","version":"1.0"},"protocolVersion":"2025-06-18"})"_ba);
-    QCOMPARE(input.at(1).text(), R"({"jsonrpc":"2.0","method":"notifications/initialized"})"_ba);
-    QCOMPARE(input.at(2)[u"method"_s].string(), u"tools/list"_s);
-    QCOMPARE(input.at(2)[u"params"_s].text(), "{}"_ba);
+    QCOMPARE(Json::compactText(input.at(1)).value_or("null"), R"({"jsonrpc":"2.0","method":"notifications/initialized"})"_ba);
+    QCOMPARE(Json::string(input.at(2)[u"method"_s]), u"tools/list"_s);
+    QCOMPARE(Json::compactText(input.at(2)[u"params"_s]).value_or("null"), "{}"_ba);
 
-    const CuaMCPClient::Result result = QCoro::waitFor(client.call(u"click"_s, AgentJSON{{u"x"_s, 3}}));
-    QCOMPARE(result->text(), R"({"content":[{"text":"called click","type":"text"}],"isError":false,"structuredContent":{"arguments":{"x":3}}})"_ba);
-    QCOMPARE(fake.input().constLast()[u"params"_s].text(), R"({"arguments":{"x":3},"name":"click"})"_ba);
+    const CuaMCPClient::Result result = QCoro::waitFor(client.call(u"click"_s, QJsonObject{{u"x"_s, 3}}));
+    QCOMPARE(Json::compactText(*result).value_or("null"), R"({"content":[{"text":"called click","type":"text"}],"isError":false,"structuredContent":{"arguments":{"x":3}}})"_ba);
+    QCOMPARE(*Json::compactText(fake.input().constLast()[u"params"_s]), R"({"arguments":{"x":3},"name":"click"})"_ba);
 }
 
 void tst_CuaMCPClient::handshakeOutcomes_data()
@@ -210,11 +211,11 @@ void tst_CuaMCPClient::silentInitializeEndsByItsDeadline()
 
 void tst_CuaMCPClient::answers_data()
 {
-    QTest::addColumn<AgentJSON>("arguments");
+    QTest::addColumn<QJsonObject>("arguments");
     QTest::addColumn<QString>("expected"); // the result's JSON, or "error: " and the sentence
     QTest::addColumn<bool>("staysConnected");
     const auto raw = [](const char *text, bool split = false) {
-        return AgentJSON{{u"raw"_s, QString::fromUtf8(text)}, {u"split"_s, split}};
+        return QJsonObject{{u"raw"_s, QString::fromUtf8(text)}, {u"split"_s, split}};
     };
     const QString rejected = u"error: Cua rejected the request. Check driver compatibility and permissions."_s;
     const QString invalid = u"error: Cua returned an invalid response."_s;
@@ -243,7 +244,7 @@ void tst_CuaMCPClient::answers_data()
 
 void tst_CuaMCPClient::answers()
 {
-    QFETCH(AgentJSON, arguments);
+    QFETCH(QJsonObject, arguments);
     QFETCH(QString, expected);
     QFETCH(bool, staysConnected);
     FakeDriverEnvironment fake;
@@ -269,11 +270,11 @@ void tst_CuaMCPClient::driverRequestIsRefusedWithItsId()
     ManualClock clock;
     CuaMCPClient client(clock);
     QVERIFY(!connectFake(client));
-    const AgentJSON arguments{{u"raw"_s, u"{\"jsonrpc\":\"2.0\",\"id\":7,\"method\":\"sampling/createMessage\",\"params\":{}}\n"
+    const QJsonObject arguments{{u"raw"_s, u"{\"jsonrpc\":\"2.0\",\"id\":7,\"method\":\"sampling/createMessage\",\"params\":{}}\n"
                                           "{\"jsonrpc\":\"2.0\",\"id\":null,\"method\":\"ping\"}\n"
                                           "{\"jsonrpc\":\"2.0\",\"id\":$ID,\"result\":{}}\n"_s}};
     QCOMPARE(describe(script(client, arguments)), u"{}"_s);
-    const AgentJSON refusal = *AgentJSON::parse(
+    const QJsonValue refusal = *Json::parseValue(
         R"({"jsonrpc":"2.0","id":7,"error":{"code":-32601,"message":"Unsupported: sampling/createMessage"}})");
     QTRY_VERIFY(fake.input().contains(refusal));
     QCOMPARE(fake.input().size(), 5); // the handshake's three lines, the call and the one refusal
@@ -295,10 +296,10 @@ void tst_CuaMCPClient::unconsumedOutputLimit()
     ManualClock clock;
     CuaMCPClient client(clock);
     QVERIFY(!connectFake(client));
-    const CuaMCPClient::Result result = script(client, AgentJSON{{u"bytes"_s, bytes}});
+    const CuaMCPClient::Result result = script(client, QJsonObject{{u"bytes"_s, bytes}});
     QCOMPARE(result.hasValue(), accepted);
     if (accepted)
-        QCOMPARE((*result)[u"p"_s].string()->size(), bytes - QByteArray(R"({"jsonrpc":"2.0","id":4,"result":{"p":""}})" "\n").size());
+        QCOMPARE(Json::string((*result)[u"p"_s])->size(), bytes - QByteArray(R"({"jsonrpc":"2.0","id":4,"result":{"p":""}})" "\n").size());
     else
         QCOMPARE(result.error().message, u"Cua Driver returned an oversized response."_s);
 }
@@ -349,10 +350,10 @@ void tst_CuaMCPClient::idsKeepIncreasingAcrossReconnects()
     CuaMCPClient client(clock);
     QVERIFY(!connectFake(client));
     QVERIFY(QCoro::waitFor(client.call(u"click"_s)));
-    const qint64 lastId = *fake.input().constLast()[u"id"_s].integer();
+    const qint64 lastId = *Json::wholeNumber(fake.input().constLast()[u"id"_s]);
     QVERIFY(!connectFake(client));
-    QCOMPARE(*fake.input().constFirst()[u"id"_s].integer(), 1);
-    QCOMPARE(*fake.input().constLast()[u"id"_s].integer(), lastId + 2); // initialize, tools/list
+    QCOMPARE(*Json::wholeNumber(fake.input().constFirst()[u"id"_s]), 1);
+    QCOMPARE(*Json::wholeNumber(fake.input().constLast()[u"id"_s]), lastId + 2); // initialize, tools/list
 }
 
 void tst_CuaMCPClient::reconnectEndsTheOldDriver()
@@ -374,15 +375,15 @@ void tst_CuaMCPClient::reconnectEndsTheOldDriver()
 
 void tst_CuaMCPClient::driverExitFailsWaitingRequests_data()
 {
-    QTest::addColumn<AgentJSON>("arguments");
-    QTest::newRow("exit") << AgentJSON{{u"exit"_s, 3}};
-    QTest::newRow("exit after a partial line") << AgentJSON{{u"raw"_s, u"{\"jsonrpc\""_s}, {u"exit"_s, 0}};
-    QTest::newRow("output closed, driver running") << AgentJSON{{u"closeOutput"_s, true}};
+    QTest::addColumn<QJsonObject>("arguments");
+    QTest::newRow("exit") << QJsonObject{{u"exit"_s, 3}};
+    QTest::newRow("exit after a partial line") << QJsonObject{{u"raw"_s, u"{\"jsonrpc\""_s}, {u"exit"_s, 0}};
+    QTest::newRow("output closed, driver running") << QJsonObject{{u"closeOutput"_s, true}};
 }
 
 void tst_CuaMCPClient::driverExitFailsWaitingRequests()
 {
-    QFETCH(AgentJSON, arguments);
+    QFETCH(QJsonObject, arguments);
     FakeDriverEnvironment fake;
     ManualClock clock;
     CuaMCPClient client(clock);
@@ -419,7 +420,7 @@ void tst_CuaMCPClient::failedWriteKeepsTheConnection()
     ManualClock clock;
     CuaMCPClient client(clock);
     QVERIFY(!connectFake(client));
-    QCoro::Task<CuaMCPClient::Result> unanswered = client.call(u"script"_s, AgentJSON{{u"closeInput"_s, true}});
+    QCoro::Task<CuaMCPClient::Result> unanswered = client.call(u"script"_s, QJsonObject{{u"closeInput"_s, true}});
     QTRY_VERIFY(QFile::exists(fake.path(u"input-closed"_s)));
     const CuaMCPClient::Result result = QCoro::waitFor(client.call(u"click"_s));
     QVERIFY(!result);

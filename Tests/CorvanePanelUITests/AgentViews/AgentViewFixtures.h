@@ -2,7 +2,7 @@
 
 #include "CorvaneModels/AgentHooks/AgentHookSession.h"
 #include "CorvaneServices/Agent/AgentApproval.h"
-#include "CorvaneServices/Agent/AgentJSON.h"
+#include "CorvanePlatform/Json/JsonValue.h"
 #include "CorvaneServices/Agent/AgentTranscriptEntry.h"
 
 #include <QtCore/QObject>
@@ -42,7 +42,7 @@ public:
         approval.target = target;
         approval.summary = summary;
         approval.call.name = name;
-        approval.call.arguments = AgentJSON::parse(arguments.toUtf8()).value_or(AgentJSON());
+        approval.call.arguments = Json::parseValue(arguments.toUtf8()).value_or(QJsonValue());
         return QVariant::fromValue(approval);
     }
 
