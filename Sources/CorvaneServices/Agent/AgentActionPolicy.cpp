@@ -1,5 +1,7 @@
 #include "AgentActionPolicy.h"
 
+#include "CuaToolResult.h"
+
 #include "CorvanePlatform/Json/JsonValue.h"
 
 #include <QtCore/QJsonArray>
@@ -42,12 +44,13 @@ bool isPositiveInteger(const QJsonValue &value)
     return number && *number >= 1;
 }
 
-/// The structured content of an observation when it may be compared: a non-empty object result
-/// that is not an error and holds an object "structuredContent".
-bool isTrusted(const QJsonValue &result)
+/// The structured content of an observation when it may be compared: a result that is not an
+/// error and holds an object "structuredContent".
+std::optional<QJsonObject> trustedContent(const CuaToolResult &result)
 {
-    return !result.toObject().isEmpty() && result[u"isError"_s] != QJsonValue(true)
-        && result[u"structuredContent"_s].isObject();
+    if (result.failed())
+        return std::nullopt;
+    return result.structuredContent.value;
 }
 
 /// The first element of `elements` whose member `key` equals `wanted` (absent counts as null).
@@ -352,16 +355,16 @@ QJsonValue clean(const QJsonValue &value)
 
 QJsonObject fingerprint(const QJsonValue &result, bool includeImage)
 {
-    const QJsonObject content = result[u"structuredContent"_s].toObject();
+    const CuaToolResult read = CuaToolResult::read(result);
+    const QJsonObject content = read.structuredContent.valueOr({});
     QJsonObject digest;
     // An absent member is kept as null: two readings that both lack it agree.
     for (const QString &key : fingerprintKeys)
         digest.insert(key, Json::orNull(clean(content.value(key))));
     if (includeImage) {
         QJsonArray images;
-        for (const QJsonValue item : result[u"content"_s].toArray())
-            if (item[u"type"_s] == QJsonValue(u"image"_s))
-                images.append(item);
+        for (const QJsonValue &item : read.images())
+            images.append(item);
         digest.insert(u"images"_s, images);
     }
     return digest;
@@ -369,7 +372,9 @@ QJsonObject fingerprint(const QJsonValue &result, bool includeImage)
 
 Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const QJsonValue &previous, const QJsonValue &current)
 {
-    if (!isTrusted(previous) || !isTrusted(current))
+    const std::optional<QJsonObject> previousContent = trustedContent(CuaToolResult::read(previous));
+    const std::optional<QJsonObject> currentContent = trustedContent(CuaToolResult::read(current));
+    if (!previousContent || !currentContent)
         return AgentFailure{unverified};
 
     QJsonObject arguments = call.arguments.toObject();
@@ -382,13 +387,12 @@ Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const QJsonVa
     if (!hasToken && !arguments.contains(u"element_index"_s))
         return call;
 
-    const QJsonValue previousElements = previous[u"structuredContent"_s][u"elements"_s];
+    const QJsonValue previousElements = previousContent->value(u"elements"_s);
     const std::optional<QJsonValue> seen = hasToken ? findElement(previousElements, u"element_token"_s, arguments.value(u"element_token"_s))
                                      : findElement(previousElements, u"element_index"_s, arguments.value(u"element_index"_s));
     if (!seen)
         return AgentFailure{staleElement};
-    const QJsonValue currentStructured = current[u"structuredContent"_s];
-    const std::optional<QJsonValue> fresh = findElement(currentStructured[u"elements"_s], u"element_index"_s, (*seen)[u"element_index"_s]);
+    const std::optional<QJsonValue> fresh = findElement(currentContent->value(u"elements"_s), u"element_index"_s, (*seen)[u"element_index"_s]);
     if (!fresh)
         return AgentFailure{staleElement};
 
@@ -396,7 +400,7 @@ Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const QJsonVa
         arguments.insert(u"element_token"_s, *token);
         arguments.remove(u"element_index"_s);
         arguments.remove(u"snapshot_id"_s);
-    } else if (const std::optional<QString> snapshot = Json::string(currentStructured[u"snapshot_id"_s])) {
+    } else if (const std::optional<QString> snapshot = Json::string(currentContent->value(u"snapshot_id"_s))) {
         arguments.insert(u"element_index"_s, Json::orNull((*fresh)[u"element_index"_s]));
         arguments.insert(u"snapshot_id"_s, *snapshot);
     } else {

@@ -1,6 +1,7 @@
 #include "AgentSession.h"
 
 #include "CuaMCPClient.h"
+#include "CuaToolResult.h"
 
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Modules/ModuleID.h"
@@ -277,9 +278,10 @@ QString AgentSession::targetKey(const QJsonValue &arguments)
 
 std::optional<AgentError> AgentSession::requirePermissions(const QJsonValue &result)
 {
-    const QJsonValue content = result[u"structuredContent"_s];
-    if (result[u"isError"_s] != QJsonValue(true) && content[u"accessibility"_s] == QJsonValue(true)
-        && content[u"screen_recording"_s] == QJsonValue(true))
+    const CuaToolResult read = CuaToolResult::read(result);
+    const QJsonObject content = read.structuredContent.valueOr({});
+    if (!read.failed() && content.value(u"accessibility"_s) == QJsonValue(true)
+        && content.value(u"screen_recording"_s) == QJsonValue(true))
         return std::nullopt;
     return AgentError::failure(u"Grant CuaDriver Accessibility and Screen Recording in Settings, then check again."_s);
 }

@@ -4,6 +4,7 @@
 
 #include "AgentActionPolicy.h"
 #include "CuaMCPClient.h"
+#include "CuaToolResult.h"
 #include "JevClient.h"
 
 #include "CorvaneServices/Secrets/AgentKeychain.h"
@@ -185,7 +186,7 @@ QCoro::Task<AgentSession::Result> AgentSession::execute(AgentCall call, QList<Ag
         co_return cancelled();
     if (!result)
         co_return result.error();
-    if ((*result)[u"isError"_s] == QJsonValue(true))
+    if (CuaToolResult::read(*result).failed())
         co_return *result;
     if (call.name == u"get_window_state"_s)
         m_observations.insert(targetKey(call.arguments), *result);
@@ -203,11 +204,13 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
     if (!earlier && !isLaunch)
         co_return toolError(u"Call get_window_state for this exact window before acting."_s);
 
-    const QJsonValue observed = earlier ? Json::orNull((*earlier)[u"structuredContent"_s]) : QJsonValue();
+    const std::optional<QJsonObject> earlierContent
+        = earlier ? CuaToolResult::read(*earlier).structuredContent.value : std::nullopt;
+    const QJsonValue observed = earlierContent ? QJsonValue(*earlierContent) : QJsonValue();
     const QJsonObject request{{u"request"_s, prompt},
                               {u"tool"_s, call.name},
                               {u"arguments"_s, Json::orNull(call.arguments)},
-                              {u"observedState"_s, observed.isObject() ? observed : QJsonValue()}};
+                              {u"observedState"_s, observed}};
     QString target = u"Unknown target"_s;
     if (const std::optional<QString> app = Json::string(observed[u"app_name"_s]))
         target = *app;
@@ -263,7 +266,7 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
         co_return cancelled();
     if (!action)
         co_return action.error();
-    if ((*action)[u"isError"_s] == QJsonValue(true))
+    if (CuaToolResult::read(*action).failed())
         co_return AgentError::failure(u"Cua could not confirm the action. Inspect the target app before starting another task."_s);
     append(u"Action"_s, m_status);
 
@@ -278,7 +281,7 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
         co_return cancelled();
     if (!reading)
         co_return reading.error();
-    if ((*reading)[u"isError"_s] == QJsonValue(true))
+    if (CuaToolResult::read(*reading).failed())
         co_return AgentError::failure(u"The action ran, but its result could not be observed. Inspect the target app."_s);
     m_observations.clear();
     if (!isLaunch)

@@ -1,6 +1,7 @@
 #include "GeminiAgentClient.h"
 
 #include "AgentWeb.h"
+#include "CuaToolResult.h"
 #include "GeminiCandidate.h"
 
 #include "CorvaneServices/Networking/WebClient.h"
@@ -126,19 +127,15 @@ QString GeminiAgentClient::visibleText(const QJsonObject &content)
 
 QJsonArray GeminiAgentClient::toolParts(const AgentCall &call, const QJsonValue &result)
 {
-    QJsonArray screenshots;
-    QJsonArray others;
-    for (const QJsonValue item : result[u"content"_s].toArray()) {
-        if (item[u"type"_s] == QJsonValue(u"image"_s))
-            screenshots.append(item);
-        else
-            others.append(item);
-    }
+    const CuaToolResult read = CuaToolResult::read(result);
     QJsonObject textual = result.toObject();
+    QJsonArray others;
+    for (const QJsonValue &item : read.others())
+        others.append(item);
     textual.insert(u"content"_s, others);
 
     QJsonArray parts{call.response(textual)};
-    for (const QJsonValue image : std::as_const(screenshots)) {
+    for (const QJsonValue &image : read.images()) {
         const std::optional<QString> type = Json::string(image[u"mimeType"_s]);
         const std::optional<QString> data = Json::string(image[u"data"_s]);
         if ((type == u"image/png"_s || type == u"image/jpeg"_s) && data && data->size() < maxImageCharacters)

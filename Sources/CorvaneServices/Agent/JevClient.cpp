@@ -1,9 +1,11 @@
 #include "JevClient.h"
 
 #include "AgentWeb.h"
+#include "JevAnswer.h"
 
 #include "CorvaneServices/Networking/WebClient.h"
 
+#include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 
 #include <QtCore/QJsonDocument>
@@ -78,13 +80,12 @@ QJsonObject JevClient::requestBody(const QString &state)
 
 JevClient::Result JevClient::parseAnswer(const QJsonValue &body)
 {
-    const QJsonValue risk = body[u"answers"_s][u"risk"_s];
-    const std::optional<QString> choice = Json::string(risk[u"choice"_s]);
-    if (!risk.isObject()
-        || !(choice == u"routine"_s || choice == u"consequential"_s || choice == u"uncertain"_s))
+    const Json::Result<JevAnswer> answer = Json::decode<JevAnswer>(body);
+    const std::optional<QString> choice = answer ? answer->answers.risk.choice.value : std::nullopt;
+    if (!(choice == u"routine"_s || choice == u"consequential"_s || choice == u"uncertain"_s))
         return AgentError::failure(u"Jev did not return a usable risk classification."_s);
     QString summary = u"Jev classified this action as "_s + *choice;
-    const std::optional<double> confidence = Json::number(risk[u"confidence"_s]);
+    const std::optional<double> confidence = answer->answers.risk.confidence.value;
     // std::round takes halves away from zero; a percentage too large for a whole number is left out.
     const double percent = confidence ? std::round(*confidence * 100) : std::nan("");
     if (std::isfinite(percent) && std::abs(percent) < 9.2e18)
