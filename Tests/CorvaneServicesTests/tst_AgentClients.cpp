@@ -102,6 +102,11 @@ private Q_SLOTS:
                                   << u"Gemini did not return a complete response. No further actions were sent."_s;
         QTest::newRow("no candidates") << 200 << QByteArray("{}")
                                        << u"Gemini did not return a complete response. No further actions were sent."_s;
+        QTest::newRow("content not an object") << 200 << QByteArray(R"({"candidates":[{"finishReason":"STOP","content":"a"}]})")
+                                               << u"Gemini did not return a complete response. No further actions were sent."_s;
+        QTest::newRow("later candidate malformed")
+            << 200 << QByteArray(R"({"candidates":[{"finishReason":"STOP","content":{"parts":[{"text":"a"}],"role":"model"}},7]})")
+            << QString::fromUtf8(R"({"parts":[{"text":"a"}],"role":"model"})");
         QTest::newRow("not JSON") << 200 << QByteArray("<html>")
                                   << u"The model's answer is not JSON."_s;
     }
@@ -218,6 +223,10 @@ private Q_SLOTS:
         QTest::newRow("capitalised choice") << 200 << QByteArray(R"({"answers":{"risk":{"choice":"Routine"}}})") << unusable;
         QTest::newRow("other word") << 200 << QByteArray(R"({"answers":{"risk":{"choice":"safe"}}})") << unusable;
         QTest::newRow("flat choice") << 200 << QByteArray(R"({"answers":{"choice":"routine"}})") << unusable;
+        QTest::newRow("confidence as text left out") << 200 << QByteArray(R"({"answers":{"risk":{"choice":"routine","confidence":"0.9"}}})")
+                                                     << QString::fromUtf8(R"({"risk":"routine","summary":"Jev classified this action as routine."})");
+        QTest::newRow("choice not text") << 200 << QByteArray(R"({"answers":{"risk":{"choice":1}}})") << unusable;
+        QTest::newRow("answers not an object") << 200 << QByteArray(R"({"answers":[{"risk":{"choice":"routine"}}]})") << unusable;
         QTest::newRow("401") << 401 << QByteArray("{}") << u"Jev rejected the token. Update it in Agent settings."_s;
         QTest::newRow("422") << 422 << QByteArray("{}") << u"Jev rejected the classification request."_s;
         QTest::newRow("429") << 429 << QByteArray("{}") << u"Jev is rate limited or overloaded. Check your account before retrying."_s;
