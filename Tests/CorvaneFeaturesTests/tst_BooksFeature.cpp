@@ -1,4 +1,5 @@
 #include "FeatureTestContext.h"
+#include "ReadOnlyStateCheck.h"
 
 #include "CorvaneFeatures/Books/BooksFeature.h"
 #include "CorvanePlatform/Json/Json.h"
@@ -158,21 +159,7 @@ private Q_SLOTS:
     void viewsCannotWriteTheState()
     {
         BooksFlow flow;
-        const QMetaObject *meta = flow.state().metaObject();
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-            QVERIFY2(!meta->property(i).isWritable(), meta->property(i).name());
-
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Corvane.Features\n"
-                          "QtObject { property BooksState state\n"
-                          "    function write() { state.bookSearching = true } }",
-                          QUrl::fromLocalFile(u"/Writer.qml"_s));
-        std::unique_ptr<QObject> writer(component.create());
-        QVERIFY2(writer, qPrintable(component.errorString()));
-        writer->setProperty("state", QVariant::fromValue(&flow.state()));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"read-only property"_s));
-        QMetaObject::invokeMethod(writer.get(), "write");
+        ReadOnlyStateCheck::assignFromView(&flow.state(), "BooksState", "state.bookSearching = true");
         QVERIFY(!flow.state().bookSearching());
     }
 };

@@ -1,4 +1,5 @@
 #include "FeatureTestContext.h"
+#include "ReadOnlyStateCheck.h"
 
 #include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
 #include "CorvaneServices/Business/ClickUpClient.h"
@@ -297,22 +298,8 @@ void tst_ClickUpFeature::tokenCheck()
 void tst_ClickUpFeature::viewsCannotWriteTheState()
 {
     ClickUpFlowModel flow;
-    const QMetaObject *meta = flow.state().metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-        QVERIFY2(!meta->property(i).isWritable(), meta->property(i).name());
-
     // A view's assignment fails and changes nothing.
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport Corvane.Features\n"
-                      "QtObject { property ClickUpState state\n"
-                      "    function write() { state.clickUpViewID = \"v9\" } }",
-                      QUrl::fromLocalFile(u"/Writer.qml"_s));
-    std::unique_ptr<QObject> writer(component.create());
-    QVERIFY2(writer, qPrintable(component.errorString()));
-    writer->setProperty("state", QVariant::fromValue(&flow.state()));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"read-only property"_s));
-    QMetaObject::invokeMethod(writer.get(), "write");
+    ReadOnlyStateCheck::assignFromView(&flow.state(), "ClickUpState", "state.clickUpViewID = \"v9\"");
     QCOMPARE(flow.state().clickUpViewID(), QString());
 }
 

@@ -1,4 +1,5 @@
 #include "FeatureTestContext.h"
+#include "ReadOnlyStateCheck.h"
 
 #include "AsyncTestSupport.h"
 #include "DbusMockService.h"
@@ -315,22 +316,8 @@ private Q_SLOTS:
     void viewsCannotWriteTheState()
     {
         ReminderFlow flow;
-        const QMetaObject *meta = flow.feature->state()->metaObject();
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-            QVERIFY2(!meta->property(i).isWritable(), meta->property(i).name());
-
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Corvane.Features\n"
-                          "QtObject { property ReminderState state\n"
-                          "    function write() { state.reminderTitle = \"written by a view\" } }",
-                          QUrl::fromLocalFile(u"/Writer.qml"_s));
-        std::unique_ptr<QObject> writer(component.create());
-        QVERIFY2(writer, qPrintable(component.errorString()));
-        writer->setProperty("state", QVariant::fromValue(flow.feature->state()));
         flow.feature->setReminderTitle(u"kept"_s);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"read-only property"_s));
-        QMetaObject::invokeMethod(writer.get(), "write");
+        ReadOnlyStateCheck::assignFromView(flow.feature->state(), "ReminderState", "state.reminderTitle = \"written by a view\"");
         QCOMPARE(flow.state().reminderTitle(), u"kept"_s);
     }
 };

@@ -1,4 +1,5 @@
 #include "FeatureTestContext.h"
+#include "ReadOnlyStateCheck.h"
 
 #include "CorvaneFeatures/Todo/TodoFeature.h"
 #include "CorvanePlatform/Json/Json.h"
@@ -433,23 +434,9 @@ void tst_TodoFeature::viewsCannotWriteTheState()
 {
     TodoFlow flow;
     flow.restart();
-    const QMetaObject *meta = flow.state().metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-        QVERIFY2(!meta->property(i).isWritable(), meta->property(i).name());
-
-    // A view's assignment fails and changes nothing.
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport Corvane.Features\n"
-                      "QtObject { property TodoState state\n"
-                      "    function write() { state.todoItems = [] } }",
-                      QUrl::fromLocalFile(u"/Writer.qml"_s));
-    std::unique_ptr<QObject> writer(component.create());
-    QVERIFY2(writer, qPrintable(component.errorString()));
-    writer->setProperty("state", QVariant::fromValue(&flow.state()));
     flow.feature->addTodo(u"Keep me"_s);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"read-only property"_s));
-    QMetaObject::invokeMethod(writer.get(), "write");
+    // A view's assignment fails and changes nothing.
+    ReadOnlyStateCheck::assignFromView(&flow.state(), "TodoState", "state.todoItems = []");
     QCOMPARE(flow.state().todoItems().size(), 1);
 }
 
