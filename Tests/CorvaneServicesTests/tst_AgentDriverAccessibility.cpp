@@ -114,6 +114,10 @@ void tst_AgentDriverAccessibility::initTestCase()
     const CuaMCPClient::Result permissions = QCoro::waitFor(m_client.call(u"check_permissions"_s, QJsonObject{{u"prompt"_s, false}}));
     if (Json::boolean((*permissions)[u"structuredContent"_s][u"accessibility_tree"_s]) != true)
         QSKIP("This session runs no accessibility bus");
+    // A stuck registry leaves the tree unpublished: say so once, inside the program's time limit,
+    // rather than once per test.
+    QVERIFY2(waitForElement(u"push button"_s, u"Archive"_s).isObject(),
+             "the accessibility bus did not publish the test window's elements in time");
 }
 
 void tst_AgentDriverAccessibility::elementsAreObserved()
