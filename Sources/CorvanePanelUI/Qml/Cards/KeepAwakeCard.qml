@@ -8,7 +8,10 @@ import Corvane.Core
 
 // Whether the computer is kept awake and for how long: the three preset chips while off, the
 // countdown (or "Until off") and a stop chip while on. Everything follows the model's period
-// end; the countdown's clock ticks every second only while on and shown.
+// end; the countdown's clock ticks every second only while on and shown. The switch between
+// off and on runs on the state spring (a new end time alone does not): colours blend, the
+// symbol turns into the other and the status and chips cross-fade; at once under reduce
+// motion or while the card is hidden.
 Item {
     id: card
 
@@ -18,9 +21,20 @@ Item {
     readonly property bool isOn: KeepAwakeCardLogic.isOn(systemCard.keepAwakeUntil)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     property date now: new Date()
+    // 0 off, 1 on: how far the switch has gone.
+    readonly property real onAmount: Math.max(0, Math.min(1, switchMotion.value))
 
     onIsOnChanged: now = new Date()
     onVisibleChanged: now = new Date()
+
+    DeckFollower {
+        id: switchMotion
+        objectName: "keepAwakeSwitchMotion"
+        target: card.isOn ? 1 : 0
+        animation: DeckMotion.state
+        instant: Motion.reduce
+        active: card.visible
+    }
 
     Timer {
         objectName: "keepAwakeTick"
@@ -49,7 +63,9 @@ Item {
                 objectName: "keepAwakeState"
                 text: card.isOn ? qsTr("ON") : qsTr("OFF")
                 textFormat: Text.PlainText
-                color: card.isOn ? card.accent : card.secondary
+                color: Qt.rgba(1 + (card.accent.r - 1) * card.onAmount, 1 + (card.accent.g - 1) * card.onAmount,
+                               1 + (card.accent.b - 1) * card.onAmount,
+                               card.secondary.a + (card.accent.a - card.secondary.a) * card.onAmount)
                 font.family: "monospace"
                 font.pixelSize: 7
                 font.bold: true
@@ -61,13 +77,18 @@ Item {
             height: Math.max(30, parent.height - header.height - actions.height - 2 * parent.spacing)
             spacing: 8
 
-            Symbol {
+            SwitchSymbol {
                 id: icon
                 objectName: "keepAwakeIcon"
                 anchors.verticalCenter: parent.verticalCenter
-                name: card.isOn ? "cup.and.saucer.fill" : "moon.zzz.fill"
+                on: card.isOn
+                amount: card.onAmount
+                symbolOn: "cup.and.saucer.fill"
+                symbolOff: "moon.zzz.fill"
                 size: 20
-                color: card.isOn ? card.accent : card.secondary
+                weight: Font.Medium
+                colorOn: card.accent
+                colorOff: card.secondary
                 // A slow pulse while on; none under reduce motion.
                 SequentialAnimation on opacity {
                     objectName: "keepAwakePulse"
@@ -79,25 +100,53 @@ Item {
                 }
             }
 
-            Column {
+            // The two statuses in one place, the one left fading under the one reached.
+            Item {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 1
+                width: card.isOn ? onStatus.implicitWidth : offStatus.implicitWidth
+                height: card.isOn ? onStatus.implicitHeight : offStatus.implicitHeight
 
                 Text {
-                    objectName: "keepAwakeStatus"
-                    text: card.isOn ? KeepAwakeCardLogic.remainingText(card.systemCard.keepAwakeUntil, card.now)
-                                    : qsTr("Computer can sleep normally")
-                    textFormat: Text.PlainText
-                    color: card.isOn ? "white" : Qt.rgba(1, 1, 1, 0.65)
-                    font.pixelSize: card.isOn ? (text === qsTr("Until off") ? 14 : 16) : 8
-                    font.weight: card.isOn ? Font.DemiBold : Font.Medium
-                }
-                Text {
-                    visible: card.isOn
-                    text: qsTr("Computer won't sleep")
+                    id: offStatus
+                    objectName: "keepAwakeSleeps"
+                    anchors.verticalCenter: parent.verticalCenter
+                    opacity: 1 - card.onAmount
+                    visible: opacity > 0
+                    text: qsTr("Computer can sleep normally")
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.65)
                     font.pixelSize: 8
+                    font.weight: Font.Medium
+                }
+                Column {
+                    id: onStatus
+                    anchors.verticalCenter: parent.verticalCenter
+                    opacity: card.onAmount
+                    visible: opacity > 0
+                    spacing: 1
+
+                    Text {
+                        id: countdown
+                        objectName: "keepAwakeStatus"
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: text === qsTr("Until off") ? 14 : 16
+                        font.weight: Font.DemiBold
+                    }
+                    // Held at the last tick while the on status fades out.
+                    Binding {
+                        target: countdown
+                        property: "text"
+                        value: KeepAwakeCardLogic.remainingText(card.systemCard.keepAwakeUntil, card.now)
+                        when: card.isOn
+                        restoreMode: Binding.RestoreNone
+                    }
+                    Text {
+                        text: qsTr("Computer won't sleep")
+                        textFormat: Text.PlainText
+                        color: Qt.rgba(1, 1, 1, 0.65)
+                        font.pixelSize: 8
+                    }
                 }
             }
         }
@@ -126,27 +175,42 @@ Item {
                 }
             }
 
-            Chip {
-                objectName: "keepAwakeStop"
-                visible: card.isOn
-                name: qsTr("Stop keeping awake")
-                symbol: "stop.fill"
-                isProminent: true
-                onClicked: card.systemCard.stopKeepAwake()
-            }
-            Repeater {
-                model: card.isOn ? [] : [
-                    { title: "1h", name: "Keep awake for 1 hour" },
-                    { title: "2h", name: "Keep awake for 2 hours" },
-                    { title: "∞", name: "Keep awake until turned off" },
-                ]
-                delegate: Chip {
-                    required property var modelData
-                    required property int index
-                    objectName: "keepAwakePreset" + index
-                    text: modelData.title
-                    name: modelData.name
-                    onClicked: card.systemCard.startKeepAwake(KeepAwakeCardLogic.presetSeconds()[index])
+            // The stop chip and the presets in one place, cross-fading with the switch.
+            Item {
+                width: presets.width
+                height: presets.height
+
+                Chip {
+                    objectName: "keepAwakeStop"
+                    opacity: card.onAmount
+                    visible: opacity > 0
+                    enabled: card.isOn
+                    name: qsTr("Stop keeping awake")
+                    symbol: "stop.fill"
+                    isProminent: true
+                    onClicked: card.systemCard.stopKeepAwake()
+                }
+                Row {
+                    id: presets
+                    opacity: 1 - card.onAmount
+                    visible: opacity > 0
+                    enabled: !card.isOn
+                    spacing: 4
+                    Repeater {
+                        model: [
+                            { title: "1h", name: "Keep awake for 1 hour" },
+                            { title: "2h", name: "Keep awake for 2 hours" },
+                            { title: "∞", name: "Keep awake until turned off" },
+                        ]
+                        delegate: Chip {
+                            required property var modelData
+                            required property int index
+                            objectName: "keepAwakePreset" + index
+                            text: modelData.title
+                            name: modelData.name
+                            onClicked: card.systemCard.startKeepAwake(KeepAwakeCardLogic.presetSeconds()[index])
+                        }
+                    }
                 }
             }
         }

@@ -1,0 +1,109 @@
+import QtQuick
+import QtTest
+import Corvane.SharedUI
+import Corvane.PanelUI
+import Corvane.Core
+
+// The motion of the keep-awake card: each
+// change runs on the state spring from what is shown to the new state and ends there, is there
+// at once under reduce motion, and runs no frame while the card is hidden. Runs once with
+// motion and once with the desktop asking for less.
+Item {
+    id: root
+
+    width: 300
+    height: 260
+
+    readonly property bool reduced: Motion.reduce
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    Component {
+        id: stateComponent
+        SystemCardState {}
+    }
+    Component { id: keepAwakeComponent; KeepAwakeCard { width: 220; height: 95; accent: "#ac8e68" } }
+
+    Component {
+        id: chromeComponent
+        Rectangle {
+            color: "black"
+            CardChrome {
+                anchors.fill: parent
+                accent: "#40c8e0"
+            }
+        }
+    }
+
+    TestCase {
+        name: "SystemCardMotion"
+        when: windowShown
+
+        // The card in its chrome at the deck's wide cell, so saved frames show it as the deck does.
+        function makeCard(component, values) {
+            const state = stateComponent.createObject(root)
+            for (const key in values)
+                state[key] = values[key]
+            const frame = createTemporaryObject(chromeComponent, root, { width: 238, height: 113 })
+            const body = findChild(frame, "chromeBody")
+            const card = component.createObject(body, { systemCard: state })
+            card.anchors.fill = body
+            waitForRendering(frame)
+            return { frame: frame, card: card, state: state }
+        }
+        // Frames of a running motion, when pictures are asked for.
+        function saveFrames(frame, motion, name) {
+            for (let i = 0; screenshotDirectory !== "" && i < 30 && motion.running; ++i) {
+                grabImage(frame).save(screenshotDirectory + "/" + name + "-" + String(i).padStart(2, "0") + ".png")
+                wait(16)
+            }
+        }
+        // The change has started from where it was shown: running on the state spring with
+        // motion, at its end at once when reduced.
+        function verifyStarted(motion, target) {
+            if (root.reduced) {
+                verify(!motion.running)
+                compare(motion.value, target)
+            } else {
+                verify(motion.running)
+                compare(motion.animation.duration, DeckMotion.state.duration)
+            }
+        }
+
+        function test_keepAwakeSwitchRunsOnTheStateSpring() {
+            const made = makeCard(keepAwakeComponent, {})
+            const card = made.card
+            const motion = findChild(card, "keepAwakeSwitchMotion")
+            const stop = findChild(card, "keepAwakeStop")
+            const sleeps = findChild(card, "keepAwakeSleeps")
+            compare(motion.value, 0)
+            verify(!stop.visible)
+            made.state.keepAwakeUntil = new Date(Date.now() + 5400000)
+            verifyStarted(motion, 1)
+            if (!root.reduced) {
+                // Mid-way both states show, the one left fading under the one reached.
+                tryVerify(() => motion.value > 0.2 && motion.value < 0.8, 1000, motion.value)
+                verify(stop.visible && stop.opacity < 1)
+                verify(sleeps.visible && sleeps.opacity > 0)
+                saveFrames(made.frame, motion, "keep-awake-switch")
+            }
+            tryVerify(() => !motion.running)
+            compare(motion.value, 1)
+            compare(stop.opacity, 1)
+            verify(!sleeps.visible)
+            verify(Qt.colorEqual(findChild(card, "keepAwakeState").color, card.accent))
+            // A new end time alone does not run the switch.
+            made.state.keepAwakeUntil = new Date(Date.now() + 3600000)
+            verify(!motion.running)
+            // A hidden card switches at once.
+            card.visible = false
+            made.state.keepAwakeUntil = undefined
+            verify(!motion.running)
+            compare(motion.value, 0)
+        }
+
+    }
+}
