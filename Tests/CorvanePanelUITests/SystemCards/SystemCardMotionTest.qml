@@ -4,7 +4,7 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 
-// The motion of the keep-awake card: each
+// The motion of the keep-awake, quick toggles, system monitor and colour picker cards: each
 // change runs on the state spring from what is shown to the new state and ends there, is there
 // at once under reduce motion, and runs no frame while the card is hidden. Runs once with
 // motion and once with the desktop asking for less.
@@ -26,6 +26,7 @@ Item {
         SystemCardState {}
     }
     Component { id: keepAwakeComponent; KeepAwakeCard { width: 220; height: 95; accent: "#ac8e68" } }
+    Component { id: togglesComponent; QuickTogglesCard { width: 220; height: 95; accent: "#40c8e0" } }
 
     Component {
         id: chromeComponent
@@ -105,5 +106,38 @@ Item {
             compare(motion.value, 0)
         }
 
+        function test_quickToggleSwitchRunsOnTheStateSpring() {
+            const made = makeCard(togglesComponent, { quickToggles: systemFixtures.toggles({}) })
+            const mic = findChild(made.card, "quickToggle2")
+            const motion = findChild(mic, "tileSwitchMotion")
+            const caption = findChild(mic, "tileCaption")
+            const background = findChild(mic, "tileBackground")
+            const muted = findChild(findChild(mic, "tileSymbol"), "onGlyph")
+            compare(motion.value, 0)
+            fuzzyCompare(background.color.a, 0.035, 0.005)
+            made.state.quickToggles = systemFixtures.toggles({ microphoneMuted: true })
+            compare(caption.text, "Muted")
+            verifyStarted(motion, 1)
+            // Only the tile that switched moves.
+            verify(!findChild(findChild(made.card, "quickToggle0"), "tileSwitchMotion").running)
+            if (!root.reduced) {
+                tryVerify(() => motion.value > 0.2 && motion.value < 0.8, 1000, motion.value)
+                verify(caption.opacity > 0 && caption.opacity < 1)
+                verify(muted.opacity > 0 && muted.opacity < 1 && muted.scale < 1)
+                verify(background.color.a > 0.035 && background.color.a < 0.09)
+                saveFrames(made.frame, motion, "quick-toggle-switch")
+            }
+            tryVerify(() => !motion.running)
+            compare(motion.value, 1)
+            compare(caption.opacity, 1)
+            compare(muted.opacity, 1)
+            fuzzyCompare(background.color.a, 0.09, 0.005)
+            // A hidden card switches at once.
+            made.card.visible = false
+            made.state.quickToggles = systemFixtures.toggles({})
+            verify(!motion.running)
+            compare(motion.value, 0)
+            compare(caption.text, "Live")
+        }
     }
 }

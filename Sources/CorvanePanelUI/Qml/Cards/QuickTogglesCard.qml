@@ -9,7 +9,9 @@ import Corvane.Core
 // Four switch tiles: dark appearance, desktop icons, microphone mute and the power profile
 // (which opens the power settings). The card reads the switches once the panel has settled;
 // from then on the model reads them again whenever a source announces a change, so a change
-// made elsewhere shows at once and nothing is read while nothing changes.
+// made elsewhere shows at once and nothing is read while nothing changes. A tile switches on
+// the state spring (its fill, circle and caption blend, its symbol turns into the other) and
+// brightens under the pointer on the hover curve; at once under reduce motion or while hidden.
 Item {
     id: card
 
@@ -64,6 +66,9 @@ Item {
                     readonly property color tint: tintName === "accent" ? card.accent : Appearance.systemColor(tintName, true)
                     readonly property string caption: QuickTogglesCardLogic.caption(index, on)
                     readonly property bool hovering: tileArea.containsMouse
+                    // 0 off, 1 on: how far the switch has gone; 0 at rest, 1 under the pointer.
+                    readonly property real lit: Math.max(0, Math.min(1, litMotion.value))
+                    readonly property real lifted: Math.max(0, Math.min(1, hoverMotion.value))
 
                     objectName: "quickToggle" + index
                     width: Math.max(10, (grid.width - grid.columnSpacing) / 2)
@@ -76,12 +81,27 @@ Item {
                     ToolTip.visible: hovering && ToolTip.text !== ""
                     ToolTip.delay: 600
 
+                    DeckFollower {
+                        id: litMotion
+                        objectName: "tileSwitchMotion"
+                        target: tile.on ? 1 : 0
+                        animation: DeckMotion.state
+                        instant: Motion.reduce
+                        active: card.visible
+                    }
+                    DeckFollower {
+                        id: hoverMotion
+                        target: tile.hovering ? 1 : 0
+                        animation: DeckMotion.hover
+                        active: card.visible
+                    }
+
                     Rectangle {
                         objectName: "tileBackground"
+                        readonly property real offAlpha: 0.035 + (0.06 - 0.035) * tile.lifted
                         anchors.fill: parent
                         radius: 8
-                        color: Qt.rgba(1, 1, 1, tile.on ? 0.09 : (tile.hovering ? 0.06 : 0.035))
-                        Behavior on color { ColorAnimation { duration: DeckMotion.hover.duration } }
+                        color: Qt.rgba(1, 1, 1, offAlpha + (0.09 - offAlpha) * tile.lit)
                     }
                     Row {
                         anchors.left: parent.left
@@ -94,14 +114,18 @@ Item {
                             height: 22
                             radius: 11
                             anchors.verticalCenter: parent.verticalCenter
-                            color: tile.on ? tile.tint : Qt.rgba(tile.tint.r, tile.tint.g, tile.tint.b, 0.15)
-                            Symbol {
+                            color: Qt.rgba(tile.tint.r, tile.tint.g, tile.tint.b, 0.15 + (tile.tint.a - 0.15) * tile.lit)
+                            SwitchSymbol {
                                 objectName: "tileSymbol"
                                 anchors.centerIn: parent
-                                name: QuickTogglesCardLogic.symbol(tile.index, tile.on)
+                                on: tile.on
+                                amount: tile.lit
+                                symbolOn: QuickTogglesCardLogic.symbol(tile.index, true)
+                                symbolOff: QuickTogglesCardLogic.symbol(tile.index, false)
                                 size: 10
-                                font.weight: Font.DemiBold
-                                color: tile.on ? "black" : tile.tint
+                                weight: Font.DemiBold
+                                colorOn: "black"
+                                colorOff: tile.tint
                             }
                         }
                         Column {
@@ -113,13 +137,28 @@ Item {
                                 font.pixelSize: 8
                                 font.weight: Font.DemiBold
                             }
-                            Text {
-                                objectName: "tileCaption"
-                                text: tile.caption
-                                textFormat: Text.PlainText
-                                color: Qt.rgba(1, 1, 1, 0.55)
-                                font.pixelSize: 8
-                                font.weight: Font.Medium
+                            // The caption reached over the one left, cross-fading with the switch.
+                            Item {
+                                width: Math.max(captionNow.implicitWidth, captionBefore.implicitWidth)
+                                height: captionNow.implicitHeight
+                                component Caption: Text {
+                                    textFormat: Text.PlainText
+                                    color: Qt.rgba(1, 1, 1, 0.55)
+                                    font.pixelSize: 8
+                                    font.weight: Font.Medium
+                                    visible: opacity > 0
+                                }
+                                Caption {
+                                    id: captionBefore
+                                    text: QuickTogglesCardLogic.caption(tile.index, !tile.on)
+                                    opacity: tile.on ? 1 - tile.lit : tile.lit
+                                }
+                                Caption {
+                                    id: captionNow
+                                    objectName: "tileCaption"
+                                    text: tile.caption
+                                    opacity: tile.on ? tile.lit : 1 - tile.lit
+                                }
                             }
                         }
                     }
