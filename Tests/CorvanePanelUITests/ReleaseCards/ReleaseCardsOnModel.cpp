@@ -4,6 +4,7 @@
 #include "../../CorvaneCoreTests/StoreModelFixture.h"
 
 #include "../DeckCellOnModel.h"
+#include "CorvanePanelUI/Cards/Stores/ReleaseControlQuestion.h"
 
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
@@ -85,7 +86,8 @@ private slots:
 
         // The pill's question, then the answer; a refresh may come in between.
         QVERIFY(QMetaObject::invokeMethod(card, "ask", Q_ARG(QString, u"raise"_s), Q_ARG(double, 0.2)));
-        QCOMPARE(card->property("pending").value<QVariantMap>().value(u"title"_s).toString(), u"Increase rollout to 20%?"_s);
+        QVERIFY(card->property("asking").toBool());
+        QCOMPARE(card->property("pending").value<ReleaseControlQuestion>().title, u"Increase rollout to 20%?"_s);
         if (movedTo > 0) {
             StoreOpsState refreshed = model.storeOps();
             refreshed.playRollout = releaseOnModelRollout(movedTo);

@@ -147,8 +147,7 @@ Item {
             mouseClick(visualChild(row, "rolloutPill"))
             compare(root.calls, [])
             const dialog = made.card.children[made.card.children.length - 1]
-            tryCompare(made.card, "pending", made.card.pending)
-            verify(made.card.pending !== null)
+            tryCompare(made.card, "asking", true)
             compare(made.card.pending.title, data.title)
             compare(made.card.pending.button, data.button)
             const confirmation = findChild(made.card, "releaseConfirmation")
@@ -156,8 +155,40 @@ Item {
             const button = visualChild(confirmation.contentItem, data.confirm ? "confirmationButton" : "confirmationCancel")
             shoot(made.frame, "release-question-" + data.tag.replace(/ /g, "-"))
             mouseClick(button)
-            tryCompare(made.card, "pending", null)
+            tryCompare(made.card, "asking", false)
             compare(root.calls, data.calls)
+        }
+
+        // The actions menu lists the row's entries in order, dividers included, and an entry
+        // puts its own question.
+        function test_menuAsksForItsChange_data() {
+            return [
+                { tag: "rolling out", spec: { play: "inProgress", share: 0.05 }, row: "rolloutRow_play",
+                  entries: ["Increase to 10%", "Increase to 20%", "Increase to 50%", "Release to everyone", "", "Halt rollout"],
+                  pick: 5, title: "Halt this rollout?", destructive: true },
+                { tag: "paused phased", spec: { phased: "PAUSED", day: 5 }, row: "rolloutRow_appStore",
+                  entries: ["Resume phased release", "Release to everyone"],
+                  pick: 1, title: "Release v2.4 to everyone?", destructive: false },
+            ]
+        }
+
+        function test_menuAsksForItsChange(data) {
+            const made = makeCard(data.spec)
+            const row = visualChild(made.card, data.row)
+            const menu = findChild(row, "rolloutMenu")
+            compare(menu.count, data.entries.length)
+            for (let i = 0; i < data.entries.length; ++i)
+                compare(menu.itemAt(i).text ?? "", data.entries[i], "entry " + i)
+            mouseClick(visualChild(row, "rolloutMenuButton"))
+            tryCompare(menu, "opened", true)
+            menu.itemAt(data.pick).triggered()
+            verify(made.card.asking)
+            compare(made.card.pending.title, data.title)
+            compare(made.card.pending.destructive, data.destructive)
+            menu.close()
+            findChild(made.card, "releaseConfirmation").close()
+            tryCompare(made.card, "asking", false)
+            compare(root.calls, [])
         }
 
         // A second question replaces the first, which never runs.
@@ -177,7 +208,7 @@ Item {
             const made = makeCard({ play: "inProgress", share: 0.05, mutating: true })
             compare(visualChild(made.card, "releaseFooterText").text, "Applying change…")
             mouseClick(visualChild(visualChild(made.card, "rolloutRow_play"), "rolloutPill"))
-            compare(made.card.pending, null)
+            verify(!made.card.asking)
             compare(root.calls, [])
             releaseFixtures.release(made.state, { play: "inProgress", share: 0.05,
                                                   status: "Google Play rejected the change. Check the service account can manage releases." })

@@ -36,15 +36,14 @@ ASCPhasedRelease releaseLogicPhased(ASCPhasedReleaseState state, std::optional<q
 }
 
 /// The menu as "title" lines, "—" for a divider and "!" after a destructive entry.
-QStringList releaseLogicMenu(const QVariantMap &row)
+QStringList releaseLogicMenu(const ReleaseControlRow &row)
 {
     QStringList lines;
-    for (const QVariant &value : row.value(u"menu"_s).toList()) {
-        const QVariantMap entry = value.toMap();
-        if (entry.value(u"divider"_s).toBool())
+    for (const ReleaseControlMenuEntry &entry : row.menu) {
+        if (entry.divider)
             lines.append(u"—"_s);
         else
-            lines.append(entry.value(u"title"_s).toString() + (entry.value(u"destructive"_s).toBool() ? u"!"_s : QString()));
+            lines.append(entry.title + (entry.destructive ? u"!"_s : QString()));
     }
     return lines;
 }
@@ -65,6 +64,8 @@ private Q_SLOTS:
     void content();
     void question_data();
     void question();
+    void nothingToAskAbout_data();
+    void nothingToAskAbout();
     void percent_data();
     void percent();
 };
@@ -112,16 +113,20 @@ void tst_ReleaseControlCardLogic::playRow()
     auto *state = releaseLogicState(&owner,
                                     releaseLogicRollout(GPReleaseStatus(status), fraction < 0 ? std::nullopt : std::optional(fraction)),
                                     std::nullopt);
-    const QVariantMap card = ReleaseControlCardLogic::card(state);
-    QCOMPARE(card.value(u"content"_s).toString(), u"rows"_s);
-    const QVariantMap row = card.value(u"rows"_s).toList().constFirst().toMap();
-    QCOMPARE(row.value(u"title"_s).toString(), title);
-    QCOMPARE(row.value(u"detail"_s).toString(), detail);
-    QVERIFY(qAbs(row.value(u"fraction"_s).toDouble() - bar) < 1e-9);
-    QCOMPARE(row.value(u"halted"_s).toBool(), halted);
-    QCOMPARE(row.value(u"pill"_s).toMap().value(u"title"_s).toString(), pill);
+    const ReleaseControlContent card = ReleaseControlCardLogic::card(state);
+    QCOMPARE(card.content, u"rows"_s);
+    QCOMPARE(card.rows.size(), 1);
+    const ReleaseControlRow row = card.rows.constFirst();
+    QCOMPARE(row.store, u"play"_s);
+    QCOMPARE(row.title, title);
+    QCOMPARE(row.detail, detail);
+    QVERIFY(qAbs(row.fraction - bar) < 1e-9);
+    QCOMPARE(row.halted, halted);
+    QCOMPARE(row.pill.title, pill);
+    // A row without a pill offers no change through it.
+    QCOMPARE(row.pill.change.isEmpty(), pill.isEmpty());
     QCOMPARE(releaseLogicMenu(row), menu);
-    QCOMPARE(row.value(u"menuLabel"_s).toString(), u"Google Play rollout actions"_s);
+    QCOMPARE(row.menuLabel, u"Google Play rollout actions"_s);
 }
 
 void tst_ReleaseControlCardLogic::phasedRow_data()
@@ -157,12 +162,16 @@ void tst_ReleaseControlCardLogic::phasedRow()
     QObject owner;
     auto *feature = releaseLogicState(
         &owner, std::nullopt, releaseLogicPhased(ASCPhasedReleaseState(state), day ? std::optional<qint64>(day) : std::nullopt));
-    const QVariantMap row = ReleaseControlCardLogic::card(feature).value(u"rows"_s).toList().constFirst().toMap();
-    QCOMPARE(row.value(u"title"_s).toString(), title);
-    QCOMPARE(row.value(u"detail"_s).toString(), detail);
-    QVERIFY(qAbs(row.value(u"fraction"_s).toDouble() - bar) < 1e-9);
-    QCOMPARE(row.value(u"halted"_s).toBool(), state == int(ASCPhasedReleaseState::paused));
-    QCOMPARE(row.value(u"pill"_s).toMap().value(u"title"_s).toString(), pill);
+    const QList<ReleaseControlRow> rows = ReleaseControlCardLogic::card(feature).rows;
+    QCOMPARE(rows.size(), 1);
+    const ReleaseControlRow &row = rows.constFirst();
+    QCOMPARE(row.store, u"appStore"_s);
+    QCOMPARE(row.title, title);
+    QCOMPARE(row.detail, detail);
+    QVERIFY(qAbs(row.fraction - bar) < 1e-9);
+    QCOMPARE(row.halted, state == int(ASCPhasedReleaseState::paused));
+    QCOMPARE(row.pill.title, pill);
+    QCOMPARE(row.pill.change.isEmpty(), pill.isEmpty());
     QCOMPARE(releaseLogicMenu(row), menu);
 }
 
@@ -204,11 +213,13 @@ void tst_ReleaseControlCardLogic::content()
     if (!updatedBefore)
         ops.releaseUpdatedAt.reset();
     state->setStoreOps(ops);
-    const QVariantMap card = ReleaseControlCardLogic::card(state);
-    QCOMPARE(card.value(u"content"_s).toString(), content);
-    QCOMPARE(card.value(u"connected"_s).toBool(), connected);
+    const ReleaseControlContent card = ReleaseControlCardLogic::card(state);
+    QCOMPARE(card.content, content);
+    QCOMPARE(card.connected, connected);
+    QCOMPARE(card.busy, busy);
+    QCOMPARE(card.rows.isEmpty(), content != "rows"_L1);
     if (content == "empty"_L1)
-        QCOMPARE(card.value(u"emptyText"_s).toString(), emptyText);
+        QCOMPARE(card.emptyText, emptyText);
 }
 
 void tst_ReleaseControlCardLogic::question_data()
@@ -250,13 +261,14 @@ void tst_ReleaseControlCardLogic::question()
     QObject owner;
     auto *state = releaseLogicState(&owner, releaseLogicRollout(GPReleaseStatus::inProgress, 0.05),
                                     releaseLogicPhased(ASCPhasedReleaseState::paused, std::nullopt));
-    const QVariantMap first = ReleaseControlCardLogic::action(state, change, fraction);
-    QCOMPARE(first.value(u"title"_s).toString(), title);
-    QCOMPARE(first.value(u"message"_s).toString(), message);
-    QCOMPARE(first.value(u"button"_s).toString(), button);
-    QCOMPARE(first.value(u"destructive"_s).toBool(), destructive);
+    const ReleaseControlQuestion first = ReleaseControlCardLogic::action(state, change, fraction);
+    QCOMPARE(first.title, title);
+    QCOMPARE(first.message, message);
+    QCOMPARE(first.button, button);
+    QCOMPARE(first.destructive, destructive);
+    QCOMPARE(first.change, change);
     // The same question asked twice is two questions.
-    QVERIFY(first.value(u"id"_s) != ReleaseControlCardLogic::action(state, change, fraction).value(u"id"_s));
+    QVERIFY(first.id != ReleaseControlCardLogic::action(state, change, fraction).id);
 
     // Only a confirmed question reaches the model, with the release it was asked about.
     QSignalSpy sent(state, &ReleaseControlCardState::changeShownReleaseRequested);
@@ -267,6 +279,31 @@ void tst_ReleaseControlCardLogic::question()
              play ? AppModel::shownReleaseKey(state->storeOps().playRollout)
                   : AppModel::shownReleaseKey(state->storeOps().phasedRelease));
     QCOMPARE(sent.constFirst().at(1).toString(), change);
+    QCOMPARE(sent.constFirst().at(2).toDouble(), fraction);
+}
+
+void tst_ReleaseControlCardLogic::nothingToAskAbout_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("play");
+    QTest::newRow("a phased change with only a Play rollout") << u"pause"_s << true;
+    QTest::newRow("a Play change with only a phased release") << u"halt"_s << false;
+    QTest::newRow("an unknown change") << u"explode"_s << true;
+}
+
+void tst_ReleaseControlCardLogic::nothingToAskAbout()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, play);
+    QObject owner;
+    auto *state = play ? releaseLogicState(&owner, releaseLogicRollout(GPReleaseStatus::inProgress, 0.05), std::nullopt)
+                       : releaseLogicState(&owner, std::nullopt, releaseLogicPhased(ASCPhasedReleaseState::active, 2));
+    const ReleaseControlQuestion question = ReleaseControlCardLogic::action(state, change, 0);
+    QCOMPARE(question, ReleaseControlQuestion());
+    // Handing back an empty question sends nothing to the model.
+    QSignalSpy sent(state, &ReleaseControlCardState::changeShownReleaseRequested);
+    ReleaseControlCardLogic::perform(state, question);
+    QCOMPARE(sent.size(), 0);
 }
 
 void tst_ReleaseControlCardLogic::percent_data()

@@ -6,7 +6,6 @@
 #include "CorvanePlatform/Localization/TitledEnum.h"
 
 #include <QtCore/QUuid>
-#include <QtCore/QVariantList>
 
 #include <algorithm>
 #include <cmath>
@@ -20,28 +19,27 @@ QString releaseText(const char *text)
     return QCoreApplication::translate("ReleaseControlCard", text);
 }
 
-QVariantMap releaseEntry(const QString &title, const QString &change, double fraction = 0, bool destructive = false)
+ReleaseControlMenuEntry releaseEntry(const QString &title, const QString &change, double fraction = 0,
+                                     bool destructive = false)
 {
-    return {{u"title"_s, title}, {u"change"_s, change}, {u"fraction"_s, fraction},
-            {u"destructive"_s, destructive}, {u"divider"_s, false}};
+    return {.title = title, .change = change, .fraction = fraction, .destructive = destructive};
 }
 
-QVariantMap releaseDivider()
+ReleaseControlMenuEntry releaseDivider()
 {
-    return {{u"title"_s, QString()}, {u"change"_s, QString()}, {u"fraction"_s, 0.0},
-            {u"destructive"_s, false}, {u"divider"_s, true}};
+    return {.divider = true};
 }
 
-QVariantMap releasePill(const QString &title, const QString &symbol, const QString &change, double fraction = 0)
+ReleaseControlPill releasePill(const QString &title, const QString &symbol, const QString &change, double fraction = 0)
 {
-    return {{u"title"_s, title}, {u"symbol"_s, symbol}, {u"change"_s, change}, {u"fraction"_s, fraction}};
+    return {.title = title, .symbol = symbol, .change = change, .fraction = fraction};
 }
 
-QVariantMap playRow(const PlayRollout &rollout)
+ReleaseControlRow playRow(const PlayRollout &rollout)
 {
     const QList<double> next = rollout.nextSteps();
-    QVariantList menu;
-    QVariantMap pill;
+    QList<ReleaseControlMenuEntry> menu;
+    ReleaseControlPill pill;
     switch (rollout.status) {
     case GPReleaseStatus::inProgress:
         if (!next.isEmpty())
@@ -62,20 +60,18 @@ QVariantMap playRow(const PlayRollout &rollout)
     case GPReleaseStatus::completed:
         break;
     }
-    QVariantMap row{{u"store"_s, u"play"_s},
-                    {u"symbol"_s, symbol(StoreKind::googlePlay)},
-                    {u"title"_s, u"Play %1%"_s.arg(rollout.percent())},
-                    {u"detail"_s, gpReleaseStatusLabel(rollout.status)},
-                    {u"fraction"_s, std::clamp(rollout.userFraction.value_or(1.0), 0.0, 1.0)},
-                    {u"halted"_s, rollout.status == GPReleaseStatus::halted},
-                    {u"menuLabel"_s, releaseText("Google Play rollout actions")},
-                    {u"menu"_s, menu}};
-    if (!pill.isEmpty())
-        row.insert(u"pill"_s, pill);
-    return row;
+    return {.store = u"play"_s,
+            .symbol = symbol(StoreKind::googlePlay),
+            .title = u"Play %1%"_s.arg(rollout.percent()),
+            .detail = gpReleaseStatusLabel(rollout.status),
+            .fraction = std::clamp(rollout.userFraction.value_or(1.0), 0.0, 1.0),
+            .halted = rollout.status == GPReleaseStatus::halted,
+            .menuLabel = releaseText("Google Play rollout actions"),
+            .pill = pill,
+            .menu = menu};
 }
 
-QVariantMap phasedRow(const ASCPhasedRelease &release)
+ReleaseControlRow phasedRow(const ASCPhasedRelease &release)
 {
     const std::optional<int> percent = release.percent();
     QString heading = u"v"_s + release.versionString;
@@ -85,8 +81,8 @@ QVariantMap phasedRow(const ASCPhasedRelease &release)
     const QString detail = release.currentDayNumber
         ? releaseText("Day %1 of 7").arg(*release.currentDayNumber) + u" · "_s + state
         : state;
-    QVariantList menu;
-    QVariantMap pill;
+    QList<ReleaseControlMenuEntry> menu;
+    ReleaseControlPill pill;
     if (release.state == ASCPhasedReleaseState::active) {
         pill = releasePill(releaseText("Pause"), u"pause.fill"_s, u"pause"_s);
         menu.append(releaseEntry(releaseText("Pause phased release"), u"pause"_s));
@@ -95,17 +91,15 @@ QVariantMap phasedRow(const ASCPhasedRelease &release)
         menu.append(releaseEntry(releaseText("Resume phased release"), u"resumePhased"_s));
     }
     menu.append(releaseEntry(releaseText("Release to everyone"), u"completePhased"_s));
-    QVariantMap row{{u"store"_s, u"appStore"_s},
-                    {u"symbol"_s, symbol(StoreKind::appStore)},
-                    {u"title"_s, heading},
-                    {u"detail"_s, detail},
-                    {u"fraction"_s, std::clamp(percent.value_or(0) / 100.0, 0.0, 1.0)},
-                    {u"halted"_s, release.state == ASCPhasedReleaseState::paused},
-                    {u"menuLabel"_s, releaseText("App Store phased release actions")},
-                    {u"menu"_s, menu}};
-    if (!pill.isEmpty())
-        row.insert(u"pill"_s, pill);
-    return row;
+    return {.store = u"appStore"_s,
+            .symbol = symbol(StoreKind::appStore),
+            .title = heading,
+            .detail = detail,
+            .fraction = std::clamp(percent.value_or(0) / 100.0, 0.0, 1.0),
+            .halted = release.state == ASCPhasedReleaseState::paused,
+            .menuLabel = releaseText("App Store phased release actions"),
+            .pill = pill,
+            .menu = menu};
 }
 
 } // namespace
@@ -115,14 +109,14 @@ QString ReleaseControlCardLogic::percent(double fraction)
     return u"%1%"_s.arg(qint64(std::round(fraction * 100))); // std::round: halves away from zero
 }
 
-QVariantMap ReleaseControlCardLogic::card(ReleaseControlCardState *state)
+ReleaseControlContent ReleaseControlCardLogic::card(ReleaseControlCardState *state)
 {
     if (!state)
-        return {{u"content"_s, u"setup"_s}, {u"rows"_s, QVariantList()}};
+        return {.content = u"setup"_s};
     const StoreOpsState &ops = state->storeOps();
     const bool connected = !state->ascAccounts().isEmpty() || !state->gpAccounts().isEmpty();
     QString content;
-    QVariantList rows;
+    QList<ReleaseControlRow> rows;
     if (!connected)
         content = u"setup"_s;
     else if (!ops.playRollout && !ops.phasedRelease && ops.releaseBusy && !ops.releaseUpdatedAt)
@@ -136,14 +130,14 @@ QVariantMap ReleaseControlCardLogic::card(ReleaseControlCardState *state)
         if (ops.phasedRelease)
             rows.append(phasedRow(*ops.phasedRelease));
     }
-    return {{u"content"_s, content},
-            {u"connected"_s, connected},
-            {u"busy"_s, ops.releaseBusy},
-            {u"stale"_s, ops.releaseStale},
-            {u"mutating"_s, ops.releaseMutating},
-            {u"status"_s, ops.releaseStatus},
-            {u"emptyText"_s, ops.releaseStatus.isEmpty() ? releaseText("No staged rollout right now.") : ops.releaseStatus},
-            {u"rows"_s, rows}};
+    return {.content = content,
+            .connected = connected,
+            .busy = ops.releaseBusy,
+            .stale = ops.releaseStale,
+            .mutating = ops.releaseMutating,
+            .status = ops.releaseStatus,
+            .emptyText = ops.releaseStatus.isEmpty() ? releaseText("No staged rollout right now.") : ops.releaseStatus,
+            .rows = rows};
 }
 
 QString ReleaseControlCardLogic::updatedText(ReleaseControlCardState *state, const QDateTime &now)
@@ -154,7 +148,8 @@ QString ReleaseControlCardLogic::updatedText(ReleaseControlCardState *state, con
         .arg(RelativeDateText::describe(*state->storeOps().releaseUpdatedAt, now, RelativeDateText::Style::named));
 }
 
-QVariantMap ReleaseControlCardLogic::action(ReleaseControlCardState *state, const QString &change, double fraction)
+ReleaseControlQuestion ReleaseControlCardLogic::action(ReleaseControlCardState *state, const QString &change,
+                                                       double fraction)
 {
     if (!state)
         return {};
@@ -206,20 +201,19 @@ QVariantMap ReleaseControlCardLogic::action(ReleaseControlCardState *state, cons
     }
     if (title.isEmpty())
         return {};
-    return {{u"id"_s, QUuid::createUuid().toString(QUuid::WithoutBraces)},
-            {u"title"_s, title},
-            {u"message"_s, message},
-            {u"button"_s, button},
-            {u"destructive"_s, destructive},
-            {u"change"_s, change},
-            {u"fraction"_s, fraction},
-            {u"shown"_s, shown}};
+    return {.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
+            .title = title,
+            .message = message,
+            .button = button,
+            .destructive = destructive,
+            .change = change,
+            .fraction = fraction,
+            .shown = shown};
 }
 
-void ReleaseControlCardLogic::perform(ReleaseControlCardState *state, const QVariantMap &action)
+void ReleaseControlCardLogic::perform(ReleaseControlCardState *state, const ReleaseControlQuestion &question)
 {
-    const QString change = action.value(u"change"_s).toString();
-    if (!state || change.isEmpty())
+    if (!state || question.change.isEmpty())
         return;
-    state->changeShownRelease(action.value(u"shown"_s).toString(), change, action.value(u"fraction"_s).toDouble());
+    state->changeShownRelease(question.shown, question.change, question.fraction);
 }

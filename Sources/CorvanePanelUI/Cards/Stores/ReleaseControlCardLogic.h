@@ -1,10 +1,11 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/ReleaseControlCardState.h"
+#include "ReleaseControlContent.h"
+#include "ReleaseControlQuestion.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 /// The release control card's texts, rows and confirmations for QML, as the singleton
@@ -25,21 +26,17 @@ class ReleaseControlCardLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// { content ("setup", "loading", "empty" or "rows"), connected, busy, stale, mutating,
-    ///   emptyText, rows[] } with each row { store ("play" or "appStore"), symbol, title,
-    ///   detail, fraction (0 to 1), halted (tinted orange), menuLabel, pill ({title, symbol,
-    ///   change, fraction}, or absent), menu[{title, change, fraction, destructive, divider}] }.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap card(ReleaseControlCardState *state);
+    /// The card's content, rows and their pills and menus for the state as it is now.
+    Q_INVOKABLE [[nodiscard]] static ReleaseControlContent card(ReleaseControlCardState *state);
     /// The footer's time: "Updated" and how long ago, measured from `now`; empty before the
     /// first refresh.
     Q_INVOKABLE [[nodiscard]] static QString updatedText(ReleaseControlCardState *state, const QDateTime &now);
-    /// The question for a change of the release the state holds now: { id (new each time),
-    /// title, message, button, destructive, change, fraction, shown }; empty when the change
-    /// has no release to act on.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap action(ReleaseControlCardState *state, const QString &change,
-                                                        double fraction);
+    /// The question for a change of the release the state holds now; its change is empty
+    /// when the change has no release to act on.
+    Q_INVOKABLE [[nodiscard]] static ReleaseControlQuestion action(ReleaseControlCardState *state,
+                                                                   const QString &change, double fraction);
     /// Hands a confirmed question to the model; a question without a change does nothing.
-    Q_INVOKABLE static void perform(ReleaseControlCardState *state, const QVariantMap &action);
+    Q_INVOKABLE static void perform(ReleaseControlCardState *state, const ReleaseControlQuestion &question);
     /// A share as whole percent, halves away from zero: 0.05 is "5%", 0.125 is "13%".
     Q_INVOKABLE [[nodiscard]] static QString percent(double fraction);
 };

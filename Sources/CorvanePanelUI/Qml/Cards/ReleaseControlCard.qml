@@ -16,7 +16,7 @@ Item {
     required property ReleaseControlCardState releaseControlCard
     property color accent: "white"
 
-    readonly property var content: {
+    readonly property releaseControlContent content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
         card.releaseControlCard.storeOps
@@ -27,29 +27,32 @@ Item {
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color orange: Appearance.systemColor("orange", true)
-    readonly property bool mutating: content.mutating === true
-    // The question waiting for an answer: { id, title, message, button, destructive, … }.
-    property var pending: null
+    readonly property bool mutating: content.mutating
+    // The last question asked; `asking` while it waits for an answer.
+    property releaseControlQuestion pending
+    property bool asking: false
     // The outcome sentence of the change that just ended, shown in the footer for a while.
     property bool showsOutcome: false
 
     function ask(change: string, fraction: real) {
-        const action = ReleaseControlCardLogic.action(card.releaseControlCard, change, fraction)
-        if (!("change" in action))
+        const question = ReleaseControlCardLogic.action(card.releaseControlCard, change, fraction)
+        if (question.change === "")
             return
-        card.pending = action
+        card.pending = question
+        card.asking = true
         confirmation.open()
     }
 
     function confirm() {
-        const action = card.pending
+        const asked = card.asking
+        const question = card.pending
         confirmation.close()
-        if (action)
-            ReleaseControlCardLogic.perform(card.releaseControlCard, action)
+        if (asked)
+            ReleaseControlCardLogic.perform(card.releaseControlCard, question)
     }
 
     onMutatingChanged: {
-        if (!mutating && (content.status ?? "") !== "") {
+        if (!mutating && content.status !== "") {
             showsOutcome = true
             outcomeTimer.restart()
         } else if (mutating) {
@@ -85,12 +88,12 @@ Item {
 
             Row {
                 spacing: 3
-                visible: card.content.connected === true
+                visible: card.content.connected
 
                 Symbol {
                     objectName: "releaseStaleMark"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: card.content.stale === true
+                    visible: card.content.stale
                     name: "exclamationmark.triangle.fill"
                     size: 8
                     color: card.orange
@@ -104,7 +107,7 @@ Item {
                     label: qsTr("Refresh rollouts")
                     size: 18
                     color: card.accent
-                    isBusy: card.content.busy === true
+                    isBusy: card.content.busy
                     action: () => card.releaseControlCard.refreshReleaseControl()
                 }
             }
@@ -148,7 +151,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: card.content.emptyText ?? ""
+                    text: card.content.emptyText
                     textFormat: Text.PlainText
                     font.pixelSize: 9
                     color: card.secondary
@@ -161,20 +164,14 @@ Item {
                 spacing: 5
 
                 Repeater {
-                    model: card.content.content === "rows" ? card.content.rows : []
+                    model: card.content.rows
                     RolloutRow {
-                        required property var modelData
+                        required property releaseControlRow modelData
                         objectName: "rolloutRow_" + modelData.store
                         width: parent ? parent.width : 0
-                        symbol: modelData.symbol
-                        title: modelData.title
-                        detail: modelData.detail
-                        fraction: modelData.fraction
+                        release: modelData
                         tint: modelData.halted ? card.orange : card.accent
-                        menuLabel: modelData.menuLabel
                         disabled: card.mutating
-                        pill: modelData.pill
-                        menu: modelData.menu
                         onChangeRequested: (change, fraction) => card.ask(change, fraction)
                     }
                 }
@@ -183,7 +180,7 @@ Item {
                     spacing: 3
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: card.mutating || (!card.showsOutcome && card.content.stale === true)
+                        visible: card.mutating || (!card.showsOutcome && card.content.stale)
                         name: card.mutating ? "hourglass" : "exclamationmark.triangle.fill"
                         size: 8
                         color: card.mutating ? card.secondary : card.orange
@@ -212,7 +209,7 @@ Item {
         width: Math.min(parent.width, 220)
         modal: true
         padding: 8
-        onClosed: card.pending = null
+        onClosed: card.asking = false
         background: Rectangle {
             radius: 9
             color: "#2c2c2e"
@@ -226,7 +223,7 @@ Item {
                 objectName: "confirmationTitle"
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: card.pending ? card.pending.title : ""
+                text: card.pending.title
                 textFormat: Text.PlainText
                 font.pixelSize: 9
                 font.bold: true
@@ -236,7 +233,7 @@ Item {
                 objectName: "confirmationMessage"
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: card.pending ? card.pending.message : ""
+                text: card.pending.message
                 textFormat: Text.PlainText
                 font.pixelSize: 8
                 color: card.secondary
@@ -245,9 +242,9 @@ Item {
                 spacing: 5
                 ChipButton {
                     objectName: "confirmationButton"
-                    tint: card.pending && card.pending.destructive ? Appearance.systemColor("red", true) : card.accent
+                    tint: card.pending.destructive ? Appearance.systemColor("red", true) : card.accent
                     isProminent: true
-                    text: card.pending ? card.pending.button : ""
+                    text: card.pending.button
                     onClicked: card.confirm()
                 }
                 ChipButton {

@@ -11,23 +11,15 @@ import Corvane.PanelUI
 Item {
     id: row
 
-    property string symbol
-    // Shown as given.
-    property string title
-    property string detail
-    property real fraction: 0
+    // Its texts are shown as given.
+    property releaseControlRow release
     property color tint: "white"
-    property string menuLabel
     property bool disabled: false
-    // { title, symbol, change, fraction }, or undefined for no pill.
-    property var pill
-    // [{ title, change, fraction, destructive, divider }], in the menu's order.
-    property var menu: []
 
     signal changeRequested(string change, real fraction)
 
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-    readonly property bool hasPill: pill !== undefined && pill !== null
+    readonly property bool hasPill: release.pill.change !== ""
 
     implicitWidth: 180
     implicitHeight: column.implicitHeight
@@ -48,7 +40,7 @@ Item {
                 id: glyph
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                name: row.symbol
+                name: row.release.symbol
                 size: 9
                 color: "white"
                 Accessible.ignored: true
@@ -63,7 +55,7 @@ Item {
                 Text {
                     objectName: "rolloutTitle"
                     width: parent.width
-                    text: row.title
+                    text: row.release.title
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 10
@@ -73,7 +65,7 @@ Item {
                 Text {
                     objectName: "rolloutDetail"
                     width: parent.width
-                    text: row.detail
+                    text: row.release.detail
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
@@ -93,10 +85,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: row.hasPill
                     enabled: headerLine.enabled
-                    title: row.hasPill ? row.pill.title : ""
-                    symbol: row.hasPill ? row.pill.symbol : ""
+                    title: row.release.pill.title
+                    symbol: row.release.pill.symbol
                     tint: row.tint
-                    onClicked: if (headerLine.enabled) row.changeRequested(row.pill.change, row.pill.fraction)
+                    onClicked: if (headerLine.enabled) row.changeRequested(row.release.pill.change, row.release.pill.fraction)
                 }
                 AbstractButton {
                     id: menuButton
@@ -105,7 +97,7 @@ Item {
                     width: 20
                     height: 20
                     enabled: headerLine.enabled
-                    Accessible.name: row.menuLabel
+                    Accessible.name: row.release.menuLabel
                     contentItem: Symbol {
                         name: "ellipsis"
                         size: 10
@@ -125,12 +117,12 @@ Item {
             radius: 2
             color: Qt.rgba(1, 1, 1, 0.1)
             Accessible.role: Accessible.ProgressBar
-            Accessible.name: row.title
-            Accessible.description: row.detail
+            Accessible.name: row.release.title
+            Accessible.description: row.release.detail
 
             Rectangle {
                 objectName: "rolloutFill"
-                width: track.width * Math.max(0, Math.min(1, row.fraction))
+                width: track.width * Math.max(0, Math.min(1, row.release.fraction))
                 height: parent.height
                 radius: parent.radius
                 color: row.tint
@@ -150,7 +142,7 @@ Item {
                 removeItem(old)
                 old.destroy()
             }
-            const entries = row.menu ?? []
+            const entries = row.release.menu
             for (let i = 0; i < entries.length; ++i) {
                 const entry = entries[i]
                 if (entry.divider) {
@@ -159,7 +151,7 @@ Item {
                 }
                 const item = entryComponent.createObject(actions.contentItem, {
                     text: entry.title,
-                    destructive: entry.destructive === true
+                    destructive: entry.destructive
                 })
                 item.triggered.connect(() => row.changeRequested(entry.change, entry.fraction))
                 addItem(item)
@@ -185,6 +177,6 @@ Item {
             }
         }
     }
-    onMenuChanged: actions.rebuild()
+    onReleaseChanged: actions.rebuild()
     Component.onCompleted: actions.rebuild()
 }
