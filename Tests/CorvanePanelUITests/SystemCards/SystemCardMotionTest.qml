@@ -27,6 +27,7 @@ Item {
     }
     Component { id: keepAwakeComponent; KeepAwakeCard { width: 220; height: 95; accent: "#ac8e68" } }
     Component { id: togglesComponent; QuickTogglesCard { width: 220; height: 95; accent: "#40c8e0" } }
+    Component { id: monitorComponent; SystemMonitorCard { width: 220; height: 95; accent: "#30d158" } }
 
     Component {
         id: chromeComponent
@@ -138,6 +139,54 @@ Item {
             verify(!motion.running)
             compare(motion.value, 0)
             compare(caption.text, "Live")
+        }
+
+        // Samples of the system monitor, the levels given and the rest fixed.
+        function sample(cpu, memory) {
+            return { cpu: cpu, memory: memory, memoryUsedBytes: 8589934592, down: 40000, up: 2000 }
+        }
+        function test_monitorLevelsMoveOnTheStateSpring() {
+            const first = [sample(30, 40), sample(20, 40)]
+            const made = makeCard(monitorComponent, { systemSamples: systemFixtures.samples(first) })
+            const cpu = findChild(made.card, "systemCPUValue")
+            const memory = findChild(made.card, "systemMemoryValue")
+            const motion = findChild(cpu, "levelMotion")
+            const bar = findChild(made.card, "systemMemoryBar")
+            const track = bar.parent.width
+            const orange = Appearance.systemColor("orange", true)
+            compare(cpu.text, "20%")
+            fuzzyCompare(bar.width, track * 0.4, 0.5)
+            made.state.systemSamples = systemFixtures.samples(first.concat([sample(90, 80)]))
+            verifyStarted(motion, 90)
+            verifyStarted(findChild(memory, "levelMotion"), 80)
+            if (!root.reduced) {
+                // The numbers between pass by, the bar grows and the orange blends in.
+                tryVerify(() => parseInt(cpu.text) > 30 && parseInt(cpu.text) < 80, 1000, cpu.text)
+                verify(bar.width > track * 0.4 && bar.width < track * 0.8, bar.width)
+                verify(!Qt.colorEqual(cpu.color, orange) && !Qt.colorEqual(cpu.color, "white"))
+                saveFrames(made.frame, motion, "system-monitor-levels")
+            }
+            tryVerify(() => !motion.running)
+            compare(cpu.text, "90%")
+            compare(memory.text, "80%")
+            fuzzyCompare(bar.width, track * 0.8, 0.5)
+            verify(Qt.colorEqual(cpu.color, orange))
+            // A hidden card shows the new levels at once.
+            made.card.visible = false
+            tryVerify(() => !motion.active)
+            made.state.systemSamples = systemFixtures.samples(first)
+            verify(!motion.running)
+            compare(cpu.text, "20%")
+            fuzzyCompare(bar.width, track * 0.4, 0.5)
+        }
+
+        function test_monitorFirstSampleShowsAtOnce() {
+            const made = makeCard(monitorComponent, {})
+            const cpu = findChild(made.card, "systemCPUValue")
+            const motion = findChild(cpu, "levelMotion")
+            made.state.systemSamples = systemFixtures.samples([sample(64, 40)])
+            verify(!motion.running)
+            compare(cpu.text, "64%")
         }
     }
 }

@@ -7,6 +7,9 @@ import Corvane.Core
 
 // Processor load with its recent history, memory use with a level bar, and the network rates
 // with the download history, from the model's recent samples; "Measuring…" until the first.
+// A new sample's levels move on the state spring: the percentages count, the memory bar grows
+// or shrinks and the orange of a hot level blends in; the first sample appears as it is, and
+// everything is at once under reduce motion or while the card is hidden.
 Item {
     id: card
 
@@ -20,8 +23,15 @@ Item {
     readonly property bool hasSamples: SystemMonitorCardLogic.count(samples) > 0
     readonly property real cpu: SystemMonitorCardLogic.cpu(samples)
     readonly property real memory: SystemMonitorCardLogic.memory(samples)
+    readonly property color primary: "white"
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color hot: Appearance.systemColor("orange", true)
+
+    // `base` turning orange as far as `heat` (0…1) has gone.
+    function heated(base: color, heat: real): color {
+        return Qt.rgba(base.r + (hot.r - base.r) * heat, base.g + (hot.g - base.g) * heat,
+                       base.b + (hot.b - base.b) * heat, base.a + (hot.a - base.a) * heat)
+    }
 
     implicitWidth: 150
     implicitHeight: column.implicitHeight
@@ -35,12 +45,45 @@ Item {
         font.bold: true
     }
     component Value: Text {
+        id: value
         property real level
+        // The level drawn, and how far its orange has come (0…1), on their way to the sample's.
+        readonly property real shownLevel: levelMotion.value
+        readonly property real heat: Math.max(0, Math.min(1, heatMotion.value))
         width: 36
+        text: SystemMonitorCardLogic.percentText(shownLevel)
         textFormat: Text.PlainText
-        color: SystemMonitorCardLogic.isHot(level) ? card.hot : "white"
+        color: card.heated(card.primary, heat)
         font.pixelSize: 12
         font.bold: true
+
+        DeckFollower {
+            id: levelMotion
+            objectName: "levelMotion"
+            target: value.level
+            animation: DeckMotion.state
+            instant: Motion.reduce
+        }
+        DeckFollower {
+            id: heatMotion
+            target: SystemMonitorCardLogic.isHot(value.level) ? 1 : 0
+            animation: DeckMotion.state
+            instant: Motion.reduce
+        }
+        // Held back to the end of the change, so the first sample's levels land while the
+        // followers still rest, whichever binding Qt updates first.
+        Binding {
+            target: levelMotion
+            property: "active"
+            value: card.visible && card.hasSamples
+            delayed: true
+        }
+        Binding {
+            target: heatMotion
+            property: "active"
+            value: card.visible && card.hasSamples
+            delayed: true
+        }
     }
 
     Column {
@@ -94,7 +137,6 @@ Item {
                 objectName: "systemCPUValue"
                 anchors.verticalCenter: parent.verticalCenter
                 level: card.cpu
-                text: SystemMonitorCardLogic.percentText(card.cpu)
             }
             SystemSparkline {
                 objectName: "systemCPUSparkline"
@@ -105,7 +147,7 @@ Item {
                 values: SystemMonitorCardLogic.cpuHistory(card.samples)
                 // qmllint enable type
                 ceiling: 100
-                tint: SystemMonitorCardLogic.isHot(card.cpu) ? card.hot : card.accent
+                tint: card.heated(card.accent, cpuValue.heat)
             }
         }
 
@@ -124,7 +166,6 @@ Item {
                 objectName: "systemMemoryValue"
                 anchors.verticalCenter: parent.verticalCenter
                 level: card.memory
-                text: SystemMonitorCardLogic.percentText(card.memory)
             }
             Item {
                 id: track
@@ -140,10 +181,10 @@ Item {
                 Rectangle {
                     objectName: "systemMemoryBar"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: SystemMonitorCardLogic.barWidth(card.memory, track.width)
+                    width: SystemMonitorCardLogic.barWidth(memoryValue.shownLevel, track.width)
                     height: 5
                     radius: 2.5
-                    color: SystemMonitorCardLogic.isHot(card.memory) ? card.hot : card.accent
+                    color: card.heated(card.accent, memoryValue.heat)
                 }
             }
         }
