@@ -14,6 +14,8 @@ add_library(corvane_test_main STATIC
 target_include_directories(corvane_test_main PUBLIC "${CMAKE_CURRENT_LIST_DIR}/TestMain")
 target_link_libraries(corvane_test_main PUBLIC Qt6::Test PRIVATE corvane_warnings)
 set(CORVANE_TEST_REGISTRATION_HEADER "${CMAKE_CURRENT_LIST_DIR}/TestMain/TestRegistration.h")
+# Scales every test's waits with the build's slowdown (the sanitizers'), in every test source.
+set(CORVANE_TEST_WAITS_HEADER "${CMAKE_SOURCE_DIR}/Tests/TestKit/ScaledWaits.h")
 
 # One precompiled header for the test programs, built once: it holds Qt's and Qt Test's headers
 # and ends with the header that turns QTEST_MAIN into a registration. The macros that differ
@@ -48,7 +50,7 @@ function(corvane_test_folder_pch pch_target libraries headers)
     endif()
     target_precompile_headers(${pch_target} PRIVATE ${CORVANE_PCH_HEADERS}
         <QtTest/QTest> <QtTest/QSignalSpy> <QtNetwork/QNetworkAccessManager> <QtNetwork/QNetworkReply>
-        ${headers} "${CORVANE_TEST_REGISTRATION_HEADER}")
+        ${headers} "${CORVANE_TEST_REGISTRATION_HEADER}" "${CORVANE_TEST_WAITS_HEADER}")
 endfunction()
 
 # corvane_use_test_pch(<target>...): a test helper library or runner made outside
@@ -274,7 +276,8 @@ function(corvane_add_tests)
         target_compile_definitions(${program} PRIVATE
             CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
         if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
-            target_compile_options(${program} PRIVATE -include "${CORVANE_TEST_REGISTRATION_HEADER}")
+            target_compile_options(${program} PRIVATE
+                -include "${CORVANE_TEST_REGISTRATION_HEADER}" -include "${CORVANE_TEST_WAITS_HEADER}")
         else()
             target_precompile_headers(${program} REUSE_FROM ${pch_target})
         endif()

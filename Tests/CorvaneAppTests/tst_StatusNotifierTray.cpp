@@ -115,7 +115,7 @@ private:
     static QDBusMessage callSelf(QDBusConnection &bus, const QDBusMessage &message)
     {
         QDBusPendingCall call = bus.asyncCall(message);
-        if (!QTest::qWaitFor([&] { return call.isFinished(); }, 10'000))
+        if (!TestWait::until([&] { return call.isFinished(); }, 10'000))
             return {};
         return call.reply();
     }

@@ -65,7 +65,7 @@ struct CloudflareFlowModel {
         });
         test->settleAndForget();
         // A refresh of the launch ends before anything is counted.
-        if (!QTest::qWaitFor([this] { return !model().cloudflare().busy; }))
+        if (!TestWait::until([this] { return !model().cloudflare().busy; }))
             qFatal("the launch's refresh did not end");
         server.clearRequests();
     }

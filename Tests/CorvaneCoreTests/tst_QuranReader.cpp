@@ -156,7 +156,7 @@ struct ReaderFixture {
     [[nodiscard]] bool open(qint64 surah, qint64 ayah) const
     {
         model().selectQuranSurah(surah, ayah);
-        return QTest::qWaitFor([&] {
+        return TestWait::until([&] {
             return model().quranArabic() == readerArabic(surah, ayah) && !model().quranBusy();
         });
     }

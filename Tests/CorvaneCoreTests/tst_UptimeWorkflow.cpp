@@ -68,7 +68,7 @@ struct UptimeFlowModel {
     /// Lets time pass on the model's clock until the running check has ended.
     void finishRun() const
     {
-        QVERIFY(QTest::qWaitFor([this] {
+        QVERIFY(TestWait::until([this] {
             test->factory->manualClock.advance(0.5);
             return !model().uptime().busy;
         }));

@@ -70,10 +70,10 @@ struct DashboardOnModel {
             return false;
         model.openModuleSettings(module);
         auto *page = view->property("page").value<QObject *>();
-        if (!page || !QTest::qWaitFor([page] { return page->property("item").value<QQuickItem *>() != nullptr; }))
+        if (!page || !TestWait::until([page] { return page->property("item").value<QQuickItem *>() != nullptr; }))
             return false;
         QQuickItem *extensions = page->property("item").value<QQuickItem *>();
-        if (!QTest::qWaitFor([extensions] { return extensions->property("editorSheet").value<QQuickItem *>() != nullptr; }))
+        if (!TestWait::until([extensions] { return extensions->property("editorSheet").value<QQuickItem *>() != nullptr; }))
             return false;
         sheet = extensions->property("editorSheet").value<QQuickItem *>();
         return sheet != nullptr;

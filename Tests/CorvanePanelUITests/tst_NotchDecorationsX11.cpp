@@ -146,7 +146,7 @@ QImage tst_NotchDecorationsX11::screenshot(const QString &name)
 QImage tst_NotchDecorationsX11::screenshotUntil(const QString &name, const std::function<bool(const QImage &)> &wanted)
 {
     QImage shot;
-    (void)QTest::qWaitFor([&] {
+    (void)TestWait::until([&] {
         shot = screenshot(name);
         return !shot.isNull() && wanted(shot);
     }, 30000);

@@ -391,7 +391,7 @@ void tst_NotchPanelX11::windowManagerNeitherCoversNorFocusesThePanel()
     const xcb_window_t window = other.createWindow(QRect(600, 0, 720, 300), false);
     // A managed window shows once the window manager has framed and mapped it. That is the
     // window manager's part, not the panel's: a busy machine that never gets there skips.
-    (void)QTest::qWaitFor([&] { return windowInfo(window).value(u"Map State"_s) == u"IsViewable"_s; }, 30000);
+    (void)TestWait::until([&] { return windowInfo(window).value(u"Map State"_s) == u"IsViewable"_s; }, 30000);
     if (windowInfo(window).value(u"Map State"_s) != u"IsViewable"_s)
         QSKIP("the window manager did not map a client window in time");
     (void)run(u"xdotool"_s, {u"windowraise"_s, QString::number(window)});

@@ -2,7 +2,7 @@
 #include "CorvanePlatform/Json/JsonValue.h"
 
 #include "PrivateXServer.h"
-#include "SanitizerSlowdown.h"
+#include "CorvanePlatform/Core/BuildSlowdown.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QDeadlineTimer>
@@ -64,7 +64,7 @@ private:
     QJsonValue waitForElement(const QString &role, const QString &name, QJsonValue *state = nullptr,
                              const std::function<bool(const QJsonValue &)> &accept = {})
     {
-        const QDeadlineTimer deadline(30'000 * sanitizerSlowdown);
+        const QDeadlineTimer deadline(30'000 * buildSlowdown);
         for (;;) {
             const CuaMCPClient::Result observed = call(u"get_window_state"_s, {});
             if (observed) {

@@ -5,7 +5,7 @@
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 
 #include "RawHttpClient.h"
-#include "SanitizerSlowdown.h"
+#include "CorvanePlatform/Core/BuildSlowdown.h"
 
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
@@ -357,7 +357,7 @@ private slots:
         const bool finished = spinUntil([&] { return flood.finished(); });
         // Reading a whole head again for every chunk that arrives held it for tens of
         // milliseconds per turn; reading each byte once takes well under this.
-        QVERIFY2(meter.longest() < std::chrono::milliseconds(20) * sanitizerSlowdown,
+        QVERIFY2(meter.longest() < std::chrono::milliseconds(20) * buildSlowdown,
                  qPrintable(u"the event loop was held for %1 ms"_s.arg(double(meter.longest().count()) / 1e6)));
         QVERIFY(finished);
         for (const QByteArray &answer : flood.answers())

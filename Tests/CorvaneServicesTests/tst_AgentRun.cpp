@@ -1,7 +1,6 @@
 #include "CorvaneServices/Agent/AgentSession.h"
 
 #include "AgentTaskFixture.h"
-#include "SanitizerSlowdown.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Json/JsonValue.h"
@@ -18,9 +17,6 @@ namespace {
 
 const QString runAskedFor = u"You: Save the note"_s;
 
-/// Qt Test's default wait, as long again as this build is slower: every run starts the fake
-/// driver as a child process and answers through a loopback server.
-constexpr int waitMs = 5000 * sanitizerSlowdown;
 
 /// The text items of the function responses in a model request's last turn.
 QStringList answeredTexts(const QJsonValue &request)
@@ -113,7 +109,7 @@ private Q_SLOTS:
         task.script = script;
         task.session->setDriverPath(driverPath);
         task.submit();
-        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QTRY_VERIFY(task.isSettled());
         if (!environment.isEmpty())
             qunsetenv(environment.constData());
         QCOMPARE(task.session->state(), state);
@@ -127,7 +123,7 @@ private Q_SLOTS:
         AgentTask task;
         task.script = {callReply("click", saveButton), callReply("run_shell", R"({"command":"ls"})"), textReply("Gave up.")};
         task.submit();
-        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QTRY_VERIFY(task.isSettled());
         QCOMPARE(task.taskRequests.size(), 3);
         QCOMPARE(answeredTexts(task.taskRequests.at(1)), QStringList{u"Call get_window_state for this exact window before acting."_s});
         QCOMPARE(answeredTexts(task.taskRequests.at(2)), QStringList{u"Unknown or disallowed tool."_s});
@@ -144,7 +140,7 @@ private Q_SLOTS:
         AgentTask task;
         task.script = {callReply("get_window_state", window), callReply("click", saveButton), textReply("Saved.")};
         task.submit();
-        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QTRY_VERIFY(task.isSettled());
         const QList<QJsonValue> calls = task.driverCallValues();
         QCOMPARE(calls.size(), 6);
         QCOMPARE(calls.at(0)[u"arguments"_s], QJsonObject({{u"prompt"_s, false}}));
@@ -184,7 +180,7 @@ private Q_SLOTS:
         task.script = {callReply("get_window_state", window), callReply("click", saveButton), textReply("Saved.")};
         QSignalSpy opened(task.session.get(), &AgentSession::opened);
         task.submit();
-        QTRY_COMPARE_WITH_TIMEOUT(task.session->state(), AgentRunState::awaitingApproval, waitMs);
+        QTRY_COMPARE(task.session->state(), AgentRunState::awaitingApproval);
         QCOMPARE(task.session->status(), u"Needs your approval"_s);
         QVERIFY(task.session->isComposerVisible());
         QCOMPARE(opened.size(), 1);
@@ -197,7 +193,7 @@ private Q_SLOTS:
         task.session->resolveApproval(QUuid::createUuid(), allow); // another approval: ignored
         QCOMPARE(task.session->state(), AgentRunState::awaitingApproval);
         task.session->resolveApproval(approval.id, allow);
-        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QTRY_VERIFY(task.isSettled());
         if (allow) {
             QCOMPARE(task.session->state(), AgentRunState::completed);
             QVERIFY(!task.session->isComposerVisible());
@@ -261,13 +257,13 @@ private Q_SLOTS:
             });
         };
         if (asking < 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+            QTRY_VERIFY(task.isSettled());
             QCOMPARE(task.session->state(), AgentRunState::completed);
             QCOMPARE(opened.size(), 0);
             QVERIFY(sent(names.constLast(), arguments.constLast()));
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(task.session->state(), AgentRunState::awaitingApproval, waitMs);
+        QTRY_COMPARE(task.session->state(), AgentRunState::awaitingApproval);
         const AgentApproval approval = *task.session->approval();
         QCOMPARE(approval.call.name, QString::fromUtf8(names.at(asking)));
         QCOMPARE(approval.call.arguments, Json::parseValue(arguments.at(asking)).value_or(QJsonValue()));
@@ -275,7 +271,7 @@ private Q_SLOTS:
             QVERIFY(sent(names.at(index), arguments.at(index))); // the harmless first half ran
         QVERIFY(!sent(names.at(asking), arguments.at(asking)));
         task.session->resolveApproval(approval.id, false);
-        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QTRY_VERIFY(task.isSettled());
         QCOMPARE(task.session->state(), AgentRunState::cancelled);
         QVERIFY(!sent(names.at(asking), arguments.at(asking)));
     }
@@ -286,12 +282,12 @@ private Q_SLOTS:
         task.backend.setItem(AgentKeychain::item(AgentKeychain::jev), "jev-token");
         task.script = {callReply("get_window_state", window), callReply("click", saveButton), textReply("Saved.")};
         task.submit();
-        QTRY_COMPARE_WITH_TIMEOUT(task.session->state(), AgentRunState::awaitingApproval, waitMs);
+        QTRY_COMPARE(task.session->state(), AgentRunState::awaitingApproval);
         QCOMPARE(task.session->approval()->summary, u"Review this action before it runs."_s);
         QCOMPARE(task.classifierRequests.size(), 1);
         QCOMPARE(task.classifierRequests.first()[u"model"_s], QJsonValue(u"jev-latest"_s));
         task.session->resolveApproval(task.session->approval()->id, true);
-        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QTRY_VERIFY(task.isSettled());
         QCOMPARE(task.session->state(), AgentRunState::completed);
     }
 
@@ -308,7 +304,7 @@ private Q_SLOTS:
         AgentTask task;
         task.script = {LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang}};
         task.submit();
-        QTRY_COMPARE_WITH_TIMEOUT(task.taskRequests.size(), 1, waitMs);
+        QTRY_COMPARE(task.taskRequests.size(), 1);
         QCOMPARE(task.session->status(), u"Thinking…"_s);
         if (switchOff)
             task.session->setEnabled(false);
@@ -328,7 +324,7 @@ private Q_SLOTS:
         task.script.append(textReply("Read it fifty-one times."));
         QSignalSpy opened(task.session.get(), &AgentSession::opened);
         task.submit();
-        QTRY_VERIFY_WITH_TIMEOUT(task.session->needsContinuation(), waitMs);
+        QTRY_VERIFY(task.session->needsContinuation());
         QCOMPARE(task.session->state(), AgentRunState::paused);
         QCOMPARE(task.session->status(), u"Task limit reached"_s);
         QVERIFY(task.session->isComposerVisible());
@@ -340,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(task.session->needsContinuation());
         task.session->continueRun();
         QVERIFY(!task.session->needsContinuation());
-        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QTRY_VERIFY(task.isSettled());
         QCOMPARE(task.session->state(), AgentRunState::completed);
         QCOMPARE(task.taskRequests.size(), 51);
     }
@@ -353,13 +349,13 @@ private Q_SLOTS:
         // Each answer of the model takes five minutes of working time.
         task.onTaskRequest = [&clock] { clock.advance(300); };
         task.submit();
-        QTRY_VERIFY_WITH_TIMEOUT(task.session->needsContinuation(), waitMs);
+        QTRY_VERIFY(task.session->needsContinuation());
         QCOMPARE(task.session->status(), u"Task limit reached"_s);
         // The step that crossed the limit ran to its end: its reply was read, its call waits.
         QCOMPARE(task.taskRequests.size(), 2);
         QCOMPARE(task.driverCalls().count(u"get_window_state"_s), 1);
         task.session->continueRun();
-        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(0.1), task.isSettled()), 2 * waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((clock.advance(0.1), task.isSettled()), 10000);
         QCOMPARE(task.session->state(), AgentRunState::completed);
         QCOMPARE(task.driverCalls().count(u"get_window_state"_s), 2);
     }
@@ -380,11 +376,11 @@ private Q_SLOTS:
         task.classification = R"({"risk":"consequential","summary":"Sends the note to everyone."})";
         task.script = {callReply("get_window_state", window), callReply("click", saveButton), textReply("Saved.")};
         task.submit();
-        QTRY_COMPARE_WITH_TIMEOUT(task.session->state(), AgentRunState::awaitingApproval, waitMs);
+        QTRY_COMPARE(task.session->state(), AgentRunState::awaitingApproval);
         if (hideFirst)
             task.session->dismiss();
         task.session->resolveApproval(task.session->approval()->id, true);
-        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QTRY_VERIFY(task.isSettled());
         QCOMPARE(task.session->state(), AgentRunState::completed);
         QVERIFY(task.driverCalls().contains(u"click"_s));
     }
@@ -396,16 +392,16 @@ private Q_SLOTS:
                        textReply("Done.")};
         task.script.first().delay = std::chrono::milliseconds(300);
         task.submit();
-        QTRY_COMPARE_WITH_TIMEOUT(task.taskRequests.size(), 1, waitMs);
+        QTRY_COMPARE(task.taskRequests.size(), 1);
         task.session->open();
         QCOMPARE(task.session->state(), AgentRunState::paused);
         QCOMPARE(task.session->status(), u"Paused while you inspect"_s);
         // The reply in flight is read; its call waits for the composer to close.
-        QTRY_VERIFY_WITH_TIMEOUT(task.lines().contains(u"Agent: Looking."_s), waitMs);
+        QTRY_VERIFY(task.lines().contains(u"Agent: Looking."_s));
         QCOMPARE(task.session->state(), AgentRunState::paused);
         QVERIFY(!task.driverCalls().contains(u"get_window_state"_s));
         task.session->dismiss();
-        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QTRY_VERIFY(task.isSettled());
         QCOMPARE(task.session->state(), AgentRunState::completed);
         QCOMPARE(task.driverCalls().count(u"get_window_state"_s), 1);
     }
@@ -415,18 +411,18 @@ private Q_SLOTS:
         AgentTask task;
         task.script = {textReply("First.")};
         task.submit(u"One"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(task.isSettled(), waitMs);
+        QTRY_VERIFY(task.isSettled());
         task.submit(u"Two"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(task.taskRequests.size(), 2, waitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!task.session->isActive(), waitMs);
+        QTRY_COMPARE(task.taskRequests.size(), 2);
+        QTRY_VERIFY(!task.session->isActive());
         QCOMPARE(task.taskRequests.at(1)[u"contents"_s].toArray().size(), 3);
 
         task.script = {LoopbackResponse::json("{}", 500)};
         task.submit(u"Three"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(!task.session->isActive() && task.session->state() == AgentRunState::failed, waitMs);
+        QTRY_VERIFY(!task.session->isActive() && task.session->state() == AgentRunState::failed);
         task.script = {textReply("Fresh.")};
         task.submit(u"Four"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(task.taskRequests.size(), 4, waitMs);
+        QTRY_COMPARE(task.taskRequests.size(), 4);
         QCOMPARE(task.taskRequests.at(3)[u"contents"_s].toArray(), QJsonArray{GeminiAgentClient::message(u"user"_s, u"Four"_s)});
     }
 };

@@ -87,7 +87,7 @@ bool cutTestObtains(CutClient client, const QUrl &address, const QUrl &nowhere, 
         QSignalSpy arrived(&logos, &ChannelLogoLoader::logosChanged);
         QSignalSpy failed(&logos, &ChannelLogoLoader::logoFailed);
         logos.source(address);
-        if (!QTest::qWaitFor([&] { return arrived.count() + failed.count() > 0; }, 20000))
+        if (!TestWait::until([&] { return arrived.count() + failed.count() > 0; }, 20000))
             return false;
         return !logos.source(address).isEmpty();
     }
@@ -96,7 +96,7 @@ bool cutTestObtains(CutClient client, const QUrl &address, const QUrl &nowhere, 
         QSignalSpy arrived(&logos, &ProviderLogoCache::logosChanged);
         QSignalSpy failed(&logos, &ProviderLogoCache::logoFailed);
         logos.logo(u"codex"_s, address);
-        if (!QTest::qWaitFor([&] { return arrived.count() + failed.count() > 0; }, 20000))
+        if (!TestWait::until([&] { return arrived.count() + failed.count() > 0; }, 20000))
             return false;
         return !logos.logo(u"codex"_s, address).isEmpty();
     }

@@ -1,5 +1,7 @@
 #include "DbusMockService.h"
 
+#include "ScaledWaits.h"
+
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -136,7 +138,7 @@ bool DbusMockService::launch(const QStringList &arguments, std::chrono::millisec
     // owner's process id rules out an earlier mock that still holds the name.
     QDBusConnectionInterface *bus = connection().interface();
     const auto pid = quint64(m_process.processId());
-    const bool owned = QTest::qWaitFor(
+    const bool owned = TestWait::until(
         [&] { return m_process.state() != QProcess::Running || bus->servicePid(m_busName).value() == pid; },
         std::max(int(deadline.remainingTime()), 0));
     if (!owned || m_process.state() != QProcess::Running) {

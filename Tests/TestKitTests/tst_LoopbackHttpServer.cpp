@@ -35,7 +35,7 @@ QByteArray exchange(quint16 port, const QList<QByteArray> &pieces)
         socket.flush();
     }
     QByteArray answer;
-    (void)QTest::qWaitFor([&] {
+    (void)TestWait::until([&] {
         answer += socket.readAll();
         return socket.state() == QAbstractSocket::UnconnectedState;
     }, waitMs);

@@ -2,6 +2,8 @@
 
 #include "ForwardedLaunch.h"
 
+#include "CorvanePlatform/Core/BuildSlowdown.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -28,8 +30,8 @@ public:
     };
 
     /// How long a later launch waits for the running instance to take it, which may be busy
-    /// starting, in milliseconds.
-    static constexpr int answerTimeoutMs = 30'000;
+    /// starting, in milliseconds (a sanitizer build starts several times slower).
+    static constexpr int answerTimeoutMs = 30'000 * buildSlowdown;
 
     /// `socketPath` empty: defaultSocketPath(). The lock file is the socket's path with
     /// ".lock" in place of ".socket".

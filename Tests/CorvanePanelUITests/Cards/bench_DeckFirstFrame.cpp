@@ -34,7 +34,7 @@ double firstFrame(QQuickWindow &window, QQmlComponent &component, CardsDeckTarge
     item->setParentItem(window.contentItem());
     window.update();
     // A frame that never comes counts as the whole wait, which the median then shows.
-    const bool drawn = QTest::qWaitFor([&] { return swapped; }, 5000);
+    const bool drawn = TestWait::until([&] { return swapped; }, 5000);
     if (!drawn)
         std::fprintf(stderr, "no frame within 5 s\n");
     const double elapsed = clock.nsecsElapsed() / 1e6;
@@ -83,7 +83,7 @@ int main(int argc, char **argv)
     window.setColor(Qt::black);
     window.resize(380, 2200);
     window.show();
-    if (!QTest::qWaitFor([&] { return window.isExposed(); }, 5000)) {
+    if (!TestWait::until([&] { return window.isExposed(); }, 5000)) {
         std::fprintf(stderr, "the window was never exposed\n");
         return 1;
     }

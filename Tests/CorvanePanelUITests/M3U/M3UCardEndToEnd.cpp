@@ -125,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(frames);
         QCOMPARE(frames->targetCount(), 1);
         QImage shot;
-        const bool pictured = QTest::qWaitFor(
+        const bool pictured = TestWait::until(
             [&] { return shot = view.grabWindow(), colourfulPixels(shot, QRect(0, 25, 300, 130)) > 200; }, 30'000);
         saveShot(shot, u"m3u-card-playing.png"_s);
         QVERIFY2(pictured, "the card shows no picture");
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(window->title(), u"Test Card"_s);
         QCOMPARE(window->size(), QSize(640, 360));
         QImage popped;
-        const bool poppedPicture = QTest::qWaitFor(
+        const bool poppedPicture = TestWait::until(
             [&] { return popped = window->grabWindow(), colourfulPixels(popped, popped.rect()) > 2000; }, 30'000);
         saveShot(popped, u"m3u-popout.png"_s);
         QVERIFY2(poppedPicture, "the pop-out window shows no picture");

@@ -46,7 +46,7 @@ QString settle(ChannelLogoLoader &loader, const QUrl &logo)
     if (!source.isEmpty() || !failed.isEmpty())
         return source;
     // The caller's comparison fails when neither happens in time.
-    static_cast<void>(QTest::qWaitFor([&] { return !loader.source(logo).isEmpty() || !failed.isEmpty(); }, 15'000));
+    static_cast<void>(TestWait::until([&] { return !loader.source(logo).isEmpty() || !failed.isEmpty(); }, 15'000));
     return loader.source(logo);
 }
 

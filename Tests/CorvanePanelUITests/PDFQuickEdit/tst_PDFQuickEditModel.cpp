@@ -93,7 +93,7 @@ class tst_PDFQuickEditModel : public QObject
     bool openAndWait(AppModel &model, const QString &path)
     {
         model.openPdf(QUrl::fromLocalFile(path));
-        return QTest::qWaitFor([&] { return model.pdfDocumentOpen() && !model.pdfPageImage().isNull(); },
+        return TestWait::until([&] { return model.pdfDocumentOpen() && !model.pdfPageImage().isNull(); },
                                pdfWorkerTimeout);
     }
 
