@@ -1,18 +1,8 @@
 #include "ClipboardCardLogic.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ClipboardCard", text);
-}
-
-} // namespace
 
 QList<ClipboardClip> ClipboardCardLogic::clipsOf(const QVariant &clips)
 {
