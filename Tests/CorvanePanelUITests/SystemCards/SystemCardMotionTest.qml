@@ -28,6 +28,7 @@ Item {
     Component { id: keepAwakeComponent; KeepAwakeCard { width: 220; height: 95; accent: "#ac8e68" } }
     Component { id: togglesComponent; QuickTogglesCard { width: 220; height: 95; accent: "#40c8e0" } }
     Component { id: monitorComponent; SystemMonitorCard { width: 220; height: 95; accent: "#30d158" } }
+    Component { id: colorPickerComponent; ColorPickerCard { width: 220; height: 95; accent: "#ff375f" } }
 
     Component {
         id: chromeComponent
@@ -87,7 +88,7 @@ Item {
             verifyStarted(motion, 1)
             if (!root.reduced) {
                 // Mid-way both states show, the one left fading under the one reached.
-                tryVerify(() => motion.value > 0.2 && motion.value < 0.8, 1000, motion.value)
+                tryVerify(() => motion.value > 0.2 && motion.value < 0.8, 1000, String(motion.value))
                 verify(stop.visible && stop.opacity < 1)
                 verify(sleeps.visible && sleeps.opacity > 0)
                 saveFrames(made.frame, motion, "keep-awake-switch")
@@ -122,7 +123,7 @@ Item {
             // Only the tile that switched moves.
             verify(!findChild(findChild(made.card, "quickToggle0"), "tileSwitchMotion").running)
             if (!root.reduced) {
-                tryVerify(() => motion.value > 0.2 && motion.value < 0.8, 1000, motion.value)
+                tryVerify(() => motion.value > 0.2 && motion.value < 0.8, 1000, String(motion.value))
                 verify(caption.opacity > 0 && caption.opacity < 1)
                 verify(muted.opacity > 0 && muted.opacity < 1 && muted.scale < 1)
                 verify(background.color.a > 0.035 && background.color.a < 0.09)
@@ -161,7 +162,7 @@ Item {
             verifyStarted(findChild(memory, "levelMotion"), 80)
             if (!root.reduced) {
                 // The numbers between pass by, the bar grows and the orange blends in.
-                tryVerify(() => parseInt(cpu.text) > 30 && parseInt(cpu.text) < 80, 1000, cpu.text)
+                tryVerify(() => parseInt(cpu.text) > 30 && parseInt(cpu.text) < 80, 1000, String(cpu.text))
                 verify(bar.width > track * 0.4 && bar.width < track * 0.8, bar.width)
                 verify(!Qt.colorEqual(cpu.color, orange) && !Qt.colorEqual(cpu.color, "white"))
                 saveFrames(made.frame, motion, "system-monitor-levels")
@@ -187,6 +188,50 @@ Item {
             made.state.systemSamples = systemFixtures.samples([sample(64, 40)])
             verify(!motion.running)
             compare(cpu.text, "64%")
+        }
+
+        function test_swatchesMoveOnTheStateSpring() {
+            const picks = ["#FF375F", "#30D158", "#0A84FF", "#FFD60A"]
+            const made = makeCard(colorPickerComponent, { pickedColors: picks })
+            const first = findChild(made.card, "swatch_#FF375F")
+            const fourth = findChild(made.card, "swatch_#FFD60A")
+            const cell = first.width + 4
+            const line = first.height + 4
+            const motion = findChild(first, "swatchColumn")
+            compare(first.x, 0)
+            fuzzyCompare(fourth.x, 3 * cell, 0.5)
+            compare(fourth.y, 0)
+            // A new pick: it fades in first, the others slide one place on, the fourth to the
+            // second row.
+            made.state.pickedColors = ["#BF5AF2"].concat(picks)
+            const added = findChild(made.card, "swatch_#BF5AF2")
+            verifyStarted(motion, 1)
+            if (!root.reduced) {
+                verify(findChild(added, "swatchFade").running)
+                tryVerify(() => first.x > 0.2 * cell && first.x < 0.8 * cell, 1000, String(first.x))
+                verify(added.opacity > 0 && added.opacity < 1, added.opacity)
+                verify(fourth.y > 0 && fourth.y < line && fourth.x > 0 && fourth.x < 3 * cell)
+                saveFrames(made.frame, motion, "color-swatches-move")
+            }
+            tryVerify(() => !motion.running)
+            fuzzyCompare(first.x, cell, 0.5)
+            compare(fourth.x, 0)
+            compare(fourth.y, line)
+            compare(added.opacity, 1)
+            // A dropped pick fades out where it was, then is gone.
+            made.state.pickedColors = ["#BF5AF2", "#FF375F", "#30D158", "#0A84FF"]
+            if (!root.reduced) {
+                verify(findChild(fourth, "swatchFade").running)
+                tryVerify(() => fourth.opacity > 0 && fourth.opacity < 1, 1000, String(fourth.opacity))
+                compare(fourth.y, line)
+            }
+            tryVerify(() => findChild(made.card, "swatch_#FFD60A") === null)
+            // A hidden card takes the new order at once.
+            made.card.visible = false
+            made.state.pickedColors = picks
+            verify(!motion.running)
+            compare(first.x, 0)
+            tryVerify(() => findChild(made.card, "swatch_#BF5AF2") === null)
         }
     }
 }

@@ -8,7 +8,10 @@ import Corvane.Core
 
 // The colour picker: a button that asks the desktop's picker for a colour on screen, and the
 // last picks as swatches that copy their hex text. A pick or a copy shows "COPIED" in the
-// header and a check mark on its swatch for a moment; the picks live in the model.
+// header and a check mark on its swatch for a moment; the picks live in the model. A change of
+// the picks moves the grid on the state spring: a new swatch fades in, the others slide to their
+// new places and a dropped one fades out where it was; at once under reduce motion or while the
+// card is hidden.
 Item {
     id: card
 
@@ -141,36 +144,86 @@ Item {
             font.pixelSize: 8
         }
 
-        Grid {
+        Item {
             id: swatches
             objectName: "colorPickerSwatches"
+            readonly property int columns: 4
+            readonly property real spacing: 4
+            readonly property real cellWidth: Math.max(10, (width - (columns - 1) * spacing) / columns)
+            readonly property int rows: Math.ceil(card.systemCard.pickedColors.length / columns)
             visible: card.systemCard.pickedColors.length > 0
             width: parent.width
-            columns: 4
-            columnSpacing: 4
-            rowSpacing: 4
+            height: Math.max(0, rows * (18 + spacing) - spacing)
+
+            ColorSwatchGrid {
+                id: swatchGrid
+                picks: card.systemCard.pickedColors
+            }
 
             Repeater {
-                model: card.systemCard.pickedColors
+                model: swatchGrid
                 delegate: CardPressStyle {
                     id: swatch
-                    required property string modelData
-                    readonly property bool copied: card.copiedHex === modelData
-                    objectName: "swatch_" + modelData
-                    width: Math.max(10, (swatches.width - 3 * swatches.columnSpacing) / 4)
+                    required property string hex
+                    required property int slot
+                    required property bool leaving
+                    required property bool entering
+                    readonly property bool copied: card.copiedHex === hex
+                    objectName: "swatch_" + hex
+                    // Placed by column and row, so a new width moves nothing.
+                    x: placeColumn.value * (swatches.cellWidth + swatches.spacing)
+                    y: placeRow.value * (height + swatches.spacing)
+                    width: swatches.cellWidth
                     height: 18
+                    opacity: Math.max(0, Math.min(1, fade.value))
+                    enabled: !leaving
                     pressed: swatchArea.pressed && swatchArea.containsMouse
                     Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Copy colour ") + modelData
+                    Accessible.name: qsTr("Copy colour ") + hex
                     Accessible.onPressAction: swatchArea.clicked(null)
-                    ToolTip.text: qsTr("Copy ") + modelData
+                    ToolTip.text: qsTr("Copy ") + hex
                     ToolTip.visible: swatchArea.containsMouse
                     ToolTip.delay: 600
+
+                    DeckFollower {
+                        id: placeColumn
+                        objectName: "swatchColumn"
+                        target: swatch.slot % swatches.columns
+                        animation: DeckMotion.state
+                        instant: Motion.reduce
+                        active: card.visible
+                    }
+                    DeckFollower {
+                        id: placeRow
+                        target: Math.floor(swatch.slot / swatches.columns)
+                        animation: DeckMotion.state
+                        instant: Motion.reduce
+                        active: card.visible
+                    }
+                    DeckFollower {
+                        id: fade
+                        objectName: "swatchFade"
+                        target: swatch.leaving ? 0 : 1
+                        animation: DeckMotion.state
+                        instant: Motion.reduce
+                        active: card.visible
+                        onValueChanged: swatch.dropWhenGone()
+                        onRunningChanged: swatch.dropWhenGone()
+                    }
+                    // The grid forgets a dropped pick once it has faded out.
+                    function dropWhenGone(): void {
+                        if (swatch.leaving && !fade.running && fade.value <= 0)
+                            swatchGrid.drop(swatch.hex)
+                    }
+                    Component.onCompleted: {
+                        if (entering)
+                            fade.run(0, 1)
+                    }
 
                     Rectangle {
                         anchors.fill: parent
                         radius: 5
-                        color: ColorPickerCardLogic.color(swatch.modelData)
+                        color: ColorPickerCardLogic.color(swatch.hex)
                         border.width: 1
                         border.color: Qt.rgba(1, 1, 1, 0.1)
                     }
@@ -193,8 +246,8 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: {
-                            card.systemCard.copyColor(swatch.modelData)
-                            card.confirm(swatch.modelData)
+                            card.systemCard.copyColor(swatch.hex)
+                            card.confirm(swatch.hex)
                         }
                     }
                 }
