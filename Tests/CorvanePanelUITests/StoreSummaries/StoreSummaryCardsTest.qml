@@ -127,10 +127,20 @@ Item {
             const dot = visualChild(filled.card, "teamDot1")
             mouseClick(dot)
             compare(root.calls, [data.tag + ":00000000-0000-0000-0000-000000000002"])
-            // The menu's second item tracks the second app.
-            filled.card.figures.selectApp(filled.card.figures.apps[1].id)
+            // The menu lists the apps by title, and its second item tracks the second app.
+            const second = filled.card.figures.apps[1]
+            mouseClick(visualChild(filled.card, "appMenuButton"))
+            const menu = findChild(filled.card, "appMenu")
+            tryCompare(menu, "opened", true)
+            compare(menu.count, 2)
+            const item = menu.itemAt(1)
+            compare(item.objectName, "appItem_" + second.id)
+            compare(item.text, second.title)
+            verify(second.title !== "")
+            item.triggered()
             compare(root.calls.length, 2)
-            verify(root.calls[1].startsWith("app:"))
+            compare(root.calls[1], "app:" + second.id)
+            menu.close()
         }
 
         function test_dotTapSlidesToItsPage() {

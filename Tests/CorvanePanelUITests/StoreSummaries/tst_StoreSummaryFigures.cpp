@@ -94,7 +94,7 @@ private slots:
         StoreSummaryFigures figures;
         figures.setState(&state);
         QCOMPARE(figures.title(), u"APP STORE"_s);
-        QCOMPARE(figures.apps().size(), 2);
+        QCOMPARE(figures.apps(), (QList<StoreSummaryApp>{{u"1"_s, u"Notch"_s}, {u"2"_s, u"Dock"_s}}));
         QCOMPARE(pageOf(figures, 0).kind, u"live"_s);
         // Without a build the status sentence stands in the build line, and the icon is the symbol.
         QCOMPARE(pageOf(figures, 0).live->title, u"Dock"_s);
@@ -221,7 +221,8 @@ private slots:
         figures.setStore(u"fb"_s);
         figures.setState(&state);
         QCOMPARE(figures.noAccountTitle(), u"No project connected"_s);
-        QCOMPARE(figures.apps().at(1).toMap().value(u"title"_s).toString(), u"Notch · iOS"_s);
+        QCOMPARE(figures.apps(), (QList<StoreSummaryApp>{{u"1:1:android"_s, u"Notch · Android"_s},
+                                                         {u"1:1:ios"_s, u"Notch · iOS"_s}}));
         QCOMPARE(pageOf(figures, 0).live->title, u"Notch · Android"_s);
         QCOMPARE(pageOf(figures, 0).live->lower.size(), 1);
         QCOMPARE(pageOf(figures, 0).live->lower.at(0).text, u"No releases yet."_s);

@@ -411,11 +411,11 @@ QList<Figures::Page> framePages(const QList<Account> &accounts, const std::optio
 }
 
 template <typename App, typename Title>
-QVariantList appItems(const QList<App> &apps, const Title &titleOf)
+QList<StoreSummaryApp> appItems(const QList<App> &apps, const Title &titleOf)
 {
-    QVariantList items;
+    QList<StoreSummaryApp> items;
     for (const App &app : apps)
-        items.append(QVariantMap{{u"id"_s, app.id()}, {u"title"_s, titleOf(app)}});
+        items.append({.id = app.id(), .title = titleOf(app)});
     return items;
 }
 
@@ -460,10 +460,9 @@ void StoreSummaryFigures::recompute()
         m_busy = fb->fbBusy();
         m_status = fb->fbStatus();
         m_selectedID = idText(fb->selectedFBAccountID());
-        QVariantList items;
+        m_apps.clear();
         for (const FBApp &app : fb->fbApps())
-            items.append(QVariantMap{{u"id"_s, app.id}, {u"title"_s, fbTitle(app.name, app.platform)}});
-        m_apps = items;
+            m_apps.append({.id = app.id, .title = fbTitle(app.name, app.platform)});
         std::optional<FBApp> tracked;
         for (const FBApp &app : fb->fbApps())
             if (fb->selectedFBAppID() && app.id == *fb->selectedFBAppID())

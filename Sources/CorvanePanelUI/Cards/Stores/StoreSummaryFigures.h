@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreSummaryApp.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QMetaObject>
@@ -33,8 +35,8 @@ class StoreSummaryFigures : public QObject
 
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
     Q_PROPERTY(QString status READ status NOTIFY changed FINAL)
-    /// One {id, title} per app of the selected account, in the model's order.
-    Q_PROPERTY(QVariantList apps READ apps NOTIFY changed FINAL)
+    /// The apps of the selected account, in the model's order.
+    Q_PROPERTY(QList<StoreSummaryApp> apps READ apps NOTIFY changed FINAL)
     Q_PROPERTY(QStringList accountIDs READ accountIDs NOTIFY changed FINAL)
     /// The selected account's id as text; empty when none.
     Q_PROPERTY(QString selectedAccountID READ selectedAccountID NOTIFY changed FINAL)
@@ -91,7 +93,7 @@ public:
 
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString status() const { return m_status; }
-    [[nodiscard]] QVariantList apps() const { return m_apps; }
+    [[nodiscard]] QList<StoreSummaryApp> apps() const { return m_apps; }
     [[nodiscard]] QStringList accountIDs() const;
     [[nodiscard]] QString selectedAccountID() const { return m_selectedID; }
     [[nodiscard]] QVariantList pages() const;
@@ -125,7 +127,7 @@ private:
 
     bool m_busy = false;
     QString m_status;
-    QVariantList m_apps;
+    QList<StoreSummaryApp> m_apps;
     QString m_selectedID;
     QList<Page> m_pages;
 };

@@ -1,5 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtMultimedia
+import Corvane.SharedUI
+import Corvane.PanelUI
 
 // The default camera's live picture, mirrored like a looking glass unless told otherwise. It
 // records nothing and has no controls. The camera runs only while the preview is on screen:
@@ -13,7 +17,7 @@ Item {
     property bool available: devices.videoInputs.length > 0
 
     /// The capture session, none without a camera.
-    readonly property var session: sessionLoader.item
+    readonly property CaptureSession session: sessionLoader.item ? (sessionLoader.item as CameraSession).session : null
     /// The camera should run: the preview is shown in a window.
     readonly property bool wanted: visible && Window.window !== null
 
@@ -24,29 +28,24 @@ Item {
     }
 
     VideoOutput {
-        id: output
+        id: picture
         anchors.fill: parent
         visible: root.session !== null
         fillMode: VideoOutput.PreserveAspectCrop
         // Mirroring is a matter of drawing: changing it leaves the camera running.
         transform: Scale {
             objectName: "mirror"
-            origin.x: output.width / 2
+            origin.x: picture.width / 2
             xScale: root.mirrored ? -1 : 1
         }
     }
 
-    // Qt 6.4's Loader creates no bound components, so the session reaches `root` unqualified.
-    // qmllint disable unqualified
-    Loader {
+    ContextLoader {
         id: sessionLoader
         active: root.available
-        sourceComponent: CaptureSession {
-            videoOutput: output
-            camera: Camera {
-                cameraDevice: devices.defaultVideoInput
-                active: root.wanted
-            }
+        sourceComponent: CameraSession {
+            output: picture
+            wanted: root.wanted
         }
     }
 }

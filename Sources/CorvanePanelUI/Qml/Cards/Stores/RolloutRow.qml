@@ -124,7 +124,7 @@ Item {
                 objectName: "rolloutFill"
                 width: track.width * Math.max(0, Math.min(1, row.release.fraction))
                 height: parent.height
-                radius: parent.radius
+                radius: track.radius
                 color: row.tint
             }
         }

@@ -105,7 +105,7 @@ Item {
                 required property var modelData
                 required property int index
                 objectName: "liveLower" + index
-                width: parent.width
+                width: parent ? parent.width : 0
                 line: modelData
             }
         }

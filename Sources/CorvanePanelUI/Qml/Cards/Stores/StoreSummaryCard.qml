@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -16,11 +18,14 @@ Item {
         state: card.storeState
         store: card.store
     }
-    readonly property StoreColors colors: StoreColors {}
     readonly property int accountCount: figures.accountIDs.length
 
     implicitWidth: 200
     implicitHeight: 150
+
+    StoreColors {
+        id: colors
+    }
 
     DeckCardHeader {
         id: header
@@ -42,15 +47,13 @@ Item {
                 width: 10
                 height: 10
             }
-            // The menu's items and the carousel's pages below are made by other views and reach the card unbound.
-            // qmllint disable
             AbstractButton {
                 id: menuButton
                 objectName: "appMenuButton"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: card.figures.apps.length >= 2
-                implicitWidth: badgeText.implicitWidth + 10
-                implicitHeight: badgeText.implicitHeight + 6
+                implicitWidth: menuButton.implicitContentWidth + 10
+                implicitHeight: menuButton.implicitContentHeight + 6
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Switch tracked app")
                 background: Rectangle {
@@ -58,7 +61,6 @@ Item {
                     color: Qt.alpha(card.accent, 0.14)
                 }
                 contentItem: Text {
-                    id: badgeText
                     objectName: "appCount"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -76,7 +78,7 @@ Item {
                     Repeater {
                         model: card.figures.apps
                         MenuItem {
-                            required property var modelData
+                            required property storeSummaryApp modelData
                             objectName: "appItem_" + modelData.id
                             text: modelData.title
                             onTriggered: card.figures.selectApp(modelData.id)
@@ -124,7 +126,7 @@ Item {
                 text: card.figures.noAccountHint
                 wrapMode: Text.Wrap
                 font.pixelSize: 9
-                color: card.colors.secondary
+                color: colors.secondary
             }
         }
 
@@ -136,17 +138,12 @@ Item {
             status: card.figures.status
         }
 
-        Loader {
+        ContextLoader {
             anchors.fill: parent
             active: card.accountCount >= 2
             sourceComponent: TeamCarousel {
                 figures: card.figures
                 accent: card.accent
-                content: Component {
-                    StoreSummaryPage {
-                        status: card.figures.status
-                    }
-                }
             }
         }
     }

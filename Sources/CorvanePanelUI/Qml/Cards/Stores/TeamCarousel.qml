@@ -14,8 +14,6 @@ Item {
 
     required property StoreSummaryFigures figures
     property color accent: "white"
-    // Builds one page; the made item gets `page`, the page's figures.
-    required property Component content
     readonly property bool reduceMotion: Motion.reduce
     readonly property alias position: position
     // True while a dot tap moves the position: only that change slides the pager.
@@ -84,10 +82,10 @@ Item {
             width: pager.width
             height: pager.height
 
-            Loader {
+            StoreSummaryPage {
                 anchors.fill: parent
-                sourceComponent: carousel.content
-                onLoaded: item.page = Qt.binding(() => pageSlot.modelData)
+                page: pageSlot.modelData
+                status: carousel.figures.status
             }
         }
     }
