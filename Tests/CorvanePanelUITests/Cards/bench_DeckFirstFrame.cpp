@@ -2,6 +2,7 @@
 // 1×1 cards to a row, with the engine warm, on the offscreen software renderer; beside it an
 // empty window of the same size. Prints the medians in milliseconds.
 #include "CardsDeckTarget.h"
+#include "ScaledWaits.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QGuiApplication>

@@ -4,6 +4,7 @@
 // reused 640 × 360 window. Needs a display with OpenGL (the test runs under Xvfb) for the video
 // views; skipped without one, and without GStreamer or a sound server.
 #include "FakeAppModelFactory.h"
+#include "ScaledWaits.h"
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
