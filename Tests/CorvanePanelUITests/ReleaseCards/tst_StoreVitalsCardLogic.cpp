@@ -23,6 +23,8 @@ private Q_SLOTS:
     void texts();
     void content_data();
     void content();
+    void feedback_data();
+    void feedback();
     void consoles_data();
     void consoles();
 };
@@ -116,15 +118,74 @@ void tst_StoreVitalsCardLogic::content()
         ops.playVitals = PlayVitals{PlayVitals::crashThreshold, 0.001, std::nullopt};
     ops.vitalsBusy = busy;
     state.setStoreOps(ops);
-    const QVariantMap card = StoreVitalsCardLogic::card(&state);
-    QCOMPARE(card.value(u"content"_s).toString(), content);
+    const StoreVitalsContent card = StoreVitalsCardLogic::card(&state);
+    QCOMPARE(card.content, content);
+    QCOMPARE(card.connected, connected);
+    QCOMPARE(card.busy, busy);
     if (!crashStatus.isEmpty()) {
-        QCOMPARE(card.value(u"crash"_s).toMap().value(u"status"_s).toString(), crashStatus);
-        QCOMPARE(card.value(u"anr"_s).toMap().value(u"status"_s).toString(), u"OK"_s);
-        QCOMPARE(card.value(u"crash"_s).toMap().value(u"limitText"_s).toString(), u"Limit 1.09%"_s);
+        QVERIFY(card.hasPlay);
+        QCOMPARE(card.crash.status, crashStatus);
+        QVERIFY(card.crash.over);
+        QCOMPARE(card.crash.statusColor, u"red"_s);
+        QCOMPARE(card.anr.status, u"OK"_s);
+        QCOMPARE(card.anr.statusColor, u"green"_s);
+        QCOMPARE(card.crash.limitText, u"Limit 1.09%"_s);
+        QCOMPARE(card.anr.rateText, u"0.10%"_s);
+        QVERIFY(card.crash.hasRate);
     }
     if (content == "empty"_L1)
-        QCOMPARE(card.value(u"emptyText"_s).toString(), u"No vitals yet."_s);
+        QCOMPARE(card.emptyText, u"No vitals yet."_s);
+}
+
+void tst_StoreVitalsCardLogic::feedback_data()
+{
+    QTest::addColumn<bool>("testFlight");
+    QTest::addColumn<bool>("firebase");
+    QTest::addColumn<QStringList>("sources");
+    QTest::newRow("neither source") << false << false << QStringList();
+    QTest::newRow("only Firebase") << false << true << QStringList{u"Firebase"_s};
+    QTest::newRow("both, TestFlight first") << true << true << QStringList{u"TestFlight"_s, u"Firebase"_s};
+}
+
+void tst_StoreVitalsCardLogic::feedback()
+{
+    QFETCH(bool, testFlight);
+    QFETCH(bool, firebase);
+    QFETCH(QStringList, sources);
+    StoreVitalsCardState state;
+    state.setFbAccounts({FirebaseAccount::make(u"Project"_s, u"proj-1"_s)});
+    StoreOpsState ops;
+    ops.playVitals = PlayVitals{std::nullopt, std::nullopt, std::nullopt};
+    if (testFlight)
+        ops.testFlightFeedback = BetaFeedback{2, 5, u"Crashes on launch"_s, std::nullopt};
+    if (firebase)
+        ops.firebaseFeedback = BetaFeedback{0, 3, std::nullopt, std::nullopt};
+    state.setStoreOps(ops);
+    const StoreVitalsContent card = StoreVitalsCardLogic::card(&state);
+    QStringList shown;
+    for (const StoreVitalsFeedback &feedback : card.feedback) {
+        QVERIFY(feedback.present);
+        shown.append(feedback.source);
+    }
+    QCOMPARE(shown, sources);
+    QCOMPARE(card.hasFeedback, !sources.isEmpty());
+    QCOMPARE(card.testFlight.present, testFlight);
+    QCOMPARE(card.firebase.present, firebase);
+    if (testFlight) {
+        QCOMPARE(card.testFlight.total, u"7"_s);
+        QCOMPARE(card.testFlight.countsText, u"2 crashes · 5 notes"_s);
+        QVERIFY(card.testFlight.crashy);
+        QCOMPARE(card.testFlight.comment, u"Crashes on launch"_s);
+        QCOMPARE(card.testFlight.summaryName, u"TestFlight, 2 crashes · 5 notes"_s);
+    }
+    if (firebase) {
+        QCOMPARE(card.firebase.countsText, u"3 notes"_s);
+        QVERIFY(!card.firebase.crashy);
+        QCOMPARE(card.firebase.comment, QString());
+    }
+    // Without rates both show a dash and no status.
+    QVERIFY(!card.crash.hasRate);
+    QCOMPARE(card.crash.rateText, u"—"_s);
 }
 
 void tst_StoreVitalsCardLogic::consoles_data()

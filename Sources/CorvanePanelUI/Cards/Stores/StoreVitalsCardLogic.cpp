@@ -17,34 +17,32 @@ QString vitalsText(const char *text)
     return QCoreApplication::translate("StoreVitalsCard", text);
 }
 
-QVariantMap vitalsMetric(const QString &label, const std::optional<double> &rate, double limit, bool over)
+StoreVitalsMetric vitalsMetric(const QString &label, const std::optional<double> &rate, double limit, bool over)
 {
-    QVariantMap metric{{u"label"_s, label},
-                       {u"rate"_s, rate ? QVariant(*rate) : QVariant()},
-                       {u"rateText"_s, StoreVitalsCardLogic::rateText(rate ? QVariant(*rate) : QVariant())},
-                       {u"hasRate"_s, rate.has_value()},
-                       {u"limit"_s, limit},
-                       {u"limitText"_s, vitalsText("Limit %1").arg(StoreVitalsCardLogic::rateText(limit))},
-                       {u"over"_s, over},
-                       {u"status"_s, over ? vitalsText("Over limit") : vitalsText("OK")},
-                       {u"statusSymbol"_s, over ? u"exclamationmark.triangle.fill"_s : u"checkmark.circle.fill"_s},
-                       {u"statusColor"_s, over ? u"red"_s : u"green"_s}};
-    return metric;
+    return {.label = label,
+            .rate = rate.value_or(0),
+            .rateText = StoreVitalsCardLogic::rateText(rate ? QVariant(*rate) : QVariant()),
+            .hasRate = rate.has_value(),
+            .limit = limit,
+            .limitText = vitalsText("Limit %1").arg(StoreVitalsCardLogic::rateText(limit)),
+            .over = over,
+            .status = over ? vitalsText("Over limit") : vitalsText("OK"),
+            .statusSymbol = over ? u"exclamationmark.triangle.fill"_s : u"checkmark.circle.fill"_s,
+            .statusColor = over ? u"red"_s : u"green"_s};
 }
 
-QVariantMap vitalsFeedback(const std::optional<BetaFeedback> &feedback, const QString &source, const QString &symbol)
+StoreVitalsFeedback vitalsFeedback(const std::optional<BetaFeedback> &feedback, const QString &source, const QString &symbol)
 {
     if (!feedback)
-        return {{u"present"_s, false}};
-    const QString comment = feedback->latestComment.value_or(QString());
-    return {{u"present"_s, true},
-            {u"source"_s, source},
-            {u"symbol"_s, symbol},
-            {u"total"_s, QString::number(feedback->total())},
-            {u"countsText"_s, StoreVitalsCardLogic::countsText(feedback->crashes, feedback->notes)},
-            {u"crashy"_s, feedback->crashes > 0},
-            {u"comment"_s, comment},
-            {u"summaryName"_s, vitalsText("%1, %2 crashes · %3 notes").arg(source).arg(feedback->crashes).arg(feedback->notes)}};
+        return {};
+    return {.present = true,
+            .source = source,
+            .symbol = symbol,
+            .total = QString::number(feedback->total()),
+            .countsText = StoreVitalsCardLogic::countsText(feedback->crashes, feedback->notes),
+            .crashy = feedback->crashes > 0,
+            .comment = feedback->latestComment.value_or(QString()),
+            .summaryName = vitalsText("%1, %2 crashes · %3 notes").arg(source).arg(feedback->crashes).arg(feedback->notes)};
 }
 
 /// `segment` as one path segment: whatever the user typed cannot leave it.
@@ -55,10 +53,10 @@ QString vitalsSegment(const QString &segment)
 
 } // namespace
 
-QVariantMap StoreVitalsCardLogic::card(StoreVitalsCardState *state)
+StoreVitalsContent StoreVitalsCardLogic::card(StoreVitalsCardState *state)
 {
     if (!state)
-        return {{u"content"_s, u"setup"_s}};
+        return {.content = u"setup"_s};
     const StoreOpsState &ops = state->storeOps();
     const bool connected =
         !state->gpAccounts().isEmpty() || !state->ascAccounts().isEmpty() || !state->fbAccounts().isEmpty();
@@ -73,19 +71,25 @@ QVariantMap StoreVitalsCardLogic::card(StoreVitalsCardState *state)
     else
         content = u"empty"_s;
     const PlayVitals vitals = ops.playVitals.value_or(PlayVitals{});
-    return {{u"content"_s, content},
-            {u"connected"_s, connected},
-            {u"busy"_s, ops.vitalsBusy},
-            {u"stale"_s, ops.vitalsStale},
-            {u"emptyText"_s, ops.vitalsStatus.isEmpty() ? vitalsText("No vitals yet.") : ops.vitalsStatus},
-            {u"hasPlay"_s, ops.playVitals.has_value()},
-            {u"crash"_s, vitalsMetric(vitalsText("Crash rate"), vitals.userPerceivedCrashRate, PlayVitals::crashThreshold,
-                                      vitals.crashOverThreshold())},
-            {u"anr"_s, vitalsMetric(vitalsText("ANR rate"), vitals.userPerceivedANRRate, PlayVitals::anrThreshold,
-                                    vitals.anrOverThreshold())},
-            {u"testFlight"_s, vitalsFeedback(ops.testFlightFeedback, u"TestFlight"_s, u"airplane"_s)},
-            {u"firebase"_s, vitalsFeedback(ops.firebaseFeedback, u"Firebase"_s, u"flame.fill"_s)},
-            {u"hasFeedback"_s, ops.testFlightFeedback || ops.firebaseFeedback}};
+    StoreVitalsContent card{
+        .content = content,
+        .connected = connected,
+        .busy = ops.vitalsBusy,
+        .stale = ops.vitalsStale,
+        .emptyText = ops.vitalsStatus.isEmpty() ? vitalsText("No vitals yet.") : ops.vitalsStatus,
+        .hasPlay = ops.playVitals.has_value(),
+        .crash = vitalsMetric(vitalsText("Crash rate"), vitals.userPerceivedCrashRate, PlayVitals::crashThreshold,
+                              vitals.crashOverThreshold()),
+        .anr = vitalsMetric(vitalsText("ANR rate"), vitals.userPerceivedANRRate, PlayVitals::anrThreshold,
+                            vitals.anrOverThreshold()),
+        .testFlight = vitalsFeedback(ops.testFlightFeedback, u"TestFlight"_s, u"airplane"_s),
+        .firebase = vitalsFeedback(ops.firebaseFeedback, u"Firebase"_s, u"flame.fill"_s),
+        .hasFeedback = ops.testFlightFeedback || ops.firebaseFeedback};
+    for (const StoreVitalsFeedback &feedback : {card.testFlight, card.firebase}) {
+        if (feedback.present)
+            card.feedback.append(feedback);
+    }
+    return card;
 }
 
 QString StoreVitalsCardLogic::layout(double width, double height)

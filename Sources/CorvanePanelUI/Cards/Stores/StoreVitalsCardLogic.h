@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/StoreVitalsCardState.h"
+#include "StoreVitalsContent.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
-#include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 /// The store vitals card's content, layout, rate and count texts, gauge widths and console
@@ -20,12 +20,8 @@ class StoreVitalsCardLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// { content ("setup", "data", "loading" or "empty"), connected, busy, stale, emptyText,
-    ///   hasPlay, crash, anr, testFlight, firebase, hasFeedback }: each metric { label, rate
-    ///   (undefined when none), rateText, hasRate, limit, limitText, over, status, statusSymbol,
-    ///   statusColor }; each feedback { present, source, symbol, total, countsText, crashy,
-    ///   comment, summaryName } (present false when missing).
-    Q_INVOKABLE [[nodiscard]] static QVariantMap card(StoreVitalsCardState *state);
+    /// The card's content, rates and feedback for the state as it is now.
+    Q_INVOKABLE [[nodiscard]] static StoreVitalsContent card(StoreVitalsCardState *state);
     /// "small", "wide", "roomy" (wide with room), "tall" or "large" for the measured size.
     Q_INVOKABLE [[nodiscard]] static QString layout(double width, double height);
     /// The gauge's fill: the share of twice the limit, clamped to 0…1, never below 3 points.

@@ -15,8 +15,7 @@ Item {
     required property StoreVitalsCardState storeVitalsCard
     property color accent: "white"
 
-    // The vitals logic's map of the card; it has no value type yet.
-    readonly property var content: {
+    readonly property storeVitalsContent content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
         card.storeVitalsCard.storeOps
@@ -74,9 +73,8 @@ Item {
 
     component FeedbackRows: Column {
         id: rows
-        // The feedback of each source as the vitals logic shapes it, a map with no value type yet.
-        property var testFlight: ({})
-        property var firebase: ({})
+        property storeVitalsFeedback testFlight
+        property storeVitalsFeedback firebase
         property int commentLines: 0
         signal openTestFlight()
         signal openFirebase()
@@ -84,7 +82,7 @@ Item {
         VitalsFeedbackRow {
             objectName: "testFlightRow"
             width: rows.width
-            visible: rows.testFlight.present === true
+            visible: rows.testFlight.present
             feedback: rows.testFlight
             commentLines: rows.commentLines
             onOpen: rows.openTestFlight()
@@ -92,7 +90,7 @@ Item {
         VitalsFeedbackRow {
             objectName: "firebaseRow"
             width: rows.width
-            visible: rows.firebase.present === true
+            visible: rows.firebase.present
             feedback: rows.firebase
             commentLines: rows.commentLines
             onOpen: rows.openFirebase()
@@ -114,11 +112,11 @@ Item {
 
             Row {
                 spacing: 3
-                visible: card.content.connected === true
+                visible: card.content.connected
                 Symbol {
                     objectName: "vitalsStaleMark"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: card.content.stale === true
+                    visible: card.content.stale
                     name: "exclamationmark.triangle.fill"
                     size: 8
                     color: Appearance.systemColor("orange", true)
@@ -129,7 +127,7 @@ Item {
                     label: qsTr("Refresh vitals")
                     size: 18
                     color: card.accent
-                    isBusy: card.content.busy === true
+                    isBusy: card.content.busy
                     action: () => card.storeVitalsCard.refreshStoreVitals()
                 }
             }
@@ -161,7 +159,7 @@ Item {
                 objectName: "vitalsEmpty"
                 anchors.fill: parent
                 visible: card.content.content === "empty"
-                message: card.content.emptyText ?? ""
+                message: card.content.emptyText
                 button: qsTr("Settings")
                 tint: card.accent
                 onAction: card.storeVitalsCard.openModuleSettings("storeVitals")
@@ -175,7 +173,7 @@ Item {
                 spacing: 4
                 PlayButton {
                     width: parent.width
-                    visible: card.content.hasPlay === true
+                    visible: card.content.hasPlay
                     onActivated: card.openPlay()
                     rates: Component { Column {
                         width: parent.width
@@ -191,8 +189,7 @@ Item {
                 }
                 VitalsFeedbackSummary {
                     id: summary
-                    testFlight: card.content.testFlight
-                    firebase: card.content.firebase
+                    feedback: card.content.feedback
                 }
             }
 
@@ -206,7 +203,7 @@ Item {
                 readonly property bool roomy: card.layout === "roomy"
                 PlayButton {
                     id: widePlay
-                    visible: card.content.hasPlay === true
+                    visible: card.content.hasPlay
                     onActivated: card.openPlay()
                     readonly property real natural: ratesItem ? ratesItem.implicitWidth : 0
                     readonly property real half: (wide.width - 1 - 2 * wide.spacing) / 2
@@ -240,14 +237,14 @@ Item {
                 }
                 Rectangle {
                     objectName: "wideDivider"
-                    visible: card.content.hasFeedback === true
+                    visible: card.content.hasFeedback
                     width: 1
                     height: parent.height
                     color: Qt.rgba(1, 1, 1, 0.08)
                 }
                 FeedbackRows {
                     id: feedbackColumn
-                    visible: card.content.hasFeedback === true
+                    visible: card.content.hasFeedback
                     width: Math.max(0, wide.width - (widePlay.visible ? widePlay.width + wide.spacing : 0) - 1 - wide.spacing)
                     commentLines: wide.roomy ? 1 : 0
                     testFlight: card.content.testFlight
@@ -267,7 +264,7 @@ Item {
                 PlayButton {
                     id: tallPlay
                     width: parent.width
-                    visible: card.content.hasPlay === true
+                    visible: card.content.hasPlay
                     onActivated: card.openPlay()
                     rates: Component { Column {
                         width: parent.width
@@ -303,7 +300,7 @@ Item {
                     spacing: 8
                     PlayButton {
                         width: parent.width
-                        visible: card.content.hasPlay === true
+                        visible: card.content.hasPlay
                         onActivated: card.openPlay()
                         rates: Component { Column {
                             width: parent.width
@@ -341,7 +338,7 @@ Item {
                     spacing: 3
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: card.content.stale === true
+                        visible: card.content.stale
                         name: "exclamationmark.triangle.fill"
                         size: 8
                         color: Appearance.systemColor("orange", true)

@@ -1,16 +1,17 @@
 import QtQuick
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // One rate on one line: label, rate, and the status symbol when there is a rate.
 Item {
     id: line
 
-    property var metric: ({})
+    property storeVitalsMetric metric
     property string label
 
     implicitHeight: rate.implicitHeight
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + ", " + (metric.rateText ?? "") + (metric.hasRate ? ", " + metric.status : "")
+    Accessible.name: label + ", " + metric.rateText + (metric.hasRate ? ", " + metric.status : "")
 
     Text {
         anchors.left: parent.left
@@ -28,7 +29,7 @@ Item {
         Text {
             id: rate
             objectName: "lineRate"
-            text: line.metric.rateText ?? "—"
+            text: line.metric.rateText
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
@@ -36,10 +37,10 @@ Item {
         }
         Symbol {
             anchors.verticalCenter: parent.verticalCenter
-            visible: line.metric.hasRate === true
-            name: line.metric.statusSymbol ?? ""
+            visible: line.metric.hasRate
+            name: line.metric.statusSymbol
             size: 8
-            color: Appearance.systemColor(line.metric.statusColor ?? "green", true)
+            color: Appearance.systemColor(line.metric.statusColor, true)
         }
     }
 }

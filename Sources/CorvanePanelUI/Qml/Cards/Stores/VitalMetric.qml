@@ -6,14 +6,13 @@ import Corvane.PanelUI
 Column {
     id: tile
 
-    // { label, rate, rateText, hasRate, limit, limitText, over, status, statusSymbol, statusColor }
-    property var metric: ({})
+    property storeVitalsMetric metric
     property bool showsGauge: false
     property bool prominent: false
 
     // Wide enough for the rate and its status unless the layout gives a width; given less, the
     // status and the captions end in an ellipsis on their one line.
-    readonly property bool hasRate: metric.hasRate === true
+    readonly property bool hasRate: metric.hasRate
     readonly property real naturalWidth: Math.max(56, rateText.implicitWidth
                                                   + (hasRate ? rateRow.spacing + statusRow.spacing
                                                                + statusSymbol.width + statusText.implicitWidth : 0))
@@ -23,12 +22,12 @@ Column {
     width: naturalWidth
     spacing: 2
     Accessible.role: Accessible.StaticText
-    Accessible.name: (metric.label ?? "") + ", " + (metric.rateText ?? "") + (metric.hasRate ? ", " + metric.status : "")
+    Accessible.name: metric.label + ", " + metric.rateText + (metric.hasRate ? ", " + metric.status : "")
 
     Text {
         width: tile.width
         elide: Text.ElideRight
-        text: (tile.metric.label ?? "").toUpperCase()
+        text: tile.metric.label.toUpperCase()
         textFormat: Text.PlainText
         font.pixelSize: 7
         font.weight: Font.Medium
@@ -41,7 +40,7 @@ Column {
         Text {
             id: rateText
             objectName: "metricRate"
-            text: tile.metric.rateText ?? "—"
+            text: tile.metric.rateText
             textFormat: Text.PlainText
             font.pixelSize: tile.prominent ? 17 : 13
             font.bold: true
@@ -54,9 +53,9 @@ Column {
             spacing: 2
             Symbol {
                 id: statusSymbol
-                name: tile.metric.statusSymbol ?? ""
+                name: tile.metric.statusSymbol
                 size: 8
-                color: Appearance.systemColor(tile.metric.statusColor ?? "green", true)
+                color: Appearance.systemColor(tile.metric.statusColor, true)
             }
             Text {
                 id: statusText
@@ -65,11 +64,11 @@ Column {
                 visible: room >= 12
                 width: Math.min(implicitWidth, room)
                 elide: Text.ElideRight
-                text: tile.metric.status ?? ""
+                text: tile.metric.status
                 textFormat: Text.PlainText
                 font.pixelSize: 8
                 font.weight: Font.DemiBold
-                color: Appearance.systemColor(tile.metric.statusColor ?? "green", true)
+                color: Appearance.systemColor(tile.metric.statusColor, true)
             }
         }
     }
@@ -77,17 +76,17 @@ Column {
         objectName: "metricGauge"
         width: tile.width
         height: 4
-        visible: tile.showsGauge && tile.metric.hasRate === true
-        rate: tile.metric.rate ?? 0
-        limit: tile.metric.limit ?? 0
-        over: tile.metric.over === true
+        visible: tile.showsGauge && tile.metric.hasRate
+        rate: tile.metric.rate
+        limit: tile.metric.limit
+        over: tile.metric.over
     }
     Text {
         objectName: "metricLimit"
         width: tile.width
         elide: Text.ElideRight
-        visible: tile.metric.hasRate === true
-        text: tile.metric.limitText ?? ""
+        visible: tile.metric.hasRate
+        text: tile.metric.limitText
         textFormat: Text.PlainText
         font.pixelSize: 7
         color: Qt.rgba(1, 1, 1, 0.35)

@@ -10,7 +10,7 @@ CardPressStyle {
     id: row
 
     // { source, symbol, countsText, crashy, comment }
-    property var feedback: ({})
+    property storeVitalsFeedback feedback
     property int commentLines: 0
     signal open()
 
@@ -19,7 +19,7 @@ CardPressStyle {
     pressed: area.pressed && area.containsMouse
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Button
-    Accessible.name: (feedback.source ?? "") + ", " + (feedback.countsText ?? "")
+    Accessible.name: feedback.source + ", " + feedback.countsText
     Accessible.description: qsTr("Opens the console")
     Accessible.onPressAction: row.open()
 
@@ -33,7 +33,7 @@ CardPressStyle {
             width: parent.width
             spacing: 4
             Symbol {
-                name: row.feedback.symbol ?? ""
+                name: row.feedback.symbol
                 size: 8
                 color: "white"
                 Accessible.ignored: true
@@ -41,7 +41,7 @@ CardPressStyle {
             }
             Text {
                 objectName: "feedbackSource"
-                text: row.feedback.source ?? ""
+                text: row.feedback.source
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 8
@@ -56,7 +56,7 @@ CardPressStyle {
             Text {
                 id: counts
                 objectName: "feedbackCounts"
-                text: row.feedback.countsText ?? ""
+                text: row.feedback.countsText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 8
@@ -83,8 +83,8 @@ CardPressStyle {
         Text {
             objectName: "feedbackComment"
             width: parent.width
-            visible: row.commentLines > 0 && (row.feedback.comment ?? "") !== ""
-            text: "\u201C" + (row.feedback.comment ?? "") + "\u201D"
+            visible: row.commentLines > 0 && row.feedback.comment !== ""
+            text: "\u201C" + row.feedback.comment + "\u201D"
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: Math.max(1, row.commentLines)
@@ -100,6 +100,6 @@ CardPressStyle {
         cursorShape: Qt.PointingHandCursor
         onClicked: row.open()
     }
-    ToolTip.visible: area.containsMouse && (feedback.comment ?? "") !== ""
-    ToolTip.text: feedback.comment ?? ""
+    ToolTip.visible: area.containsMouse && feedback.comment !== ""
+    ToolTip.text: feedback.comment
 }

@@ -3,24 +3,22 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // Both feedback sources' totals on one line.
 Row {
     id: summary
 
-    // Each { present, symbol, total, crashy, comment, summaryName }.
-    property var testFlight: ({})
-    property var firebase: ({})
+    // The sources that reported, in order.
+    property list<storeVitalsFeedback> feedback
 
     spacing: 8
 
     Repeater {
-        // qmllint disable type
-        model: [summary.testFlight, summary.firebase].filter(item => item.present === true)
-        // qmllint enable type
+        model: summary.feedback
         Row {
             id: item
-            required property var modelData
+            required property storeVitalsFeedback modelData
             objectName: "summaryItem"
             spacing: 2
             Accessible.role: Accessible.StaticText
