@@ -97,9 +97,9 @@ private slots:
 
         QStringList emails;
         QHash<QString, int> perStore;
-        for (const QVariant &row : logic.rows()) {
-            emails.append(row.toMap().value(u"email"_s).toString());
-            ++perStore[row.toMap().value(u"store"_s).toString()];
+        for (const TeamRosterRow &row : logic.rows()) {
+            emails.append(row.email);
+            ++perStore[row.store];
         }
         QTEST(emails, "emails");
         QTEST(logic.emptyKind(), "empty");
@@ -118,13 +118,14 @@ private slots:
         state.setStoreOps(ops);
         TeamRosterLogic logic;
         logic.setState(&state);
-        QHash<QString, QVariantMap> byEmail;
-        for (const QVariant &row : logic.rows())
-            byEmail.insert(row.toMap().value(u"email"_s).toString(), row.toMap());
-        QCOMPARE(byEmail[u"pia@example.com"_s].value(u"showsEmail"_s).toBool(), false);
-        QCOMPARE(byEmail[u"ada@example.com"_s].value(u"showsEmail"_s).toBool(), true);
-        QCOMPARE(byEmail[u"cleo@play.example"_s].value(u"roles"_s).toString(), u"Manage Permissions"_s);
-        QCOMPARE(byEmail[u"dan@play.example"_s].value(u"roles"_s).toString(), QString());
+        QHash<QString, TeamRosterRow> byEmail;
+        for (const TeamRosterRow &row : logic.rows())
+            byEmail.insert(row.email, row);
+        QCOMPARE(byEmail[u"pia@example.com"_s].showsEmail, false);
+        QCOMPARE(byEmail[u"ada@example.com"_s].showsEmail, true);
+        QCOMPARE(byEmail[u"cleo@play.example"_s].roles, u"Manage Permissions"_s);
+        QCOMPARE(byEmail[u"cleo@play.example"_s].store, u"googlePlay"_s);
+        QCOMPARE(byEmail[u"dan@play.example"_s].roles, QString());
 
         // A refresh while the roster is open: the rows follow the model's new roster.
         ops.playRoster = TeamRoster({TeamMember{u"Eve"_s, u"eve@play.example"_s, {}, false, false}});

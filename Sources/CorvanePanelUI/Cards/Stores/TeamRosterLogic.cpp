@@ -138,20 +138,18 @@ QList<TeamRosterLogic::Section> TeamRosterLogic::currentSections() const
                     filterFromRaw(m_filter).value_or(Filter::all), m_query);
 }
 
-QVariantList TeamRosterLogic::rows() const
+QList<TeamRosterRow> TeamRosterLogic::rows() const
 {
-    QVariantList list;
+    QList<TeamRosterRow> list;
     for (const Section &section : currentSections()) {
         for (const TeamMember &member : section.members) {
-            list.append(QVariantMap{
-                {u"store"_s, toRaw(section.store)},
-                {u"name"_s, member.name},
-                {u"email"_s, member.email},
-                {u"showsEmail"_s, member.email != member.name},
-                {u"roles"_s, rolesText(member.roles)},
-                {u"isAdmin"_s, member.isAdmin},
-                {u"isPending"_s, member.isPending},
-            });
+            list.append({.store = toRaw(section.store),
+                         .name = member.name,
+                         .email = member.email,
+                         .showsEmail = member.email != member.name,
+                         .roles = rolesText(member.roles),
+                         .isAdmin = member.isAdmin,
+                         .isPending = member.isPending});
         }
     }
     return list;

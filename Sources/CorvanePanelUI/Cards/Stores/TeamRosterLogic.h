@@ -3,10 +3,10 @@
 #include "CorvaneCore/State/Features/StoreAccessCardState.h"
 #include "CorvaneModels/Stores/StoreKind.h"
 #include "CorvaneModels/Stores/TeamRoster.h"
+#include "TeamRosterRow.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -23,9 +23,8 @@ class TeamRosterLogic : public QObject
     Q_PROPERTY(QString store READ store WRITE setStore NOTIFY storeChanged FINAL)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged FINAL)
-    /// One map per member shown: store (raw), name, email, showsEmail, roles (text),
-    /// isAdmin and isPending.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    /// The members shown, in section order.
+    Q_PROPERTY(QList<TeamRosterRow> rows READ rows NOTIFY changed FINAL)
     /// Both rosters are there, so the store can be chosen.
     Q_PROPERTY(bool showsStorePicker READ showsStorePicker NOTIFY changed FINAL)
     /// "" while rows are shown, "search" when a typed query finds nobody, else "none".
@@ -51,7 +50,7 @@ public:
     [[nodiscard]] QString filter() const { return m_filter; }
     void setFilter(const QString &filter);
 
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] QList<TeamRosterRow> rows() const;
     [[nodiscard]] bool showsStorePicker() const;
     [[nodiscard]] QString emptyKind() const;
 

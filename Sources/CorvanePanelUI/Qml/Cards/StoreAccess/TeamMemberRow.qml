@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // One person of the roster: the name with "Admin" and "Pending" badges, the address when it is
 // not the name, the readable roles, and a copy button that brightens under the pointer.
@@ -8,7 +9,7 @@ Item {
     id: row
 
     // {name, email, showsEmail, roles, isAdmin, isPending} as the roster's logic makes it.
-    property var member: ({})
+    property teamRosterRow member
     readonly property bool hovering: hover.hovered
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     signal copyEmail()
@@ -18,7 +19,7 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: [row.member.name, row.member.email, row.member.roles].filter(part => part).join(", ")
     ToolTip.visible: hover.hovered && !copyArea.containsMouse
-    ToolTip.text: row.member.email ?? ""
+    ToolTip.text: row.member.email
     ToolTip.delay: 800
 
     Rectangle {
@@ -61,7 +62,7 @@ Item {
                     objectName: "memberName"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, column.width - badges.width - copy.width - 18)
-                    text: row.member.name ?? ""
+                    text: row.member.name
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     font.weight: Font.Medium
@@ -75,13 +76,13 @@ Item {
                     spacing: 4
                     RosterBadge {
                         objectName: "adminBadge"
-                        visible: row.member.isAdmin === true
+                        visible: row.member.isAdmin
                         text: qsTr("Admin")
                         tint: Appearance.systemColor("orange", true)
                     }
                     RosterBadge {
                         objectName: "pendingBadge"
-                        visible: row.member.isPending === true
+                        visible: row.member.isPending
                         text: qsTr("Pending")
                         tint: row.secondary
                     }
@@ -98,7 +99,7 @@ Item {
                 opacity: row.hovering ? 1 : 0.4
                 Accessible.ignored: false
                 Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Copy %1").arg(row.member.email ?? "")
+                Accessible.name: qsTr("Copy %1").arg(row.member.email)
                 ToolTip.visible: copyArea.containsMouse
                 ToolTip.text: qsTr("Copy email")
                 ToolTip.delay: 600
@@ -113,9 +114,9 @@ Item {
         }
         Text {
             objectName: "memberEmail"
-            visible: row.member.showsEmail === true
+            visible: row.member.showsEmail
             width: parent.width
-            text: row.member.email ?? ""
+            text: row.member.email
             textFormat: Text.PlainText
             font.pixelSize: 10
             color: row.secondary
@@ -126,7 +127,7 @@ Item {
             objectName: "memberRoles"
             visible: text !== ""
             width: parent.width
-            text: row.member.roles ?? ""
+            text: row.member.roles
             textFormat: Text.PlainText
             font.pixelSize: 10
             color: row.secondary

@@ -63,8 +63,7 @@ ListView {
     }
     delegate: TeamMemberRow {
         id: memberRow
-        // One of the roster logic's rows, a map with no value type yet.
-        required property var modelData
+        required property teamRosterRow modelData
         readonly property TeamRosterList roster: ListView.view as TeamRosterList
         width: roster.width
         member: modelData

@@ -4,6 +4,7 @@ import Corvane.SharedUI
 // The dimmed page of an account that is not selected, from its summary of the last refresh.
 Item {
     id: summary
+
     objectName: "cachedTeamSummary"
 
     property string appName
@@ -11,7 +12,10 @@ Item {
     property string secondary
     // Already formatted; empty for no rating.
     property string rating
-    readonly property StoreColors colors: StoreColors {}
+
+    StoreColors {
+        id: colors
+    }
 
     Column {
         anchors.left: parent.left
@@ -26,7 +30,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: summary.colors.secondary
+            color: colors.secondary
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -37,7 +41,7 @@ Item {
             text: summary.primary
             textFormat: Text.PlainText
             font.pixelSize: 9
-            color: summary.colors.tertiary
+            color: colors.tertiary
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -61,7 +65,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 8
             font.weight: Font.DemiBold
-            color: summary.colors.tertiary
+            color: colors.tertiary
             maximumLineCount: 1
             elide: Text.ElideRight
         }

@@ -4,10 +4,14 @@ import Corvane.SharedUI
 // The page of an account that is not selected and has no summary yet.
 Item {
     id: pending
+
     objectName: "teamPendingPage"
 
     property string name
-    readonly property StoreColors colors: StoreColors {}
+
+    StoreColors {
+        id: colors
+    }
 
     Column {
         anchors.centerIn: parent
@@ -22,7 +26,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: pending.colors.secondary
+            color: colors.secondary
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -33,13 +37,13 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "hand.draw"
                 size: 8
-                color: pending.colors.tertiary
+                color: colors.tertiary
             }
             Text {
                 objectName: "pendingHint"
                 text: qsTr("Swipe to switch")
                 font.pixelSize: 8
-                color: pending.colors.tertiary
+                color: colors.tertiary
             }
         }
     }
