@@ -5,7 +5,7 @@ import Corvane.PanelUI
 import Corvane.Core
 import Corvane.FeatureFixtures
 
-// The motion of the to-do, notes, reading and currency cards: each animation runs on the change
+// The motion of the to-do, notes, reading, currency and fixtures cards: each animation runs on the change
 // that starts it with its own curve, ends at its value, jumps under reduce motion where the card
 // drops it, and runs no frame while the card is hidden. Runs once with motion and once reduced.
 Item {
@@ -58,6 +58,19 @@ Item {
             width: 240
             height: 160
             accent: "#5e5ce6"
+        }
+    }
+
+    Component {
+        id: footballState
+        FootballCardState {}
+    }
+    Component {
+        id: fixturesCard
+        FixturesCard {
+            width: 220
+            height: 130
+            accent: "#ff9f0a"
         }
     }
 
@@ -464,6 +477,62 @@ Item {
             state.currencyConverterTarget = "USD"
             tryVerify(() => findChild(card, "quickRate_USD") === null)
             verify(!slide.running)
+        }
+
+        // A live match of Saturday 7 March 2026 from 15:00 UTC, `hours` later.
+        function liveMatch(home, away, hours, homeScore, awayScore) {
+            return { home: home, away: away, date: new Date(Date.UTC(2026, 2, 7, 15 + hours)), liveDetail: "67'",
+                     homeScore: homeScore, awayScore: awayScore }
+        }
+        function test_fixtureScoreCountsToTheNewScore() {
+            const state = footballState.createObject(root)
+            cardFixtures.set(state, "fixtures", [liveMatch("ARS", "CHE", 0, 0, 0), liveMatch("LIV", "EVE", 1, 1, 1)])
+            const card = createTemporaryObject(fixturesCard, root, { footballCard: state })
+            const pager = findChild(card, "pager")
+            tryVerify(() => pager.count === 2)
+            waitForRendering(card)
+            const page = pager.itemAtIndex(0)
+            const centre = findChild(page, "centreText")
+            const home = findChild(page, "homeGoalsMotion")
+            const away = findChild(page, "awayGoalsMotion")
+            compare(centre.text, "0–0")
+            // Three goals at home: the same page counts up, the away side stays.
+            cardFixtures.set(state, "fixtures", [liveMatch("ARS", "CHE", 0, 3, 0), liveMatch("LIV", "EVE", 1, 1, 1)])
+            compare(pager.itemAtIndex(0), page)
+            verify(!away.running)
+            if (root.reduced) {
+                verify(!home.running)
+            } else {
+                verify(home.running)
+                compare(home.animation.duration, DeckMotion.state.duration)
+                tryVerify(() => centre.text === "1–0" || centre.text === "2–0", 1000, centre.text)
+                film(card, "fixtures-score", () => home.running)
+            }
+            tryVerify(() => !home.running)
+            compare(centre.text, "3–0")
+            // Other matches in the place of these: their scores show at once.
+            cardFixtures.set(state, "fixtures", [liveMatch("TOT", "WHU", 2, 4, 2), liveMatch("LIV", "EVE", 1, 1, 1)])
+            tryVerify(() => pager.itemAtIndex(0) !== null && findChild(pager.itemAtIndex(0), "centreText").text === "4–2")
+            verify(!findChild(pager.itemAtIndex(0), "homeGoalsMotion").running)
+            // Hidden, a new score shows at once.
+            const shown = pager.itemAtIndex(0)
+            card.visible = false
+            cardFixtures.set(state, "fixtures", [liveMatch("TOT", "WHU", 2, 5, 2), liveMatch("LIV", "EVE", 1, 1, 1)])
+            verify(!findChild(shown, "homeGoalsMotion").running)
+            compare(findChild(shown, "centreText").text, "5–2")
+        }
+
+        function test_singleFixtureScoreCounts() {
+            const state = footballState.createObject(root)
+            cardFixtures.set(state, "fixtures", [liveMatch("ARS", "CHE", 0, 1, 0)])
+            const card = createTemporaryObject(fixturesCard, root, { footballCard: state })
+            const page = findChild(card, "singlePage")
+            verify(page.visible)
+            const away = findChild(page, "awayGoalsMotion")
+            cardFixtures.set(state, "fixtures", [liveMatch("ARS", "CHE", 0, 1, 2)])
+            compare(away.running, !root.reduced)
+            tryVerify(() => !away.running)
+            compare(findChild(page, "centreText").text, "1–2")
         }
     }
 }

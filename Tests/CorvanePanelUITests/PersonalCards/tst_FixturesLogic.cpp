@@ -106,6 +106,9 @@ private slots:
         match.homeScore = homeScore;
         match.awayScore = awayScore;
         QCOMPARE(FixturesLogic::centreText(match), centre);
+        // The goals a view counts give the same text.
+        if (FixturesLogic::showsScore(match))
+            QCOMPARE(FixturesLogic::scoreText(FixturesLogic::homeGoals(match), FixturesLogic::awayGoals(match)), centre);
         QString shown = FixturesLogic::stateText(match, use24Hour);
         // Locale data differ in the space before the day period; the reading is the same.
         shown.replace(u' ', u'\u202f');

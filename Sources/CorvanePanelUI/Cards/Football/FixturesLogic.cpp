@@ -37,7 +37,12 @@ QString FixturesLogic::centreText(const Fixture &fixture)
 {
     if (!showsScore(fixture))
         return u"VS"_s;
-    return QString::number(fixture.homeScore.value_or(0)) + u'\u2013' + QString::number(fixture.awayScore.value_or(0));
+    return scoreText(homeGoals(fixture), awayGoals(fixture));
+}
+
+QString FixturesLogic::scoreText(int home, int away)
+{
+    return QString::number(home) + u'\u2013' + QString::number(away);
 }
 
 QString FixturesLogic::stateText(const Fixture &fixture, bool use24Hour)

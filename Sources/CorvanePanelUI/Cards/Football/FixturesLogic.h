@@ -39,6 +39,11 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool isLive(const Fixture &fixture) { return fixture.isLive(); }
     /// "2–1", a missing score as 0; "VS" before kick-off.
     Q_INVOKABLE [[nodiscard]] static QString centreText(const Fixture &fixture);
+    /// The goals the centre shows for each side, a missing score as 0, so a view can count them.
+    Q_INVOKABLE [[nodiscard]] static int homeGoals(const Fixture &fixture) { return int(fixture.homeScore.value_or(0)); }
+    Q_INVOKABLE [[nodiscard]] static int awayGoals(const Fixture &fixture) { return int(fixture.awayScore.value_or(0)); }
+    /// "2–1": the home and away goals with an en dash between.
+    Q_INVOKABLE [[nodiscard]] static QString scoreText(int home, int away);
     /// The live detail, "FT", or the kick-off as the clock setting says.
     Q_INVOKABLE [[nodiscard]] static QString stateText(const Fixture &fixture, bool use24Hour);
     /// "· " and the venue; empty without one.

@@ -110,7 +110,10 @@ Item {
             highlightMoveDuration: Motion.reduce ? 0 : DeckMotion.state.duration
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            model: card.content === FixturesLogic.Pager ? card.pages : []
+            // Kept across a refresh of the same matches, so a page's score can count.
+            model: FixturePages {
+                fixtures: card.footballCard.fixtures
+            }
             onCurrentIndexChanged: {
                 if (currentIndex >= 0 && currentIndex < card.pages.length && moving)
                     card.selection = FixturesLogic.id(card.pages[currentIndex])
@@ -121,14 +124,14 @@ Item {
             }
             delegate: Item {
                 id: pageItem
-                required property fixture modelData
+                required property fixture match
                 width: pager.width
                 height: pager.height
                 FixturePage {
                     x: 4
                     width: parent.width - 8
                     height: parent.height
-                    match: pageItem.modelData
+                    match: pageItem.match
                     accent: card.accent
                     use24Hour: card.footballCard.prayerUses24Hour
                 }
@@ -143,7 +146,10 @@ Item {
             spacing: 5
 
             Repeater {
-                model: card.content === FixturesLogic.Pager ? card.pages : []
+                // Kept across a refresh of the same matches, so a page's score can count.
+            model: FixturePages {
+                fixtures: card.footballCard.fixtures
+            }
                 delegate: Item {
                     id: dot
                     required property fixture modelData

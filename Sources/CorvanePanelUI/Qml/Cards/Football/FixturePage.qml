@@ -1,11 +1,14 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Models
 
 // One match on the fixtures card: both sides with crest, name and tag, the score or "VS" in
-// between, and the state line with the live minute, "FT" or the kick-off, and the venue.
+// between, and the state line with the live minute, "FT" or the kick-off, and the venue. When
+// the shown match's score changes, each side's goals count to the new number on the state
+// spring; another match, reduce motion or a hidden page take the new numbers at once.
 Item {
     id: page
 
@@ -14,6 +17,35 @@ Item {
     property bool use24Hour: false
 
     readonly property bool live: FixturesLogic.isLive(match)
+    // The match the goals count for, and true while a new one's goals are set without motion.
+    property string countedID: ""
+    property bool placing: false
+
+    function followScore(): void {
+        const id = FixturesLogic.id(page.match)
+        page.placing = id !== page.countedID
+        page.countedID = id
+        homeGoals.target = FixturesLogic.homeGoals(page.match)
+        awayGoals.target = FixturesLogic.awayGoals(page.match)
+        page.placing = false
+    }
+    onMatchChanged: followScore()
+    Component.onCompleted: followScore()
+
+    DeckFollower {
+        id: homeGoals
+        objectName: "homeGoalsMotion"
+        animation: DeckMotion.state
+        instant: Motion.reduce || page.placing
+        active: page.visible
+    }
+    DeckFollower {
+        id: awayGoals
+        objectName: "awayGoalsMotion"
+        animation: DeckMotion.state
+        instant: Motion.reduce || page.placing
+        active: page.visible
+    }
 
     component Side: Column {
         id: side
@@ -108,7 +140,9 @@ Item {
                     objectName: "centreText"
                     y: 6
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: FixturesLogic.centreText(page.match)
+                    text: FixturesLogic.showsScore(page.match)
+                          ? FixturesLogic.scoreText(Math.round(homeGoals.value), Math.round(awayGoals.value))
+                          : FixturesLogic.centreText(page.match)
                     textFormat: Text.PlainText
                     font.pixelSize: FixturesLogic.showsScore(page.match) ? 15 : 13
                     font.weight: Font.Black
