@@ -32,14 +32,16 @@ QVariantList AgentComposerLogic::transcriptRows(const QVariant &transcript)
     return rows;
 }
 
-QVariantMap AgentComposerLogic::approvalFields(const QVariant &approval)
+AgentComposerApproval AgentComposerLogic::approvalFields(const QVariant &approval)
 {
-    const auto pending = approvalPending(approval) ? approval.value<AgentApproval>() : AgentApproval{};
-    return {{u"id"_s, approvalPending(approval) ? pending.idText() : QString()},
-            {u"target"_s, pending.target},
-            {u"summary"_s, pending.summary},
-            {u"callName"_s, pending.callName()},
-            {u"callArguments"_s, approvalPending(approval) ? pending.callArguments() : QString()}};
+    if (!approvalPending(approval))
+        return {};
+    const auto pending = approval.value<AgentApproval>();
+    return {.id = pending.idText(),
+            .target = pending.target,
+            .summary = pending.summary,
+            .callName = pending.callName(),
+            .callArguments = pending.callArguments()};
 }
 
 int AgentComposerLogic::approvalStateKey(const QVariant &approval, bool needsContinuation)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AgentComposerApproval.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -20,8 +22,8 @@ public:
 
     /// The transcript (the model's list of entries) as rows {id, role, text} for a list view.
     Q_INVOKABLE [[nodiscard]] static QVariantList transcriptRows(const QVariant &transcript);
-    /// The waiting approval as {id, target, summary, callName, callArguments}; empty texts for none.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap approvalFields(const QVariant &approval);
+    /// The waiting approval's texts; empty ones while none waits.
+    Q_INVOKABLE [[nodiscard]] static AgentComposerApproval approvalFields(const QVariant &approval);
     /// 0 while an approval waits, 1 while the task limit waits, 2 otherwise.
     Q_INVOKABLE [[nodiscard]] static int approvalStateKey(const QVariant &approval, bool needsContinuation);
     /// The middle section: "approval", "continuation" or "prompt", in that priority.

@@ -6,6 +6,7 @@
 #include "CorvaneSharedUI/Colors/Appearance.h"
 #include "CorvaneSharedUI/Colors/SystemColor.h"
 
+#include <QtCore/QJsonObject>
 #include <QtTest/QTest>
 
 #include <optional>
@@ -62,6 +63,23 @@ private slots:
         const QVariant pending = approval ? QVariant::fromValue(AgentApproval{.id = QUuid::createUuid()}) : QVariant();
         QCOMPARE(AgentComposerLogic::middleSection(pending, needsContinuation), section);
         QCOMPARE(AgentComposerLogic::approvalStateKey(pending, needsContinuation), key);
+    }
+
+    // The approval card's texts from the approval as QML hands it over; none while nothing waits.
+    void approvalFields()
+    {
+        const AgentApproval approval{.id = QUuid::createUuid(),
+                                     .call = {.name = u"open_app"_s, .arguments = QJsonObject{{u"app"_s, u"Notes"_s}}},
+                                     .summary = u"Open Notes"_s,
+                                     .target = u"Notes"_s};
+        const AgentComposerApproval fields = AgentComposerLogic::approvalFields(QVariant::fromValue(approval));
+        QCOMPARE(fields.id, approval.id.toString(QUuid::WithoutBraces));
+        QCOMPARE(fields.target, u"Notes"_s);
+        QCOMPARE(fields.summary, u"Open Notes"_s);
+        QCOMPARE(fields.callName, u"open_app"_s);
+        QCOMPARE(fields.callArguments, uR"({"app":"Notes"})"_s);
+        for (const QVariant &none : {QVariant(), QVariant::fromValue(nullptr)})
+            QCOMPARE(AgentComposerLogic::approvalFields(none), AgentComposerApproval());
     }
 
     // The transcript as QML hands it over: the model's list, or a list of its entries.

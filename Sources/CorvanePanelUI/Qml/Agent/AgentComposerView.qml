@@ -25,8 +25,7 @@ Item {
     readonly property var rows: AgentComposerLogic.transcriptRows(agentComposer.agentTranscript)
     // qmllint enable type
     readonly property int entryCount: rows.length
-    // The waiting approval as the logic's map; it has no value type yet.
-    readonly property var approval: AgentComposerLogic.approvalFields(agentComposer.agentApproval)
+    readonly property agentComposerApproval approval: AgentComposerLogic.approvalFields(agentComposer.agentApproval)
 
     // The list follows the transcript line by line, so that a new line moves in on its own:
     // lines that fell off the front go, new ones are appended, anything else starts over.

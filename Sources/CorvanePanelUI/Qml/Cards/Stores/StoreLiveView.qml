@@ -9,6 +9,7 @@ Item {
     id: live
     objectName: "storeLiveView"
 
+    // A live page of StoreSummaryFigures.pages and its lines: maps, the pages have no value type yet.
     property var page
     readonly property StoreColors colors: StoreColors {}
     readonly property var upper: page ? page.upper : undefined
@@ -16,6 +17,7 @@ Item {
 
     component DotLine: Row {
         id: dotLine
+        // One line map of the page.
         property var line
         property int pixelSize: 9
         spacing: 5
@@ -102,6 +104,7 @@ Item {
         Repeater {
             model: live.page?.lower ?? []
             DotLine {
+                // One line map of the page's lower lines.
                 required property var modelData
                 required property int index
                 objectName: "liveLower" + index

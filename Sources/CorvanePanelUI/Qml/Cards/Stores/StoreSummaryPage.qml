@@ -4,6 +4,7 @@ import QtQuick
 Item {
     id: slot
 
+    // One page of StoreSummaryFigures.pages, a map: the pages have no value type yet.
     property var page
     property string status
     readonly property string kind: page?.kind ?? ""
