@@ -43,6 +43,8 @@ private slots:
     void equality();
     void encoding();
     void refusesWhatJsonCannotHold();
+    void withoutMembers_data();
+    void withoutMembers();
 };
 
 void tst_JsonValue::decodesEachKind_data()
@@ -152,6 +154,27 @@ void tst_JsonValue::refusesWhatJsonCannotHold()
     QVERIFY(!Json::compactText(QJsonArray{1, nan}));
     QVERIFY(!Json::compactText(QJsonObject{{u"a"_s, QJsonObject{{u"b"_s, -infinity}}}}));
     QVERIFY(!Json::compactText(QJsonValue(QJsonValue::Undefined)));
+}
+
+void tst_JsonValue::withoutMembers_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("top level") << R"({"id":1,"name":"a"})"_ba << R"({"name":"a"})"_ba;
+    QTest::newRow("at any depth, arrays in order")
+        << R"({"rows":[{"id":2,"v":[{"id":3,"w":0}]},5,{"when":1}]})"_ba << R"({"rows":[{"v":[{"w":0}]},5,{}]})"_ba;
+    QTest::newRow("a removed member's value goes with it") << R"({"when":{"name":"kept?"}})"_ba << R"({})"_ba;
+    QTest::newRow("texts equal to a name stay") << R"(["id","when"])"_ba << R"(["id","when"])"_ba;
+    QTest::newRow("scalar") << "7"_ba << "7"_ba;
+    QTest::newRow("null") << "null"_ba << "null"_ba;
+}
+
+void tst_JsonValue::withoutMembers()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, expected);
+    const QSet<QString> names{u"id"_s, u"when"_s};
+    QCOMPARE(compact(Json::withoutMembers(parsed(text), names)), expected);
 }
 
 } // namespace JsonValueTest

@@ -73,6 +73,25 @@ QJsonValue orNull(const QJsonValue &value)
     return value.isUndefined() ? QJsonValue(QJsonValue::Null) : value;
 }
 
+QJsonValue withoutMembers(const QJsonValue &value, const QSet<QString> &names)
+{
+    if (value.isArray()) {
+        QJsonArray elements;
+        for (const QJsonValue element : value.toArray())
+            elements.append(withoutMembers(element, names));
+        return elements;
+    }
+    if (value.isObject()) {
+        const QJsonObject members = value.toObject();
+        QJsonObject kept;
+        for (auto it = members.constBegin(); it != members.constEnd(); ++it)
+            if (!names.contains(it.key()))
+                kept.insert(it.key(), withoutMembers(it.value(), names));
+        return kept;
+    }
+    return value;
+}
+
 std::optional<QByteArray> compactText(const QJsonValue &value)
 {
     if (value.isUndefined() || !isFinite(value))

@@ -3,6 +3,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QJsonValue>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 #include <optional>
@@ -27,6 +28,10 @@ namespace Json {
 /// `value` itself, with undefined (an absent member) as null, so that a member copied from
 /// elsewhere is written as null rather than left out.
 [[nodiscard]] QJsonValue orNull(const QJsonValue &value);
+
+/// `value` with every object member named in `names` left out, at any depth; arrays and
+/// other members keep their order and values.
+[[nodiscard]] QJsonValue withoutMembers(const QJsonValue &value, const QSet<QString> &names);
 
 /// Compact JSON as UTF-8, scalars included; none when a number in it is not finite or the
 /// value is undefined.
