@@ -88,6 +88,7 @@ QJsonArray tools()
     list.append(QJsonObject{{"name", "no_schema"}, {"description", "d"}});
     list.append(QJsonObject{{"name", "array_schema"}, {"inputSchema", QJsonArray()}});
     list.append(QJsonObject{{"name", 5}, {"inputSchema", schema}});
+    list.append(QJsonValue(7));
     for (int index = 1; index <= count; ++index) {
         const QString name = index == 1 ? "get_window_state" : index == 2 ? "check_permissions"
                            : index == 3 ? "click" : QString("tool_%1").arg(index);

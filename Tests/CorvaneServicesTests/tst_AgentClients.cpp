@@ -164,6 +164,8 @@ private Q_SLOTS:
         QCOMPARE(GeminiAgentClient::visibleText(content.toObject()), u"first\nsecond"_s);
         QCOMPARE(GeminiAgentClient::visibleText(clientJSON(R"({"parts":[{"text":"x","thought":true}]})").toObject()), QString());
         QCOMPARE(GeminiAgentClient::visibleText(QJsonObject{{u"parts"_s, u"text"_s}}), QString());
+        QCOMPARE(GeminiAgentClient::visibleText(clientJSON(R"({"parts":[5,{"text":"a","thought":"yes"},{"text":2},{"text":"b","thought":false}]})").toObject()),
+                 u"a\nb"_s);
     }
 
     void toolParts_data()

@@ -220,6 +220,14 @@ private Q_SLOTS:
         const QJsonObject trimmedUser{{u"role"_s, u"user"_s}, {u"parts"_s, QJsonArray{text}}};
         QCOMPARE(AgentSession::trimImages({userTurn, userTurn}), (QJsonArray{userTurn, userTurn}));
         QCOMPARE(AgentSession::trimImages({userTurn, modelTurn, userTurn}), (QJsonArray{trimmedUser, modelTurn, userTurn}));
+        // A turn keeps its other members and its parts that are no object; a turn without a
+        // list of parts gets an empty one.
+        const QJsonObject oddUser{{u"role"_s, u"user"_s}, {u"parts"_s, QJsonArray{7, image, text}}, {u"note"_s, u"kept"_s}};
+        const QJsonObject oddTrimmed{{u"role"_s, u"user"_s}, {u"parts"_s, QJsonArray{7, text}}, {u"note"_s, u"kept"_s}};
+        const QJsonObject partless{{u"role"_s, u"user"_s}, {u"parts"_s, u"none"_s}};
+        const QJsonObject emptied{{u"role"_s, u"user"_s}, {u"parts"_s, QJsonArray()}};
+        QCOMPARE(AgentSession::trimImages({oddUser, partless, QJsonValue(3), userTurn}),
+                 (QJsonArray{oddTrimmed, emptied, QJsonValue(3), userTurn}));
     }
 };
 

@@ -2,7 +2,10 @@
 
 #include "CuaToolResult.h"
 
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Json/JsonSchemaKeys.h"
 #include "CorvanePlatform/Json/JsonValue.h"
+#include "CorvanePlatform/Json/JsonValueCodec.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -56,7 +59,8 @@ std::optional<QJsonObject> trustedContent(const CuaToolResult &result)
 /// The first element of `elements` whose member `key` equals `wanted` (absent counts as null).
 std::optional<QJsonValue> findElement(const QJsonValue &elements, const QString &key, const QJsonValue &wanted)
 {
-    for (const QJsonValue element : elements.toArray())
+    // The driver decides what an element holds: the search is over whatever it sent.
+    for (const QJsonValue &element : Json::decode<QList<QJsonValue>>(elements).valueOr({}))
         if (Json::orNull(element[key]) == Json::orNull(wanted))
             return element;
     return std::nullopt;
@@ -98,10 +102,11 @@ QStringList keysOf(const AgentCall &call)
         }
     };
     for (const QString &member : {u"key"_s, u"keys"_s, u"modifiers"_s}) {
+        // The model chooses the form: one text, a list of texts, or anything else (no key).
         const QJsonValue value = call.arguments[member];
         if (const std::optional<QString> text = Json::string(value))
             add(*text);
-        for (const QJsonValue element : value.toArray())
+        for (const QJsonValue &element : Json::decode<QList<QJsonValue>>(value).valueOr({}))
             if (const std::optional<QString> text = Json::string(element))
                 add(*text);
     }
@@ -238,15 +243,11 @@ std::optional<AgentError> validate(const AgentCall &call, const AgentTool &tool,
 {
     if (!allowed().contains(call.name) || !call.arguments.isObject())
         return refuse(notPermitted);
-    const QJsonObject arguments = call.arguments.toObject();
+    // The model's arguments are an object of any members: the checks below are the reading.
+    const QJsonObject arguments = Json::decode<QJsonObject>(call.arguments).valueOr({});
 
-    const QJsonValue properties = tool.schema[u"properties"_s];
-    for (auto it = arguments.constBegin(); it != arguments.constEnd(); ++it)
-        if (!properties.isObject() || !properties.toObject().contains(it.key()))
-            return refuse(schemaMismatch);
-    for (const QJsonValue required : tool.schema[u"required"_s].toArray())
-        if (const std::optional<QString> key = Json::string(required); key && !arguments.contains(*key))
-            return refuse(schemaMismatch);
+    if (!Json::fitsSchemaKeys(arguments, tool.schema))
+        return refuse(schemaMismatch);
 
     for (const QString &key : blockedKeys)
         if (arguments.contains(key))
@@ -334,25 +335,6 @@ bool needsApproval(const QJsonValue &classification, const AgentCall &call, cons
     return false;
 }
 
-QJsonValue clean(const QJsonValue &value)
-{
-    if (value.isArray()) {
-        QJsonArray elements;
-        for (const QJsonValue element : value.toArray())
-            elements.append(clean(element));
-        return elements;
-    }
-    if (value.isObject()) {
-        const QJsonObject members = value.toObject();
-        QJsonObject kept;
-        for (auto it = members.constBegin(); it != members.constEnd(); ++it)
-            if (!volatileKeys.contains(it.key()))
-                kept.insert(it.key(), clean(it.value()));
-        return kept;
-    }
-    return value;
-}
-
 QJsonObject fingerprint(const QJsonValue &result, bool includeImage)
 {
     const CuaToolResult read = CuaToolResult::read(result);
@@ -360,7 +342,7 @@ QJsonObject fingerprint(const QJsonValue &result, bool includeImage)
     QJsonObject digest;
     // An absent member is kept as null: two readings that both lack it agree.
     for (const QString &key : fingerprintKeys)
-        digest.insert(key, Json::orNull(clean(content.value(key))));
+        digest.insert(key, Json::orNull(Json::withoutMembers(content.value(key), volatileKeys)));
     if (includeImage) {
         QJsonArray images;
         for (const QJsonValue &item : read.images())
@@ -377,7 +359,8 @@ Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const QJsonVa
     if (!previousContent || !currentContent)
         return AgentFailure{unverified};
 
-    QJsonObject arguments = call.arguments.toObject();
+    // Kept whole, members the policy does not know included: it goes back to the driver.
+    QJsonObject arguments = Json::decode<QJsonObject>(call.arguments).valueOr({});
     // A coordinate is only meaningful on the same picture.
     const bool aimsAtPoint = Json::hasValue(arguments.value(u"x"_s)) || Json::hasValue(arguments.value(u"from_x"_s));
     if (fingerprint(previous, aimsAtPoint) != fingerprint(current, aimsAtPoint))

@@ -2,10 +2,12 @@
 
 #include "CuaMCPClient.h"
 #include "CuaToolResult.h"
+#include "GeminiContent.h"
 
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Secrets/AgentKeychain.h"
@@ -300,14 +302,15 @@ QJsonArray AgentSession::trimImages(QJsonArray contents)
     if (contents.size() <= 2)
         return contents;
     for (qsizetype index = 0; index + 1 < contents.size(); ++index) {
-        const QJsonValue entry = contents.at(index);
-        if (entry[u"role"_s] != QJsonValue(u"user"_s))
+        const GeminiContent entry = GeminiContent::read(contents.at(index));
+        if (entry.role.value != u"user"_s)
             continue;
         QJsonArray parts;
-        for (const QJsonValue part : entry[u"parts"_s].toArray())
-            if (!Json::hasValue(part[u"inlineData"_s]))
+        for (const QJsonValue &part : entry.parts.valueOr({}))
+            if (!Json::hasValue(GeminiContent::Part::read(part).inlineData))
                 parts.append(part);
-        QJsonObject changedEntry = entry.toObject();
+        // The turn is kept whole but for its parts.
+        QJsonObject changedEntry = Json::decode<QJsonObject>(contents.at(index)).valueOr({});
         changedEntry.insert(u"parts"_s, parts);
         contents[index] = changedEntry;
     }

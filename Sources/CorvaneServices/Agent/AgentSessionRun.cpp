@@ -5,10 +5,12 @@
 #include "AgentActionPolicy.h"
 #include "CuaMCPClient.h"
 #include "CuaToolResult.h"
+#include "GeminiContent.h"
 #include "JevClient.h"
 
 #include "CorvaneServices/Secrets/AgentKeychain.h"
 
+#include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 
 #include <QtCore/QCoreApplication>
@@ -98,10 +100,11 @@ QCoro::Task<std::optional<AgentError>> AgentSession::steps(QUuid token, GeminiAg
             co_return reply.error();
 
         QList<AgentCall> calls;
-        for (const QJsonValue part : reply->value(u"parts"_s).toArray()) {
-            if (!Json::hasValue(part[u"functionCall"_s]))
+        for (const QJsonValue &item : GeminiContent::read(*reply).parts.valueOr({})) {
+            const GeminiContent::Part part = GeminiContent::Part::read(item);
+            if (!Json::hasValue(part.functionCall))
                 continue;
-            Expected<AgentCall, AgentFailure> call = AgentCall::fromFunctionCall(part[u"functionCall"_s]);
+            Expected<AgentCall, AgentFailure> call = AgentCall::fromFunctionCall(part.functionCall);
             if (!call)
                 co_return AgentError::failure(call.error());
             calls.append(*call);
@@ -287,7 +290,7 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
     if (!isLaunch)
         m_observations.insert(key, *reading);
 
-    QJsonObject answer = reading->toObject();
+    QJsonObject answer = Json::decode<QJsonObject>(*reading).valueOr({});
     answer.insert(u"actionResult"_s, Json::orNull(*action));
     co_return QJsonValue(answer);
 }

@@ -2,6 +2,7 @@
 
 #include "CuaDriverOutput.h"
 #include "CuaDriverReaper.h"
+#include "CuaToolsPage.h"
 
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Json/JsonValue.h"
@@ -157,7 +158,7 @@ QCoro::Task<std::optional<AgentError>> CuaMCPClient::handshake(CancellationToken
         co_return AgentError::cancelled();
     if (!answer)
         co_return answer.error();
-    if (answer->toObject().isEmpty() || Json::string((*answer)[u"protocolVersion"_s]) != protocolVersion)
+    if (Json::string((*answer)[u"protocolVersion"_s]) != protocolVersion)
         co_return AgentError::failure(unsupportedProtocolText);
     m_version = Json::string((*answer)[u"serverInfo"_s][u"version"_s]).value_or(u"unknown"_s);
 
@@ -172,19 +173,13 @@ QCoro::Task<std::optional<AgentError>> CuaMCPClient::handshake(CancellationToken
             co_return AgentError::cancelled();
         if (!page)
             co_return page.error();
-        for (const QJsonValue item : (*page)[u"tools"_s].toArray()) {
-            const std::optional<QString> name = Json::string(item[u"name"_s]);
-            const QJsonValue schema = item[u"inputSchema"_s];
-            if (!name || !schema.isObject())
-                continue;
-            m_tools.append(AgentTool{*name, Json::string(item[u"description"_s]).value_or(*name), schema});
-        }
-        const std::optional<QString> cursor = Json::string((*page)[u"nextCursor"_s]);
+        const CuaToolsPage read = CuaToolsPage::read(*page);
+        m_tools.append(read.usableTools());
         if (m_tools.size() >= maxTools)
             co_return AgentError::failure(tooManyToolsText);
-        if (!cursor)
+        if (!read.nextCursor.value)
             break;
-        params = QJsonObject{{u"cursor"_s, *cursor}};
+        params = QJsonObject{{u"cursor"_s, *read.nextCursor.value}};
     }
 
     const auto has = [this](const QString &name) {
@@ -278,7 +273,7 @@ void CuaMCPClient::handleLine(QByteArrayView line)
     if (line.isEmpty())
         return;
     const std::optional<QJsonValue> parsed = Json::parseValue(line);
-    if (!parsed || parsed->toObject().isEmpty() || Json::string((*parsed)[u"jsonrpc"_s]) != u"2.0"_s) {
+    if (!parsed || Json::string((*parsed)[u"jsonrpc"_s]) != u"2.0"_s) {
         disconnect(AgentError::failure(malformedText));
         return;
     }

@@ -3,6 +3,7 @@
 #include "AgentWeb.h"
 #include "CuaToolResult.h"
 #include "GeminiCandidate.h"
+#include "GeminiContent.h"
 
 #include "CorvaneServices/Networking/WebClient.h"
 
@@ -72,7 +73,7 @@ QCoro::Task<GeminiAgentClient::Result> geminiSend(GeminiAgentClient client, QJso
         co_return AgentError::other(u"The model's answer is not JSON."_s);
     const Json::Result<GeminiCandidate> first = Json::decode<GeminiCandidate>((*reply)[u"candidates"_s][0]);
     const bool complete = first && first->finishReason == u"STOP"_s && first->content && !first->content->isEmpty()
-                          && !first->content->value(u"parts"_s).toArray().isEmpty();
+                          && !GeminiContent::read(*first->content).parts.valueOr({}).isEmpty();
     if (!complete)
         co_return AgentError::failure(u"Gemini did not return a complete response. No further actions were sent."_s);
     const QJsonObject content = *first->content;
@@ -116,11 +117,10 @@ QJsonObject GeminiAgentClient::requestBody(const QJsonArray &contents, const QLi
 QString GeminiAgentClient::visibleText(const QJsonObject &content)
 {
     QStringList texts;
-    for (const QJsonValue part : content.value(u"parts"_s).toArray()) {
-        if (part[u"thought"_s] == QJsonValue(true))
-            continue;
-        if (const std::optional<QString> text = Json::string(part[u"text"_s]))
-            texts.append(*text);
+    for (const QJsonValue &item : GeminiContent::read(content).parts.valueOr({})) {
+        const GeminiContent::Part part = GeminiContent::Part::read(item);
+        if (!part.isThought() && part.text.value)
+            texts.append(*part.text.value);
     }
     return texts.join(u'\n');
 }
@@ -128,7 +128,7 @@ QString GeminiAgentClient::visibleText(const QJsonObject &content)
 QJsonArray GeminiAgentClient::toolParts(const AgentCall &call, const QJsonValue &result)
 {
     const CuaToolResult read = CuaToolResult::read(result);
-    QJsonObject textual = result.toObject();
+    QJsonObject textual = Json::decode<QJsonObject>(result).valueOr({});
     QJsonArray others;
     for (const QJsonValue &item : read.others())
         others.append(item);
