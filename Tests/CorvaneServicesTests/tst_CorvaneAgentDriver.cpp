@@ -154,6 +154,8 @@ void tst_CorvaneAgentDriver::screenshotOfAKnownWindow()
     QCOMPARE(Json::wholeNumber(state[u"screenshot_height"_s]), 120);
     QCOMPARE(Json::number(state[u"screenshot_scale"_s]), 0.5);
     QVERIFY(Json::string(state[u"snapshot_id"_s]));
+    QCOMPARE((*result)[u"content"_s].toArray().size(), 2); // the state as text, then the picture
+    QCOMPARE(Json::string((*result)[u"content"_s][0][u"type"_s]), u"text"_s);
     const QJsonValue image = (*result)[u"content"_s].toArray().last();
     QCOMPARE(Json::string(image[u"mimeType"_s]), u"image/png"_s);
     const QImage picture = QImage::fromData(QByteArray::fromBase64(Json::string(image[u"data"_s])->toLatin1()), "PNG");
@@ -189,6 +191,9 @@ void tst_CorvaneAgentDriver::typingReachesTheWindow()
     QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_Return));
     QVERIFY(Json::boolean(structured(call(u"hotkey"_s, withTarget({{u"keys"_s, QJsonArray{u"ctrl"_s, u"a"_s}}})))[u"done"_s]));
     QTRY_COMPARE(m_window.keys.constLast(), int(Qt::Key_A));
+    const CuaMCPClient::Result notNames = call(u"hotkey"_s, withTarget({{u"keys"_s, QJsonArray{u"ctrl"_s, 5}}}));
+    QCOMPARE(Json::boolean((*notNames)[u"isError"_s]), true);
+    QCOMPARE(Json::string(structured(notNames)[u"error"_s]), u"A key could not be found on this keyboard."_s);
 }
 
 void tst_CorvaneAgentDriver::windowPartlyOffTheScreen()
@@ -251,12 +256,14 @@ void tst_CorvaneAgentDriver::protocolMistakesAreAnswered()
                  R"({"jsonrpc":"2.0","method":"notifications/initialized"})" "\n"
                  R"({"jsonrpc":"2.0","id":4,"method":"ping"})" "\n"
                  + QByteArray(5 * 1024 * 1024, 'x') + "\n" // too long to be read: skipped
-                 R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"no_such_tool","arguments":{}}})" "\n");
+                 R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"no_such_tool","arguments":{}}})" "\n"
+                 R"({"jsonrpc":"2.0","id":6,"method":"tools/call","params":["check_permissions"]})" "\n"
+                 R"({"jsonrpc":"2.0","id":7,"method":"tools/call","params":{"name":"check_permissions","arguments":[1]}})" "\n");
     driver.closeWriteChannel();
     QVERIFY(driver.waitForFinished(60'000));
     QCOMPARE(driver.exitCode(), 0);
     const QList<QByteArray> lines = driver.readAllStandardOutput().split('\n');
-    QCOMPARE(lines.size(), 5); // four answers and the end
+    QCOMPARE(lines.size(), 7); // six answers and the end
     const QJsonValue parseError = Json::parseValue(lines.at(0)).value_or(QJsonValue());
     QVERIFY(parseError[u"id"_s].isNull());
     QCOMPARE(Json::number(parseError[u"error"_s][u"code"_s]), -32700);
@@ -268,7 +275,14 @@ void tst_CorvaneAgentDriver::protocolMistakesAreAnswered()
     const QJsonValue unknownTool = Json::parseValue(lines.at(3)).value_or(QJsonValue());
     QCOMPARE(Json::wholeNumber(unknownTool[u"id"_s]), 5);
     QCOMPARE(Json::boolean(unknownTool[u"result"_s][u"isError"_s]), true);
-    QVERIFY(lines.at(4).isEmpty());
+    // Parameters that are no object name no tool; arguments that are no object are none.
+    const QJsonValue unnamed = Json::parseValue(lines.at(4)).value_or(QJsonValue());
+    QCOMPARE(Json::wholeNumber(unnamed[u"id"_s]), 6);
+    QCOMPARE(Json::string(unnamed[u"result"_s][u"structuredContent"_s][u"error"_s]), u"Unknown tool: "_s);
+    const QJsonValue noArguments = Json::parseValue(lines.at(5)).value_or(QJsonValue());
+    QCOMPARE(Json::wholeNumber(noArguments[u"id"_s]), 7);
+    QCOMPARE(Json::boolean(noArguments[u"result"_s][u"isError"_s]), false);
+    QVERIFY(lines.at(6).isEmpty());
 }
 
 void tst_CorvaneAgentDriver::withoutDisplayEverythingIsUnavailable_data()

@@ -1,5 +1,7 @@
 #include "DesktopTools.h"
 
+#include "CorvanePlatform/Json/Json.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -18,12 +20,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject result(const QJsonObject &structured, bool isError = false)
+/// A tool's answer: `structured` as text and as structured content, then `image` when there is one.
+QJsonObject result(const QJsonObject &structured, bool isError = false, const QJsonObject &image = {})
 {
     const QString text = QString::fromUtf8(QJsonDocument(structured).toJson(QJsonDocument::Compact));
-    return QJsonObject{{u"content"_s, QJsonArray{QJsonObject{{u"type"_s, u"text"_s}, {u"text"_s, text}}}},
-                       {u"structuredContent"_s, structured},
-                       {u"isError"_s, isError}};
+    QJsonArray content{QJsonObject{{u"type"_s, u"text"_s}, {u"text"_s, text}}};
+    if (!image.isEmpty())
+        content.append(image);
+    return QJsonObject{{u"content"_s, content}, {u"structuredContent"_s, structured}, {u"isError"_s, isError}};
 }
 
 QJsonObject failure(const QString &message)
@@ -297,12 +301,9 @@ QJsonObject DesktopTools::windowState(const QJsonObject &arguments)
                                  {u"snapshot_id"_s, snapshotId},
                                  {u"elements"_s, elements},
                                  {u"accessibility_tree"_s, tree() ? u"available"_s : u"unavailable"_s}};
-    QJsonObject answer = result(structured);
-    QJsonArray content = answer.value(u"content"_s).toArray();
-    content.append(QJsonObject{{u"type"_s, u"image"_s}, {u"mimeType"_s, u"image/png"_s},
-                               {u"data"_s, QString::fromLatin1(png.toBase64())}});
-    answer.insert(u"content"_s, content);
-    return answer;
+    return result(structured, false,
+                  QJsonObject{{u"type"_s, u"image"_s}, {u"mimeType"_s, u"image/png"_s},
+                              {u"data"_s, QString::fromLatin1(png.toBase64())}});
 }
 
 QJsonObject DesktopTools::pointer(const QString &name, const QJsonObject &arguments)
@@ -391,9 +392,8 @@ QJsonObject DesktopTools::keyboard(const QString &name, const QJsonObject &argum
     if (name == u"press_key"_s) {
         done = m_desktop->chord({arguments.value(u"key"_s).toString()});
     } else if (name == u"hotkey"_s) {
-        QStringList keys;
-        for (const QJsonValue &key : arguments.value(u"keys"_s).toArray())
-            keys.append(key.toString());
+        // A list with anything but key names in it presses nothing.
+        const QStringList keys = Json::decode<QStringList>(arguments.value(u"keys"_s)).valueOr({});
         done = !keys.isEmpty() && m_desktop->chord(keys);
     } else {
         done = m_desktop->type(arguments.value(u"text"_s).toString());

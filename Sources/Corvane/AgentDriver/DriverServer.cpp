@@ -1,5 +1,9 @@
 #include "DriverServer.h"
 
+#include "ToolCallParams.h"
+
+#include "CorvanePlatform/Json/Json.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 
@@ -73,7 +77,6 @@ QByteArray DriverServer::handle(QByteArrayView line)
     const QString method = message.value(u"method"_s).toString();
     if (id.isUndefined() || id.isNull() || method.isEmpty())
         return {}; // a notification, or an answer to a request this driver never sends
-    const QJsonObject params = message.value(u"params"_s).toObject();
     if (method == u"initialize"_s)
         return answer(id, QJsonObject{{u"protocolVersion"_s, u"2025-06-18"_s},
                                       {u"capabilities"_s, QJsonObject{{u"tools"_s, QJsonObject()}}},
@@ -82,8 +85,10 @@ QByteArray DriverServer::handle(QByteArrayView line)
         return answer(id, QJsonObject());
     if (method == u"tools/list"_s)
         return answer(id, QJsonObject{{u"tools"_s, m_tools.declarations()}});
-    if (method == u"tools/call"_s)
-        return answer(id, m_tools.call(params.value(u"name"_s).toString(), params.value(u"arguments"_s).toObject()));
+    if (method == u"tools/call"_s) {
+        const ToolCallParams params = Json::decode<ToolCallParams>(message.value(u"params"_s)).valueOr({});
+        return answer(id, m_tools.call(params.name.valueOr({}), params.arguments.valueOr({})));
+    }
     return error(id, -32601, u"Unsupported: "_s + method);
 }
 
