@@ -39,6 +39,13 @@ private slots:
         QCOMPARE(ForwardedLaunch::decode(reopen.encode()), reopen);
     }
 
+    void wireForm()
+    {
+        const ForwardedLaunch launch{{QUrl(u"corvane://toggle"_s), QUrl(u"corvane://open?q=a%20b"_s)}, "kde-1_TIME7"};
+        QCOMPARE(launch.encode(), "{\"startupId\":\"kde-1_TIME7\",\"urls\":[\"corvane://toggle\",\"corvane://open?q=a%20b\"]}"_ba);
+        QCOMPARE(ForwardedLaunch{}.encode(), "{\"startupId\":\"\",\"urls\":[]}"_ba);
+    }
+
     void decode_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -63,6 +70,15 @@ private slots:
         QTest::newRow("links not a list") << QByteArray("{\"urls\":\"corvane:open\"}") << false << QStringList{}
                                          << QByteArray();
         QTest::newRow("empty object reopens") << QByteArray("{}") << true << QStringList{} << QByteArray();
+        QTest::newRow("links that are not text passed over")
+            << QByteArray("{\"urls\":[1,null,{\"u\":\"corvane://x\"},\"corvane://open\"],\"startupId\":\"id\"}") << true
+            << QStringList{u"corvane://open"_s} << QByteArray("id");
+        QTest::newRow("startup id that is not text is none")
+            << QByteArray("{\"urls\":[\"corvane://open\"],\"startupId\":7}") << true << QStringList{u"corvane://open"_s}
+            << QByteArray();
+        QTest::newRow("null links read as none") << QByteArray("{\"urls\":null}") << true << QStringList{} << QByteArray();
+        QTest::newRow("a list is not the message") << QByteArray("[\"corvane://open\"]") << false << QStringList{}
+                                                   << QByteArray();
     }
 
     void decode()

@@ -225,7 +225,7 @@ private slots:
         m_server.route("GET", u"/v1.0/iot-01/associated-users/devices"_s, LoopbackResponse::json(tuyaSuccess(R"({"list":[)"
             R"({"id":"a","name":"","online":true,"category":"dj","uid":"u1",)"
             R"("status":[{"code":"switch_led","value":true},{"code":"switch_led","value":false},)"
-            R"({"code":"bright","value":21.7},{"code":"gone","value":null},{"code":"obj","value":{"b":1,"a":2}}]},)"
+            R"({"code":"bright","value":21.7},{"code":"gone","value":null},{"code":"obj","value":{"b":1,"a":2}},{"code":"list","value":[1,"x",{"c":true}]}]},)"
             R"({"name":"no id"}]})")));
         const TuyaResult<QList<TuyaDevice>> listed = QCoro::waitFor(client().devices(u"T"_s));
         QVERIFY(listed);
@@ -237,6 +237,7 @@ private slots:
         QCOMPARE(device.status.value(u"bright"_s), TuyaValue::fromInt(21));
         QVERIFY(!device.status.contains(u"gone"_s));
         QCOMPARE(device.status.value(u"obj"_s), TuyaValue::fromString(uR"({"a":2,"b":1})"_s));
+        QCOMPARE(device.status.value(u"list"_s), TuyaValue::fromString(uR"([1,"x",{"c":true}])"_s));
     }
 
     void dataPointReader()

@@ -1,15 +1,27 @@
 #include "ForwardedLaunch.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Json/Lenient.h"
+
+#include <algorithm>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString urlsKey = u"urls"_s;
-const QString startupKey = u"startupId"_s;
+/// The message as sent, {"urls": [...], "startupId": …}: links that are not text are passed
+/// over, a startup id that is not text counts as none, links that are no list refuse the whole.
+struct LaunchMessage {
+    std::optional<QList<Json::Lenient<QString>>> urls;
+    Json::Lenient<QString> startupId;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{Json::field("urls", &LaunchMessage::urls),
+                          Json::fieldOr("startupId", &LaunchMessage::startupId)};
+    }
+};
 
 } // namespace
 
@@ -31,36 +43,30 @@ QList<QUrl> ForwardedLaunch::linksFromArguments(const QStringList &arguments)
 
 QByteArray ForwardedLaunch::encode() const
 {
-    QJsonArray links;
+    LaunchMessage message{QList<Json::Lenient<QString>>(), {QString::fromUtf8(startupId)}};
     for (const QUrl &url : urls)
-        links.append(url.toString(QUrl::FullyEncoded));
-    return QJsonDocument(QJsonObject{{urlsKey, links}, {startupKey, QString::fromUtf8(startupId)}})
-        .toJson(QJsonDocument::Compact);
+        message.urls->append({url.toString(QUrl::FullyEncoded)});
+    return Json::encodeBytes(message);
 }
 
 std::optional<ForwardedLaunch> ForwardedLaunch::decode(const QByteArray &message)
 {
     if (message.size() > maxBytes)
         return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(message, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const QJsonObject object = document.object();
-    const QJsonValue links = object.value(urlsKey);
-    if (!links.isArray() && !links.isUndefined())
+    const Json::Result<LaunchMessage> read = Json::decodeBytes<LaunchMessage>(message);
+    if (!read)
         return std::nullopt;
 
     ForwardedLaunch launch;
-    for (const QJsonValue &link : links.toArray()) {
+    for (const Json::Lenient<QString> &link : read->urls.value_or(QList<Json::Lenient<QString>>())) {
         if (launch.urls.size() == maxLinks)
             break;
-        const QUrl url(link.toString(), QUrl::StrictMode);
+        const QUrl url(link.valueOr({}), QUrl::StrictMode);
         if (isCorvaneLink(url))
             launch.urls.append(url);
     }
     // The id goes back to the display server only; control characters have no place in it.
-    const QByteArray id = object.value(startupKey).toString().toUtf8();
+    const QByteArray id = read->startupId.valueOr({}).toUtf8();
     if (std::all_of(id.begin(), id.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f; }))
         launch.startupId = id;
     return launch;

@@ -2,8 +2,8 @@
 
 #include "TuyaNumbers.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
+#include "CorvanePlatform/Json/JsonValue.h"
+
 #include <QtCore/QJsonObject>
 
 using namespace Qt::StringLiterals;
@@ -38,9 +38,11 @@ std::optional<TuyaValue> TuyaValue::from(const QJsonValue &json)
     case QJsonValue::String:
         return fromString(json.toString());
     case QJsonValue::Object:
-        return fromString(QString::fromUtf8(QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact)));
     case QJsonValue::Array:
-        return fromString(QString::fromUtf8(QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact)));
+        // A device's own structure, kept as its compact text.
+        if (const std::optional<QByteArray> text = Json::compactText(json))
+            return fromString(QString::fromUtf8(*text));
+        return std::nullopt;
     default:
         return std::nullopt;
     }

@@ -162,6 +162,7 @@ void writeArray(QString &out, const QJsonArray &array, int depth, bool &ok)
     out += u']';
 }
 
+// The formatter takes any JSON the user pastes: walking the value is the job.
 void writeValue(QString &out, const QJsonValue &value, int depth, bool &ok)
 {
     switch (value.type()) {
