@@ -12,15 +12,13 @@ using Swatches = QList<Swatch>;
 
 } // namespace ColorSwatchGridTest
 
-namespace QTest {
-template<>
+// Found by Qt Test beside the printed type.
 inline char *toString(const ColorSwatchGrid::Swatch &swatch)
 {
     const QString text = u"%1@%2%3%4"_s.arg(swatch.hex).arg(swatch.slot).arg(swatch.leaving ? u" leaving"_s : QString(),
                                                                          swatch.entering ? u" entering"_s : QString());
     return qstrdup(text.toUtf8().constData());
 }
-} // namespace QTest
 
 namespace ColorSwatchGridTest {
 
