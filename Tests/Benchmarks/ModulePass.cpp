@@ -219,7 +219,7 @@ QStringList staleValues(const AppModel &model, const QDateTime &now)
     check(u"crypto"_s, model.cryptoUpdatedAt(), 300);
     check(u"currency"_s, model.currencyUpdatedAt(), AppModel::currencyFreshness);
     check(u"prayer"_s, model.prayerUpdatedAt(), 24 * 3600);
-    if (model.calendarTimeline().isEmpty())
+    if (model.calendar()->state()->calendarTimeline().isEmpty())
         stale.append(u"calendar"_s);
     return stale;
 }

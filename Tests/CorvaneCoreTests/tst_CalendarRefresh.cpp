@@ -3,6 +3,8 @@
 
 #include "ModelUnderTest.h"
 
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+
 #include "CorvaneModels/Calendar/CalendarContext.h"
 #include "CorvaneModels/Calendar/MonthGrid.h"
 #include "CorvanePlatform/Concurrency/Async.h"
@@ -85,13 +87,15 @@ struct CalendarFixture {
     }
 
     [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] CalendarFeature &feature() const { return *model().calendar(); }
+    [[nodiscard]] CalendarFeatureState &state() const { return *feature().state(); }
     [[nodiscard]] QDateTime now() const { return test->factory->now(); }
 
     void advance(double seconds) { test->factory->manualClock.advance(seconds); }
 
     void refresh(bool requestAccess = false)
     {
-        Async::detach(model().refreshCalendar(requestAccess));
+        Async::detach(feature().refreshCalendar(requestAccess));
         AsyncTestSupport::settle();
     }
 };
@@ -158,9 +162,9 @@ void tst_CalendarRefresh::meetingAlertKey()
     CalendarEvent event;
     event.title = u"Standup"_s;
     event.startDate = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
-    QCOMPARE(AppModel::meetingAlertKey(event), u"Standup|1700000000.0"_s);
+    QCOMPARE(CalendarFeature::meetingAlertKey(event), u"Standup|1700000000.0"_s);
     event.startDate = event.startDate.addMSecs(500);
-    QCOMPARE(AppModel::meetingAlertKey(event), u"Standup|1700000000.5"_s);
+    QCOMPARE(CalendarFeature::meetingAlertKey(event), u"Standup|1700000000.5"_s);
 }
 
 void tst_CalendarRefresh::refusedAccessRequest()
@@ -173,17 +177,17 @@ void tst_CalendarRefresh::refusedAccessRequest()
     int ended = 0;
     QObject::connect(&fixture.model(), &AppModel::permissionRequestWillBegin, [&began] { ++began; });
     QObject::connect(&fixture.model(), &AppModel::permissionRequestDidEnd, [&ended] { ++ended; });
-    QSignalSpy connecting(&fixture.model(), &AppModel::calendarConnectingChanged);
+    QSignalSpy connecting(&fixture.state(), &CalendarFeatureState::calendarConnectingChanged);
 
     fixture.refresh(true);
-    QCOMPARE(fixture.model().calendarConnecting(), true);
+    QCOMPARE(fixture.state().calendarConnecting(), true);
     QCOMPARE(began, 1);
     fixture.advance(0.15);
     AsyncTestSupport::settle();
 
-    QVERIFY(std::holds_alternative<CalendarState::Denied>(fixture.model().calendar().value));
-    QVERIFY(fixture.model().calendarTimeline().isEmpty());
-    QCOMPARE(fixture.model().calendarConnecting(), false);
+    QVERIFY(std::holds_alternative<CalendarState::Denied>(fixture.state().calendar().value));
+    QVERIFY(fixture.state().calendarTimeline().isEmpty());
+    QCOMPARE(fixture.state().calendarConnecting(), false);
     QCOMPARE(connecting.size(), 2);
     QCOMPARE(began, 1);
     QCOMPARE(ended, 1);
@@ -212,12 +216,12 @@ void tst_CalendarRefresh::connectingWithNothingToReadOpensTheCalendarSettings()
     fixture.store->answer = answer;
     QSignalSpy brought(&fixture.model(), &AppModel::dashboardRequested);
 
-    fixture.model().connectCalendar();
+    fixture.feature().connectCalendar();
     AsyncTestSupport::settle();
     fixture.advance(0.15);
     AsyncTestSupport::settle();
 
-    QVERIFY(!fixture.model().calendarConnecting());
+    QVERIFY(!fixture.state().calendarConnecting());
     QCOMPARE(fixture.model().pendingModuleEditor(), opens ? std::optional(ModuleID::calendar) : std::nullopt);
     QCOMPARE(brought.size(), opens ? 1 : 0);
     if (opens)
@@ -230,7 +234,7 @@ void tst_CalendarRefresh::bigCalendarOnlyWhenEnabled()
         CalendarFixture fixture(enabled ? QStringList{u"calendar"_s, u"bigCalendar"_s} : QStringList{u"calendar"_s});
         fixture.store->stored.append(calendarMeeting(u"Review"_s, fixture.now().addDays(3)));
         fixture.refresh();
-        QCOMPARE(fixture.model().bigCalendarEvents().size(), enabled ? 1 : 0);
+        QCOMPARE(fixture.state().bigCalendarEvents().size(), enabled ? 1 : 0);
     }
 }
 
@@ -257,49 +261,49 @@ void tst_CalendarRefresh::bigCalendarGrid()
     // Late on the last grid day, and just after it.
     fixture.store->stored = {calendarMeeting(u"Late"_s, lastDay.addSecs(23 * 3600 + 1800), 20),
                              calendarMeeting(u"After"_s, lastDay.addDays(1), 20)};
-    fixture.model().setBigCalendarMonth(month);
-    Async::detach(fixture.model().refreshBigCalendar());
+    fixture.state().setBigCalendarMonth(month);
+    Async::detach(fixture.feature().refreshBigCalendar());
     AsyncTestSupport::settle();
 
     QCOMPARE(fixture.store->reads.size(), 1);
     QCOMPARE(fixture.store->reads.first()->start, QDateTime(firstDay, QTime(0, 0), Qt::UTC));
     QCOMPARE(fixture.store->reads.first()->end, lastDay.addDays(1));
-    QCOMPARE(fixture.model().bigCalendarEvents().size(), 1);
-    QCOMPARE(fixture.model().bigCalendarEvents().first().title, u"Late"_s);
+    QCOMPARE(fixture.state().bigCalendarEvents().size(), 1);
+    QCOMPARE(fixture.state().bigCalendarEvents().first().title, u"Late"_s);
 }
 
 void tst_CalendarRefresh::bigCalendarNavigation()
 {
     CalendarFixture fixture;
     const CalendarContext calendar = CalendarContext::current();
-    const QDate start = calendar.day(fixture.model().bigCalendarMonth());
+    const QDate start = calendar.day(fixture.state().bigCalendarMonth());
 
     for (int step = 0; step < 12; ++step)
-        fixture.model().shiftBigCalendarMonth(1);
+        fixture.feature().shiftBigCalendarMonth(1);
     AsyncTestSupport::settle();
-    const QDate shown = calendar.day(fixture.model().bigCalendarMonth());
+    const QDate shown = calendar.day(fixture.state().bigCalendarMonth());
     QCOMPARE(std::pair(shown.year(), shown.month()), std::pair(start.year() + 1, start.month()));
     QCOMPARE(fixture.store->reads.size(), 12);
 
     // Today while another month is shown: back, and a reload.
-    fixture.model().showBigCalendarToday();
+    fixture.feature().showBigCalendarToday();
     AsyncTestSupport::settle();
-    QCOMPARE(fixture.model().bigCalendarMonth(), fixture.now());
+    QCOMPARE(fixture.state().bigCalendarMonth(), fixture.now());
     QCOMPARE(fixture.store->reads.size(), 13);
     // Today again: selected, no reload.
-    fixture.model().showBigCalendarToday();
+    fixture.feature().showBigCalendarToday();
     AsyncTestSupport::settle();
     QCOMPARE(fixture.store->reads.size(), 13);
 
     // A grey day of the next month turns the band to it and stays selected.
     const QDateTime nextMonthDay = fixture.now().addMonths(1);
-    fixture.model().selectBigCalendarDay(nextMonthDay);
+    fixture.feature().selectBigCalendarDay(nextMonthDay);
     AsyncTestSupport::settle();
-    QCOMPARE(fixture.model().bigCalendarSelectedDay(), nextMonthDay);
-    QCOMPARE(fixture.model().bigCalendarMonth(), nextMonthDay);
+    QCOMPARE(fixture.state().bigCalendarSelectedDay(), nextMonthDay);
+    QCOMPARE(fixture.state().bigCalendarMonth(), nextMonthDay);
     QCOMPARE(fixture.store->reads.size(), 14);
     // A day of the month shown: selected only.
-    fixture.model().selectBigCalendarDay(nextMonthDay.addDays(calendar.day(nextMonthDay).day() == 1 ? 1 : -1));
+    fixture.feature().selectBigCalendarDay(nextMonthDay.addDays(calendar.day(nextMonthDay).day() == 1 ? 1 : -1));
     AsyncTestSupport::settle();
     QCOMPARE(fixture.store->reads.size(), 14);
 }
@@ -312,13 +316,13 @@ void tst_CalendarRefresh::monthSwitchDuringSlowRead()
     fixture.store->stored = {calendarMeeting(u"This month"_s, now.addSecs(3600)),
                              calendarMeeting(u"Next month"_s, now.addMonths(1).addSecs(3600))};
 
-    Async::detach(fixture.model().refreshBigCalendar());
+    Async::detach(fixture.feature().refreshBigCalendar());
     AsyncTestSupport::settle();
-    fixture.model().shiftBigCalendarMonth(1);
+    fixture.feature().shiftBigCalendarMonth(1);
     AsyncTestSupport::settle();
     const auto titles = [&fixture] {
         QStringList shown;
-        for (const CalendarEvent &event : fixture.model().bigCalendarEvents())
+        for (const CalendarEvent &event : fixture.state().bigCalendarEvents())
             shown.append(event.title);
         return shown;
     };

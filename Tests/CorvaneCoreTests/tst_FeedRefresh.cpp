@@ -645,7 +645,7 @@ void tst_FeedRefresh::openCalendarApp()
     AppModel &model = fixture.model();
     model.setDashboardSection(DashboardSection::settings);
     QSignalSpy dashboard(&model, &AppModel::dashboardRequested);
-    model.openCalendarApp();
+    model.calendar()->openCalendarApp();
     if (opened.isEmpty()) {
         QVERIFY(fixture.test->factory->launches.isEmpty());
         QCOMPARE(model.dashboardSection(), DashboardSection::overview);

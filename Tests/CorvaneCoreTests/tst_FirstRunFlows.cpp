@@ -239,7 +239,7 @@ void tst_FirstRunFlows::statusGettersReadTheSources()
     // The test feed has no focus source.
     QCOMPARE(test.model->focusAuthStatus(), FocusAuthorization::denied);
     // No calendar added: nothing decided yet.
-    QCOMPARE(QCoro::waitFor(test.model->calendarAuthStatus()), CalendarAuthorization::notDetermined);
+    QCOMPARE(QCoro::waitFor(test.model->calendar()->calendarAuthStatus()), CalendarAuthorization::notDetermined);
 }
 
 void tst_FirstRunFlows::openEvent_data()
@@ -271,7 +271,7 @@ void tst_FirstRunFlows::openEvent()
     event.title = u"Review"_s;
     event.url = url;
 
-    test.model->openEvent(event);
+    test.model->calendar()->openEvent(event);
 
     QCOMPARE(test.factory->openedLinks, opened);
     QCOMPARE(test.count(u"openCalendarApp"_s), calendarApp);

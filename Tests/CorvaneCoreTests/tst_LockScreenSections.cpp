@@ -60,11 +60,11 @@ void giveLockValues(AppModel &model, const LockValues &values)
     if (values.battery)
         model.setBattery(BatterySnapshot{.level = 64});
     if (values.calendar == "event"_L1)
-        model.setCalendar(CalendarState{CalendarState::Event{CalendarEvent{.title = u"Stand-up"_s, .startDate = now.addSecs(900)}}});
+        model.calendar()->state()->setCalendar(CalendarState{CalendarState::Event{CalendarEvent{.title = u"Stand-up"_s, .startDate = now.addSecs(900)}}});
     else if (values.calendar == "denied"_L1)
-        model.setCalendar(CalendarState{CalendarState::Denied{}});
+        model.calendar()->state()->setCalendar(CalendarState{CalendarState::Denied{}});
     else
-        model.setCalendar(CalendarState{CalendarState::Clear{}});
+        model.calendar()->state()->setCalendar(CalendarState{CalendarState::Clear{}});
     if (values.lyrics)
         model.setLyrics({LyricLine{.time = 1, .text = u"So blue"_s}});
 }

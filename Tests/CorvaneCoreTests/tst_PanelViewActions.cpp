@@ -531,8 +531,8 @@ void tst_PanelViewActions::joinOpensTheFirstEventNotEnded()
     test.settleAndForget();
     AppModel &model = *test.model;
     const QDateTime now = model.now();
-    model.setCalendar(CalendarState{CalendarState::Clear{}});
-    model.setCalendarTimeline({
+    model.calendar()->state()->setCalendar(CalendarState{CalendarState::Clear{}});
+    model.calendar()->state()->setCalendarTimeline({
         panelEvent(u"Done"_s, now.addSecs(-7200), now.addSecs(-3600), u"https://meet.example/done"_s),
         panelEvent(u"Now"_s, now.addSecs(-60), now.addSecs(1800), u"https://meet.example/now"_s),
         panelEvent(u"Later"_s, now.addSecs(3600), now.addSecs(7200), u"https://meet.example/later"_s),
@@ -541,14 +541,14 @@ void tst_PanelViewActions::joinOpensTheFirstEventNotEnded()
     QCOMPARE(test.factory->openedLinks, QList<QUrl>{QUrl(u"https://meet.example/now"_s)});
 
     // The calendar's own event comes first.
-    model.setCalendar(CalendarState{CalendarState::Event{panelEvent(u"Shown"_s, now, now.addSecs(600),
+    model.calendar()->state()->setCalendar(CalendarState{CalendarState::Event{panelEvent(u"Shown"_s, now, now.addSecs(600),
                                                                     u"https://meet.example/shown"_s)}});
     model.performSystemEventAction(SystemEventAction::joinMeeting);
     QCOMPARE(test.factory->openedLinks.last(), QUrl(u"https://meet.example/shown"_s));
 
     // Nothing left that has not ended: nothing opens.
-    model.setCalendar(CalendarState{CalendarState::Denied{}});
-    model.setCalendarTimeline({panelEvent(u"Done"_s, now.addSecs(-7200), now, u"https://meet.example/done"_s)});
+    model.calendar()->state()->setCalendar(CalendarState{CalendarState::Denied{}});
+    model.calendar()->state()->setCalendarTimeline({panelEvent(u"Done"_s, now.addSecs(-7200), now, u"https://meet.example/done"_s)});
     model.performSystemEventAction(SystemEventAction::joinMeeting);
     QCOMPARE(test.factory->openedLinks.size(), 2);
 }
@@ -575,7 +575,7 @@ void tst_PanelViewActions::outsideLinksOnlyWebAndMail()
     QObject::connect(&model, &AppModel::dashboardRequested, [&dashboards] { ++dashboards; });
     const QList<QUrl> expected = opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{};
 
-    model.setCalendar(CalendarState{CalendarState::Event{panelEvent(u"Sync"_s, model.now(), model.now().addSecs(60), link)}});
+    model.calendar()->state()->setCalendar(CalendarState{CalendarState::Event{panelEvent(u"Sync"_s, model.now(), model.now().addSecs(60), link)}});
     model.openCalendarEvent();
     QCOMPARE(test.factory->openedLinks, expected);
     QCOMPARE(dashboards, 0);
@@ -589,7 +589,7 @@ void tst_PanelViewActions::outsideLinksOnlyWebAndMail()
     QCOMPARE(test.factory->openedLinks, expected);
 
     // No event, or one without a link: the Dashboard's overview.
-    model.setCalendar(CalendarState{CalendarState::Checking{}});
+    model.calendar()->state()->setCalendar(CalendarState{CalendarState::Checking{}});
     model.openCalendarEvent();
     QCOMPARE(dashboards, 1);
     QCOMPARE(model.dashboardSection(), std::optional(DashboardSection::overview));

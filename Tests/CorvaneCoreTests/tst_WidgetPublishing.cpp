@@ -77,7 +77,7 @@ void tst_WidgetPublishing::firstPublicationWritesTheSnapshotAndReloadsEachKind()
     standUp.calendar = u"Work"_s;
     standUp.startDate = FakeAppModelFactory::origin().addSecs(3600);
     standUp.endDate = standUp.startDate.addSecs(900);
-    fixture.model.setCalendar(CalendarState{CalendarState::Event{standUp}});
+    fixture.model.calendar()->state()->setCalendar(CalendarState{CalendarState::Event{standUp}});
 
     fixture.model.publishWidgetSnapshot();
 

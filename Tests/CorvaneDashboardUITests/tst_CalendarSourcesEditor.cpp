@@ -42,32 +42,32 @@ private slots:
         ModelUnderTest first([&](FakeAppModelFactory &factory) { factory.calendarStore = problems; });
         AppModel &model = *first.model;
         first.settleAndForget();
-        UtilityEditorState *editor = model.features()->utilityEditor();
-        QVERIFY(editor->calendarSources().isEmpty());
+        CalendarFeature *editor = model.calendar();
+        QVERIFY(editor->state()->calendarSources().isEmpty());
 
         editor->addCalendarSource(u"  /home/me/team.ics \n"_s);
         editor->addCalendarSource(u"webcal://calendar.example/private/abc.ics"_s);
         AsyncTestSupport::settle();
 
         const QStringList both{u"/home/me/team.ics"_s, u"webcal://calendar.example/private/abc.ics"_s};
-        QCOMPARE(editor->calendarSources(), both);
+        QCOMPARE(editor->state()->calendarSources(), both);
         QCOMPARE(model.defaults().stringList(calendarSourcesKey), std::optional<QStringList>(both));
         QCOMPARE(first.factory->calendarSources,
                  std::optional<QList<QUrl>>({QUrl::fromLocalFile(u"/home/me/team.ics"_s),
                                              QUrl(u"webcal://calendar.example/private/abc.ics"_s)}));
         // The calendars were read again, and the reader's problems came with them.
-        QTRY_COMPARE(editor->calendarProblems(), problems->found);
+        QTRY_COMPARE(editor->state()->calendarProblems(), problems->found);
 
         // The next launch reads the same list.
         ModelUnderTest next([&](FakeAppModelFactory &factory) { factory.defaults().set(calendarSourcesKey, both); });
-        QCOMPARE(next.model->features()->utilityEditor()->calendarSources(), both);
+        QCOMPARE(next.model->calendar()->state()->calendarSources(), both);
 
         editor->removeCalendarSource(u"/home/me/team.ics"_s);
-        QCOMPARE(editor->calendarSources(), QStringList{both.last()});
+        QCOMPARE(editor->state()->calendarSources(), QStringList{both.last()});
         QCOMPARE(model.defaults().stringList(calendarSourcesKey), std::optional<QStringList>(QStringList{both.last()}));
         // With none left, the key goes, so the desktop's own calendars are read again.
         editor->removeCalendarSource(both.last());
-        QVERIFY(editor->calendarSources().isEmpty());
+        QVERIFY(editor->state()->calendarSources().isEmpty());
         QVERIFY(!model.defaults().contains(calendarSourcesKey));
     }
 
@@ -91,10 +91,10 @@ private slots:
         ModelUnderTest test([&](FakeAppModelFactory &factory) { factory.defaults().set(calendarSourcesKey, kept); });
         test.settleAndForget();
 
-        test.model->features()->utilityEditor()->addCalendarSource(text);
+        test.model->calendar()->addCalendarSource(text);
 
         QCOMPARE(test.model->workspaceMessage(), std::optional<QString>(message));
-        QCOMPARE(test.model->calendarSources(), kept);
+        QCOMPARE(test.model->calendar()->state()->calendarSources(), kept);
         QCOMPARE(test.model->defaults().stringList(calendarSourcesKey), std::optional<QStringList>(kept));
     }
 };

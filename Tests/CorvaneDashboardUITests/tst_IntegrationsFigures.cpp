@@ -36,12 +36,14 @@ CalendarState integrationsEvent(const QString &calendar)
 struct IntegrationsFixture {
     IntegrationsPageState page;
     ClickUpState clickUp;
+    CalendarFeatureState calendar;
     IntegrationsFigures figures;
 
     IntegrationsFixture()
     {
         figures.setPage(&page);
         figures.setClickUp(&clickUp);
+        figures.setCalendar(&calendar);
         figures.setNow(integrationsNoon);
     }
 };
@@ -254,7 +256,7 @@ private Q_SLOTS:
     {
         QFETCH(CalendarState, calendar);
         IntegrationsFixture fixture;
-        fixture.page.setCalendar(calendar);
+        fixture.calendar.setCalendar(calendar);
         QTEST(fixture.figures.calendarStatus(), "status");
         QTEST(fixture.figures.calendarConnected(), "connected");
         QTEST(fixture.figures.calendarButtonTitle(), "button");

@@ -5,8 +5,9 @@ import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
-// The Integrations page and its credential forms offscreen on free-standing states and a
-// ClickUp feature on test services whose keyring refuses every write: the
+// The Integrations page and its credential forms offscreen on free-standing states, a calendar
+// feature on test parts and a ClickUp feature on test services whose keyring refuses every
+// write: the
 // not-connected and connected texts, the actions reaching the states' requests, the secret
 // field's reveal and copy, the token rows' save and clear, the delivery form's validity
 // rules, and pictures of the page that are neither blank nor black.
@@ -27,7 +28,6 @@ Rectangle {
             onOpenDashboardPageRequested: section => root.requests.push("open:" + section)
             onOpenApplicationRequested: id => root.requests.push("app:" + id)
             onReloadLyricsRequested: root.requests.push("reloadLyrics")
-            onConnectCalendarRequested: root.requests.push("connectCalendar")
             onForgetCredentialChecksRequested: root.requests.push("forgetChecks")
         }
     }
@@ -69,9 +69,11 @@ Rectangle {
             root.clickUpFixture = ClickUpFixtures.make(clickUpValues)
             root.clickUpFixture.refuseKeyring()
             root.clickUpFixture.called.connect(text => root.requests.push(text))
+            const calendar = CalendarFixtures.make({})
+            calendar.called.connect(text => root.requests.push(text))
             const page = createTemporaryObject(pageComponent, root,
                                                { integrations: integrations, clickUp: root.clickUpFixture.feature,
-                                                 width: root.width, height: root.height })
+                                                 calendar: calendar.feature, width: root.width, height: root.height })
             verify(page)
             waitForRendering(page)
             return page
@@ -109,7 +111,7 @@ Rectangle {
             mouseClick(findChild(page, "openSpotifyButton"))
             mouseClick(findChild(page, "calendarButton"))
             compare(root.requests, ["refreshAll", "open:Studio", "app:com.apple.Music", "app:com.spotify.client",
-                                     "connectCalendar"])
+                                     "connectCalendar", "refreshCalendar"])
         }
 
         function test_secretField() {

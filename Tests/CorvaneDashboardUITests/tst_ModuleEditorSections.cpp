@@ -27,7 +27,7 @@ private slots:
         QTest::addColumn<QString>("states");
         QTest::addColumn<QString>("provider");
         QTest::addColumn<bool>("built");
-        row(u"calendar"_s, u"CalendarEditorSection"_s, u"moduleEditor,utilityEditor"_s, u""_s, true);
+        row(u"calendar"_s, u"CalendarEditorSection"_s, u"moduleEditor,calendar"_s, u""_s, true);
         row(u"focus"_s, u"FocusEditorSection"_s, u"focusEditor"_s, u""_s, true);
         row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminder"_s, u""_s, true);
         row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkEditor"_s, u""_s, true);
@@ -76,7 +76,7 @@ private slots:
         row(u"clipboardHistory"_s, u"ClipboardHistoryEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"keepAwake"_s, u"KeepAwakeEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"colorPicker"_s, u"ColorPickerEditorSection"_s, u"utilityEditor"_s, u""_s, true);
-        row(u"bigCalendar"_s, u"BigCalendarEditorSection"_s, u"utilityEditor"_s, u""_s, true);
+        row(u"bigCalendar"_s, u"BigCalendarEditorSection"_s, u"calendar"_s, u""_s, true);
         row(u"googleAnalytics"_s, u"GoogleAnalyticsEditorSection"_s, u"analyticsEditor"_s, u""_s, true);
         row(u"quickToggles"_s, u"QuickTogglesEditorSection"_s, u""_s, u""_s, true);
         row(u"systemMonitor"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);

@@ -72,6 +72,31 @@ Rectangle {
         }
     }
     Component {
+        id: calendarSectionComponent
+        Rectangle {
+            id: calendarCell
+            required property CalendarFeatureFixture fixture
+            required property ModuleEditorState moduleEditor
+            readonly property Item section: calendarSection
+
+            width: 500
+            height: calendarSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: calendarDrafts
+            }
+            CalendarEditorSection {
+                id: calendarSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                moduleEditor: calendarCell.moduleEditor
+                calendar: calendarCell.fixture.feature
+                drafts: calendarDrafts
+            }
+        }
+    }
+    Component {
         id: navigationComponent
         DashboardNavigation { }
     }
@@ -137,9 +162,12 @@ Rectangle {
         // The calendars Corvane may read are added in this section: its access button leads to
         // the address field, and asks nothing of the desktop.
         function test_calendar() {
-            const features = makeFeatures()
-            const sheet = makeSheet("calendar", features)
-            record(features.utilityEditor, ["addCalendarSource", "chooseCalendarFile"])
+            const fixture = CalendarFixtures.make({})
+            const sheet = createTemporaryObject(calendarSectionComponent, root,
+                                                { fixture: fixture, moduleEditor: makeFeatures().moduleEditor })
+            waitForRendering(sheet)
+            root.requests = []
+            fixture.called.connect(text => root.requests.push(text))
             const field = findChild(sheet.section, "addressField")
             verify(!field.activeFocus)
             mouseClick(findChild(sheet.section, "calendarAccessButton"))

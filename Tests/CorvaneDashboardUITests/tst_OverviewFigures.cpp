@@ -35,12 +35,14 @@ PrayerSchedule overviewSchedule()
 struct OverviewFixture {
     OverviewState state;
     WeatherState weather;
+    CalendarFeatureState calendar;
     OverviewFigures figures;
 
     OverviewFixture()
     {
         figures.setState(&state);
         figures.setWeatherState(&weather);
+        figures.setCalendarState(&calendar);
         figures.setNow(overviewNoon);
     }
 };
@@ -98,7 +100,7 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(bool, active);
         OverviewFixture fixture;
-        fixture.state.setCalendar(calendar);
+        fixture.calendar.setCalendar(calendar);
         // A change of the state reads the clock again; the countdown is taken at noon.
         fixture.figures.setNow(overviewNoon);
         QCOMPARE(fixture.figures.calendarStatus(), status);
@@ -192,18 +194,18 @@ private Q_SLOTS:
     void calendarCardContent()
     {
         OverviewFixture fixture;
-        fixture.state.setCalendar(CalendarState{CalendarState::Denied{}});
+        fixture.calendar.setCalendar(CalendarState{CalendarState::Denied{}});
         QCOMPARE(fixture.figures.calendarMessage(), u"Allow Calendar access in System Settings."_s);
         QVERIFY(fixture.figures.calendarRows().isEmpty());
-        fixture.state.setCalendar(CalendarState{CalendarState::Checking{}});
+        fixture.calendar.setCalendar(CalendarState{CalendarState::Checking{}});
         QVERIFY(fixture.figures.calendarChecking());
         // Without a list, the single next event is shown and nothing ticks.
-        fixture.state.setCalendar(CalendarState{CalendarState::Event{overviewEvent(4, 30)}});
+        fixture.calendar.setCalendar(CalendarState{CalendarState::Event{overviewEvent(4, 30)}});
         QCOMPARE(fixture.figures.calendarRows().size(), 1);
         QVERIFY(!fixture.figures.calendarTicks());
         QVERIFY(fixture.figures.calendarMessage().isEmpty());
         // The list wins over the state, and ticks.
-        fixture.state.setCalendarTimeline({overviewEvent(-10, 20), overviewEvent(90, 120)});
+        fixture.calendar.setCalendarTimeline({overviewEvent(-10, 20), overviewEvent(90, 120)});
         QCOMPARE(fixture.figures.calendarRows().size(), 2);
         QVERIFY(fixture.figures.calendarTicks());
     }

@@ -4,8 +4,8 @@ import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
-// The Overview page offscreen on a free-standing OverviewState and a weather feature on a test
-// service: the idle texts of the strip and
+// The Overview page offscreen on a free-standing OverviewState and calendar and weather
+// features on test parts: the idle texts of the strip and
 // cards, the actions reaching the state's requests, the wide and narrow arrangements, and a
 // picture of the page that is neither blank nor black.
 Rectangle {
@@ -43,9 +43,10 @@ Rectangle {
             const state = stateComponent.createObject(root, values)
             const navigation = navigationComponent.createObject(root)
             const weather = WeatherFixtures.make({})
+            const calendar = CalendarFixtures.make({})
             const page = createTemporaryObject(pageComponent, root,
                                                { navigation: navigation, overview: state, weather: weather.feature,
-                                                 width: width, height: root.height })
+                                                 calendar: calendar.feature, width: width, height: root.height })
             verify(page)
             waitForRendering(page)
             return page

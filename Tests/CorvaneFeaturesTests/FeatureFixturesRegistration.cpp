@@ -1,7 +1,8 @@
 // Gives the views' Quick Tests features on test services, as the singletons BooksFixtures,
-// ClickUpFixtures, NotesFixtures, ReminderFixtures, TodoFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, NotesFixtures, ReminderFixtures, TodoFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "BooksFeatureFixture.h"
+#include "CalendarFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
 #include "NotesFeatureFixture.h"
 #include "ReminderFeatureFixture.h"
@@ -28,6 +29,7 @@ void registerFeatureFixtures()
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
     registerFixture<BooksFeatureFixtures, BooksFeatureFixture>("BooksFixtures", "BooksFeatureFixture");
+    registerFixture<CalendarFeatureFixtures, CalendarFeatureFixture>("CalendarFixtures", "CalendarFeatureFixture");
     registerFixture<ReminderFeatureFixtures, ReminderFeatureFixture>("ReminderFixtures", "ReminderFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");

@@ -32,9 +32,6 @@ QList<Expectation> initialValues()
         {"showsTrackDetails", value(false)},
         {"showsLyricsFocus", value(false)},
         {"lyrics", value(QList<LyricLine>())},
-        {"calendar", value(CalendarState{CalendarState::NotDetermined{}})},
-        {"calendarTimeline", value(QList<CalendarEvent>())},
-        {"calendarConnecting", value(false)},
         {"prayer", value(std::optional<PrayerSchedule>())},
         {"prayerError", value(noText)},
         {"prayerUpdatedAt", value(noDate)},
@@ -175,15 +172,14 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object; the credentials are not.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 102);
-    QCOMPARE(initialValues().size(), 102);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 99);
+    QCOMPARE(initialValues().size(), 99);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.deliveryGitLabToken(), QString());
     QCOMPARE(state.deliveryJiraToken(), QString());
     // A few values worth naming on their own.
     QCOMPARE(state.dashboardSection(), std::optional<DashboardSection>(DashboardSection::overview));
-    QVERIFY(std::holds_alternative<CalendarState::NotDetermined>(state.calendar().value));
     QCOMPARE(state.hwStatus(), state.gpStatus());
 }
 
@@ -254,10 +250,6 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
         value(QMap<QString, QString>{{u"https://a.example"_s, u"B"_s}}), 1);
     row("quote with another price", "stockQuotes", value(QList<StockQuote>{{u"AAPL"_s, 170.5, 1, 0.5}}),
         value(QList<StockQuote>{{u"AAPL"_s, 170.75, 1, 0.5}}), 1);
-    row("calendar state, same case", "calendar", value(CalendarState{CalendarState::Checking{}}),
-        value(CalendarState{CalendarState::Checking{}}), 0);
-    row("calendar state, another case", "calendar", value(CalendarState{CalendarState::Checking{}}),
-        value(CalendarState{CalendarState::Denied{}}), 1);
     row("Dashboard page none over overview", "dashboardSection",
         value(std::optional<DashboardSection>(DashboardSection::overview)), value(std::optional<DashboardSection>()), 1);
     row("equal battery reading", "battery", value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})),

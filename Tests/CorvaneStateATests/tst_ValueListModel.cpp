@@ -18,7 +18,6 @@ class tst_ValueListModel : public QObject
 private Q_SLOTS:
     void followsTheList_data();
     void followsTheList();
-    void holderKeepsItsModelEqualToTheList();
 };
 
 namespace {
@@ -88,29 +87,6 @@ void tst_ValueListModel::followsTheList()
     QCOMPARE(model.rowCount(), letters(after).size());
     for (int row = 0; row < model.rowCount(); ++row)
         QCOMPARE(model.data(model.index(row), Qt::UserRole), QVariant(letters(after).at(row)));
-}
-
-void tst_ValueListModel::holderKeepsItsModelEqualToTheList()
-{
-    CorvaneStateA state;
-    QAbstractItemModel *model = state.calendarTimelineModel();
-    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    const QDateTime start = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
-    const CalendarEvent standUp{u"Stand-up"_s, start, start.addSecs(900), u"Work"_s};
-    const CalendarEvent review{u"Review"_s, start.addSecs(3600), start.addSecs(7200), u"Work"_s};
-
-    state.setCalendarTimeline({standUp, review});
-    QCOMPARE(model->rowCount(), 2);
-    const int title = model->roleNames().key("title");
-    QCOMPARE(model->data(model->index(1, 0), title), QVariant(u"Review"_s));
-
-    // The model has its rows by the time the holder tells of the change.
-    int rowsWhenTold = -1;
-    connect(&state, &CorvaneStateA::calendarTimelineChanged, this, [&] { rowsWhenTold = model->rowCount(); });
-    state.editCalendarTimeline([](QList<CalendarEvent> &events) { events.removeFirst(); });
-    QCOMPARE(rowsWhenTold, 1);
-    QCOMPARE(model->data(model->index(0, 0), title), QVariant(u"Review"_s));
-    QCOMPARE(resets.count(), 0);
 }
 
 } // namespace ValueListModelTest

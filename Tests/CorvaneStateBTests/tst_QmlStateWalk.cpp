@@ -23,7 +23,6 @@ class tst_QmlStateWalk : public QObject
 private Q_SLOTS:
     void everyValueIsReadableFromQml_data();
     void everyValueIsReadableFromQml();
-    void listModelsShowEveryField();
 
 private:
     /// The opaque values inside `value`, named by their path; empty when QML reads it all.
@@ -75,11 +74,6 @@ void tst_QmlStateWalk::everyValueIsReadableFromQml()
     CorvaneStateB b;
     fill(a);
     fill(b);
-    // The one case that carries a value.
-    a.setCalendar(CalendarState{CalendarState::Event{
-        CalendarEvent{u"Stand-up"_s, QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC),
-                      QDateTime::fromSecsSinceEpoch(1'700'000'900, Qt::UTC), u"Work"_s,
-                      QUrl(u"https://meet.example/x"_s), false, u"#FF0000"_s}}});
     QJSEngine::setObjectOwnership(&a, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(&b, QJSEngine::CppOwnership);
     const QJSValue object = engine.newQObject(holder == u"a"_s ? static_cast<QObject *>(&a) : &b);
@@ -88,21 +82,6 @@ void tst_QmlStateWalk::everyValueIsReadableFromQml()
     QVERIFY2(!value.isUndefined(), "every value is present, so none reads as undefined");
     const QStringList opaque = opaqueParts(value, QString::fromLatin1(name));
     QVERIFY2(opaque.isEmpty(), qPrintable(u"QML cannot read "_s + opaque.join(u", "_s)));
-}
-
-void tst_QmlStateWalk::listModelsShowEveryField()
-{
-    CorvaneStateA a;
-    a.setCalendarTimeline({CalendarEvent{u"Review"_s, QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC),
-                                         QDateTime::fromSecsSinceEpoch(1'700'003'600, Qt::UTC), u"Work"_s}});
-    const QAbstractItemModel *model = a.calendarTimelineModel();
-    QCOMPARE(model->rowCount(), 1);
-    const QHash<int, QByteArray> roles = model->roleNames();
-    const QMetaObject &event = CalendarEvent::staticMetaObject;
-    for (int i = event.propertyOffset(); i < event.propertyCount(); ++i)
-        QVERIFY2(roles.values().contains(event.property(i).name()), event.property(i).name());
-    QCOMPARE(model->data(model->index(0, 0), roles.key("title")), QVariant(u"Review"_s));
-    QCOMPARE(model->data(model->index(0, 0), roles.key("url")), QVariant()); // absent: undefined
 }
 
 QStringList tst_QmlStateWalk::opaqueParts(const QJSValue &value, const QString &path, int depth)

@@ -109,7 +109,7 @@ TestCase {
 
     function test_bindingsFollowOnlyTheirOwnProperty() {
         StateA.ocrStatus = "Scanned."
-        StateA.calendarConnecting = !StateA.calendarConnecting
+        StateA.dictionaryBuilding = !StateA.dictionaryBuilding
         StateB.isExpanded = !StateB.isExpanded
         StateB.hoverBeamGradient = "royal"
         compare(Object.keys(runs).length, 0, "writes to properties no binding reads")

@@ -34,8 +34,7 @@ constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "co
                                       "artworkWaveAverage"};
 
 // What the search palette and the welcome read, each into a value of its own.
-constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder", "calendar", "prayer",
-                                                   "prayerUses24Hour"};
+constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder", "prayer", "prayerUses24Hour"};
 
 } // namespace
 
@@ -75,9 +74,11 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
         m_unconfiguredBands = std::move(bands);
         layoutDidChange();
     };
-    for (auto changed : {&AppModelState::tuyaChanged, &AppModelState::calendarChanged,
-                         &AppModelState::audioRecordingsChanged, &AppModelState::isRecordingAudioChanged})
+    for (auto changed : {&AppModelState::tuyaChanged, &AppModelState::audioRecordingsChanged,
+                         &AppModelState::isRecordingAudioChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), bandsMayChange);
+    QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, m_rootModel.get(),
+                     bandsMayChange);
     QObject::connect(&m_model, &AppModel::visibleModulesChanged, m_rootModel.get(), bandsMayChange);
 }
 
@@ -115,6 +116,8 @@ void AppModelPanelModel::connectRootModel()
         watch(name);
     for (const char *name : paletteAndWelcomeInputs)
         watch(name);
+    QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, &m_sync,
+                     qOverload<>(&QTimer::start));
     for (const char *name : waveInputs)
         watch(name);
     AgentHookCenter &hooks = m_model.agentHooks();
@@ -194,7 +197,7 @@ void AppModelPanelModel::syncRootModel()
     }
     root.setProperty("nextPrayer", nextPrayer);
     QVariant calendarEvent;
-    if (const std::optional<CalendarEvent> event = m_model.calendar().event()) {
+    if (const std::optional<CalendarEvent> event = m_model.calendar()->state()->calendar().event()) {
         calendarEvent = QVariantMap{{u"title"_s, event->title},
                                     {u"isAllDay"_s, event->isAllDay},
                                     {u"startDate"_s, event->startDate}};
@@ -281,7 +284,7 @@ QList<ModuleID> AppModelPanelModel::unconfiguredBands() const
 {
     // The deck's own rule: a band with nothing set up yet is as tall as its empty state.
     const TuyaState tuya = m_model.tuya();
-    const CalendarState calendar = m_model.calendar();
+    const CalendarState calendar = m_model.calendar()->state()->calendar();
     const bool hasRecordings = !m_model.audioRecordings().isEmpty();
     const bool recording = m_model.isRecordingAudio();
     QList<ModuleID> bands;

@@ -100,7 +100,7 @@ QCoro::Task<void> AppModel::refreshDatedContent()
     const LivenessToken alive = m_liveness.token();
     // Each step reads the modules as they are when it runs; no age test applies.
     if (enabledModules().contains(ModuleID::calendar)) {
-        co_await refreshCalendar(false);
+        co_await m_calendar->refreshCalendar(false);
         if (!alive)
             co_return;
     }

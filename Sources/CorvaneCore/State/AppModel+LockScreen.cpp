@@ -105,12 +105,13 @@ void AppModel::setLockScreenPreference(bool LockScreenSections::Preferences::*fl
 
 std::optional<CalendarEvent> AppModel::lockScreenEvent() const
 {
-    return LockScreenAnswers::event(*this);
+    return m_calendar->state()->calendar().event();
 }
 
 LockScreenSections AppModel::lockScreenSections() const
 {
-    return LockScreenAnswers::sections(*this, m_weather->state()->weather().has_value(), now());
+    return LockScreenAnswers::sections(*this, m_weather->state()->weather().has_value(),
+                                       lockScreenEvent().has_value(), now());
 }
 
 QList<LockScreenPrayerCard::Row> AppModel::lockScreenPrayerRows(const QDateTime &date) const

@@ -180,7 +180,7 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
         const auto on = [this](ModuleID module) { return enabledModules().contains(module); };
         // The one step the loop waits for.
         if (on(ModuleID::calendar)) {
-            co_await refreshCalendar(false);
+            co_await m_calendar->refreshCalendar(false);
             if (!alive)
                 co_return;
         }

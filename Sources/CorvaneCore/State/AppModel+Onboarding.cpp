@@ -1,12 +1,11 @@
 // The panel's expand requests, onboarding and What's New, the permission rows and desktop checks
-// of onboarding, opening a calendar event and the focus option of ending at the next prayer.
+// of onboarding and the focus option of ending at the next prayer.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
 
 #include "CorvaneModels/App/AppVersion.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Desktop/ReadinessProvider.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Events/SystemEventService.h"
@@ -89,13 +88,6 @@ void AppModel::requestFocusAccess()
     systemEventService().requestFocusAccess();
 }
 
-QCoro::Task<CalendarAuthorization> AppModel::calendarAuthStatus()
-{
-    // The store is kept by the call, so the answer arrives even if the model goes meanwhile.
-    const std::shared_ptr<CalendarStore> store = calendarService().store();
-    co_return co_await store->authorization();
-}
-
 FocusAuthorization AppModel::focusAuthStatus()
 {
     return systemEventService().focusAuthorization();
@@ -126,19 +118,6 @@ void AppModel::checkReadiness()
         model->setTrayProtocol(trayProtocolName(report.tray));
         model->setX11Session(report.x11Session);
     }(this, m_liveness.token());
-}
-
-void AppModel::openEvent(const CalendarEvent &event)
-{
-    trace("openEvent"_L1);
-    if (!event.url) {
-        openCalendarApp();
-        return;
-    }
-    // Someone else wrote the event: only web and mail links are handed to the desktop.
-    const std::optional<LinkOpener::Error> error = m_factory->linkOpener().open(*event.url);
-    if (error == LinkOpener::Error::notAllowed || error == LinkOpener::Error::invalid)
-        openCalendarApp();
 }
 
 void AppModel::setFocusEndsAtPrayer(bool value)

@@ -297,7 +297,7 @@ double AppModel::lyricProgress(const QDateTime &date, qsizetype index) const
 void AppModel::openCalendarEvent()
 {
     trace("openCalendarEvent"_L1);
-    const std::optional<CalendarEvent> event = calendar().event();
+    const std::optional<CalendarEvent> event = m_calendar->state()->calendar().event();
     if (event && event->url) {
         // Someone else wrote the invitation: only web and mail links go to the desktop.
         panelOpenOutsideLink(m_factory->linkOpener(), *event->url);
@@ -310,19 +310,10 @@ void AppModel::performSystemEventAction(SystemEventAction action)
 {
     trace("performSystemEventAction"_L1);
     switch (action) {
-    case SystemEventAction::joinMeeting: {
-        if (const std::optional<CalendarEvent> event = calendar().event()) {
-            openEvent(*event);
-            return;
-        }
-        const QDateTime at = now();
-        const QList<CalendarEvent> &timeline = calendarTimeline();
-        const auto next = std::find_if(timeline.cbegin(), timeline.cend(),
-                                       [&at](const CalendarEvent &candidate) { return !candidate.hasEnded(at); });
-        if (next != timeline.cend())
-            openEvent(*next);
+    case SystemEventAction::joinMeeting:
+        if (const std::optional<CalendarEvent> event = m_calendar->joinableEvent(now()))
+            m_calendar->openEvent(*event);
         return;
-    }
     }
 }
 

@@ -38,7 +38,7 @@ void AppModel::refresh(ModuleID module)
     // Whether the module is enabled is the caller's business.
     switch (module) {
     case ModuleID::calendar:
-        Async::detach(refreshCalendar(false));
+        Async::detach(m_calendar->refreshCalendar(false));
         break;
     case ModuleID::prayer:
         refreshPrayer();
@@ -173,7 +173,7 @@ void AppModel::refreshAll()
 
     Async::detach(refreshMedia(true));
     if (on(ModuleID::calendar))
-        Async::detach(refreshCalendar(false));
+        Async::detach(m_calendar->refreshCalendar(false));
     if (on(ModuleID::prayer))
         refreshPrayer();
     if (on(ModuleID::qiblah) && isMissingCurrentCoordinate())

@@ -4,7 +4,6 @@
 
 #include "AdhanDownloadDelegate.h"
 #include "AppModelFactory.h"
-#include "CalendarSources.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 
 #include "CorvaneModels/Modules/ModuleSelection.h"
@@ -16,7 +15,6 @@
 #include "CorvaneServices/Information/Translation/TranslationService.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QStandardPaths>
 
 #include <algorithm>
 #include <limits>
@@ -61,7 +59,7 @@ void AppModel::readSettings()
     readCompactWave();
     readToolsAndGlances();
     readMarketsBooksTodosAndQuran();
-    readCalendarSources();
+    m_calendar->load(SettingsReader(defaults()));
     readKnockGestures();
 }
 
@@ -427,14 +425,6 @@ void AppModel::readMarketsBooksTodosAndQuran()
     setQuranSurahNumber(read.wholeNumber(u"quranSurahNumber"_s, 1, 1, 114));
     setQuranAyahNumber(read.wholeNumber(u"quranAyahNumber"_s, 1, 1, std::numeric_limits<qint64>::max()));
     setQuranFontSize(read.number(u"quranFontSize"_s, 30, 18, 46));
-}
-
-void AppModel::readCalendarSources()
-{
-    const std::optional<QStringList> stored = defaults().stringList(u"calendarSources"_s);
-    setCalendarSources(stored.value_or(QStringList()));
-    m_factory->useCalendarSources(
-        CalendarSources::resolve(stored, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
 }
 
 void AppModel::readKnockGestures()

@@ -1,10 +1,9 @@
-// What the editor sections of the tools, utilities, Quran, calendars, analytics and AI usage
-// ask of the model beyond the bands' own operations: typed fields that refresh once the typing
-// pauses, the calendars read, and the analytics key kept in the secret store alone.
+// What the editor sections of the tools, utilities, Quran, analytics and AI usage ask of the
+// model beyond the bands' own operations: typed fields that refresh once the typing pauses,
+// and the analytics key kept in the secret store alone.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
-#include "CalendarSources.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -78,57 +77,6 @@ void AppModel::openQuranReader(bool verseOfDay)
     if (!quranExpanded())
         toggleQuranExpanded();
     requestExpand(true);
-}
-
-void AppModel::addCalendarSource(const QString &text)
-{
-    trace("addCalendarSource"_L1);
-    const QString entry = text.trimmed();
-    // The reader's own rules decide what it can read.
-    if (entry.isEmpty() || CalendarSources::resolve(QStringList{entry}, QString()).isEmpty()) {
-        setWorkspaceMessage(u"\""_s + entry + u"\" is neither a calendar file nor a calendar address."_s);
-        return;
-    }
-    QStringList sources = calendarSources();
-    if (sources.contains(entry)) {
-        setWorkspaceMessage(u"That calendar is already listed."_s);
-        return;
-    }
-    sources.append(entry);
-    setWorkspaceMessage(std::nullopt);
-    applyCalendarSources(sources);
-}
-
-void AppModel::chooseCalendarFile()
-{
-    trace("chooseCalendarFile"_L1);
-    Async::detach([](AppModel *model) -> QCoro::Task<void> {
-        const LivenessToken alive = model->m_liveness.token();
-        const std::optional<QUrl> chosen = co_await chooseEditorFile(u"text/calendar"_s);
-        if (alive && chosen && chosen->isLocalFile())
-            model->addCalendarSource(chosen->toLocalFile());
-    }(this));
-}
-
-void AppModel::removeCalendarSource(const QString &source)
-{
-    trace("removeCalendarSource"_L1);
-    QStringList sources = calendarSources();
-    if (sources.removeAll(source) == 0)
-        return;
-    applyCalendarSources(sources);
-}
-
-void AppModel::applyCalendarSources(const QStringList &sources)
-{
-    // An empty stored list would read no calendar at all; without one, the desktop's own are read.
-    if (sources.isEmpty())
-        defaults().remove(u"calendarSources"_s);
-    else
-        defaults().set(u"calendarSources"_s, sources);
-    setCalendarSources(sources);
-    readCalendarSources();
-    Async::detach(refreshCalendar(false));
 }
 
 bool AppModel::setGAPropertyID(const QString &text)

@@ -51,7 +51,7 @@ void AppModel::publishWidgetSnapshot()
                                                .isPlaying = track.isPlaying,
                                                .hasArtwork = !artwork().isNull()};
     }
-    if (const std::optional<CalendarEvent> event = calendar().event()) {
+    if (const std::optional<CalendarEvent> event = m_calendar->state()->calendar().event()) {
         snapshot.nextEvent = WidgetSnapshot::UpcomingEvent{
             .title = event->title, .calendar = event->calendar, .start = event->startDate, .end = event->endDate};
     }

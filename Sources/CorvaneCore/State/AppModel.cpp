@@ -17,6 +17,7 @@
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
 #include "CorvaneServices/Desktop/DesktopNotifications.h"
+#include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Devices/CameraSnapshot.h"
 #include "CorvaneServices/Events/SystemEventService.h"
@@ -179,6 +180,30 @@ void AppModel::createFeatures()
     connect(m_reminder, &ReminderFeature::workspaceMessageRequested, this,
             [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
     connect(m_reminder, &ReminderFeature::bannerRequested, this, &AppModel::showSystemEvent);
+    m_calendar = new CalendarFeature(featureContext(), CalendarServices{
+        .reader = *m_calendarService,
+        .links = [this]() -> const LinkOpener & { return m_factory->linkOpener(); },
+        .launch = [this](const QString &program, const QStringList &arguments) {
+            return m_factory->launchProgram(program, arguments);
+        },
+        .useSources = [this](const QList<QUrl> &sources) { m_factory->useCalendarSources(sources); },
+        .bigCalendarShown = [this] { return enabledModules().contains(ModuleID::bigCalendar); },
+    }, this);
+    connect(m_calendar, &CalendarFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
+    connect(m_calendar, &CalendarFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
+    connect(m_calendar, &CalendarFeature::bannerRequested, this, &AppModel::showSystemEvent);
+    connect(m_calendar, &CalendarFeature::workspaceMessageRequested, this,
+            [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
+    connect(m_calendar, &CalendarFeature::calendarSettingsRequested, this,
+            [this] { openModuleSettings(ModuleID::calendar); });
+    connect(m_calendar, &CalendarFeature::privacySettingsRequested, this,
+            [this](const QString &anchor) { openPrivacySettings(anchor); });
+    // Without a calendar application, the Dashboard's Overview shows the calendar.
+    connect(m_calendar, &CalendarFeature::overviewRequested, this, [this] {
+        if (dashboardSection() != DashboardSection::overview)
+            setDashboardSection(DashboardSection::overview);
+        Q_EMIT dashboardRequested();
+    });
 }
 
 void AppModel::takeInitialValues()
@@ -187,8 +212,6 @@ void AppModel::takeInitialValues()
     setCamera(m_factory->cameraSnapshot());
     m_lastPasteboardChange = m_factory->pasteboardChangeCount();
     setMediaAnchor(created);
-    setBigCalendarMonth(created);
-    setBigCalendarSelectedDay(created);
     m_prayerRequestID = QUuid::createUuid();
 }
 

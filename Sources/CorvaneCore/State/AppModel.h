@@ -155,6 +155,7 @@ public:
     [[nodiscard]] NotesFeature *notes() const { return m_notes; }
     [[nodiscard]] BooksFeature *books() const { return m_books; }
     [[nodiscard]] ReminderFeature *reminder() const { return m_reminder; }
+    [[nodiscard]] CalendarFeature *calendar() const { return m_calendar; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -246,7 +247,6 @@ private:
     std::optional<QUuid> m_nowPlayingEventID; ///< the now-playing banner on show
     std::optional<QByteArray> m_lastWidgetPayload;
     QString m_lastWidgetArtworkIdentity;
-    std::optional<QString> m_lastMeetingAlertKey;
     quint64 m_rssLoadGeneration = 0;         ///< a feed load overtaken by a newer one is dropped
     quint64 m_metaAdsRefresh = 0;            ///< a refresh for another account, or a forgotten token, is dropped
     std::optional<BatterySnapshot> m_previousBattery;
@@ -548,27 +548,7 @@ private:
 
 public:
 
-    // Calendar, prayer and adhan (AppModel+Calendar.cpp, AppModel+Prayer.cpp).
-    QCoro::Task<void> refreshCalendar(bool requestAccess = false);
-    /// Starts connectingCalendar().
-    Q_INVOKABLE void connectCalendar();
-    /// refreshCalendar(true): asks for calendar access and reads the calendars again. With no
-    /// calendar to read even then, opens the calendar's settings, where calendars are added.
-    QCoro::Task<void> connectingCalendar();
-    Q_INVOKABLE void openCalendarApp();
-    /// Raises "MEETING SOON" for the first event of `timeline` about to start at `at`, once per
-    /// meeting key.
-    void announceMeeting(const QList<CalendarEvent> &timeline, const QDateTime &at);
-    /// The event's title, "|" and its start in seconds since 1970 ("Standup|1700000000.0").
-    [[nodiscard]] static QString meetingAlertKey(const CalendarEvent &event);
-    // Big calendar band (AppModel+BigCalendar.cpp).
-    /// Loads the events of the 42 days shown; a read for a month left meanwhile is dropped.
-    QCoro::Task<void> refreshBigCalendar();
-    /// Starts refreshBigCalendar(), as the band does when it comes on screen.
-    Q_INVOKABLE void loadBigCalendar();
-    Q_INVOKABLE void shiftBigCalendarMonth(int months);
-    Q_INVOKABLE void showBigCalendarToday();
-    Q_INVOKABLE void selectBigCalendarDay(const QDateTime &day);
+    // Prayer and adhan (AppModel+Prayer.cpp).
     /// Asks the prayer service for today's schedule of the place and calculation in force; a
     /// reply that a newer refresh, place or calculation has overtaken is dropped.
     Q_INVOKABLE void refreshPrayer();
@@ -1338,7 +1318,7 @@ private:
 
 public:
 
-    // Module editor sections of the tools, utilities, Quran, calendars, analytics, AI usage
+    // Module editor sections of the tools, utilities, Quran, analytics, AI usage
     // and delivery (AppModel+UtilityEditor.cpp; the Jira site in AppModel+Delivery.cpp, the
     // feed in AppModel+Feeds.cpp).
     /// How long a typed field waits after its last edit before the refresh it asks for, in
@@ -1356,14 +1336,6 @@ public:
     /// Opens the reader (an open one stays open) and the panel; with `verseOfDay`, today's
     /// verse is selected first.
     Q_INVOKABLE void openQuranReader(bool verseOfDay);
-    /// Adds a calendar file (a path or file address) or an http, https or webcal address to
-    /// "calendarSources" and reads the calendars again; anything else is refused in
-    /// workspaceMessage, and a source already listed is not added twice.
-    Q_INVOKABLE void addCalendarSource(const QString &text);
-    /// Asks for a calendar file (.ics) and adds it; nothing when cancelled.
-    Q_INVOKABLE void chooseCalendarFile();
-    /// Removes the listed source; with none left, the desktop's own calendars are read again.
-    Q_INVOKABLE void removeCalendarSource(const QString &source);
     /// Trims the text and drops every "properties/"; 1 to 20 digits are stored under
     /// "gaPropertyID" (a change clears the figures and refreshes), anything else leaves the
     /// stored one and says why in gaStatus. Whether the text was a property ID.
@@ -1398,8 +1370,6 @@ private:
     std::optional<bool> storeGAPropertyID(const QString &text);
     /// setRSSFeed() without its fetch; whether the address was taken.
     bool storeRSSFeed(const QString &text);
-    /// Writes "calendarSources" (removed when empty), hands the list to the reader, reads again.
-    void applyCalendarSources(const QStringList &sources);
     std::unique_ptr<SleepClock::Wake> m_jiraEditWake;
     std::unique_ptr<SleepClock::Wake> m_gaEditWake;
     std::unique_ptr<SleepClock::Wake> m_rssEditWake;
@@ -1646,8 +1616,6 @@ public:
     Q_INVOKABLE void openWhatsNew();
     Q_INVOKABLE void probeAutomation();
     Q_INVOKABLE void requestFocusAccess();
-    /// Read afresh on every call; reading a calendar address takes a download, so it is awaited.
-    QCoro::Task<CalendarAuthorization> calendarAuthStatus();
     [[nodiscard]] FocusAuthorization focusAuthStatus();
     [[nodiscard]] LocationAuthorization locationAuthStatus();
     /// Reads what the desktop offers the panel into the welcome view's checks; from the first
@@ -1661,8 +1629,6 @@ public:
     Q_INVOKABLE void sendFeedback(const QString &message, const QString &email);
     /// Forgets the last submission's outcome (a form shown afresh starts without one).
     Q_INVOKABLE void clearFeedbackResult();
-    /// Opens the event's link when it is a web or mail link; otherwise the calendar application.
-    Q_INVOKABLE void openEvent(const CalendarEvent &event);
     /// Stores the choice under "focusEndsAtPrayer".
     Q_INVOKABLE void setFocusEndsAtPrayer(bool value);
     /// The clock's time line ("21:05", "9:05:09 PM"), in English whatever the locale.
@@ -1935,7 +1901,6 @@ private:
     void readCompactWave();
     void readToolsAndGlances();
     void readMarketsBooksTodosAndQuran();
-    void readCalendarSources();
     void readKnockGestures();
     void migrateQuickLaunchList();
     void correctWaveStyle();
@@ -1973,6 +1938,7 @@ private:
     NotesFeature *m_notes = nullptr;
     BooksFeature *m_books = nullptr;
     ReminderFeature *m_reminder = nullptr;
+    CalendarFeature *m_calendar = nullptr;
     std::unique_ptr<FootballService> m_footballService;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CorvaneModels/Calendar/CalendarContext.h"
-#include "CorvaneModels/Calendar/CalendarEvent.h"
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 #include "CorvaneModels/LockScreen/LockScreenSections.h"
 
@@ -12,27 +11,21 @@
 
 /// What the lock screen shows, worked out from anything that holds the model's lock-screen
 /// values under the model's names (lockScreenPreferences(), media(), adhanActivePrayer(),
-/// prayer(), battery(), calendar(), lyrics()): the model itself, or the feature state a view is
-/// handed; whether a forecast is shown comes from the weather's own state. One rule for both, so the preview shows what the model answers.
+/// prayer(), battery(), lyrics()): the model itself, or the feature state a view is handed;
+/// whether a forecast and an event are shown comes from the weather's and the calendar's own
+/// states. One rule for both, so the preview shows what the model answers.
 namespace LockScreenAnswers {
-
-/// The calendar's event; none for every other calendar state.
-template <typename Values>
-[[nodiscard]] std::optional<CalendarEvent> event(const Values &values)
-{
-    return values.calendar().event();
-}
 
 /// Each section of the locked notch that is both wanted and has content at `date`.
 template <typename Values>
-[[nodiscard]] LockScreenSections sections(const Values &values, bool hasWeather, const QDateTime &date)
+[[nodiscard]] LockScreenSections sections(const Values &values, bool hasWeather, bool hasEvent, const QDateTime &date)
 {
     LockScreenSections::Availability available;
     available.media = values.media().isAvailable();
     available.prayer = values.adhanActivePrayer().has_value()
                        || (values.prayer() && values.prayer()->nextPrayer(date, CalendarContext::current()));
     available.glance = hasWeather || values.battery().has_value();
-    available.calendar = event(values).has_value();
+    available.calendar = hasEvent;
     return LockScreenSections(values.lockScreenPreferences(), available);
 }
 

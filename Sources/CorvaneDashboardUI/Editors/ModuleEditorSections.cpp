@@ -22,7 +22,7 @@ constexpr EditorRows makeEditorRows()
 {
     using enum ModuleID;
     return {{
-        {calendar, "CalendarEditorSection", "moduleEditor,utilityEditor"},
+        {calendar, "CalendarEditorSection", "moduleEditor,calendar"},
         {focus, "FocusEditorSection", "focusEditor"},
         {reminder, "ReminderEditorSection", "reminder"},
         {shortcuts, "ShortcutsEditorSection", "linkEditor"},
@@ -71,7 +71,7 @@ constexpr EditorRows makeEditorRows()
         {clipboardHistory, "ClipboardHistoryEditorSection", "utilityEditor"},
         {keepAwake, "KeepAwakeEditorSection", "utilityEditor"},
         {colorPicker, "ColorPickerEditorSection", "utilityEditor"},
-        {bigCalendar, "BigCalendarEditorSection", "utilityEditor"},
+        {bigCalendar, "BigCalendarEditorSection", "calendar"},
         {googleAnalytics, "GoogleAnalyticsEditorSection", "analyticsEditor"},
         {quickToggles, "QuickTogglesEditorSection"},
         {systemMonitor, "ExplanationEditorSection"},

@@ -116,12 +116,12 @@ int UtilityEditorTexts::clipCount(UtilityEditorState *state)
     return state ? static_cast<int>(state->clipboardClips().size()) : 0;
 }
 
-int UtilityEditorTexts::bigCalendarEventCount(UtilityEditorState *state)
+int UtilityEditorTexts::bigCalendarEventCount(CalendarFeatureState *state)
 {
     return state ? static_cast<int>(state->bigCalendarEvents().size()) : 0;
 }
 
-bool UtilityEditorTexts::calendarDenied(UtilityEditorState *state)
+bool UtilityEditorTexts::calendarDenied(CalendarFeatureState *state)
 {
     return state && std::holds_alternative<CalendarState::Denied>(state->calendar().value);
 }

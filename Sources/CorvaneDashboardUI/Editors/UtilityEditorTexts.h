@@ -2,6 +2,7 @@
 
 #include "CorvaneCore/State/Features/QuranEditorState.h"
 #include "CorvaneCore/State/Features/UtilityEditorState.h"
+#include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -42,9 +43,9 @@ public:
 
     /// How many clips the history holds, and how many events the big calendar shows.
     Q_INVOKABLE [[nodiscard]] static int clipCount(UtilityEditorState *state);
-    Q_INVOKABLE [[nodiscard]] static int bigCalendarEventCount(UtilityEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static int bigCalendarEventCount(CalendarFeatureState *state);
     /// Whether the reader was refused the calendars.
-    Q_INVOKABLE [[nodiscard]] static bool calendarDenied(UtilityEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static bool calendarDenied(CalendarFeatureState *state);
     /// What the list shows of a source: a file's name, an address's host.
     Q_INVOKABLE [[nodiscard]] static QString calendarSourceName(const QString &source);
     /// A file's folder, an address's scheme; the address's path is left out, as private

@@ -125,6 +125,7 @@ Rectangle {
             navigation: detail.navigation
             overview: detail.features.overview
             weather: detail.features.weather
+            calendar: detail.features.calendar
         }
     }
     Component {
@@ -142,6 +143,7 @@ Rectangle {
         id: integrationsPage
         IntegrationsView {
             integrations: detail.features.integrationsPage
+            calendar: detail.features.calendar
             clickUp: detail.features.clickUp
             storeAccounts: detail.features.storeAccountCards
         }

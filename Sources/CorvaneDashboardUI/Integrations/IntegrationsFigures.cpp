@@ -49,6 +49,17 @@ void IntegrationsFigures::setClickUp(ClickUpState *clickUp)
     Q_EMIT changed();
 }
 
+void IntegrationsFigures::setCalendar(CalendarFeatureState *calendar)
+{
+    if (m_calendar == calendar)
+        return;
+    m_calendar = calendar;
+    watch(calendar, m_calendarConnections);
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT calendarChanged();
+    Q_EMIT changed();
+}
+
 void IntegrationsFigures::setNow(const QDateTime &now)
 {
     if (m_now == now)
@@ -116,9 +127,9 @@ QString IntegrationsFigures::clickUpStatus() const
 
 QString IntegrationsFigures::calendarStatus() const
 {
-    if (!m_page)
+    if (!m_calendar)
         return QString();
-    const CalendarState calendar = m_page->calendar();
+    const CalendarState calendar = m_calendar->calendar();
     return std::visit(
         [](const auto &state) -> QString {
             using Case = std::decay_t<decltype(state)>;
@@ -138,21 +149,21 @@ QString IntegrationsFigures::calendarStatus() const
 
 bool IntegrationsFigures::calendarConnected() const
 {
-    if (!m_page)
+    if (!m_calendar)
         return false;
-    const auto &value = m_page->calendar().value;
+    const auto &value = m_calendar->calendar().value;
     return std::holds_alternative<CalendarState::Event>(value) || std::holds_alternative<CalendarState::Clear>(value);
 }
 
 QString IntegrationsFigures::calendarButtonTitle() const
 {
-    const bool undecided = !m_page || std::holds_alternative<CalendarState::NotDetermined>(m_page->calendar().value);
+    const bool undecided = !m_calendar || std::holds_alternative<CalendarState::NotDetermined>(m_calendar->calendar().value);
     return undecided ? u"Connect Calendar"_s : u"Refresh calendar"_s;
 }
 
 QString IntegrationsFigures::calendarButtonSymbol() const
 {
-    const bool undecided = !m_page || std::holds_alternative<CalendarState::NotDetermined>(m_page->calendar().value);
+    const bool undecided = !m_calendar || std::holds_alternative<CalendarState::NotDetermined>(m_calendar->calendar().value);
     return undecided ? u"link"_s : u"arrow.clockwise"_s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/IntegrationsPageState.h"
+#include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
 
 #include <QtCore/QDateTime>
@@ -10,7 +11,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Integrations page's cards and the ClickUp settings write, worked out from their
-/// states: the status line and connected mark of each card the page dresses, the calendar
+/// states (the page's, ClickUp's and the calendar's): the status line and connected mark of each card the page dresses, the calendar
 /// card's access button, the shortcut rows, and the ClickUp form's rows and task summary.
 /// Recomputed whenever a value of either state changes; `now` is then the current time.
 class IntegrationsFigures : public QObject
@@ -19,6 +20,7 @@ class IntegrationsFigures : public QObject
     QML_ELEMENT
     Q_PROPERTY(IntegrationsPageState *pageState READ page WRITE setPage NOTIFY pageChanged FINAL)
     Q_PROPERTY(ClickUpState *clickUpState READ clickUp WRITE setClickUp NOTIFY clickUpChanged FINAL)
+    Q_PROPERTY(CalendarFeatureState *calendarState READ calendar WRITE setCalendar NOTIFY calendarChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page's cards.
     Q_PROPERTY(QString musicStatus READ musicStatus NOTIFY changed FINAL)
@@ -56,6 +58,8 @@ public:
     void setPage(IntegrationsPageState *page);
     [[nodiscard]] ClickUpState *clickUp() const { return m_clickUp; }
     void setClickUp(ClickUpState *clickUp);
+    [[nodiscard]] CalendarFeatureState *calendar() const { return m_calendar; }
+    void setCalendar(CalendarFeatureState *calendar);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -91,6 +95,7 @@ public:
 Q_SIGNALS:
     void pageChanged();
     void clickUpChanged();
+    void calendarChanged();
     void changed();
 
 private Q_SLOTS:
@@ -103,7 +108,9 @@ private:
 
     QPointer<IntegrationsPageState> m_page;
     QPointer<ClickUpState> m_clickUp;
+    QPointer<CalendarFeatureState> m_calendar;
     QDateTime m_now;
     QList<QMetaObject::Connection> m_pageConnections;
     QList<QMetaObject::Connection> m_clickUpConnections;
+    QList<QMetaObject::Connection> m_calendarConnections;
 };

@@ -13,6 +13,7 @@ DashboardPage {
     id: page
 
     required property IntegrationsPageState integrations
+    required property CalendarFeature calendar
     /// The ClickUp card's feature; without it (a page shown without the model) the card is left out.
     property ClickUpFeature clickUp: null
     /// The store account cards close the page; without this state they are left out.
@@ -21,6 +22,7 @@ DashboardPage {
     readonly property IntegrationsFigures figures: IntegrationsFigures {
         pageState: page.integrations
         clickUpState: page.clickUp ? page.clickUp.state : null
+        calendarState: page.calendar.state
     }
 
     maximumContentWidth: 1000
@@ -95,7 +97,7 @@ DashboardPage {
     }
     CalendarIntegrationCard {
         objectName: "calendarCard"
-        integrations: page.integrations
+        calendar: page.calendar
         figures: page.figures
         dark: page.dark
         Layout.fillWidth: true

@@ -67,6 +67,19 @@ void OverviewFigures::setWeatherState(WeatherState *weather)
     Q_EMIT changed();
 }
 
+void OverviewFigures::setCalendarState(CalendarFeatureState *calendar)
+{
+    if (m_calendar == calendar)
+        return;
+    m_calendar = calendar;
+    StatePropertyWatch::follow(m_calendarConnections, calendar, this, "stateTouched()");
+    if (calendar)
+        m_calendarConnections.append(connect(calendar, &QObject::destroyed, this, [this] { setCalendarState(nullptr); }));
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT calendarStateChanged();
+    Q_EMIT changed();
+}
+
 void OverviewFigures::stateTouched()
 {
     m_now = QDateTime::currentDateTimeUtc();
@@ -101,17 +114,17 @@ QString OverviewFigures::mediaStatus() const
 
 bool OverviewFigures::calendarActive() const
 {
-    if (!m_state)
+    if (!m_calendar)
         return false;
-    const auto &value = m_state->calendar().value;
+    const auto &value = m_calendar->calendar().value;
     return std::holds_alternative<CalendarState::Event>(value) || std::holds_alternative<CalendarState::Clear>(value);
 }
 
 QString OverviewFigures::calendarStatus() const
 {
-    if (!m_state)
+    if (!m_calendar)
         return tr("Not connected");
-    const auto &value = m_state->calendar().value;
+    const auto &value = m_calendar->calendar().value;
     if (const auto *event = std::get_if<CalendarState::Event>(&value))
         return event->event.countdown(m_now);
     if (std::holds_alternative<CalendarState::Checking>(value))
@@ -269,12 +282,12 @@ QVariantMap OverviewFigures::calendarRow(const CalendarEvent &event, const QDate
 QVariantList OverviewFigures::calendarRows() const
 {
     QVariantList rows;
-    if (!m_state)
+    if (!m_calendar)
         return rows;
-    for (const CalendarEvent &event : m_state->calendarTimeline())
+    for (const CalendarEvent &event : m_calendar->calendarTimeline())
         rows.append(calendarRow(event, m_now));
     if (rows.isEmpty()) {
-        if (const auto *single = std::get_if<CalendarState::Event>(&m_state->calendar().value))
+        if (const auto *single = std::get_if<CalendarState::Event>(&m_calendar->calendar().value))
             rows.append(calendarRow(single->event, m_now));
     }
     return rows;
@@ -282,14 +295,14 @@ QVariantList OverviewFigures::calendarRows() const
 
 bool OverviewFigures::calendarTicks() const
 {
-    return m_state && !m_state->calendarTimeline().isEmpty();
+    return m_calendar && !m_calendar->calendarTimeline().isEmpty();
 }
 
 QString OverviewFigures::calendarMessage() const
 {
-    if (!m_state || !m_state->calendarTimeline().isEmpty())
+    if (!m_calendar || !m_calendar->calendarTimeline().isEmpty())
         return {};
-    const auto &value = m_state->calendar().value;
+    const auto &value = m_calendar->calendar().value;
     if (std::holds_alternative<CalendarState::NotDetermined>(value))
         return tr("Connect Calendar in Integrations.");
     if (std::holds_alternative<CalendarState::Denied>(value))
@@ -301,8 +314,8 @@ QString OverviewFigures::calendarMessage() const
 
 bool OverviewFigures::calendarChecking() const
 {
-    return m_state && m_state->calendarTimeline().isEmpty()
-        && std::holds_alternative<CalendarState::Checking>(m_state->calendar().value);
+    return m_calendar && m_calendar->calendarTimeline().isEmpty()
+        && std::holds_alternative<CalendarState::Checking>(m_calendar->calendar().value);
 }
 
 // The prayer card.

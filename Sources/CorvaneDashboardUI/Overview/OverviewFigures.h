@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/OverviewState.h"
+#include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
 #include <QtCore/QDateTime>
@@ -11,7 +12,7 @@
 
 /// What the Overview page writes, worked out from its OverviewState at an instant: the status
 /// tiles, the now-playing card's texts and progress, the calendar rows, the prayer cells and
-/// the weather card (from the weather feature's state). `now` moves to the current time whenever the state changes (the page has
+/// the weather card (the calendar's and the weather's from their features' states). `now` moves to the current time whenever the state changes (the page has
 /// no timers of its own); the calendar list and a playing track's progress set it while they
 /// tick. Lists are arrays of plain objects, one per row, cell or hour.
 class OverviewFigures : public QObject
@@ -20,6 +21,7 @@ class OverviewFigures : public QObject
     QML_ELEMENT
     Q_PROPERTY(OverviewState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     Q_PROPERTY(WeatherState *weatherState READ weatherState WRITE setWeatherState NOTIFY weatherStateChanged FINAL)
+    Q_PROPERTY(CalendarFeatureState *calendarState READ calendarState WRITE setCalendarState NOTIFY calendarStateChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page and its status strip.
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed FINAL)
@@ -76,6 +78,8 @@ public:
     void setState(OverviewState *state);
     [[nodiscard]] WeatherState *weatherState() const { return m_weather; }
     void setWeatherState(WeatherState *weather);
+    [[nodiscard]] CalendarFeatureState *calendarState() const { return m_calendar; }
+    void setCalendarState(CalendarFeatureState *calendar);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -131,6 +135,7 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void weatherStateChanged();
+    void calendarStateChanged();
     void changed();
 
 private Q_SLOTS:
@@ -144,4 +149,6 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QPointer<WeatherState> m_weather;
     QList<QMetaObject::Connection> m_weatherConnections;
+    QPointer<CalendarFeatureState> m_calendar;
+    QList<QMetaObject::Connection> m_calendarConnections;
 };

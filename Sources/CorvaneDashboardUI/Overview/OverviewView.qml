@@ -7,18 +7,20 @@ import Corvane.DashboardUI
 
 // The Overview page: the header with Refresh and Customize notch, the status strip, what plays
 // beside the calendar and weather (stacked when the page is too narrow), and the prayer times.
-// Everything comes from the model's OverviewState and the weather feature's state; the page
-// keeps nothing.
+// Everything comes from the model's OverviewState and the calendar's and weather features'
+// states; the page keeps nothing.
 DashboardPage {
     id: page
 
     required property DashboardNavigation navigation
     required property OverviewState overview
     required property WeatherFeature weather
+    required property CalendarFeature calendar
 
     readonly property OverviewFigures figures: OverviewFigures {
         state: page.overview
         weatherState: page.weather.state
+        calendarState: page.calendar.state
     }
     // The now-playing card beside a 290-pixel column, when both fit.
     readonly property bool wide: Math.min(width - 56, maximumContentWidth) >= 420 + 14 + 290
@@ -83,7 +85,7 @@ DashboardPage {
 
             CalendarDashboardCard {
                 objectName: "calendarCard"
-                overview: page.overview
+                calendar: page.calendar
                 figures: page.figures
                 dark: page.dark
                 Layout.fillWidth: true

@@ -19,6 +19,8 @@ ColumnLayout {
     property LockScreenState lockScreen: null
     /// The weather feature's state for the preview's glance; none shows no forecast there.
     property WeatherState weather: null
+    /// The calendar feature's state for the preview's event; none shows no event there.
+    property CalendarFeatureState calendar: null
     property bool dark: Appearance.dashboardDark
 
     spacing: 8
@@ -81,6 +83,7 @@ ColumnLayout {
         sourceComponent: LockScreenPreview {
             lockScreen: page.lockScreen
             weather: page.weather
+            calendar: page.calendar
         }
     }
 }

@@ -100,6 +100,7 @@ DashboardPage {
                 behavior: studio.features.studioBehavior
                 lockScreen: studio.features.lockScreen
                 weather: studio.features.weather ? studio.features.weather.state : null
+                calendar: studio.features.calendar ? studio.features.calendar.state : null
                 dark: studio.dark
                 Layout.fillWidth: true
             }

@@ -16,7 +16,7 @@ consteval ModuleCardRows makeModuleCardRows()
     using S = DashboardSection;
     using M = ModuleID;
     return {{
-    {M::calendar, chrome, "CalendarCard", "", A::none, {}, "calendarCard"},
+    {M::calendar, chrome, "CalendarCard", "", A::none, {}, "calendar"},
     {M::focus, chrome, "FocusCard", "", A::none, {}, "focusTimer"},
     {M::reminder, chrome, "ReminderCard", "", A::none, {}, "reminder"},
     {M::shortcuts, face, "", "", A::openDashboard, S::workspace},

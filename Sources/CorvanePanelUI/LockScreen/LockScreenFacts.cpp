@@ -59,6 +59,16 @@ void LockScreenFacts::setWeather(WeatherState *weather)
     Q_EMIT weatherChanged();
 }
 
+void LockScreenFacts::setCalendar(CalendarFeatureState *calendar)
+{
+    if (m_calendar == calendar)
+        return;
+    m_calendar = calendar;
+    StatePropertyWatch::follow(m_calendarConnections, calendar, this, "update()");
+    update();
+    Q_EMIT calendarChanged();
+}
+
 void LockScreenFacts::setNow(const QDateTime &now)
 {
     if (m_now == now)
@@ -81,7 +91,9 @@ void LockScreenFacts::update()
     const LockScreenState &state = m_state ? *m_state : *m_blank;
     const QLocale locale;
 
-    const LockScreenSections sections = LockScreenAnswers::sections(state, m_weather && m_weather->weather(), m_now);
+    const std::optional<CalendarEvent> event = m_calendar ? m_calendar->calendar().event() : std::nullopt;
+    const LockScreenSections sections =
+        LockScreenAnswers::sections(state, m_weather && m_weather->weather(), event.has_value(), m_now);
     m_showsMedia = sections.media();
     m_showsPrayer = sections.prayer();
     m_showsGlance = sections.glance();
@@ -143,7 +155,6 @@ void LockScreenFacts::update()
     m_batterySymbol = battery ? LockScreenLogic::batterySymbol(double(battery->level), battery->isCharging) : QString();
     m_batteryLow = battery && LockScreenLogic::batteryIsLow(double(battery->level), battery->isCharging);
 
-    const std::optional<CalendarEvent> event = LockScreenAnswers::event(state);
     m_eventTitle = event ? event->title : QString();
     m_eventTime = event ? locale.toString(event->startDate.toLocalTime().time(), QLocale::ShortFormat) : QString();
 

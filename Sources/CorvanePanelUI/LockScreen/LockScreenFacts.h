@@ -3,6 +3,7 @@
 #include "LockScreenPrayerColumn.h"
 
 #include "CorvaneCore/State/Features/LockScreenState.h"
+#include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
 #include <QtCore/QDateTime>
@@ -16,7 +17,8 @@
 #include <memory>
 
 
-/// What the lock-screen views show of a LockScreenState at `now`: the notch's sections, the
+/// What the lock-screen views show of a LockScreenState (with the weather's and the calendar's
+/// own states) at `now`: the notch's sections, the
 /// deck's cards and the texts of their rows, worked out by the model's own rules
 /// (LockScreenAnswers) and worked out again whenever the state or the time changes.
 class LockScreenFacts : public QObject
@@ -26,6 +28,8 @@ class LockScreenFacts : public QObject
     Q_PROPERTY(LockScreenState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     /// The weather feature's state; without it the glance shows no forecast.
     Q_PROPERTY(WeatherState *weather READ weather WRITE setWeather NOTIFY weatherChanged FINAL)
+    /// The calendar feature's state; without it the notch shows no event.
+    Q_PROPERTY(CalendarFeatureState *calendar READ calendar WRITE setCalendar NOTIFY calendarChanged FINAL)
     /// The time the answers are for: the views' clock tick.
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged FINAL)
 
@@ -87,6 +91,8 @@ public:
     void setState(LockScreenState *state);
     [[nodiscard]] WeatherState *weather() const { return m_weather; }
     void setWeather(WeatherState *weather);
+    [[nodiscard]] CalendarFeatureState *calendar() const { return m_calendar; }
+    void setCalendar(CalendarFeatureState *calendar);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -130,6 +136,7 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void weatherChanged();
+    void calendarChanged();
     void nowChanged();
     /// Any answer may have changed.
     void changed();
@@ -143,6 +150,8 @@ private:
     QPointer<LockScreenState> m_state;
     QPointer<WeatherState> m_weather;
     QList<QMetaObject::Connection> m_weatherConnections;
+    QPointer<CalendarFeatureState> m_calendar;
+    QList<QMetaObject::Connection> m_calendarConnections;
     /// Read while no state is set: every value at its initial one.
     std::unique_ptr<LockScreenState> m_blank;
     QList<QMetaObject::Connection> m_connections;

@@ -11,15 +11,42 @@ using namespace Qt::StringLiterals;
 
 namespace CalendarCardsOnModelTest {
 
-/// The reminder card in the open panel on the application's model: it shows the model's own
-/// reminder feature, none is a stand-in, and its cancel reaches the feature.
+/// The calendar and reminder cards in the open panel on the application's model: each shows
+/// the model's own feature, none is a stand-in, and the reminder's cancel reaches its feature.
 class tst_CalendarCardsOnModel : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void theCalendarCardShowsTheModelsCalendar();
     void theReminderCardShowsTheModelsReminder();
 };
+
+void tst_CalendarCardsOnModel::theCalendarCardShowsTheModelsCalendar()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString settings = folder.filePath(u"settings.json"_s);
+    {
+        const QStringList modules{u"calendar"_s};
+        SettingsStore store(settings);
+        store.set(u"moduleOrder"_s, modules);
+        store.set(u"enabledModules"_s, modules);
+        store.set(u"lyricsExtensionMigrated"_s, true);
+        QVERIFY(store.flush());
+    }
+
+    PanelOnModel panel(settings);
+    AppModel &model = panel.model;
+    QVERIFY(panel.expandUnderPointer());
+    QQuickItem *root = panel.controller.rootView();
+    QTRY_VERIFY(findItemNamed(root, u"calendarContent"_s));
+    QVERIFY(!findItemNamed(root, u"placeholderTitle"_s));
+    QQuickItem *card = findItemNamed(root, u"calendarContent"_s)->parentItem();
+    QCOMPARE(card->property("calendar").value<QObject *>(), model.calendar());
+    // What the card shows follows the feature's state.
+    QTRY_COMPARE(card->property("variant").toString(), model.calendar()->state()->calendar().kind());
+}
 
 void tst_CalendarCardsOnModel::theReminderCardShowsTheModelsReminder()
 {

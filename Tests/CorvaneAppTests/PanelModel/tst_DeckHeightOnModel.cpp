@@ -115,9 +115,9 @@ void tst_DeckHeightOnModel::theWindowIsAsTallAsTheDeck_data()
         << ModelChange([](AppModel &model) { model.setTuya(oneLamp()); })
         << QStringList{u"bigCalendar"_s, u"audioRecorder"_s};
     QTest::newRow("calendar access, then refused")
-        << ModelChange([](AppModel &model) { model.setCalendar({CalendarState::Clear{}}); })
+        << ModelChange([](AppModel &model) { model.calendar()->state()->setCalendar({CalendarState::Clear{}}); })
         << QStringList{u"smartHome"_s, u"audioRecorder"_s}
-        << ModelChange([](AppModel &model) { model.setCalendar({CalendarState::Denied{}}); })
+        << ModelChange([](AppModel &model) { model.calendar()->state()->setCalendar({CalendarState::Denied{}}); })
         << QStringList{u"smartHome"_s, u"bigCalendar"_s, u"audioRecorder"_s};
     QTest::newRow("a recording starts")
         << nothing << QStringList{u"smartHome"_s, u"bigCalendar"_s, u"audioRecorder"_s}

@@ -3,10 +3,11 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The big calendar band over a state made here and a clock the test sets: the month header
-// and its paging, the weekday row, the grid's cells, the agenda, the access prompt for each
-// state, and how it looks.
+// The big calendar band over a calendar feature on test parts and a clock the test sets: the
+// month header and its paging, the weekday row, the grid's cells, the agenda, the access
+// prompt for each state, and how it looks.
 Item {
     id: root
 
@@ -15,29 +16,21 @@ Item {
 
     // 12:00 UTC on Tuesday 3 March 2026.
     readonly property real noon: Date.UTC(2026, 2, 3, 12, 0)
+    // What the band asked of the feature, as its fixture tells it, in order: the operations by
+    // name and what they asked of the application ("open <link>", "privacy <anchor>").
     property var calls: []
+    // The feature's fixture of the band made last.
+    property CalendarFeatureFixture fixture: null
 
     function at(day, hour, minute) { return new Date(Date.UTC(2026, 2, day, hour, minute || 0)) }
 
     CardTime { id: testTime }
 
     Component {
-        id: stateComponent
-        BigCalendarState {
-            onShiftBigCalendarMonthRequested: months => root.calls.push("shift:" + months)
-            onShowBigCalendarTodayRequested: root.calls.push("today")
-            onSelectBigCalendarDayRequested: day => root.calls.push("select:" + day.toISOString())
-            onLoadBigCalendarRequested: root.calls.push("load")
-            onConnectCalendarRequested: root.calls.push("connectCalendar")
-            onOpenPrivacySettingsRequested: anchor => root.calls.push("openPrivacySettings:" + anchor)
-            onOpenWebPageRequested: text => root.calls.push("openWebPage:" + text)
-        }
-    }
-    Component {
         id: bandComponent
         Rectangle {
             property alias band: band
-            property alias bigCalendar: band.bigCalendar
+            property alias calendar: band.calendar
             width: 620
             height: 236
             color: "black"
@@ -54,17 +47,22 @@ Item {
         name: "BigCalendarBand"
         when: windowShown
 
-        function makeBand(values) {
+        // A calendar feature whose time is the test's noon, its state set from `values`.
+        function makeFeature(values) {
             testTime.current = new Date(root.noon)
             const fields = Object.assign({
                 bigCalendarMonth: new Date(root.noon), bigCalendarSelectedDay: new Date(root.noon),
                 calendar: calendarFixtures.state("clear") }, values || {})
-            const events = fields.bigCalendarEvents
-            delete fields.bigCalendarEvents
-            const state = stateComponent.createObject(root, fields)
-            if (events)
-                calendarFixtures.assign(state, "bigCalendarEvents", events)
-            const cell = createTemporaryObject(bandComponent, root, { bigCalendar: state })
+            const fixture = CalendarFixtures.make(fields)
+            // The fixture's clock starts at 09:30 UTC on 1 March 2026.
+            fixture.advance((root.noon - Date.UTC(2026, 2, 1, 9, 30)) / 1000)
+            fixture.called.connect(text => root.calls.push(text))
+            root.fixture = fixture
+            return fixture
+        }
+        function makeBand(values) {
+            const fixture = makeFeature(values)
+            const cell = createTemporaryObject(bandComponent, root, { calendar: fixture.feature })
             verify(cell)
             waitForRendering(cell)
             root.calls = []
@@ -108,13 +106,13 @@ Item {
             // A row with a link opens it; one without takes no click.
             mouseClick(rows.itemAtIndex(1))
             mouseClick(rows.itemAtIndex(0))
-            compare(root.calls, ["openWebPage:https://meet.example.com/abc"])
+            compare(root.calls, ["openWebPage", "open https://meet.example.com/abc"])
         }
 
         function test_monthChangeSlidesUnlessReduced() {
             const band = makeBand()
             const cells = findChild(band, "bigCalendarCells")
-            band.bigCalendar.bigCalendarMonth = new Date(Date.UTC(2026, 3, 3, 12))
+            root.fixture.assign("bigCalendarMonth", new Date(Date.UTC(2026, 3, 3, 12)))
             const leaving = findChild(band, "bigCalendarLeavingCells")
             // A new month slides in from the forward side and fades in while the old one slides
             // the other way and fades out; reduced, the new month is there at once.
@@ -140,7 +138,7 @@ Item {
 
             // Paging back mirrors it: the new month comes from the left.
             band.direction = -1
-            band.bigCalendar.bigCalendarMonth = new Date(Date.UTC(2026, 2, 3, 12))
+            root.fixture.assign("bigCalendarMonth", new Date(Date.UTC(2026, 2, 3, 12)))
             if (!Motion.reduce) {
                 verify(cells.x < 0)
                 tryVerify(() => leaving.x > 0)
@@ -149,7 +147,7 @@ Item {
 
             // Hidden, the month changes without a frame of slide.
             band.visible = false
-            band.bigCalendar.bigCalendarMonth = new Date(Date.UTC(2026, 4, 3, 12))
+            root.fixture.assign("bigCalendarMonth", new Date(Date.UTC(2026, 4, 3, 12)))
             compare(cells.x, 0)
             compare(cells.opacity, 1)
             verify(!findChild(band, "bigCalendarMonthSlide").running)
@@ -165,19 +163,25 @@ Item {
             compare(band.direction, 1)
             mouseClick(findChild(band, "bigCalendarBack"))
             compare(band.direction, -1)
-            compare(root.calls, ["shift:1", "shift:-1"])
-            // The model moves the month; the button comes back though today stays selected.
-            band.bigCalendar.bigCalendarMonth = new Date(Date.UTC(2026, 3, 3, 12))
+            compare(root.calls, ["shiftBigCalendarMonth", "refreshBigCalendar", "shiftBigCalendarMonth", "refreshBigCalendar"])
+            compare(findChild(band, "bigCalendarHeader").title, "MARCH 2026")
+            // Another month shown: the button comes back though today stays selected.
+            mouseClick(findChild(band, "bigCalendarForward"))
             compare(findChild(band, "bigCalendarHeader").title, "APRIL 2026")
             verify(todayButton.enabled)
+            root.calls = []
             mouseClick(todayButton)
             compare(band.direction, 1)
-            // A day of the neighbouring month is a day like any other.
-            // The new month's cells are placed on the next frame.
+            compare(findChild(band, "bigCalendarHeader").title, "MARCH 2026")
+            verify(!todayButton.enabled)
+            // A day of the neighbouring month is a day like any other: it is selected and its
+            // month shown. The new month's cells are placed on the next frame.
             waitForRendering(band)
             const first = findChild(band, "bigCalendarCellRepeater").itemAt(0)
             mouseClick(first)
-            compare(root.calls.slice(2), ["today", "select:" + new Date(Date.UTC(2026, 2, 30)).toISOString()])
+            compare(root.calls, ["showBigCalendarToday", "refreshBigCalendar", "selectBigCalendarDay", "refreshBigCalendar"])
+            compare(root.fixture.state.bigCalendarSelectedDay, new Date(Date.UTC(2026, 1, 23)))
+            compare(findChild(band, "bigCalendarHeader").title, "FEBRUARY 2026")
         }
 
         function test_dayTapGlidesTheRing() {
@@ -185,12 +189,13 @@ Item {
             const repeater = findChild(band, "bigCalendarCellRepeater")
             // Thursday 5 March, cell 10 with Monday first.
             mouseClick(repeater.itemAt(10))
-            compare(root.calls, ["select:" + new Date(Date.UTC(2026, 2, 5)).toISOString()])
+            // A day of the shown month: selected, nothing read again.
+            compare(root.calls, ["selectBigCalendarDay"])
+            compare(root.fixture.state.bigCalendarSelectedDay, new Date(Date.UTC(2026, 2, 5)))
             // Under reduced motion the selection moves without the glide.
             compare(band.ringGliding, !Motion.reduce)
             compare(findChild(band, "bigCalendarGlideRing").visible, !Motion.reduce)
-            // The model selects it; the ring lands and the cell draws its own again.
-            band.bigCalendar.bigCalendarSelectedDay = new Date(Date.UTC(2026, 2, 5))
+            // The ring lands and the cell draws its own again.
             tryVerify(() => !band.ringGliding)
             verify(repeater.itemAt(10).day.isSelected)
             verify(!repeater.itemAt(8).day.isSelected)
@@ -210,7 +215,6 @@ Item {
             const fade = findChild(band, "bigCalendarAgendaFade")
             verify(!leaving.visible)
             mouseClick(findChild(band, "bigCalendarCellRepeater").itemAt(10))
-            band.bigCalendar.bigCalendarSelectedDay = new Date(Date.UTC(2026, 2, 5))
             compare(headingIn(agenda), "Thursday, Mar 5")
             if (Motion.reduce) {
                 // At once: no old agenda, the new one fully drawn.
@@ -243,16 +247,15 @@ Item {
             const agenda = findChild(band, "bigCalendarAgenda")
             const leaving = findChild(band, "bigCalendarLeavingAgenda")
             const fade = findChild(band, "bigCalendarAgendaFade")
-            // The model moves the selection itself (the today button, paging).
-            band.bigCalendar.bigCalendarSelectedDay = new Date(Date.UTC(2026, 2, 5))
+            // The feature moves the selection itself (the today button, paging).
+            root.fixture.assign("bigCalendarSelectedDay", new Date(Date.UTC(2026, 2, 5)))
             compare(headingIn(agenda), "Thursday, Mar 5")
             verify(!fade.running)
             verify(!leaving.visible)
             compare(agenda.opacity, 1)
-            // A tap whose answer comes while the band is hidden draws no frame of fade.
-            band.tapDay(8)
+            // A tap while the band is hidden draws no frame of fade.
             band.visible = false
-            band.bigCalendar.bigCalendarSelectedDay = new Date(root.noon)
+            band.tapDay(8)
             compare(headingIn(agenda), "Tuesday, Mar 3")
             verify(!fade.running)
             verify(!leaving.visible)
@@ -263,7 +266,7 @@ Item {
             const band = makeBand({ bigCalendarMonth: new Date(Date.UTC(2026, 4, 10, 12)) })
             compare(findChild(band, "agendaCount").text, "")
             compare(findChild(band, "agendaEmptyText").text, "Not loaded")
-            band.bigCalendar.bigCalendarMonth = new Date(root.noon)
+            root.fixture.assign("bigCalendarMonth", new Date(root.noon))
             compare(findChild(band, "agendaCount").text, "Free")
             compare(findChild(band, "agendaEmptyText").text, "Nothing scheduled")
         }
@@ -271,10 +274,11 @@ Item {
         function test_access_data() {
             return [
                 { tag: "not determined", kind: "notDetermined", prompt: true, title: "Connect your calendars",
-                  detail: "Add a calendar file or address in the calendar settings.", button: "Connect", call: "connectCalendar" },
+                  detail: "Add a calendar file or address in the calendar settings.", button: "Connect",
+                  calls: ["connectCalendar", "refreshCalendar"] },
                 { tag: "denied", kind: "denied", prompt: true, title: "Calendar access is off",
                   detail: "None of the added calendars can be read. Check them in the calendar settings.",
-                  button: "Open Calendar Settings", call: "openPrivacySettings:Privacy_Calendars" },
+                  button: "Open Calendar Settings", calls: ["privacy Privacy_Calendars"] },
                 { tag: "checking shows the grid", kind: "checking", prompt: false },
             ]
         }
@@ -295,15 +299,14 @@ Item {
             const button = findChild(band, "bigCalendarPromptButton")
             compare(button.text, data.button)
             mouseClick(button)
-            compare(root.calls, [data.call])
+            compare(root.calls, data.calls)
         }
 
         function test_loadsOnAppearing() {
-            makeBand()
-            compare(root.calls, [])
-            const state = stateComponent.createObject(root, { calendar: calendarFixtures.state("clear") })
-            const cell = createTemporaryObject(bandComponent, root, { bigCalendar: state })
-            compare(root.calls, ["load"])
+            const fixture = makeFeature()
+            root.calls = []
+            const cell = createTemporaryObject(bandComponent, root, { calendar: fixture.feature })
+            compare(root.calls, ["refreshBigCalendar"])
         }
 
         function test_screenshot() {

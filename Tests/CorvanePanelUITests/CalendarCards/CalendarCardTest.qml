@@ -3,8 +3,9 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The calendar card over a state made here and a clock the test moves: the carousel and its
+// The calendar card over a calendar feature on test parts and a clock the test moves: the carousel and its
 // dots, the single page, an event about to start with its link, the countdown as time passes,
 // the four empty states with their chips, and how it looks at the deck's cell sizes.
 Item {
@@ -15,8 +16,11 @@ Item {
 
     // 12:00 UTC on Tuesday 3 March 2026.
     readonly property real noon: Date.UTC(2026, 2, 3, 12, 0)
-    // The card's actions, as "name" or "name:argument", in the order it asked for them.
+    // What the card asked of the feature, as its fixture tells it, in order: the operations by
+    // name and what they asked of the application ("open <link>", "privacy <anchor>", …).
     property var calls: []
+    // The feature's fixture of the card made last.
+    property CalendarFeatureFixture fixture: null
 
     function at(minutes) { return new Date(noon + minutes * 60000) }
     // Events A, B, C… an hour apart, each 50 minutes long, A starting `first` minutes from noon.
@@ -30,20 +34,11 @@ Item {
     CardTime { id: testTime }
 
     Component {
-        id: stateComponent
-        CalendarCardState {
-            onOpenCalendarAppRequested: root.calls.push("openCalendarApp")
-            onOpenEventRequested: event => root.calls.push("openEvent:" + event.title)
-            onOpenPrivacySettingsRequested: anchor => root.calls.push("openPrivacySettings:" + anchor)
-            onConnectCalendarRequested: root.calls.push("connectCalendar")
-        }
-    }
-    Component {
         id: cardComponent
         Rectangle {
             id: cell
             property alias card: card
-            property alias calendarCard: card.calendarCard
+            property alias calendar: card.calendar
             width: 95
             height: 95
             color: "black"
@@ -71,17 +66,20 @@ Item {
 
         function makeCard(values, size) {
             testTime.current = new Date(root.noon)
-            // Not temporary: the state outlives the card, as the model's does.
-            const timeline = values.calendarTimeline
-            delete values.calendarTimeline
-            const state = stateComponent.createObject(root, values)
-            if (timeline)
-                calendarFixtures.assign(state, "calendarTimeline", timeline)
-            const cell = createTemporaryObject(cardComponent, root, Object.assign({ calendarCard: state }, size || {}))
+            // The feature outlives the card, as the model's does.
+            const fixture = CalendarFixtures.make(values)
+            fixture.called.connect(text => root.calls.push(text))
+            root.fixture = fixture
+            const cell = createTemporaryObject(cardComponent, root, Object.assign({ calendar: fixture.feature }, size || {}))
             root.calls = []
             verify(cell)
             waitForRendering(cell)
             return cell.card
+        }
+        // What the card asked for, without the launcher's attempt, which depends on the desktop's
+        // calendar application.
+        function asked() {
+            return root.calls.filter(call => !call.startsWith("launch "))
         }
         function pageItem(card, index) {
             const pager = findChild(card, "calendarPager")
@@ -89,10 +87,10 @@ Item {
             return findChild(pager.itemAtIndex(index), "calendarPage")
         }
 
-        // The deck's cell makes each card with the model's own feature state, not a stand-in.
+        // The deck's cell makes each card with the model's own feature state, not a stand-in
+        // (the calendar card's feature is the model's: PanelModel.tst_CalendarCardsOnModel).
         function test_deckMakesTheCards_data() {
             return [
-                { tag: "calendar", state: "calendarCard" },
                 { tag: "clock", state: "clockCard" },
             ]
         }
@@ -129,7 +127,7 @@ Item {
 
             // The title opens the calendar application.
             mouseClick(findChild(pageItem(card, 1), "eventTitleButton"))
-            compare(root.calls, ["openCalendarApp"])
+            compare(asked(), ["openCalendarApp", "overview"])
         }
 
         function test_allEnded() {
@@ -180,7 +178,7 @@ Item {
             const join = findChild(page, "eventJoin")
             verify(join.visible)
             mouseClick(join)
-            compare(root.calls, ["openEvent:Sync"])
+            compare(asked(), ["openEvent", "open https://meet.example.com/abc"])
             // Hidden, it stops ticking.
             card.visible = false
             verify(!findChild(card, "calendarTick").running)
@@ -188,10 +186,10 @@ Item {
 
         function test_emptyStates_data() {
             return [
-                { tag: "not connected", kind: "notDetermined", message: "Calendar not connected", chip: "Connect", call: "connectCalendar" },
-                { tag: "checking", kind: "checking", message: "Checking…", chip: "", call: "" },
-                { tag: "denied", kind: "denied", message: "Access denied", chip: "Settings", call: "openPrivacySettings:Privacy_Calendars" },
-                { tag: "nothing scheduled", kind: "clear", message: "Nothing scheduled", chip: "Calendar", call: "openCalendarApp" },
+                { tag: "not connected", kind: "notDetermined", message: "Calendar not connected", chip: "Connect", calls: ["connectCalendar", "refreshCalendar"] },
+                { tag: "checking", kind: "checking", message: "Checking…", chip: "", calls: [] },
+                { tag: "denied", kind: "denied", message: "Access denied", chip: "Settings", calls: ["privacy Privacy_Calendars"] },
+                { tag: "nothing scheduled", kind: "clear", message: "Nothing scheduled", chip: "Calendar", calls: ["openCalendarApp", "overview"] },
             ]
         }
         function test_emptyStates(data) {
@@ -206,7 +204,7 @@ Item {
                 return
             compare(chip.text, data.chip)
             mouseClick(chip)
-            compare(root.calls, [data.call])
+            compare(asked(), data.calls)
         }
 
         function test_requestingCannotBeClicked() {
@@ -217,9 +215,9 @@ Item {
             verify(findChild(card, "emptySpinner").visible)
             mouseClick(chip)
             compare(root.calls, [])
-            // The model finishes: the card shows where it got to.
-            card.calendarCard.calendarConnecting = false
-            card.calendarCard.calendar = calendarFixtures.state("clear")
+            // The feature finishes: the card shows where it got to.
+            root.fixture.assign("calendarConnecting", false)
+            root.fixture.assign("calendar", calendarFixtures.state("clear"))
             compare(findChild(card, "emptyMessage").text, "Nothing scheduled")
         }
 

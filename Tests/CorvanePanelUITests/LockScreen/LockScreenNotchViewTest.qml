@@ -40,14 +40,19 @@ Item {
         name: "LockScreenNotchView"
         when: windowShown
 
-        // `values` set the lock-screen state; a `weather` among them is the weather feature's.
+        // `values` set the lock-screen state; a `weather` among them is the weather feature's,
+        // a `calendar` the calendar feature's.
         function makeView(values) {
             const forecast = values.weather
             delete values.weather
+            const calendar = values.calendar
+            delete values.calendar
             const lockState = stateComponent.createObject(root, values)
             const properties = { lockScreen: lockState }
             if (forecast !== undefined)
                 properties.weather = WeatherFixtures.make({ weather: forecast }).state
+            if (calendar !== undefined)
+                properties.calendar = CalendarFixtures.make({ calendar: calendar }).state
             const view = createTemporaryObject(viewComponent, root, properties)
             verify(view)
             waitForRendering(view)

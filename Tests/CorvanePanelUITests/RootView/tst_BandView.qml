@@ -2,9 +2,10 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The band view over feature states of its own: every band module gets its own view at its height, cut at
-// its edges; the rest leave an empty row.
+// The band view over feature states of its own and a calendar feature on test parts: every
+// band module gets its own view at its height, cut at its edges; the rest leave an empty row.
 Item {
     id: root
 
@@ -29,7 +30,9 @@ Item {
         function makeBand(module, extra) {
             // Not temporary: it outlives the band, which reads it until it is gone.
             const model = modelComponent.createObject(root)
-            const properties = Object.assign({ module: module, features: model }, extra || {})
+            // Free-standing feature states have no controllers: the calendar comes from a fixture.
+            const calendar = CalendarFixtures.make({}).feature
+            const properties = Object.assign({ module: module, features: model, calendar: calendar }, extra || {})
             const band = createTemporaryObject(bandComponent, root, properties)
             verify(band)
             return band

@@ -1,10 +1,9 @@
 @doc The Dashboard's Integrations page and its own cards: the playing media and its lyrics,
-@doc the calendar, the two global shortcuts and the modules that are on, with the page's
-@doc actions.
+@doc the two global shortcuts and the modules that are on, with the page's actions (the
+@doc calendar card reads the calendar feature).
 
 media
 lyrics
-calendar
 notchToggleShortcut
 searchShortcut
 enabledModules
@@ -13,5 +12,4 @@ enabledModules
 @action openDashboardPage(const QString &section)
 @action openApplication(const QString &bundleID)
 @action reloadLyrics()
-@action connectCalendar()
 @action forgetCredentialChecks()

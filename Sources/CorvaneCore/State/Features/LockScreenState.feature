@@ -15,7 +15,6 @@ prayerUses24Hour
 adhanEnabled
 adhanPrayerNames
 battery
-calendar
 useCurrentLocation
 locationPlaceName
 city

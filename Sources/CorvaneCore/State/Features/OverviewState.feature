@@ -1,13 +1,10 @@
-@doc What the Dashboard's Overview page shows: the playing track, the calendar, the prayer
-@doc schedule and its place, the battery, the place the weather card counts as set up (the
-@doc forecast is the weather feature's), and the page's actions.
-@include CorvaneModels/Calendar/CalendarEvent.h
+@doc What the Dashboard's Overview page shows: the playing track, the prayer schedule and its
+@doc place, the battery, the place the weather card counts as set up (the forecast is the
+@doc weather feature's, the calendar the calendar feature's), and the page's actions.
 
 media
 mediaAnchor
 artwork
-calendar
-calendarTimeline
 prayer
 prayerError
 prayerUpdatedAt
@@ -21,5 +18,4 @@ battery
 
 @action refreshAll()
 @action openDashboardPage(const QString &section)
-@action openEvent(const CalendarEvent &event)
 @action send(const QString &command, double seconds)

@@ -1,14 +1,9 @@
-@doc The utility and calendar sections of the module editor: the clipboard history, keep
-@doc awake, the picked colours, the big calendar, the calendars read and what the reader could
-@doc not read, with their actions.
+@doc The utility sections of the module editor: the clipboard history, keep awake and the
+@doc picked colours, with their actions (the calendar sections read the calendar feature).
 
 clipboardClips
 keepAwakeUntil
 pickedColors
-calendar
-bigCalendarEvents
-calendarSources
-calendarProblems
 
 @action loadClipboardHistoryIfNeeded()
 @action clearClipboardHistory()
@@ -17,8 +12,4 @@ calendarProblems
 @action pickColor()
 @action loadPickedColorsIfNeeded()
 @action clearPickedColors()
-@action loadBigCalendar()
-@action addCalendarSource(const QString &text)
-@action chooseCalendarFile()
-@action removeCalendarSource(const QString &source)
 @action openPrivacySettings(const QString &anchor)

@@ -45,6 +45,16 @@ QVariant CalendarCardLogic::singleEvent(const QList<CalendarEvent> &timeline, co
     return {};
 }
 
+QString CalendarCardLogic::variant(CalendarFeatureState *calendar, const QDateTime &now)
+{
+    return calendar ? variant(calendar->calendarTimeline(), calendar->calendar(), now) : CalendarState().kind();
+}
+
+QVariant CalendarCardLogic::singleEvent(CalendarFeatureState *calendar, const QDateTime &now)
+{
+    return calendar ? singleEvent(calendar->calendarTimeline(), calendar->calendar(), now) : QVariant();
+}
+
 QString CalendarCardLogic::tintKind(const CalendarEvent &event, const QDateTime &now)
 {
     if (event.hasEnded(now))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneModels/Calendar/CalendarEvent.h"
 #include "CorvaneModels/Calendar/CalendarState.h"
 
@@ -33,11 +34,15 @@ public:
 
     /// The content: "paged" (two events or more), "single" (one), else by the calendar's state:
     /// "event" (its next event), "notDetermined", "checking", "denied" or "clear".
-    Q_INVOKABLE [[nodiscard]] static QString variant(const QList<CalendarEvent> &timeline, const CalendarState &state,
-                                                     const QDateTime &now);
+    [[nodiscard]] static QString variant(const QList<CalendarEvent> &timeline, const CalendarState &state,
+                                         const QDateTime &now);
+    /// variant() of the calendar feature's timeline and state; "notDetermined" without one.
+    Q_INVOKABLE [[nodiscard]] static QString variant(CalendarFeatureState *calendar, const QDateTime &now);
     /// The event a single page shows: the carousel's one event, else the state's event.
-    Q_INVOKABLE [[nodiscard]] static QVariant singleEvent(const QList<CalendarEvent> &timeline,
-                                                          const CalendarState &state, const QDateTime &now);
+    [[nodiscard]] static QVariant singleEvent(const QList<CalendarEvent> &timeline, const CalendarState &state,
+                                              const QDateTime &now);
+    /// singleEvent() of the calendar feature's timeline and state; none without one.
+    Q_INVOKABLE [[nodiscard]] static QVariant singleEvent(CalendarFeatureState *calendar, const QDateTime &now);
 
     /// A page's colour: "secondary" once the event has ended, "imminent" (orange) from 300
     /// seconds before its start, else "accent".

@@ -3,6 +3,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // One band row of the deck: the module's band view, as tall as its height rule says and cut
 // at its edges. A module without a band view leaves an empty row of no height.
@@ -13,6 +14,8 @@ Item {
     property string module
     /// The model's feature states; each band view is handed the one it reads.
     required property FeatureStates features
+    /// The calendar feature the big calendar band and the empty-state rule read.
+    property CalendarFeature calendar: features.calendar
     /// The lyrics band's chosen height step, points; undefined for none.
     property var chosenHeight
     signal pdfDocumentOpened()
@@ -24,7 +27,7 @@ Item {
     // A band with nothing set up yet shows its empty state and is as tall as that, by the
     // same rule the panel sizes its window with.
     readonly property bool unconfigured: BandViewLogic.unconfiguredOf(
-        module, features.smartHomeBand.tuya, features.bigCalendar.calendar,
+        module, features.smartHomeBand.tuya, calendar.state.calendar,
         features.voiceMemoBand.audioRecordings.length > 0, features.voiceMemoBand.isRecordingAudio)
     readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen,
                                                               unconfigured)
@@ -52,7 +55,7 @@ Item {
     Component { id: recorderBand; RecorderBand { voiceMemo: band.features.voiceMemoBand } }
     Component { id: airDropBand; AirDropBand { airDrop: band.features.toolBandAirDrop } }
     Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }
-    Component { id: bigCalendarBand; BigCalendarBand { bigCalendar: band.features.bigCalendar } }
+    Component { id: bigCalendarBand; BigCalendarBand { calendar: band.calendar } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand { analytics: band.features.analyticsBand } }
     Component { id: smartHomeBand; SmartHomeBand { smartHome: band.features.smartHomeBand } }
     Component {

@@ -14,6 +14,8 @@ Item {
     required property LockScreenState lockScreen
     /// The weather feature's state; without it the glance shows no forecast.
     property WeatherState weather: null
+    /// The calendar feature's state; without it no event shows.
+    property CalendarFeatureState calendar: null
     // Points kept free at the top for the notch.
     property real topInset: 0
     // Where the time comes from: the state's clock, or a CardTime a test moves.
@@ -31,6 +33,7 @@ Item {
         id: notchFacts
         state: view.lockScreen
         weather: view.weather
+        calendar: view.calendar
         now: clock.now
     }
 

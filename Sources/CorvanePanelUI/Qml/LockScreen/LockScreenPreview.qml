@@ -12,6 +12,8 @@ Item {
     required property LockScreenState lockScreen
     /// The weather feature's state; without it the preview shows no forecast.
     property WeatherState weather: null
+    /// The calendar feature's state; without it the preview shows no event.
+    property CalendarFeatureState calendar: null
     property QtObject time: null
     readonly property real deckScale: Math.min(1, Math.max(0.2, (width - notchFrame.width - 16) / LockScreenLogic.deckWidth))
 
@@ -38,6 +40,7 @@ Item {
             anchors.fill: parent
             lockScreen: preview.lockScreen
             weather: preview.weather
+            calendar: preview.calendar
             topInset: 24
             time: preview.time
         }

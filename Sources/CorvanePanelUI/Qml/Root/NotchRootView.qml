@@ -171,6 +171,7 @@ Item {
                             setSource("../LockScreen/LockScreenNotchView.qml", {
                                 lockScreen: root.features.lockScreen,
                                 weather: root.features.weather ? root.features.weather.state : null,
+                                calendar: root.features.calendar ? root.features.calendar.state : null,
                                 topInset: Qt.binding(() => root.panelState.lockScreenTopInset)
                             })
                             return

@@ -1,4 +1,4 @@
-#include "CalendarSources.h"
+#include "CorvaneFeatures/Calendar/CalendarSources.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/CalendarSources.h"
+#include "CorvaneFeatures/Calendar/CalendarSources.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

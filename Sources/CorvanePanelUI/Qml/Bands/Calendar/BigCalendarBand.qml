@@ -4,24 +4,25 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The big calendar: the month's six weeks of days under a header that pages between months,
 // and beside them the selected day's agenda; without calendar access, a prompt in their
-// place. The month, the day and the events live in the model; every control asks the model.
+// place. The month, the day and the events live in the calendar feature; every control asks it.
 Item {
     id: band
     objectName: "BigCalendarBand"
 
-    required property BigCalendarState bigCalendar
-    // Where the time comes from: the model's clock, or a test's.
+    required property CalendarFeature calendar
+    // Where the time comes from: the feature's clock, or a test's.
     property CardTime time: null
     // The week's first day, 1 (Monday) to 7; 0 for the user's locale's.
     property int firstDayOfWeek: 0
 
+    readonly property CalendarFeatureState calendarState: calendar.state
     readonly property color tint: Appearance.systemColor("red", true)
-    readonly property string access: bigCalendar.calendar.kind
-    readonly property bool showsPrompt: BandViewLogic.needsCalendarAccess(bigCalendar.calendar)
+    readonly property string access: calendarState.calendar.kind
+    readonly property bool showsPrompt: BandViewLogic.needsCalendarAccess(calendarState.calendar)
     // The side the next month comes in from: -1 after going back, +1 after forward or today.
     property real direction: 1
     // True while the selection ring glides from the old day to the tapped one.
@@ -47,23 +48,23 @@ Item {
             glide.restart()
         }
         agendaFades = !Motion.reduce && index !== grid.selectedIndex
-        bigCalendar.selectBigCalendarDay(grid.cellDate(index))
+        calendar.selectBigCalendarDay(grid.cellDate(index))
     }
 
     BigCalendarGrid {
         id: grid
         objectName: "bigCalendarGrid"
-        month: band.bigCalendar.bigCalendarMonth
-        selectedDay: band.bigCalendar.bigCalendarSelectedDay
-        events: band.bigCalendar.bigCalendarEvents
+        month: band.calendarState.bigCalendarMonth
+        selectedDay: band.calendarState.bigCalendarSelectedDay
+        events: band.calendarState.bigCalendarEvents
         tint: band.tint
-        source: band.time ?? band.bigCalendar
+        source: band.time ?? band.calendar
         firstDayOfWeek: band.firstDayOfWeek
     }
 
     // Coming on screen loads the shown month's events.
-    Component.onCompleted: if (visible) bigCalendar.loadBigCalendar()
-    onVisibleChanged: if (visible) bigCalendar.loadBigCalendar()
+    Component.onCompleted: if (visible) calendar.loadBigCalendar()
+    onVisibleChanged: if (visible) calendar.loadBigCalendar()
 
     implicitWidth: 560
     implicitHeight: 236
@@ -124,7 +125,7 @@ Item {
                     label: "Previous month"
                     onClicked: {
                         band.direction = -1
-                        band.bigCalendar.shiftBigCalendarMonth(-1)
+                        band.calendar.shiftBigCalendarMonth(-1)
                     }
                 }
                 Item {
@@ -155,7 +156,7 @@ Item {
                         anchors.fill: parent
                         onClicked: {
                             band.direction = 1
-                            band.bigCalendar.showBigCalendarToday()
+                            band.calendar.showBigCalendarToday()
                         }
                     }
                 }
@@ -165,7 +166,7 @@ Item {
                     label: "Next month"
                     onClicked: {
                         band.direction = 1
-                        band.bigCalendar.shiftBigCalendarMonth(1)
+                        band.calendar.shiftBigCalendarMonth(1)
                     }
                 }
             }
@@ -219,10 +220,10 @@ Item {
                 palette.buttonText: "white"
                 onClicked: {
                     // The state is read again: it may have changed since the prompt was drawn.
-                    if (band.bigCalendar.calendar.kind === "denied")
-                        band.bigCalendar.openPrivacySettings("Privacy_Calendars")
+                    if (band.calendarState.calendar.kind === "denied")
+                        band.calendar.openPrivacySettings("Privacy_Calendars")
                     else
-                        band.bigCalendar.connectCalendar()
+                        band.calendar.connectCalendar()
                 }
             }
         }
@@ -445,7 +446,7 @@ Item {
                     opacity: Math.max(0, Math.min(1, agendaFade.value))
                     page: grid.agenda
                     tint: band.tint
-                    onOpenRequested: index => band.bigCalendar.openWebPage(grid.rowLink(index))
+                    onOpenRequested: index => band.calendar.openWebPage(grid.rowLink(index))
                 }
                 // Drawn only while it fades; at rest it holds no rows.
                 BigCalendarAgenda {

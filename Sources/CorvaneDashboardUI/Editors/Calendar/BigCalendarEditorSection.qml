@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -9,9 +9,10 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property UtilityEditorState utilityEditor
+    required property CalendarFeature calendar
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
+    readonly property CalendarFeatureState calendarState: calendar.state
 
     spacing: 10
 
@@ -23,8 +24,8 @@ ColumnLayout {
     UtilityEditorWarning {
         objectName: "deniedWarning"
         visible: {
-            section.utilityEditor.calendar
-            return UtilityEditorTexts.calendarDenied(section.utilityEditor)
+            section.calendarState.calendar
+            return UtilityEditorTexts.calendarDenied(section.calendarState)
         }
         text: qsTr("None of your calendars can be read. Check them in the Calendar module's settings.")
         dark: section.dark
@@ -33,8 +34,8 @@ ColumnLayout {
         objectName: "eventCount"
         label: qsTr("Events this view")
         value: {
-            section.utilityEditor.bigCalendarEvents
-            return String(UtilityEditorTexts.bigCalendarEventCount(section.utilityEditor))
+            section.calendarState.bigCalendarEvents
+            return String(UtilityEditorTexts.bigCalendarEventCount(section.calendarState))
         }
         dark: section.dark
         Layout.fillWidth: true
@@ -44,6 +45,6 @@ ColumnLayout {
         text: qsTr("Refresh")
         symbol: "arrow.clockwise"
         dark: section.dark
-        onClicked: section.utilityEditor.loadBigCalendar()
+        onClicked: section.calendar.loadBigCalendar()
     }
 }

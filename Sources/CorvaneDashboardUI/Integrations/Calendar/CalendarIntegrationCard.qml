@@ -1,16 +1,16 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The calendar's card on the Integrations page: whether the calendars can be read, and the
-// button that connects them (while undecided) or reads them again. Follows the model's
-// calendar state while the page shows.
+// button that connects them (while undecided) or reads them again. Follows the calendar
+// feature's state while the page shows.
 IntegrationCard {
     id: card
 
-    required property IntegrationsPageState integrations
+    required property CalendarFeature calendar
     required property IntegrationsFigures figures
 
     title: "Calendar"
@@ -34,7 +34,7 @@ IntegrationCard {
                 text: card.figures.calendarButtonTitle
                 symbol: card.figures.calendarButtonSymbol
                 dark: card.dark
-                onClicked: card.integrations.connectCalendar()
+                onClicked: card.calendar.connectCalendar()
             }
         }
     }

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -14,9 +15,10 @@ ColumnLayout {
     id: section
 
     required property ModuleEditorState moduleEditor
-    required property UtilityEditorState utilityEditor
+    required property CalendarFeature calendar
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
+    readonly property CalendarFeatureState calendarState: calendar.state
 
     spacing: 8
 
@@ -34,21 +36,21 @@ ColumnLayout {
 
         UtilityEditorNote {
             objectName: "noSources"
-            visible: section.utilityEditor.calendarSources.length === 0
+            visible: section.calendarState.calendarSources.length === 0
             caption: true
             text: qsTr("None added: the desktop's own calendars are read (Evolution's local calendars).")
             dark: section.dark
         }
         Repeater {
             objectName: "sources"
-            model: section.utilityEditor.calendarSources
+            model: section.calendarState.calendarSources
 
             delegate: RowLayout {
                 id: sourceRow
 
                 required property string modelData
                 readonly property string problems: UtilityEditorTexts.calendarSourceProblems(
-                    modelData, section.utilityEditor.calendarProblems)
+                    modelData, section.calendarState.calendarProblems)
 
                 objectName: "source"
                 spacing: 8
@@ -91,7 +93,7 @@ ColumnLayout {
                     tip: qsTr("Remove")
                     dark: section.dark
                     Layout.alignment: Qt.AlignTop
-                    onClicked: section.utilityEditor.removeCalendarSource(sourceRow.modelData)
+                    onClicked: section.calendar.removeCalendarSource(sourceRow.modelData)
                 }
             }
         }
@@ -126,7 +128,7 @@ ColumnLayout {
             text: qsTr("Add calendar file…")
             symbol: "calendar.badge.plus"
             dark: section.dark
-            onClicked: section.utilityEditor.chooseCalendarFile()
+            onClicked: section.calendar.chooseCalendarFile()
         }
         // Which calendars Corvane may read is set right here: the button leads to where
         // an address is added (a file is added through the button beside it).
@@ -149,13 +151,13 @@ ColumnLayout {
         Layout.fillWidth: true
     }
 
-    /// Adds the typed address; the field empties once the model lists it.
+    /// Adds the typed address; the field empties once the feature lists it.
     function addAddress() {
         const typed = addressField.text.trim()
         if (typed === "")
             return
-        section.utilityEditor.addCalendarSource(typed)
-        if (section.utilityEditor.calendarSources.indexOf(typed) >= 0)
+        section.calendar.addCalendarSource(typed)
+        if (section.calendarState.calendarSources.indexOf(typed) >= 0)
             addressField.clear()
     }
 }

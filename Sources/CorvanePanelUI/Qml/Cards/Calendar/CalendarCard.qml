@@ -1,22 +1,29 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // Today's events as a short carousel (the last two that ended, the next five), one page each
 // with page dots under them; one event alone as a single page; else the model's next event,
 // or why there is none with the one action that helps. Pages are read again every 15 seconds
-// while the card shows, so countdowns and colours keep up between the model's refreshes.
+// while the card shows, so countdowns and colours keep up between the calendar's refreshes.
 Item {
     id: card
 
-    required property CalendarCardState calendarCard
+    required property CalendarFeature calendar
     property color accent: "blue"
-    // Where the time comes from: the model's clock, or a test's.
+    // Where the time comes from: the feature's clock, or a test's.
     property CardTime time: null
 
-    readonly property string variant: CalendarCardLogic.variant(calendarCard.calendarTimeline, calendarCard.calendar, clock.now)
+    readonly property CalendarFeatureState calendarState: calendar.state
+    readonly property string variant: {
+        // Read here so the binding follows them; the logic takes them from the state.
+        calendarState.calendarTimeline
+        calendarState.calendar
+        return CalendarCardLogic.variant(calendarState, clock.now)
+    }
     readonly property bool showsEvents: variant === "paged" || variant === "single" || variant === "event"
 
     CardClock {
@@ -24,47 +31,52 @@ Item {
         objectName: "calendarTick"
         period: 15
         running: card.visible && card.showsEvents
-        source: card.time ?? card.calendarCard
+        source: card.time ?? card.calendar
     }
 
     implicitWidth: 120
     implicitHeight: 96
 
-    Loader {
+    // Made in place, so the pages below reach the card by its id.
+    ContextLoader {
         id: content
         objectName: "calendarContent"
         anchors.fill: parent
         sourceComponent: card.variant === "paged" ? pagedComponent : card.showsEvents ? singleComponent : emptyComponent
     }
 
-    // Qt 6.4's Loader creates no bound components, so the pages below reach `card` unqualified.
-    // qmllint disable unqualified
     Component {
         id: singleComponent
         CalendarEventPage {
+            id: single
             objectName: "calendarSinglePage"
-            event: CalendarCardLogic.singleEvent(card.calendarCard.calendarTimeline, card.calendarCard.calendar, clock.now)
+            event: {
+                card.calendarState.calendarTimeline
+                card.calendarState.calendar
+                return CalendarCardLogic.singleEvent(card.calendarState, clock.now)
+            }
             now: clock.now
             accent: card.accent
-            onTitleClicked: card.calendarCard.openCalendarApp()
-            onJoinClicked: card.calendarCard.openEvent(event)
+            onTitleClicked: card.calendar.openCalendarApp()
+            onJoinClicked: card.calendar.openEvent(single.event)
         }
     }
 
     Component {
         id: emptyComponent
         CalendarEmptyState {
+            id: empty
             objectName: "calendarEmpty"
             variant: card.variant
-            connecting: card.calendarCard.calendarConnecting
+            connecting: card.calendarState.calendarConnecting
             accent: card.accent
             onChipClicked: {
-                if (variant === "notDetermined")
-                    card.calendarCard.connectCalendar()
-                else if (variant === "denied")
-                    card.calendarCard.openPrivacySettings("Privacy_Calendars")
-                else if (variant === "clear")
-                    card.calendarCard.openCalendarApp()
+                if (empty.variant === "notDetermined")
+                    card.calendar.connectCalendar()
+                else if (empty.variant === "denied")
+                    card.calendar.openPrivacySettings("Privacy_Calendars")
+                else if (empty.variant === "clear")
+                    card.calendar.openCalendarApp()
             }
         }
     }
@@ -78,7 +90,7 @@ Item {
             CalendarCarousel {
                 id: carousel
                 objectName: "calendarCarousel"
-                timeline: card.calendarCard.calendarTimeline
+                timeline: card.calendarState.calendarTimeline
                 now: clock.now
                 onScrollRequested: (index, animated) => paged.scrollTo(index, animated)
             }
@@ -162,8 +174,8 @@ Item {
                         event: slot.modelData
                         now: clock.now
                         accent: card.accent
-                        onTitleClicked: card.calendarCard.openCalendarApp()
-                        onJoinClicked: card.calendarCard.openEvent(slot.modelData)
+                        onTitleClicked: card.calendar.openCalendarApp()
+                        onJoinClicked: card.calendar.openEvent(slot.modelData)
                     }
                 }
             }

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.SharedUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 
 // The Overview's calendar card: the timeline's events, rechecked every 30 seconds while shown,
@@ -11,7 +11,7 @@ import Corvane.DashboardUI
 DashboardCard {
     id: card
 
-    required property OverviewState overview
+    required property CalendarFeature calendar
     required property OverviewFigures figures
 
     title: qsTr("Calendar")
@@ -38,7 +38,7 @@ DashboardCard {
                 entry: modelData
                 dark: card.dark
                 Layout.fillWidth: true
-                onClicked: card.overview.openEvent(modelData.event)
+                onClicked: card.calendar.openEvent(modelData.event)
             }
         }
         Text {
