@@ -2,10 +2,12 @@ import QtQuick
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
 // The tool, utility, Quran, calendar, analytics, AI usage and delivery sections in the module
-// editor sheet, offscreen on free-standing feature states: what each shows of its state, the
-// requests its controls make, and pictures of the sheets.
+// editor sheet, offscreen on free-standing feature states (the calendar sections on a calendar
+// feature on test parts): what each shows of its state, the requests its controls make, and
+// pictures of the sheets.
 Rectangle {
     id: root
 
@@ -23,6 +25,56 @@ Rectangle {
         id: sheetComponent
         ModuleEditorSheet { }
     }
+    // The calendar sections as the sheet makes them, each on a calendar feature of its own: a
+    // free-standing FeatureStates has no feature controllers.
+    Component {
+        id: calendarSectionComponent
+        Rectangle {
+            id: calendarCell
+            required property CalendarFeatureFixture fixture
+            required property ModuleEditorState moduleEditor
+            readonly property Item section: calendarSection
+
+            width: 500
+            height: calendarSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: calendarDrafts
+            }
+            CalendarEditorSection {
+                id: calendarSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                moduleEditor: calendarCell.moduleEditor
+                calendar: calendarCell.fixture.feature
+                drafts: calendarDrafts
+            }
+        }
+    }
+    Component {
+        id: bigCalendarSectionComponent
+        Rectangle {
+            id: bigCalendarCell
+            required property CalendarFeatureFixture fixture
+            readonly property Item section: bigCalendarSection
+
+            width: 500
+            height: bigCalendarSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: bigCalendarDrafts
+            }
+            BigCalendarEditorSection {
+                id: bigCalendarSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                calendar: bigCalendarCell.fixture.feature
+                drafts: bigCalendarDrafts
+            }
+        }
+    }
 
     TestCase {
         name: "ToolEditorSections"
@@ -34,8 +86,7 @@ Rectangle {
                              "toggleAudioRecording", "refreshAudioRecordings", "openAirDropPicker", "typeRSSFeed",
                              "refreshRSS", "openPrivacySettings"],
             utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "startKeepAwake", "stopKeepAwake",
-                            "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "loadBigCalendar",
-                            "addCalendarSource", "chooseCalendarFile", "removeCalendarSource", "openPrivacySettings"],
+                            "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
             quranEditor: ["chooseQuranTranslation", "chooseQuranReciter", "openQuranReader"],
             analyticsEditor: ["typeGAPropertyID", "chooseGAServiceAccountKey", "loadGAServiceAccountIfNeeded",
                               "disconnectGoogleAnalytics", "refreshGoogleAnalyticsNow"],
@@ -44,10 +95,15 @@ Rectangle {
             moduleEditor: []
         })
 
+        // `values` set the states by name; `calendar` sets the calendar feature's.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
+            if (module === "calendar" || module === "bigCalendar")
+                return makeCalendarSection(module, values.calendar ?? {}, features)
             for (const state in values) {
+                if (state === "calendar")
+                    continue
                 for (const name in values[state])
                     features[state][name] = values[state][name]
             }
@@ -59,6 +115,17 @@ Rectangle {
             const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        function makeCalendarSection(module, values, features) {
+            const fixture = CalendarFixtures.make(values)
+            fixture.called.connect(text => root.requests.push(text))
+            const sheet = module === "calendar"
+                ? createTemporaryObject(calendarSectionComponent, root, { fixture: fixture, moduleEditor: features.moduleEditor })
+                : createTemporaryObject(bigCalendarSectionComponent, root, { fixture: fixture })
+            verify(sheet)
             waitForRendering(sheet)
             return sheet
         }
@@ -115,12 +182,13 @@ Rectangle {
                   values: { utilityEditor: { pickedColors: ["#FF0000"] } }, presses: ["clearColors"],
                   requests: ["loadPickedColorsIfNeeded", "clearPickedColors"] },
                 { tag: "big calendar", module: "bigCalendar", values: {}, presses: ["refreshBigCalendar"],
-                  requests: ["loadBigCalendar"] },
+                  requests: ["refreshBigCalendar"] },
                 { tag: "calendar", module: "calendar",
-                  values: { utilityEditor: { calendarSources: ["/home/me/team.ics"] } },
+                  values: { calendar: { calendarSources: ["/home/me/team.ics"] } },
                   presses: [["addressField", [Qt.Key_A]], "addAddress", "addFile", "removeSource",
                             "calendarAccessButton"],
-                  requests: ["addCalendarSource:a", "chooseCalendarFile", "removeCalendarSource:/home/me/team.ics"] },
+                  requests: ["addCalendarSource", "message \"a\" is neither a calendar file nor a calendar address.",
+                             "chooseCalendarFile", "choose file", "removeCalendarSource", "refreshCalendar"] },
                 { tag: "quran", module: "quran", values: {},
                   presses: ["openMushaf", "verseOfDay", ["translationPicker/pickerMenu", [Qt.Key_Down]],
                             ["reciterPicker/pickerMenu", [Qt.Key_Down]]],
@@ -195,8 +263,8 @@ Rectangle {
                 { tag: "calendar refused", module: "bigCalendar", values: {},
                   checks: [["deniedWarning", "visible", false], ["eventCount", "value", "0"]] },
                 { tag: "calendar problem", module: "calendar",
-                  values: { utilityEditor: { calendarSources: ["/home/me/team.ics"],
-                                             calendarProblems: ["team.ics: The file does not exist."] } },
+                  values: { calendar: { calendarSources: ["/home/me/team.ics"],
+                                        calendarProblems: ["team.ics: The file does not exist."] } },
                   checks: [["sourceName", "text", "team.ics"], ["sourceProblem", "text", "The file does not exist."],
                            ["noSources", "visible", false]] },
                 { tag: "no calendars added", module: "calendar", values: {}, checks: [["noSources", "visible", true]] },
@@ -234,8 +302,8 @@ Rectangle {
             const values = {
                 toolBandEditor: { speedTestPhase: "done", speedTestDownloadMbps: 312.4, speedTestUploadMbps: 48.2,
                                   speedTestPingMs: 12.5 },
-                utilityEditor: { calendarSources: ["/home/me/team.ics", "webcal://cal.example/private/a.ics"],
-                                 calendarProblems: ["team.ics: The file does not exist."] },
+                calendar: { calendarSources: ["/home/me/team.ics", "webcal://cal.example/private/a.ics"],
+                            calendarProblems: ["team.ics: The file does not exist."] },
                 analyticsEditor: { gaPropertyID: "123456789", gaServiceAccountEmail: "reader@project.iam.example" },
                 quranEditor: { quranSurahNumber: 2, quranAyahNumber: 255 },
                 deliveryEditor: {}

@@ -50,7 +50,7 @@ private:
 /// state's property names, in the form QML reads them) and its calendars never answering, so
 /// the state stays as the test set it. `called` tells each operation by name and what it asks
 /// of the application: "open <link>", "launch <program>", "overview", "privacy <anchor>",
-/// "settings" and "message <sentence>".
+/// "settings", "message <sentence>" and "choose file" (answered as cancelled).
 class CalendarFeatureFixture : public FeatureFixture
 {
     Q_OBJECT
@@ -74,6 +74,10 @@ public:
               },
               .useSources = {},
               .bigCalendarShown = [] { return true; },
+              .chooseFile = [this]() -> QCoro::Task<std::optional<QUrl>> {
+                  Q_EMIT called(QStringLiteral("choose file"));
+                  co_return std::nullopt;
+              },
           })
     {
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
@@ -93,7 +97,21 @@ public:
     [[nodiscard]] CalendarFeatureState *state() { return m_feature.state(); }
 
 private:
-    bool assignState(QLatin1StringView name, const QVariant &value) override { return m_feature.state()->assign(name, value); }
+    bool assignState(QLatin1StringView name, const QVariant &value) override
+    {
+        // A list of events comes from JavaScript as a list of single events.
+        const bool events = name == QLatin1StringView("calendarTimeline") || name == QLatin1StringView("bigCalendarEvents");
+        if (events && value.metaType() != QMetaType::fromType<QList<CalendarEvent>>() && value.canConvert<QVariantList>()) {
+            QList<CalendarEvent> list;
+            for (const QVariant &event : value.toList()) {
+                if (!event.canConvert<CalendarEvent>())
+                    return false;
+                list.append(event.value<CalendarEvent>());
+            }
+            return m_feature.state()->assign(name, QVariant::fromValue(list));
+        }
+        return m_feature.state()->assign(name, value);
+    }
 
     CalendarService m_reader;
     LinkOpener m_links;

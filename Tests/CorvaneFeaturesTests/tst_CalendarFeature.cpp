@@ -62,6 +62,8 @@ struct CalendarFlow {
     }};
     std::unique_ptr<CalendarFeature> feature;
     bool bigCalendarShown = false;
+    /// What the file panel answers; none is a cancel.
+    std::optional<QUrl> chosenFile;
     QList<QList<QUrl>> handedSources;
     QList<QUrl> opened;
     QList<SystemEvent> banners;
@@ -86,6 +88,7 @@ struct CalendarFlow {
             },
             .useSources = [this](const QList<QUrl> &sources) { handedSources.append(sources); },
             .bigCalendarShown = [this] { return bigCalendarShown; },
+            .chooseFile = [this]() -> QCoro::Task<std::optional<QUrl>> { co_return chosenFile; },
         });
         CalendarFeature *made = feature.get();
         QObject::connect(made, &CalendarFeature::bannerRequested, made,
@@ -210,6 +213,15 @@ private Q_SLOTS:
             flow.feature->addCalendarSource(u"ftp://calendar.example/a.ics"_s);
             QCOMPARE(flow.messages.constLast(),
                      std::optional(u"\"ftp://calendar.example/a.ics\" is neither a calendar file nor a calendar address."_s));
+            // A file chosen in the panel is added as its path; a cancel adds nothing.
+            flow.feature->chooseCalendarFile();
+            AsyncTestSupport::settle();
+            QCOMPARE(flow.state().calendarSources(), both);
+            flow.chosenFile = QUrl::fromLocalFile(u"/home/me/extra.ics"_s);
+            flow.feature->chooseCalendarFile();
+            AsyncTestSupport::settle();
+            QCOMPARE(flow.state().calendarSources(), both + QStringList{u"/home/me/extra.ics"_s});
+            flow.feature->removeCalendarSource(u"/home/me/extra.ics"_s);
             QCOMPARE(flow.state().calendarSources(), both);
             QCOMPARE(flow.handedSources.constLast(), read);
             QVERIFY(flow.settings().flush());

@@ -45,6 +45,8 @@
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
+#include "CorvaneServices/Tools/FilePanel.h"
+#include "CorvaneServices/Tools/ImageConverterService.h"
 #include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
@@ -188,6 +190,12 @@ void AppModel::createFeatures()
         },
         .useSources = [this](const QList<QUrl> &sources) { m_factory->useCalendarSources(sources); },
         .bigCalendarShown = [this] { return enabledModules().contains(ModuleID::bigCalendar); },
+        .chooseFile = []() -> QCoro::Task<std::optional<QUrl>> {
+            // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
+            const FilePanel panel{FilePanel::Kind::open, false, {QStringLiteral("text/calendar")}, QString()};
+            std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
+            co_return chosen;
+        },
     }, this);
     connect(m_calendar, &CalendarFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
     connect(m_calendar, &CalendarFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);

@@ -97,7 +97,6 @@ class UpdateNoticeSource;
 class WeatherService;
 class WidgetReloader;
 struct DecodedImage;
-enum class CalendarAuthorization;
 struct QuranSurahDetail;
 enum class FocusAuthorization;
 enum class LocationAuthorization;
@@ -164,7 +163,6 @@ public:
     [[nodiscard]] AudioRecorderService &audioRecorder() const { return *m_audioRecorder; }
     [[nodiscard]] LyricsService &lyricsService() const { return *m_lyricsService; }
     [[nodiscard]] ArtworkService &artworkService() const { return *m_artworkService; }
-    [[nodiscard]] CalendarService &calendarService() const { return *m_calendarService; }
     [[nodiscard]] FootballService &footballService() const { return *m_footballService; }
     [[nodiscard]] StockService &stockService() const { return *m_stockService; }
     [[nodiscard]] CryptoService &cryptoService() const { return *m_cryptoService; }

@@ -14,8 +14,6 @@
 #include "CorvaneServices/Desktop/DefaultApplication.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Events/ContextRuleService.h"
-#include "CorvaneServices/Tools/FilePanel.h"
-#include "CorvaneServices/Tools/ImageConverterService.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QStandardPaths>
@@ -42,15 +40,6 @@ QDate monthStart(const CalendarContext &calendar, const QDateTime &instant)
 {
     const QDate day = calendar.day(instant);
     return day.isValid() ? QDate(day.year(), day.month(), 1) : QDate();
-}
-
-/// The calendar file the user chooses; none when cancelled.
-QCoro::Task<std::optional<QUrl>> chooseCalendar()
-{
-    // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
-    const FilePanel panel{FilePanel::Kind::open, false, {u"text/calendar"_s}, QString()};
-    std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
-    co_return chosen;
 }
 
 } // namespace
@@ -319,7 +308,7 @@ void CalendarFeature::chooseCalendarFile()
     trace("chooseCalendarFile"_L1);
     Async::detach([](CalendarFeature *feature) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
-        const std::optional<QUrl> chosen = co_await chooseCalendar();
+        const std::optional<QUrl> chosen = co_await feature->m_services.chooseFile();
         if (alive && chosen && chosen->isLocalFile())
             feature->addCalendarSource(chosen->toLocalFile());
     }(this));

@@ -30,6 +30,8 @@ struct CalendarServices {
     std::function<void(const QList<QUrl> &)> useSources;
     /// Whether the big calendar band is in the deck: its events are read only then.
     std::function<bool()> bigCalendarShown;
+    /// Asks the user for a calendar file (.ics); none when cancelled.
+    std::function<QCoro::Task<std::optional<QUrl>>()> chooseFile;
 };
 
 /// The calendars: access and the next event, today's timeline, the "MEETING SOON" banner, the

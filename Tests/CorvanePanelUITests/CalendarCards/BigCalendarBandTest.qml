@@ -212,7 +212,8 @@ Item {
             const band = makeBand({ bigCalendarEvents: events() })
             const agenda = findChild(band, "bigCalendarAgenda")
             const leaving = findChild(band, "bigCalendarLeavingAgenda")
-            const fade = findChild(band, "bigCalendarAgendaFade")
+            // The fade is no item: it is found among the agenda frame's objects.
+            const fade = findChild(agenda.parent, "bigCalendarAgendaFade")
             verify(!leaving.visible)
             mouseClick(findChild(band, "bigCalendarCellRepeater").itemAt(10))
             compare(headingIn(agenda), "Thursday, Mar 5")
@@ -246,7 +247,8 @@ Item {
             const band = makeBand({ bigCalendarEvents: events() })
             const agenda = findChild(band, "bigCalendarAgenda")
             const leaving = findChild(band, "bigCalendarLeavingAgenda")
-            const fade = findChild(band, "bigCalendarAgendaFade")
+            // The fade is no item: it is found among the agenda frame's objects.
+            const fade = findChild(agenda.parent, "bigCalendarAgendaFade")
             // The feature moves the selection itself (the today button, paging).
             root.fixture.assign("bigCalendarSelectedDay", new Date(Date.UTC(2026, 2, 5)))
             compare(headingIn(agenda), "Thursday, Mar 5")
