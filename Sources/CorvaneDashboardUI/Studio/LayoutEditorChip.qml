@@ -30,24 +30,12 @@ Item {
 
     // After a drop the chip comes from where its card was drawn before, on the drop's spring.
     function glideBy(dx: real, dy: real) {
-        glideX.run(dx, 0)
-        glideY.run(dy, 0)
+        glideOffset.glideBy(dx, dy)
     }
-    readonly property bool gliding: glideX.running || glideY.running
-    transform: Translate {
-        x: glideX.value
-        y: glideY.value
-    }
-    DeckFollower {
-        id: glideX
-        target: 0
-        animation: chip.glide.animation
-        active: chip.visible
-    }
-    DeckFollower {
-        id: glideY
-        target: 0
-        animation: chip.glide.animation
+    readonly property bool gliding: glideOffset.gliding
+    transform: LayoutEditorGlideOffset {
+        id: glideOffset
+        glide: chip.glide
         active: chip.visible
     }
     Component.onCompleted: chip.glide.enroll(chip, chip.module)

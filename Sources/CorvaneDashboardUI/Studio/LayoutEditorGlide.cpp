@@ -3,6 +3,8 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
+using namespace Qt::StringLiterals;
+
 LayoutEditorGlide::LayoutEditorGlide(QObject *parent)
     : QObject(parent)
 {
@@ -60,6 +62,12 @@ void LayoutEditorGlide::enroll(QQuickItem *chip, const QString &key)
     m_chips.append({chip, key});
 }
 
+void LayoutEditorGlide::enrollRow(QQuickItem *row, const QVariant &entry)
+{
+    // Row and card keys never meet: a card's key is its module's raw value.
+    enroll(row, u"row:"_s + entry.toMap().value(u"id"_s).toString());
+}
+
 void LayoutEditorGlide::withdraw(QQuickItem *chip)
 {
     m_chips.removeIf([chip](const Chip &entry) { return entry.item.isNull() || entry.item == chip; });
@@ -92,13 +100,24 @@ void LayoutEditorGlide::glide()
     setPending(false);
     if (!m_root || !seen())
         return;
+    QHash<QQuickItem *, QPointF> moved;
     for (const Chip &chip : std::as_const(m_chips)) {
         const auto origin = origins.constFind(chip.key);
-        if (!chip.item || origin == origins.cend() || !chip.item->isVisible())
-            continue;
-        const QPointF delta = *origin - chip.item->mapToItem(m_root, QPointF());
+        if (chip.item && origin != origins.cend() && chip.item->isVisible())
+            moved.insert(chip.item, *origin - chip.item->mapToItem(m_root, QPointF()));
+    }
+    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
+        // A chip inside a row that glides is carried by the row: it glides by its own part of
+        // the move only.
+        QPointF delta = it.value();
+        for (QQuickItem *outer = it.key()->parentItem(); outer; outer = outer->parentItem()) {
+            if (const auto carrier = moved.constFind(outer); carrier != moved.cend()) {
+                delta -= carrier.value();
+                break;
+            }
+        }
         if (qAbs(delta.x()) < 0.5 && qAbs(delta.y()) < 0.5)
             continue;
-        QMetaObject::invokeMethod(chip.item, "glideBy", Q_ARG(double, delta.x()), Q_ARG(double, delta.y()));
+        QMetaObject::invokeMethod(it.key(), "glideBy", Q_ARG(double, delta.x()), Q_ARG(double, delta.y()));
     }
 }

@@ -11,11 +11,12 @@
 
 class QQuickItem;
 
-/// The layout editor's glide on a drop: the editor rebuilds its chips from the new layout, so
-/// just before a drop it notes where each card's chip is drawn, and once the new chips are laid
-/// out it asks every chip whose card was drawn elsewhere to glide from there (the chip's
-/// `glideBy(dx, dy)`). Positions are in `root`'s coordinates. Nothing is noted under reduce
-/// motion, and no chip glides while the editor is not seen.
+/// The layout editor's glide on a drop: the editor rebuilds its rows and chips from the new
+/// layout, so just before a drop it notes where each row and each card's chip is drawn, and once
+/// the new ones are laid out it asks every one that was drawn elsewhere to glide from there (its
+/// `glideBy(dx, dy)`); a chip in a row that glides glides only by its own part of the move.
+/// Positions are in `root`'s coordinates. Nothing is noted under reduce motion, and nothing
+/// glides while the editor is not seen.
 class LayoutEditorGlide : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,9 @@ public:
 
     /// A chip of the card `key` is drawn; withdrawn when it goes.
     Q_INVOKABLE void enroll(QQuickItem *chip, const QString &key);
+    /// A row of the editor is drawn, for `entry` of DeckLayoutEditorFigures.rows (named by its
+    /// "id"); withdrawn when it goes.
+    Q_INVOKABLE void enrollRow(QQuickItem *row, const QVariant &entry);
     Q_INVOKABLE void withdraw(QQuickItem *chip);
     /// Notes where every enrolled chip is drawn; call just before the drop changes the layout.
     Q_INVOKABLE void capture();

@@ -25,6 +25,20 @@ RowLayout {
     objectName: "layoutRow_" + row.index
     spacing: 6
 
+    // After a drop the row comes from where it was drawn before, on the drop's spring, when
+    // rows above it grew, shrank, came or went; its chips glide within it.
+    function glideBy(dx: real, dy: real) {
+        glideOffset.glideBy(dx, dy)
+    }
+    readonly property bool gliding: glideOffset.gliding
+    transform: LayoutEditorGlideOffset {
+        id: glideOffset
+        glide: line.glide
+        active: line.visible
+    }
+    Component.onCompleted: line.glide.enrollRow(line, line.row)
+    Component.onDestruction: line.glide.withdraw(line)
+
     ColumnLayout {
         spacing: 2
         Layout.alignment: Qt.AlignTop

@@ -175,6 +175,35 @@ Rectangle {
             compare(start.y, 0)
         }
 
+        function test_aRowGlidesUpWhenTheRowAboveGoes() {
+            const editor = makeEditor("clock | notes")
+            editor.studioLayout.moveModuleToNewRowRequested.connect(module => {
+                editor.studioLayout.notchLayout = StudioFixtures.movedToNewRow(editor.studioLayout.notchLayout, module)
+            })
+            const notesBefore = findChild(editor, "chip_notes").mapToItem(editor, 0, 0)
+            // The clock leaves its row, which goes; the notes' row moves up to the top.
+            dragToNewRow(editor, "clock")
+            compare(root.requests, ["newRow"])
+            const notesRow = findChild(editor, "layoutRow_0")
+            const notes = findChild(editor, "chip_notes")
+            verify(notesRow.children.length > 0 && findChild(notesRow, "chip_notes") === notes)
+            if (Motion.reduce) {
+                waitForRendering(editor)
+                verify(!notesRow.gliding)
+                compare(notesRow.transform[0].y, 0)
+                return
+            }
+            // The row starts where it was drawn and glides up on the drop's spring, carrying
+            // its chip, which has no move of its own.
+            tryVerify(() => notesRow.gliding)
+            verify(notesRow.transform[0].y > 0, String(notesRow.transform[0].y))
+            const drawn = notes.mapToItem(editor, 0, 0)
+            verify(Math.abs(drawn.y - notesBefore.y) < 20, drawn.y + " from " + notesBefore.y)
+            verify(!notes.gliding)
+            tryVerify(() => !notesRow.gliding)
+            compare(notesRow.transform[0].y, 0)
+        }
+
         function test_noGlideWhileTheEditorIsHidden() {
             const editor = makeEditor("clock notes")
             answerNewRowWith(editor, "clock | notes")

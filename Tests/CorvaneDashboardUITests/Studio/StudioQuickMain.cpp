@@ -38,6 +38,13 @@ public:
         }
         return QVariant::fromValue(layout);
     }
+    /// `layout` with `module` moved into a row of its own at the end, as the model does on a
+    /// drop on the new-row zone: the rows that stay keep their identity.
+    Q_INVOKABLE static QVariant movedToNewRow(const QVariant &layout, int module)
+    {
+        const NotchLayout deck = layout.value<NotchLayout>();
+        return QVariant::fromValue(deck.movingToNewRow(static_cast<ModuleID>(module), deck.rows.size()));
+    }
     /// The raw values of the modules of a deck text, in order.
     Q_INVOKABLE static QStringList modules(const QString &text)
     {
