@@ -76,11 +76,21 @@ QStringList textsOf(QQuickItem *root, const QString &name)
     return texts;
 }
 
-/// The last of those texts, or empty text.
-QString lastTextOf(QQuickItem *root, const QString &name)
+/// The text of the list's last line while that line is scrolled into view, else empty text.
+/// Read by index: the list's items need not stand in the item tree in the lines' order.
+QString lastLineOf(QQuickItem *list)
 {
-    const QStringList texts = textsOf(root, name);
-    return texts.isEmpty() ? QString() : texts.last();
+    const int last = list->property("count").toInt() - 1;
+    QQuickItem *row = nullptr;
+    if (last < 0
+        || !QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, last))
+        || row == nullptr)
+        return {};
+    const qreal bottom = list->property("contentY").toReal() + list->height();
+    if (row->y() + row->height() > bottom + 1)
+        return {};
+    const QStringList texts = textsOf(row, u"transcriptText"_s);
+    return texts.isEmpty() ? QString() : texts.constFirst();
 }
 
 /// The lines a child process has written so far.
@@ -191,7 +201,7 @@ void tst_AgentTaskFromComposer::aTypedTaskClicksInAnotherProcess()
     QQuickItem *transcript = findItemNamed(root, u"transcript"_s);
     QVERIFY(transcript);
     QTRY_COMPARE(transcript->property("count").toInt(), 3);
-    QTRY_COMPARE(lastTextOf(root, u"transcriptText"_s), u"Archived."_s);
+    QTRY_COMPARE(lastLineOf(transcript), u"Archived."_s);
     QCOMPARE(panel.textOf(u"status"_s), u"Task finished"_s);
 }
 
