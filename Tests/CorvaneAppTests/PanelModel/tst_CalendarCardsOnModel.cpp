@@ -11,6 +11,19 @@ using namespace Qt::StringLiterals;
 
 namespace CalendarCardsOnModelTest {
 
+/// A settings file in `folder` with `module` alone in the deck, plus `extra` settings.
+QString homeWith(const QTemporaryDir &folder, const QString &module, const QVariantHash &extra = {})
+{
+    const QString settings = folder.filePath(u"settings.json"_s);
+    SettingsStore store(settings);
+    store.set(u"moduleOrder"_s, QStringList{module});
+    store.set(u"enabledModules"_s, QStringList{module});
+    store.set(u"lyricsExtensionMigrated"_s, true);
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        store.set(it.key(), it.value());
+    return store.flush() ? settings : QString();
+}
+
 /// The calendar and reminder cards in the open panel on the application's model: each shows
 /// the model's own feature, none is a stand-in, and the reminder's cancel reaches its feature.
 class tst_CalendarCardsOnModel : public QObject
@@ -26,15 +39,8 @@ void tst_CalendarCardsOnModel::theCalendarCardShowsTheModelsCalendar()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString settings = folder.filePath(u"settings.json"_s);
-    {
-        const QStringList modules{u"calendar"_s};
-        SettingsStore store(settings);
-        store.set(u"moduleOrder"_s, modules);
-        store.set(u"enabledModules"_s, modules);
-        store.set(u"lyricsExtensionMigrated"_s, true);
-        QVERIFY(store.flush());
-    }
+    const QString settings = homeWith(folder, u"calendar"_s);
+    QVERIFY(!settings.isEmpty());
 
     PanelOnModel panel(settings);
     AppModel &model = panel.model;
@@ -52,16 +58,8 @@ void tst_CalendarCardsOnModel::theReminderCardShowsTheModelsReminder()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString settings = folder.filePath(u"settings.json"_s);
-    {
-        const QStringList modules{u"reminder"_s};
-        SettingsStore store(settings);
-        store.set(u"moduleOrder"_s, modules);
-        store.set(u"enabledModules"_s, modules);
-        store.set(u"lyricsExtensionMigrated"_s, true);
-        store.set(u"reminderTitle"_s, u"Stretch"_s);
-        QVERIFY(store.flush());
-    }
+    const QString settings = homeWith(folder, u"reminder"_s, {{u"reminderTitle"_s, u"Stretch"_s}});
+    QVERIFY(!settings.isEmpty());
 
     PanelOnModel panel(settings);
     AppModel &model = panel.model;
