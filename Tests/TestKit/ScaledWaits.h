@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CorvanePlatform/Core/BuildSlowdown.h"
+#include "SteadyAnimationClock.h"
 
 #include <QtTest/QTest>
 
@@ -24,6 +25,9 @@ template<class Predicate>
 {
     return QTest::qWaitFor(std::move(predicate), scaled(milliseconds));
 }
+
+/// Every test program animates on the steady clock (see SteadyAnimationClock.h).
+inline const bool steadyAnimationClock = TestKit::installSteadyAnimationClockAtStart();
 
 } // namespace TestWait
 
