@@ -1,6 +1,7 @@
 #include "CorvaneServices/Agent/CuaMCPClient.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 
+#include "AccessibilityRegistry.h"
 #include "PrivateXServer.h"
 #include "CorvanePlatform/Core/BuildSlowdown.h"
 
@@ -48,6 +49,7 @@ public:
         qunsetenv("XDG_SESSION_TYPE");
         // This test's own window publishes its accessibility tree whatever the desktop says.
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        registryRunning = startAccessibilityRegistry();
     }
 
 private slots:
@@ -57,6 +59,8 @@ private slots:
     void setValueOfAnElement();
 
 private:
+    static inline bool registryRunning = false;
+
     /// The first element with that role and name once the window's tree shows it (and `accept`
     /// takes it), and the observation it was found in; null when it is not there in time. A wall-clock bound: each
     /// look may take the driver's D-Bus timeouts when the accessibility registry is stuck, which
@@ -114,6 +118,7 @@ void tst_AgentDriverAccessibility::initTestCase()
     const CuaMCPClient::Result permissions = QCoro::waitFor(m_client.call(u"check_permissions"_s, QJsonObject{{u"prompt"_s, false}}));
     if (Json::boolean((*permissions)[u"structuredContent"_s][u"accessibility_tree"_s]) != true)
         QSKIP("This session runs no accessibility bus");
+    QVERIFY2(registryRunning, "the accessibility registry did not start on the session's accessibility bus");
     // A stuck registry leaves the tree unpublished: say so once, inside the program's time limit,
     // rather than once per test.
     QVERIFY2(waitForElement(u"push button"_s, u"Archive"_s).isObject(),
