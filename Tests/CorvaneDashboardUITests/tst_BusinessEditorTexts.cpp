@@ -79,11 +79,10 @@ private slots:
         QFETCH(QString, button);
         PolarEditorState polar;
         polar.setPolar(PolarState{.status = status, .busy = busy, .connected = connected});
-        const QVariantMap map = BusinessEditorTexts::polar(&polar);
-        QCOMPARE(map.value(u"connected"_s).toBool(), connected);
-        QCOMPARE(map.value(u"status"_s).toString(), status);
-        QCOMPARE(map.value(u"refreshEnabled"_s).toBool(), refresh);
-        QCOMPARE(BusinessEditorTexts::connectTitle(map.value(u"busy"_s).toBool()), button);
+        const BusinessEditorConnection content = BusinessEditorTexts::polar(&polar);
+        QCOMPARE(content, (BusinessEditorConnection{.connected = connected, .busy = busy, .status = status,
+                                                    .refreshEnabled = refresh}));
+        QCOMPARE(BusinessEditorTexts::connectTitle(content.busy), button);
     }
 
     void cloudflarePickers_data()
@@ -112,14 +111,18 @@ private slots:
         state.zones = {{u"z1"_s, u"example.com"_s}};
         CloudflareEditorState editor;
         editor.setCloudflare(state);
-        const QVariantMap map = BusinessEditorTexts::cloudflare(&editor);
-        QCOMPARE(map.value(u"showsAccounts"_s).toBool(), showsAccounts);
-        QCOMPARE(map.value(u"projectTitles"_s).toStringList(), projectTitles);
-        QCOMPARE(map.value(u"projectValues"_s).toStringList().size(), projectTitles.size());
-        QCOMPARE(map.value(u"projectValues"_s).toStringList().constFirst().isEmpty(), project.isEmpty());
+        const CloudflareEditorContent content = BusinessEditorTexts::cloudflare(&editor);
+        QCOMPARE(content.connection.connected, true);
+        QCOMPARE(content.showsAccounts, showsAccounts);
+        QCOMPARE(content.accountValues.size(), accounts);
+        QCOMPARE(content.accountID, u"acc0"_s);
+        QCOMPARE(content.projectTitles, projectTitles);
+        QCOMPARE(content.projectValues.size(), projectTitles.size());
+        QCOMPARE(content.projectValues.constFirst().isEmpty(), project.isEmpty());
+        QCOMPARE(content.project, project);
         // "None" always leads the zones, with the empty zone.
-        QCOMPARE(map.value(u"zoneTitles"_s).toStringList(), (QStringList{u"None"_s, u"example.com"_s}));
-        QCOMPARE(map.value(u"zoneValues"_s).toStringList(), (QStringList{QString(), u"z1"_s}));
+        QCOMPARE(content.zoneTitles, (QStringList{u"None"_s, u"example.com"_s}));
+        QCOMPARE(content.zoneValues, (QStringList{QString(), u"z1"_s}));
     }
 
     void metaAdAccounts_data()
@@ -143,10 +146,11 @@ private slots:
         state.accounts = {{u"act_1"_s, u"Main"_s, u"EUR"_s}, {u"act_2"_s, u"Shop"_s, u"USD"_s}};
         state.accountID = chosen;
         editor.setMetaAds(state);
-        const QVariantMap map = BusinessEditorTexts::metaAds(&editor);
-        QCOMPARE(map.value(u"accountTitles"_s).toStringList(), titles);
-        QCOMPARE(map.value(u"accountValues"_s).toStringList(), values);
-        QCOMPARE(map.value(u"accountID"_s).toString(), chosen);
+        const MetaAdsEditorContent content = BusinessEditorTexts::metaAds(&editor);
+        QCOMPARE(content.accountTitles, titles);
+        QCOMPARE(content.accountValues, values);
+        QCOMPARE(content.accountID, chosen);
+        QCOMPARE(content.connection.refreshEnabled, true);
     }
 
     void uptimeRows()
@@ -159,18 +163,17 @@ private slots:
         state.results.insert(u"https://tls.example/health"_s, businessTextsCheck(false, u"TLS error"_s));
         UptimeEditorState editor;
         editor.setUptime(state);
-        const QVariantList sites = BusinessEditorTexts::uptime(&editor).value(u"sites"_s).toList();
-        QCOMPARE(sites.size(), 4);
-        const auto row = [&](int index, const char *key) { return sites.at(index).toMap().value(QLatin1String(key)); };
-        QCOMPARE(row(0, "label").toString(), u"up.example"_s);
-        QCOMPARE(row(0, "text").toString(), u"Up"_s);
-        QVERIFY(row(0, "up").toBool());
-        QCOMPARE(row(1, "text").toString(), u"Down"_s);
-        QCOMPARE(row(2, "label").toString(), u"tls.example/health"_s);
-        QCOMPARE(row(2, "text").toString(), u"TLS error"_s);
-        QVERIFY(!row(2, "up").toBool());
-        QVERIFY(!row(3, "hasResult").toBool());
-        QCOMPARE(row(3, "address").toString(), u"https://new.example"_s);
+        const QList<UptimeEditorSite> sites = BusinessEditorTexts::uptime(&editor).sites;
+        QCOMPARE(sites,
+                 (QList<UptimeEditorSite>{
+                     {.address = u"https://up.example"_s, .label = u"up.example"_s, .hasResult = true, .up = true,
+                      .text = u"Up"_s},
+                     {.address = u"https://down.example"_s, .label = u"down.example"_s, .hasResult = true,
+                      .text = u"Down"_s},
+                     {.address = u"https://tls.example/health"_s, .label = u"tls.example/health"_s, .hasResult = true,
+                      .text = u"TLS error"_s},
+                     {.address = u"https://new.example"_s, .label = u"new.example"_s},
+                 }));
     }
 
     void uptimeCheckButton_data()
@@ -193,7 +196,7 @@ private slots:
         state.busy = busy;
         UptimeEditorState editor;
         editor.setUptime(state);
-        QCOMPARE(BusinessEditorTexts::uptime(&editor).value(u"checkEnabled"_s).toBool(), enabled);
+        QCOMPARE(BusinessEditorTexts::uptime(&editor).checkEnabled, enabled);
     }
 
     void uptimeAddresses_data()
@@ -272,18 +275,23 @@ private slots:
             state.runningScene = running;
         SmartHomeEditorState editor;
         editor.setTuya(state);
-        const QVariantMap map = BusinessEditorTexts::smartHome(&editor);
-        QCOMPARE(map.value(u"devicesHeadline"_s).toString(), headline);
-        const QVariantMap device = map.value(u"devices"_s).toList().constFirst().toMap();
-        QCOMPARE(device.value(u"caption"_s).toString(), u"On"_s);
-        QCOMPARE(device.value(u"pinned"_s).toBool(), pinned.contains(u"d1"_s));
+        const SmartHomeEditorContent content = BusinessEditorTexts::smartHome(&editor);
+        QCOMPARE(content.devicesHeadline, headline);
+        QCOMPARE(content.devices, (QList<SmartHomeEditorDevice>{{.id = u"d1"_s,
+                                                                 .name = u"Lamp"_s,
+                                                                 .symbol = state.devices.constFirst().symbol(),
+                                                                 .caption = u"On"_s,
+                                                                 .pinned = pinned.contains(u"d1"_s)}}));
         QStringList titles;
-        for (const QVariant &scene : map.value(u"scenes"_s).toList())
-            titles.append(scene.toMap().value(u"title"_s).toString());
+        for (const SmartHomeEditorScene &scene : content.scenes)
+            titles.append(scene.title);
         QCOMPARE(titles, sceneTitles);
-        QCOMPARE(map.value(u"sceneRunning"_s).toBool(), !running.isEmpty());
-        QCOMPARE(map.value(u"region"_s).toString(), u"sg"_s);
-        QCOMPARE(map.value(u"regionTitles"_s).toStringList(),
+        if (scenesLoaded)
+            QCOMPARE(content.scenes.constLast().id, u"s2"_s);
+        QCOMPARE(content.sceneRunning, !running.isEmpty());
+        QCOMPARE(content.region, u"sg"_s);
+        QCOMPARE(content.regionValues.size(), content.regionTitles.size());
+        QCOMPARE(content.regionTitles,
                  (QStringList{u"Singapore"_s, u"Western America"_s, u"Eastern America"_s, u"Central Europe"_s,
                               u"Western Europe"_s, u"India"_s, u"China"_s}));
     }
@@ -326,9 +334,11 @@ private slots:
             state.modelName = modelName.toString();
         TVRemoteEditorState editor;
         editor.setTvRemote(state);
-        const QVariantMap map = BusinessEditorTexts::tvRemote(&editor);
-        QCOMPARE(map.value(u"statusText"_s).toString(), text);
-        QCOMPARE(map.value(u"statusTone"_s).toString(), tone);
+        const TVRemoteEditorContent content = BusinessEditorTexts::tvRemote(&editor);
+        QCOMPARE(content.statusText, text);
+        QCOMPARE(content.statusTone, tone);
+        QCOMPARE(content.host, u"192.168.1.20"_s);
+        QCOMPARE(content.busy, busy);
     }
 
     void televisionKey_data()
@@ -351,10 +361,11 @@ private slots:
         editor.setTvRemoteKeySaved(saved);
         if (outcome.isValid())
             editor.setTvRemoteKeyOutcome(outcome.toString());
-        const QVariantMap map = BusinessEditorTexts::tvRemote(&editor);
-        QCOMPARE(map.value(u"keyPlaceholder"_s).toString(), placeholder);
-        QCOMPARE(map.value(u"keyFailed"_s).toBool(), failed);
-        QCOMPARE(map.value(u"keySaved"_s).toBool(), saved);
+        const TVRemoteEditorContent content = BusinessEditorTexts::tvRemote(&editor);
+        QCOMPARE(content.keyPlaceholder, placeholder);
+        QCOMPARE(content.keyFailed, failed);
+        QCOMPARE(content.keySaved, saved);
+        QCOMPARE(content.keyOutcome, outcome.toString());
     }
 
     void televisionAddress_data()
@@ -400,12 +411,15 @@ private slots:
         state.localeID = locale;
         state.onDeviceOnly = onDeviceOnly;
         editor.setTranscript(state);
-        const QVariantMap map = BusinessEditorTexts::transcript(&editor);
-        QCOMPARE(map.value(u"supported"_s).toBool(), supported);
-        QCOMPARE(map.value(u"noteTone"_s).toString(), supported ? u"green"_s : u"orange"_s);
-        QCOMPARE(map.value(u"note"_s).toString().contains(u"no speech model"_s), !supported);
-        QCOMPARE(map.value(u"localeTitles"_s).toStringList(), QStringList{u"English (United States)"_s});
-        QCOMPARE(map.value(u"localeID"_s).toString(), locale);
+        const TranscriptEditorContent content = BusinessEditorTexts::transcript(&editor);
+        QCOMPARE(content.supported, supported);
+        QCOMPARE(content.noteTone, supported ? u"green"_s : u"orange"_s);
+        QCOMPARE(content.noteSymbol, supported ? u"checkmark.circle.fill"_s : u"exclamationmark.triangle.fill"_s);
+        QCOMPARE(content.note.contains(u"no speech model"_s), !supported);
+        QCOMPARE(content.localeTitles, QStringList{u"English (United States)"_s});
+        QCOMPARE(content.localeValues.size(), content.localeTitles.size());
+        QCOMPARE(content.localeID, locale);
+        QCOMPARE(content.onDeviceOnly, onDeviceOnly);
     }
 
     void localeTitles_data()
@@ -446,7 +460,10 @@ private slots:
         }
         M3UEditorState editor;
         editor.setM3u(state);
-        QCOMPARE(BusinessEditorTexts::m3u(&editor).value(u"channels"_s).toString(), text);
+        const M3UEditorContent content = BusinessEditorTexts::m3u(&editor);
+        QCOMPARE(content.channels, text);
+        QVERIFY(!content.loading);
+        QCOMPARE(content.error, QString());
     }
 };
 

@@ -24,13 +24,10 @@ QStringView withoutBlanks(QStringView text)
     return text.mid(start, end - start);
 }
 
-/// The frame the three token-connected sections share.
-QVariantMap integration(bool connected, bool busy, const QString &status)
+/// The frame the token-connected sections share.
+BusinessEditorConnection connection(bool connected, bool busy, const QString &status)
 {
-    return {{u"connected"_s, connected},
-            {u"busy"_s, busy},
-            {u"status"_s, status},
-            {u"refreshEnabled"_s, connected && !busy}};
+    return {.connected = connected, .busy = busy, .status = status, .refreshEnabled = connected && !busy};
 }
 
 QString chooseTitle()
@@ -55,83 +52,83 @@ QString BusinessEditorTexts::connectTitle(bool busy)
     return busy ? tr("Connecting\u2026") : tr("Connect");
 }
 
-QVariantMap BusinessEditorTexts::polar(PolarEditorState *state)
+BusinessEditorConnection BusinessEditorTexts::polar(PolarEditorState *state)
 {
     if (!state)
-        return integration(false, false, {});
+        return connection(false, false, {});
     const PolarState polar = state->polar();
-    return integration(polar.connected, polar.busy, polar.status);
+    return connection(polar.connected, polar.busy, polar.status);
 }
 
-QVariantMap BusinessEditorTexts::cloudflare(CloudflareEditorState *state)
+CloudflareEditorContent BusinessEditorTexts::cloudflare(CloudflareEditorState *state)
 {
-    if (!state)
-        return integration(false, false, {});
+    CloudflareEditorContent content;
+    if (!state) {
+        content.connection = connection(false, false, {});
+        return content;
+    }
     const CloudflareState cloudflare = state->cloudflare();
-    QVariantMap map = integration(cloudflare.connected, cloudflare.busy, cloudflare.status);
-    const auto options = [](const QList<CloudflareOption> &list, QStringList values, QStringList titles) {
+    content.connection = connection(cloudflare.connected, cloudflare.busy, cloudflare.status);
+    const auto append = [](const QList<CloudflareOption> &list, QStringList &values, QStringList &titles) {
         for (const CloudflareOption &option : list) {
             values.append(option.id);
             titles.append(option.name);
         }
-        return std::pair{values, titles};
     };
-    const auto [accountValues, accountTitles] = options(cloudflare.accounts, {}, {});
     // One account is chosen without asking: the picker is for two or more.
-    map.insert(u"showsAccounts"_s, cloudflare.accounts.size() >= 2);
-    map.insert(u"accountValues"_s, accountValues);
-    map.insert(u"accountTitles"_s, accountTitles);
-    map.insert(u"accountID"_s, cloudflare.accountID);
-    const bool noProject = cloudflare.project.isEmpty();
-    const auto [projectValues, projectTitles] = options(cloudflare.projects, noProject ? QStringList{QString()} : QStringList{},
-                                                        noProject ? QStringList{chooseTitle()} : QStringList{});
-    map.insert(u"projectValues"_s, projectValues);
-    map.insert(u"projectTitles"_s, projectTitles);
-    map.insert(u"project"_s, cloudflare.project);
-    const auto [zoneValues, zoneTitles] = options(cloudflare.zones, {QString()}, {tr("None")});
-    map.insert(u"zoneValues"_s, zoneValues);
-    map.insert(u"zoneTitles"_s, zoneTitles);
-    map.insert(u"zoneID"_s, cloudflare.zoneID);
-    return map;
+    content.showsAccounts = cloudflare.accounts.size() >= 2;
+    append(cloudflare.accounts, content.accountValues, content.accountTitles);
+    content.accountID = cloudflare.accountID;
+    if (cloudflare.project.isEmpty()) {
+        content.projectValues.append(QString());
+        content.projectTitles.append(chooseTitle());
+    }
+    append(cloudflare.projects, content.projectValues, content.projectTitles);
+    content.project = cloudflare.project;
+    content.zoneValues.append(QString());
+    content.zoneTitles.append(tr("None"));
+    append(cloudflare.zones, content.zoneValues, content.zoneTitles);
+    content.zoneID = cloudflare.zoneID;
+    return content;
 }
 
-QVariantMap BusinessEditorTexts::metaAds(MetaAdsEditorState *state)
+MetaAdsEditorContent BusinessEditorTexts::metaAds(MetaAdsEditorState *state)
 {
-    if (!state)
-        return integration(false, false, {});
+    MetaAdsEditorContent content;
+    if (!state) {
+        content.connection = connection(false, false, {});
+        return content;
+    }
     const MetaAdsState metaAds = state->metaAds();
-    QVariantMap map = integration(metaAds.connected, metaAds.busy, metaAds.status);
-    QStringList values;
-    QStringList titles;
+    content.connection = connection(metaAds.connected, metaAds.busy, metaAds.status);
     if (metaAds.accountID.isEmpty()) {
-        values.append(QString());
-        titles.append(chooseTitle());
+        content.accountValues.append(QString());
+        content.accountTitles.append(chooseTitle());
     }
     for (const MetaAdAccount &account : metaAds.accounts) {
-        values.append(account.id);
-        titles.append(tr("%1 (%2)").arg(account.name, account.currency));
+        content.accountValues.append(account.id);
+        content.accountTitles.append(tr("%1 (%2)").arg(account.name, account.currency));
     }
-    map.insert(u"accountValues"_s, values);
-    map.insert(u"accountTitles"_s, titles);
-    map.insert(u"accountID"_s, metaAds.accountID);
-    return map;
+    content.accountID = metaAds.accountID;
+    return content;
 }
 
-QVariantMap BusinessEditorTexts::uptime(UptimeEditorState *state)
+UptimeEditorContent BusinessEditorTexts::uptime(UptimeEditorState *state)
 {
     const UptimeState uptime = state ? state->uptime() : UptimeState();
-    QVariantList sites;
+    UptimeEditorContent content;
     for (const QString &address : uptime.sites) {
-        QVariantMap site{{u"address"_s, address}, {u"label"_s, UptimeService::displayName(address)}};
+        UptimeEditorSite site{.address = address, .label = UptimeService::displayName(address)};
         const auto result = uptime.results.constFind(address);
-        site.insert(u"hasResult"_s, result != uptime.results.cend());
-        if (result != uptime.results.cend()) {
-            site.insert(u"up"_s, result->isUp);
-            site.insert(u"text"_s, result->isUp ? tr("Up") : result->error.value_or(tr("Down")));
+        site.hasResult = result != uptime.results.cend();
+        if (site.hasResult) {
+            site.up = result->isUp;
+            site.text = result->isUp ? tr("Up") : result->error.value_or(tr("Down"));
         }
-        sites.append(site);
+        content.sites.append(site);
     }
-    return {{u"sites"_s, sites}, {u"checkEnabled"_s, !uptime.sites.isEmpty() && !uptime.busy}};
+    content.checkEnabled = !uptime.sites.isEmpty() && !uptime.busy;
+    return content;
 }
 
 bool BusinessEditorTexts::uptimeAccepts(const QString &typed)
@@ -139,45 +136,35 @@ bool BusinessEditorTexts::uptimeAccepts(const QString &typed)
     return UptimeService::normalized(typed).has_value();
 }
 
-QVariantMap BusinessEditorTexts::smartHome(SmartHomeEditorState *state)
+SmartHomeEditorContent BusinessEditorTexts::smartHome(SmartHomeEditorState *state)
 {
     const TuyaState tuya = state ? state->tuya() : TuyaState();
-    QVariantMap map = integration(tuya.connected, tuya.busy, tuya.status);
-    QStringList regionValues;
-    QStringList regionTitles;
+    SmartHomeEditorContent content;
+    content.connection = connection(tuya.connected, tuya.busy, tuya.status);
     for (const TuyaRegion region : TuyaRegions::all()) {
-        regionValues.append(toRaw(region));
-        regionTitles.append(TuyaRegions::title(region));
+        content.regionValues.append(toRaw(region));
+        content.regionTitles.append(TuyaRegions::title(region));
     }
-    map.insert(u"region"_s, toRaw(tuya.region));
-    map.insert(u"regionValues"_s, regionValues);
-    map.insert(u"regionTitles"_s, regionTitles);
+    content.region = toRaw(tuya.region);
     // Pins of devices no longer listed still count: they come back when the device does.
-    map.insert(u"devicesHeadline"_s, tuya.pinned.isEmpty()
-                                         ? tr("Devices (the notch shows all of them)")
-                                         : tr("Devices (the notch shows %1)").arg(tuya.pinned.size()));
-    QVariantList devices;
+    content.devicesHeadline = tuya.pinned.isEmpty() ? tr("Devices (the notch shows all of them)")
+                                                    : tr("Devices (the notch shows %1)").arg(tuya.pinned.size());
     for (const TuyaDevice &device : tuya.devices) {
         const auto spec = tuya.specs.constFind(device.id);
-        devices.append(QVariantMap{
-            {u"id"_s, device.id},
-            {u"name"_s, device.name},
-            {u"symbol"_s, device.symbol()},
-            {u"caption"_s, tuyaCaption(device, spec == tuya.specs.cend() ? std::nullopt : std::optional(*spec))},
-            {u"pinned"_s, tuya.pinned.contains(device.id)},
+        content.devices.append({
+            .id = device.id,
+            .name = device.name,
+            .symbol = device.symbol(),
+            .caption = tuyaCaption(device, spec == tuya.specs.cend() ? std::nullopt : std::optional(*spec)),
+            .pinned = tuya.pinned.contains(device.id),
         });
     }
-    map.insert(u"devices"_s, devices);
-    QVariantList scenes;
     for (const TuyaScene &scene : tuya.scenes.value_or(QList<TuyaScene>())) {
         const bool running = tuya.runningScene == scene.id;
-        scenes.append(QVariantMap{{u"id"_s, scene.id},
-                                  {u"name"_s, scene.name},
-                                  {u"title"_s, running ? tr("Running\u2026") : tr("Run")}});
+        content.scenes.append({.id = scene.id, .name = scene.name, .title = running ? tr("Running\u2026") : tr("Run")});
     }
-    map.insert(u"scenes"_s, scenes);
-    map.insert(u"sceneRunning"_s, tuya.runningScene.has_value());
-    return map;
+    content.sceneRunning = tuya.runningScene.has_value();
+    return content;
 }
 
 QString BusinessEditorTexts::tuyaCaption(const TuyaDevice &device, const std::optional<TuyaSpec> &spec)
@@ -196,7 +183,7 @@ bool BusinessEditorTexts::tuyaReady(const QString &clientID, const QString &secr
     return hasText(clientID) && hasText(secret);
 }
 
-QVariantMap BusinessEditorTexts::tvRemote(TVRemoteEditorState *state)
+TVRemoteEditorContent BusinessEditorTexts::tvRemote(TVRemoteEditorState *state)
 {
     const TVRemoteState tv = state ? state->tvRemote() : TVRemoteState();
     QString text;
@@ -213,14 +200,14 @@ QVariantMap BusinessEditorTexts::tvRemote(TVRemoteEditorState *state)
     }
     const bool keySaved = state && state->tvRemoteKeySaved();
     const std::optional<QString> outcome = state ? state->tvRemoteKeyOutcome() : std::nullopt;
-    return {{u"host"_s, tv.host},
-            {u"busy"_s, tv.busy},
-            {u"statusText"_s, text},
-            {u"statusTone"_s, tone},
-            {u"keySaved"_s, keySaved},
-            {u"keyPlaceholder"_s, keySaved ? tr("Saved in keyring") : tr("Optional")},
-            {u"keyFailed"_s, outcome == u"failed"_s},
-            {u"keyOutcome"_s, outcome.value_or(QString())}};
+    return {.host = tv.host,
+            .busy = tv.busy,
+            .statusText = text,
+            .statusTone = tone,
+            .keySaved = keySaved,
+            .keyPlaceholder = keySaved ? tr("Saved in keyring") : tr("Optional"),
+            .keyFailed = outcome == u"failed"_s,
+            .keyOutcome = outcome.value_or(QString())};
 }
 
 QVariant BusinessEditorTexts::tvNormalizedHost(const QString &typed)
@@ -236,7 +223,7 @@ bool BusinessEditorTexts::tvHostChanged(const QString &draft, const QString &hos
     return withoutBlanks(draft) != host;
 }
 
-QVariantMap BusinessEditorTexts::transcript(TranscriptEditorState *state)
+TranscriptEditorContent BusinessEditorTexts::transcript(TranscriptEditorState *state)
 {
     const TranscriptState transcript = state ? state->transcript() : TranscriptState();
     const QStringList locales = state ? state->transcriptLocales() : QStringList();
@@ -244,16 +231,16 @@ QVariantMap BusinessEditorTexts::transcript(TranscriptEditorState *state)
     for (const QString &locale : locales)
         titles.append(localeTitle(locale));
     const bool supported = state && state->transcriptSupportsOnDevice(transcript.localeID);
-    return {{u"localeValues"_s, locales},
-            {u"localeTitles"_s, titles},
-            {u"localeID"_s, transcript.localeID},
-            {u"onDeviceOnly"_s, transcript.onDeviceOnly},
-            {u"supported"_s, supported},
-            {u"note"_s, supported ? tr("This language works on this computer.")
-                                  : tr("There is no speech model for this language on this computer, so it can't be "
-                                       "transcribed. Corvane never sends audio to a server.")},
-            {u"noteSymbol"_s, supported ? u"checkmark.circle.fill"_s : u"exclamationmark.triangle.fill"_s},
-            {u"noteTone"_s, supported ? u"green"_s : u"orange"_s}};
+    return {.localeValues = locales,
+            .localeTitles = titles,
+            .localeID = transcript.localeID,
+            .onDeviceOnly = transcript.onDeviceOnly,
+            .supported = supported,
+            .note = supported ? tr("This language works on this computer.")
+                              : tr("There is no speech model for this language on this computer, so it can't be "
+                                   "transcribed. Corvane never sends audio to a server."),
+            .noteSymbol = supported ? u"checkmark.circle.fill"_s : u"exclamationmark.triangle.fill"_s,
+            .noteTone = supported ? u"green"_s : u"orange"_s};
 }
 
 QString BusinessEditorTexts::localeTitle(const QString &localeID)
@@ -267,13 +254,13 @@ QString BusinessEditorTexts::localeTitle(const QString &localeID)
     return language;
 }
 
-QVariantMap BusinessEditorTexts::m3u(M3UEditorState *state)
+M3UEditorContent BusinessEditorTexts::m3u(M3UEditorState *state)
 {
     const M3UState m3u = state ? state->m3u() : M3UState();
-    return {{u"source"_s, m3u.source},
-            {u"loading"_s, m3u.loading},
-            {u"error"_s, m3u.error.value_or(QString())},
-            {u"channels"_s, m3u.channels.isEmpty() ? QString() : channelsText(m3u.playable().size(), m3u.channels.size())}};
+    return {.source = m3u.source,
+            .loading = m3u.loading,
+            .error = m3u.error.value_or(QString()),
+            .channels = m3u.channels.isEmpty() ? QString() : channelsText(m3u.playable().size(), m3u.channels.size())};
 }
 
 QString BusinessEditorTexts::channelsText(qsizetype playable, qsizetype all)

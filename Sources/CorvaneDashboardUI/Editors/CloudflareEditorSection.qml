@@ -14,7 +14,7 @@ ColumnLayout {
     required property CloudflareEditorState cloudflareEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property var content: {
+    readonly property cloudflareEditorContent content: {
         // qmllint disable type
         section.cloudflareEditor.cloudflare
         // qmllint enable type
@@ -39,7 +39,7 @@ ColumnLayout {
     }
     UtilityEditorPicker {
         objectName: "accountPicker"
-        visible: section.content.connected && section.content.showsAccounts
+        visible: section.content.connection.connected && section.content.showsAccounts
         label: qsTr("Account")
         values: section.content.accountValues
         titles: section.content.accountTitles
@@ -50,7 +50,7 @@ ColumnLayout {
     }
     UtilityEditorPicker {
         objectName: "projectPicker"
-        visible: section.content.connected
+        visible: section.content.connection.connected
         label: qsTr("Pages project")
         values: section.content.projectValues
         titles: section.content.projectTitles
@@ -61,7 +61,7 @@ ColumnLayout {
     }
     UtilityEditorPicker {
         objectName: "zonePicker"
-        visible: section.content.connected
+        visible: section.content.connection.connected
         label: qsTr("Zone for visitors")
         values: section.content.zoneValues
         titles: section.content.zoneTitles
@@ -72,7 +72,7 @@ ColumnLayout {
     }
     EditorButton {
         objectName: "disconnect"
-        visible: section.content.connected
+        visible: section.content.connection.connected
         text: qsTr("Disconnect")
         symbol: "xmark.circle"
         destructive: true
@@ -81,15 +81,15 @@ ColumnLayout {
     }
     EditorTokenField {
         objectName: "tokenField"
-        visible: !section.content.connected
+        visible: !section.content.connection.connected
         label: qsTr("API token")
-        busy: section.content.busy
+        busy: section.content.connection.busy
         dark: section.dark
         onConnectRequested: token => section.cloudflareEditor.connectCloudflare(token)
     }
     BusinessEditorStatus {
-        status: section.content.status
-        refreshEnabled: section.content.refreshEnabled
+        status: section.content.connection.status
+        refreshEnabled: section.content.connection.refreshEnabled
         dark: section.dark
         onRefreshRequested: section.cloudflareEditor.refreshCloudflareNow()
     }

@@ -13,7 +13,7 @@ ColumnLayout {
     required property TranscriptEditorState transcriptEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property var content: {
+    readonly property transcriptEditorContent content: {
         // qmllint disable type
         section.transcriptEditor.transcript
         // qmllint enable type

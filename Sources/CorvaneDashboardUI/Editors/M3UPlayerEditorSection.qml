@@ -14,7 +14,7 @@ ColumnLayout {
     required property M3UEditorState m3uEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property var content: {
+    readonly property m3uEditorContent content: {
         // qmllint disable type
         section.m3uEditor.m3u
         // qmllint enable type

@@ -13,7 +13,7 @@ ColumnLayout {
     required property MetaAdsEditorState metaAdsEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property var content: {
+    readonly property metaAdsEditorContent content: {
         // qmllint disable type
         section.metaAdsEditor.metaAds
         // qmllint enable type
@@ -38,7 +38,7 @@ ColumnLayout {
     }
     UtilityEditorPicker {
         objectName: "accountPicker"
-        visible: section.content.connected
+        visible: section.content.connection.connected
         label: qsTr("Ad account")
         values: section.content.accountValues
         titles: section.content.accountTitles
@@ -58,7 +58,7 @@ ColumnLayout {
     }
     EditorButton {
         objectName: "disconnect"
-        visible: section.content.connected
+        visible: section.content.connection.connected
         text: qsTr("Disconnect")
         symbol: "xmark.circle"
         destructive: true
@@ -67,15 +67,15 @@ ColumnLayout {
     }
     EditorTokenField {
         objectName: "tokenField"
-        visible: !section.content.connected
+        visible: !section.content.connection.connected
         label: qsTr("Access token")
-        busy: section.content.busy
+        busy: section.content.connection.busy
         dark: section.dark
         onConnectRequested: token => section.metaAdsEditor.connectMetaAds(token)
     }
     BusinessEditorStatus {
-        status: section.content.status
-        refreshEnabled: section.content.refreshEnabled
+        status: section.content.connection.status
+        refreshEnabled: section.content.connection.refreshEnabled
         dark: section.dark
         onRefreshRequested: section.metaAdsEditor.refreshMetaAds()
     }

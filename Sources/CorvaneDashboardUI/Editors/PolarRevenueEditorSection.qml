@@ -13,7 +13,7 @@ ColumnLayout {
     required property PolarEditorState polarEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property var content: {
+    readonly property businessEditorConnection content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
         section.polarEditor.polar

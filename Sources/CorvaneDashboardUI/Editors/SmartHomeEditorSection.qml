@@ -17,7 +17,7 @@ ColumnLayout {
     required property SmartHomeEditorState smartHomeEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property var content: {
+    readonly property smartHomeEditorContent content: {
         // qmllint disable type
         section.smartHomeEditor.tuya
         // qmllint enable type
@@ -52,7 +52,7 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "connectedRow"
-        visible: section.content.connected
+        visible: section.content.connection.connected
         label: qsTr("Tuya")
         value: qsTr("Connected")
         dark: section.dark
@@ -60,7 +60,7 @@ ColumnLayout {
     }
     ColumnLayout {
         objectName: "devices"
-        visible: section.content.connected
+        visible: section.content.connection.connected
         spacing: 6
         Layout.fillWidth: true
 
@@ -84,7 +84,7 @@ ColumnLayout {
             delegate: RowLayout {
                 id: deviceRow
 
-                required property var modelData
+                required property smartHomeEditorDevice modelData
 
                 objectName: "device_" + deviceRow.modelData.id
                 spacing: 8
@@ -130,7 +130,7 @@ ColumnLayout {
     }
     ColumnLayout {
         objectName: "scenes"
-        visible: section.content.connected && section.content.scenes.length > 0
+        visible: section.content.connection.connected && section.content.scenes.length > 0
         spacing: 6
         Layout.fillWidth: true
 
@@ -147,7 +147,7 @@ ColumnLayout {
             delegate: RowLayout {
                 id: sceneRow
 
-                required property var modelData
+                required property smartHomeEditorScene modelData
 
                 objectName: "scene_" + sceneRow.modelData.id
                 spacing: 12
@@ -174,7 +174,7 @@ ColumnLayout {
     }
     EditorButton {
         objectName: "disconnect"
-        visible: section.content.connected
+        visible: section.content.connection.connected
         text: qsTr("Disconnect")
         symbol: "xmark.circle"
         destructive: true
@@ -185,7 +185,7 @@ ColumnLayout {
         id: credentials
 
         objectName: "credentials"
-        visible: !section.content.connected
+        visible: !section.content.connection.connected
         spacing: 6
         Layout.fillWidth: true
 
@@ -230,16 +230,16 @@ ColumnLayout {
         }
         EditorButton {
             objectName: "connectButton"
-            text: BusinessEditorTexts.connectTitle(section.content.busy)
+            text: BusinessEditorTexts.connectTitle(section.content.connection.busy)
             symbol: "link"
-            enabled: credentials.ready && !section.content.busy
+            enabled: credentials.ready && !section.content.connection.busy
             dark: section.dark
             onClicked: credentials.submit()
         }
     }
     BusinessEditorStatus {
-        status: section.content.status
-        refreshEnabled: section.content.refreshEnabled
+        status: section.content.connection.status
+        refreshEnabled: section.content.connection.refreshEnabled
         dark: section.dark
         onRefreshRequested: section.smartHomeEditor.refreshSmartHomeDevices()
     }

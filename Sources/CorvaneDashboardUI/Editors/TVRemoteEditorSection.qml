@@ -15,7 +15,7 @@ ColumnLayout {
     required property TVRemoteEditorState tvRemoteEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property var content: {
+    readonly property tvRemoteEditorContent content: {
         // qmllint disable type
         section.tvRemoteEditor.tvRemote
         section.tvRemoteEditor.tvRemoteKeySaved

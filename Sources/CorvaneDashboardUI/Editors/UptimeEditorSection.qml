@@ -16,7 +16,7 @@ ColumnLayout {
     required property UptimeEditorState uptimeEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property var content: {
+    readonly property uptimeEditorContent content: {
         // qmllint disable type
         section.uptimeEditor.uptime
         // qmllint enable type
@@ -87,7 +87,7 @@ ColumnLayout {
         delegate: RowLayout {
             id: siteRow
 
-            required property var modelData
+            required property uptimeEditorSite modelData
 
             objectName: "site_" + siteRow.modelData.address
             width: ListView.view.width
@@ -105,7 +105,7 @@ ColumnLayout {
             Text {
                 objectName: "siteState"
                 visible: siteRow.modelData.hasResult
-                text: siteRow.modelData.text ?? ""
+                text: siteRow.modelData.text
                 textFormat: Text.PlainText
                 font: DashboardFonts.callout
                 color: Appearance.systemColor(siteRow.modelData.up ? "green" : "red", section.dark)
