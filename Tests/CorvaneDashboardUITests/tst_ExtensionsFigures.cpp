@@ -5,6 +5,8 @@
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
 
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace ExtensionsFiguresTest {
@@ -19,11 +21,17 @@ QList<ModuleID> extensionsFiguresModules(const QStringList &raw)
     return modules;
 }
 
-QStringList extensionsFiguresField(const QVariantList &rows, const QString &field)
+/// One field of every row, as text ("true"/"false" for a flag).
+template <typename Row, typename Field>
+QStringList extensionsFiguresField(const QList<Row> &rows, Field Row::*field)
 {
     QStringList values;
-    for (const QVariant &row : rows)
-        values.append(row.toMap().value(field).toString());
+    for (const Row &row : rows) {
+        if constexpr (std::is_same_v<Field, bool>)
+            values.append(row.*field ? u"true"_s : u"false"_s);
+        else
+            values.append(row.*field);
+    }
     return values;
 }
 
@@ -67,9 +75,10 @@ private slots:
         ExtensionsFigures figures;
         figures.setState(&state);
 
-        const QVariantList tiles = figures.summaryTiles();
-        QCOMPARE(extensionsFiguresField(tiles, u"title"_s), (QStringList{u"VISIBLE"_s, u"INSTALLED"_s, u"BANDS"_s}));
-        QCOMPARE(extensionsFiguresField(tiles, u"value"_s), counts);
+        const QList<ExtensionsCountTile> tiles = figures.summaryTiles();
+        QCOMPARE(extensionsFiguresField(tiles, &ExtensionsCountTile::title),
+                 (QStringList{u"VISIBLE"_s, u"INSTALLED"_s, u"BANDS"_s}));
+        QCOMPARE(extensionsFiguresField(tiles, &ExtensionsCountTile::value), counts);
     }
 
     void installedRowsAndTheirActions_data()
@@ -100,11 +109,11 @@ private slots:
         ExtensionsFigures figures;
         figures.setState(&state);
 
-        const QVariantList rows = figures.installedRows();
-        QCOMPARE(extensionsFiguresField(rows, u"module"_s), order);
-        QCOMPARE(extensionsFiguresField(rows, u"upDisabled"_s), upDisabled);
-        QCOMPARE(extensionsFiguresField(rows, u"downDisabled"_s), downDisabled);
-        QCOMPARE(extensionsFiguresField(rows, u"removeDisabled"_s), removeDisabled);
+        const QList<InstalledModuleRow> rows = figures.installedRows();
+        QCOMPARE(extensionsFiguresField(rows, &InstalledModuleRow::module), order);
+        QCOMPARE(extensionsFiguresField(rows, &InstalledModuleRow::upDisabled), upDisabled);
+        QCOMPARE(extensionsFiguresField(rows, &InstalledModuleRow::downDisabled), downDisabled);
+        QCOMPARE(extensionsFiguresField(rows, &InstalledModuleRow::removeDisabled), removeDisabled);
     }
 
     void aRowsTexts()
@@ -115,18 +124,21 @@ private slots:
         ExtensionsFigures figures;
         figures.setState(&state);
 
-        const QVariantList rows = figures.installedRows();
-        const QVariantMap shown = rows.at(0).toMap();
-        const QVariantMap hidden = rows.at(1).toMap();
-        QCOMPARE(shown.value(u"positionText"_s).toString(), QLocale().toString(1));
-        QCOMPARE(hidden.value(u"position"_s).toInt(), 2);
-        QCOMPARE(shown.value(u"status"_s).toString(), u"Active in notch"_s);
-        QCOMPARE(hidden.value(u"status"_s).toString(), u"Installed · hidden"_s);
-        QCOMPARE(hidden.value(u"visible"_s).toBool(), false);
-        QCOMPARE(hidden.value(u"group"_s).toString(), u"PRODUCTIVITY"_s);
-        QCOMPARE(hidden.value(u"switchLabel"_s).toString(), u"Show Notes"_s);
-        QCOMPARE(hidden.value(u"actionsTip"_s).toString(), u"Actions for Notes"_s);
-        QCOMPARE(hidden.value(u"description"_s).toString(), ModuleCatalog::description(ModuleID::notes));
+        const QList<InstalledModuleRow> rows = figures.installedRows();
+        const InstalledModuleRow &shown = rows.at(0);
+        const InstalledModuleRow &hidden = rows.at(1);
+        QCOMPARE(shown.positionText, QLocale().toString(1));
+        QCOMPARE(shown.visible, true);
+        QCOMPARE(hidden.position, 2);
+        QCOMPARE(shown.status, u"Active in notch"_s);
+        QCOMPARE(hidden.status, u"Installed · hidden"_s);
+        QCOMPARE(hidden.visible, false);
+        QCOMPARE(hidden.title, u"Notes"_s);
+        QCOMPARE(hidden.symbol, ModuleCatalog::symbol(ModuleID::notes));
+        QCOMPARE(hidden.group, u"PRODUCTIVITY"_s);
+        QCOMPARE(hidden.switchLabel, u"Show Notes"_s);
+        QCOMPARE(hidden.actionsTip, u"Actions for Notes"_s);
+        QCOMPARE(hidden.description, ModuleCatalog::description(ModuleID::notes));
     }
 
     void positionsFollowTheLocale()
@@ -137,7 +149,7 @@ private slots:
         state.setModuleOrder({ModuleID::clock});
         ExtensionsFigures figures;
         figures.setState(&state);
-        const QString text = figures.installedRows().at(0).toMap().value(u"positionText"_s).toString();
+        const QString text = figures.installedRows().at(0).positionText;
         QLocale::setDefault(before);
         QCOMPARE(text, QLocale(QLocale::Arabic, QLocale::Egypt).toString(1));
         QVERIFY(text != u"1"_s);
@@ -175,17 +187,22 @@ private slots:
         ExtensionsFigures figures;
         figures.setState(&state);
 
-        const QVariantList made = figures.catalogueGroups();
-        QCOMPARE(extensionsFiguresField(made, u"title"_s), groups);
+        const QList<CatalogueModuleGroup> made = figures.catalogueGroups();
+        QCOMPARE(extensionsFiguresField(made, &CatalogueModuleGroup::title), groups);
         QCOMPARE(figures.allInstalled(), groups.isEmpty());
         // Each offered module once, in catalogue order within its group, none installed.
         qsizetype offered = 0;
-        for (const QVariant &group : made) {
-            const QVariantMap entry = group.toMap();
-            const QStringList modules = extensionsFiguresField(entry.value(u"cards"_s).toList(), u"module"_s);
+        for (const CatalogueModuleGroup &group : made) {
+            const QStringList modules = extensionsFiguresField(group.cards, &CatalogueModuleCard::module);
             QVERIFY(!modules.isEmpty());
             ModuleID first = *fromRaw<ModuleID>(QStringView(modules.constFirst()));
-            QCOMPARE(entry.value(u"symbol"_s).toString(), ModuleCatalog::groupSymbol(first));
+            QCOMPARE(group.symbol, ModuleCatalog::groupSymbol(first));
+            for (const CatalogueModuleCard &card : group.cards) {
+                const ModuleID module = *fromRaw<ModuleID>(QStringView(card.module));
+                QCOMPARE(card.title, ModuleCatalog::title(module));
+                QCOMPARE(card.symbol, ModuleCatalog::symbol(module));
+                QCOMPARE(card.description, ModuleCatalog::description(module));
+            }
             qsizetype last = -1;
             for (const QString &module : modules) {
                 QVERIFY(!order.contains(module));
@@ -204,10 +221,10 @@ private slots:
         ExtensionsFigures figures;
         figures.setState(&state);
         const auto logoOf = [&figures](const QString &module) {
-            for (const QVariant &group : figures.catalogueGroups()) {
-                for (const QVariant &card : group.toMap().value(u"cards"_s).toList()) {
-                    if (card.toMap().value(u"module"_s) == module)
-                        return card.toMap().value(u"logo"_s).toString();
+            for (const CatalogueModuleGroup &group : figures.catalogueGroups()) {
+                for (const CatalogueModuleCard &card : group.cards) {
+                    if (card.module == module)
+                        return card.logo;
                 }
             }
             return u"missing"_s;
@@ -224,8 +241,8 @@ private slots:
         state.setModuleOrder({ModuleID::clock});
         ExtensionsFigures figures;
         figures.setState(&state);
-        QStringList names = extensionsFiguresField(figures.summaryTiles(), u"symbol"_s);
-        names += extensionsFiguresField(figures.catalogueGroups(), u"symbol"_s);
+        QStringList names = extensionsFiguresField(figures.summaryTiles(), &ExtensionsCountTile::symbol);
+        names += extensionsFiguresField(figures.catalogueGroups(), &CatalogueModuleGroup::symbol);
         for (ModuleID module : ModuleCatalog::catalog())
             names.append(ModuleCatalog::symbol(module));
         QStringList missing;

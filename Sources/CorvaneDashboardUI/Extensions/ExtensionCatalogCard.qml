@@ -8,8 +8,7 @@ import Corvane.DashboardUI
 Item {
     id: card
 
-    // {module, title, symbol, description, logo}, as ExtensionsFigures gives it.
-    required property var entry
+    required property catalogueModuleCard entry
     property bool dark: Appearance.dashboardDark
     readonly property color accent: Appearance.deckAccent(dark)
 

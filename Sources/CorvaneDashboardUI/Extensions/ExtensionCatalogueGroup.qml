@@ -9,8 +9,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: group
 
-    // {title, symbol, cards}, as ExtensionsFigures gives it.
-    required property var entry
+    required property catalogueModuleGroup entry
     required property ExtensionsFigures figures
     property bool dark: Appearance.dashboardDark
 
@@ -53,7 +52,7 @@ ColumnLayout {
             model: group.entry.cards
 
             ExtensionCatalogCard {
-                required property var modelData
+                required property catalogueModuleCard modelData
                 objectName: "card-" + modelData.module
                 width: grid.cellWidth
                 entry: modelData

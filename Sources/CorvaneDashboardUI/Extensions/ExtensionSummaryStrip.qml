@@ -17,7 +17,7 @@ RowLayout {
         model: strip.figures.summaryTiles
 
         ExtensionSummaryTile {
-            required property var modelData
+            required property extensionsCountTile modelData
             objectName: "summary" + modelData.title
             entry: modelData
             dark: strip.dark

@@ -8,8 +8,7 @@ import Corvane.DashboardUI
 Rectangle {
     id: tile
 
-    // {symbol, title, value}, as ExtensionsFigures gives it.
-    required property var entry
+    required property extensionsCountTile entry
     property bool dark: Appearance.dashboardDark
 
     implicitWidth: row.implicitWidth + 20

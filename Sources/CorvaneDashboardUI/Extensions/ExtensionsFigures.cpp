@@ -53,50 +53,49 @@ QStringList ExtensionsFigures::groupOrder()
     return {u"System"_s, u"Daily"_s, u"Media"_s, u"Productivity"_s, u"Markets"_s, u"Utilities"_s};
 }
 
-QVariantList ExtensionsFigures::installedRows() const
+QList<InstalledModuleRow> ExtensionsFigures::installedRows() const
 {
     const QList<ModuleID> installed = installedModules();
     const QLocale locale;
-    QVariantList rows;
+    QList<InstalledModuleRow> rows;
     rows.reserve(installed.size());
     for (qsizetype index = 0; index < installed.size(); ++index) {
         const ModuleID module = installed.at(index);
         const bool visible = m_state->enabledModules().contains(module);
         const QString title = ModuleCatalog::title(module);
-        rows.append(QVariantMap{
-            {u"module"_s, toRaw(module)},
-            {u"position"_s, int(index + 1)},
-            {u"positionText"_s, locale.toString(index + 1)},
-            {u"title"_s, title},
-            {u"symbol"_s, ModuleCatalog::symbol(module)},
-            {u"group"_s, ModuleCatalog::groupTitle(module).toUpper()},
-            {u"description"_s, ModuleCatalog::description(module)},
-            {u"visible"_s, visible},
-            {u"status"_s, visible ? tr("Active in notch") : tr("Installed · hidden")},
-            {u"switchLabel"_s, tr("Show %1").arg(title)},
-            {u"actionsTip"_s, tr("Actions for %1").arg(title)},
-            {u"upDisabled"_s, index == 0},
-            {u"downDisabled"_s, index == installed.size() - 1},
-            {u"removeDisabled"_s, installed.size() == 1},
+        rows.append({
+            .module = toRaw(module),
+            .position = int(index + 1),
+            .positionText = locale.toString(index + 1),
+            .title = title,
+            .symbol = ModuleCatalog::symbol(module),
+            .group = ModuleCatalog::groupTitle(module).toUpper(),
+            .description = ModuleCatalog::description(module),
+            .visible = visible,
+            .status = visible ? tr("Active in notch") : tr("Installed · hidden"),
+            .switchLabel = tr("Show %1").arg(title),
+            .actionsTip = tr("Actions for %1").arg(title),
+            .upDisabled = index == 0,
+            .downDisabled = index == installed.size() - 1,
+            .removeDisabled = installed.size() == 1,
         });
     }
     return rows;
 }
 
-QVariantList ExtensionsFigures::summaryTiles() const
+QList<ExtensionsCountTile> ExtensionsFigures::summaryTiles() const
 {
     const QList<ModuleID> visible = visibleModules();
     const auto bands = std::count_if(visible.cbegin(), visible.cend(), [](ModuleID module) { return ModuleCatalog::isBand(module); });
     // The titles are shown as they stand, untranslated.
     return {
-        QVariantMap{{u"symbol"_s, u"eye"_s}, {u"title"_s, u"VISIBLE"_s}, {u"value"_s, QString::number(visible.size())}},
-        QVariantMap{{u"symbol"_s, u"square.grid.2x2"_s}, {u"title"_s, u"INSTALLED"_s},
-                    {u"value"_s, QString::number(installedModules().size())}},
-        QVariantMap{{u"symbol"_s, u"rectangle.split.3x1"_s}, {u"title"_s, u"BANDS"_s}, {u"value"_s, QString::number(bands)}},
+        {.symbol = u"eye"_s, .title = u"VISIBLE"_s, .value = QString::number(visible.size())},
+        {.symbol = u"square.grid.2x2"_s, .title = u"INSTALLED"_s, .value = QString::number(installedModules().size())},
+        {.symbol = u"rectangle.split.3x1"_s, .title = u"BANDS"_s, .value = QString::number(bands)},
     };
 }
 
-QVariantList ExtensionsFigures::catalogueGroups() const
+QList<CatalogueModuleGroup> ExtensionsFigures::catalogueGroups() const
 {
     if (!m_state)
         return {};
@@ -104,25 +103,24 @@ QVariantList ExtensionsFigures::catalogueGroups() const
     QList<ModuleID> available = ModuleCatalog::catalog();
     available.removeIf([&order](ModuleID module) { return order.contains(module); });
     const std::optional<QUrl> &logo = m_state->footballLeagueLogo();
-    QVariantList groups;
-    for (const QString &group : groupOrder()) {
-        QVariantList cards;
-        QString symbol;
+    QList<CatalogueModuleGroup> groups;
+    for (const QString &title : groupOrder()) {
+        CatalogueModuleGroup group{.title = title};
         for (ModuleID module : std::as_const(available)) {
-            if (ModuleCatalog::groupTitle(module) != group)
+            if (ModuleCatalog::groupTitle(module) != title)
                 continue;
-            if (cards.isEmpty())
-                symbol = ModuleCatalog::groupSymbol(module);
-            cards.append(QVariantMap{
-                {u"module"_s, toRaw(module)},
-                {u"title"_s, ModuleCatalog::title(module)},
-                {u"symbol"_s, ModuleCatalog::symbol(module)},
-                {u"description"_s, ModuleCatalog::description(module)},
-                {u"logo"_s, module == ModuleID::leagueTable && logo ? logo->toString() : QString()},
+            if (group.cards.isEmpty())
+                group.symbol = ModuleCatalog::groupSymbol(module);
+            group.cards.append({
+                .module = toRaw(module),
+                .title = ModuleCatalog::title(module),
+                .symbol = ModuleCatalog::symbol(module),
+                .description = ModuleCatalog::description(module),
+                .logo = module == ModuleID::leagueTable && logo ? logo->toString() : QString(),
             });
         }
-        if (!cards.isEmpty())
-            groups.append(QVariantMap{{u"title"_s, group}, {u"symbol"_s, symbol}, {u"cards"_s, cards}});
+        if (!group.cards.isEmpty())
+            groups.append(group);
     }
     return groups;
 }

@@ -1,31 +1,30 @@
 #pragma once
 
+#include "CatalogueModuleGroup.h"
+#include "ExtensionsCountTile.h"
+#include "InstalledModuleRow.h"
+
 #include "CorvaneCore/State/Features/ExtensionsState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Extensions page writes, worked out from its ExtensionsState: the installed rows in
 /// the user's order, the summary counts, the catalogue of the modules not installed in its six
 /// groups and, per module, which of its actions are open. Recomputed on every change of the
-/// state. Lists are arrays of plain objects, one per row, tile, group or card.
+/// state.
 class ExtensionsFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ExtensionsState *state READ state WRITE setState NOTIFY stateChanged FINAL)
-    /// {module, position, positionText, title, symbol, group, description, visible, status,
-    /// switchLabel, actionsTip, upDisabled, downDisabled, removeDisabled}, one per installed
-    /// module in the user's order; position counts from 1. Of the actions, the first module
-    /// cannot go up, the last not down, and the only one cannot be removed.
-    Q_PROPERTY(QVariantList installedRows READ installedRows NOTIFY changed FINAL)
-    /// {symbol, title, value}: visible, installed, visible bands.
-    Q_PROPERTY(QVariantList summaryTiles READ summaryTiles NOTIFY changed FINAL)
-    /// {title, symbol, cards: [{module, title, symbol, description, logo}]}, the groups that
-    /// still offer a module, in their fixed order; logo is the league's picture or empty.
-    Q_PROPERTY(QVariantList catalogueGroups READ catalogueGroups NOTIFY changed FINAL)
+    /// One per installed module, in the user's order.
+    Q_PROPERTY(QList<InstalledModuleRow> installedRows READ installedRows NOTIFY changed FINAL)
+    /// Visible, installed, visible bands.
+    Q_PROPERTY(QList<ExtensionsCountTile> summaryTiles READ summaryTiles NOTIFY changed FINAL)
+    /// The groups that still offer a module, in their fixed order.
+    Q_PROPERTY(QList<CatalogueModuleGroup> catalogueGroups READ catalogueGroups NOTIFY changed FINAL)
     /// Every catalogue module is installed: the catalogue shows its empty state.
     Q_PROPERTY(bool allInstalled READ allInstalled NOTIFY changed FINAL)
 
@@ -35,9 +34,9 @@ public:
     [[nodiscard]] ExtensionsState *state() const { return m_state; }
     void setState(ExtensionsState *state);
 
-    [[nodiscard]] QVariantList installedRows() const;
-    [[nodiscard]] QVariantList summaryTiles() const;
-    [[nodiscard]] QVariantList catalogueGroups() const;
+    [[nodiscard]] QList<InstalledModuleRow> installedRows() const;
+    [[nodiscard]] QList<ExtensionsCountTile> summaryTiles() const;
+    [[nodiscard]] QList<CatalogueModuleGroup> catalogueGroups() const;
     [[nodiscard]] bool allInstalled() const;
 
     /// How many columns of at least `minimum` points, 12 points apart, fit in `width`; one at least.

@@ -81,7 +81,7 @@ DashboardPage {
                 model: extensionsPage.figures.installedRows
 
                 ModuleSettingsRow {
-                    required property var modelData
+                    required property installedModuleRow modelData
                     objectName: "row-" + modelData.module
                     width: installedGrid.cellWidth
                     entry: modelData
@@ -121,7 +121,7 @@ DashboardPage {
             model: extensionsPage.figures.catalogueGroups
 
             ExtensionCatalogueGroup {
-                required property var modelData
+                required property catalogueModuleGroup modelData
                 objectName: "group-" + modelData.title
                 entry: modelData
                 figures: extensionsPage.figures

@@ -11,10 +11,7 @@ import Corvane.DashboardUI
 Item {
     id: row
 
-    // {module, position, positionText, title, symbol, group, description, visible, status,
-    // switchLabel, actionsTip, upDisabled, downDisabled, removeDisabled}, as ExtensionsFigures
-    // gives it.
-    required property var entry
+    required property installedModuleRow entry
     required property ExtensionsState extensions
     property bool dark: Appearance.dashboardDark
     readonly property color accent: Appearance.deckAccent(dark)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtQml/qqml.h>
+
+/// One module of the catalogue that is not installed, offered with its install button.
+struct CatalogueModuleCard {
+    Q_GADGET
+    QML_VALUE_TYPE(catalogueModuleCard)
+    /// The module's raw name.
+    Q_PROPERTY(QString module MEMBER module CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(QString description MEMBER description CONSTANT FINAL)
+    /// The league's picture for the league table; empty otherwise.
+    Q_PROPERTY(QString logo MEMBER logo CONSTANT FINAL)
+
+public:
+    QString module;
+    QString title;
+    QString symbol;
+    QString description;
+    QString logo;
+
+    friend bool operator==(const CatalogueModuleCard &, const CatalogueModuleCard &) = default;
+};
+
+struct CatalogueModuleCardSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<CatalogueModuleCard>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(CatalogueModuleCard)
+};
