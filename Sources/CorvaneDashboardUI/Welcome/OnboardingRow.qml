@@ -9,8 +9,7 @@ import Corvane.DashboardUI
 Rectangle {
     id: rowItem
 
-    // One of OnboardingTexts.rows().
-    required property var row
+    required property onboardingCheck row
     property bool dark: Appearance.dashboardDark
 
     signal enable()

@@ -10,24 +10,24 @@ QString tr(const char *text)
     return QCoreApplication::translate("OnboardingTexts", text);
 }
 
-QVariantMap row(const char *id, const char *symbol, const QColor &tint, const QString &title, const QString &detail)
+OnboardingCheck row(const char *id, const char *symbol, const QColor &tint, const QString &title, const QString &detail)
 {
-    return {{QStringLiteral("id"), QString::fromLatin1(id)},
-            {QStringLiteral("symbol"), QString::fromLatin1(symbol)},
-            {QStringLiteral("tint"), tint},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("detail"), detail}};
+    return {.id = QString::fromLatin1(id),
+            .symbol = QString::fromLatin1(symbol),
+            .tint = tint,
+            .title = title,
+            .detail = detail};
 }
 
-QVariantMap with(QVariantMap row, const char *status, const QString &statusText, const QString &fix = QString())
+OnboardingCheck with(OnboardingCheck row, const char *status, const QString &statusText, const QString &fix = QString())
 {
-    row.insert(QStringLiteral("status"), QString::fromLatin1(status));
-    row.insert(QStringLiteral("statusText"), statusText);
-    row.insert(QStringLiteral("fix"), fix);
+    row.status = QString::fromLatin1(status);
+    row.statusText = statusText;
+    row.fix = fix;
     return row;
 }
 
-QVariantMap readyOrMissing(QVariantMap row, bool ready, const QString &missing, const QString &fix)
+OnboardingCheck readyOrMissing(OnboardingCheck row, bool ready, const QString &missing, const QString &fix)
 {
     if (ready)
         return with(std::move(row), "ready", tr("On"));
@@ -36,18 +36,18 @@ QVariantMap readyOrMissing(QVariantMap row, bool ready, const QString &missing, 
 
 } // namespace
 
-QVariantList OnboardingTexts::rows(bool mediaPlayerSeen, bool geoClueAvailable, bool keyringAvailable,
+QList<OnboardingCheck> OnboardingTexts::rows(bool mediaPlayerSeen, bool geoClueAvailable, bool keyringAvailable,
                                    const QString &trayProtocol, bool x11Session, bool useCurrentLocation,
                                    const QVariant &currentLatitude, const QString &locationPlaceName)
 {
-    QVariantList rows;
+    QList<OnboardingCheck> rows;
     rows.append(readyOrMissing(
         row("media", "music.note", QColor(0xFF, 0x37, 0x5F), tr("Media control"),
             tr("Lets play/pause reach Spotify and other players.")),
         mediaPlayerSeen, tr("No player found"),
         tr("Start Spotify or any player that speaks MPRIS; it shows here when you come back.")));
 
-    QVariantMap location = row("location", "location", QColor(0x32, 0xD7, 0xE6), tr("Current location"),
+    const OnboardingCheck location = row("location", "location", QColor(0x32, 0xD7, 0xE6), tr("Current location"),
                                tr("Local weather and prayer times without typing a city."));
     // A position in use counts as ready whatever the location service says now.
     const bool located = currentLatitude.isValid() && !currentLatitude.isNull();
@@ -65,7 +65,7 @@ QVariantList OnboardingTexts::rows(bool mediaPlayerSeen, bool geoClueAvailable, 
             tr("Keeps the tokens of your integrations in the system keyring.")),
         keyringAvailable, tr("No keyring found"),
         tr("Install GNOME Keyring or KWallet and sign in again; integrations cannot keep tokens until then.")));
-    const QVariantMap tray = row("tray", "menubar.rectangle", QColor(0x0A, 0x84, 0xFF), tr("Tray icon"),
+    const OnboardingCheck tray = row("tray", "menubar.rectangle", QColor(0x0A, 0x84, 0xFF), tr("Tray icon"),
                                  tr("Puts the Corvane menu and the lyric in the top bar."));
     // The ready row names the tray the icon is in: a StatusNotifier host or an XEmbed tray.
     if (!trayProtocol.isEmpty())

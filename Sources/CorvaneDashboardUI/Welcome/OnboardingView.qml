@@ -13,11 +13,6 @@ Rectangle {
 
     required property OnboardingState onboarding
     property bool dark: Appearance.dashboardDark
-    // The rows as OnboardingTexts words them for the state shown.
-    readonly property var rows: OnboardingTexts.rows(onboarding.mediaPlayerSeen, onboarding.geoClueAvailable,
-                                                     onboarding.keyringAvailable, onboarding.trayProtocol,
-                                                     onboarding.x11Session, onboarding.useCurrentLocation,
-                                                     onboarding.currentLatitude, onboarding.locationPlaceName)
 
     implicitWidth: 520
     implicitHeight: column.implicitHeight + 2 * 28
@@ -65,10 +60,14 @@ Rectangle {
             Layout.fillWidth: true
 
             Repeater {
-                model: view.rows
+                // The rows as OnboardingTexts words them for the state shown.
+                model: OnboardingTexts.rows(view.onboarding.mediaPlayerSeen, view.onboarding.geoClueAvailable,
+                                             view.onboarding.keyringAvailable, view.onboarding.trayProtocol,
+                                             view.onboarding.x11Session, view.onboarding.useCurrentLocation,
+                                             view.onboarding.currentLatitude, view.onboarding.locationPlaceName)
 
                 delegate: OnboardingRow {
-                    required property var modelData
+                    required property onboardingCheck modelData
 
                     objectName: "row_" + modelData.id
                     row: modelData
