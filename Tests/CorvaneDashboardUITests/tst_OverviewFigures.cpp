@@ -1,5 +1,6 @@
 #include "CorvaneDashboardUI/Overview/OverviewFigures.h"
 
+#include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Location/LocationService.h"
 
 #include <QtTest/QTest>
@@ -185,10 +186,13 @@ private Q_SLOTS:
         QFETCH(double, end);
         QFETCH(QString, chip);
         QFETCH(QString, tone);
-        const QVariantMap row = OverviewFigures::calendarRow(overviewEvent(start, end), overviewNoon);
-        QCOMPARE(row.value(u"chip"_s).toString(), chip);
-        QCOMPARE(row.value(u"tone"_s).toString(), tone);
-        QCOMPARE(row.value(u"title"_s).toString(), u"Standup"_s);
+        const CalendarEvent event = overviewEvent(start, end);
+        const OverviewCalendarRow row = OverviewFigures::calendarRow(event, overviewNoon);
+        QCOMPARE(row.chip, chip);
+        QCOMPARE(row.tone, tone);
+        QCOMPARE(row.title, u"Standup"_s);
+        QCOMPARE(row.calendar, event.calendar);
+        QCOMPARE(row.event, event);
     }
 
     void calendarCardContent()
@@ -207,6 +211,7 @@ private Q_SLOTS:
         // The list wins over the state, and ticks.
         fixture.calendar.setCalendarTimeline({overviewEvent(-10, 20), overviewEvent(90, 120)});
         QCOMPARE(fixture.figures.calendarRows().size(), 2);
+        QCOMPARE(fixture.figures.calendarRows().constLast().event, overviewEvent(90, 120));
         QVERIFY(fixture.figures.calendarTicks());
     }
 
@@ -310,6 +315,14 @@ private Q_SLOTS:
         fixture.weather.setWeatherUsesFahrenheit(true);
         QCOMPARE(fixture.figures.temperature(), u"71°"_s);
         QVERIFY(fixture.figures.conditionLine().endsWith(u" · H:60°  L:40°"_s));
+        // The hours follow the unit too.
+        reading.hourly = {HourPoint{.time = overviewNoon, .tempC = 10, .code = 0}};
+        fixture.weather.setWeather(reading);
+        const QList<OverviewWeatherHour> hours = fixture.figures.weatherHours();
+        QCOMPARE(hours.size(), 1);
+        QCOMPARE(hours.constFirst().temperature, u"50°"_s);
+        QCOMPARE(hours.constFirst().symbol, WeatherService::symbol(0));
+        QVERIFY(!hours.constFirst().hour.isEmpty());
     }
 };
 

@@ -256,7 +256,7 @@ QString OverviewFigures::nowPlayingAccessibleName() const
 
 // The calendar card.
 
-QVariantMap OverviewFigures::calendarRow(const CalendarEvent &event, const QDateTime &now)
+OverviewCalendarRow OverviewFigures::calendarRow(const CalendarEvent &event, const QDateTime &now)
 {
     const bool ended = event.hasEnded(now);
     const bool live = !ended && event.startDate <= now;
@@ -271,17 +271,17 @@ QVariantMap OverviewFigures::calendarRow(const CalendarEvent &event, const QDate
     } else if (event.isImminent(now)) {
         tone = u"soon"_s;
     }
-    return {{u"event"_s, QVariant::fromValue(event)},
-            {u"time"_s, clockTimeText(event.startDate)},
-            {u"title"_s, event.title},
-            {u"calendar"_s, event.calendar},
-            {u"chip"_s, chip},
-            {u"tone"_s, tone}};
+    return {.event = event,
+            .time = clockTimeText(event.startDate),
+            .title = event.title,
+            .calendar = event.calendar,
+            .chip = chip,
+            .tone = tone};
 }
 
-QVariantList OverviewFigures::calendarRows() const
+QList<OverviewCalendarRow> OverviewFigures::calendarRows() const
 {
-    QVariantList rows;
+    QList<OverviewCalendarRow> rows;
     if (!m_calendar)
         return rows;
     for (const CalendarEvent &event : m_calendar->calendarTimeline())
@@ -450,16 +450,16 @@ QString OverviewFigures::conditionLine() const
         + u"  L:"_s + temperatureText(weather.lowC, fahrenheit);
 }
 
-QVariantList OverviewFigures::weatherHours() const
+QList<OverviewWeatherHour> OverviewFigures::weatherHours() const
 {
-    QVariantList hours;
+    QList<OverviewWeatherHour> hours;
     if (!hasWeather())
         return hours;
     const bool fahrenheit = m_weather->weatherUsesFahrenheit();
     for (const HourPoint &point : m_weather->weather()->hourly) {
-        hours.append(QVariantMap{{u"hour"_s, hourText(point.time)},
-                                 {u"symbol"_s, WeatherService::symbol(point.code)},
-                                 {u"temperature"_s, temperatureText(point.tempC, fahrenheit)}});
+        hours.append({.hour = hourText(point.time),
+                      .symbol = WeatherService::symbol(point.code),
+                      .temperature = temperatureText(point.tempC, fahrenheit)});
     }
     return hours;
 }

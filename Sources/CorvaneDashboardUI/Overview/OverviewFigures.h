@@ -1,5 +1,8 @@
 #pragma once
 
+#include "OverviewCalendarRow.h"
+#include "OverviewWeatherHour.h"
+
 #include "CorvaneCore/State/Features/OverviewState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
@@ -47,9 +50,8 @@ class OverviewFigures : public QObject
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY changed FINAL)
     Q_PROPERTY(QString progressAccessibleValue READ progressAccessibleValue NOTIFY changed FINAL)
     Q_PROPERTY(QString nowPlayingAccessibleName READ nowPlayingAccessibleName NOTIFY changed FINAL)
-    // The calendar card: rows {event, time, title, calendar, chip, tone ("live", "soon",
-    // "later" or "ended")}, else a message, or the busy indicator.
-    Q_PROPERTY(QVariantList calendarRows READ calendarRows NOTIFY changed FINAL)
+    // The calendar card: its rows, else a message, or the busy indicator.
+    Q_PROPERTY(QList<OverviewCalendarRow> calendarRows READ calendarRows NOTIFY changed FINAL)
     Q_PROPERTY(QString calendarMessage READ calendarMessage NOTIFY changed FINAL)
     Q_PROPERTY(bool calendarChecking READ calendarChecking NOTIFY changed FINAL)
     /// The rows come from the timeline list, which ticks every 30 seconds.
@@ -61,7 +63,7 @@ class OverviewFigures : public QObject
     Q_PROPERTY(QString prayerMessageSymbol READ prayerMessageSymbol NOTIFY changed FINAL)
     Q_PROPERTY(QString prayerSource READ prayerSource NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList prayerCells READ prayerCells NOTIFY changed FINAL)
-    // The weather card: hours {hour, symbol, temperature}.
+    // The weather card.
     Q_PROPERTY(bool hasWeather READ hasWeather NOTIFY changed FINAL)
     Q_PROPERTY(QString weatherSymbol READ weatherSymbol NOTIFY changed FINAL)
     Q_PROPERTY(QString weatherMessage READ weatherMessage NOTIFY changed FINAL)
@@ -69,7 +71,7 @@ class OverviewFigures : public QObject
     Q_PROPERTY(QString temperature READ temperature NOTIFY changed FINAL)
     Q_PROPERTY(QString weatherCity READ weatherCity NOTIFY changed FINAL)
     Q_PROPERTY(QString conditionLine READ conditionLine NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList weatherHours READ weatherHours NOTIFY changed FINAL)
+    Q_PROPERTY(QList<OverviewWeatherHour> weatherHours READ weatherHours NOTIFY changed FINAL)
 
 public:
     explicit OverviewFigures(QObject *parent = nullptr);
@@ -106,7 +108,7 @@ public:
     [[nodiscard]] QString progressAccessibleValue() const;
     [[nodiscard]] QString nowPlayingAccessibleName() const;
 
-    [[nodiscard]] QVariantList calendarRows() const;
+    [[nodiscard]] QList<OverviewCalendarRow> calendarRows() const;
     [[nodiscard]] QString calendarMessage() const;
     [[nodiscard]] bool calendarChecking() const;
     [[nodiscard]] bool calendarTicks() const;
@@ -125,10 +127,10 @@ public:
     [[nodiscard]] QString temperature() const;
     [[nodiscard]] QString weatherCity() const;
     [[nodiscard]] QString conditionLine() const;
-    [[nodiscard]] QVariantList weatherHours() const;
+    [[nodiscard]] QList<OverviewWeatherHour> weatherHours() const;
 
     /// The calendar row of `event` at `now`.
-    [[nodiscard]] static QVariantMap calendarRow(const CalendarEvent &event, const QDateTime &now);
+    [[nodiscard]] static OverviewCalendarRow calendarRow(const CalendarEvent &event, const QDateTime &now);
     /// The battery tile's symbol for a reading (none: no battery).
     [[nodiscard]] static QString batterySymbol(const std::optional<BatterySnapshot> &battery);
 

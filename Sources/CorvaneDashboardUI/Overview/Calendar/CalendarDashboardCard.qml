@@ -34,7 +34,7 @@ DashboardCard {
             model: card.figures.calendarRows
 
             CalendarEventRow {
-                required property var modelData
+                required property overviewCalendarRow modelData
                 entry: modelData
                 dark: card.dark
                 Layout.fillWidth: true

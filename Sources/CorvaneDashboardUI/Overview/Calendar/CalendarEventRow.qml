@@ -9,8 +9,7 @@ import Corvane.DashboardUI
 Item {
     id: row
 
-    // {event, time, title, calendar, chip, tone}, as OverviewFigures gives it.
-    required property var entry
+    required property overviewCalendarRow entry
     property bool dark: false
     signal clicked()
 

@@ -69,7 +69,7 @@ DashboardCard {
 
             ColumnLayout {
                 id: hourCell
-                required property var modelData
+                required property overviewWeatherHour modelData
                 spacing: 2
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
