@@ -99,7 +99,7 @@ IntegrationCard {
 
             RowLayout {
                 id: accountRow
-                required property var modelData
+                required property storeAccountRow modelData
                 objectName: "account_" + modelData.name
                 spacing: 6
                 Layout.fillWidth: true

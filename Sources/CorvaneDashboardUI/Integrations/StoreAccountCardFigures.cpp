@@ -67,14 +67,11 @@ QString storeCardUuid(const QUuid &id)
 }
 
 template <typename Account>
-QVariantList storeCardRows(const QList<Account> &accounts, const std::optional<QUuid> &selected)
+QList<StoreAccountRow> storeCardRows(const QList<Account> &accounts, const std::optional<QUuid> &selected)
 {
-    QVariantList rows;
-    for (const Account &account : accounts) {
-        rows.append(QVariantMap{{u"id"_s, storeCardUuid(account.id)},
-                                {u"name"_s, account.name},
-                                {u"selected"_s, selected == account.id}});
-    }
+    QList<StoreAccountRow> rows;
+    for (const Account &account : accounts)
+        rows.append({.id = storeCardUuid(account.id), .name = account.name, .selected = selected == account.id});
     return rows;
 }
 
@@ -196,7 +193,7 @@ QString StoreAccountCardFigures::removalProblem() const
     return m_accounts ? forThisStore(m_accounts->storeAccountRemovalProblem()) : QString();
 }
 
-QVariantList StoreAccountCardFigures::rows() const
+QList<StoreAccountRow> StoreAccountCardFigures::rows() const
 {
     if (!m_accounts)
         return {};

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "StoreAccountRow.h"
+
 #include "CorvaneCore/State/Features/StoreAccountCardsState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
-#include <QtCore/QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What one store account card shows, from its store's row of the card table and its state:
@@ -40,8 +41,8 @@ class StoreAccountCardFigures : public QObject
 
     Q_PROPERTY(QString status READ status NOTIFY changed FINAL)
     Q_PROPERTY(bool connected READ connected NOTIFY changed FINAL)
-    /// One {id, name, selected} per account, in list order.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    /// One per account, in list order.
+    Q_PROPERTY(QList<StoreAccountRow> rows READ rows NOTIFY changed FINAL)
     /// Whether the tracked list shows: a store that tracks ids with an account to follow.
     Q_PROPERTY(bool showsTracked READ showsTracked NOTIFY changed FINAL)
     /// The package names or App IDs of the selected account (else the first), as stored.
@@ -77,7 +78,7 @@ public:
 
     [[nodiscard]] QString status() const;
     [[nodiscard]] bool connected() const;
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] QList<StoreAccountRow> rows() const;
     [[nodiscard]] bool showsTracked() const;
     [[nodiscard]] QStringList trackedIDs() const;
     [[nodiscard]] QString keyFileLine() const;
