@@ -28,7 +28,7 @@ ColumnLayout {
         ColumnLayout {
             id: entry
 
-            required property var modelData
+            required property lockScreenSettingsRow modelData
             required property int index
 
             objectName: "lockScreenRow_" + index

@@ -55,21 +55,21 @@ void LockScreenSettingsRows::setState(StudioBehaviorState *state)
     Q_EMIT changed();
 }
 
-QVariantList LockScreenSettingsRows::rows() const
+QList<LockScreenSettingsRow> LockScreenSettingsRows::rows() const
 {
     const LockScreenSections::Preferences preferences =
         m_state ? m_state->lockScreenPreferences() : LockScreenSections::Preferences::defaults();
-    QVariantList rows;
+    QList<LockScreenSettingsRow> rows;
     for (const BlockRow &row : blockRows) {
         const bool on = row.member && preferences.*row.member;
         // Lyrics belong to the now-playing card: without it they cannot show.
         const bool enabled = row.member != &LockScreenSections::Preferences::lyrics || preferences.mediaCard;
-        rows.append(QVariantMap{
-            {u"kind"_s, QString::fromLatin1(row.kind)},
-            {u"label"_s, localized(row.label)},
-            {u"flag"_s, QString::fromLatin1(row.flag)},
-            {u"on"_s, on},
-            {u"enabled"_s, enabled},
+        rows.append({
+            .kind = QString::fromLatin1(row.kind),
+            .label = localized(row.label),
+            .flag = QString::fromLatin1(row.flag),
+            .on = on,
+            .enabled = enabled,
         });
     }
     return rows;

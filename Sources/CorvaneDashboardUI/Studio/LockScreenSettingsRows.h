@@ -1,10 +1,11 @@
 #pragma once
 
+#include "LockScreenSettingsRow.h"
+
 #include "CorvaneCore/State/Features/StudioBehaviorState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// The rows of the lock-screen settings block, from the behaviour sub-page's state: the line
@@ -16,15 +17,15 @@ class LockScreenSettingsRows : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(StudioBehaviorState *state READ state WRITE setState NOTIFY stateChanged FINAL)
-    /// {kind ("platform", "group", "switch" or "note"), label, flag, on, enabled}, in the block's order.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    /// In the block's order.
+    Q_PROPERTY(QList<LockScreenSettingsRow> rows READ rows NOTIFY changed FINAL)
 
 public:
     explicit LockScreenSettingsRows(QObject *parent = nullptr);
 
     [[nodiscard]] StudioBehaviorState *state() const { return m_state; }
     void setState(StudioBehaviorState *state);
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] QList<LockScreenSettingsRow> rows() const;
 
     /// A switch flipped: the one flag written through the model.
     Q_INVOKABLE void set(const QString &flag, bool on);
