@@ -24,7 +24,9 @@ class DbusMockService : public QObject
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds defaultStartTimeout{10'000};
+    // Starting Python and importing dbusmock takes seconds on a machine busy with other builds
+    // and tests; the wait ends as soon as the mock answers.
+    static constexpr std::chrono::milliseconds defaultStartTimeout{30'000};
 
     explicit DbusMockService(QObject *parent = nullptr);
     ~DbusMockService() override;
