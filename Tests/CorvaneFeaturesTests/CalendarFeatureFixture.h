@@ -14,7 +14,8 @@
 
 /// A calendar store whose every call waits until the clock passes FeatureFixture::neverSeconds:
 /// a refresh a view starts stays running, so the view keeps showing the events the test gave.
-/// Once the fixture has let the waits go, a call answers at once.
+/// Once the fixture has let the waits go, a call answers at once, without its clock: a call the
+/// service queued can still start at the application's exit, after the fixture and clock are gone.
 class PendingCalendarStore final : public CalendarStore
 {
 public:
@@ -36,14 +37,19 @@ public:
         co_return QList<CalendarStoreEvent>();
     }
 
+    void release() { m_released = true; }
+
 private:
     QCoro::Task<void> never()
     {
+        if (m_released)
+            co_return;
         const double elapsed = std::chrono::duration<double>(m_clock.now()).count();
         co_await Async::sleep(FeatureFixture::neverSeconds - elapsed, CancellationToken(), m_clock);
     }
 
     SleepClock &m_clock;
+    bool m_released = false;
 };
 
 /// The calendar feature the views are handed in their tests, its state set from `fields` (the
@@ -60,7 +66,8 @@ class CalendarFeatureFixture : public FeatureFixture
 public:
     CalendarFeatureFixture(const QVariantMap &fields, QObject *parent)
         : FeatureFixture(parent)
-        , m_reader(std::make_shared<PendingCalendarStore>(m_context.clock))
+        , m_store(std::make_shared<PendingCalendarStore>(m_context.clock))
+        , m_reader(m_store)
         , m_links([this](const QUrl &url) {
             Q_EMIT called(QStringLiteral("open ") + url.toString());
             return true;
@@ -91,7 +98,11 @@ public:
         });
     }
 
-    ~CalendarFeatureFixture() override { releasePendingWaits(); }
+    ~CalendarFeatureFixture() override
+    {
+        m_store->release();
+        releasePendingWaits();
+    }
 
     [[nodiscard]] CalendarFeature *feature() { return &m_feature; }
     [[nodiscard]] CalendarFeatureState *state() { return m_feature.state(); }
@@ -113,6 +124,7 @@ private:
         return m_feature.state()->assign(name, value);
     }
 
+    std::shared_ptr<PendingCalendarStore> m_store;
     CalendarService m_reader;
     LinkOpener m_links;
     CalendarFeature m_feature;
