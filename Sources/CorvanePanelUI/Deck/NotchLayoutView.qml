@@ -37,6 +37,9 @@ DeckInputItem {
     // Where the camera's cell sits in its row: the enlarged card grows from there and shrinks
     // back into it.
     property rect cameraCellFrame
+    // While the camera card changes form on its spring, the card over its row draws it from its
+    // cell's frame to the row's, and the cell in the grid stands empty.
+    readonly property bool cameraMorphsOverRow: cameraMorph.running && !Motion.reduce
     readonly property bool quranExpanded: features.deck.quranExpanded
     // How far the open reader covers the Quran card, 0 to 1; the view that shows the reader
     // drives it while the reader grows from the card.
@@ -224,13 +227,15 @@ DeckInputItem {
                 module: cell.module
                 features: deck.features
                 namespace: deck.namespace
-                // The open reader stands in for the Quran card.
-                opacity: cell.module === "quran" ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown)) : 1
+                // The open reader stands in for the Quran card; the card over the camera's row
+                // draws the camera while it changes form.
+                opacity: cell.module === "quran" ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown))
+                       : cell.module === "camera" && deck.cameraMorphsOverRow ? 0 : 1
                 enabled: !cell.editor.editing
                 cameraExpanded: deck.cameraExpanded
                 cameraPreview: deck.cameraPreview
                 // The grid draws the camera collapsed; the enlarged card stands over its row.
-                cameraShowsExpanded: deck.cameraExpanded && !deck.cameraAlone && !cameraMorph.running
+                cameraExpansion: deck.cameraExpanded && !deck.cameraAlone && !cameraMorph.running ? 1 : 0
                 onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
                 onCameraPreviewChanged: deck.cameraPreview = cameraPreview
                 onOpenDashboard: deck.openDashboard()
@@ -315,9 +320,10 @@ DeckInputItem {
                 readonly property bool holdsCamera: !band && modelData.modules.includes("camera")
                 readonly property bool cameraAlone: holdsCamera && deck.cameraAlone
                 // While the camera card changes form, both its row's grid and the enlarged card
-                // are drawn; at rest only one of them.
+                // are drawn; at rest only one of them. The card covers the row once it has grown
+                // all the way, not merely once it is asked to.
                 readonly property bool cameraMorphing: holdsCamera && rowItem.morph.running
-                readonly property bool cameraCovers: cameraAlone && !cameraMorphing
+                readonly property bool cameraCovers: cameraAlone && !cameraMorphing && rowItem.morph.value === 1
                 readonly property bool paged: !band && !cameraCovers && !rowItem.editor.editing && carousel && pages.length > 1
                 property bool removing: false
                 // The band's height as its view gives it: its chosen step, the lyrics focus, an
@@ -332,12 +338,18 @@ DeckInputItem {
                     bandLeave.restart()
                 }
 
+                // The row's height with its grid, and with the enlarged camera alone; between
+                // the two it follows the camera card's change of form.
+                readonly property real gridRowHeight: paged ? gridHeight + 14 + 18 : stack.height + 18
+                readonly property real cameraRowHeight: 2 * deck.unit + deck.gap + 18
+                readonly property bool cameraBetween: holdsCamera && !cameraCovers && (cameraAlone || cameraMorphing)
+
                 objectName: "row" + index
                 width: column.width
                 height: band ? bandHeight
-                             : cameraAlone ? 2 * deck.unit + deck.gap + 18
-                             : paged ? gridHeight + 14 + 18
-                             : stack.height + 18
+                             : cameraCovers ? cameraRowHeight
+                             : cameraBetween ? gridRowHeight + (cameraRowHeight - gridRowHeight) * rowItem.morph.value
+                             : gridRowHeight
                 z: dragged ? 3 : 0
                 opacity: dragged ? 0.85 : 1
 
@@ -430,21 +442,24 @@ DeckInputItem {
                             }
                         }
                     }
-                    // The expanded camera takes the row alone. It grows from the collapsed card's
-                    // frame and fades in over the row's grid, which fades out; under reduce motion
-                    // only the fades.
+                    // The expanded camera takes the row alone. The card grows from its cell's
+                    // frame to the row's and shrinks back, laid out at each frame's size, its
+                    // collapsed form fading into the expanded one on the way, while the rest of
+                    // the row's grid fades. Under reduce motion it stays at the row's top and
+                    // width, as tall as the row, and only fades.
                     Loader {
                         id: expandedCamera
                         readonly property rect from: deck.cameraCellFrame.width > 0 ? deck.cameraCellFrame
                                                                                        : Qt.rect(10, 9, fullWidth, fullHeight)
-                        readonly property real grown: Motion.reduce ? 1 : rowItem.morph.value
+                        readonly property real grown: rowItem.morph.value
+                        readonly property real shown: Math.max(0, Math.min(1, grown))
                         readonly property real fullWidth: parent.width - 20
                         readonly property real fullHeight: 2 * deck.unit + deck.gap
-                        x: from.x + (10 - from.x) * grown
-                        y: from.y + (9 - from.y) * grown
-                        width: from.width + (fullWidth - from.width) * grown
-                        height: from.height + (fullHeight - from.height) * grown
-                        opacity: Math.max(0, Math.min(1, rowItem.morph.value))
+                        x: Motion.reduce ? 10 : from.x + (10 - from.x) * grown
+                        y: Motion.reduce ? 9 : from.y + (9 - from.y) * grown
+                        width: Motion.reduce ? fullWidth : from.width + (fullWidth - from.width) * grown
+                        height: Motion.reduce ? parent.height - 18 : from.height + (fullHeight - from.height) * grown
+                        opacity: Motion.reduce ? shown : 1
                         active: rowItem.cameraAlone || rowItem.cameraMorphing
                         sourceComponent: ModuleCard {
                             objectName: "expandedCamera"
@@ -453,10 +468,14 @@ DeckInputItem {
                             namespace: deck.namespace
                             cameraExpanded: deck.cameraExpanded
                             cameraPreview: deck.cameraPreview
-                            cameraShowsExpanded: true
                             onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
                             onCameraPreviewChanged: deck.cameraPreview = cameraPreview
                         }
+                    }
+                    Binding {
+                        target: expandedCamera.item
+                        property: "cameraExpansion"
+                        value: Motion.reduce ? 1 : expandedCamera.shown
                     }
 
                     // Stacked pages: outside edit mode only the first shows.

@@ -116,27 +116,45 @@ Item {
             compareFrame(deck.cameraCellFrame, cellFrame.x, cellFrame.y, cellFrame.width, cellFrame.height)
             const morph = findChild(deck, "cameraMorph")
             const grid = collapsed.parent.parent
+            const gridCard = findChild(collapsed, "card_camera")
             deck.features.deck.cameraPreviewExpanded = true
             const camera = findChild(deck, "expandedCamera")
             verify(camera)
             const holder = camera.parent
-            // Both are drawn while the card changes form; the enlarged card shows its expanded
-            // form from the start and the grid's card its collapsed one.
+            const collapsedForm = findChild(camera, "cameraCollapsed")
+            const expandedForm = findChild(camera, "cameraExpanded")
+            // The row's grid and the enlarged card are both drawn while the card changes form.
             verify(morph.running)
             verify(grid.visible)
-            verify(findChild(camera, "cameraExpanded").visible)
-            verify(findChild(findChild(collapsed, "card_camera"), "cameraCollapsed").visible)
-            verify(holder.opacity < 1)
             if (Motion.reduce) {
-                // A cross-fade in place over 0.2 s: no frame moves.
+                // A cross-fade in place over 0.2 s: the enlarged card keeps the row's top and
+                // width and is as tall as the row, fading in over the grid's collapsed card.
                 compare(morph.animation.duration, 200)
-                compareFrame(frameOf(holder, row), 10, 9, 360, 232)
+                verify(gridCard.visible)
+                verify(findChild(gridCard, "cameraCollapsed").visible)
+                verify(!collapsedForm.visible)
+                verify(expandedForm.visible)
+                verify(holder.opacity < 1)
+                tryVerify(() => row.height > 140 && row.height < 240, 5000, String(row.height))
+                compareFrame(frameOf(holder, row), 10, 9, 360, row.height - 18)
             } else {
                 compare(morph.animation.duration, CameraCardLogic.cardAnimation.duration)
-                // It starts at the cell's frame and grows toward the row's.
-                verify(holder.width < 200, String(holder.width))
-                verify(Math.abs(holder.x - cellFrame.x) < 40, String(holder.x))
-                tryVerify(() => holder.width > 200 && holder.width < 340)
+                // One card changes form: it starts as the collapsed card in the cell's frame,
+                // while the cell in the grid stands empty.
+                compare(gridCard.opacity, 0)
+                verify(!findChild(gridCard, "cameraCollapsed").visible)
+                compare(holder.opacity, 1)
+                compareFrame(frameOf(holder, row), cellFrame.x, cellFrame.y, cellFrame.width, cellFrame.height)
+                verify(collapsedForm.visible)
+                compare(collapsedForm.opacity, 1)
+                // Part way it is laid out at a frame between the two, both forms drawn in it,
+                // the collapsed one fading out as the expanded one fades in.
+                tryVerify(() => holder.width > 200 && holder.width < 340, 5000, String(holder.width))
+                verify(collapsedForm.visible && expandedForm.visible)
+                verify(collapsedForm.opacity > 0 && expandedForm.opacity > 0)
+                fuzzyCompare(collapsedForm.opacity + expandedForm.opacity, 1, 0.001)
+                compare(expandedForm.width, holder.width)
+                compare(camera.scale, 1)
             }
             for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
                 grabImage(deck).save(screenshotDirectory + "/camera-grow-" + String(i).padStart(2, "0") + ".png")
@@ -145,39 +163,92 @@ Item {
             tryVerify(() => !morph.running)
             compareFrame(frameOf(holder, row), 10, 9, 360, 232)
             compare(holder.opacity, 1)
+            verify(!collapsedForm.visible)
+            compare(expandedForm.opacity, 1)
             verify(!grid.visible)
 
             // Collapsing shrinks the expanded form back into the cell while the grid returns.
             deck.features.deck.cameraPreviewExpanded = false
             verify(morph.running)
-            verify(grid.visible)
             verify(findChild(deck, "expandedCamera") === camera)
-            verify(findChild(camera, "cameraExpanded").visible)
-            if (!Motion.reduce)
-                tryVerify(() => holder.width < 300 && holder.width > cellFrame.width)
+            verify(expandedForm.visible)
+            tryVerify(() => cell(deck, "camera") !== null && cell(deck, "camera").parent.parent.visible)
+            if (!Motion.reduce) {
+                verify(!findChild(findChild(cell(deck, "camera"), "card_camera"), "cameraCollapsed").visible)
+                tryVerify(() => holder.width < 300 && holder.width > cellFrame.width, 5000, String(holder.width))
+                verify(collapsedForm.visible && expandedForm.visible)
+            }
             for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
                 grabImage(deck).save(screenshotDirectory + "/camera-shrink-" + String(i).padStart(2, "0") + ".png")
                 wait(16)
             }
             tryVerify(() => findChild(deck, "expandedCamera") === null)
             verify(!morph.running)
-            compare(grid.opacity, 1)
-            verify(findChild(findChild(cell(deck, "camera"), "card_camera"), "cameraCollapsed").visible)
+            const gridAgain = cell(deck, "camera")
+            compare(gridAgain.parent.parent.opacity, 1)
+            compare(findChild(gridAgain, "card_camera").opacity, 1)
+            verify(findChild(findChild(gridAgain, "card_camera"), "cameraCollapsed").visible)
+        }
+
+        // The camera's row grows and shrinks with the card's change of form, on the card's own
+        // animation, and the rows below move with it: part way it lies between the heights of
+        // the two forms' rows, and it ends at the other's.
+        function test_cameraRowFollowsTheCard_data() {
+            return [
+                { tag: "growing with the card", expanded: true },
+                { tag: "shrinking with the card", expanded: false },
+            ]
+        }
+        function test_cameraRowFollowsTheCard(data) {
+            const deck = makeDeck([["notes", "camera"], ["battery"]])
+            const row = findChild(deck, "row0")
+            const below = findChild(deck, "row1")
+            const morph = findChild(deck, "cameraMorph")
+            const collapsedHeight = deck.target.rowHeights("", false)[0]
+            const expandedHeight = deck.target.rowHeights("camera", false)[0]
+            verify(expandedHeight > collapsedHeight + 50, collapsedHeight + " " + expandedHeight)
+            if (!data.expanded) {
+                deck.features.deck.cameraPreviewExpanded = true
+                tryVerify(() => !morph.running)
+            }
+            const from = data.expanded ? collapsedHeight : expandedHeight
+            const to = data.expanded ? expandedHeight : collapsedHeight
+            fuzzyCompare(row.height, from, 0.5)
+
+            deck.features.deck.cameraPreviewExpanded = data.expanded
+            verify(morph.running)
+            // No jump: the row starts where it was.
+            fuzzyCompare(row.height, from, 0.5)
+            const low = Math.min(from, to)
+            const high = Math.max(from, to)
+            tryVerify(() => row.height > low + 5 && row.height < high - 5, 5000, String(row.height))
+            verify(morph.running)
+            // The row below and the deck's end move along, placed as the frame is drawn.
+            tryVerify(() => below.y > low + 1 && below.y < high - 1
+                      && deck.implicitHeight > low + below.height + 1 && deck.implicitHeight < high + below.height - 1,
+                      5000, below.y + " " + deck.implicitHeight)
+            tryVerify(() => !morph.running)
+            fuzzyCompare(row.height, to, 0.5)
+            tryVerify(() => Math.abs(below.y - row.y - row.height) < 0.5)
+            compare(rowHeights(deck), deck.target.rowHeights(data.expanded ? "camera" : "", false))
         }
 
         function test_cameraChangesFormAtOnceWhileHidden() {
             const deck = makeDeck([["notes", "camera"]])
             const morph = findChild(deck, "cameraMorph")
+            const row = findChild(deck, "row0")
             deck.visible = false
             deck.features.deck.cameraPreviewExpanded = true
             verify(!morph.running)
             const camera = findChild(deck, "expandedCamera")
             verify(camera)
-            compareFrame(frameOf(camera.parent, findChild(deck, "row0")), 10, 9, 360, 232)
+            compareFrame(frameOf(camera.parent, row), 10, 9, 360, 232)
             compare(camera.parent.opacity, 1)
+            compare(row.height, 250)
             deck.features.deck.cameraPreviewExpanded = false
             verify(!morph.running)
             compare(findChild(deck, "expandedCamera"), null)
+            tryCompare(row, "height", deck.target.rowHeights("", false)[0])
         }
 
         function test_quranReaderGrowsFromTheCardAndShrinksBack() {

@@ -166,6 +166,29 @@ Item {
             verify(findChild(child(card, "cameraExpandedPicture"), "cameraPreviewLoader").active)
         }
 
+        // While the deck changes the card's form both forms are drawn in its frame, the one
+        // leaving fading out as the other fades in; only the form it turns into runs the camera.
+        function test_oneCameraWhileChangingForm_data() {
+            return [
+                { tag: "turning into the expanded form", expanded: true },
+                { tag: "turning into the collapsed form", expanded: false },
+            ]
+        }
+        function test_oneCameraWhileChangingForm(data) {
+            const card = makeCard("ready", { preview: true, expanded: data.expanded, expansion: 0.4 })
+            const collapsed = child(card, "cameraCollapsed")
+            const expanded = child(card, "cameraExpanded")
+            verify(collapsed.visible && expanded.visible)
+            fuzzyCompare(collapsed.opacity, 0.6, 0.001)
+            fuzzyCompare(expanded.opacity, 0.4, 0.001)
+            compare(findChild(child(card, "cameraCollapsedPicture"), "cameraPreviewLoader").active, !data.expanded)
+            compare(findChild(child(card, "cameraExpandedPicture"), "cameraPreviewLoader").active, data.expanded)
+            // A spring passing its end draws the end's form alone.
+            card.expansion = 1.02
+            verify(!collapsed.visible)
+            compare(expanded.opacity, 1)
+        }
+
         function test_hoverBrightensTheCollapsedCard() {
             const card = makeCard("ready", {})
             const surface = child(card, "cameraSurface")

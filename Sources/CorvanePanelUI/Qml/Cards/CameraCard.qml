@@ -20,9 +20,11 @@ Item {
     property var namespace
     property bool expanded: false
     property bool preview: false
-    // The form drawn: the expanded one's while `expanded`, unless the deck holds a form while
-    // the card grows or shrinks between its two frames.
-    property bool showsExpanded: expanded
+    // How far the card shows its expanded form, 0 to 1. The deck moves it while the card grows
+    // or shrinks between its two frames: both forms are then drawn in the card's frame, the one
+    // leaving fading out as the other fades in.
+    property real expansion: expanded ? 1 : 0
+    readonly property real expandedShare: Math.max(0, Math.min(1, expansion))
 
     // The camera reading is a C++ value the linter has no type for; the helper reads it.
     // qmllint disable type
@@ -78,7 +80,8 @@ Item {
         id: collapsedForm
         objectName: "cameraCollapsed"
         anchors.fill: parent
-        visible: !card.showsExpanded
+        visible: card.expandedShare < 1
+        opacity: 1 - card.expandedShare
 
         readonly property bool isHovering: collapsedHover.hovered
         property real hoverAmount: isHovering ? 1 : 0
@@ -142,8 +145,8 @@ Item {
                     CameraPictureArea {
                         objectName: "cameraCollapsedPicture"
                         anchors.fill: parent
-                        // Only one form's picture runs the camera.
-                        picture: collapsedForm.visible ? card.picture : CameraCardLogic.Idle
+                        // Only the form the card is turning into runs the camera.
+                        picture: collapsedForm.visible && !card.expanded ? card.picture : CameraCardLogic.Idle
                         compact: true
                         accent: card.accent
                     }
@@ -157,7 +160,8 @@ Item {
         id: expandedForm
         objectName: "cameraExpanded"
         anchors.fill: parent
-        visible: card.showsExpanded
+        visible: card.expandedShare > 0
+        opacity: card.expandedShare
         color: "black"
         radius: 16
         clip: true
@@ -167,7 +171,7 @@ Item {
         CameraPictureArea {
             objectName: "cameraExpandedPicture"
             anchors.fill: parent
-            picture: expandedForm.visible ? card.picture : CameraCardLogic.Idle
+            picture: expandedForm.visible && card.expanded ? card.picture : CameraCardLogic.Idle
             compact: false
             accent: card.accent
         }

@@ -24,8 +24,9 @@ Item {
     // Shared with the deck both ways: the camera card may change them.
     property bool cameraExpanded: false
     property bool cameraPreview: false
-    // Which of the camera card's forms is drawn; the deck holds one while the card changes form.
-    property bool cameraShowsExpanded: cameraExpanded
+    // How far the camera card shows its expanded form, 0 to 1; the deck moves it while the card
+    // changes form.
+    property real cameraExpansion: cameraExpanded ? 1 : 0
 
     readonly property string way: ModuleCards.way(module)
     readonly property color accent: ModuleCards.accent(module, true)
@@ -104,8 +105,8 @@ Item {
                         view.expanded = Qt.binding(() => card.cameraExpanded)
                         view.expandedChanged.connect(() => { card.cameraExpanded = view.expanded })
                     }
-                    if ("showsExpanded" in view)
-                        view.showsExpanded = Qt.binding(() => card.cameraShowsExpanded)
+                    if ("expansion" in view)
+                        view.expansion = Qt.binding(() => card.cameraExpansion)
                     if ("preview" in view) {
                         view.preview = Qt.binding(() => card.cameraPreview)
                         view.previewChanged.connect(() => { card.cameraPreview = view.preview })
@@ -134,7 +135,9 @@ Item {
 
         readonly property bool isButton: card.way === "button" || card.way === "face"
         anchors.fill: parent
-        visible: card.way !== "empty"
+        // A camera card the deck draws elsewhere for the moment (at no opacity) is not shown,
+        // so its camera does not run twice.
+        visible: card.way !== "empty" && (card.module !== "camera" || card.opacity > 0)
         pressed: isButton ? clickArea.pressed && clickArea.containsMouse : card.pulsing
         opacity: mix(1.0, 0.78)
 
