@@ -1,7 +1,12 @@
 // Runs the card and deck Quick Tests with the fake layout target registered as
-// Corvane.CardsTesting/CardsDeckTarget. Screenshots are saved to the folder named by
-// CORVANE_SCREENSHOT_DIR, when set.
+// Corvane.CardsTesting/CardsDeckTarget and `prayerFixtures` (builds the model's Quran values for
+// the reader that opens over the deck). Screenshots are saved to the folder named by
+// CORVANE_SCREENSHOT_DIR, when set. The Quran font is registered first, as the model does at
+// start-up.
 #include "CardsDeckTarget.h"
+#include "../PrayerCards/PrayerCardsFixtures.h"
+
+#include "CorvaneServices/Quran/QuranFont.h"
 
 #include <QCoro/QCoroQmlTask>
 #include <QCoro/QCoroSignal>
@@ -41,10 +46,13 @@ class CardsQuickSetup : public QObject
     Q_OBJECT
 
 public slots:
+    void applicationAvailable() { QuranFont::registerFont(); }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         qmlRegisterType<CardsDeckTarget>("Corvane.CardsTesting", 1, 0, "CardsDeckTarget");
         qmlRegisterType<PendingRefresh>("Corvane.CardsTesting", 1, 0, "PendingRefresh");
+        engine->rootContext()->setContextProperty(QStringLiteral("prayerFixtures"), new PrayerCardsFixtures(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
                                                   qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"));
     }

@@ -251,10 +251,35 @@ Item {
             tryCompare(row, "height", deck.target.rowHeights("", false)[0])
         }
 
+        // Every placed word of the Mushaf page lies inside the flow's width: its lines break at
+        // the width it has now.
+        function wordsFit(flow) {
+            flow.forceLayout()
+            let placed = 0
+            for (let i = 0; i < flow.children.length; ++i) {
+                const word = flow.children[i]
+                if (word.width === 0)
+                    continue
+                if (word.x < -0.5 || word.x + word.width > flow.width + 0.5)
+                    return false
+                ++placed
+            }
+            return placed > 0
+        }
+
         function test_quranReaderGrowsFromTheCardAndShrinksBack() {
             const target = createTemporaryObject(targetComponent, root)
             target.load([["notes", "quran"]])
             const features = featuresComponent.createObject(root)
+            // Surah 2, 40 ayahs of 12 words on one printed page, ayah 1 selected.
+            const quran = features.quranView
+            quran.quranSurahNumber = 2
+            quran.quranAyahNumber = 1
+            quran.quranMushafPage = 2
+            quran.quranFontSize = 30
+            quran.quranPage = prayerFixtures.quranAyahs(40, 12, 40, 2, 8)
+            const selected = []
+            quran.selectQuranAyahRequested.connect(ayah => selected.push(ayah))
             const view = createTemporaryObject(expandedComponent, root, { features: features, deckTarget: target })
             verify(view)
             waitForRendering(view)
@@ -262,34 +287,73 @@ Item {
             const cardFrame = frameOf(findChild(view, "cell_quran"), view)
             const reader = findChild(view, "quranCard")
             const morph = findChild(view, "quranMorph")
+            const page = findChild(reader, "mushafPage")
+            const flow = findChild(reader, "mushafFlow")
+            const shadow = findChild(reader, "mushafShadow")
             verify(!reader.visible)
+            let growingLines = -1
             features.deck.quranExpanded = true
             verify(morph.running)
             verify(reader.visible)
             verify(reader.opacity < 1)
+            // Never drawn scaled: the reader is laid out at its size on every frame.
+            compare(reader.transform.length, 0)
+            compare(reader.scale, 1)
             if (Motion.reduce) {
                 // Under reduce motion card and reader cross-fade in place.
                 compare(morph.animation.duration, 200)
+                verify(!reader.growing)
                 compareFrame(frameOf(reader, view), 0, 0, 680, 600)
             } else {
                 compare(morph.animation.duration, QuranCardLogic.openAnimation.duration)
+                verify(reader.growing)
                 // The reader starts on the card and grows to the whole view.
                 compareFrame(frameOf(reader, view), cardFrame.x, cardFrame.y, cardFrame.width, cardFrame.height)
+                // Part way, the page is laid out narrower than at rest, its words flow in lines
+                // of the width it has, and its shadow lies under it at its size.
+                tryVerify(() => reader.width > cardFrame.width + 40 && reader.width < 600, 5000, String(reader.width))
+                verify(morph.running)
+                verify(page.width > cardFrame.width - 20 && page.width < 620, String(page.width))
+                fuzzyCompare(flow.width, page.width - 52, 0.5)
+                verify(wordsFit(flow))
+                growingLines = flow.implicitHeight
+                fuzzyCompare(shadow.width, page.width, 0.5)
+                fuzzyCompare(shadow.height, page.height, 0.5)
+                compare(shadow.y, shadow.drop)
             }
             tryVerify(() => cardFace.opacity < 1)
             for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
                 grabImage(view).save(screenshotDirectory + "/quran-open-" + String(i).padStart(2, "0") + ".png")
                 wait(16)
             }
+            // A tap waits for the growth to end, so it lands where the word rests.
             tryVerify(() => !morph.running)
+            verify(!reader.growing)
             compareFrame(frameOf(reader, view), 0, 0, 680, 600)
             compare(reader.opacity, 1)
             compare(cardFace.opacity, 0)
+            tryCompare(page, "width", 660)
+            fuzzyCompare(shadow.width, page.width, 0.5)
+            verify(wordsFit(flow))
+            // Wider lines at rest: fewer of them.
+            if (!Motion.reduce)
+                verify(flow.implicitHeight < growingLines, flow.implicitHeight + " " + growingLines)
+            waitForRendering(view)
+            const third = findChild(flow, "ayah-3")
+            verify(third)
+            mouseClick(third)
+            compare(selected, [3])
 
             features.deck.quranExpanded = false
             verify(morph.running)
             // It shrinks back to where the card is.
             compareFrame(view.quranCardFrame, cardFrame.x, cardFrame.y, cardFrame.width, cardFrame.height)
+            if (!Motion.reduce) {
+                tryVerify(() => reader.width > cardFrame.width + 40 && reader.width < 600, 5000, String(reader.width))
+                verify(reader.growing)
+                verify(page.width < 660)
+                verify(wordsFit(flow))
+            }
             for (let i = 0; screenshotDirectory !== "" && i < 40 && morph.running; ++i) {
                 grabImage(view).save(screenshotDirectory + "/quran-close-" + String(i).padStart(2, "0") + ".png")
                 wait(16)
@@ -301,6 +365,7 @@ Item {
             view.visible = false
             features.deck.quranExpanded = true
             verify(!morph.running)
+            verify(!reader.growing)
             compare(reader.opacity, 1)
             compareFrame(frameOf(reader, view), 0, 0, 680, 600)
         }

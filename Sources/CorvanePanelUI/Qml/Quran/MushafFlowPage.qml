@@ -86,33 +86,24 @@ Item {
         function onQuranAyahNumberChanged() { page.requestScroll(true) }
     }
     Component.onCompleted: requestScroll(false)
+    // A page that changes size (the reader growing, the translation below it changing) breaks
+    // its lines anew; the selected ayah stays in the middle.
+    onWidthChanged: if (!scrollAnimation.running) requestScroll(false)
     onHeightChanged: if (!scrollAnimation.running) requestScroll(false)
 
-    // The card's shadow: black at 0.45, blurred by 18 and dropped by 8. Painted once per size,
-    // into a margin around the card wide enough for the blur.
-    Canvas {
+    // The card's shadow: black at 0.45, blurred by 18 and dropped by 8. Blurred once and
+    // stretched to the card's size, so it follows the page on every frame while the reader
+    // grows.
+    MushafShadow {
         id: shadow
         objectName: "mushafShadow"
-        readonly property real blur: 18
         readonly property real drop: 8
-        readonly property real margin: 2 * blur
-        x: -margin
-        y: -margin
-        width: page.width + 2 * margin
-        height: page.height + 2 * margin
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
-        onPaint: {
-            var context = getContext("2d")
-            context.reset()
-            context.shadowColor = Qt.rgba(0, 0, 0, 0.45)
-            context.shadowBlur = blur
-            context.shadowOffsetY = drop
-            context.fillStyle = "black"
-            context.beginPath()
-            context.roundedRect(margin, margin, page.width, page.height, 18, 18)
-            context.fill()
-        }
+        y: drop
+        width: page.width
+        height: page.height
+        radius: 18
+        blur: 18
+        color: Qt.rgba(0, 0, 0, 0.45)
     }
     Rectangle {
         id: card

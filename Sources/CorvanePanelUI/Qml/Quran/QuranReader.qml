@@ -16,6 +16,11 @@ Item {
     required property QuranViewState quranView
     // Space kept free above the content (the notch's height).
     property real topInset: 0
+    // True while the reader grows from the Quran card or shrinks back into it. It is laid out
+    // at each frame's size meanwhile; what does not fit yet is cut at its edges.
+    property bool growing: false
+
+    clip: growing
 
     readonly property var position: QuranCardLogic.position(quranView.quranPage, quranView.quranAyahNumber)
     readonly property var surahChoices: QuranReaderLogic.surahChoices(quranView.quranSurahs)

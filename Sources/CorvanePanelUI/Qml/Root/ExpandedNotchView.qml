@@ -151,25 +151,18 @@ Item {
         }
     }
 
-    // Laid out once at its full size and drawn scaled into the moving frame, so the page is not
-    // laid out again on every frame of the motion.
+    // Laid out at its size on every frame of the motion, never drawn scaled: the page's lines
+    // break at the width the reader has at that moment.
     QuranReader {
         id: reader
         objectName: "quranCard"
         readonly property rect from: view.quranCardFrame
         readonly property real grown: Motion.reduce ? 1 : quranMorph.value
-        width: view.width
-        height: view.height
-        transform: [
-            Scale {
-                xScale: view.width > 0 ? (reader.from.width + (view.width - reader.from.width) * reader.grown) / view.width : 1
-                yScale: view.height > 0 ? (reader.from.height + (view.height - reader.from.height) * reader.grown) / view.height : 1
-            },
-            Translate {
-                x: reader.from.x * (1 - reader.grown)
-                y: reader.from.y * (1 - reader.grown)
-            }
-        ]
+        x: from.x * (1 - grown)
+        y: from.y * (1 - grown)
+        width: from.width + (view.width - from.width) * grown
+        height: from.height + (view.height - from.height) * grown
+        growing: quranMorph.running && !Motion.reduce
         quranView: view.features.quranView
         visible: view.quranOpen || quranMorph.running
         opacity: Math.max(0, Math.min(1, quranMorph.value))
