@@ -1,4 +1,5 @@
 #include "Corvane/App/DashboardFrame.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "Corvane/App/QmlDashboardWindow.h"
 #include "Corvane/App/ShellMenuModel.h"
 
@@ -21,7 +22,7 @@ namespace QmlDashboardWindowTest {
 
 namespace {
 
-const QString frameKey = QString::fromLatin1(DashboardFrame::settingsKey);
+const QString frameKey = SettingKeys::dashboardFrame.name;
 
 /// The Dashboard as the application makes it, its frame kept in a settings file.
 struct DashboardUnderTest {

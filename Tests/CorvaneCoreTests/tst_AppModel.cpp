@@ -1,4 +1,5 @@
 #include "ModelProperty.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvaneCore/State/AppModel.h"
 #include "FakeAppModelFactory.h"
 
@@ -457,7 +458,7 @@ void tst_AppModel::blackTopBarIsAppliedOnEveryStore()
     // The desktop lost the band and its record behind our back; storing the same value
     // draws it again.
     desktop.setState(original);
-    fixture.model->defaults().remove(QString::fromLatin1(MenuBarWallpaperService::originalsKey));
+    fixture.model->defaults().remove(SettingKeys::menuBarWallpaperOriginals);
     fixture.model->setFullBlackMenuBar(true);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(fixture.layoutChanges, 2);

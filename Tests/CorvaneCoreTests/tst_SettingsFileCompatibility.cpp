@@ -53,36 +53,35 @@ QList<Row> &rows()
 void add(const FlagSetting &key)
 {
     rows().append({QString(key.name), [key](const SettingsStore &store, const QVariant &stored) {
-                       return SettingsReader(store).boolean(QString(key.name), key.fallback) == stored.toBool();
+                       return SettingsReader(store).value(key) == stored.toBool();
                    }});
 }
 
 void add(const NumberSetting &key)
 {
     rows().append({QString(key.name), [key](const SettingsStore &store, const QVariant &stored) {
-                       return SettingsReader(store).number(QString(key.name), key.fallback, key.low, key.high) == stored.toDouble();
+                       return SettingsReader(store).value(key) == stored.toDouble();
                    }});
 }
 
 void add(const WholeNumberSetting &key)
 {
     rows().append({QString(key.name), [key](const SettingsStore &store, const QVariant &stored) {
-                       return SettingsReader(store).wholeNumber(QString(key.name), key.fallback, key.low, key.high)
-                              == stored.toLongLong();
+                       return SettingsReader(store).value(key) == stored.toLongLong();
                    }});
 }
 
 void add(const TextSetting &key)
 {
     rows().append({QString(key.name), [key](const SettingsStore &store, const QVariant &stored) {
-                       return SettingsReader(store).text(QString(key.name), QString(key.fallback)) == stored.toString();
+                       return SettingsReader(store).value(key) == stored.toString();
                    }});
 }
 
 void add(const TextListSetting &key)
 {
     rows().append({QString(key.name), [key](const SettingsStore &store, const QVariant &stored) {
-                       return SettingsReader(store).textList(QString(key.name), key.fallbackList()) == stored.toStringList();
+                       return SettingsReader(store).value(key) == stored.toStringList();
                    }});
 }
 
@@ -90,7 +89,7 @@ template <typename E>
 void add(const ChoiceSetting<E> &key)
 {
     rows().append({QString(key.name), [key](const SettingsStore &store, const QVariant &stored) {
-                       return toRaw(SettingsReader(store).enumeration(QString(key.name), key.fallbackCase())) == stored.toString();
+                       return toRaw(SettingsReader(store).value(key)) == stored.toString();
                    }});
 }
 
@@ -98,21 +97,21 @@ template <typename T>
 void add(const DataSetting<T> &key)
 {
     rows().append({QString(key.name), [key](const SettingsStore &store, const QVariant &stored) {
-                       return store.data(QString(key.name)) == stored.toByteArray();
+                       return store.data(key) == stored.toByteArray();
                    }});
 }
 
 void add(const DateSetting &key)
 {
     rows().append({QString(key.name), [key](const SettingsStore &store, const QVariant &stored) {
-                       return SettingsReader(store).date(QString(key.name)) == stored.toDateTime();
+                       return SettingsReader(store).value(key) == stored.toDateTime();
                    }});
 }
 
 void add(const MapSetting &key)
 {
     rows().append({QString(key.name), [key](const SettingsStore &store, const QVariant &stored) {
-                       return store.map(QString(key.name)) == stored.toMap();
+                       return SettingsReader(store).value(key) == stored.toMap();
                    }});
 }
 

@@ -38,7 +38,7 @@ void tst_SmallModelValues::cornerKeys()
 {
     QFETCH(ExpandedCorner, corner);
     QFETCH(QString, key);
-    QCOMPARE(QString(defaultsKey(corner)), key);
+    QCOMPARE(QString(defaultsKey(corner).name), key);
     // Each key is the name of the model property the corner's radius lives in.
     QVERIFY(AppModel::staticMetaObject.indexOfProperty(key.toLatin1()) >= 0);
 }
@@ -48,7 +48,7 @@ void tst_SmallModelValues::cornerKeysAreDistinct()
     QSet<QString> keys;
     for (ExpandedCorner corner : {ExpandedCorner::topLeading, ExpandedCorner::topTrailing,
                                   ExpandedCorner::bottomLeading, ExpandedCorner::bottomTrailing})
-        keys.insert(QString(defaultsKey(corner)));
+        keys.insert(QString(defaultsKey(corner).name));
     QCOMPARE(keys.size(), 4);
 }
 

@@ -1,4 +1,5 @@
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
@@ -96,9 +97,9 @@ private slots:
         QCOMPARE(bodyOf(request), expectedBody);
 
         // The identifier and expiry in the settings, both tokens in the secret store only.
-        QCOMPARE(m_settings->string(Service::fidKey), std::optional(u"fid-new"_s));
-        QCOMPARE(m_settings->dateValue(Service::fisTokenExpiryKey), std::optional(now.addSecs(604800)));
-        QCOMPARE(m_settings->keys(), (QStringList{Service::fidKey, Service::fisTokenExpiryKey}));
+        QCOMPARE(m_settings->string(SettingKeys::firebaseInstallationID), std::optional(u"fid-new"_s));
+        QCOMPARE(m_settings->dateValue(SettingKeys::firebaseTokenExpiry), std::optional(now.addSecs(604800)));
+        QCOMPARE(m_settings->keys(), (QStringList{SettingKeys::firebaseInstallationID.name, SettingKeys::firebaseTokenExpiry.name}));
         QCOMPARE(m_backend->item(refreshItem), std::optional<QByteArray>("refresh-new"));
         QCOMPARE(m_backend->item(tokenItem), std::optional<QByteArray>("token-new"));
 
@@ -125,7 +126,7 @@ private slots:
         QFETCH(bool, refreshes);
         storeInstallation(std::nullopt);
         if (expiry)
-            m_settings->set(Service::fisTokenExpiryKey, *expiry);
+            m_settings->set(SettingKeys::firebaseTokenExpiry, *expiry);
 
         const std::optional<InstallationCredentials> result = credentials();
         if (!refreshes) {
@@ -141,8 +142,8 @@ private slots:
         QCOMPARE(request.header("Authorization"), "FIS_v2 refresh-old");
         QCOMPARE(bodyOf(request), (QJsonObject{{u"installationId"_s, u"fid-old"_s}}));
         // A refresh changes the token and its expiry only.
-        QCOMPARE(m_settings->string(Service::fidKey), std::optional(u"fid-old"_s));
-        QCOMPARE(m_settings->dateValue(Service::fisTokenExpiryKey), std::optional(now.addSecs(3600)));
+        QCOMPARE(m_settings->string(SettingKeys::firebaseInstallationID), std::optional(u"fid-old"_s));
+        QCOMPARE(m_settings->dateValue(SettingKeys::firebaseTokenExpiry), std::optional(now.addSecs(3600)));
         QCOMPARE(m_backend->item(refreshItem), std::optional<QByteArray>("refresh-old"));
         QCOMPARE(m_backend->item(tokenItem), std::optional<QByteArray>("token-refreshed"));
     }
@@ -175,7 +176,7 @@ private slots:
         m_server.route("POST", registerPath,
                        LoopbackResponse::json(R"({"fid":"fid-old","refreshToken":"refresh-old","authToken":{"token":"t","expiresIn":"120s"}})"));
         QVERIFY(credentials());
-        QCOMPARE(m_settings->dateValue(Service::fisTokenExpiryKey), std::optional(now.addSecs(120)));
+        QCOMPARE(m_settings->dateValue(SettingKeys::firebaseTokenExpiry), std::optional(now.addSecs(120)));
         QCOMPARE(credentials(), std::optional(InstallationCredentials{u"fid-old"_s, u"token-refreshed"_s}));
         QCOMPARE(m_server.requests().size(), 2);
         QCOMPARE(m_server.requests().at(1).path, refreshPath);
@@ -201,7 +202,7 @@ private slots:
         // (A closed connection may be tried once more by the network layer.)
         QCOMPARE(m_server.requests().constFirst().path, refreshPath);
         QCOMPARE(m_server.requests().constLast().path, registerPath);
-        QCOMPARE(m_settings->string(Service::fidKey), std::optional(u"fid-new"_s));
+        QCOMPARE(m_settings->string(SettingKeys::firebaseInstallationID), std::optional(u"fid-new"_s));
         QCOMPARE(m_backend->item(refreshItem), std::optional<QByteArray>("refresh-new"));
         QCOMPARE(m_backend->item(tokenItem), std::optional<QByteArray>("token-new"));
     }
@@ -234,15 +235,15 @@ private slots:
         if (hadInstallation)
             storeInstallation(now.addSecs(-1));
         const QStringList keysBefore = m_settings->keys();
-        const std::optional<QVariant> expiryBefore = m_settings->value(Service::fisTokenExpiryKey);
+        const std::optional<QVariant> expiryBefore = m_settings->value(SettingKeys::firebaseTokenExpiry);
 
         QCOMPARE(credentials(), std::nullopt);
         QCOMPARE(m_server.requests().constLast().path, registerPath);
         QCOMPARE(m_settings->keys(), keysBefore);
-        QCOMPARE(m_settings->value(Service::fisTokenExpiryKey), expiryBefore);
+        QCOMPARE(m_settings->value(SettingKeys::firebaseTokenExpiry), expiryBefore);
         QCOMPARE(m_backend->itemCount(), hadInstallation ? 2 : 0);
         if (hadInstallation) {
-            QCOMPARE(m_settings->string(Service::fidKey), std::optional(u"fid-old"_s));
+            QCOMPARE(m_settings->string(SettingKeys::firebaseInstallationID), std::optional(u"fid-old"_s));
             QCOMPARE(m_backend->item(refreshItem), std::optional<QByteArray>("refresh-old"));
         }
     }
@@ -287,41 +288,41 @@ private slots:
 
     void tokensKeptInSettingsByEarlierVersionsMoveToTheSecretStore()
     {
-        m_settings->set(Service::fidKey, u"fid-old"_s);
-        m_settings->set(Service::fisRefreshKey, u"refresh-old"_s);
-        m_settings->set(Service::fisTokenKey, u"token-old"_s);
-        m_settings->set(Service::fisTokenExpiryKey, now.addSecs(3600));
+        m_settings->set(SettingKeys::firebaseInstallationID, u"fid-old"_s);
+        m_settings->set(SettingKeys::firebaseRefreshTokenOld, u"refresh-old"_s);
+        m_settings->set(SettingKeys::firebaseTokenOld, u"token-old"_s);
+        m_settings->set(SettingKeys::firebaseTokenExpiry, now.addSecs(3600));
 
         QCOMPARE(credentials(), std::optional(InstallationCredentials{u"fid-old"_s, u"token-old"_s}));
         QVERIFY(m_server.requests().isEmpty());
-        QVERIFY(!m_settings->contains(Service::fisRefreshKey));
-        QVERIFY(!m_settings->contains(Service::fisTokenKey));
+        QVERIFY(!m_settings->contains(SettingKeys::firebaseRefreshTokenOld));
+        QVERIFY(!m_settings->contains(SettingKeys::firebaseTokenOld));
         QCOMPARE(m_backend->item(refreshItem), std::optional<QByteArray>("refresh-old"));
         QCOMPARE(m_backend->item(tokenItem), std::optional<QByteArray>("token-old"));
     }
 
     void tokensStayInSettingsWhileTheKeyringRefusesThem()
     {
-        m_settings->set(Service::fidKey, u"fid-old"_s);
-        m_settings->set(Service::fisRefreshKey, u"refresh-old"_s);
-        m_settings->set(Service::fisTokenKey, u"token-old"_s);
-        m_settings->set(Service::fisTokenExpiryKey, now.addSecs(3600));
+        m_settings->set(SettingKeys::firebaseInstallationID, u"fid-old"_s);
+        m_settings->set(SettingKeys::firebaseRefreshTokenOld, u"refresh-old"_s);
+        m_settings->set(SettingKeys::firebaseTokenOld, u"token-old"_s);
+        m_settings->set(SettingKeys::firebaseTokenExpiry, now.addSecs(3600));
         m_backend->setFailure(SecretStatus::locked);
 
         // Nothing can be stored, but the service's answer still serves this call.
         QCOMPARE(credentials(), std::optional(InstallationCredentials{u"fid-new"_s, u"token-new"_s}));
-        QCOMPARE(m_settings->string(Service::fisRefreshKey), std::optional(u"refresh-old"_s));
-        QCOMPARE(m_settings->string(Service::fisTokenKey), std::optional(u"token-old"_s));
-        QCOMPARE(m_settings->string(Service::fidKey), std::optional(u"fid-old"_s));
+        QCOMPARE(m_settings->string(SettingKeys::firebaseRefreshTokenOld), std::optional(u"refresh-old"_s));
+        QCOMPARE(m_settings->string(SettingKeys::firebaseTokenOld), std::optional(u"token-old"_s));
+        QCOMPARE(m_settings->string(SettingKeys::firebaseInstallationID), std::optional(u"fid-old"_s));
         // The old token can no longer pass as current: the installation it belongs to is unsure.
-        QVERIFY(!m_settings->contains(Service::fisTokenExpiryKey));
+        QVERIFY(!m_settings->contains(SettingKeys::firebaseTokenExpiry));
 
         // Once the keyring opens, the next call moves them.
         m_backend->setFailure(std::nullopt);
         m_server.clearRequests();
         QCOMPARE(credentials(), std::optional(InstallationCredentials{u"fid-old"_s, u"token-refreshed"_s}));
-        QVERIFY(!m_settings->contains(Service::fisRefreshKey));
-        QVERIFY(!m_settings->contains(Service::fisTokenKey));
+        QVERIFY(!m_settings->contains(SettingKeys::firebaseRefreshTokenOld));
+        QVERIFY(!m_settings->contains(SettingKeys::firebaseTokenOld));
     }
 
     void overlappingCallsRegisterOnce()
@@ -365,11 +366,11 @@ private:
     /// An installation stored the way this service stores it; no expiry when none is given.
     void storeInstallation(std::optional<QDateTime> expiry)
     {
-        m_settings->set(Service::fidKey, u"fid-old"_s);
+        m_settings->set(SettingKeys::firebaseInstallationID, u"fid-old"_s);
         if (expiry)
-            m_settings->set(Service::fisTokenExpiryKey, *expiry);
+            m_settings->set(SettingKeys::firebaseTokenExpiry, *expiry);
         else
-            m_settings->remove(Service::fisTokenExpiryKey);
+            m_settings->remove(SettingKeys::firebaseTokenExpiry);
         m_backend->setItem(refreshItem, "refresh-old");
         m_backend->setItem(tokenItem, "token-old");
         m_cache = std::make_unique<SecretCache>(); // as after a restart

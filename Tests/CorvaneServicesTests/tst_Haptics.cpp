@@ -1,4 +1,5 @@
 #include "CorvaneServices/Desktop/Haptics.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -40,7 +41,7 @@ void tst_Haptics::settingDecides()
     const std::unique_ptr<SettingsStore> settings = SettingsStore::inMemory();
     if (stored.isValid())
         QVERIFY(settings->set(u"hapticsEnabled"_s, stored));
-    QCOMPARE(Haptics::preferenceKey, "hapticsEnabled"_L1);
+    QCOMPARE(SettingKeys::hapticsEnabled.name, "hapticsEnabled"_L1);
     QCOMPARE(Haptics::isEnabled(*settings), enabled);
     QCOMPARE(Haptics::tick(*settings), enabled);
 }
@@ -49,11 +50,11 @@ void tst_Haptics::settingIsReadOnEveryTick()
 {
     const std::unique_ptr<SettingsStore> settings = SettingsStore::inMemory();
     QVERIFY(Haptics::tick(*settings));
-    settings->set(Haptics::preferenceKey, false);
+    settings->set(SettingKeys::hapticsEnabled, false);
     QVERIFY(!Haptics::tick(*settings));
-    settings->set(Haptics::preferenceKey, true);
+    settings->set(SettingKeys::hapticsEnabled, true);
     QVERIFY(Haptics::tick(*settings));
-    settings->remove(Haptics::preferenceKey);
+    settings->remove(SettingKeys::hapticsEnabled);
     QVERIFY(Haptics::tick(*settings));
 }
 

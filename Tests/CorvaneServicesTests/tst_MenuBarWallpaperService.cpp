@@ -1,4 +1,5 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
@@ -262,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(m_service->applyBlackBand(false)));
         QCOMPARE(m_desktop->state().at(0).picture, url);
         QCOMPARE(m_desktop->state().at(1).picture, QUrl::fromLocalFile(m_second));
-        QVERIFY(!m_defaults->contains(QLatin1StringView(MenuBarWallpaperService::originalsKey)));
+        QVERIFY(!m_defaults->contains(SettingKeys::menuBarWallpaperOriginals));
     }
 
     void screensWithoutNumberShareKeyZero()
@@ -297,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(m_desktop->state().at(1).picture, banded.at(1).picture);
         QVERIFY(QCoro::waitFor(m_service->applyBlackBand(false)));
         QCOMPARE(m_desktop->state().at(1).picture, QUrl::fromLocalFile(m_second));
-        QVERIFY(!m_defaults->contains(QLatin1StringView(MenuBarWallpaperService::originalsKey)));
+        QVERIFY(!m_defaults->contains(SettingKeys::menuBarWallpaperOriginals));
     }
 
     void failedRestoreKeepsTheRecord()
@@ -326,7 +327,7 @@ private Q_SLOTS:
     void storedValueThatIsNoMap()
     {
         QFETCH(QVariant, stored);
-        const QString key = QLatin1StringView(MenuBarWallpaperService::originalsKey);
+        const QString key = SettingKeys::menuBarWallpaperOriginals.name;
         m_defaults->set(key, stored);
         QVERIFY(m_service->originals().isEmpty());
 
@@ -349,7 +350,7 @@ private Q_SLOTS:
 
         QVERIFY(!QCoro::waitFor(service.applyBlackBand(true)));
         QCOMPARE(shared.pictureChanges(), 0);
-        QVERIFY(!m_defaults->contains(QLatin1StringView(MenuBarWallpaperService::originalsKey)));
+        QVERIFY(!m_defaults->contains(SettingKeys::menuBarWallpaperOriginals));
         QVERIFY(!QDir(m_generated).exists());
         QVERIFY(QCoro::waitFor(service.applyBlackBand(false)));
     }
@@ -358,7 +359,7 @@ private Q_SLOTS:
     {
         m_desktop->setState({});
         QVERIFY(QCoro::waitFor(m_service->applyBlackBand(true)));
-        QCOMPARE(m_defaults->map(QLatin1StringView(MenuBarWallpaperService::originalsKey)), QVariantMap());
+        QCOMPARE(m_defaults->map(SettingKeys::menuBarWallpaperOriginals), QVariantMap());
     }
 
     void destroyedWhileTheDesktopAnswers()

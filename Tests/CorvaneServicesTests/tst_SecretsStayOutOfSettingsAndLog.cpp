@@ -1,4 +1,5 @@
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -68,9 +69,9 @@ private slots:
         const QtMessageHandler previousHandler = qInstallMessageHandler(capture);
 
         // An earlier version's tokens in the settings, an installation whose refresh fails.
-        settings->set(Service::fidKey, u"fid-old"_s);
-        settings->set(Service::fisRefreshKey, secrets[1]);
-        settings->set(Service::fisTokenKey, secrets[2]);
+        settings->set(SettingKeys::firebaseInstallationID, u"fid-old"_s);
+        settings->set(SettingKeys::firebaseRefreshTokenOld, secrets[1]);
+        settings->set(SettingKeys::firebaseTokenOld, secrets[2]);
         m_server.route("POST", u"/fis/v1/projects/corvane/installations/fid-old/authTokens:generate"_s,
                        LoopbackResponse::json(R"({"error":"bad refresh token"})", 401));
         m_server.route("POST", u"/fis/v1/projects/corvane/installations"_s,

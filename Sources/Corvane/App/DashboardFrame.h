@@ -10,7 +10,6 @@
 /// fits on one of the screens, else the default size centred on the first screen.
 namespace DashboardFrame {
 
-inline constexpr auto settingsKey = "CorvaneDashboard";
 inline constexpr QSize defaultSize{1080, 720};
 inline constexpr QSize minimumSize{820, 560};
 

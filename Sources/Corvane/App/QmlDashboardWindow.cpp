@@ -1,4 +1,5 @@
 #include "QmlDashboardWindow.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "DashboardFrame.h"
 #include "ShellMenuModel.h"
@@ -68,7 +69,7 @@ void QmlDashboardWindow::create()
         if (screen != QGuiApplication::primaryScreen())
             screens.append(screen->availableGeometry());
     }
-    const std::optional<QString> saved = m_settings.string(QString::fromLatin1(DashboardFrame::settingsKey));
+    const std::optional<QString> saved = m_settings.string(SettingKeys::dashboardFrame);
     m_window->setGeometry(DashboardFrame::initialFrame(saved ? DashboardFrame::decode(*saved) : std::nullopt, screens));
     // Closing hides the window: its frame is kept, then the window and its views go, since a
     // closed Dashboard is most of the application's memory. The page shown lives on in the
@@ -116,5 +117,5 @@ void QmlDashboardWindow::saveFrame()
         return;
     const QRect frame = m_window->geometry();
     if (frame.width() >= DashboardFrame::minimumSize.width() && frame.height() >= DashboardFrame::minimumSize.height())
-        m_settings.set(QString::fromLatin1(DashboardFrame::settingsKey), DashboardFrame::encode(frame));
+        m_settings.set(SettingKeys::dashboardFrame, DashboardFrame::encode(frame));
 }

@@ -2,6 +2,7 @@
 // on; the lists derived from them; installing, switching, moving and removing modules; and
 // which group files a saved link.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneModels/Links/LinkShortcut.h"
 #include "CorvaneModels/Qml/QmlValue.h"
@@ -88,13 +89,13 @@ QStringList AppModel::qmlVisibleCardModules() const
     return QmlValue::toQml(visibleCardModules());
 }
 
-void AppModel::storeModules(const QString &key, const QList<ModuleID> &modules)
+void AppModel::storeModules(const TextListSetting &row, const QList<ModuleID> &modules)
 {
     QStringList raw;
     raw.reserve(modules.size());
     for (ModuleID module : modules)
         raw.append(toRaw(module));
-    defaults().set(key, raw);
+    defaults().set(row, raw);
 }
 
 void AppModel::setModule(ModuleID module, bool enabled)
@@ -109,7 +110,7 @@ void AppModel::setModule(ModuleID module, bool enabled)
         editEnabledModules([module](QSet<ModuleID> &modules) { modules.remove(module); });
     }
     setWorkspaceMessage(std::nullopt);
-    storeModules(u"enabledModules"_s, QList<ModuleID>(enabledModules().cbegin(), enabledModules().cend()));
+    storeModules(SettingKeys::enabledModules, QList<ModuleID>(enabledModules().cbegin(), enabledModules().cend()));
     reconcileLayout();
     syncAgentEnabled();
     Q_EMIT layoutChanged();

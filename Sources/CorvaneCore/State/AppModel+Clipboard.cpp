@@ -1,6 +1,7 @@
 // The clipboard history and the picked colours: recording copies, the saved history, and the
 // short list of colour codes.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -22,7 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString pickedColorsKey = u"pickedColors"_s;
 
 /// Replaces what the clipboard holds with `text`, as plain text only.
 void putOnClipboard(const QString &text)
@@ -124,7 +124,7 @@ void AppModel::loadPickedColorsIfNeeded()
 {
     if (!pickedColors().isEmpty())
         return;
-    setPickedColors(defaults().stringList(pickedColorsKey).value_or(QStringList()));
+    setPickedColors(defaults().stringList(SettingKeys::pickedColors).value_or(QStringList()));
 }
 
 void AppModel::pickColor()
@@ -146,7 +146,7 @@ void AppModel::applyPickedColor(const QString &code)
             colors.append(kept);
     }
     setPickedColors(colors);
-    defaults().set(pickedColorsKey, QStringList(colors));
+    defaults().set(SettingKeys::pickedColors, QStringList(colors));
     putOnClipboard(code);
     Q_EMIT colorPicked(code);
 }
@@ -159,7 +159,7 @@ void AppModel::copyColor(const QString &code)
 void AppModel::clearPickedColors()
 {
     setPickedColors({});
-    defaults().remove(pickedColorsKey);
+    defaults().remove(SettingKeys::pickedColors);
 }
 
 std::optional<QString> AppModel::hex(const QColor &color)

@@ -2,6 +2,7 @@
 // live call, the account, project and zone choices with their pickers, the refresh with its
 // sentences, and a second look while the newest deployment is still building.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -88,7 +89,7 @@ void AppModel::disconnectCloudflare()
     trace("disconnectCloudflare"_L1);
     m_cloudflareBuildCheck.reset();
     m_cloudflareBuild.reset();
-    for (const QString &key : {u"cloudflareAccountID"_s, u"cloudflareProject"_s, u"cloudflareZoneID"_s})
+    for (const TextSetting &key : {SettingKeys::cloudflareAccountID, SettingKeys::cloudflareProject, SettingKeys::cloudflareZoneID})
         defaults().remove(key);
     setCloudflare(CloudflareState());
     Async::detach([](AppModel *model) -> QCoro::Task<void> {
@@ -108,7 +109,7 @@ void AppModel::setCloudflareAccount(const QString &accountID)
     if (accountID == cloudflare().accountID)
         return;
     editCloudflare([&](CloudflareState &state) { state.accountID = accountID; });
-    defaults().set(u"cloudflareAccountID"_s, accountID);
+    defaults().set(SettingKeys::cloudflareAccountID, accountID);
     // The zone belongs to no account and stays.
     setCloudflareProject(QString());
     Async::detach(loadCloudflareOptions());
@@ -123,7 +124,7 @@ void AppModel::setCloudflareProject(const QString &project)
         state.project = project;
         state.deployment.reset();
     });
-    defaults().set(u"cloudflareProject"_s, project);
+    defaults().set(SettingKeys::cloudflareProject, project);
     Async::detach(refreshCloudflare());
 }
 
@@ -136,7 +137,7 @@ void AppModel::setCloudflareZone(const QString &zoneID)
         state.zoneID = zoneID;
         state.traffic.reset();
     });
-    defaults().set(u"cloudflareZoneID"_s, zoneID);
+    defaults().set(SettingKeys::cloudflareZoneID, zoneID);
     Async::detach(refreshCloudflare());
 }
 

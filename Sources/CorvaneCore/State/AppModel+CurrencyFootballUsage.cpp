@@ -1,6 +1,7 @@
 // The currency converter's rates, the football table and fixtures, and the coding
 // assistants' usage meters with their 24-hour history.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -63,10 +64,10 @@ QCoro::Task<void> AppModel::reloadCurrency()
     setCurrencyRates(rates);
     setCurrencyError(std::nullopt);
     setCurrencyUpdatedAt(fetched);
-    defaults().set(u"currencyCache"_s, Json::encodeBytes(rates));
+    defaults().set(SettingKeys::currencyCache, Json::encodeBytes(rates));
     // The base the cache holds rates against, so a restore under another base skips it.
-    defaults().set(u"currencyCacheBase"_s, base);
-    defaults().set(u"currencyCacheFetchedAt"_s, secondsSince1970(fetched));
+    defaults().set(SettingKeys::currencyCacheBase, base);
+    defaults().set(SettingKeys::currencyCacheFetchedAt, secondsSince1970(fetched));
 }
 
 void AppModel::setCurrencyBase(const QString &code)
@@ -75,7 +76,7 @@ void AppModel::setCurrencyBase(const QString &code)
     if (upper.isEmpty() || upper == currencyBase())
         return;
     AppModelState::setCurrencyBase(upper);
-    defaults().set(u"currencyBase"_s, upper);
+    defaults().set(SettingKeys::currencyBase, upper);
     refreshCurrency();
 }
 
@@ -109,7 +110,7 @@ QCoro::Task<void> AppModel::refreshAIUsage()
     }
     setAiUsageHistory(history);
     // Written on every pass, also when nothing was added or removed.
-    defaults().set(u"aiUsageHistory"_s, Json::encodeBytes(history));
+    defaults().set(SettingKeys::aiUsageHistory, Json::encodeBytes(history));
 }
 
 std::optional<AIUsageSnapshot> AppModel::lowestAIBalance() const

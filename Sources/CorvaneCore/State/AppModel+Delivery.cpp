@@ -1,5 +1,6 @@
 // The open-work counts of the delivery cards and band, and the Jira site setting.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Concurrency/NextTurn.h"
 
@@ -189,7 +190,7 @@ void AppModel::setJiraWorkspaceURL(const QString &text)
     trace("setJiraWorkspaceURL"_L1);
     const QString trimmed = text.trimmed();
     AppModelState::setJiraWorkspaceURL(trimmed);
-    defaults().set(u"jiraWorkspaceURL"_s, trimmed);
+    defaults().set(SettingKeys::jiraWorkspaceURL, trimmed);
     refreshDelivery();
 }
 
@@ -198,7 +199,7 @@ void AppModel::typeJiraWorkspaceURL(const QString &text)
     trace("typeJiraWorkspaceURL"_L1);
     const QString trimmed = text.trimmed();
     AppModelState::setJiraWorkspaceURL(trimmed);
-    defaults().set(u"jiraWorkspaceURL"_s, trimmed);
+    defaults().set(SettingKeys::jiraWorkspaceURL, trimmed);
     // Each half-typed site would otherwise be sent the Jira credential and cost a refresh of
     // every provider.
     refreshAfterEditing(m_jiraEditWake, [this] { refreshDelivery(); });
@@ -246,7 +247,7 @@ void AppModel::setDeliveryGitLabProject(qint64 id)
     if (id < 0)
         return;
     setDeliveryGitLabProjectID(id);
-    defaults().set(u"deliveryGitLabProjectID"_s, id);
+    defaults().set(SettingKeys::deliveryGitLabProjectID, id);
     refreshDelivery();
 }
 
@@ -396,7 +397,7 @@ void AppModel::saveDeliveryGitHubRepository(const QString &text)
     if (!trimmed.isEmpty() && !DeliveryService::githubRepository(trimmed))
         return;
     setDeliveryGitHubRepository(trimmed);
-    defaults().set(u"deliveryGitHubRepository"_s, trimmed);
+    defaults().set(SettingKeys::deliveryGitHubRepository, trimmed);
 }
 
 void AppModel::saveDeliveryGitHubToken(const QString &text, bool replaceToken)
@@ -422,14 +423,14 @@ void AppModel::setDeliveryGitLabConnection(const QString &host, const QString &t
     if (baseText != deliveryGitLabHost()) {
         // The chosen project belongs to the other server.
         setDeliveryGitLabProjectID(0);
-        defaults().remove(u"deliveryGitLabProjectID"_s);
+        defaults().remove(SettingKeys::deliveryGitLabProjectID);
         setDeliveryProjectError(std::nullopt);
     }
     // A list loaded over another connection is not offered for this one.
     if (baseText != deliveryGitLabHost() || (replaceToken && token.trimmed() != deliveryGitLabToken()))
         setDeliveryGitLabProjects(std::nullopt);
     setDeliveryGitLabHost(baseText);
-    defaults().set(u"deliveryGitLabHost"_s, baseText);
+    defaults().set(SettingKeys::deliveryGitLabHost, baseText);
     const QString trimmed = token.trimmed();
     QList<std::pair<QString, QString>> secrets;
     if (replaceToken)

@@ -1,6 +1,7 @@
 // The offline dictionary band: the active folder, loading it once per run, look-ups in
 // either direction, and bringing a dictionary into Corvane's own folder and out again.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -15,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString folderKey = u"dictionaryFolder"_s;
 
 QCoro::Task<void> answerLookUp(AppModel *model, LivenessToken alive, QString query, bool reversed, bool building,
                                quint64 generation, const quint64 *current, bool *reverseReady)
@@ -162,7 +162,7 @@ void AppModel::removeDictionary()
     setDictionaryQuery(QString());
     setDictionaryMessage(std::nullopt);
     m_dictionaryReverseReady = false;
-    defaults().remove(folderKey);
+    defaults().remove(SettingKeys::dictionaryFolder);
     Async::detach(dictionaryService().unload());
 }
 
@@ -175,8 +175,8 @@ void AppModel::loadDictionaryIfNeeded()
     if (!folder) {
         // Reading the settings drops a remembered folder that is gone; the band still owes
         // the user the reason, once.
-        if (const std::optional<QString> stored = defaults().string(folderKey); stored && !stored->isEmpty()) {
-            defaults().remove(folderKey);
+        if (const std::optional<QString> stored = defaults().string(SettingKeys::dictionaryFolder); stored && !stored->isEmpty()) {
+            defaults().remove(SettingKeys::dictionaryFolder);
             setDictionaryMessage(u"Dictionary moved. Re-add it."_s);
         }
         return;
@@ -200,7 +200,7 @@ QCoro::Task<void> AppModel::activateDictionary(QUrl folder, bool persist)
         setDictionaryMessage(std::nullopt);
         m_dictionaryReverseReady = false;
         if (persist)
-            defaults().set(folderKey, path);
+            defaults().set(SettingKeys::dictionaryFolder, path);
         if (!dictionaryQuery().isEmpty())
             lookUp(dictionaryQuery());
         co_return;
@@ -211,7 +211,7 @@ QCoro::Task<void> AppModel::activateDictionary(QUrl folder, bool persist)
     // A folder that still exists but cannot be read keeps its setting.
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         setDictionaryFolder(std::nullopt);
-        defaults().remove(folderKey);
+        defaults().remove(SettingKeys::dictionaryFolder);
         setDictionaryMessage(u"Dictionary moved. Re-add it."_s);
     }
 }
@@ -250,7 +250,7 @@ void AppModel::changeDictionaryDirection(bool reversed)
     if (reversed == dictionaryReversed())
         return;
     setDictionaryReversed(reversed);
-    defaults().set(u"dictionaryReversed"_s, reversed);
+    defaults().set(SettingKeys::dictionaryReversed, reversed);
     lookUp(dictionaryQuery());
 }
 

@@ -1,5 +1,6 @@
 // The last fetched feeds, put back at creation so the panel shows them before the first fetch.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Settings/SettingsReader.h"
 
@@ -13,9 +14,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// The fetch time stored in seconds since 1970; none for 0, a negative value or no value.
-std::optional<QDateTime> fetchedAt(const SettingsStore &store, const QString &key)
+std::optional<QDateTime> fetchedAt(const SettingsStore &store, const NumberSetting &row)
 {
-    const double seconds = store.doubleValue(key);
+    const double seconds = store.doubleValue(row);
     if (!(seconds > 0))
         return std::nullopt;
     return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000), Qt::UTC);
@@ -43,12 +44,12 @@ void AppModel::restoreExtensionCaches()
     const QDateTime current = now();
 
     // Prayer times: only a schedule still valid and made for this place and these options.
-    if (const std::optional<PrayerSchedule> schedule = read.decoded<PrayerSchedule>(u"prayerCache"_s)) {
-        const std::optional<QVariant> key = store.value(u"prayerCacheKey"_s);
+    if (const std::optional<PrayerSchedule> schedule = read.value(SettingKeys::prayerCache)) {
+        const std::optional<QVariant> key = store.value(SettingKeys::prayerCacheKey);
         if (schedule->validUntil && *schedule->validUntil > current && key
             && key->typeId() == QMetaType::QString && key->toString() == prayerRequestKey()) {
             setPrayer(schedule);
-            setPrayerUpdatedAt(fetchedAt(store, u"prayerCacheFetchedAt"_s));
+            setPrayerUpdatedAt(fetchedAt(store, SettingKeys::prayerCacheFetchedAt));
         }
     }
 
@@ -56,7 +57,7 @@ void AppModel::restoreExtensionCaches()
     m_weather->restoreCache(store);
 
     // Football: the league followed now only; finished matches stay 12 hours, others 3.
-    if (const std::optional<CachedFootball> football = read.decoded<CachedFootball>(u"footballCache"_s);
+    if (const std::optional<CachedFootball> football = read.value(SettingKeys::footballCache);
         football && football->league.value_or(FootballLeague::premierLeague) == footballLeague()) {
         QList<Fixture> kept;
         for (const Fixture &fixture : football->fixtures) {
@@ -66,24 +67,24 @@ void AppModel::restoreExtensionCaches()
         setLeagueTable(football->table);
         setFixtures(kept);
         setFootballLeagueLogo(football->leagueLogo);
-        setFootballUpdatedAt(fetchedAt(store, u"footballCacheFetchedAt"_s));
+        setFootballUpdatedAt(fetchedAt(store, SettingKeys::footballCacheFetchedAt));
     }
 
-    if (const std::optional<QList<StockQuote>> quotes = read.decoded<QList<StockQuote>>(u"stockCache"_s)) {
+    if (const std::optional<QList<StockQuote>> quotes = read.value(SettingKeys::stockCache)) {
         setStockQuotes(stillConfigured(*quotes, stockSymbols(), &StockQuote::symbol));
-        setStockUpdatedAt(fetchedAt(store, u"stockCacheFetchedAt"_s));
+        setStockUpdatedAt(fetchedAt(store, SettingKeys::stockCacheFetchedAt));
     }
 
-    if (const std::optional<QList<CryptoQuote>> quotes = read.decoded<QList<CryptoQuote>>(u"cryptoCache"_s)) {
+    if (const std::optional<QList<CryptoQuote>> quotes = read.value(SettingKeys::cryptoCache)) {
         setCryptoQuotes(stillConfigured(*quotes, cryptoIDs(), &CryptoQuote::coinID));
-        setCryptoUpdatedAt(fetchedAt(store, u"cryptoCacheFetchedAt"_s));
+        setCryptoUpdatedAt(fetchedAt(store, SettingKeys::cryptoCacheFetchedAt));
     }
 
     // Rates hold against the base they were fetched for: a cache of another base (or of no
     // recorded base) would show wrong figures, so it waits for the next fetch instead.
-    if (const std::optional<QList<CurrencyRate>> rates = read.decoded<QList<CurrencyRate>>(u"currencyCache"_s);
-        rates && read.optionalText(u"currencyCacheBase"_s) == currencyBase()) {
+    if (const std::optional<QList<CurrencyRate>> rates = read.value(SettingKeys::currencyCache);
+        rates && read.optionalText(SettingKeys::currencyCacheBase) == currencyBase()) {
         setCurrencyRates(stillConfigured(*rates, currencySymbols(), &CurrencyRate::symbol));
-        setCurrencyUpdatedAt(fetchedAt(store, u"currencyCacheFetchedAt"_s));
+        setCurrencyUpdatedAt(fetchedAt(store, SettingKeys::currencyCacheFetchedAt));
     }
 }

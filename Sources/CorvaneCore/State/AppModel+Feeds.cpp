@@ -2,6 +2,7 @@
 // Each fetch is checked on its return against the setting it was made for; only a good answer
 // is shown and cached.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -118,7 +119,7 @@ void AppModel::setFootballLeague(FootballLeague league)
     if (league == footballLeague())
         return;
     AppModelState::setFootballLeague(league);
-    defaults().set(u"footballLeague"_s, toRaw(league));
+    defaults().set(SettingKeys::footballLeague, league);
     setLeagueTable({});
     setFixtures({});
     setFootballLeagueLogo(std::nullopt);
@@ -153,7 +154,7 @@ bool AppModel::storeRSSFeed(const QString &text)
         return false;
     }
     setRssFeedURL(address);
-    defaults().set(u"rssFeedURL"_s, address);
+    defaults().set(SettingKeys::rssFeedURL, address);
     return true;
 }
 
@@ -169,7 +170,7 @@ void AppModel::refreshRSS()
     if (useDefault) {
         // The default feed becomes the user's visible setting.
         setRssFeedURL(address);
-        defaults().set(u"rssFeedURL"_s, address);
+        defaults().set(SettingKeys::rssFeedURL, address);
     }
     setRssBusy(true);
     setRssStatus(u"Loading "_s + (url.host().isEmpty() ? u"feed"_s : url.host()) + u"…"_s);

@@ -2,6 +2,7 @@
 // wakes, that the date it was started for is still the current one, so a stopped or restarted
 // period leaves an older wait with nothing to do.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Concurrency/NextTurn.h"
 
@@ -61,5 +62,5 @@ void AppModel::scheduleFocus(const QDateTime &until)
 void AppModel::storeFocusDuration(double seconds)
 {
     setFocusDuration(seconds);
-    defaults().set(u"focusDuration"_s, seconds);
+    defaults().set(SettingKeys::focusDuration, seconds);
 }

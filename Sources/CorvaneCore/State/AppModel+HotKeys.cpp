@@ -1,5 +1,6 @@
 // The two global shortcuts the Dashboard records, and opening web pages from outside data.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -21,7 +22,7 @@ void AppModel::setNotchToggleShortcut(const KeyCombo &combo)
         return;
     }
     AppModelState::setNotchToggleShortcut(combo);
-    persistKeyCombo(combo, u"notchToggleShortcut"_s);
+    persistKeyCombo(combo, SettingKeys::notchToggleShortcut);
     setSettingsMessage(std::nullopt);
     // The shell registers both hot keys again from the model's two shortcuts.
     Q_EMIT hotKeysChanged();
@@ -35,7 +36,7 @@ void AppModel::setSearchShortcut(const KeyCombo &combo)
         return;
     }
     AppModelState::setSearchShortcut(combo);
-    persistKeyCombo(combo, u"searchShortcut"_s);
+    persistKeyCombo(combo, SettingKeys::searchShortcut);
     setSettingsMessage(std::nullopt);
     Q_EMIT hotKeysChanged();
 }
@@ -56,9 +57,9 @@ void AppModel::playRefusalSound()
     alertSound().play();
 }
 
-void AppModel::persistKeyCombo(const KeyCombo &combo, const QString &key)
+void AppModel::persistKeyCombo(const KeyCombo &combo, const DataSetting<KeyCombo> &row)
 {
-    defaults().set(key, Json::encodeBytes(combo));
+    defaults().set(row, Json::encodeBytes(combo));
 }
 
 void AppModel::openWebPage(const QString &text)

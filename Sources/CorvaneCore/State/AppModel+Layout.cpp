@@ -1,6 +1,7 @@
 // The deck layout in the model: loading, keeping it in step with the visible modules, the one
 // funnel every edit passes, edit mode and the heights the panel sizes itself by.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Settings/SettingsReader.h"
 
@@ -15,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString layoutKey = u"notchLayout"_s;
 
 /// `order` rearranged so the modules the layout holds follow the layout's order, each in one
 /// of their slots; modules the layout does not hold (switched off) keep theirs. A module
@@ -53,7 +53,7 @@ void AppModel::loadLayout()
 {
     const QList<ModuleID> visible = visibleModules();
     // An unreadable layout is copied aside first: the next save replaces it.
-    if (const std::optional<NotchLayout> stored = SettingsReader(defaults()).decodedKeepingUnreadable<NotchLayout>(layoutKey))
+    if (const std::optional<NotchLayout> stored = SettingsReader(defaults()).decodedKeepingUnreadable(SettingKeys::notchLayout))
         setNotchLayout(stored->replacingDeliveryBand().reconciled(visible));
     else
         setNotchLayout(NotchLayout::migrated(visible));
@@ -73,7 +73,7 @@ void AppModel::saveLayout()
 {
     const QByteArray encoded = Json::encodeBytes(notchLayout());
     if (!encoded.isEmpty())
-        defaults().set(layoutKey, encoded);
+        defaults().set(SettingKeys::notchLayout, encoded);
 }
 
 void AppModel::updateLayout(const LayoutTransform &transform)
@@ -86,7 +86,7 @@ void AppModel::updateLayout(const LayoutTransform &transform)
     const QList<ModuleID> order = orderFollowingLayout(moduleOrder(), updated);
     if (order != moduleOrder()) {
         setModuleOrder(order);
-        storeModules(u"moduleOrder"_s, order);
+        storeModules(SettingKeys::moduleOrder, order);
     }
     saveLayout();
     Q_EMIT layoutChanged();
@@ -99,7 +99,7 @@ void AppModel::updateLayout(const NotchLayout &layout)
 
 void AppModel::resetLayout()
 {
-    defaults().remove(layoutKey);
+    defaults().remove(SettingKeys::notchLayout);
     updateLayout([visible = visibleModules()](const NotchLayout &) { return NotchLayout::migrated(visible); });
 }
 

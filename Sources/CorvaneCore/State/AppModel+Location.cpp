@@ -1,6 +1,7 @@
 // The current location and the place mode shared by prayer times, the weather and the
 // Qibla, the Dashboard, the desktop's privacy settings and quitting.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 #include "CorvanePlatform/Concurrency/NextTurn.h"
@@ -64,17 +65,17 @@ void AppModel::requestCurrentLocation()
         setCurrentLatitude(place.latitude);
         setCurrentLongitude(place.longitude);
         setLocationPlaceName(place.name);
-        defaults().set(u"currentLatitude"_s, place.latitude);
-        defaults().set(u"currentLongitude"_s, place.longitude);
-        defaults().set(u"locationPlaceName"_s, place.name);
+        defaults().set(SettingKeys::currentLatitude, place.latitude);
+        defaults().set(SettingKeys::currentLongitude, place.longitude);
+        defaults().set(SettingKeys::locationPlaceName, place.name);
         // A place without a city or country keeps the ones the user had.
         if (!place.city.isEmpty()) {
             setCity(place.city);
-            defaults().set(u"city"_s, place.city);
+            defaults().set(SettingKeys::city, place.city);
         }
         if (!place.country.isEmpty()) {
             setCountry(place.country);
-            defaults().set(u"country"_s, place.country);
+            defaults().set(SettingKeys::country, place.country);
         }
         setLocationStatus(std::nullopt);
         m_locationTask = {};
@@ -89,7 +90,7 @@ void AppModel::switchCurrentLocation(bool on)
     if (on == useCurrentLocation())
         return;
     setUseCurrentLocation(on);
-    defaults().set(u"useCurrentLocation"_s, on);
+    defaults().set(SettingKeys::useCurrentLocation, on);
     // No stale times for the place left behind.
     setPrayer(std::nullopt);
     setPrayerUpdatedAt(std::nullopt);

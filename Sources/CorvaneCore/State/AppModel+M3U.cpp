@@ -1,6 +1,7 @@
 // M3U playback: the playlist the user chose, the channel playing and one player that follows
 // it into the card's state.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -18,8 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString sourceKey = u"m3uSource"_s;
-const QString channelKey = u"m3uChannel"_s;
 
 } // namespace
 
@@ -43,7 +42,7 @@ QCoro::Task<void> AppModel::loadM3U(QString source)
         state.source = trimmed;
         state.channels = channels;
         state.error.reset();
-        defaults().set(sourceKey, trimmed);
+        defaults().set(SettingKeys::m3uSource, trimmed);
         const bool kept = state.currentID
             && std::any_of(channels.cbegin(), channels.cend(),
                            [&](const M3UChannel &channel) { return channel.id() == *state.currentID; });
@@ -101,7 +100,7 @@ void AppModel::playM3U(const M3UChannel &channel)
         state.hasVideo = false;
         state.buffering = true;
     });
-    defaults().set(channelKey, id);
+    defaults().set(SettingKeys::m3uChannel, id);
 
     StreamPlayer &player = ensureM3UPlayer();
     m_m3uItem = player.setSource(channel.url);
@@ -229,8 +228,8 @@ void AppModel::clearM3U()
     // A load still running belongs to the playlist cleared here.
     ++m_m3uLoadGeneration;
     setM3u(M3UState{});
-    defaults().remove(sourceKey);
-    defaults().remove(channelKey);
+    defaults().remove(SettingKeys::m3uSource);
+    defaults().remove(SettingKeys::m3uChannel);
 }
 
 void AppModel::startSavedM3ULoad()

@@ -1,6 +1,7 @@
 // The market watch lists as the module editor edits them: tickers, coin ids and quote
 // currencies added as typed and removed with their prices, each list stored at once.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Information/Markets/StockService.h"
@@ -36,7 +37,7 @@ void AppModel::addStock(const QString &text)
         return;
     // A full list drops the new ticker again, yet is written and fetched all the same.
     setStockSymbols(*list);
-    defaults().set(u"stockSymbols"_s, QStringList(*list));
+    defaults().set(SettingKeys::stockSymbols, QStringList(*list));
     refreshStocks();
 }
 
@@ -46,7 +47,7 @@ void AppModel::removeStock(const QString &symbol)
     QList<QString> list = stockSymbols();
     list.removeAll(symbol);
     setStockSymbols(list);
-    defaults().set(u"stockSymbols"_s, QStringList(list));
+    defaults().set(SettingKeys::stockSymbols, QStringList(list));
     QList<StockQuote> quotes = stockQuotes();
     quotes.removeIf([&](const StockQuote &quote) { return quote.symbol == symbol; });
     setStockQuotes(quotes);
@@ -59,7 +60,7 @@ void AppModel::addCrypto(const QString &text)
     if (!list)
         return;
     setCryptoIDs(*list);
-    defaults().set(u"cryptoIDs"_s, QStringList(*list));
+    defaults().set(SettingKeys::cryptoIDs, QStringList(*list));
     refreshCrypto();
 }
 
@@ -69,7 +70,7 @@ void AppModel::removeCrypto(const QString &id)
     QList<QString> list = cryptoIDs();
     list.removeAll(id);
     setCryptoIDs(list);
-    defaults().set(u"cryptoIDs"_s, QStringList(list));
+    defaults().set(SettingKeys::cryptoIDs, QStringList(list));
     QList<CryptoQuote> quotes = cryptoQuotes();
     quotes.removeIf([&](const CryptoQuote &quote) { return quote.coinID == id; });
     setCryptoQuotes(quotes);
@@ -86,7 +87,7 @@ void AppModel::addCurrencySymbol(const QString &text)
     if (!list)
         return;
     setCurrencySymbols(*list);
-    defaults().set(u"currencySymbols"_s, QStringList(*list));
+    defaults().set(SettingKeys::currencySymbols, QStringList(*list));
     refreshCurrency();
 }
 
@@ -96,7 +97,7 @@ void AppModel::removeCurrencySymbol(const QString &code)
     QList<QString> list = currencySymbols();
     list.removeAll(code);
     setCurrencySymbols(list);
-    defaults().set(u"currencySymbols"_s, QStringList(list));
+    defaults().set(SettingKeys::currencySymbols, QStringList(list));
     QList<CurrencyRate> rates = currencyRates();
     rates.removeIf([&](const CurrencyRate &rate) { return rate.symbol == code; });
     setCurrencyRates(rates);

@@ -2,6 +2,7 @@
 // length in minutes, links typed as text, link groups, clearing the links and unpinning an
 // application.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneModels/Calendar/FocusTimeline.h"
 #include "CorvaneModels/Links/LinkShortcut.h"
@@ -112,8 +113,10 @@ void AppModel::clearShortcuts()
     setLinkPreviews({});
     setShortcutTitles({});
     setShortcutGroups({});
-    for (const QString &key : {u"shortcutLinks"_s, u"linkPreviews"_s, u"shortcutTitles"_s, u"shortcutGroups"_s})
-        defaults().remove(key);
+    defaults().remove(SettingKeys::shortcutLinks);
+    defaults().remove(SettingKeys::linkPreviews);
+    defaults().remove(SettingKeys::shortcutTitles);
+    defaults().remove(SettingKeys::shortcutGroups);
     // The pictures go with the previews; the lists above are already cleared.
     for (const LinkPreview &preview : previews)
         linkPreviewService().removePreview(preview);

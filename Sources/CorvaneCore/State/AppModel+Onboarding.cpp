@@ -1,6 +1,7 @@
 // The panel's expand requests, onboarding and What's New, the permission rows and desktop checks
 // of onboarding and the focus option of ending at the next prayer.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -42,7 +43,7 @@ void AppModel::completeOnboarding()
 {
     trace("completeOnboarding"_L1);
     setOnboardingCompleted(true);
-    defaults().set(u"onboardingCompleted"_s, true);
+    defaults().set(SettingKeys::onboardingCompleted, true);
     setShowOnboarding(false);
     // A fresh install never shows What's New for the version it started with.
     if (!lastSeenWhatsNewVersion())
@@ -54,7 +55,7 @@ void AppModel::dismissWhatsNew()
     trace("dismissWhatsNew"_L1);
     const QString version = AppVersion::marketing;
     setLastSeenWhatsNewVersion(version);
-    defaults().set(u"lastSeenWhatsNewVersion"_s, version);
+    defaults().set(SettingKeys::lastSeenWhatsNewVersion, version);
     setShowWhatsNew(false);
 }
 
@@ -76,7 +77,7 @@ void AppModel::probeAutomation()
 {
     trace("probeAutomation"_L1);
     setAutomationPrompted(true);
-    defaults().set(u"automationPrompted"_s, true);
+    defaults().set(SettingKeys::automationPrompted, true);
     // Reading the players is what a desktop may ask the user about; here it also shows the
     // track at once.
     static_cast<void>(refreshMedia(true));
@@ -123,5 +124,5 @@ void AppModel::checkReadiness()
 void AppModel::setFocusEndsAtPrayer(bool value)
 {
     AppModelState::setFocusEndsAtPrayer(value);
-    defaults().set(u"focusEndsAtPrayer"_s, value);
+    defaults().set(SettingKeys::focusEndsAtPrayer, value);
 }

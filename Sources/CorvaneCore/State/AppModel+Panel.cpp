@@ -1,6 +1,7 @@
 // The panel's actions: what the deck's cards, bands and compact views ask of the model.
 
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "AppModelFactory.h"
 #include "CorvaneServices/Desktop/DesktopFiles.h"
 
@@ -126,13 +127,13 @@ double AppModel::focusRemaining(const QDateTime &date) const
 void AppModel::chooseTranslateSource(const QString &code)
 {
     setTranslateSource(code);
-    defaults().set(u"translateSource"_s, code);
+    defaults().set(SettingKeys::translateSource, code);
 }
 
 void AppModel::chooseTranslateTarget(const QString &code)
 {
     setTranslateTarget(code);
-    defaults().set(u"translateTarget"_s, code);
+    defaults().set(SettingKeys::translateTarget, code);
 }
 
 void AppModel::runTranslate(const QString &text)
@@ -192,8 +193,8 @@ void AppModel::swapCurrencyBase(const QString &code)
     }
     AppModelState::setCurrencyBase(base);
     setCurrencySymbols(symbols);
-    defaults().set(u"currencyBase"_s, base);
-    defaults().set(u"currencySymbols"_s, QStringList(symbols));
+    defaults().set(SettingKeys::currencyBase, base);
+    defaults().set(SettingKeys::currencySymbols, QStringList(symbols));
     refreshCurrency();
 }
 

@@ -1,6 +1,7 @@
 // Quick launch: the pinned applications, found by their desktop-entry identifiers and started
 // through the desktop's launcher.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -137,5 +138,5 @@ void AppModel::persistQuickLaunch()
     trace("persistQuickLaunch"_L1);
     const QByteArray encoded = Json::encodeBytes(quickLaunchApps());
     if (!encoded.isEmpty())
-        defaults().set(u"quickLaunchApps"_s, encoded);
+        defaults().set(SettingKeys::quickLaunchApps, encoded);
 }

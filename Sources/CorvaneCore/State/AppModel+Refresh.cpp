@@ -1,6 +1,7 @@
 // Refresh dispatch: one module's data, everything enabled modules show, the system readings,
 // the agent switches and the stored module lists.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
@@ -238,8 +239,8 @@ void AppModel::refreshSystem()
 void AppModel::persistModules()
 {
     trace("persistModules"_L1);
-    defaults().set(u"moduleOrder"_s, rawValues(moduleOrder()));
+    defaults().set(SettingKeys::moduleOrder, rawValues(moduleOrder()));
     // A set: the stored order means nothing to its readers.
-    defaults().set(u"enabledModules"_s, rawValues(enabledModules()));
+    defaults().set(SettingKeys::enabledModules, rawValues(enabledModules()));
     reconcileLayout();
 }

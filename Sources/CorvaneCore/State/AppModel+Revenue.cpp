@@ -2,6 +2,7 @@
 // by a live call, forgetting it, the Meta ad account, and the refreshes with their sentences.
 // Tokens live in the secret store alone; the model reads them afresh for every call.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -21,9 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// The settings key of the chosen ad account, as JSON.
-constexpr QLatin1StringView metaAdAccountKey{"metaAdAccount"};
 
 QString polarRefreshFailure(PolarError error)
 {
@@ -268,7 +266,7 @@ QCoro::Task<void> AppModel::connectMetaAds(QString token)
 void AppModel::disconnectMetaAds()
 {
     trace("disconnectMetaAds"_L1);
-    defaults().remove(QString(metaAdAccountKey));
+    defaults().remove(SettingKeys::metaAdAccount);
     ++m_metaAdsRefresh;
     setMetaAds(MetaAdsState());
     Async::detach([](AppModel *model) -> QCoro::Task<void> {
@@ -304,7 +302,7 @@ void AppModel::setMetaAdAccount(const QString &id)
     });
     const QByteArray stored = Json::encodeBytes(*found);
     if (!stored.isEmpty())
-        defaults().set(QString(metaAdAccountKey), stored);
+        defaults().set(SettingKeys::metaAdAccount, stored);
     Async::detach(refreshMetaAds());
 }
 

@@ -1,6 +1,7 @@
 // The settings setters of the Dashboard and the reading of their settings, both over
 // SettingsTable, and the launch-at-login switch.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 #include "CorvaneServices/Desktop/LaunchAtLogin.h"
@@ -87,22 +88,22 @@ void AppModel::restoreSettingDefault(QLatin1StringView key)
 
 void AppModel::updateCompactWidth(double width)
 {
-    applySetting("compactWidth"_L1, width);
+    applySetting(SettingKeys::compactWidth, width);
 }
 
 void AppModel::updateWidth(double width)
 {
-    applySetting("expandedWidth"_L1, width);
+    applySetting(SettingKeys::expandedWidth, width);
 }
 
 void AppModel::updateHeightPadding(double padding)
 {
-    applySetting("expandedHeightPadding"_L1, padding);
+    applySetting(SettingKeys::expandedHeightPadding, padding);
 }
 
 void AppModel::updateCornerRadius(double radius)
 {
-    applySetting("cornerRadius"_L1, radius);
+    applySetting(SettingKeys::cornerRadius, radius);
 }
 
 void AppModel::updateExpandedCornerRadius(double radius, ExpandedCorner corner)
@@ -112,52 +113,52 @@ void AppModel::updateExpandedCornerRadius(double radius, ExpandedCorner corner)
 
 void AppModel::updateShoulderWidth(double width)
 {
-    applySetting("shoulderWidth"_L1, width);
+    applySetting(SettingKeys::shoulderWidth, width);
 }
 
 void AppModel::updateShoulderHeight(double height)
 {
-    applySetting("shoulderHeight"_L1, height);
+    applySetting(SettingKeys::shoulderHeight, height);
 }
 
 void AppModel::updateShoulderRadius(double radius)
 {
-    applySetting("shoulderRadius"_L1, radius);
+    applySetting(SettingKeys::shoulderRadius, radius);
 }
 
 void AppModel::updateShoulderInset(double inset)
 {
-    applySetting("shoulderInset"_L1, inset);
+    applySetting(SettingKeys::shoulderInset, inset);
 }
 
 void AppModel::setNotchAnimationStyle(NotchAnimationStyle style)
 {
-    applySetting("notchAnimationStyle"_L1, toRaw(style));
+    applySetting(SettingKeys::notchAnimationStyle, style);
 }
 
 void AppModel::setExpandOnHover(bool on)
 {
-    applySetting("expandOnHover"_L1, on);
+    applySetting(SettingKeys::expandOnHover, on);
 }
 
 void AppModel::updateCollapseDelay(double seconds)
 {
-    applySetting("collapseDelay"_L1, seconds);
+    applySetting(SettingKeys::collapseDelay, seconds);
 }
 
 void AppModel::setAmbientLightEnabled(bool on)
 {
-    applySetting("ambientLightEnabled"_L1, on);
+    applySetting(SettingKeys::ambientLightEnabled, on);
 }
 
 void AppModel::setAmbientLightInCompact(bool on)
 {
-    applySetting("glowInCompactView"_L1, on);
+    applySetting(SettingKeys::glowInCompactView, on);
 }
 
 void AppModel::setAmbientLightInExpanded(bool on)
 {
-    applySetting("ambientLightInExpanded"_L1, on);
+    applySetting(SettingKeys::ambientLightInExpanded, on);
 }
 
 void AppModel::updateAmbientLight(std::optional<double> spread, std::optional<double> brightness,
@@ -170,86 +171,86 @@ void AppModel::updateAmbientLight(std::optional<double> spread, std::optional<do
             defaults().set(QString(key), *normalised);
     };
     if (spread)
-        store("glowSpread"_L1, *spread);
+        store(SettingKeys::glowSpread.name, *spread);
     if (brightness)
-        store("glowBrightness"_L1, *brightness);
+        store(SettingKeys::glowBrightness.name, *brightness);
     if (pulseSpeed)
-        store("glowPulseSpeed"_L1, *pulseSpeed);
+        store(SettingKeys::glowPulseSpeed.name, *pulseSpeed);
     if (palette)
-        store("glowPalette"_L1, toRaw(*palette));
+        store(SettingKeys::glowPalette.name, SettingKeys::glowPalette.stored(*palette));
     Q_EMIT layoutChanged();
 }
 
 void AppModel::setHoverBeamEnabled(bool on)
 {
-    applySetting("hoverBeamEnabled"_L1, on);
+    applySetting(SettingKeys::hoverBeamEnabled, on);
 }
 
 void AppModel::setHoverBeamInCompact(bool on)
 {
-    applySetting("hoverBeamInCompact"_L1, on);
+    applySetting(SettingKeys::hoverBeamInCompact, on);
 }
 
 void AppModel::setHoverBeamInExpanded(bool on)
 {
-    applySetting("hoverBeamInExpanded"_L1, on);
+    applySetting(SettingKeys::hoverBeamInExpanded, on);
 }
 
 void AppModel::setHoverBeamGradient(HoverBeamGradient gradient)
 {
-    applySetting("hoverBeamGradient"_L1, toRaw(gradient));
+    applySetting(SettingKeys::hoverBeamGradient, gradient);
 }
 
 void AppModel::setHoverBeamAnimation(HoverBeamAnimation animation)
 {
-    applySetting("hoverBeamAnimation"_L1, toRaw(animation));
+    applySetting(SettingKeys::hoverBeamAnimation, animation);
 }
 
 void AppModel::updateHoverBeamSpeed(double speed)
 {
-    applySetting("hoverBeamSpeed"_L1, speed);
+    applySetting(SettingKeys::hoverBeamSpeed, speed);
 }
 
 void AppModel::updateHoverBeamBrightness(double brightness)
 {
-    applySetting("hoverBeamBrightness"_L1, brightness);
+    applySetting(SettingKeys::hoverBeamBrightness, brightness);
 }
 
 void AppModel::updateHoverBeamSpread(double spread)
 {
-    applySetting("hoverBeamSpread"_L1, spread);
+    applySetting(SettingKeys::hoverBeamSpread, spread);
 }
 
 void AppModel::updateHoverBeamWidth(double width)
 {
-    applySetting("hoverBeamWidth"_L1, width);
+    applySetting(SettingKeys::hoverBeamWidth, width);
 }
 
 void AppModel::setCompactWaveStyle(CompactWaveStyle style)
 {
     if (style == CompactWaveStyle::customGIF && !customWaveGIFURL())
         return;
-    applySetting("compactWaveStyle"_L1, toRaw(style));
+    applySetting(SettingKeys::compactWaveStyle, style);
 }
 
 void AppModel::setCompactWaveTint(CompactWaveTint tint)
 {
-    applySetting("compactWaveTint"_L1, toRaw(tint));
+    applySetting(SettingKeys::compactWaveTint, tint);
 }
 
 void AppModel::updateCompactWaveSpeed(double speed)
 {
-    applySetting("compactWaveSpeed"_L1, speed);
+    applySetting(SettingKeys::compactWaveSpeed, speed);
 }
 
 void AppModel::updateCompactWaveIntensity(double intensity)
 {
-    applySetting("compactWaveIntensity"_L1, intensity);
+    applySetting(SettingKeys::compactWaveIntensity, intensity);
 }
 
 void AppModel::setPCMReactiveEnabled(bool on)
 {
-    applySetting("pcmReactiveEnabled"_L1, on);
+    applySetting(SettingKeys::pcmReactiveEnabled, on);
     if (on) {
         audioSpectrumService().start();
         audioSpectrumService().setPlaying(media().isPlaying);
@@ -260,50 +261,50 @@ void AppModel::setPCMReactiveEnabled(bool on)
 
 void AppModel::setFloatingLyricsHideUntilHover(bool on)
 {
-    applySetting("floatingLyricsHideUntilHover"_L1, on);
+    applySetting(SettingKeys::floatingLyricsHideUntilHover, on);
 }
 
 void AppModel::updateFloatingLyricsOpacity(double opacity)
 {
-    applySetting("floatingLyricsOpacity"_L1, opacity);
+    applySetting(SettingKeys::floatingLyricsOpacity, opacity);
 }
 
 void AppModel::setClockUses24Hour(bool on)
 {
-    applySetting("clockUses24Hour"_L1, on);
+    applySetting(SettingKeys::clockUses24Hour, on);
 }
 
 void AppModel::setClockUsesUTC(bool on)
 {
-    applySetting("clockUsesUTC"_L1, on);
+    applySetting(SettingKeys::clockUsesUTC, on);
 }
 
 void AppModel::setClockShowsSeconds(bool on)
 {
-    applySetting("clockShowsSeconds"_L1, on);
+    applySetting(SettingKeys::clockShowsSeconds, on);
 }
 
 void AppModel::setMemoryAsPercent(bool on)
 {
-    applySetting("memoryAsPercent"_L1, on);
+    applySetting(SettingKeys::memoryAsPercent, on);
 }
 
 void AppModel::setHapticsEnabled(bool on)
 {
     // The tick reads the stored switch, so it confirms the change once the key is written.
-    if (applySetting(Haptics::preferenceKey, on) && on)
+    if (applySetting(SettingKeys::hapticsEnabled, on) && on)
         Haptics::tick(defaults());
 }
 
 void AppModel::setKeyboardLockDuration(double seconds)
 {
-    applySetting("keyboardLockDuration"_L1, seconds);
+    applySetting(SettingKeys::keyboardLockDuration, seconds);
 }
 
 void AppModel::setShelfLimit(qint64 limit)
 {
     trace("setShelfLimit"_L1);
-    applySetting("shelfLimit"_L1, limit);
+    applySetting(SettingKeys::shelfLimit, limit);
     // Newest first: the oldest files leave the shelf; the files themselves stay.
     if (shelfItems().size() > shelfLimit())
         setShelfItems(shelfItems().first(shelfLimit()));
@@ -343,14 +344,14 @@ void AppModel::updateDisplay(qint64 index)
     if (index == selectedDisplay())
         return;
     setSelectedDisplay(index);
-    defaults().set(u"selectedDisplay"_s, index);
+    defaults().set(SettingKeys::selectedDisplay, index);
     quint32 identifier = 0;
     for (const ConnectedDisplay &display : connectedDisplays()) {
         if (index >= 0 && display.index == index)
             identifier = display.id;
     }
     setSelectedDisplayID(identifier);
-    defaults().set(u"selectedDisplayID"_s, qint64(identifier));
+    defaults().set(SettingKeys::selectedDisplayID, qint64(identifier));
     Q_EMIT layoutChanged();
 }
 
@@ -358,7 +359,7 @@ void AppModel::persistKnockConfiguration()
 {
     const QByteArray encoded = Json::encodeBytes(knockConfiguration());
     if (!encoded.isEmpty())
-        defaults().set(u"knockConfiguration"_s, encoded);
+        defaults().set(SettingKeys::knockConfiguration, encoded);
 }
 
 void AppModel::setKnockEnabled(bool on)

@@ -1,6 +1,7 @@
 // Creation: the settings read while the properties take their initial values, the steps of
 // the settings reading in their fixed order, the restore of the caches and the hand-over.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AdhanDownloadDelegate.h"
 #include "AppModelFactory.h"
@@ -24,17 +25,17 @@ using namespace Qt::StringLiterals;
 void AppModel::readInitialSettings()
 {
     const SettingsReader read(defaults());
-    initPrayerCalculation(read.decoded<PrayerCalculationOptions>(u"prayerCalculation"_s).value_or(PrayerCalculationOptions()));
-    initFootballLeague(read.enumeration(u"footballLeague"_s, FootballLeague::premierLeague));
-    initQuranTranslationEdition(read.enumeration(u"quranTranslation"_s, QuranTranslation::english));
-    initQuranReciter(read.enumeration(u"quranReciter"_s, QuranReciter::reciterA));
-    initQuranBookmarks(read.textList(u"quranBookmarks"_s));
+    initPrayerCalculation(read.value(SettingKeys::prayerCalculation).value_or(PrayerCalculationOptions()));
+    initFootballLeague(read.value(SettingKeys::footballLeague));
+    initQuranTranslationEdition(read.value(SettingKeys::quranTranslation));
+    initQuranReciter(read.value(SettingKeys::quranReciter));
+    initQuranBookmarks(read.value(SettingKeys::quranBookmarks));
     // Dark unless the stored theme is exactly the parchment one.
-    initQuranDarkPage(read.optionalText(u"quranTheme"_s) != u"parchment"_s);
+    initQuranDarkPage(read.optionalText(SettingKeys::quranTheme) != u"parchment"_s);
     initQuranError(std::nullopt);
     initHapticsEnabled(Haptics::isEnabled(defaults()));
-    initTvRemote(TVRemoteState{.host = read.text(u"tvRemoteHost"_s)});
-    initGaPropertyID(read.text(u"gaPropertyID"_s));
+    initTvRemote(TVRemoteState{.host = read.value(SettingKeys::tvRemoteHost)});
+    initGaPropertyID(read.value(SettingKeys::gaPropertyID));
 }
 
 void AppModel::readSettings()
@@ -78,12 +79,12 @@ void AppModel::handOver()
 
 namespace {
 
-/// A stored list of texts without its empty entries; `fallback` when the key holds no list.
-QList<QString> nonEmptyTexts(const SettingsReader &read, const QString &key, const QList<QString> &fallback)
+/// A stored list of texts without its empty entries; the row's default when the key holds no list.
+QList<QString> nonEmptyTexts(const SettingsReader &read, const TextListSetting &row)
 {
-    const std::optional<QStringList> stored = read.store().stringList(key);
+    const std::optional<QStringList> stored = read.optionalTextList(row);
     if (!stored)
-        return fallback;
+        return row.fallbackList();
     QList<QString> texts;
     for (const QString &text : *stored) {
         if (!text.isEmpty())
@@ -96,11 +97,11 @@ QList<QString> nonEmptyTexts(const SettingsReader &read, const QString &key, con
 /// account has it; otherwise the first account, or none.
 template <typename Account>
 std::pair<QList<Account>, std::optional<QUuid>> accountsAndSelection(const SettingsReader &read,
-                                                                    const QString &listKey,
-                                                                    const QString &selectionKey)
+                                                                    const DataSetting<QList<Account>> &list,
+                                                                    const TextSetting &selection)
 {
-    QList<Account> accounts = read.decoded<QList<Account>>(listKey).value_or(QList<Account>());
-    std::optional<QUuid> selected = read.identifier(selectionKey);
+    QList<Account> accounts = read.value(list).value_or(QList<Account>());
+    std::optional<QUuid> selected = read.identifier(selection);
     if (!selected && !accounts.isEmpty())
         selected = accounts.constFirst().id;
     return {std::move(accounts), selected};
@@ -108,9 +109,9 @@ std::pair<QList<Account>, std::optional<QUuid>> accountsAndSelection(const Setti
 
 } // namespace
 
-KeyCombo AppModel::loadKeyCombo(const SettingsStore &defaults, const QString &key, const KeyCombo &fallback)
+KeyCombo AppModel::loadKeyCombo(const SettingsStore &defaults, const DataSetting<KeyCombo> &row, const KeyCombo &fallback)
 {
-    return SettingsReader(defaults).decoded<KeyCombo>(key).value_or(fallback);
+    return SettingsReader(defaults).value(row).value_or(fallback);
 }
 
 void AppModel::readPanelGeometry()
@@ -121,29 +122,29 @@ void AppModel::readPanelGeometry()
 void AppModel::readDisplayAndMotion()
 {
     const SettingsReader read(defaults());
-    setSelectedDisplay(read.wholeNumber(u"selectedDisplay"_s, -1));
+    setSelectedDisplay(read.value(SettingKeys::selectedDisplay));
     // An identifier that no display can have counts as none chosen.
-    const qint64 displayID = read.wholeNumber(u"selectedDisplayID"_s, 0);
+    const qint64 displayID = read.value(SettingKeys::selectedDisplayID);
     setSelectedDisplayID(displayID >= 0 && displayID <= 4294967295LL ? quint32(displayID) : 0);
     readSettingGroup(SettingsTable::Group::motion);
 
     // "glow" was once an animation style; it is the ambient light now.
-    const std::optional<QVariant> style = defaults().value(u"notchAnimationStyle"_s);
+    const std::optional<QVariant> style = defaults().value(SettingKeys::notchAnimationStyle);
     m_glowStyleMigrated = style && style->typeId() == QMetaType::QString && style->toString() == u"glow"_s;
     if (m_glowStyleMigrated) {
         AppModelState::setNotchAnimationStyle(NotchAnimationStyle::smooth);
-        defaults().set(u"notchAnimationStyle"_s, toRaw(NotchAnimationStyle::smooth));
+        defaults().set(SettingKeys::notchAnimationStyle, NotchAnimationStyle::smooth);
         AppModelState::setAmbientLightEnabled(true);
-        defaults().set(u"ambientLightEnabled"_s, true);
+        defaults().set(SettingKeys::ambientLightEnabled, true);
     } else {
-        AppModelState::setNotchAnimationStyle(read.enumeration(u"notchAnimationStyle"_s, NotchAnimationStyle::smooth));
+        AppModelState::setNotchAnimationStyle(read.value(SettingKeys::notchAnimationStyle));
     }
 }
 
 void AppModel::readLightEffects()
 {
     if (!m_glowStyleMigrated)
-        AppModelState::setAmbientLightEnabled(SettingsReader(defaults()).boolean(u"ambientLightEnabled"_s, false));
+        AppModelState::setAmbientLightEnabled(SettingsReader(defaults()).value(SettingKeys::ambientLightEnabled));
     readSettingGroup(SettingsTable::Group::lightEffects);
 }
 
@@ -151,19 +152,19 @@ void AppModel::readPresentation()
 {
     const SettingsReader read(defaults());
     // These setters store their value, so the keys exist after every launch.
-    setShowMediaPlatformIcon(read.boolean(u"showMediaPlatformIcon"_s, true));
-    setShowOnLockScreen(read.flag(u"showOnLockScreen"_s));
+    setShowMediaPlatformIcon(read.value(SettingKeys::showMediaPlatformIcon));
+    setShowOnLockScreen(read.flag(SettingKeys::showOnLockScreen));
     // Without the storing effect: loading writes none of the seven lock-screen keys.
     initLockScreenPreferences(loadLockScreenPreferences());
     // Stores the key and draws or removes the black band at once.
-    setFullBlackMenuBar(read.flag(u"fullBlackMenuBar"_s));
+    setFullBlackMenuBar(read.flag(SettingKeys::fullBlackMenuBar));
 }
 
 void AppModel::readFocus()
 {
     const SettingsReader read(defaults());
-    setFocusDuration(read.number(u"focusDuration"_s, 1500, 300, 5400));
-    AppModelState::setFocusEndsAtPrayer(read.boolean(u"focusEndsAtPrayer"_s, false));
+    setFocusDuration(read.value(SettingKeys::focusDuration));
+    AppModelState::setFocusEndsAtPrayer(read.value(SettingKeys::focusEndsAtPrayer));
     m_reminder->load(read);
 }
 
@@ -175,8 +176,8 @@ void AppModel::readLaunchAtLogin()
 
 void AppModel::readHotKeys()
 {
-    AppModelState::setNotchToggleShortcut(loadKeyCombo(defaults(), u"notchToggleShortcut"_s, KeyCombo::defaultToggle));
-    AppModelState::setSearchShortcut(loadKeyCombo(defaults(), u"searchShortcut"_s, KeyCombo::defaultSearch));
+    AppModelState::setNotchToggleShortcut(loadKeyCombo(defaults(), SettingKeys::notchToggleShortcut, KeyCombo::defaultToggle));
+    AppModelState::setSearchShortcut(loadKeyCombo(defaults(), SettingKeys::searchShortcut, KeyCombo::defaultSearch));
 }
 
 void AppModel::clearDeviceReadings()
@@ -189,135 +190,135 @@ void AppModel::clearDeviceReadings()
 
 void AppModel::readQuickLaunchName()
 {
-    setQuickLaunchName(SettingsReader(defaults()).text(u"quickLaunchName"_s, u"Shortcuts"_s));
+    setQuickLaunchName(SettingsReader(defaults()).value(SettingKeys::quickLaunchName));
 }
 
 void AppModel::readIntegrationsAndStores()
 {
     const SettingsReader read(defaults());
-    AppModelState::setJiraWorkspaceURL(read.text(u"jiraWorkspaceURL"_s));
-    setDeliveryGitHubRepository(read.text(u"deliveryGitHubRepository"_s));
-    setDeliveryGitLabHost(read.text(u"deliveryGitLabHost"_s, u"https://gitlab.com"_s));
-    setDeliveryGitLabProjectID(defaults().integer(u"deliveryGitLabProjectID"_s));
-    initDeliverySelectedProvider(read.text(u"deliverySelectedProvider"_s, u"gitlab"_s));
+    AppModelState::setJiraWorkspaceURL(read.value(SettingKeys::jiraWorkspaceURL));
+    setDeliveryGitHubRepository(read.value(SettingKeys::deliveryGitHubRepository));
+    setDeliveryGitLabHost(read.value(SettingKeys::deliveryGitLabHost));
+    setDeliveryGitLabProjectID(defaults().integer(SettingKeys::deliveryGitLabProjectID));
+    initDeliverySelectedProvider(read.value(SettingKeys::deliverySelectedProvider));
     m_clickUp->load(read);
 
     // Each list before its selection, which falls back to the list's first account.
-    auto [asc, ascSelected] = accountsAndSelection<ASCAccount>(read, u"ascAccounts"_s, u"ascSelectedAccount"_s);
+    auto [asc, ascSelected] = accountsAndSelection(read, SettingKeys::ascAccounts, SettingKeys::ascSelectedAccount);
     setAscAccounts(asc);
     setSelectedASCAccountID(ascSelected);
 
     StoreOpsState operations = storeOps();
-    operations.accessASCAccountID = read.identifier(u"accessASCAccount"_s);
-    operations.accessGPAccountID = read.identifier(u"accessGPAccount"_s);
-    operations.playDeveloperID = read.text(u"playDeveloperID"_s);
+    operations.accessASCAccountID = read.identifier(SettingKeys::accessASCAccount);
+    operations.accessGPAccountID = read.identifier(SettingKeys::accessGPAccount);
+    operations.playDeveloperID = read.value(SettingKeys::playDeveloperID);
     setStoreOps(operations);
 
     CloudflareState cloudflareState = cloudflare();
-    cloudflareState.accountID = read.text(u"cloudflareAccountID"_s);
-    cloudflareState.project = read.text(u"cloudflareProject"_s);
-    cloudflareState.zoneID = read.text(u"cloudflareZoneID"_s);
+    cloudflareState.accountID = read.value(SettingKeys::cloudflareAccountID);
+    cloudflareState.project = read.value(SettingKeys::cloudflareProject);
+    cloudflareState.zoneID = read.value(SettingKeys::cloudflareZoneID);
     setCloudflare(cloudflareState);
 
     TuyaState tuyaState = tuya();
-    tuyaState.region = read.enumeration(u"tuyaRegion"_s, TuyaRegion::singapore);
-    tuyaState.pinned = read.textList(u"tuyaPinned"_s);
+    tuyaState.region = read.value(SettingKeys::tuyaRegion);
+    tuyaState.pinned = read.value(SettingKeys::tuyaPinned);
     setTuya(tuyaState);
 
     TranscriptState transcriptState = transcript();
-    transcriptState.localeID = read.optionalText(u"transcriptLocale"_s).value_or(QLocale::system().name());
+    transcriptState.localeID = read.optionalText(SettingKeys::transcriptLocale).value_or(QLocale::system().name());
     M3UState m3uState = m3u();
-    m3uState.source = read.text(u"m3uSource"_s);
+    m3uState.source = read.value(SettingKeys::m3uSource);
     UptimeState uptimeState = uptime();
-    uptimeState.sites = read.textList(u"uptimeSites"_s);
-    m3uState.currentID = read.optionalText(u"m3uChannel"_s);
-    if (defaults().contains(u"transcriptOnDeviceOnly"_s))
-        transcriptState.onDeviceOnly = read.flag(u"transcriptOnDeviceOnly"_s);
+    uptimeState.sites = read.value(SettingKeys::uptimeSites);
+    m3uState.currentID = read.optionalText(SettingKeys::m3uChannel);
+    if (defaults().contains(SettingKeys::transcriptOnDeviceOnly))
+        transcriptState.onDeviceOnly = read.flag(SettingKeys::transcriptOnDeviceOnly);
     setTranscript(transcriptState);
     setM3u(m3uState);
     setUptime(uptimeState);
 
-    if (const std::optional<MetaAdAccount> account = read.decoded<MetaAdAccount>(u"metaAdAccount"_s)) {
+    if (const std::optional<MetaAdAccount> account = read.value(SettingKeys::metaAdAccount)) {
         MetaAdsState ads = metaAds();
         ads.accounts = {*account};
         ads.accountID = account->id;
         setMetaAds(ads);
     }
-    setSelectedASCAppID(read.optionalText(u"ascSelectedApp"_s));
+    setSelectedASCAppID(read.optionalText(SettingKeys::ascSelectedApp));
 
-    auto [gp, gpSelected] = accountsAndSelection<GooglePlayAccount>(read, u"gpAccounts"_s, u"gpSelectedAccount"_s);
+    auto [gp, gpSelected] = accountsAndSelection(read, SettingKeys::gpAccounts, SettingKeys::gpSelectedAccount);
     setGpAccounts(gp);
     setSelectedGPAccountID(gpSelected);
-    setSelectedGPAppID(read.optionalText(u"gpSelectedApp"_s));
-    auto [hw, hwSelected] = accountsAndSelection<HuaweiAccount>(read, u"hwAccounts"_s, u"hwSelectedAccount"_s);
+    setSelectedGPAppID(read.optionalText(SettingKeys::gpSelectedApp));
+    auto [hw, hwSelected] = accountsAndSelection(read, SettingKeys::hwAccounts, SettingKeys::hwSelectedAccount);
     setHwAccounts(hw);
     setSelectedHWAccountID(hwSelected);
-    setSelectedHWAppID(read.optionalText(u"hwSelectedApp"_s));
-    auto [fb, fbSelected] = accountsAndSelection<FirebaseAccount>(read, u"fbAccounts"_s, u"fbSelectedAccount"_s);
+    setSelectedHWAppID(read.optionalText(SettingKeys::hwSelectedApp));
+    auto [fb, fbSelected] = accountsAndSelection(read, SettingKeys::fbAccounts, SettingKeys::fbSelectedAccount);
     setFbAccounts(fb);
     setSelectedFBAccountID(fbSelected);
-    setSelectedFBAppID(read.optionalText(u"fbSelectedApp"_s));
+    setSelectedFBAppID(read.optionalText(SettingKeys::fbSelectedApp));
 
-    setAscAccountSummaries(loadSummaries<ASCAccountSummary>(defaults(), u"ascAccountSummaries"_s));
-    setGpAccountSummaries(loadSummaries<GPAccountSummary>(defaults(), u"gpAccountSummaries"_s));
-    setHwAccountSummaries(loadSummaries<HWAccountSummary>(defaults(), u"hwAccountSummaries"_s));
-    setFbAccountSummaries(loadSummaries<FBAccountSummary>(defaults(), u"fbAccountSummaries"_s));
+    setAscAccountSummaries(loadSummaries(defaults(), SettingKeys::ascAccountSummaries));
+    setGpAccountSummaries(loadSummaries(defaults(), SettingKeys::gpAccountSummaries));
+    setHwAccountSummaries(loadSummaries(defaults(), SettingKeys::hwAccountSummaries));
+    setFbAccountSummaries(loadSummaries(defaults(), SettingKeys::fbAccountSummaries));
 }
 
 void AppModel::readQuickLaunch()
 {
     const SettingsReader read(defaults());
-    setQuickLaunchBundleIdentifier(read.text(u"quickLaunchBundleIdentifier"_s, u"com.apple.shortcuts"_s));
-    setQuickLaunchApps(read.decoded<QList<QuickLaunchApp>>(u"quickLaunchApps"_s).value_or(QList<QuickLaunchApp>()));
+    setQuickLaunchBundleIdentifier(read.value(SettingKeys::quickLaunchBundleIdentifier));
+    setQuickLaunchApps(read.value(SettingKeys::quickLaunchApps).value_or(QList<QuickLaunchApp>()));
 }
 
 void AppModel::readLocationAndPrayer()
 {
     const SettingsReader read(defaults());
-    setCity(read.text(u"city"_s));
-    setRssFeedURL(read.text(u"rssFeedURL"_s));
-    setCountry(read.text(u"country"_s, u"Malaysia"_s));
-    setUseCurrentLocation(read.flag(u"useCurrentLocation"_s));
-    setCurrentLatitude(read.optionalNumber(u"currentLatitude"_s));
-    setCurrentLongitude(read.optionalNumber(u"currentLongitude"_s));
-    setLocationPlaceName(read.text(u"locationPlaceName"_s));
+    setCity(read.value(SettingKeys::city));
+    setRssFeedURL(read.value(SettingKeys::rssFeedURL));
+    setCountry(read.value(SettingKeys::country));
+    setUseCurrentLocation(read.flag(SettingKeys::useCurrentLocation));
+    setCurrentLatitude(read.optionalNumber(SettingKeys::currentLatitude));
+    setCurrentLongitude(read.optionalNumber(SettingKeys::currentLongitude));
+    setLocationPlaceName(read.value(SettingKeys::locationPlaceName));
     setLocationStatus(std::nullopt);
-    setOnboardingCompleted(read.flag(u"onboardingCompleted"_s));
-    setLastSeenWhatsNewVersion(read.optionalText(u"lastSeenWhatsNewVersion"_s));
-    setAutomationPrompted(read.flag(u"automationPrompted"_s));
+    setOnboardingCompleted(read.flag(SettingKeys::onboardingCompleted));
+    setLastSeenWhatsNewVersion(read.optionalText(SettingKeys::lastSeenWhatsNewVersion));
+    setAutomationPrompted(read.flag(SettingKeys::automationPrompted));
     m_weather->load(read);
     // Stores the key.
-    setPrayerUses24Hour(read.boolean(u"prayerUses24Hour"_s, false));
-    setAdhanEnabled(read.boolean(u"adhanEnabled"_s, false));
+    setPrayerUses24Hour(read.value(SettingKeys::prayerUses24Hour));
+    setAdhanEnabled(read.value(SettingKeys::adhanEnabled));
     const QList<QString> prayerNames =
-        read.textList(u"adhanPrayerNames"_s, {u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s, u"Maghrib"_s, u"Isha"_s});
+        read.value(SettingKeys::adhanPrayerNames);
     setAdhanPrayerNames(QSet<QString>(prayerNames.cbegin(), prayerNames.cend()));
-    setSelectedAdhanRecordingID(read.optionalText(u"selectedAdhanRecordingID"_s));
-    setAdhanVolume(read.number(u"adhanVolume"_s, 0.8, 0, 1));
-    setAdhanSoundURL(read.fileLocation(u"adhanSoundURL"_s));
-    setAdhanRemoteURL(read.text(u"adhanRemoteURL"_s));
+    setSelectedAdhanRecordingID(read.optionalText(SettingKeys::selectedAdhanRecordingID));
+    setAdhanVolume(read.value(SettingKeys::adhanVolume));
+    setAdhanSoundURL(read.fileLocation(SettingKeys::adhanSoundURL));
+    setAdhanRemoteURL(read.value(SettingKeys::adhanRemoteURL));
 
     // A sound downloaded before its source was recorded came from the address set now. Only
     // audio an installation put in the model's folder is such a download: a file the user chose
     // has no source either, and taking it for a download would let the next one replace it.
-    if (const std::optional<QUrl> sound = adhanSoundURL(); sound && !defaults().string(adhanSourceURLKey)
+    if (const std::optional<QUrl> sound = adhanSoundURL(); sound && !defaults().string(SettingKeys::adhanDownloadedSourceURL)
         && !adhanRemoteURL().isEmpty() && AdhanDownloadDelegate::isInstalledAudio(sound->toLocalFile()))
-        defaults().set(adhanSourceURLKey, adhanRemoteURL());
+        defaults().set(SettingKeys::adhanDownloadedSourceURL, adhanRemoteURL());
 }
 
 void AppModel::readLinksAndNotes()
 {
     const SettingsReader read(defaults());
     QList<QUrl> links;
-    for (const QString &text : read.textList(u"shortcutLinks"_s)) {
+    for (const QString &text : read.value(SettingKeys::shortcutLinks)) {
         const QUrl link(text, QUrl::StrictMode);
         if (link.isValid() && !link.isEmpty())
             links.append(link);
     }
     setShortcuts(links);
-    setLinkPreviews(read.decoded<QMap<QString, LinkPreview>>(u"linkPreviews"_s).value_or(QMap<QString, LinkPreview>()));
-    setShortcutTitles(read.textMap(u"shortcutTitles"_s).value_or(QMap<QString, QString>()));
-    setShortcutGroups(read.decoded<QList<ShortcutGroup>>(u"shortcutGroups"_s).value_or(QList<ShortcutGroup>()));
+    setLinkPreviews(read.value(SettingKeys::linkPreviews).value_or(QMap<QString, LinkPreview>()));
+    setShortcutTitles(read.textMap(SettingKeys::shortcutTitles).value_or(QMap<QString, QString>()));
+    setShortcutGroups(read.value(SettingKeys::shortcutGroups).value_or(QList<ShortcutGroup>()));
     m_notes->load(read);
 }
 
@@ -327,19 +328,19 @@ void AppModel::readModules()
     // Unknown modules are dropped and a module listed twice counts once, at its first place;
     // the stored list stays as it is until the order is next written.
     QList<ModuleID> order;
-    for (const QString &raw : store.stringList(u"moduleOrder"_s).value_or(QStringList())) {
+    for (const QString &raw : store.stringList(SettingKeys::moduleOrder).value_or(QStringList())) {
         const std::optional<ModuleID> module = fromRaw<ModuleID>(raw);
         if (module && !order.contains(*module))
             order.append(*module);
     }
-    const bool lyricsMigrated = store.contains(u"lyricsExtensionMigrated"_s);
+    const bool lyricsMigrated = store.contains(SettingKeys::lyricsExtensionMigrated);
     if (order.isEmpty())
         order = ModuleCatalog::defaultModules();
     if (!lyricsMigrated && !order.contains(ModuleID::lyrics))
         order.prepend(ModuleID::lyrics);
 
     QSet<ModuleID> enabled;
-    if (const std::optional<QStringList> stored = store.stringList(u"enabledModules"_s)) {
+    if (const std::optional<QStringList> stored = store.stringList(SettingKeys::enabledModules)) {
         for (const QString &raw : *stored) {
             if (const std::optional<ModuleID> module = fromRaw<ModuleID>(raw))
                 enabled.insert(*module);
@@ -350,11 +351,11 @@ void AppModel::readModules()
     enabled.removeIf([&order](ModuleID module) { return !order.contains(module); });
     if (!lyricsMigrated)
         enabled.insert(ModuleID::lyrics);
-    if (!store.contains(u"cameraOverlayReverted"_s)) {
+    if (!store.contains(SettingKeys::cameraOverlayReverted)) {
         enabled.remove(ModuleID::camera);
-        store.set(u"cameraOverlayReverted"_s, true);
+        store.set(SettingKeys::cameraOverlayReverted, true);
     }
-    store.set(u"lyricsExtensionMigrated"_s, true);
+    store.set(SettingKeys::lyricsExtensionMigrated, true);
     setModuleOrder(order);
     setEnabledModules(enabled);
 
@@ -368,8 +369,8 @@ void AppModel::readModules()
         QStringList enabledRaw;
         for (ModuleID module : migrated->enabled)
             enabledRaw.append(toRaw(module));
-        store.set(u"moduleOrder"_s, orderRaw);
-        store.set(u"enabledModules"_s, enabledRaw);
+        store.set(SettingKeys::moduleOrder, orderRaw);
+        store.set(SettingKeys::enabledModules, enabledRaw);
     }
 }
 
@@ -377,16 +378,16 @@ void AppModel::readLyricsWindow()
 {
     readSettingGroup(SettingsTable::Group::lyricsWindow);
     const SettingsReader read(defaults());
-    setFloatingLyricsFontDesign(read.storedText(u"floatingLyricsFontDesign"_s, u"rounded"_s));
-    setFloatingLyricsColorChoice(read.storedText(u"floatingLyricsColorChoice"_s, u"accent"_s));
-    setFloatingLyricsCustomColorHex(read.storedText(u"floatingLyricsCustomColorHex"_s, u"#D6FF61"_s));
+    setFloatingLyricsFontDesign(read.storedText(SettingKeys::floatingLyricsFontDesign));
+    setFloatingLyricsColorChoice(read.storedText(SettingKeys::floatingLyricsColorChoice));
+    setFloatingLyricsCustomColorHex(read.storedText(SettingKeys::floatingLyricsCustomColorHex));
 }
 
 void AppModel::readCompactWave()
 {
     readSettingGroup(SettingsTable::Group::compactWave);
     // A missing image leaves its path stored, so it counts again once the file is back.
-    setCustomWaveGIFURL(SettingsReader(defaults()).fileLocation(u"customWaveGIFPath"_s));
+    setCustomWaveGIFURL(SettingsReader(defaults()).fileLocation(SettingKeys::customWaveGIFPath));
     setWaveSettingsMessage(std::nullopt);
 }
 
@@ -395,55 +396,55 @@ void AppModel::readToolsAndGlances()
     const SettingsReader read(defaults());
     // A folder that is not there now (an unmounted drive) is not used, but its path stays
     // stored, as the wave image's and the shelf's do.
-    setDictionaryFolder(read.fileLocation(u"dictionaryFolder"_s));
-    setDictionaryReversed(read.flag(u"dictionaryReversed"_s));
+    setDictionaryFolder(read.fileLocation(SettingKeys::dictionaryFolder));
+    setDictionaryReversed(read.flag(SettingKeys::dictionaryReversed));
     readSettingGroup(SettingsTable::Group::toolsAndGlances);
     QList<QUrl> shelf;
-    for (const QString &path : read.textList(u"shelfItems"_s)) {
+    for (const QString &path : read.value(SettingKeys::shelfItems)) {
         if (const std::optional<QUrl> file = SettingsReader::existingFile(path))
             shelf.append(*file);
     }
     setShelfItems(shelf);
     setAiUsage({});
-    setAiUsageHistory(read.decoded<QList<AIUsagePoint>>(u"aiUsageHistory"_s).value_or(QList<AIUsagePoint>()));
+    setAiUsageHistory(read.value(SettingKeys::aiUsageHistory).value_or(QList<AIUsagePoint>()));
 }
 
 void AppModel::readMarketsBooksTodosAndQuran()
 {
     const SettingsReader read(defaults());
-    setStockSymbols(nonEmptyTexts(read, u"stockSymbols"_s, {u"AAPL"_s, u"SPY"_s, u"QQQ"_s}));
-    setCryptoIDs(nonEmptyTexts(read, u"cryptoIDs"_s, {u"bitcoin"_s, u"ethereum"_s, u"solana"_s}));
-    AppModelState::setCurrencyBase(read.text(u"currencyBase"_s, u"USD"_s));
-    setCurrencySymbols(nonEmptyTexts(read, u"currencySymbols"_s, {u"EUR"_s, u"GBP"_s, u"MYR"_s, u"JPY"_s}));
-    setCurrencyConverterTarget(read.text(u"currencyConverterTarget"_s, u"MYR"_s));
+    setStockSymbols(nonEmptyTexts(read, SettingKeys::stockSymbols));
+    setCryptoIDs(nonEmptyTexts(read, SettingKeys::cryptoIDs));
+    AppModelState::setCurrencyBase(read.value(SettingKeys::currencyBase));
+    setCurrencySymbols(nonEmptyTexts(read, SettingKeys::currencySymbols));
+    setCurrencyConverterTarget(read.value(SettingKeys::currencyConverterTarget));
     m_books->load(read);
     m_todo->load(read);
-    setTranslateSource(read.text(u"translateSource"_s, u"auto"_s));
-    setTranslateTarget(read.text(u"translateTarget"_s, u"en"_s));
+    setTranslateSource(read.value(SettingKeys::translateSource));
+    setTranslateTarget(read.value(SettingKeys::translateTarget));
     // Not a stored setting: the languages the translation client offers.
     setTranslateLanguages(TranslationService::supportedLanguages());
-    setQuranSurahNumber(read.wholeNumber(u"quranSurahNumber"_s, 1, 1, 114));
-    setQuranAyahNumber(read.wholeNumber(u"quranAyahNumber"_s, 1, 1, std::numeric_limits<qint64>::max()));
-    setQuranFontSize(read.number(u"quranFontSize"_s, 30, 18, 46));
+    setQuranSurahNumber(read.value(SettingKeys::quranSurahNumber));
+    setQuranAyahNumber(read.value(SettingKeys::quranAyahNumber));
+    setQuranFontSize(read.value(SettingKeys::quranFontSize));
 }
 
 void AppModel::readKnockGestures()
 {
     setKnockConfiguration(SettingsReader(defaults())
-                              .decoded<KnockConfiguration>(u"knockConfiguration"_s)
+                              .value(SettingKeys::knockConfiguration)
                               .value_or(KnockConfiguration::default_));
 }
 
 void AppModel::migrateQuickLaunchList()
 {
     // Only emptiness counts: a stored empty list is replaced too.
-    if (!quickLaunchApps().isEmpty() || quickLaunchBundleIdentifier() == u"com.apple.shortcuts"_s)
+    if (!quickLaunchApps().isEmpty() || quickLaunchBundleIdentifier() == SettingKeys::quickLaunchBundleIdentifier.fallback)
         return;
     const QList<QuickLaunchApp> apps{{.name = quickLaunchName(), .bundleID = quickLaunchBundleIdentifier()}};
     setQuickLaunchApps(apps);
     const QByteArray encoded = Json::encodeBytes(apps);
     if (!encoded.isEmpty())
-        defaults().set(u"quickLaunchApps"_s, encoded);
+        defaults().set(SettingKeys::quickLaunchApps, encoded);
 }
 
 void AppModel::correctWaveStyle()

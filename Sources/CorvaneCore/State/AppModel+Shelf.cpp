@@ -1,5 +1,6 @@
 // The file shelf: the files the user keeps at hand, written to the settings after every change.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneServices/Desktop/DesktopFiles.h"
 
@@ -75,7 +76,7 @@ void AppModel::persistShelf()
     paths.reserve(shelfItems().size());
     for (const QUrl &entry : shelfItems())
         paths.append(entry.isLocalFile() ? entry.toLocalFile() : entry.toString());
-    defaults().set(u"shelfItems"_s, paths);
+    defaults().set(SettingKeys::shelfItems, paths);
 }
 
 void AppModel::openShelfItem(const QUrl &url)

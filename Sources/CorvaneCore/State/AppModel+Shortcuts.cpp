@@ -1,6 +1,7 @@
 // The shortcuts band's links: the list, its titles, its groups and the page previews, each
 // written to the settings at the moment it changes.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -90,7 +91,7 @@ void AppModel::persistShortcuts()
     texts.reserve(shortcuts().size());
     for (const QUrl &url : shortcuts())
         texts.append(shortcutKey(url));
-    defaults().set(u"shortcutLinks"_s, texts);
+    defaults().set(SettingKeys::shortcutLinks, texts);
 }
 
 void AppModel::renameShortcut(const QUrl &url, const QString &title)
@@ -102,7 +103,7 @@ void AppModel::renameShortcut(const QUrl &url, const QString &title)
     else
         titles.insert(shortcutKey(url), trimmed);
     setShortcutTitles(titles);
-    defaults().set(u"shortcutTitles"_s, storedShortcutTitles(titles));
+    defaults().set(SettingKeys::shortcutTitles, storedShortcutTitles(titles));
 }
 
 QList<QUrl> AppModel::shortcutsIn(const ShortcutGroup &group) const
@@ -130,7 +131,7 @@ QList<QUrl> AppModel::ungroupedShortcuts() const
 
 void AppModel::persistShortcutGroups()
 {
-    defaults().set(u"shortcutGroups"_s, Json::encodeBytes(shortcutGroups()));
+    defaults().set(SettingKeys::shortcutGroups, Json::encodeBytes(shortcutGroups()));
 }
 
 void AppModel::openShortcut(const QUrl &url)
@@ -162,7 +163,7 @@ void AppModel::removeShortcut(const QUrl &url)
     QMap<QString, QString> titles = shortcutTitles();
     titles.remove(key);
     setShortcutTitles(titles);
-    defaults().set(u"shortcutTitles"_s, storedShortcutTitles(titles));
+    defaults().set(SettingKeys::shortcutTitles, storedShortcutTitles(titles));
 
     // An emptied group stays: the user named it and may fill it again.
     QList<ShortcutGroup> groups = shortcutGroups();
@@ -212,5 +213,5 @@ void AppModel::refreshLinkPreviews(bool force)
 
 void AppModel::persistLinkPreviews()
 {
-    defaults().set(u"linkPreviews"_s, Json::encodeBytes(linkPreviews()));
+    defaults().set(SettingKeys::linkPreviews, Json::encodeBytes(linkPreviews()));
 }

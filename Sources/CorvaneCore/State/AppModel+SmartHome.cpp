@@ -1,6 +1,7 @@
 // Smart home: the cloud account and its access token, the refresh of devices, their data points
 // and scenes, and the band's commands, scene runs and pins.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString regionKey = u"tuyaRegion"_s;
-const QString pinnedKey = u"tuyaPinned"_s;
 /// Data points loaded with each refresh: the first notch devices only.
 constexpr qsizetype refreshedSpecs = 8;
 /// The pause after a scene ran before the devices are read again.
@@ -114,8 +113,8 @@ void AppModel::disconnectTuya()
     Async::detach([](SecretBackend &backend, SecretCache &cache) -> QCoro::Task<void> {
         co_await TuyaKeychain::remove(backend, cache);
     }(m_factory->secretBackend(), m_factory->secretCache()));
-    defaults().remove(regionKey);
-    defaults().remove(pinnedKey);
+    defaults().remove(SettingKeys::tuyaRegion);
+    defaults().remove(SettingKeys::tuyaPinned);
     m_tuyaToken.reset();
     m_tuyaSends.clear();
     setTuya(TuyaState());
@@ -132,7 +131,7 @@ void AppModel::setTuyaRegion(TuyaRegion region)
         state.specs.clear();
         state.scenes.reset();
     });
-    defaults().set(regionKey, toRaw(region));
+    defaults().set(SettingKeys::tuyaRegion, region);
     m_tuyaToken.reset();
     Async::detach(refreshSmartHome(true));
 }
@@ -400,7 +399,7 @@ void AppModel::setTuyaPinned(const QString &deviceID, bool pinned)
         return;
     trace("setTuyaPinned"_L1);
     editTuya([&pins](TuyaState &state) { state.pinned = pins; });
-    defaults().set(pinnedKey, QStringList(pins));
+    defaults().set(SettingKeys::tuyaPinned, QStringList(pins));
 }
 
 void AppModel::chooseTuyaRegion(const QString &region)

@@ -2,6 +2,7 @@
 // TestFlight groups of one app, and inviting a tester. A roster that fails to load stays as it
 // was, beside a problem line that says why.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 #include "CorvanePlatform/Concurrency/NextTurn.h"
@@ -60,9 +61,9 @@ void AppModel::setAccessASCAccount(const std::optional<QUuid> &id)
         return;
     changeStoreOps([&](StoreOpsState &state) { state.accessASCAccountID = id; });
     if (id)
-        defaults().set(u"accessASCAccount"_s, id->toString(QUuid::WithoutBraces).toUpper());
+        defaults().set(SettingKeys::accessASCAccount, id->toString(QUuid::WithoutBraces).toUpper());
     else
-        defaults().remove(u"accessASCAccount"_s);
+        defaults().remove(SettingKeys::accessASCAccount);
     Async::detach(storeAccessLater(this, m_liveness.token()));
 }
 
@@ -72,9 +73,9 @@ void AppModel::setAccessGPAccount(const std::optional<QUuid> &id)
         return;
     changeStoreOps([&](StoreOpsState &state) { state.accessGPAccountID = id; });
     if (id)
-        defaults().set(u"accessGPAccount"_s, id->toString(QUuid::WithoutBraces).toUpper());
+        defaults().set(SettingKeys::accessGPAccount, id->toString(QUuid::WithoutBraces).toUpper());
     else
-        defaults().remove(u"accessGPAccount"_s);
+        defaults().remove(SettingKeys::accessGPAccount);
     Async::detach(storeAccessLater(this, m_liveness.token()));
 }
 
@@ -88,7 +89,7 @@ QString AppModel::setPlayDeveloperID(const QString &text)
     if (digits == storeOps().playDeveloperID)
         return digits;
     changeStoreOps([&](StoreOpsState &state) { state.playDeveloperID = digits; });
-    defaults().set(u"playDeveloperID"_s, digits);
+    defaults().set(SettingKeys::playDeveloperID, digits);
     Async::detach(storeAccessLater(this, m_liveness.token()));
     return digits;
 }
@@ -263,10 +264,10 @@ void AppModel::inviteTestFlightTester(const QString &request, const QString &ema
 
 QString AppModel::lastBetaGroupID() const
 {
-    return defaults().string(u"lastBetaGroupID"_s).value_or(QString());
+    return defaults().string(SettingKeys::lastBetaGroupID).value_or(QString());
 }
 
 void AppModel::rememberBetaGroup(const QString &id)
 {
-    defaults().set(u"lastBetaGroupID"_s, id);
+    defaults().set(SettingKeys::lastBetaGroupID, id);
 }

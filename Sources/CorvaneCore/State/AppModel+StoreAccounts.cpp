@@ -1,6 +1,7 @@
 // The four app stores' accounts: which one and which app is selected, what is stored of them,
 // and the credential made for an account at each use (never kept).
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 #include "CorvanePlatform/Concurrency/NextTurn.h"
@@ -83,15 +84,15 @@ bool storeAppSwitches(const QList<App> &apps, const std::optional<QString> &sele
 
 template <typename Account>
 void storePersistAccounts(SettingsStore &defaults, const QList<Account> &accounts, const std::optional<QUuid> &selected,
-                          const QString &listKey, const QString &selectionKey)
+                          const DataSetting<QList<Account>> &list, const TextSetting &selection)
 {
     const QByteArray encoded = Json::encodeBytes(accounts);
     if (!encoded.isEmpty())
-        defaults.set(listKey, encoded);
+        defaults.set(list, encoded);
     if (selected)
-        defaults.set(selectionKey, storeIdentifierText(*selected));
+        defaults.set(selection, storeIdentifierText(*selected));
     else
-        defaults.remove(selectionKey);
+        defaults.remove(selection);
 }
 
 /// Runs `refresh` on the next turn of the event loop, so the caller returns first.
@@ -152,22 +153,22 @@ std::optional<FBApp> AppModel::selectedFBApp() const
 
 void AppModel::persistASCAccounts()
 {
-    storePersistAccounts(defaults(), ascAccounts(), selectedASCAccountID(), u"ascAccounts"_s, u"ascSelectedAccount"_s);
+    storePersistAccounts(defaults(), ascAccounts(), selectedASCAccountID(), SettingKeys::ascAccounts, SettingKeys::ascSelectedAccount);
 }
 
 void AppModel::persistGPAccounts()
 {
-    storePersistAccounts(defaults(), gpAccounts(), selectedGPAccountID(), u"gpAccounts"_s, u"gpSelectedAccount"_s);
+    storePersistAccounts(defaults(), gpAccounts(), selectedGPAccountID(), SettingKeys::gpAccounts, SettingKeys::gpSelectedAccount);
 }
 
 void AppModel::persistHWAccounts()
 {
-    storePersistAccounts(defaults(), hwAccounts(), selectedHWAccountID(), u"hwAccounts"_s, u"hwSelectedAccount"_s);
+    storePersistAccounts(defaults(), hwAccounts(), selectedHWAccountID(), SettingKeys::hwAccounts, SettingKeys::hwSelectedAccount);
 }
 
 void AppModel::persistFBAccounts()
 {
-    storePersistAccounts(defaults(), fbAccounts(), selectedFBAccountID(), u"fbAccounts"_s, u"fbSelectedAccount"_s);
+    storePersistAccounts(defaults(), fbAccounts(), selectedFBAccountID(), SettingKeys::fbAccounts, SettingKeys::fbSelectedAccount);
 }
 
 void AppModel::resetASCAppState()
@@ -246,7 +247,7 @@ void AppModel::selectASCApp(const QString &id)
     if (!storeAppSwitches(ascApps(), selectedASCAppID(), id))
         return;
     setSelectedASCAppID(id);
-    defaults().set(u"ascSelectedApp"_s, id);
+    defaults().set(SettingKeys::ascSelectedApp, id);
     setAscLatestBuild(std::nullopt);
     setAscLatestVersion(std::nullopt);
     setAscReviews(std::nullopt);
@@ -258,7 +259,7 @@ void AppModel::selectGPApp(const QString &id)
     if (!storeAppSwitches(gpApps(), selectedGPAppID(), id))
         return;
     setSelectedGPAppID(id);
-    defaults().set(u"gpSelectedApp"_s, id);
+    defaults().set(SettingKeys::gpSelectedApp, id);
     setGpLatestRelease(std::nullopt);
     setGpReviews(std::nullopt);
     Async::detach(storeRefreshLater(this, m_liveness.token(), &AppModel::refreshGooglePlay));
@@ -270,7 +271,7 @@ void AppModel::selectHWApp(const QString &id)
     if (!storeAppSwitches(hwApps(), selectedHWAppID(), id))
         return;
     setSelectedHWAppID(id);
-    defaults().set(u"hwSelectedApp"_s, id);
+    defaults().set(SettingKeys::hwSelectedApp, id);
     Async::detach(storeRefreshLater(this, m_liveness.token(), &AppModel::refreshHuaweiAppGallery));
 }
 
@@ -279,7 +280,7 @@ void AppModel::selectFBApp(const QString &id)
     if (!storeAppSwitches(fbApps(), selectedFBAppID(), id))
         return;
     setSelectedFBAppID(id);
-    defaults().set(u"fbSelectedApp"_s, id);
+    defaults().set(SettingKeys::fbSelectedApp, id);
     setFbLatestRelease(std::nullopt);
     Async::detach(storeRefreshLater(this, m_liveness.token(), &AppModel::refreshFirebaseDistribution));
 }

@@ -2,6 +2,7 @@
 // fetch starts from a store context (account, app and a fresh credential) made at the moment of
 // the call; the stores of one card are asked at once and merged into what the card showed.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 #include "CorvanePlatform/Concurrency/NextTurn.h"
@@ -52,7 +53,7 @@ void AppModel::changeStoreOps(const std::function<void(StoreOpsState &)> &edit)
 
 QString AppModel::huaweiReviewCountries() const
 {
-    return SettingsReader(defaults()).text(u"hwReviewCountries"_s);
+    return SettingsReader(defaults()).value(SettingKeys::hwReviewCountries);
 }
 
 QString AppModel::huaweiCountryList(const QString &text)
@@ -78,7 +79,7 @@ QString AppModel::huaweiCountryList(const QString &text)
 QString AppModel::setHuaweiReviewCountries(const QString &text)
 {
     const QString countries = huaweiCountryList(text);
-    defaults().set(u"hwReviewCountries"_s, countries);
+    defaults().set(SettingKeys::hwReviewCountries, countries);
     return countries;
 }
 

@@ -3,6 +3,7 @@
 // the user overtook by choosing another account or app keeps only the summary of the account
 // it started with, then runs again for the new choice.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -26,14 +27,15 @@ QString storeSignInStatus(bool noAccounts, const QString &addSentence, const QSt
 }
 
 template <typename Summary>
-void storePersistSummaries(SettingsStore &defaults, const QMap<QUuid, Summary> &summaries, const QString &key)
+void storePersistSummaries(SettingsStore &defaults, const QMap<QUuid, Summary> &summaries,
+                           const DataSetting<QMap<QString, Summary>> &row)
 {
     QMap<QString, Summary> byText;
     for (auto it = summaries.cbegin(); it != summaries.cend(); ++it)
         byText.insert(it.key().toString(QUuid::WithoutBraces).toUpper(), it.value());
     const QByteArray encoded = Json::encodeBytes(byText);
     if (!encoded.isEmpty())
-        defaults.set(key, encoded);
+        defaults.set(row, encoded);
 }
 
 template <typename Summary>
@@ -184,7 +186,7 @@ QCoro::Task<void> AppModel::refreshAppStoreConnect()
         if (obtained) {
             setAscAccountSummaries(storeWithSummary(ascAccountSummaries(), account->id,
                                                     storeAppStoreSummary(app->name, build, version, reviews)));
-            storePersistSummaries(defaults(), ascAccountSummaries(), u"ascAccountSummaries"_s);
+            storePersistSummaries(defaults(), ascAccountSummaries(), SettingKeys::ascAccountSummaries);
         }
         setAscBusy(false);
         co_await refreshAppStoreConnect();
@@ -197,7 +199,7 @@ QCoro::Task<void> AppModel::refreshAppStoreConnect()
     if (const std::optional<ASCApp> shown = selectedASCApp(); shown && obtained) {
         setAscAccountSummaries(storeWithSummary(ascAccountSummaries(), account->id,
                                                 storeAppStoreSummary(shown->name, build, version, reviews)));
-        storePersistSummaries(defaults(), ascAccountSummaries(), u"ascAccountSummaries"_s);
+        storePersistSummaries(defaults(), ascAccountSummaries(), SettingKeys::ascAccountSummaries);
     }
     setAscBusy(false);
 }
@@ -258,7 +260,7 @@ QCoro::Task<void> AppModel::refreshGooglePlay()
         if (release) {
             const QString title = details->title.value_or(app.title);
             setGpAccountSummaries(storeWithSummary(gpAccountSummaries(), account->id, storePlaySummary(title, *release, reviews)));
-            storePersistSummaries(defaults(), gpAccountSummaries(), u"gpAccountSummaries"_s);
+            storePersistSummaries(defaults(), gpAccountSummaries(), SettingKeys::gpAccountSummaries);
         }
         setGpBusy(false);
         co_await refreshGooglePlay();
@@ -281,7 +283,7 @@ QCoro::Task<void> AppModel::refreshGooglePlay()
         const std::optional<GPApp> shown = selectedGPApp();
         const QString title = shown ? shown->title : details->title.value_or(app.title);
         setGpAccountSummaries(storeWithSummary(gpAccountSummaries(), account->id, storePlaySummary(title, *release, reviews)));
-        storePersistSummaries(defaults(), gpAccountSummaries(), u"gpAccountSummaries"_s);
+        storePersistSummaries(defaults(), gpAccountSummaries(), SettingKeys::gpAccountSummaries);
     }
     setGpBusy(false);
 }
@@ -340,7 +342,7 @@ QCoro::Task<void> AppModel::refreshHuaweiAppGallery()
         if (loaded) {
             if (const std::optional<HWApp> entry = selectedEntry()) {
                 setHwAccountSummaries(storeWithSummary(hwAccountSummaries(), account->id, storeGallerySummary(*entry)));
-                storePersistSummaries(defaults(), hwAccountSummaries(), u"hwAccountSummaries"_s);
+                storePersistSummaries(defaults(), hwAccountSummaries(), SettingKeys::hwAccountSummaries);
             }
         }
         setHwBusy(false);
@@ -357,7 +359,7 @@ QCoro::Task<void> AppModel::refreshHuaweiAppGallery()
     setHwStatus(storeUpdatedSentence());
     if (const std::optional<HWApp> shown = selectedHWApp()) {
         setHwAccountSummaries(storeWithSummary(hwAccountSummaries(), account->id, storeGallerySummary(*shown)));
-        storePersistSummaries(defaults(), hwAccountSummaries(), u"hwAccountSummaries"_s);
+        storePersistSummaries(defaults(), hwAccountSummaries(), SettingKeys::hwAccountSummaries);
     }
     setHwBusy(false);
 }
@@ -415,7 +417,7 @@ QCoro::Task<void> AppModel::refreshFirebaseDistribution()
     if (overtaken(app->id)) {
         if (release) {
             setFbAccountSummaries(storeWithSummary(fbAccountSummaries(), account->id, storeFirebaseSummary(*app, *release)));
-            storePersistSummaries(defaults(), fbAccountSummaries(), u"fbAccountSummaries"_s);
+            storePersistSummaries(defaults(), fbAccountSummaries(), SettingKeys::fbAccountSummaries);
         }
         setFbBusy(false);
         co_await refreshFirebaseDistribution();
@@ -427,7 +429,7 @@ QCoro::Task<void> AppModel::refreshFirebaseDistribution()
     } else {
         setFbStatus(storeUpdatedSentence());
         setFbAccountSummaries(storeWithSummary(fbAccountSummaries(), account->id, storeFirebaseSummary(*app, *release)));
-        storePersistSummaries(defaults(), fbAccountSummaries(), u"fbAccountSummaries"_s);
+        storePersistSummaries(defaults(), fbAccountSummaries(), SettingKeys::fbAccountSummaries);
     }
     setFbBusy(false);
 }

@@ -1,6 +1,7 @@
 // The TV remote: the television's address and key, the state read from it and the card's
 // commands, each through a client made for that use.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -14,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString hostKey = u"tvRemoteHost"_s;
 /// The pause between a power, volume or mute command's answer and the read-back.
 constexpr double readBackDelay = 0.35;
 
@@ -42,7 +42,7 @@ bool AppModel::setTVRemoteHost(const QString &typed)
     if (host == tvRemote().host)
         return true;
     setTvRemote(TVRemoteState{.host = host});
-    defaults().set(hostKey, host);
+    defaults().set(SettingKeys::tvRemoteHost, host);
     if (!host.isEmpty())
         startTVRemoteRefresh();
     return true;

@@ -1,5 +1,6 @@
 // Tools, devices and the lock screen.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -13,14 +14,14 @@ namespace {
 using Flag = bool LockScreenSections::Preferences::*;
 
 /// The seven lock-screen keys, in the order of the preferences' members.
-const std::array<std::pair<QLatin1StringView, Flag>, 7> lockScreenKeys{{
-    {"lockScreenShowsMedia"_L1, &LockScreenSections::Preferences::media},
-    {"lockScreenShowsPrayer"_L1, &LockScreenSections::Preferences::prayer},
-    {"lockScreenShowsGlance"_L1, &LockScreenSections::Preferences::glance},
-    {"lockScreenShowsCalendar"_L1, &LockScreenSections::Preferences::calendar},
-    {"lockScreenShowsPrayerCard"_L1, &LockScreenSections::Preferences::prayerCard},
-    {"lockScreenShowsMediaCard"_L1, &LockScreenSections::Preferences::mediaCard},
-    {"lockScreenShowsLyrics"_L1, &LockScreenSections::Preferences::lyrics},
+const std::array<std::pair<FlagSetting, Flag>, 7> lockScreenKeys{{
+    {SettingKeys::lockScreenShowsMedia, &LockScreenSections::Preferences::media},
+    {SettingKeys::lockScreenShowsPrayer, &LockScreenSections::Preferences::prayer},
+    {SettingKeys::lockScreenShowsGlance, &LockScreenSections::Preferences::glance},
+    {SettingKeys::lockScreenShowsCalendar, &LockScreenSections::Preferences::calendar},
+    {SettingKeys::lockScreenShowsPrayerCard, &LockScreenSections::Preferences::prayerCard},
+    {SettingKeys::lockScreenShowsMediaCard, &LockScreenSections::Preferences::mediaCard},
+    {SettingKeys::lockScreenShowsLyrics, &LockScreenSections::Preferences::lyrics},
 }};
 
 } // namespace

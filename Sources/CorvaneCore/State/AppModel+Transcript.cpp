@@ -2,6 +2,7 @@
 // recording appended to what was there; the language and on-device settings; copying and
 // saving the transcript.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneServices/Desktop/DesktopFiles.h"
 
@@ -24,8 +25,6 @@ CORVANE_LOGGING_CATEGORY(lcTranscript, "Transcript")
 
 namespace {
 
-const QString transcriptLocaleKey = u"transcriptLocale"_s;
-const QString transcriptOnDeviceKey = u"transcriptOnDeviceOnly"_s;
 
 } // namespace
 
@@ -173,7 +172,7 @@ void AppModel::setTranscriptLocale(const QString &localeID)
         state.localeID = localeID;
         state.error.reset();
     });
-    defaults().set(transcriptLocaleKey, localeID);
+    defaults().set(SettingKeys::transcriptLocale, localeID);
 }
 
 void AppModel::setTranscriptOnDeviceOnly(bool on)
@@ -186,7 +185,7 @@ void AppModel::setTranscriptOnDeviceOnly(bool on)
         state.onDeviceOnly = on;
         state.error.reset();
     });
-    defaults().set(transcriptOnDeviceKey, on);
+    defaults().set(SettingKeys::transcriptOnDeviceOnly, on);
 }
 
 QStringList AppModel::transcriptLocales() const

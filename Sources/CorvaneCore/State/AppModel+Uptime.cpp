@@ -2,6 +2,7 @@
 // when a site goes down or comes back up. A failure is checked once more a moment later
 // before it is believed, so one dropped connection announces nothing.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -41,7 +42,7 @@ bool AppModel::addUptimeSite(const QString &typed)
     if (uptime().sites.contains(*site))
         return true;
     editUptime([&](UptimeState &state) { state.sites.append(*site); });
-    defaults().set(u"uptimeSites"_s, QStringList(uptime().sites));
+    defaults().set(SettingKeys::uptimeSites, QStringList(uptime().sites));
     Async::detach(refreshUptimeSites({*site}));
     return true;
 }
@@ -53,7 +54,7 @@ void AppModel::removeUptimeSite(const QString &site)
         state.sites.removeAll(site);
         state.results.remove(site);
     });
-    defaults().set(u"uptimeSites"_s, QStringList(uptime().sites));
+    defaults().set(SettingKeys::uptimeSites, QStringList(uptime().sites));
 }
 
 QCoro::Task<void> AppModel::refreshUptimeSites(QList<QString> sites)

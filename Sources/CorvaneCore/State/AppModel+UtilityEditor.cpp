@@ -2,6 +2,7 @@
 // model beyond the bands' own operations: typed fields that refresh once the typing pauses,
 // and the analytics key kept in the secret store alone.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -113,7 +114,7 @@ std::optional<bool> AppModel::storeGAPropertyID(const QString &text)
     if (id == gaPropertyID())
         return false;
     setGaPropertyID(id);
-    defaults().set(u"gaPropertyID"_s, id);
+    defaults().set(SettingKeys::gaPropertyID, id);
     setGaSnapshot(std::nullopt);
     setGaStatus(std::nullopt);
     return true;

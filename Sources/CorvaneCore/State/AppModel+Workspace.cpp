@@ -1,5 +1,6 @@
 // The workspace reset and the compact wave's own image.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneModels/Appearance/WaveGIFError.h"
 #include "CorvaneModels/Modules/ModuleID.h"
@@ -22,20 +23,17 @@ namespace {
 
 /// The Studio's keys, removed by the reset in this order.
 constexpr std::array<QLatin1StringView, 38> studioKeys{
-    "compactWidth"_L1, "expandedWidth"_L1, "expandedHeightPadding"_L1, "cornerRadius"_L1,
-    "expandedTopLeadingRadius"_L1, "expandedTopTrailingRadius"_L1, "expandedBottomLeadingRadius"_L1,
-    "expandedBottomTrailingRadius"_L1, "selectedDisplay"_L1, "selectedDisplayID"_L1, "expandOnHover"_L1,
-    "collapseDelay"_L1, "notchAnimationStyle"_L1, "ambientLightEnabled"_L1, "glowSpread"_L1, "glowBrightness"_L1,
-    "glowPulseSpeed"_L1, "glowPalette"_L1, "glowInCompactView"_L1, "ambientLightInExpanded"_L1,
-    "hoverBeamEnabled"_L1, "hoverBeamInCompact"_L1, "hoverBeamInExpanded"_L1, "hoverBeamGradient"_L1,
-    "hoverBeamAnimation"_L1, "hoverBeamSpeed"_L1, "hoverBeamSpread"_L1, "hoverBeamBrightness"_L1,
-    "hoverBeamWidth"_L1, "focusDuration"_L1, "moduleOrder"_L1, "enabledModules"_L1, "notchLayout"_L1,
-    "compactWaveStyle"_L1, "compactWaveTint"_L1, "compactWaveSpeed"_L1, "compactWaveIntensity"_L1,
-    "fullBlackMenuBar"_L1,
+    SettingKeys::compactWidth.name, SettingKeys::expandedWidth.name, SettingKeys::expandedHeightPadding.name, SettingKeys::cornerRadius.name,
+    SettingKeys::expandedTopLeadingRadius.name, SettingKeys::expandedTopTrailingRadius.name, SettingKeys::expandedBottomLeadingRadius.name,
+    SettingKeys::expandedBottomTrailingRadius.name, SettingKeys::selectedDisplay.name, SettingKeys::selectedDisplayID.name, SettingKeys::expandOnHover.name,
+    SettingKeys::collapseDelay.name, SettingKeys::notchAnimationStyle.name, SettingKeys::ambientLightEnabled.name, SettingKeys::glowSpread.name, SettingKeys::glowBrightness.name,
+    SettingKeys::glowPulseSpeed.name, SettingKeys::glowPalette.name, SettingKeys::glowInCompactView.name, SettingKeys::ambientLightInExpanded.name,
+    SettingKeys::hoverBeamEnabled.name, SettingKeys::hoverBeamInCompact.name, SettingKeys::hoverBeamInExpanded.name, SettingKeys::hoverBeamGradient.name,
+    SettingKeys::hoverBeamAnimation.name, SettingKeys::hoverBeamSpeed.name, SettingKeys::hoverBeamSpread.name, SettingKeys::hoverBeamBrightness.name,
+    SettingKeys::hoverBeamWidth.name, SettingKeys::focusDuration.name, SettingKeys::moduleOrder.name, SettingKeys::enabledModules.name, SettingKeys::notchLayout.name,
+    SettingKeys::compactWaveStyle.name, SettingKeys::compactWaveTint.name, SettingKeys::compactWaveSpeed.name, SettingKeys::compactWaveIntensity.name,
+    SettingKeys::fullBlackMenuBar.name,
 };
-
-/// The launch length of a focus period, in seconds.
-constexpr double defaultFocusDuration = 1500;
 
 /// Copies `from` to the new file `to`, refusing a source that grows past the cap while it is
 /// read; none on success, else the sentence to show. A failed copy leaves no file behind.
@@ -80,10 +78,10 @@ void AppModel::resetWorkspace()
         if (SettingsTable::find(key))
             restoreSettingDefault(key);
     }
-    setSelectedDisplay(-1);
-    setSelectedDisplayID(0);
+    setSelectedDisplay(SettingKeys::selectedDisplay.fallback);
+    setSelectedDisplayID(quint32(SettingKeys::selectedDisplayID.fallback));
 
-    setFocusDuration(defaultFocusDuration);
+    setFocusDuration(SettingKeys::focusDuration.fallback);
     m_focusTask.cancel();
     m_focusTask = {};
     setFocusEnd(std::nullopt);
@@ -100,7 +98,7 @@ void AppModel::resetWorkspace()
 
     // The beat-reactive wave is not among the Studio's keys: it is stored on.
     AppModelState::setPcmReactiveEnabled(true);
-    defaults().set(u"pcmReactiveEnabled"_s, true);
+    defaults().set(SettingKeys::pcmReactiveEnabled, true);
     audioSpectrumService().start();
     audioSpectrumService().setPlaying(media().isPlaying);
 
@@ -158,7 +156,7 @@ void AppModel::importCompactWaveGIF(const QString &path)
     }
 
     setCustomWaveGIFURL(QUrl::fromLocalFile(destination));
-    defaults().set(u"customWaveGIFPath"_s, destination);
+    defaults().set(SettingKeys::customWaveGIFPath, destination);
     setWaveSettingsMessage(std::nullopt);
     setCompactWaveStyle(CompactWaveStyle::customGIF);
 }
@@ -174,7 +172,7 @@ void AppModel::removeCompactWaveGIF()
             QFile::remove(file.filePath());
     }
     setCustomWaveGIFURL(std::nullopt);
-    defaults().remove(u"customWaveGIFPath"_s);
+    defaults().remove(SettingKeys::customWaveGIFPath);
     if (compactWaveStyle() == CompactWaveStyle::customGIF)
         setCompactWaveStyle(CompactWaveStyle::equalizer);
     setWaveSettingsMessage(std::nullopt);

@@ -9,6 +9,7 @@
 #include "LyricPair.h"
 #include "MediaKey.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "SettingsTable.h"
 #include "CorvanePlatform/Concurrency/TaskHandle.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
@@ -131,7 +132,7 @@ public:
     using OperationTrace = std::function<void(QLatin1StringView)>;
 
     /// The settings key of the web address the adhan recording was last downloaded from.
-    static constexpr QLatin1StringView adhanSourceURLKey{"adhanDownloadedSourceURL"};
+    static constexpr const TextSetting &adhanSourceURLKey = SettingKeys::adhanDownloadedSourceURL;
 
     /// A model of the factory's objects, which it keeps (tests give fakes). Runs creation.
     explicit AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent = nullptr);
@@ -298,13 +299,14 @@ public:
     // Creation: the settings reading (AppModel+Settings.cpp) and the feed caches
     // (AppModel+FeedCaches.cpp).
     /// The key combination stored as JSON under `key`; `fallback` when absent or unreadable.
-    [[nodiscard]] static KeyCombo loadKeyCombo(const SettingsStore &defaults, const QString &key,
+    [[nodiscard]] static KeyCombo loadKeyCombo(const SettingsStore &defaults, const DataSetting<KeyCombo> &row,
                                                const KeyCombo &fallback);
-    /// The summaries stored under `key`: a JSON object from account identifier (UUID text) to
+    /// The summaries stored under the row: a JSON object from account identifier (UUID text) to
     /// summary. Empty when absent or when any part does not decode; entries of removed
     /// accounts stay.
     template <typename Summary>
-    [[nodiscard]] static QMap<QUuid, Summary> loadSummaries(const SettingsStore &defaults, const QString &key);
+    [[nodiscard]] static QMap<QUuid, Summary> loadSummaries(const SettingsStore &defaults,
+                                                            const DataSetting<QMap<QString, Summary>> &row);
     void restoreExtensionCaches();
     void loadSecretsInBackground();
 
@@ -1826,8 +1828,8 @@ private:
     QCoro::Task<void> fetchCrypto(QList<QString> ids);
     QCoro::Task<void> fetchRSS(QUrl url, quint64 generation);
     // The user's actions (AppModel+HotKeys.cpp, AppModel+Actions.cpp).
-    /// Stores the combination's JSON under `key`; nothing when it cannot be encoded.
-    void persistKeyCombo(const KeyCombo &combo, const QString &key);
+    /// Stores the combination's JSON under the row; nothing when it cannot be encoded.
+    void persistKeyCombo(const KeyCombo &combo, const DataSetting<KeyCombo> &row);
     TaskHandle m_cameraRequestTask; ///< the camera request's wait and question
 
     // The derived values' signals follow their inputs (AppModel+Catalogue.cpp).
@@ -1835,8 +1837,8 @@ private:
     [[nodiscard]] QStringList qmlInstalledModules() const;
     [[nodiscard]] QStringList qmlVisibleModules() const;
     [[nodiscard]] QStringList qmlVisibleCardModules() const;
-    /// Writes a list of modules under `key` as their raw values.
-    void storeModules(const QString &key, const QList<ModuleID> &modules);
+    /// Writes a list of modules under the row as their raw values.
+    void storeModules(const TextListSetting &row, const QList<ModuleID> &modules);
     /// The desktop's file actions, made on first use.
     [[nodiscard]] DesktopFiles &desktopFiles();
     // Start-up (AppModel+Lifecycle.cpp).
@@ -1907,6 +1909,12 @@ private:
     void readSettingGroup(SettingsTable::Group group);
     /// The setter convention over the row of `key`; whether something was stored.
     bool applySetting(QLatin1StringView key, const QVariant &value);
+    template <SettingRow Row, typename V>
+        requires SettingValueOf<Row, V>
+    bool applySetting(const Row &key, const V &value)
+    {
+        return applySetting(key.name, Row::stored(value));
+    }
     /// Sets the row's launch default without storing it.
     void restoreSettingDefault(QLatin1StringView key);
     /// Writes knockConfiguration as JSON; nothing when it cannot be encoded.
@@ -2074,10 +2082,10 @@ private:
 };
 
 template <typename Summary>
-QMap<QUuid, Summary> AppModel::loadSummaries(const SettingsStore &defaults, const QString &key)
+QMap<QUuid, Summary> AppModel::loadSummaries(const SettingsStore &defaults,
+                                             const DataSetting<QMap<QString, Summary>> &row)
 {
-    const std::optional<QMap<QString, Summary>> stored =
-        SettingsReader(defaults).decoded<QMap<QString, Summary>>(key);
+    const std::optional<QMap<QString, Summary>> stored = SettingsReader(defaults).value(row);
     if (!stored)
         return {};
     QMap<QUuid, Summary> summaries;

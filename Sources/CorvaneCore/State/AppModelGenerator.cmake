@@ -10,7 +10,7 @@
 # The model's table has the holders' syntax (see StateHolderGenerator.cmake):
 #   name | C++ type | initial value | flags | documentation
 # with these flags, separated by spaces, run after every store in this order:
-#   key=<settings key>  the stored value is written under the key
+#   key=<row>           the stored value is written under the row of SettingKeys so named
 #   hook                the protected virtual <name>Stored(previous) runs
 #   layout              layoutDidChange() runs (the windows' signal layoutChanged)
 # and two that change the test or the exposure:
@@ -140,7 +140,7 @@ foreach(entry IN LISTS model_entries)
     # The effects, as statements; `previous` is the value before the store.
     set(effects "")
     if(NOT key STREQUAL "")
-        string(APPEND effects "storeSetting(QStringLiteral(\"${key}\"), QVariant::fromValue(${member})); ")
+        string(APPEND effects "storeSetting(SettingKeys::${key}.name, SettingKeys::${key}.stored(${member})); ")
     endif()
     if(hook)
         string(APPEND effects "${name}Stored(previous); ")
@@ -254,6 +254,7 @@ string(APPEND header
     "#include <QtCore/QStringList>\n"
     "#include <QtCore/QVariant>\n\n"
     "#include \"CorvaneCore/State/ModelEquality.h\"\n"
+    "#include \"CorvaneModels/Settings/SettingKeys.h\"\n"
     "#include \"CorvaneModels/Qml/QmlValue.h\"\n"
     "#include \"CorvaneStateA/Qml/ValueListModel.h\"\n"
     "#include \"CorvaneStateA/CorvaneStateA.h\"\n"

@@ -1,17 +1,19 @@
 #include "ExpandedCorner.h"
 
-QLatin1StringView defaultsKey(ExpandedCorner corner)
+#include "CorvaneModels/Settings/SettingKeys.h"
+
+const NumberSetting &defaultsKey(ExpandedCorner corner)
 {
     switch (corner) {
     case ExpandedCorner::topLeading:
-        return QLatin1StringView("expandedTopLeadingRadius");
+        return SettingKeys::expandedTopLeadingRadius;
     case ExpandedCorner::topTrailing:
-        return QLatin1StringView("expandedTopTrailingRadius");
+        return SettingKeys::expandedTopTrailingRadius;
     case ExpandedCorner::bottomLeading:
-        return QLatin1StringView("expandedBottomLeadingRadius");
+        return SettingKeys::expandedBottomLeadingRadius;
     case ExpandedCorner::bottomTrailing:
-        return QLatin1StringView("expandedBottomTrailingRadius");
+        return SettingKeys::expandedBottomTrailingRadius;
     }
     Q_UNREACHABLE();
-    return {};
+    return SettingKeys::expandedTopLeadingRadius;
 }

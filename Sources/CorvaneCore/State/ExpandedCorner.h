@@ -3,6 +3,8 @@
 #include <QtCore/QHashFunctions>
 #include <QtCore/QLatin1StringView>
 
+struct NumberSetting;
+
 /// The four corners of the expanded panel, whose radii the Dashboard sets one by one.
 enum class ExpandedCorner {
     topLeading,
@@ -11,8 +13,8 @@ enum class ExpandedCorner {
     bottomTrailing,
 };
 
-/// The settings key of the corner's radius.
-[[nodiscard]] QLatin1StringView defaultsKey(ExpandedCorner corner);
+/// The settings row of the corner's radius.
+[[nodiscard]] const NumberSetting &defaultsKey(ExpandedCorner corner);
 
 [[nodiscard]] inline size_t qHash(ExpandedCorner corner, size_t seed = 0) noexcept
 {

@@ -3,6 +3,7 @@
 #include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Localization/Localization.h"
 
 #include <algorithm>
@@ -14,14 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// One slider row: the property it shows, its texts, the setter's range and its write.
+/// One slider row: the setting it shows (its key names the property, its range the slider's),
+/// its texts and its write.
 struct GeometryRow {
-    const char *key;
+    const NumberSetting *setting;
     const char *title;
     /// Empty: built from the title ("Expanded top left corner radius").
     const char *accessibleName;
-    double from;
-    double to;
     bool isSigned;
     double (StudioGeometryState::*read)() const;
     void (*write)(StudioGeometryState &, double);
@@ -43,29 +43,29 @@ void writeCorner(StudioGeometryState &state, double radius)
 }
 
 const std::array<GeometryRow, 12> rows{{
-    {"compactWidth", CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Compact width"), 180, 420, false,
+    {&SettingKeys::compactWidth, CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Compact width"), false,
      &StudioGeometryState::compactWidth, [](StudioGeometryState &s, double v) { s.updateCompactWidth(v); }},
-    {"expandedHeightPadding", CORVANE_TR_NOOP("Height"), CORVANE_TR_NOOP("Compact height adjustment"), -24, 80, true,
+    {&SettingKeys::expandedHeightPadding, CORVANE_TR_NOOP("Height"), CORVANE_TR_NOOP("Compact height adjustment"), true,
      &StudioGeometryState::expandedHeightPadding, [](StudioGeometryState &s, double v) { s.updateHeightPadding(v); }},
-    {"cornerRadius", CORVANE_TR_NOOP("Corner radius"), CORVANE_TR_NOOP("Corner radius"), 12, 38, false,
+    {&SettingKeys::cornerRadius, CORVANE_TR_NOOP("Corner radius"), CORVANE_TR_NOOP("Corner radius"), false,
      &StudioGeometryState::cornerRadius, [](StudioGeometryState &s, double v) { s.updateCornerRadius(v); }},
-    {"expandedWidth", CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Expanded width"), 340, 620, false,
+    {&SettingKeys::expandedWidth, CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Expanded width"), false,
      &StudioGeometryState::expandedWidth, [](StudioGeometryState &s, double v) { s.updateWidth(v); }},
-    {"expandedTopLeadingRadius", CORVANE_TR_NOOP("Top left"), "", 0, 60, false,
+    {&SettingKeys::expandedTopLeadingRadius, CORVANE_TR_NOOP("Top left"), "", false,
      &StudioGeometryState::expandedTopLeadingRadius, &writeCorner<ExpandedCorner::topLeading>},
-    {"expandedTopTrailingRadius", CORVANE_TR_NOOP("Top right"), "", 0, 60, false,
+    {&SettingKeys::expandedTopTrailingRadius, CORVANE_TR_NOOP("Top right"), "", false,
      &StudioGeometryState::expandedTopTrailingRadius, &writeCorner<ExpandedCorner::topTrailing>},
-    {"expandedBottomLeadingRadius", CORVANE_TR_NOOP("Bottom left"), "", 0, 60, false,
+    {&SettingKeys::expandedBottomLeadingRadius, CORVANE_TR_NOOP("Bottom left"), "", false,
      &StudioGeometryState::expandedBottomLeadingRadius, &writeCorner<ExpandedCorner::bottomLeading>},
-    {"expandedBottomTrailingRadius", CORVANE_TR_NOOP("Bottom right"), "", 0, 60, false,
+    {&SettingKeys::expandedBottomTrailingRadius, CORVANE_TR_NOOP("Bottom right"), "", false,
      &StudioGeometryState::expandedBottomTrailingRadius, &writeCorner<ExpandedCorner::bottomTrailing>},
-    {"shoulderWidth", CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Shoulder width"), 0, 48, false,
+    {&SettingKeys::shoulderWidth, CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Shoulder width"), false,
      &StudioGeometryState::shoulderWidth, [](StudioGeometryState &s, double v) { s.updateShoulderWidth(v); }},
-    {"shoulderHeight", CORVANE_TR_NOOP("Height"), CORVANE_TR_NOOP("Shoulder height"), 0, 24, false,
+    {&SettingKeys::shoulderHeight, CORVANE_TR_NOOP("Height"), CORVANE_TR_NOOP("Shoulder height"), false,
      &StudioGeometryState::shoulderHeight, [](StudioGeometryState &s, double v) { s.updateShoulderHeight(v); }},
-    {"shoulderRadius", CORVANE_TR_NOOP("Radius"), CORVANE_TR_NOOP("Shoulder radius"), 0, 12, false,
+    {&SettingKeys::shoulderRadius, CORVANE_TR_NOOP("Radius"), CORVANE_TR_NOOP("Shoulder radius"), false,
      &StudioGeometryState::shoulderRadius, [](StudioGeometryState &s, double v) { s.updateShoulderRadius(v); }},
-    {"shoulderInset", CORVANE_TR_NOOP("Inset"), CORVANE_TR_NOOP("Shoulder inset"), 0, 24, false,
+    {&SettingKeys::shoulderInset, CORVANE_TR_NOOP("Inset"), CORVANE_TR_NOOP("Shoulder inset"), false,
      &StudioGeometryState::shoulderInset, [](StudioGeometryState &s, double v) { s.updateShoulderInset(v); }},
 }};
 
@@ -103,7 +103,7 @@ constexpr std::array<double, 4> balancedShoulders{10, 4, 6, 0};
 const GeometryRow *findRow(const QString &key)
 {
     for (const GeometryRow &row : rows) {
-        if (key == QLatin1StringView(row.key))
+        if (key == row.setting->name)
             return &row;
     }
     return nullptr;
@@ -154,11 +154,11 @@ QVariantList NotchGeometryFigures::sections()
         for (qsizetype index = section.first; index < section.first + section.count; ++index) {
             const GeometryRow &row = rows.at(index);
             sectionRows.append(QVariantMap{
-                {u"key"_s, QString::fromLatin1(row.key)},
+                {u"key"_s, QString(row.setting->name)},
                 {u"title"_s, localized(row.title)},
                 {u"accessibleName"_s, accessibleName(row)},
-                {u"from"_s, row.from},
-                {u"to"_s, row.to},
+                {u"from"_s, row.setting->low},
+                {u"to"_s, row.setting->high},
                 {u"signed"_s, row.isSigned},
             });
         }
@@ -178,7 +178,7 @@ QVariantMap NotchGeometryFigures::values() const
     if (!m_state)
         return values;
     for (const GeometryRow &row : rows)
-        values.insert(QString::fromLatin1(row.key), (m_state->*row.read)());
+        values.insert(QString(row.setting->name), (m_state->*row.read)());
     return values;
 }
 

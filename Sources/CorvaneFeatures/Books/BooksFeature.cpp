@@ -3,6 +3,7 @@
 // typing and shows only the answer of the latest search. The shelf is written to the settings
 // after every change.
 #include "CorvaneFeatures/Books/BooksFeature.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Json/Json.h"
@@ -18,8 +19,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Stored settings of the feature: the shelf as JSON data, the chosen book as text.
-const QString shelfKey = u"readingBooks"_s;
-const QString activeBookKey = u"activeBookID"_s;
 
 QList<ReadingBook>::iterator findBook(QList<ReadingBook> &shelf, const QString &id)
 {
@@ -50,8 +49,8 @@ void BooksFeature::trace(QLatin1StringView operation) const
 void BooksFeature::load(const SettingsReader &read)
 {
     // One bad element makes the whole shelf unreadable: a copy is kept before the user starts over.
-    m_state->setReadingBooks(read.decodedKeepingUnreadable<QList<ReadingBook>>(shelfKey).value_or(QList<ReadingBook>()));
-    m_state->setActiveBookID(read.optionalText(activeBookKey));
+    m_state->setReadingBooks(read.decodedKeepingUnreadable(SettingKeys::readingBooks).value_or(QList<ReadingBook>()));
+    m_state->setActiveBookID(read.optionalText(SettingKeys::activeBookID));
 }
 
 std::optional<ReadingBook> BooksFeature::activeBook() const
@@ -61,16 +60,16 @@ std::optional<ReadingBook> BooksFeature::activeBook() const
 
 void BooksFeature::persistBooks()
 {
-    m_context.settings.set(shelfKey, Json::encodeBytes(m_state->readingBooks()));
+    m_context.settings.set(SettingKeys::readingBooks, Json::encodeBytes(m_state->readingBooks()));
 }
 
 void BooksFeature::storeActiveBook(const std::optional<QString> &id)
 {
     m_state->setActiveBookID(id);
     if (id)
-        m_context.settings.set(activeBookKey, *id);
+        m_context.settings.set(SettingKeys::activeBookID, *id);
     else
-        m_context.settings.remove(activeBookKey);
+        m_context.settings.remove(SettingKeys::activeBookID);
 }
 
 void BooksFeature::setActiveBook(const QString &id)

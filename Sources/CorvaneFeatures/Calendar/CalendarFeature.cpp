@@ -1,6 +1,7 @@
 // The calendars: the refresh, access, the meeting banner, the big calendar's paging and the
 // calendars read.
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneFeatures/Calendar/CalendarSources.h"
 #include "CorvaneModels/Calendar/CalendarContext.h"
@@ -28,7 +29,6 @@ namespace {
 
 /// The stored list of calendars read: paths and addresses as the user added them. Absent
 /// reads the desktop's own calendars.
-const QString sourcesKey = u"calendarSources"_s;
 
 /// How long the panels get to step aside before the access question goes up, in seconds.
 constexpr double calendarPromptDelay = 0.15;
@@ -69,7 +69,7 @@ void CalendarFeature::trace(QLatin1StringView operation) const
 
 void CalendarFeature::load(const SettingsReader &read)
 {
-    useSources(read.store().stringList(sourcesKey));
+    useSources(read.store().stringList(SettingKeys::calendarSources));
 }
 
 void CalendarFeature::useSources(const std::optional<QStringList> &stored)
@@ -327,9 +327,9 @@ void CalendarFeature::applyCalendarSources(const QStringList &sources)
 {
     // An empty stored list would read no calendar at all; without one, the desktop's own are read.
     if (sources.isEmpty())
-        m_context.settings.remove(sourcesKey);
+        m_context.settings.remove(SettingKeys::calendarSources);
     else
-        m_context.settings.set(sourcesKey, sources);
-    useSources(m_context.settings.stringList(sourcesKey));
+        m_context.settings.set(SettingKeys::calendarSources, sources);
+    useSources(m_context.settings.stringList(SettingKeys::calendarSources));
     Async::detach(refreshCalendar(false));
 }

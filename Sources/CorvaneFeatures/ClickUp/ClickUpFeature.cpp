@@ -1,6 +1,7 @@
 // The ClickUp task list: the token check, the reload in view or assigned mode, and the
 // workspace filter the band and the task browser list by.
 #include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneFeatures/Kit/SecretClipboard.h"
 #include "CorvanePlatform/Concurrency/Async.h"
@@ -23,8 +24,6 @@ constexpr double clickUpTasksSeconds = 30;
 constexpr QLatin1StringView unnamedView{"View"};
 
 /// Stored settings of the feature.
-const QString viewIDKey = u"clickUpViewID"_s;
-const QString visibleElementsKey = u"clickUpVisibleElements"_s;
 
 /// What the token check shows while it runs, and its outcomes.
 const QString clickUpChecking = u"Checking\u2026"_s;
@@ -63,8 +62,8 @@ void ClickUpFeature::trace(QLatin1StringView operation) const
 
 void ClickUpFeature::load(const SettingsReader &read)
 {
-    m_state->setClickUpViewID(read.text(viewIDKey));
-    m_state->setClickUpVisibleElements(read.enumerationSet(visibleElementsKey, everyElement()));
+    m_state->setClickUpViewID(read.value(SettingKeys::clickUpViewID));
+    m_state->setClickUpVisibleElements(read.enumerationSet(SettingKeys::clickUpVisibleElements, everyElement()));
 }
 
 void ClickUpFeature::applyStoredToken(const QString &token)
@@ -260,9 +259,9 @@ void ClickUpFeature::saveClickUpViewID(const QString &text)
     state.setClickUpViewID(viewID);
     state.setClickUpViewName(std::nullopt);
     if (viewID.isEmpty())
-        m_context.settings.remove(viewIDKey);
+        m_context.settings.remove(SettingKeys::clickUpViewID);
     else
-        m_context.settings.set(viewIDKey, viewID);
+        m_context.settings.set(SettingKeys::clickUpViewID, viewID);
     state.setClickUpWorkspaceFilter(QString());
     if (!state.clickUpToken().isEmpty())
         refreshClickUp();
@@ -284,7 +283,7 @@ void ClickUpFeature::setClickUpElementVisible(const QString &element, bool visib
     QStringList raws;
     for (const ClickUpCardElement each : std::as_const(elements))
         raws.append(toRaw(each));
-    m_context.settings.set(visibleElementsKey, raws);
+    m_context.settings.set(SettingKeys::clickUpVisibleElements, raws);
 }
 
 void ClickUpFeature::setClickUpWorkspaceFilter(const QString &name)

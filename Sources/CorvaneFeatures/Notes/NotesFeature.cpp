@@ -1,5 +1,6 @@
 // The notes card's list: newest first, written to the settings after every change.
 #include "CorvaneFeatures/Notes/NotesFeature.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneModels/Links/NotesStore.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
@@ -13,7 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Stored settings of the feature: the notes as a list of texts.
-const QString notesKey = u"notes"_s;
 
 } // namespace
 
@@ -32,12 +32,12 @@ void NotesFeature::trace(QLatin1StringView operation) const
 
 void NotesFeature::load(const SettingsReader &read)
 {
-    m_state->setNotes(read.textList(notesKey));
+    m_state->setNotes(read.value(SettingKeys::notes));
 }
 
 void NotesFeature::persistNotes()
 {
-    m_context.settings.set(notesKey, QStringList(m_state->notes()));
+    m_context.settings.set(SettingKeys::notes, QStringList(m_state->notes()));
 }
 
 void NotesFeature::addNote(const QString &text)
@@ -64,7 +64,7 @@ void NotesFeature::clearNotes()
 {
     trace("clearNotes"_L1);
     m_state->setNotes({});
-    m_context.settings.remove(notesKey);
+    m_context.settings.remove(SettingKeys::notes);
 }
 
 void NotesFeature::copyNote(const QString &text)

@@ -2,6 +2,7 @@
 // minute has both waits end at the same moment: whichever wakes first, the notification is
 // shown once.
 #include "CorvaneFeatures/Reminder/ReminderFeature.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Concurrency/NextTurn.h"
@@ -20,9 +21,6 @@ namespace {
 
 /// Stored settings of the feature: the title as text, the time and the armed moment as dates.
 /// The title and time are written only when a reminder is armed.
-const QString titleKey = u"reminderTitle"_s;
-const QString timeKey = u"reminderTime"_s;
-const QString dateKey = u"reminderDate"_s;
 
 /// How far ahead the edited time moves once a reminder has fired, and the earliest time a
 /// launch offers, in seconds.
@@ -66,11 +64,11 @@ void ReminderFeature::trace(QLatin1StringView operation) const
 
 void ReminderFeature::load(const SettingsReader &read)
 {
-    m_state->setReminderTitle(read.text(titleKey, u"Reminder"_s));
+    m_state->setReminderTitle(read.value(SettingKeys::reminderTitle));
     const QDateTime earliest = m_context.now().addSecs(nextReminderOffset);
-    const std::optional<QDateTime> stored = read.date(timeKey);
+    const std::optional<QDateTime> stored = read.value(SettingKeys::reminderTime);
     m_state->setReminderTime(stored && *stored > earliest ? *stored : earliest);
-    m_state->setReminderDate(read.date(dateKey));
+    m_state->setReminderDate(read.value(SettingKeys::reminderDate));
 }
 
 void ReminderFeature::start()
@@ -101,9 +99,9 @@ void ReminderFeature::armReminder()
         return;
     }
     m_state->setReminderDate(time);
-    m_context.settings.set(titleKey, m_state->reminderTitle());
-    m_context.settings.set(timeKey, time);
-    m_context.settings.set(dateKey, time);
+    m_context.settings.set(SettingKeys::reminderTitle, m_state->reminderTitle());
+    m_context.settings.set(SettingKeys::reminderTime, time);
+    m_context.settings.set(SettingKeys::reminderDate, time);
     Q_EMIT workspaceMessageRequested(std::nullopt);
     scheduleReminderNotification(time, m_state->reminderTitle());
     scheduleReminderTask();
@@ -122,7 +120,7 @@ void ReminderFeature::cancelReminder()
     m_reminderTask.cancel();
     withdrawReminderNotification();
     m_state->setReminderDate(std::nullopt);
-    m_context.settings.remove(dateKey);
+    m_context.settings.remove(SettingKeys::reminderDate);
 }
 
 void ReminderFeature::scheduleReminderTask()
@@ -154,7 +152,7 @@ void ReminderFeature::fireReminder()
     m_state->setReminderDate(std::nullopt);
     // Offered for the next reminder; kept in memory only.
     m_state->setReminderTime(m_context.now().addSecs(nextReminderOffset));
-    m_context.settings.remove(dateKey);
+    m_context.settings.remove(SettingKeys::reminderDate);
     // This reminder's notification is due by now, its minute never being later than the
     // reminder: when its own wait has not woken yet it is shown here, not withdrawn.
     if (m_pendingReminderNotice && m_pendingReminderNotice->reminderDate == firing)

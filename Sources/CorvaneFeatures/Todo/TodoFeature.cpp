@@ -1,5 +1,6 @@
 // The to-do lists and tasks, written to the settings as a whole after every change.
 #include "CorvaneFeatures/Todo/TodoFeature.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneModels/Information/TodoStore.h"
 #include "CorvanePlatform/Json/Json.h"
@@ -17,9 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Stored settings of the feature: the lists and the tasks as JSON data, the selection as text.
-const QString listsKey = u"todoLists"_s;
-const QString itemsKey = u"todoItems"_s;
-const QString activeListKey = u"activeTodoListID"_s;
 
 bool hasList(const QList<TodoList> &lists, const QString &id)
 {
@@ -49,11 +47,11 @@ void TodoFeature::trace(QLatin1StringView operation) const
 void TodoFeature::load(const SettingsReader &read)
 {
     // One bad element makes a whole list unreadable: a copy is kept before the user starts over.
-    m_state->setTodoLists(read.decodedKeepingUnreadable<QList<TodoList>>(listsKey)
+    m_state->setTodoLists(read.decodedKeepingUnreadable(SettingKeys::todoLists)
                               .value_or(QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
-    m_state->setTodoItems(read.decodedKeepingUnreadable<QList<TodoItem>>(itemsKey).value_or(QList<TodoItem>()));
+    m_state->setTodoItems(read.decodedKeepingUnreadable(SettingKeys::todoItems).value_or(QList<TodoItem>()));
     // An active list that is gone gives way to the first list; not stored.
-    std::optional<QString> activeList = read.optionalText(activeListKey);
+    std::optional<QString> activeList = read.optionalText(SettingKeys::activeTodoListID);
     const QList<TodoList> &lists = m_state->todoLists();
     if (activeList && !hasList(lists, *activeList))
         activeList = lists.isEmpty() ? std::nullopt : std::optional<QString>(lists.constFirst().id);
@@ -81,9 +79,9 @@ void TodoFeature::storeActiveList(const std::optional<QString> &id)
 {
     m_state->setActiveTodoListID(id);
     if (id)
-        m_context.settings.set(activeListKey, *id);
+        m_context.settings.set(SettingKeys::activeTodoListID, *id);
     else
-        m_context.settings.remove(activeListKey);
+        m_context.settings.remove(SettingKeys::activeTodoListID);
 }
 
 void TodoFeature::persistTodos()
@@ -91,10 +89,10 @@ void TodoFeature::persistTodos()
     // Each key on its own: a list that cannot be encoded does not hold back the other.
     const QByteArray lists = Json::encodeBytes(m_state->todoLists());
     if (!lists.isEmpty())
-        m_context.settings.set(listsKey, lists);
+        m_context.settings.set(SettingKeys::todoLists, lists);
     const QByteArray items = Json::encodeBytes(m_state->todoItems());
     if (!items.isEmpty())
-        m_context.settings.set(itemsKey, items);
+        m_context.settings.set(SettingKeys::todoItems, items);
 }
 
 void TodoFeature::addTodo(const QString &title, const std::optional<QString> &listID, TodoPriority priority,

@@ -1,6 +1,7 @@
 // The forecast for the place in force: fetched for the current location or the typed (else the
 // prayer) city, cached with its fetch time, and dropped when the place changed while it came.
 #include "CorvaneFeatures/Weather/WeatherFeature.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Json/Json.h"
@@ -13,11 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Stored settings of the feature; the cache's fetch time is in seconds since 1970.
-const QString cityKey = u"weatherCity"_s;
-const QString countryKey = u"weatherCountry"_s;
-const QString fahrenheitKey = u"weatherUsesFahrenheit"_s;
-const QString cacheKey = u"weatherCache"_s;
-const QString cacheFetchedAtKey = u"weatherCacheFetchedAt"_s;
 
 /// A date after now (the clock was set back) is not stale until now passes it.
 bool isStale(const std::optional<QDateTime> &date, double interval, const QDateTime &now)
@@ -50,20 +46,20 @@ void WeatherFeature::trace(QLatin1StringView operation) const
 
 void WeatherFeature::load(const SettingsReader &read)
 {
-    m_state->setWeatherUsesFahrenheit(read.flag(fahrenheitKey));
-    m_state->setWeatherCity(read.text(cityKey));
-    m_state->setWeatherCountry(read.text(countryKey));
+    m_state->setWeatherUsesFahrenheit(read.flag(SettingKeys::weatherUsesFahrenheit));
+    m_state->setWeatherCity(read.value(SettingKeys::weatherCity));
+    m_state->setWeatherCountry(read.value(SettingKeys::weatherCountry));
 }
 
 void WeatherFeature::restoreCache(const SettingsStore &store)
 {
     const SettingsReader read(store);
-    const std::optional<WeatherSnapshot> forecast = read.decoded<WeatherSnapshot>(cacheKey);
+    const std::optional<WeatherSnapshot> forecast = read.value(SettingKeys::weatherCache);
     if (!forecast)
         return;
     m_state->setWeather(forecast);
     // None for 0, a negative value or no value.
-    const double seconds = store.doubleValue(cacheFetchedAtKey);
+    const double seconds = store.doubleValue(SettingKeys::weatherCacheFetchedAt);
     m_state->setWeatherUpdatedAt(seconds > 0 ? std::optional(QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000), Qt::UTC))
                                              : std::nullopt);
 }
@@ -177,8 +173,8 @@ void WeatherFeature::persistWeather(const WeatherSnapshot &forecast)
     // An encoding that failed leaves the last good cache in place.
     if (encoded.isEmpty())
         return;
-    m_context.settings.set(cacheKey, encoded);
-    m_context.settings.set(cacheFetchedAtKey, double(m_context.now().toMSecsSinceEpoch()) / 1000.0);
+    m_context.settings.set(SettingKeys::weatherCache, encoded);
+    m_context.settings.set(SettingKeys::weatherCacheFetchedAt, double(m_context.now().toMSecsSinceEpoch()) / 1000.0);
 }
 
 void WeatherFeature::saveWeatherLocation(const QString &city, const QString &country)
@@ -186,8 +182,8 @@ void WeatherFeature::saveWeatherLocation(const QString &city, const QString &cou
     trace("saveWeatherLocation"_L1);
     m_state->setWeatherCity(city.trimmed());
     m_state->setWeatherCountry(country.trimmed());
-    m_context.settings.set(cityKey, m_state->weatherCity());
-    m_context.settings.set(countryKey, m_state->weatherCountry());
+    m_context.settings.set(SettingKeys::weatherCity, m_state->weatherCity());
+    m_context.settings.set(SettingKeys::weatherCountry, m_state->weatherCountry());
     refreshWeather();
 }
 
@@ -198,5 +194,5 @@ void WeatherFeature::changeWeatherUnits(bool fahrenheit)
         return;
     // Temperatures are converted when shown: nothing is fetched again.
     m_state->setWeatherUsesFahrenheit(fahrenheit);
-    m_context.settings.set(fahrenheitKey, fahrenheit);
+    m_context.settings.set(SettingKeys::weatherUsesFahrenheit, fahrenheit);
 }

@@ -156,6 +156,86 @@ std::optional<QDateTime> SettingsReader::date(const QString &key) const
     return m_store.dateValue(key);
 }
 
+bool SettingsReader::value(const FlagSetting &row) const
+{
+    return boolean(row.name, row.fallback);
+}
+
+double SettingsReader::value(const NumberSetting &row) const
+{
+    return number(row.name, row.fallback, row.low, row.high);
+}
+
+qint64 SettingsReader::value(const WholeNumberSetting &row) const
+{
+    return wholeNumber(row.name, row.fallback, row.low, row.high);
+}
+
+QString SettingsReader::value(const TextSetting &row) const
+{
+    return text(row.name, row.fallback);
+}
+
+QStringList SettingsReader::value(const TextListSetting &row) const
+{
+    return textList(row.name, row.fallbackList());
+}
+
+std::optional<QDateTime> SettingsReader::value(const DateSetting &row) const
+{
+    return date(row.name);
+}
+
+std::optional<QVariantMap> SettingsReader::value(const MapSetting &row) const
+{
+    return m_store.map(row.name);
+}
+
+bool SettingsReader::flag(const FlagSetting &row) const
+{
+    return flag(QString(row.name));
+}
+
+double SettingsReader::nonZeroNumber(const NumberSetting &row) const
+{
+    return nonZeroNumber(row.name, row.fallback, row.low, row.high);
+}
+
+std::optional<double> SettingsReader::optionalNumber(const NumberSetting &row) const
+{
+    return optionalNumber(QString(row.name));
+}
+
+QString SettingsReader::storedText(const TextSetting &row) const
+{
+    return storedText(row.name, row.fallback);
+}
+
+std::optional<QString> SettingsReader::optionalText(const TextSetting &row) const
+{
+    return optionalText(QString(row.name));
+}
+
+std::optional<QUuid> SettingsReader::identifier(const TextSetting &row) const
+{
+    return identifier(QString(row.name));
+}
+
+std::optional<QUrl> SettingsReader::fileLocation(const TextSetting &row) const
+{
+    return fileLocation(QString(row.name));
+}
+
+std::optional<QStringList> SettingsReader::optionalTextList(const TextListSetting &row) const
+{
+    return m_store.stringList(row.name);
+}
+
+std::optional<QMap<QString, QString>> SettingsReader::textMap(const MapSetting &row) const
+{
+    return textMap(QString(row.name));
+}
+
 std::optional<QUrl> SettingsReader::existingFile(const QString &pathOrURL)
 {
     if (pathOrURL.isEmpty())

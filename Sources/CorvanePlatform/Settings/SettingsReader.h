@@ -2,6 +2,7 @@
 
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/RawEnum.h"
+#include "CorvanePlatform/Settings/SettingKey.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvanePlatform/Settings/UnreadableValueBackup.h"
 
@@ -75,6 +76,34 @@ public:
     /// A stored date, or none.
     [[nodiscard]] std::optional<QDateTime> date(const QString &key) const;
 
+    // Readings by a row of the settings table (SettingKeys): the row names the key, and its
+    // default and range apply. value() is the plain reading of the row's kind; the others read
+    // the same kind by the rules their QString forms above state.
+    [[nodiscard]] bool value(const FlagSetting &row) const;
+    [[nodiscard]] double value(const NumberSetting &row) const;
+    [[nodiscard]] qint64 value(const WholeNumberSetting &row) const;
+    [[nodiscard]] QString value(const TextSetting &row) const;
+    [[nodiscard]] QStringList value(const TextListSetting &row) const;
+    template <TextEnum E>
+    [[nodiscard]] E value(const ChoiceSetting<E> &row) const;
+    /// The data decoded as JSON of T, or none.
+    template <typename T>
+    [[nodiscard]] std::optional<T> value(const DataSetting<T> &row) const;
+    [[nodiscard]] std::optional<QDateTime> value(const DateSetting &row) const;
+    [[nodiscard]] std::optional<QVariantMap> value(const MapSetting &row) const;
+    [[nodiscard]] bool flag(const FlagSetting &row) const;
+    [[nodiscard]] double nonZeroNumber(const NumberSetting &row) const;
+    [[nodiscard]] std::optional<double> optionalNumber(const NumberSetting &row) const;
+    [[nodiscard]] QString storedText(const TextSetting &row) const;
+    [[nodiscard]] std::optional<QString> optionalText(const TextSetting &row) const;
+    [[nodiscard]] std::optional<QUuid> identifier(const TextSetting &row) const;
+    [[nodiscard]] std::optional<QUrl> fileLocation(const TextSetting &row) const;
+    /// The stored list of texts, or none.
+    [[nodiscard]] std::optional<QStringList> optionalTextList(const TextListSetting &row) const;
+    [[nodiscard]] std::optional<QMap<QString, QString>> textMap(const MapSetting &row) const;
+    template <typename T>
+    [[nodiscard]] std::optional<T> decodedKeepingUnreadable(const DataSetting<T> &row) const;
+
     /// The file URL of a path text or file URL text, while a file or folder exists there now.
     [[nodiscard]] static std::optional<QUrl> existingFile(const QString &pathOrURL);
 
@@ -91,6 +120,24 @@ E SettingsReader::enumeration(const QString &key, E fallback) const
     if (!value)
         m_store.noteDiscarded(key);
     return value.value_or(fallback);
+}
+
+template <TextEnum E>
+E SettingsReader::value(const ChoiceSetting<E> &row) const
+{
+    return enumeration(QString(row.name), row.fallbackCase());
+}
+
+template <typename T>
+std::optional<T> SettingsReader::value(const DataSetting<T> &row) const
+{
+    return decoded<T>(QString(row.name));
+}
+
+template <typename T>
+std::optional<T> SettingsReader::decodedKeepingUnreadable(const DataSetting<T> &row) const
+{
+    return decodedKeepingUnreadable<T>(QString(row.name));
 }
 
 template <TextEnum E>

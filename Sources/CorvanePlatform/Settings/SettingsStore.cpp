@@ -442,3 +442,38 @@ std::optional<QString> SettingsStore::writeFile()
     }
     return std::nullopt;
 }
+
+bool SettingsStore::boolean(const FlagSetting &row) const
+{
+    return boolean(QString(row.name));
+}
+
+double SettingsStore::doubleValue(const NumberSetting &row) const
+{
+    return doubleValue(QString(row.name));
+}
+
+qint64 SettingsStore::integer(const WholeNumberSetting &row) const
+{
+    return integer(QString(row.name));
+}
+
+std::optional<QString> SettingsStore::string(const TextSetting &row) const
+{
+    return string(QString(row.name));
+}
+
+std::optional<QStringList> SettingsStore::stringList(const TextListSetting &row) const
+{
+    return stringList(QString(row.name));
+}
+
+std::optional<QDateTime> SettingsStore::dateValue(const DateSetting &row) const
+{
+    return dateValue(QString(row.name));
+}
+
+std::optional<QVariantMap> SettingsStore::map(const MapSetting &row) const
+{
+    return map(QString(row.name));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvanePlatform/Settings/SettingKey.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -85,6 +87,47 @@ public:
     bool flush();
     /// Whether changes wait to be written.
     [[nodiscard]] bool hasPendingChanges() const;
+
+    // By a row of the settings table (SettingKeys): a write stores exactly the kind the row
+    // keeps (see SettingValueOf); a reading reads that kind as the QString forms above do.
+    template <SettingRow Row, typename V>
+        requires SettingValueOf<Row, V>
+    bool set(const Row &row, const V &value)
+    {
+        return set(QString(row.name), Row::stored(value));
+    }
+    template <SettingRow Row>
+    void remove(const Row &row)
+    {
+        remove(QString(row.name));
+    }
+    template <SettingRow Row>
+    [[nodiscard]] bool contains(const Row &row) const
+    {
+        return contains(QString(row.name));
+    }
+    template <SettingRow Row>
+    [[nodiscard]] std::optional<QVariant> value(const Row &row) const
+    {
+        return value(QString(row.name));
+    }
+    template <SettingRow Row>
+    void noteDiscarded(const Row &row) const
+    {
+        noteDiscarded(QString(row.name));
+    }
+    [[nodiscard]] bool boolean(const FlagSetting &row) const;
+    [[nodiscard]] double doubleValue(const NumberSetting &row) const;
+    [[nodiscard]] qint64 integer(const WholeNumberSetting &row) const;
+    [[nodiscard]] std::optional<QString> string(const TextSetting &row) const;
+    [[nodiscard]] std::optional<QStringList> stringList(const TextListSetting &row) const;
+    template <typename T>
+    [[nodiscard]] std::optional<QByteArray> data(const DataSetting<T> &row) const
+    {
+        return data(QString(row.name));
+    }
+    [[nodiscard]] std::optional<QDateTime> dateValue(const DateSetting &row) const;
+    [[nodiscard]] std::optional<QVariantMap> map(const MapSetting &row) const;
 
 Q_SIGNALS:
     /// The file was written.

@@ -1,4 +1,5 @@
 #include "AgentSession.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CuaMCPClient.h"
 #include "CuaToolResult.h"
@@ -9,6 +10,7 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/JsonValue.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Secrets/AgentKeychain.h"
 
@@ -18,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString modelKey = u"agentGeminiModel"_s;
-const QString driverKey = u"agentCuaPath"_s;
 
 } // namespace
 
@@ -40,8 +40,8 @@ AgentSession::AgentSession(SettingsStore &defaults, SecretBackend &backend, Secr
     // observable value, so every change may end a wait.
     connect(this, &AgentSession::changed, this, &AgentSession::wakeWaits);
     // A stored empty text is kept: the defaults apply only to a missing key.
-    m_modelID = defaults.string(modelKey).value_or(u"gemini-3.8-flash"_s);
-    if (const std::optional<QString> path = defaults.string(driverKey))
+    m_modelID = SettingsReader(defaults).value(SettingKeys::agentGeminiModel);
+    if (const std::optional<QString> path = defaults.string(SettingKeys::agentCuaPath))
         m_driverPath = *path;
     else
         m_driverPath = CuaMCPClient::installedPath().value_or(QString());
@@ -72,13 +72,13 @@ void AgentSession::setEnabled(bool enabled)
 void AgentSession::setModelID(const QString &modelID)
 {
     assign(m_modelID, modelID);
-    m_defaults.set(modelKey, modelID);
+    m_defaults.set(SettingKeys::agentGeminiModel, modelID);
 }
 
 void AgentSession::setDriverPath(const QString &driverPath)
 {
     assign(m_driverPath, driverPath);
-    m_defaults.set(driverKey, driverPath);
+    m_defaults.set(SettingKeys::agentCuaPath, driverPath);
 }
 
 void AgentSession::setDraft(const QString &draft)

@@ -1,4 +1,5 @@
 #include "Haptics.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -6,7 +7,7 @@ namespace Haptics {
 
 bool isEnabled(const SettingsStore &settings)
 {
-    const std::optional<QVariant> stored = settings.value(preferenceKey);
+    const std::optional<QVariant> stored = settings.value(SettingKeys::hapticsEnabled);
     // Only a Boolean counts: a number or text under the key leaves haptics on.
     if (!stored || stored->typeId() != QMetaType::Bool)
         return true;

@@ -9,10 +9,7 @@ class SettingsStore;
 /// should one become available.
 namespace Haptics {
 
-/// The settings key of the switch.
-inline constexpr QLatin1StringView preferenceKey("hapticsEnabled");
-
-/// The Boolean stored under preferenceKey; true when the key is absent or holds anything but
+/// The Boolean stored under SettingKeys::hapticsEnabled; true when the key is absent or holds anything but
 /// a Boolean.
 [[nodiscard]] bool isEnabled(const SettingsStore &settings);
 

@@ -1,5 +1,6 @@
 #include "FirebaseInstallationService.h"
 
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvanePlatform/Settings/SettingsValue.h"
 #include "CorvaneServices/Networking/WebClient.h"
@@ -123,8 +124,8 @@ QCoro::Task<std::optional<InstallationCredentials>> FirebaseInstallationService:
     if (apiKey.isEmpty())
         co_return std::nullopt;
 
-    const QString fid = m_settings.string(fidKey).value_or(QString());
-    const std::optional<QDateTime> expiry = m_settings.dateValue(fisTokenExpiryKey);
+    const QString fid = m_settings.string(SettingKeys::firebaseInstallationID).value_or(QString());
+    const std::optional<QDateTime> expiry = m_settings.dateValue(SettingKeys::firebaseTokenExpiry);
     if (!fid.isEmpty() && expiry && *expiry > m_now().addSecs(expiryMarginSeconds)) {
         const std::optional<QString> token = co_await readSecret(tokenAccount);
         if (!alive)
@@ -154,8 +155,8 @@ QCoro::Task<std::optional<InstallationCredentials>> FirebaseInstallationService:
 
 QCoro::Task<void> FirebaseInstallationService::moveTokensOutOfSettings()
 {
-    static constexpr std::pair<QLatin1StringView, QLatin1StringView> oldKeys[] = {
-        {fisRefreshKey, refreshTokenAccount}, {fisTokenKey, tokenAccount}};
+    static constexpr std::pair<TextSetting, QLatin1StringView> oldKeys[] = {
+        {SettingKeys::firebaseRefreshTokenOld, refreshTokenAccount}, {SettingKeys::firebaseTokenOld, tokenAccount}};
     const LivenessToken alive = m_liveness.token();
     for (const auto &[key, account] : oldKeys) {
         if (!m_settings.contains(key))
@@ -227,25 +228,25 @@ QCoro::Task<void> FirebaseInstallationService::store(QString fid, QString refres
 {
     const LivenessToken alive = m_liveness.token();
     // No stored token may pass as the new installation's until the new one is in place.
-    m_settings.remove(fisTokenExpiryKey);
+    m_settings.remove(SettingKeys::firebaseTokenExpiry);
     const bool written = co_await writeSecret(refreshTokenAccount, refreshToken);
     if (!alive || !written)
         co_return; // the earlier installation stays as it was
-    m_settings.set(fidKey, fid);
-    m_settings.remove(fisRefreshKey);
+    m_settings.set(SettingKeys::firebaseInstallationID, fid);
+    m_settings.remove(SettingKeys::firebaseRefreshTokenOld);
     co_await storeToken(std::move(token), std::move(expiresIn));
 }
 
 QCoro::Task<void> FirebaseInstallationService::storeToken(QString token, QString expiresIn)
 {
     const LivenessToken alive = m_liveness.token();
-    m_settings.remove(fisTokenExpiryKey);
+    m_settings.remove(SettingKeys::firebaseTokenExpiry);
     const bool written = co_await writeSecret(tokenAccount, token);
     if (!alive || !written)
         co_return;
     const qint64 lifetimeMs = qint64(std::llround(lifetimeSeconds(expiresIn) * 1000));
-    m_settings.set(fisTokenExpiryKey, m_now().addMSecs(lifetimeMs));
-    m_settings.remove(fisTokenKey);
+    m_settings.set(SettingKeys::firebaseTokenExpiry, m_now().addMSecs(lifetimeMs));
+    m_settings.remove(SettingKeys::firebaseTokenOld);
 }
 
 QCoro::Task<std::optional<QString>> FirebaseInstallationService::readSecret(QLatin1StringView account)

@@ -30,10 +30,6 @@ class SettingsStore;
 class FirebaseInstallationService
 {
 public:
-    static constexpr QLatin1StringView fidKey{"corvane.fis.fid"};
-    static constexpr QLatin1StringView fisRefreshKey{"corvane.fis.refreshToken"}; ///< older versions only
-    static constexpr QLatin1StringView fisTokenKey{"corvane.fis.token"};          ///< older versions only
-    static constexpr QLatin1StringView fisTokenExpiryKey{"corvane.fis.tokenExpiry"};
     /// The secret-store service of the two tokens, with the accounts below.
     static constexpr QLatin1StringView secretService{"com.corvane.native.fis"};
     static constexpr QLatin1StringView refreshTokenAccount{"refreshToken"};

@@ -1,4 +1,5 @@
 #include "ScreenTimeService.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -10,9 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString dayKey = u"screenTimeDay"_s;
-const QString totalsKey = u"screenTimeTotals"_s;
-const QString namesKey = u"screenTimeNames"_s;
 
 bool isNumber(const QVariant &value)
 {
@@ -58,17 +56,17 @@ bool ScreenTimeService::isTrackableBundleID(const QString &bundleID, const std::
 
 void ScreenTimeService::load()
 {
-    const std::optional<QDateTime> storedDay = m_defaults.dateValue(dayKey);
+    const std::optional<QDateTime> storedDay = m_defaults.dateValue(SettingKeys::screenTimeDay);
     if (!storedDay || *storedDay != m_day)
         return;
     // Totals that are not numbers are dropped one by one.
-    const QVariantMap totals = m_defaults.map(totalsKey).value_or(QVariantMap{});
+    const QVariantMap totals = m_defaults.map(SettingKeys::screenTimeTotals).value_or(QVariantMap{});
     for (auto it = totals.cbegin(); it != totals.cend(); ++it) {
         if (isNumber(it.value()))
             m_totals.insert(it.key(), it.value().toDouble());
     }
     // Names are taken only when every one of them is text.
-    const QVariantMap names = m_defaults.map(namesKey).value_or(QVariantMap{});
+    const QVariantMap names = m_defaults.map(SettingKeys::screenTimeNames).value_or(QVariantMap{});
     const bool allText = std::all_of(names.cbegin(), names.cend(),
                                      [](const QVariant &name) { return name.typeId() == QMetaType::QString; });
     if (allText) {
@@ -122,9 +120,9 @@ void ScreenTimeService::reset(const QDateTime &now)
     m_previousBundleID.reset();
     m_previousSample = now;
     // The day is written as it is, and the last write time stays.
-    m_defaults.set(dayKey, m_day);
-    m_defaults.set(totalsKey, QVariantMap{});
-    m_defaults.set(namesKey, QVariantMap{});
+    m_defaults.set(SettingKeys::screenTimeDay, m_day);
+    m_defaults.set(SettingKeys::screenTimeTotals, QVariantMap{});
+    m_defaults.set(SettingKeys::screenTimeNames, QVariantMap{});
 }
 
 void ScreenTimeService::setUserAway(bool away)
@@ -142,9 +140,9 @@ void ScreenTimeService::persist(const QDateTime &now)
     QVariantMap names;
     for (auto it = m_names.cbegin(); it != m_names.cend(); ++it)
         names.insert(it.key(), it.value());
-    m_defaults.set(dayKey, m_day);
-    m_defaults.set(totalsKey, totals);
-    m_defaults.set(namesKey, names);
+    m_defaults.set(SettingKeys::screenTimeDay, m_day);
+    m_defaults.set(SettingKeys::screenTimeTotals, totals);
+    m_defaults.set(SettingKeys::screenTimeNames, names);
     m_lastPersisted = now;
 }
 

@@ -1,4 +1,5 @@
 #include "MenuBarWallpaperService.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -57,7 +58,7 @@ QCoro::Task<bool> MenuBarWallpaperService::applyBlackBand(bool enabled)
 
 QMap<QString, QString> MenuBarWallpaperService::originals() const
 {
-    const std::optional<QVariantMap> stored = m_defaults.map(QLatin1StringView(originalsKey));
+    const std::optional<QVariantMap> stored = m_defaults.map(SettingKeys::menuBarWallpaperOriginals);
     if (!stored)
         return {};
     QMap<QString, QString> originals;
@@ -130,7 +131,7 @@ QCoro::Task<> MenuBarWallpaperService::turnOff()
             remaining.remove(key);
     }
     if (remaining.isEmpty())
-        m_defaults.remove(QLatin1StringView(originalsKey));
+        m_defaults.remove(SettingKeys::menuBarWallpaperOriginals);
     else
         storeOriginals(remaining);
 }
@@ -140,7 +141,7 @@ void MenuBarWallpaperService::storeOriginals(const QMap<QString, QString> &origi
     QVariantMap stored;
     for (auto it = originals.cbegin(); it != originals.cend(); ++it)
         stored.insert(it.key(), it.value());
-    m_defaults.set(QLatin1StringView(originalsKey), stored);
+    m_defaults.set(SettingKeys::menuBarWallpaperOriginals, stored);
 }
 
 bool MenuBarWallpaperService::isGenerated(const QString &path) const

@@ -16,11 +16,10 @@ class SettingsStore;
 
 /// Paints a black band of menu-bar height across the top of a copy of each screen's desktop
 /// picture and shows that copy; turning it off puts the recorded pictures back. The pictures
-/// each screen had are kept under "corvane.menuBarWallpaper.originals" (screen key -> path).
+/// each screen had are kept under SettingKeys::menuBarWallpaperOriginals (screen key -> path).
 class MenuBarWallpaperService
 {
 public:
-    static constexpr auto originalsKey = "corvane.menuBarWallpaper.originals";
     /// The band is never thinner than this, in logical pixels.
     static constexpr int minimumBandHeight = 24;
 

@@ -1,4 +1,5 @@
 #include "OriginalWallpaperStore.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -10,7 +11,7 @@ OriginalWallpaperStore::OriginalWallpaperStore(SettingsStore &defaults)
 
 std::optional<OriginalWallpaper> OriginalWallpaperStore::saved() const
 {
-    const std::optional<QByteArray> data = m_defaults.data(QLatin1StringView(key));
+    const std::optional<QByteArray> data = m_defaults.data(SettingKeys::lockWallpaperOriginal);
     if (!data)
         return std::nullopt;
     Json::Result<OriginalWallpaper> decoded = Json::decodeBytes<OriginalWallpaper>(*data);
@@ -27,7 +28,7 @@ bool OriginalWallpaperStore::saveIfNeeded(const OriginalWallpaper &original)
     const QByteArray encoded = Json::encodeBytes(original);
     if (encoded.isEmpty())
         return false;
-    if (!m_defaults.set(QLatin1StringView(key), encoded))
+    if (!m_defaults.set(SettingKeys::lockWallpaperOriginal, encoded))
         return false;
     // Written at once: the record is the only way back to the user's picture.
     m_defaults.flush();
@@ -36,5 +37,5 @@ bool OriginalWallpaperStore::saveIfNeeded(const OriginalWallpaper &original)
 
 void OriginalWallpaperStore::clear()
 {
-    m_defaults.remove(QLatin1StringView(key));
+    m_defaults.remove(SettingKeys::lockWallpaperOriginal);
 }

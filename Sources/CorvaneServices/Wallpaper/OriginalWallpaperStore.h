@@ -7,12 +7,10 @@
 class SettingsStore;
 
 /// Keeps the user's own pictures between an apply of album art and its restore, as JSON data
-/// under "lockWallpaperOriginal". The first original saved wins until clear().
+/// under SettingKeys::lockWallpaperOriginal. The first original saved wins until clear().
 class OriginalWallpaperStore
 {
 public:
-    static constexpr auto key = "lockWallpaperOriginal";
-
     explicit OriginalWallpaperStore(SettingsStore &defaults);
 
     /// The saved original; none when the key is absent or its value does not decode.

@@ -1,4 +1,5 @@
 #include "PanelViewDefaults.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -41,10 +42,10 @@ const BandAccentRow *findBandAccent(QStringView bandType)
     return nullptr;
 }
 
-QString nonEmptyStored(const SettingsStore &settings, QLatin1StringView key, const QString &fallback)
+QString nonEmptyStored(const SettingsStore &settings, const TextSetting &row)
 {
-    const std::optional<QString> stored = settings.string(key);
-    return stored && !stored->isEmpty() ? *stored : fallback;
+    const std::optional<QString> stored = settings.string(row);
+    return stored && !stored->isEmpty() ? *stored : QString(row.fallback);
 }
 
 } // namespace
@@ -100,24 +101,34 @@ QColor PanelViewDefaults::bandAccent(const QString &bandType)
     return row->named ? SystemColors::color(*row->named, ColorScheme::dark) : row->fixed;
 }
 
+QString PanelViewDefaults::currencyConverterTarget()
+{
+    return SettingKeys::currencyConverterTarget.fallback;
+}
+
+QString PanelViewDefaults::deliverySelectedProvider()
+{
+    return SettingKeys::deliverySelectedProvider.fallback;
+}
+
 QString PanelViewDefaults::storedCurrencyConverterTarget(const SettingsStore &settings)
 {
-    return nonEmptyStored(settings, currencyConverterTargetKey, currencyConverterTarget());
+    return nonEmptyStored(settings, SettingKeys::currencyConverterTarget);
 }
 
 void PanelViewDefaults::storeCurrencyConverterTarget(SettingsStore &settings, const QString &code)
 {
     if (!code.isEmpty())
-        settings.set(currencyConverterTargetKey, code);
+        settings.set(SettingKeys::currencyConverterTarget, code);
 }
 
 QString PanelViewDefaults::storedDeliveryProvider(const SettingsStore &settings)
 {
-    return nonEmptyStored(settings, deliverySelectedProviderKey, deliverySelectedProvider());
+    return nonEmptyStored(settings, SettingKeys::deliverySelectedProvider);
 }
 
 void PanelViewDefaults::storeDeliveryProvider(SettingsStore &settings, const QString &provider)
 {
     if (!provider.isEmpty())
-        settings.set(deliverySelectedProviderKey, provider);
+        settings.set(SettingKeys::deliverySelectedProvider, provider);
 }

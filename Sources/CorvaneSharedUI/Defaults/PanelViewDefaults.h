@@ -56,10 +56,6 @@ class PanelViewDefaults : public QObject
 public:
     using QObject::QObject;
 
-    // Settings the cards keep themselves, with their keys.
-    static constexpr QLatin1StringView currencyConverterTargetKey{"currencyConverterTarget"};
-    static constexpr QLatin1StringView deliverySelectedProviderKey{"deliverySelectedProvider"};
-
     [[nodiscard]] static QString deckRefreshSymbol() { return QStringLiteral("arrow.clockwise"); }
     [[nodiscard]] static double deckRefreshSize() { return 20; }
     [[nodiscard]] static QString copyButtonSystemImage() { return QStringLiteral("doc.on.doc"); }
@@ -69,8 +65,9 @@ public:
     [[nodiscard]] static bool mediaHeaderShowsDashboardButton() { return true; }
     [[nodiscard]] static bool trackArtworkShowsBorder() { return true; }
     [[nodiscard]] static double lyricsBandHeight() { return 65; }
-    [[nodiscard]] static QString currencyConverterTarget() { return QStringLiteral("MYR"); }
-    [[nodiscard]] static QString deliverySelectedProvider() { return QStringLiteral("gitlab"); }
+    /// The settings table's defaults of the two choices the cards keep themselves.
+    [[nodiscard]] static QString currencyConverterTarget();
+    [[nodiscard]] static QString deliverySelectedProvider();
     [[nodiscard]] static int colorPickerColumns() { return 4; }
     [[nodiscard]] static double colorPickerColumnMinimumWidth() { return 10; }
     [[nodiscard]] static double colorPickerSpacing() { return 4; }

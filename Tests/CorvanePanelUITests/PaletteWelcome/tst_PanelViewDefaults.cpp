@@ -1,4 +1,5 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvaneSharedUI/Defaults/PanelViewDefaults.h"
 
 #include <QtCore/QTemporaryDir>
@@ -98,7 +99,7 @@ void tst_PanelViewDefaults::storedChoicesSurviveARestart()
 {
     QFETCH(QString, key);
     QFETCH(QString, choice);
-    const bool currency = key == PanelViewDefaults::currencyConverterTargetKey;
+    const bool currency = key == SettingKeys::currencyConverterTarget.name;
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = folder.filePath(u"settings.json"_s);
