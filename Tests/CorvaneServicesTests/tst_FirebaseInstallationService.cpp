@@ -125,8 +125,9 @@ private slots:
         QFETCH(std::optional<QVariant>, expiry);
         QFETCH(bool, refreshes);
         storeInstallation(std::nullopt);
+        // Any stored value, of the right kind or not: by the key's text.
         if (expiry)
-            m_settings->set(SettingKeys::firebaseTokenExpiry, *expiry);
+            m_settings->set(QString(SettingKeys::firebaseTokenExpiry.name), *expiry);
 
         const std::optional<InstallationCredentials> result = credentials();
         if (!refreshes) {

@@ -89,7 +89,8 @@ void AppModel::disconnectCloudflare()
     trace("disconnectCloudflare"_L1);
     m_cloudflareBuildCheck.reset();
     m_cloudflareBuild.reset();
-    for (const TextSetting &key : {SettingKeys::cloudflareAccountID, SettingKeys::cloudflareProject, SettingKeys::cloudflareZoneID})
+    for (const TextSetting &key :
+         {SettingKeys::cloudflareAccountID, SettingKeys::cloudflareProject, SettingKeys::cloudflareZoneID})
         defaults().remove(key);
     setCloudflare(CloudflareState());
     Async::detach([](AppModel *model) -> QCoro::Task<void> {

@@ -175,7 +175,8 @@ void AppModel::loadDictionaryIfNeeded()
     if (!folder) {
         // Reading the settings drops a remembered folder that is gone; the band still owes
         // the user the reason, once.
-        if (const std::optional<QString> stored = defaults().string(SettingKeys::dictionaryFolder); stored && !stored->isEmpty()) {
+        if (const std::optional<QString> stored = defaults().string(SettingKeys::dictionaryFolder);
+            stored && !stored->isEmpty()) {
             defaults().remove(SettingKeys::dictionaryFolder);
             setDictionaryMessage(u"Dictionary moved. Re-add it."_s);
         }

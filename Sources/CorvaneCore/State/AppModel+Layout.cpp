@@ -53,7 +53,8 @@ void AppModel::loadLayout()
 {
     const QList<ModuleID> visible = visibleModules();
     // An unreadable layout is copied aside first: the next save replaces it.
-    if (const std::optional<NotchLayout> stored = SettingsReader(defaults()).decodedKeepingUnreadable(SettingKeys::notchLayout))
+    if (const std::optional<NotchLayout> stored =
+            SettingsReader(defaults()).decodedKeepingUnreadable(SettingKeys::notchLayout))
         setNotchLayout(stored->replacingDeliveryBand().reconciled(visible));
     else
         setNotchLayout(NotchLayout::migrated(visible));

@@ -109,7 +109,8 @@ std::pair<QList<Account>, std::optional<QUuid>> accountsAndSelection(const Setti
 
 } // namespace
 
-KeyCombo AppModel::loadKeyCombo(const SettingsStore &defaults, const DataSetting<KeyCombo> &row, const KeyCombo &fallback)
+KeyCombo AppModel::loadKeyCombo(const SettingsStore &defaults, const DataSetting<KeyCombo> &row,
+                                const KeyCombo &fallback)
 {
     return SettingsReader(defaults).value(row).value_or(fallback);
 }
@@ -176,7 +177,8 @@ void AppModel::readLaunchAtLogin()
 
 void AppModel::readHotKeys()
 {
-    AppModelState::setNotchToggleShortcut(loadKeyCombo(defaults(), SettingKeys::notchToggleShortcut, KeyCombo::defaultToggle));
+    AppModelState::setNotchToggleShortcut(
+        loadKeyCombo(defaults(), SettingKeys::notchToggleShortcut, KeyCombo::defaultToggle));
     AppModelState::setSearchShortcut(loadKeyCombo(defaults(), SettingKeys::searchShortcut, KeyCombo::defaultSearch));
 }
 
@@ -301,7 +303,8 @@ void AppModel::readLocationAndPrayer()
     // A sound downloaded before its source was recorded came from the address set now. Only
     // audio an installation put in the model's folder is such a download: a file the user chose
     // has no source either, and taking it for a download would let the next one replace it.
-    if (const std::optional<QUrl> sound = adhanSoundURL(); sound && !defaults().string(SettingKeys::adhanDownloadedSourceURL)
+    if (const std::optional<QUrl> sound = adhanSoundURL();
+        sound && !defaults().string(SettingKeys::adhanDownloadedSourceURL)
         && !adhanRemoteURL().isEmpty() && AdhanDownloadDelegate::isInstalledAudio(sound->toLocalFile()))
         defaults().set(SettingKeys::adhanDownloadedSourceURL, adhanRemoteURL());
 }
@@ -438,7 +441,8 @@ void AppModel::readKnockGestures()
 void AppModel::migrateQuickLaunchList()
 {
     // Only emptiness counts: a stored empty list is replaced too.
-    if (!quickLaunchApps().isEmpty() || quickLaunchBundleIdentifier() == SettingKeys::quickLaunchBundleIdentifier.fallback)
+    if (!quickLaunchApps().isEmpty()
+        || quickLaunchBundleIdentifier() == SettingKeys::quickLaunchBundleIdentifier.fallback)
         return;
     const QList<QuickLaunchApp> apps{{.name = quickLaunchName(), .bundleID = quickLaunchBundleIdentifier()}};
     setQuickLaunchApps(apps);

@@ -153,22 +153,26 @@ std::optional<FBApp> AppModel::selectedFBApp() const
 
 void AppModel::persistASCAccounts()
 {
-    storePersistAccounts(defaults(), ascAccounts(), selectedASCAccountID(), SettingKeys::ascAccounts, SettingKeys::ascSelectedAccount);
+    storePersistAccounts(defaults(), ascAccounts(), selectedASCAccountID(), SettingKeys::ascAccounts,
+                         SettingKeys::ascSelectedAccount);
 }
 
 void AppModel::persistGPAccounts()
 {
-    storePersistAccounts(defaults(), gpAccounts(), selectedGPAccountID(), SettingKeys::gpAccounts, SettingKeys::gpSelectedAccount);
+    storePersistAccounts(defaults(), gpAccounts(), selectedGPAccountID(), SettingKeys::gpAccounts,
+                         SettingKeys::gpSelectedAccount);
 }
 
 void AppModel::persistHWAccounts()
 {
-    storePersistAccounts(defaults(), hwAccounts(), selectedHWAccountID(), SettingKeys::hwAccounts, SettingKeys::hwSelectedAccount);
+    storePersistAccounts(defaults(), hwAccounts(), selectedHWAccountID(), SettingKeys::hwAccounts,
+                         SettingKeys::hwSelectedAccount);
 }
 
 void AppModel::persistFBAccounts()
 {
-    storePersistAccounts(defaults(), fbAccounts(), selectedFBAccountID(), SettingKeys::fbAccounts, SettingKeys::fbSelectedAccount);
+    storePersistAccounts(defaults(), fbAccounts(), selectedFBAccountID(), SettingKeys::fbAccounts,
+                         SettingKeys::fbSelectedAccount);
 }
 
 void AppModel::resetASCAppState()

@@ -23,16 +23,22 @@ namespace {
 
 /// The Studio's keys, removed by the reset in this order.
 constexpr std::array<QLatin1StringView, 38> studioKeys{
-    SettingKeys::compactWidth.name, SettingKeys::expandedWidth.name, SettingKeys::expandedHeightPadding.name, SettingKeys::cornerRadius.name,
-    SettingKeys::expandedTopLeadingRadius.name, SettingKeys::expandedTopTrailingRadius.name, SettingKeys::expandedBottomLeadingRadius.name,
-    SettingKeys::expandedBottomTrailingRadius.name, SettingKeys::selectedDisplay.name, SettingKeys::selectedDisplayID.name, SettingKeys::expandOnHover.name,
-    SettingKeys::collapseDelay.name, SettingKeys::notchAnimationStyle.name, SettingKeys::ambientLightEnabled.name, SettingKeys::glowSpread.name, SettingKeys::glowBrightness.name,
-    SettingKeys::glowPulseSpeed.name, SettingKeys::glowPalette.name, SettingKeys::glowInCompactView.name, SettingKeys::ambientLightInExpanded.name,
-    SettingKeys::hoverBeamEnabled.name, SettingKeys::hoverBeamInCompact.name, SettingKeys::hoverBeamInExpanded.name, SettingKeys::hoverBeamGradient.name,
-    SettingKeys::hoverBeamAnimation.name, SettingKeys::hoverBeamSpeed.name, SettingKeys::hoverBeamSpread.name, SettingKeys::hoverBeamBrightness.name,
-    SettingKeys::hoverBeamWidth.name, SettingKeys::focusDuration.name, SettingKeys::moduleOrder.name, SettingKeys::enabledModules.name, SettingKeys::notchLayout.name,
-    SettingKeys::compactWaveStyle.name, SettingKeys::compactWaveTint.name, SettingKeys::compactWaveSpeed.name, SettingKeys::compactWaveIntensity.name,
-    SettingKeys::fullBlackMenuBar.name,
+    SettingKeys::compactWidth.name, SettingKeys::expandedWidth.name, SettingKeys::expandedHeightPadding.name,
+    SettingKeys::cornerRadius.name, SettingKeys::expandedTopLeadingRadius.name,
+    SettingKeys::expandedTopTrailingRadius.name, SettingKeys::expandedBottomLeadingRadius.name,
+    SettingKeys::expandedBottomTrailingRadius.name, SettingKeys::selectedDisplay.name,
+    SettingKeys::selectedDisplayID.name, SettingKeys::expandOnHover.name, SettingKeys::collapseDelay.name,
+    SettingKeys::notchAnimationStyle.name, SettingKeys::ambientLightEnabled.name,
+    SettingKeys::glowSpread.name, SettingKeys::glowBrightness.name, SettingKeys::glowPulseSpeed.name,
+    SettingKeys::glowPalette.name, SettingKeys::glowInCompactView.name,
+    SettingKeys::ambientLightInExpanded.name, SettingKeys::hoverBeamEnabled.name,
+    SettingKeys::hoverBeamInCompact.name, SettingKeys::hoverBeamInExpanded.name,
+    SettingKeys::hoverBeamGradient.name, SettingKeys::hoverBeamAnimation.name,
+    SettingKeys::hoverBeamSpeed.name, SettingKeys::hoverBeamSpread.name,
+    SettingKeys::hoverBeamBrightness.name, SettingKeys::hoverBeamWidth.name, SettingKeys::focusDuration.name,
+    SettingKeys::moduleOrder.name, SettingKeys::enabledModules.name, SettingKeys::notchLayout.name,
+    SettingKeys::compactWaveStyle.name, SettingKeys::compactWaveTint.name, SettingKeys::compactWaveSpeed.name,
+    SettingKeys::compactWaveIntensity.name, SettingKeys::fullBlackMenuBar.name,
 };
 
 /// Copies `from` to the new file `to`, refusing a source that grows past the cap while it is

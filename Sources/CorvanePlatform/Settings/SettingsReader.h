@@ -100,6 +100,11 @@ public:
     [[nodiscard]] std::optional<QUrl> fileLocation(const TextSetting &row) const;
     /// The stored list of texts, or none.
     [[nodiscard]] std::optional<QStringList> optionalTextList(const TextListSetting &row) const;
+    template <TextEnum E>
+    [[nodiscard]] QSet<E> enumerationSet(const TextListSetting &row, const QSet<E> &fallback) const
+    {
+        return enumerationSet(QString(row.name), fallback);
+    }
     [[nodiscard]] std::optional<QMap<QString, QString>> textMap(const MapSetting &row) const;
     template <typename T>
     [[nodiscard]] std::optional<T> decodedKeepingUnreadable(const DataSetting<T> &row) const;
