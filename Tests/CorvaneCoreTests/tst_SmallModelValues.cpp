@@ -92,7 +92,7 @@ void tst_SmallModelValues::displaysCompareEveryField()
 
 void tst_SmallModelValues::adhanSourceKey()
 {
-    QCOMPARE(QString(AppModel::adhanSourceURLKey), u"adhanDownloadedSourceURL"_s);
+    QCOMPARE(QString(AppModel::adhanSourceURLKey.name), u"adhanDownloadedSourceURL"_s);
 }
 
 } // namespace SmallModelValuesTest

@@ -187,10 +187,10 @@ void tst_StoreAccounts::summariesRoundTrip()
                                      std::nullopt, std::nullopt};
     QCOMPARE(model.ascAccountSummaries().value(storeTeamA), expected);
     // What was stored reads back the same.
-    QCOMPARE((AppModel::loadSummaries<ASCAccountSummary>(model.defaults(), u"ascAccountSummaries"_s)),
+    QCOMPARE((AppModel::loadSummaries(model.defaults(), SettingKeys::ascAccountSummaries)),
              (QMap<QUuid, ASCAccountSummary>{{storeTeamA, expected}}));
     model.defaults().set(u"ascAccountSummaries"_s, QByteArray("[1,2]"));
-    QVERIFY((AppModel::loadSummaries<ASCAccountSummary>(model.defaults(), u"ascAccountSummaries"_s)).isEmpty());
+    QVERIFY((AppModel::loadSummaries(model.defaults(), SettingKeys::ascAccountSummaries)).isEmpty());
 }
 
 void tst_StoreAccounts::credentialNeedsListedAccountAndKey_data()

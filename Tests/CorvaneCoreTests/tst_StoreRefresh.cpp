@@ -129,7 +129,7 @@ void tst_StoreRefresh::appStoreRefreshFillsTheCard()
     QCOMPARE(summary.appName, u"Alpha"_s);
     QCOMPARE(summary.versionString, u"2.0"_s);
     QCOMPARE(summary.rating, 4.5);
-    QCOMPARE(AppModel::loadSummaries<ASCAccountSummary>(model.defaults(), u"ascAccountSummaries"_s).value(storeTeamA),
+    QCOMPARE(AppModel::loadSummaries(model.defaults(), SettingKeys::ascAccountSummaries).value(storeTeamA),
              summary);
     // The apps are asked for only while none are known.
     store.server.clearRequests();
@@ -237,7 +237,7 @@ void tst_StoreRefresh::firebaseRefreshFallsBackToTheFirstApp()
     QVERIFY2(model.fbStatus().startsWith(u"Updated "_s), qPrintable(model.fbStatus()));
     const FBAccountSummary expected{u"Shop"_s, u"Android"_s, u"2.1"_s, u"77"_s, utc("2024-05-01T10:20:30Z")};
     QCOMPARE(model.fbAccountSummaries().value(storeFirebaseAccount), expected);
-    QCOMPARE(AppModel::loadSummaries<FBAccountSummary>(model.defaults(), u"fbAccountSummaries"_s).value(storeFirebaseAccount),
+    QCOMPARE(AppModel::loadSummaries(model.defaults(), SettingKeys::fbAccountSummaries).value(storeFirebaseAccount),
              expected);
 }
 
