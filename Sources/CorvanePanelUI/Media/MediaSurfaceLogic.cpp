@@ -24,20 +24,20 @@ QVariant MediaSurfaceLogic::snapshot(const QVariant &fields)
     return QVariant::fromValue(MediaSurfaceTexts::snapshotOf(fields));
 }
 
-QVariantMap MediaSurfaceLogic::media(const QVariant &media)
+MediaShown MediaSurfaceLogic::media(const QVariant &media)
 {
     const MediaSnapshot snapshot = MediaSurfaceTexts::snapshotOf(media);
     return {
-        {u"available"_s, snapshot.isAvailable()},
-        {u"playing"_s, snapshot.isPlaying},
-        {u"title"_s, snapshot.title},
-        {u"artist"_s, snapshot.artist},
-        {u"album"_s, snapshot.album},
-        {u"duration"_s, snapshot.duration},
-        {u"position"_s, snapshot.position},
-        {u"source"_s, snapshot.source ? toRaw(*snapshot.source) : QString()},
-        {u"sourceLabel"_s, snapshot.sourceLabel()},
-        {u"bundleID"_s, snapshot.effectiveBundleID().value_or(QString())},
+        .available = snapshot.isAvailable(),
+        .playing = snapshot.isPlaying,
+        .title = snapshot.title,
+        .artist = snapshot.artist,
+        .album = snapshot.album,
+        .duration = snapshot.duration,
+        .position = snapshot.position,
+        .source = snapshot.source ? toRaw(*snapshot.source) : QString(),
+        .sourceLabel = snapshot.sourceLabel(),
+        .bundleID = snapshot.effectiveBundleID().value_or(QString()),
     };
 }
 

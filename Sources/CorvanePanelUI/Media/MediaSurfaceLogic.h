@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MediaShown.h"
+
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QDateTime>
@@ -19,10 +21,8 @@ class MediaSurfaceLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// The snapshot's fields and derived values in plain QML values: available, playing,
-    /// title, artist, album, duration, position, source (raw text, empty for none),
-    /// sourceLabel and bundleID (empty for none).
-    Q_INVOKABLE [[nodiscard]] static QVariantMap media(const QVariant &media);
+    /// The snapshot's fields and derived values.
+    Q_INVOKABLE [[nodiscard]] static MediaShown media(const QVariant &media);
     /// The MediaSnapshot of an object of its fields, as a NowPlayingState made without the
     /// model (in a test) is given its track.
     Q_INVOKABLE [[nodiscard]] static QVariant snapshot(const QVariant &fields);

@@ -37,27 +37,30 @@ QString SearchPaletteController::selectedModule() const
     return m_selected ? toRaw(*m_selected) : QString();
 }
 
-QVariantList SearchPaletteController::groups() const
+QList<SearchPaletteEntry> SearchPaletteController::entries() const
 {
-    QVariantList result;
+    QList<SearchPaletteEntry> result;
     for (const SearchPaletteLogic::Group &group : SearchPaletteLogic::groups(m_query)) {
-        QVariantList modules;
+        // Group names are fixed English words: upper-cased as they are, whatever the locale.
+        result.append({.isHeading = true, .heading = group.title.toUpper(), .first = result.isEmpty()});
         for (ModuleID module : group.modules) {
-            modules.append(QVariantMap{
-                {QStringLiteral("id"), toRaw(module)},
-                {QStringLiteral("title"), ModuleCatalog::title(module)},
-                {QStringLiteral("description"), ModuleCatalog::description(module)},
-                {QStringLiteral("symbol"), ModuleCatalog::symbol(module)},
-            });
+            result.append({.module = {.id = toRaw(module),
+                                      .title = ModuleCatalog::title(module),
+                                      .description = ModuleCatalog::description(module),
+                                      .symbol = ModuleCatalog::symbol(module)}});
         }
-        result.append(QVariantMap{
-            {QStringLiteral("title"), group.title},
-            // Group names are fixed English words: upper-cased as they are, whatever the locale.
-            {QStringLiteral("header"), group.title.toUpper()},
-            {QStringLiteral("modules"), modules},
-        });
     }
     return result;
+}
+
+int SearchPaletteController::entryIndex(const QString &module) const
+{
+    const QList<SearchPaletteEntry> all = entries();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!all.at(i).isHeading && all.at(i).module.id == module)
+            return int(i);
+    }
+    return -1;
 }
 
 QStringList SearchPaletteController::flattened() const

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "SearchPaletteEntry.h"
+
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -25,8 +26,8 @@ class SearchPaletteController : public QObject
     Q_PROPERTY(QString selectedModule READ selectedModule NOTIFY selectedModuleChanged FINAL)
     /// An arrow moved the highlight: the next change of it scrolls the row into view.
     Q_PROPERTY(bool pendingKeyboardScroll READ pendingKeyboardScroll NOTIFY pendingKeyboardScrollChanged FINAL)
-    /// The result list: per group {title, header, modules: [{id, title, description, symbol}]}.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY queryChanged FINAL)
+    /// The result list in display order: each group's heading, then its modules.
+    Q_PROPERTY(QList<SearchPaletteEntry> entries READ entries NOTIFY queryChanged FINAL)
     /// The rows in display order.
     Q_PROPERTY(QStringList flattened READ flattened NOTIFY queryChanged FINAL)
     Q_PROPERTY(bool hasResults READ hasResults NOTIFY queryChanged FINAL)
@@ -43,12 +44,14 @@ public:
     [[nodiscard]] QString selectedModule() const;
     [[nodiscard]] std::optional<ModuleID> selection() const { return m_selected; }
     [[nodiscard]] bool pendingKeyboardScroll() const { return m_pendingKeyboardScroll; }
-    [[nodiscard]] QVariantList groups() const;
+    [[nodiscard]] QList<SearchPaletteEntry> entries() const;
     [[nodiscard]] QStringList flattened() const;
     [[nodiscard]] bool hasResults() const;
     [[nodiscard]] QString escapeHint() const;
     [[nodiscard]] static DeckAnimation tileAnimation();
 
+    /// The index in `entries` of the module `module`'s row; -1 for none.
+    Q_INVOKABLE [[nodiscard]] int entryIndex(const QString &module) const;
     /// An arrow key: -1 up, +1 down. Nothing without rows.
     Q_INVOKABLE void moveSelection(int delta);
     /// The pointer entered a row.

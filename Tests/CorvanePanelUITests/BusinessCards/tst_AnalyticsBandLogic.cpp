@@ -22,11 +22,12 @@ QList<GARow> gaRows(std::initializer_list<std::pair<const char *, qint64>> rows)
     return out;
 }
 
-QStringList field(const QVariantList &rows, const QString &name)
+template<typename Row>
+QStringList field(const QList<Row> &rows, QString Row::*member)
 {
     QStringList out;
-    for (const QVariant &row : rows)
-        out.append(row.toMap().value(name).toString());
+    for (const Row &row : rows)
+        out.append(row.*member);
     return out;
 }
 
@@ -65,25 +66,25 @@ private slots:
         QFETCH(QString, change);
         QFETCH(qreal, fraction);
         QFETCH(qreal, opacity);
-        const QVariantMap tile = AnalyticsBandLogic::tile(u"Sessions"_s, today, yesterday);
-        QCOMPARE(tile.value(u"hasChange"_s).toBool(), hasChange);
+        const AnalyticsTile tile = AnalyticsBandLogic::tile(u"Sessions"_s, today, yesterday);
+        QCOMPARE(tile.hasChange, hasChange);
         if (hasChange) {
-            QCOMPARE(tile.value(u"up"_s).toBool(), up);
-            QCOMPARE(tile.value(u"change"_s).toString(), change);
+            QCOMPARE(tile.up, up);
+            QCOMPARE(tile.change, change);
         }
-        QCOMPARE(tile.value(u"fraction"_s).toReal(), fraction);
-        QCOMPARE(tile.value(u"barOpacity"_s).toReal(), opacity);
+        QCOMPARE(tile.fraction, fraction);
+        QCOMPARE(tile.barOpacity, opacity);
     }
 
     void tileTexts()
     {
-        const QVariantMap tile = AnalyticsBandLogic::tile(u"Sessions"_s, 1234567, 380);
-        QCOMPARE(tile.value(u"upperTitle"_s).toString(), u"SESSIONS"_s);
-        QCOMPARE(tile.value(u"value"_s).toString(), u"1.2M"_s);
-        QCOMPARE(tile.value(u"vs"_s).toString(), u"vs 380 yesterday"_s);
-        QCOMPARE(AnalyticsBandLogic::tile(u"Sessions"_s, 420, 380).value(u"tooltip"_s).toString(),
+        const AnalyticsTile tile = AnalyticsBandLogic::tile(u"Sessions"_s, 1234567, 380);
+        QCOMPARE(tile.upperTitle, u"SESSIONS"_s);
+        QCOMPARE(tile.value, u"1.2M"_s);
+        QCOMPARE(tile.vs, u"vs 380 yesterday"_s);
+        QCOMPARE(AnalyticsBandLogic::tile(u"Sessions"_s, 420, 380).tooltip,
                  u"Sessions: 420 today, 380 yesterday. Click for the 7-day trend."_s);
-        QCOMPARE(tile.value(u"tooltip"_s).toString(), u"Sessions: 1234567 today, 380 yesterday. Click for the 7-day trend."_s);
+        QCOMPARE(tile.tooltip, u"Sessions: 1234567 today, 380 yesterday. Click for the 7-day trend."_s);
     }
 
     void minuteBars_data()
@@ -119,7 +120,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, index);
         QFETCH(QString, readout);
-        QVariantList minutes;
+        QList<qint64> minutes;
         for (int i = 0; i < count; ++i)
             minutes.append(i < 20 ? 0 : i - 20);
         QCOMPARE(AnalyticsBandLogic::minuteAt(x, 120, count), index);
@@ -149,23 +150,22 @@ private slots:
         QFETCH(QString, average);
         QFETCH(QString, best);
         QFETCH(qreal, firstFraction);
-        const QVariantMap trend = AnalyticsBandLogic::trend(days);
-        QCOMPARE(trend.value(u"total"_s).toString(), total);
-        QCOMPARE(trend.value(u"average"_s).toString(), average);
-        QCOMPARE(trend.value(u"best"_s).toString(), best);
-        const QVariantList columns = trend.value(u"columns"_s).toList();
-        QCOMPARE(columns.size(), days.size());
-        if (!columns.isEmpty())
-            QCOMPARE(columns.first().toMap().value(u"fraction"_s).toReal(), firstFraction);
+        const AnalyticsTrend trend = AnalyticsBandLogic::trend(days);
+        QCOMPARE(trend.total, total);
+        QCOMPARE(trend.average, average);
+        QCOMPARE(trend.best, best);
+        QCOMPARE(trend.columns.size(), days.size());
+        if (!trend.columns.isEmpty())
+            QCOMPARE(trend.columns.first().fraction, firstFraction);
     }
 
     void trendColumns()
     {
-        const QVariantList columns =
-            AnalyticsBandLogic::trend(gaRows({{"20260302", 42}, {"2026-03-03", 7}})).value(u"columns"_s).toList();
-        QCOMPARE(field(columns, u"shortName"_s), (QStringList{u"Mon"_s, u"2026-03-03"_s}));
-        QCOMPARE(field(columns, u"tooltip"_s), (QStringList{u"Monday: 42 users"_s, u"2026-03-03: 7 users"_s}));
-        QCOMPARE(field(columns, u"value"_s), (QStringList{u"42"_s, u"7"_s}));
+        const QList<AnalyticsTrendColumn> columns =
+            AnalyticsBandLogic::trend(gaRows({{"20260302", 42}, {"2026-03-03", 7}})).columns;
+        QCOMPARE(field(columns, &AnalyticsTrendColumn::shortName), (QStringList{u"Mon"_s, u"2026-03-03"_s}));
+        QCOMPARE(field(columns, &AnalyticsTrendColumn::tooltip), (QStringList{u"Monday: 42 users"_s, u"2026-03-03: 7 users"_s}));
+        QCOMPARE(field(columns, &AnalyticsTrendColumn::value), (QStringList{u"42"_s, u"7"_s}));
     }
 
     void rank_data()
@@ -187,27 +187,24 @@ private slots:
         QFETCH(QList<GARow>, rows);
         QFETCH(QStringList, shares);
         QFETCH(qreal, firstFraction);
-        const QVariantMap rank = AnalyticsBandLogic::rank(rows, u"views"_s, u"page"_s);
-        QVERIFY(!rank.value(u"empty"_s).toBool());
-        const QVariantList shown = rank.value(u"rows"_s).toList();
-        QCOMPARE(field(shown, u"share"_s), shares);
-        QCOMPARE(shown.first().toMap().value(u"fraction"_s).toReal(), firstFraction);
-        QCOMPARE(shown.first().toMap().value(u"symbol"_s).toString(), u"doc.text"_s);
+        const AnalyticsRank rank = AnalyticsBandLogic::rank(rows, u"views"_s, u"page"_s);
+        QVERIFY(!rank.empty);
+        QCOMPARE(field(rank.rows, &AnalyticsRankRow::share), shares);
+        QCOMPARE(rank.rows.first().fraction, firstFraction);
+        QCOMPARE(rank.rows.first().symbol, u"doc.text"_s);
     }
 
     void rankTexts()
     {
-        QVERIFY(AnalyticsBandLogic::rank({}, u"sessions"_s, u"channel"_s).value(u"empty"_s).toBool());
-        const QVariantList rows = AnalyticsBandLogic::rank(gaRows({{"Pricing", 1234}, {"Organic Search", 2}}), u"views"_s, u"channel"_s)
-                                      .value(u"rows"_s)
-                                      .toList();
-        QCOMPARE(field(rows, u"count"_s), (QStringList{u"1.2K"_s, u"2"_s}));
-        QCOMPARE(field(rows, u"tooltip"_s), (QStringList{u"Pricing: 1234 views"_s, u"Organic Search: 2 views"_s}));
-        QCOMPARE(field(rows, u"symbol"_s), (QStringList{u"circle.grid.2x2.fill"_s, u"magnifyingglass"_s}));
-        const QVariantList countries = AnalyticsBandLogic::rank(gaRows({{"Malaysia", 3}}), u"users"_s, u"country"_s)
-                                           .value(u"rows"_s)
-                                           .toList();
-        QCOMPARE(field(countries, u"symbol"_s), QStringList{u"globe.asia.australia.fill"_s});
+        QVERIFY(AnalyticsBandLogic::rank({}, u"sessions"_s, u"channel"_s).empty);
+        const QList<AnalyticsRankRow> rows =
+            AnalyticsBandLogic::rank(gaRows({{"Pricing", 1234}, {"Organic Search", 2}}), u"views"_s, u"channel"_s).rows;
+        QCOMPARE(field(rows, &AnalyticsRankRow::count), (QStringList{u"1.2K"_s, u"2"_s}));
+        QCOMPARE(field(rows, &AnalyticsRankRow::tooltip), (QStringList{u"Pricing: 1234 views"_s, u"Organic Search: 2 views"_s}));
+        QCOMPARE(field(rows, &AnalyticsRankRow::symbol), (QStringList{u"circle.grid.2x2.fill"_s, u"magnifyingglass"_s}));
+        const QList<AnalyticsRankRow> countries =
+            AnalyticsBandLogic::rank(gaRows({{"Malaysia", 3}}), u"users"_s, u"country"_s).rows;
+        QCOMPARE(field(countries, &AnalyticsRankRow::symbol), QStringList{u"globe.asia.australia.fill"_s});
     }
 
     void devices_data()
@@ -231,12 +228,12 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QStringList, icons);
         QFETCH(QStringList, shares);
-        const QVariantList devices = AnalyticsBandLogic::devices(rows);
-        QCOMPARE(field(devices, u"label"_s), labels);
-        QCOMPARE(field(devices, u"icon"_s), icons);
-        QCOMPARE(field(devices, u"share"_s), shares);
+        const QList<AnalyticsDevice> devices = AnalyticsBandLogic::devices(rows);
+        QCOMPARE(field(devices, &AnalyticsDevice::label), labels);
+        QCOMPARE(field(devices, &AnalyticsDevice::icon), icons);
+        QCOMPARE(field(devices, &AnalyticsDevice::share), shares);
         for (qsizetype i = 0; i < devices.size(); ++i)
-            QVERIFY(qFuzzyCompare(devices.at(i).toMap().value(u"opacity"_s).toReal(), 1.0 - 0.3 * qreal(i)));
+            QVERIFY(qFuzzyCompare(devices.at(i).opacity, 1.0 - 0.3 * qreal(i)));
     }
 
     void channelSymbol_data()
@@ -310,11 +307,11 @@ private slots:
         state.setGaPropertyID(property);
         state.setGaServiceAccountEmail(key ? std::optional<QString>(u"band@example.iam"_s) : std::nullopt);
         state.setGaStatus(status.isEmpty() ? std::nullopt : std::optional<QString>(status));
-        const QVariantMap content = AnalyticsBandLogic::content(&state);
-        QVERIFY(!content.value(u"hasSnapshot"_s).toBool());
-        QCOMPARE(content.value(u"connected"_s).toBool(), connected);
-        QCOMPARE(content.value(u"setupTitle"_s).toString(), title);
-        QCOMPARE(content.value(u"status"_s).toString(), status);
+        const AnalyticsBandContent content = AnalyticsBandLogic::content(&state);
+        QVERIFY(!content.hasSnapshot);
+        QCOMPARE(content.connected, connected);
+        QCOMPARE(content.setupTitle, title);
+        QCOMPARE(content.status, status);
     }
 
     void liveStrip_data()
@@ -336,13 +333,13 @@ private slots:
                                 {{u"activeNow"_s, active},
                                  {u"topPages"_s, QVariantList{QVariantList{u"/pricing"_s, 12}, QVariantList{u"/"_s, 3}}}})
                                 .value<GASnapshot>());
-        const QVariantMap content = AnalyticsBandLogic::content(&state);
-        QCOMPARE(content.value(u"live"_s).toBool(), live);
-        QCOMPARE(content.value(u"visitorsWord"_s).toString(), word);
-        QCOMPARE(content.value(u"activeNow"_s).toString(), QString::number(active));
-        QCOMPARE(content.value(u"topPagesTooltip"_s).toString(), u"/pricing · 12\n/ · 3"_s);
-        QVERIFY(!content.value(u"hasBreakdown"_s).toBool());
-        QCOMPARE(content.value(u"tiles"_s).toList().size(), 4);
+        const AnalyticsBandContent content = AnalyticsBandLogic::content(&state);
+        QCOMPARE(content.live, live);
+        QCOMPARE(content.visitorsWord, word);
+        QCOMPARE(content.activeNow, QString::number(active));
+        QCOMPARE(content.topPagesTooltip, u"/pricing · 12\n/ · 3"_s);
+        QVERIFY(!content.hasBreakdown);
+        QCOMPARE(content.tiles.size(), 4);
     }
 };
 

@@ -18,21 +18,21 @@ namespace {
 
 const QDateTime businessNow(QDate(2026, 3, 4), QTime(12, 0));
 
-QVariantMap revenueOf(const QVariantMap &fields)
+RevenueCardContent revenueOf(const QVariantMap &fields)
 {
     RevenueCardState state;
     state.setPolar(BusinessFixtures::polar(fields).value<PolarState>());
     return BusinessCardsLogic::revenue(&state, businessNow);
 }
 
-QVariantMap adSpendOf(const QVariantMap &fields)
+AdSpendCardContent adSpendOf(const QVariantMap &fields)
 {
     AdSpendCardState state;
     state.setMetaAds(BusinessFixtures::metaAds(fields).value<MetaAdsState>());
     return BusinessCardsLogic::adSpend(&state, businessNow);
 }
 
-QVariantMap cloudflareOf(const QVariantMap &fields)
+CloudflareCardContent cloudflareOf(const QVariantMap &fields)
 {
     CloudflareCardState state;
     state.setCloudflare(BusinessFixtures::cloudflare(fields).value<CloudflareState>());
@@ -84,12 +84,12 @@ private slots:
         QFETCH(QString, symbol);
         QFETCH(QString, text);
         QFETCH(QString, tint);
-        const QVariantMap content = revenueOf({{u"connected"_s, true},
+        const RevenueCardContent content = revenueOf({{u"connected"_s, true},
                                                {u"snapshot"_s, QVariantMap{{u"today"_s, today}, {u"yesterday"_s, yesterday}}}});
-        const QVariantMap delta = content.value(u"delta"_s).toMap();
-        QCOMPARE(delta.value(u"symbol"_s).toString(), symbol);
-        QCOMPARE(delta.value(u"text"_s).toString(), text);
-        QCOMPARE(delta.value(u"tint"_s).toString(), tint);
+        const BusinessDelta delta = content.delta;
+        QCOMPARE(delta.symbol, symbol);
+        QCOMPARE(delta.text, text);
+        QCOMPARE(delta.tint, tint);
     }
 
     void barHeights_data()
@@ -110,23 +110,23 @@ private slots:
 
     void revenueFigures()
     {
-        const QVariantMap content = revenueOf(
+        const RevenueCardContent content = revenueOf(
             {{u"connected"_s, true},
              {u"snapshot"_s, QVariantMap{{u"today"_s, 12000}, {u"yesterday"_s, 10050}, {u"orders"_s, 0},
                                          {u"last7"_s, 123456}, {u"mrr"_s, 120000}, {u"subs"_s, 2},
                                          {u"daily"_s, QVariantList{0, 500, 1000}}}}});
-        QCOMPARE(content.value(u"view"_s).toString(), u"data"_s);
-        QCOMPARE(content.value(u"today"_s).toString(), u"$120"_s);
-        QCOMPARE(content.value(u"mrr"_s).toString(), u"MRR $1,200"_s);
-        QCOMPARE(content.value(u"counts"_s).toString(), u"2 subs · 0 orders"_s);
-        QCOMPARE(content.value(u"chartLabel"_s).toString(), u"Last 7 days $1,234.56"_s);
-        const QVariantList bars = content.value(u"bars"_s).toList();
+        QCOMPARE(content.frame.view, u"data"_s);
+        QCOMPARE(content.today, u"$120"_s);
+        QCOMPARE(content.mrr, u"MRR $1,200"_s);
+        QCOMPARE(content.counts, u"2 subs · 0 orders"_s);
+        QCOMPARE(content.chartLabel, u"Last 7 days $1,234.56"_s);
+        const QList<BusinessBar> bars = content.bars;
         QCOMPARE(bars.size(), 3);
-        QCOMPARE(bars.at(2).toMap().value(u"tooltip"_s).toString(), u"Today: $10"_s);
-        QVERIFY(bars.at(2).toMap().value(u"today"_s).toBool());
-        QVERIFY(!bars.at(1).toMap().value(u"today"_s).toBool());
-        QCOMPARE(bars.at(1).toMap().value(u"tooltip"_s).toString(), u"Tue 3: $5"_s);
-        QCOMPARE(bars.at(0).toMap().value(u"height"_s).toReal(), 2.0);
+        QCOMPARE(bars.at(2).tooltip, u"Today: $10"_s);
+        QVERIFY(bars.at(2).today);
+        QVERIFY(!bars.at(1).today);
+        QCOMPARE(bars.at(1).tooltip, u"Tue 3: $5"_s);
+        QCOMPARE(bars.at(0).height, 2.0);
     }
 
     void frameChoosesItsView_data()
@@ -152,64 +152,64 @@ private slots:
         QFETCH(QString, view);
         QFETCH(QString, message);
         QFETCH(QString, button);
-        const QVariantMap content = revenueOf({{u"connected"_s, connected}, {u"busy"_s, busy}, {u"status"_s, status}});
-        QCOMPARE(content.value(u"view"_s).toString(), view);
-        QCOMPARE(content.value(u"message"_s).toString(), message);
-        QCOMPARE(content.value(u"button"_s).toString(), button);
-        QCOMPARE(content.value(u"loadingLabel"_s).toString(), u"Loading revenue\u2026"_s);
+        const RevenueCardContent content = revenueOf({{u"connected"_s, connected}, {u"busy"_s, busy}, {u"status"_s, status}});
+        QCOMPARE(content.frame.view, view);
+        QCOMPARE(content.frame.message, message);
+        QCOMPARE(content.frame.button, button);
+        QCOMPARE(content.frame.loadingLabel, u"Loading revenue\u2026"_s);
     }
 
     void adSpendFigures()
     {
-        const QVariantMap content = adSpendOf(
+        const AdSpendCardContent content = adSpendOf(
             {{u"connected"_s, true},
              {u"accountID"_s, u"act_42"_s},
              {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_42"_s, u"EUR"_s})}},
              {u"snapshot"_s, QVariantMap{{u"today"_s, 12.5}, {u"yesterday"_s, 10.0}, {u"impressions"_s, 1234567},
                                          {u"clicks"_s, 12000}, {u"ctr"_s, 1.5}, {u"active"_s, 3},
                                          {u"daily"_s, QVariantList{0.0, 0.0, 12.5}}}}});
-        QCOMPARE(content.value(u"view"_s).toString(), u"data"_s);
-        QCOMPARE(content.value(u"today"_s).toString(), u"€12.50"_s);
-        const QVariantMap delta = content.value(u"delta"_s).toMap();
-        QCOMPARE(delta.value(u"text"_s).toString(), u"+€2.50"_s);
-        QCOMPARE(delta.value(u"tint"_s).toString(), u"secondary"_s);
-        QCOMPARE(content.value(u"impressions"_s).toString(), u"1.2M impr."_s);
-        QCOMPARE(content.value(u"clicks"_s).toString(), u"12K clicks"_s);
-        QCOMPARE(content.value(u"ctr"_s).toString(), u"CTR 1.50%"_s);
-        QCOMPARE(content.value(u"active"_s).toString(), u"3 active"_s);
-        QCOMPARE(content.value(u"bars"_s).toList().at(0).toMap().value(u"tooltip"_s).toString(), u"Mon 2: €0.00"_s);
-        QCOMPARE(content.value(u"link"_s).toString(),
+        QCOMPARE(content.frame.view, u"data"_s);
+        QCOMPARE(content.today, u"€12.50"_s);
+        const BusinessDelta delta = content.delta;
+        QCOMPARE(delta.text, u"+€2.50"_s);
+        QCOMPARE(delta.tint, u"secondary"_s);
+        QCOMPARE(content.impressions, u"1.2M impr."_s);
+        QCOMPARE(content.clicks, u"12K clicks"_s);
+        QCOMPARE(content.ctr, u"CTR 1.50%"_s);
+        QCOMPARE(content.active, u"3 active"_s);
+        QCOMPARE(content.bars.at(0).tooltip, u"Mon 2: €0.00"_s);
+        QCOMPARE(content.link,
                  u"https://adsmanager.facebook.com/adsmanager/manage/campaigns?act=42"_s);
     }
 
     void adSpendFallsAndLeavesOutMissingItems()
     {
-        const QVariantMap content = adSpendOf(
+        const AdSpendCardContent content = adSpendOf(
             {{u"connected"_s, true},
              {u"accountID"_s, u"act_42"_s},
              {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_42"_s, u"USD"_s})}},
              {u"snapshot"_s, QVariantMap{{u"today"_s, 3.0}, {u"yesterday"_s, 5.25}}}});
-        const QVariantMap delta = content.value(u"delta"_s).toMap();
-        QCOMPARE(delta.value(u"symbol"_s).toString(), u"arrow.down.right"_s);
-        QCOMPARE(delta.value(u"text"_s).toString(), u"\u2212$2.25"_s);
-        QCOMPARE(delta.value(u"tint"_s).toString(), u"secondary"_s);
-        QCOMPARE(content.value(u"ctr"_s).toString(), QString());
-        QCOMPARE(content.value(u"active"_s).toString(), QString());
+        const BusinessDelta delta = content.delta;
+        QCOMPARE(delta.symbol, u"arrow.down.right"_s);
+        QCOMPARE(delta.text, u"\u2212$2.25"_s);
+        QCOMPARE(delta.tint, u"secondary"_s);
+        QCOMPARE(content.ctr, QString());
+        QCOMPARE(content.active, QString());
     }
 
     // A spend that is no number shows as unknown rather than as a made-up amount.
     void adSpendOfNoNumberIsUnknown()
     {
-        const QVariantMap content = adSpendOf(
+        const AdSpendCardContent content = adSpendOf(
             {{u"connected"_s, true},
              {u"accountID"_s, u"act_1"_s},
              {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_1"_s, u"USD"_s})}},
              {u"snapshot"_s, QVariantMap{{u"today"_s, std::numeric_limits<double>::quiet_NaN()},
                                          {u"yesterday"_s, 1e300},
                                          {u"daily"_s, QVariantList{std::numeric_limits<double>::infinity(), 1.0}}}}});
-        QCOMPARE(content.value(u"today"_s).toString(), u"—"_s);
-        QCOMPARE(content.value(u"delta"_s).toMap().value(u"text"_s).toString(), u"—"_s);
-        QCOMPARE(content.value(u"bars"_s).toList().size(), 2);
+        QCOMPARE(content.today, u"—"_s);
+        QCOMPARE(content.delta.text, u"—"_s);
+        QCOMPARE(content.bars.size(), 2);
         QCOMPARE(BusinessNumbers::cents(1e300), std::nullopt);
         QCOMPARE(BusinessNumbers::cents(-0.005), std::optional<qint64>(-1));
         QCOMPARE(BusinessNumbers::cents(0.125), std::optional<qint64>(13));
@@ -226,14 +226,14 @@ private slots:
     {
         QFETCH(bool, busy);
         QFETCH(QString, view);
-        const QVariantMap content = adSpendOf({{u"connected"_s, true},
+        const AdSpendCardContent content = adSpendOf({{u"connected"_s, true},
                                                {u"busy"_s, busy},
                                                {u"accountID"_s, u"act_9"_s},
                                                {u"accounts"_s, QVariantList{QVariant(QVariantList{u"act_42"_s, u"USD"_s})}},
                                                {u"snapshot"_s, QVariantMap{{u"today"_s, 1.0}}}});
-        QCOMPARE(content.value(u"view"_s).toString(), view);
-        QVERIFY(!content.contains(u"today"_s));
-        QCOMPARE(content.value(u"message"_s).toString(), u"Connect Meta to see ad spend."_s);
+        QCOMPARE(content.frame.view, view);
+        QVERIFY(content.today.isEmpty());
+        QCOMPARE(content.frame.message, u"Connect Meta to see ad spend."_s);
     }
 
     void cloudflareDeployment_data()
@@ -257,18 +257,18 @@ private slots:
         QFETCH(QString, tint);
         QFETCH(QString, label);
         QFETCH(bool, building);
-        const QVariantMap content = cloudflareOf({{u"connected"_s, true},
+        const CloudflareCardContent content = cloudflareOf({{u"connected"_s, true},
                                                   {u"project"_s, u"site"_s},
                                                   {u"deployment"_s, QVariantMap{{u"status"_s, status}, {u"minutesAgo"_s, 5}}}});
-        QCOMPARE(content.value(u"mark"_s).toString(), mark);
-        QCOMPARE(content.value(u"markTint"_s).toString(), tint);
-        QCOMPARE(content.value(u"label"_s).toString(), label);
-        QCOMPARE(content.value(u"building"_s).toBool(), building);
-        QCOMPARE(content.value(u"age"_s).toString(), u"5 minutes ago"_s);
+        QCOMPARE(content.mark, mark);
+        QCOMPARE(content.markTint, tint);
+        QCOMPARE(content.label, label);
+        QCOMPARE(content.building, building);
+        QCOMPARE(content.age, u"5 minutes ago"_s);
         // Without a commit message the project stands in, with no tooltip; no branch line.
-        QCOMPARE(content.value(u"commit"_s).toString(), u"site"_s);
-        QCOMPARE(content.value(u"commitTooltip"_s).toString(), QString());
-        QCOMPARE(content.value(u"branch"_s).toString(), QString());
+        QCOMPARE(content.commit, u"site"_s);
+        QCOMPARE(content.commitTooltip, QString());
+        QCOMPARE(content.branch, QString());
     }
 
     // Only a web address of the deployment is opened; anything else, or none, opens the
@@ -298,12 +298,12 @@ private slots:
         QVariantMap deployment{{u"status"_s, u"success"_s}, {u"message"_s, u"Fix the header"_s}, {u"branch"_s, u"main"_s}};
         if (url.isValid())
             deployment.insert(u"url"_s, url);
-        const QVariantMap content = cloudflareOf(
+        const CloudflareCardContent content = cloudflareOf(
             {{u"connected"_s, true}, {u"accountID"_s, account}, {u"project"_s, project}, {u"deployment"_s, deployment}});
-        QCOMPARE(content.value(u"link"_s).toString(), link);
-        QCOMPARE(content.value(u"commit"_s).toString(), u"Fix the header"_s);
-        QCOMPARE(content.value(u"commitTooltip"_s).toString(), u"Fix the header"_s);
-        QCOMPARE(content.value(u"branch"_s).toString(), u"main"_s);
+        QCOMPARE(content.link, link);
+        QCOMPARE(content.commit, u"Fix the header"_s);
+        QCOMPARE(content.commitTooltip, u"Fix the header"_s);
+        QCOMPARE(content.branch, u"main"_s);
     }
 
     void cloudflareVisitors_data()
@@ -329,14 +329,14 @@ private slots:
         QFETCH(bool, zonePrompt);
         QFETCH(QString, visitors);
         QFETCH(QString, delta);
-        const QVariantMap content = cloudflareOf({{u"connected"_s, true},
+        const CloudflareCardContent content = cloudflareOf({{u"connected"_s, true},
                                                   {u"zoneID"_s, zone},
                                                   {u"traffic"_s, traffic},
                                                   {u"deployment"_s, QVariantMap{{u"status"_s, u"success"_s}}}});
-        QCOMPARE(content.value(u"hasTraffic"_s).toBool(), hasTraffic);
-        QCOMPARE(content.value(u"zonePrompt"_s).toBool(), zonePrompt);
-        QCOMPARE(content.value(u"visitors"_s).toString(), visitors);
-        QCOMPARE(content.value(u"delta"_s).toMap().value(u"text"_s).toString(), delta);
+        QCOMPARE(content.hasTraffic, hasTraffic);
+        QCOMPARE(content.zonePrompt, zonePrompt);
+        QCOMPARE(content.visitors, visitors);
+        QCOMPARE(content.delta.text, delta);
     }
 };
 

@@ -22,11 +22,11 @@ DeliveryActivityPage activitySample()
     return page;
 }
 
-QStringList activityRowField(const QVariantMap &content, const QString &key)
+QStringList activityRowField(const DeliveryDetailsContent &content, QString DeliveryActivityRow::*field)
 {
     QStringList values;
-    for (const QVariant &row : content.value(u"rows"_s).toList())
-        values.append(row.toMap().value(key).toString());
+    for (const DeliveryActivityRow &row : content.rows)
+        values.append(row.*field);
     return values;
 }
 
@@ -128,10 +128,10 @@ private slots:
         state.setDeliveryGitHubRepository(repository);
         if (page)
             state.setDeliveryActivityPage(activitySample());
-        const QVariantMap content = DeliveryDetailsLogic::content(&state, provider, category);
-        QCOMPARE(content.value(u"kind"_s).toString(), kind);
-        QCOMPARE(content.value(u"message"_s).toString(), message);
-        QCOMPARE(content.value(u"button"_s).toString(), button);
+        const DeliveryDetailsContent content = DeliveryDetailsLogic::content(&state, provider, category);
+        QCOMPARE(content.kind, kind);
+        QCOMPARE(content.message, message);
+        QCOMPARE(content.button, button);
     }
 
     void pageRows()
@@ -139,20 +139,20 @@ private slots:
         DeliveryActivityState state;
         state.setDeliveryGitHubTokenSaved(true);
         state.setDeliveryActivityPage(activitySample());
-        const QVariantMap content = DeliveryDetailsLogic::content(&state, u"github"_s, u"PRs"_s);
-        QCOMPARE(activityRowField(content, u"title"_s), (QStringList{u"#12 · Fix <b>login</b>"_s, u"#13 · Docs"_s}));
-        QCOMPARE(activityRowField(content, u"badge"_s), (QStringList{u"In Progress"_s, QString()}));
-        QCOMPARE(activityRowField(content, u"context"_s), (QStringList{u"octo · 3 comments"_s, QString()}));
-        QCOMPARE(activityRowField(content, u"address"_s),
+        const DeliveryDetailsContent content = DeliveryDetailsLogic::content(&state, u"github"_s, u"PRs"_s);
+        QCOMPARE(activityRowField(content, &DeliveryActivityRow::title), (QStringList{u"#12 · Fix <b>login</b>"_s, u"#13 · Docs"_s}));
+        QCOMPARE(activityRowField(content, &DeliveryActivityRow::badge), (QStringList{u"In Progress"_s, QString()}));
+        QCOMPARE(activityRowField(content, &DeliveryActivityRow::context), (QStringList{u"octo · 3 comments"_s, QString()}));
+        QCOMPARE(activityRowField(content, &DeliveryActivityRow::address),
                  (QStringList{u"https://github.com/o/r/pull/12"_s, u"https://github.com/o/r/pull/13"_s}));
-        QCOMPARE(content.value(u"emptyText"_s).toString(), QString());
-        QCOMPARE(content.value(u"note"_s).toString(), u"Showing up to 20 of 2 matches, most recently updated first."_s);
+        QCOMPARE(content.emptyText, QString());
+        QCOMPARE(content.note, u"Showing up to 20 of 2 matches, most recently updated first."_s);
 
         state.setDeliveryActivityPage(DeliveryActivityPage{.items = {}, .note = u"Latest 20 unread notifications."_s});
-        const QVariantMap empty = DeliveryDetailsLogic::content(&state, u"github"_s, u"Inbox"_s);
-        QCOMPARE(empty.value(u"rows"_s).toList().size(), 0);
-        QCOMPARE(empty.value(u"emptyText"_s).toString(), u"Nothing here right now."_s);
-        QCOMPARE(empty.value(u"note"_s).toString(), u"Latest 20 unread notifications."_s);
+        const DeliveryDetailsContent empty = DeliveryDetailsLogic::content(&state, u"github"_s, u"Inbox"_s);
+        QCOMPARE(empty.rows.size(), 0);
+        QCOMPARE(empty.emptyText, u"Nothing here right now."_s);
+        QCOMPARE(empty.note, u"Latest 20 unread notifications."_s);
     }
 
     void badges_data()

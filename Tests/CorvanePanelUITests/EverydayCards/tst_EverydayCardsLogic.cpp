@@ -284,9 +284,9 @@ private Q_SLOTS:
         QFETCH(bool, hasText);
         QFETCH(QString, title);
         QFETCH(bool, stop);
-        const QVariantMap button = TranscriptCardLogic::mainButton(recording, hasText);
-        QCOMPARE(button[u"title"_s].toString(), title);
-        QCOMPARE(button[u"stop"_s].toBool(), stop);
+        const TranscriptMainButton button = TranscriptCardLogic::mainButton(recording, hasText);
+        QCOMPARE(button.title, title);
+        QCOMPARE(button.stop, stop);
     }
 
     void transcriptPill_data()
@@ -309,9 +309,9 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QFETCH(QString, title);
         QFETCH(QString, action);
-        const QVariantMap pill = TranscriptCardLogic::pill(error.isEmpty() ? QVariant() : QVariant(error));
-        QCOMPARE(pill.value(u"title"_s).toString(), title);
-        QCOMPARE(pill.value(u"action"_s).toString(), action);
+        const TranscriptErrorPill pill = TranscriptCardLogic::pill(error.isEmpty() ? QVariant() : QVariant(error));
+        QCOMPARE(pill.title, title);
+        QCOMPARE(pill.action, action);
     }
 
     void transcriptTexts()

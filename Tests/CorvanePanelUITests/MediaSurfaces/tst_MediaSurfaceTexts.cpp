@@ -279,11 +279,11 @@ void tst_MediaSurfaceTexts::theQmlEntryPointsReadTheModelsSnapshotAndPlainObject
     QCOMPARE(MediaSurfaceTexts::snapshotOf(fields), media);
     QCOMPARE(MediaSurfaceTexts::snapshotOf(QVariant::fromValue(media)), media);
 
-    const QVariantMap shown = MediaSurfaceLogic::media(QVariant::fromValue(media));
-    QCOMPARE(shown.value(u"available"_s), QVariant(true));
-    QCOMPARE(shown.value(u"playing"_s), QVariant(true));
-    QCOMPARE(shown.value(u"source"_s), QVariant(u"Spotify"_s));
-    QCOMPARE(shown.value(u"bundleID"_s), QVariant(u"com.spotify.Client"_s));
+    const MediaShown shown = MediaSurfaceLogic::media(QVariant::fromValue(media));
+    QVERIFY(shown.available);
+    QVERIFY(shown.playing);
+    QCOMPARE(shown.source, u"Spotify"_s);
+    QCOMPARE(shown.bundleID, u"com.spotify.Client"_s);
 
     // An unknown player or anything that is no snapshot reads as nothing playing.
     QVERIFY(!MediaSurfaceTexts::snapshotOf(QVariantMap{{u"source"_s, u"Winamp"_s}, {u"title"_s, u"T"_s}})

@@ -28,15 +28,14 @@ private slots:
         QFETCH(qint64, index);
         QFETCH(qint64, count);
         QFETCH(QString, enabled);
-        const QVariantList commands = PDFQuickEditBandLogic::pageCommands();
+        const QList<PDFPageCommand> commands = PDFQuickEditBandLogic::pageCommands();
         QCOMPARE(commands.size(), 6);
         QString got;
-        for (const QVariant &command : commands)
-            got += PDFQuickEditBandLogic::commandEnabled(command.toMap().value(u"name"_s).toString(), index, count)
-                       ? u'1' : u'0';
+        for (const PDFPageCommand &command : commands)
+            got += PDFQuickEditBandLogic::commandEnabled(command.name, index, count) ? u'1' : u'0';
         QCOMPARE(got, enabled);
-        QCOMPARE(commands.last().toMap().value(u"title"_s).toString(), u"Delete page"_s);
-        QVERIFY(commands.last().toMap().value(u"destructive"_s).toBool());
+        QCOMPARE(commands.last().title, u"Delete page"_s);
+        QVERIFY(commands.last().destructive);
     }
 
     void statusLine_data()

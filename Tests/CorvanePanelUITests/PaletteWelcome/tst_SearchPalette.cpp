@@ -40,6 +40,7 @@ private slots:
     void matching_data();
     void matching();
     void groupsWithoutMatchesAreLeftOut();
+    void entriesAreEachGroupsHeadingThenItsRows();
     void canonicallyEqualQueriesMatchAlike();
     void noMatchLeavesNothingToSelectOrSwitch();
     void arrowsStopAtBothEnds();
@@ -130,13 +131,37 @@ void tst_SearchPalette::canonicallyEqualQueriesMatchAlike()
     QCOMPARE(SearchPaletteLogic::preparedQuery(u"I"_s), u"i"_s);
 }
 
+void tst_SearchPalette::entriesAreEachGroupsHeadingThenItsRows()
+{
+    SearchPaletteController palette;
+    palette.setQuery(u"quran"_s);
+    const QList<SearchPaletteEntry> entries = palette.entries();
+    const QList<SearchPaletteLogic::Group> groups = SearchPaletteLogic::groups(u"quran"_s);
+    QCOMPARE(entries.size(), groups.size() + palette.flattened().size());
+    QVERIFY(entries.first().isHeading);
+    QVERIFY(entries.first().first);
+    QCOMPARE(entries.first().heading, groups.first().title.toUpper());
+    QStringList rows;
+    for (const SearchPaletteEntry &entry : entries) {
+        if (!entry.isHeading)
+            rows.append(entry.module.id);
+    }
+    QCOMPARE(rows, palette.flattened());
+    const QString quran = toRaw(ModuleID::quran);
+    const int index = palette.entryIndex(quran);
+    QVERIFY(index > 0);
+    QCOMPARE(entries.at(index).module.id, quran);
+    QCOMPARE(entries.at(index).module.title, ModuleCatalog::title(ModuleID::quran));
+    QCOMPARE(palette.entryIndex(u"unknown"_s), -1);
+}
+
 void tst_SearchPalette::noMatchLeavesNothingToSelectOrSwitch()
 {
     SearchPaletteController palette;
     QSignalSpy toggles(&palette, &SearchPaletteController::toggleRequested);
     palette.setQuery(u"zzqx"_s);
     QVERIFY(!palette.hasResults());
-    QVERIFY(palette.groups().isEmpty());
+    QVERIFY(palette.entries().isEmpty());
     QCOMPARE(palette.selectedModule(), QString());
     palette.enter();
     palette.moveSelection(1);

@@ -39,12 +39,20 @@ private slots:
     {
         QTest::addColumn<std::optional<TeamRoster>>("roster");
         QTest::addColumn<std::optional<QString>>("problem");
-        QTest::addColumn<QVariantMap>("expected");
+        QTest::addColumn<StoreAccessLineContent>("expected");
         const auto line = [](bool hasRoster, const QString &count, const QString &word, const QString &detail,
                              const QString &problem, const QString &spoken, const QString &hint, bool opens) {
-            return QVariantMap{{u"hasRoster"_s, hasRoster}, {u"count"_s, count}, {u"word"_s, word}, {u"detail"_s, detail},
-                               {u"problem"_s, problem}, {u"accessibleName"_s, spoken}, {u"hint"_s, hint},
-                               {u"opensRoster"_s, opens}};
+            return StoreAccessLineContent{.store = u"appStore"_s,
+                                          .label = u"App Store"_s,
+                                          .symbol = symbol(StoreKind::appStore),
+                                          .hasRoster = hasRoster,
+                                          .count = count,
+                                          .word = word,
+                                          .detail = detail,
+                                          .problem = problem,
+                                          .accessibleName = spoken,
+                                          .hint = hint,
+                                          .opensRoster = opens};
         };
         const QString shows = u"Shows everyone with access"_s;
         const QString fixes = u"Opens settings to fix access"_s;
@@ -73,7 +81,7 @@ private slots:
     {
         QFETCH(std::optional<TeamRoster>, roster);
         QFETCH(std::optional<QString>, problem);
-        QFETCH(QVariantMap, expected);
+        QFETCH(StoreAccessLineContent, expected);
         StoreAccessCardState state;
         state.setAscAccounts({accessLogicTeam()});
         StoreOpsState ops;
@@ -85,10 +93,7 @@ private slots:
 
         QCOMPARE(logic.content(), u"lines"_s);
         QCOMPARE(logic.lines().size(), 1);
-        const QVariantMap line = logic.lines().constFirst().toMap();
-        QCOMPARE(line.value(u"store"_s).toString(), u"appStore"_s);
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            QCOMPARE(line.value(it.key()), it.value());
+        QCOMPARE(logic.lines().constFirst(), expected);
         QCOMPARE(logic.stale(), problem.has_value());
 
         // A click opens the roster only when it has members; otherwise the module's settings.
@@ -143,8 +148,8 @@ private slots:
 
         QTEST(logic.content(), "content");
         QStringList stores;
-        for (const QVariant &line : logic.lines())
-            stores.append(line.toMap().value(u"store"_s).toString());
+        for (const StoreAccessLineContent &line : logic.lines())
+            stores.append(line.store);
         QTEST(stores, "lines");
         QTEST(logic.showsAddTester(), "addTester");
         QCOMPARE(logic.connected(), appStore || googlePlay);

@@ -63,7 +63,7 @@ struct ReviewsFixture {
         }
         state.setStoreReplyOutcome(request + (taken ? u":sent"_s : u":failed"_s));
     }
-    [[nodiscard]] QString shownID() const { return card.current().value(u"id"_s).toString(); }
+    [[nodiscard]] QString shownID() const { return card.current().id; }
 };
 
 QList<StoreReview> reviewsLogicFour()
@@ -109,9 +109,9 @@ private slots:
         fixture.card.setFilter(u"lowRating"_s);
         QCOMPARE(fixture.card.filterSymbol(), u"line.3.horizontal.decrease.circle.fill"_s);
         QCOMPARE(fixture.card.needsReplyCount(), 3);
-        const QVariantList options = fixture.card.filterOptions();
+        const QList<StoreReviewFilterOption> options = fixture.card.filterOptions();
         QCOMPARE(options.size(), 3);
-        QCOMPARE(options.at(2).toMap().value(u"title"_s).toString(), u"1\u20132 stars"_s);
+        QCOMPARE(options.at(2).title, u"1\u20132 stars"_s);
     }
 
     void pager()
@@ -141,7 +141,7 @@ private slots:
         // One review: no position, the app name stands in its place.
         fixture.setReviews(five.mid(0, 1));
         QCOMPARE(fixture.card.positionText(), QString());
-        QCOMPARE(fixture.card.current().value(u"appName"_s).toString(), u"Example"_s);
+        QCOMPARE(fixture.card.current().appName, u"Example"_s);
     }
 
     void content_data()

@@ -105,11 +105,11 @@ private slots:
     void hourCells()
     {
         const QLocale english(QLocale::English, QLocale::UnitedStates);
-        const QVariantList cells = WeatherCardLogic::hours(QVariant::fromValue(weatherFixture()), 4, false, english);
+        const QList<WeatherHourCell> cells = WeatherCardLogic::hours(QVariant::fromValue(weatherFixture()), 4, false, english);
         QCOMPARE(cells.size(), 4);
-        QCOMPARE(cells.at(0).toMap().value(u"label"_s).toString(), u"Now"_s);
-        QCOMPARE(cells.at(1).toMap().value(u"label"_s).toString(), u"3 PM"_s);
-        QCOMPARE(cells.at(3).toMap().value(u"temperature"_s).toString(), u"23°"_s);
+        QCOMPARE(cells.at(0).label, u"Now"_s);
+        QCOMPARE(cells.at(1).label, u"3 PM"_s);
+        QCOMPARE(cells.at(3).temperature, u"23°"_s);
         // Fewer points than asked: as many as there are.
         WeatherSnapshot two = weatherFixture();
         two.hourly = two.hourly.mid(0, 2);
@@ -120,14 +120,14 @@ private slots:
     {
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         // Lows 10…13, highs 20…23 over four days: the scale runs from 10 to 23.
-        const QVariantList rows = WeatherCardLogic::days(QVariant::fromValue(weatherFixture()), 4, false, 130, english);
+        const QList<WeatherDayRow> rows = WeatherCardLogic::days(QVariant::fromValue(weatherFixture()), 4, false, 130, english);
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows.at(0).toMap().value(u"label"_s).toString(), u"Today"_s);
-        QCOMPARE(rows.at(1).toMap().value(u"label"_s).toString(), u"Tue"_s);
-        QCOMPARE(rows.at(0).toMap().value(u"barOffset"_s).toDouble(), 0.0);
-        QCOMPARE(rows.at(0).toMap().value(u"barWidth"_s).toDouble(), 100.0);
-        QCOMPARE(rows.at(3).toMap().value(u"barOffset"_s).toDouble(), 30.0);
-        QCOMPARE(rows.at(3).toMap().value(u"high"_s).toString(), u"23°"_s);
+        QCOMPARE(rows.at(0).label, u"Today"_s);
+        QCOMPARE(rows.at(1).label, u"Tue"_s);
+        QCOMPARE(rows.at(0).barOffset, 0.0);
+        QCOMPARE(rows.at(0).barWidth, 100.0);
+        QCOMPARE(rows.at(3).barOffset, 30.0);
+        QCOMPARE(rows.at(3).high, u"23°"_s);
     }
 
     void flatDaysUseTheSmallestSpan()
@@ -135,10 +135,10 @@ private slots:
         WeatherSnapshot weather = weatherFixture();
         weather.daily = QList<DayPoint>{{QDateTime(QDate(2026, 6, 1), QTime(0, 0)), 15, 15, 0},
                                         {QDateTime(QDate(2026, 6, 2), QTime(0, 0)), 15, 15, 0}};
-        const QVariantList rows = WeatherCardLogic::days(QVariant::fromValue(weather), 5, false, 100);
-        for (const QVariant &row : rows) {
-            QCOMPARE(row.toMap().value(u"barOffset"_s).toDouble(), 0.0);
-            QCOMPARE(row.toMap().value(u"barWidth"_s).toDouble(), 4.0);
+        const QList<WeatherDayRow> rows = WeatherCardLogic::days(QVariant::fromValue(weather), 5, false, 100);
+        for (const WeatherDayRow &row : rows) {
+            QCOMPARE(row.barOffset, 0.0);
+            QCOMPARE(row.barWidth, 4.0);
         }
     }
 };

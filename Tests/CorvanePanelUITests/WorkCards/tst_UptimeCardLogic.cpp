@@ -46,20 +46,20 @@ private slots:
         QCOMPARE(UptimeCardLogic::sortedSites(uptime, WorkCardsFixtures::now()),
                  (QList<QString>{u"https://down1.dev"_s, u"https://down2.dev"_s, u"https://ten.dev"_s, u"https://expired.dev"_s,
                                  u"https://healthy.dev"_s, u"https://unchecked.dev"_s}));
-        const QVariantMap card = UptimeCardLogic::card(uptime, WorkCardsFixtures::now());
-        QCOMPARE(card.value(u"downCount"_s).toInt(), 2);
-        QCOMPARE(card.value(u"content"_s).toString(), u"data"_s);
-        const QVariantMap summary = card.value(u"summary"_s).toMap();
-        QCOMPARE(summary.value(u"headline"_s).toString(), u"2 down"_s);
-        QCOMPARE(summary.value(u"symbol"_s).toString(), u"exclamationmark.octagon.fill"_s);
-        QCOMPARE(summary.value(u"sites"_s).toString(), u"6 sites"_s);
+        const UptimeCardContent card = UptimeCardLogic::card(uptime, WorkCardsFixtures::now());
+        QCOMPARE(card.downCount, 2);
+        QCOMPARE(card.content, u"data"_s);
+        const UptimeCardSummary summary = card.summary;
+        QCOMPARE(summary.headline, u"2 down"_s);
+        QCOMPARE(summary.symbol, u"exclamationmark.octagon.fill"_s);
+        QCOMPARE(summary.sites, u"6 sites"_s);
         // The smallest days over every checked site, down ones included.
-        QCOMPARE(summary.value(u"badge"_s).toMap().value(u"title"_s).toString(), u"Expired"_s);
-        const QVariantMap last = card.value(u"rows"_s).toList().last().toMap();
-        QCOMPARE(last.value(u"detail"_s).toString(), u"Checking…"_s);
-        QCOMPARE(last.value(u"dot"_s).toString(), u"secondary"_s);
-        QCOMPARE(last.value(u"help"_s).toString(), u"https://unchecked.dev"_s);
-        QVERIFY(!last.value(u"badge"_s).isValid());
+        QCOMPARE(summary.badge.title, u"Expired"_s);
+        const UptimeSiteRow last = card.rows.last();
+        QCOMPARE(last.detail, u"Checking…"_s);
+        QCOMPARE(last.dot, u"secondary"_s);
+        QCOMPARE(last.help, u"https://unchecked.dev"_s);
+        QVERIFY(!last.badge.shown);
     }
 
     void rowTexts_data()
@@ -77,12 +77,12 @@ private slots:
     void rowTexts()
     {
         QFETCH(QVariantMap, fields);
-        const QVariantMap row = UptimeCardLogic::card(WorkCardsFixtures::uptimeState({fields}), WorkCardsFixtures::now())
-                                    .value(u"rows"_s).toList().first().toMap();
-        QTEST(row.value(u"detail"_s).toString(), "detail");
-        QTEST(row.value(u"dot"_s).toString(), "dot");
-        QCOMPARE(row.value(u"name"_s).toString(), u"a.dev"_s);
-        QCOMPARE(row.value(u"accessible"_s).toString(), u"a.dev, "_s + row.value(u"detail"_s).toString());
+        const UptimeSiteRow row =
+            UptimeCardLogic::card(WorkCardsFixtures::uptimeState({fields}), WorkCardsFixtures::now()).rows.first();
+        QTEST(row.detail, "detail");
+        QTEST(row.dot, "dot");
+        QCOMPARE(row.name, u"a.dev"_s);
+        QCOMPARE(row.accessible, u"a.dev, "_s + row.detail);
     }
 
     void certificateBadge_data()
@@ -103,22 +103,21 @@ private slots:
     {
         QFETCH(int, days);
         const UptimeState uptime = WorkCardsFixtures::uptimeState({site(u"https://a.dev"_s, {{u"up"_s, true}, {u"certDays"_s, days}})});
-        const QVariantMap badge = UptimeCardLogic::card(uptime, WorkCardsFixtures::now())
-                                      .value(u"rows"_s).toList().first().toMap().value(u"badge"_s).toMap();
-        QTEST(badge.value(u"title"_s).toString(), "title");
-        QTEST(badge.value(u"symbol"_s).toString(), "symbol");
-        QTEST(badge.value(u"tint"_s).toString(), "tint");
+        const UptimeCertBadge badge = UptimeCardLogic::card(uptime, WorkCardsFixtures::now()).rows.first().badge;
+        QTEST(badge.title, "title");
+        QTEST(badge.symbol, "symbol");
+        QTEST(badge.tint, "tint");
     }
 
     void contentStates()
     {
-        QCOMPARE(UptimeCardLogic::card(UptimeState(), WorkCardsFixtures::now()).value(u"content"_s).toString(), u"empty"_s);
+        QCOMPARE(UptimeCardLogic::card(UptimeState(), WorkCardsFixtures::now()).content, u"empty"_s);
         const UptimeState unchecked = WorkCardsFixtures::uptimeState({site(u"https://a.dev"_s)});
-        QCOMPARE(UptimeCardLogic::card(unchecked, WorkCardsFixtures::now()).value(u"content"_s).toString(), u"loading"_s);
+        QCOMPARE(UptimeCardLogic::card(unchecked, WorkCardsFixtures::now()).content, u"loading"_s);
         const UptimeState up = WorkCardsFixtures::uptimeState({site(u"https://a.dev"_s, {{u"up"_s, true}})});
-        const QVariantMap summary = UptimeCardLogic::card(up, WorkCardsFixtures::now()).value(u"summary"_s).toMap();
-        QCOMPARE(summary.value(u"headline"_s).toString(), u"All up"_s);
-        QVERIFY(!summary.value(u"badge"_s).isValid());
+        const UptimeCardSummary summary = UptimeCardLogic::card(up, WorkCardsFixtures::now()).summary;
+        QCOMPARE(summary.headline, u"All up"_s);
+        QVERIFY(!summary.badge.shown);
     }
 
     void compactBelow200By150_data()

@@ -86,25 +86,24 @@ QString AnalyticsBandLogic::channelSymbol(const QString &channel)
     return u"circle.grid.2x2.fill"_s;
 }
 
-QVariantMap AnalyticsBandLogic::tile(const QString &title, qint64 today, qint64 yesterday)
+AnalyticsTile AnalyticsBandLogic::tile(const QString &title, qint64 today, qint64 yesterday)
 {
-    QVariantMap out{{u"title"_s, title},
-                    {u"upperTitle"_s, title.toUpper()},
-                    {u"value"_s, BusinessNumbers::compact(today)},
-                    {u"vs"_s, localized("vs %1 yesterday").arg(BusinessNumbers::compact(yesterday))},
-                    {u"tooltip"_s, localized("%1: %2 today, %3 yesterday. Click for the 7-day trend.")
-                                       .arg(title, QString::number(today), QString::number(yesterday))}};
+    AnalyticsTile out{.title = title,
+                      .upperTitle = title.toUpper(),
+                      .value = BusinessNumbers::compact(today),
+                      .vs = localized("vs %1 yesterday").arg(BusinessNumbers::compact(yesterday)),
+                      .tooltip = localized("%1: %2 today, %3 yesterday. Click for the 7-day trend.")
+                                     .arg(title, QString::number(today), QString::number(yesterday))};
     const std::optional<double> change = GAMetrics::change(yesterday, today);
-    out.insert(u"hasChange"_s, change.has_value());
+    out.hasChange = change.has_value();
     if (change) {
-        out.insert(u"up"_s, *change >= 0);
-        out.insert(u"change"_s, QString::number(BusinessNumbers::roundHalfAway(std::abs(*change))) + u'%');
+        out.up = *change >= 0;
+        out.change = QString::number(BusinessNumbers::roundHalfAway(std::abs(*change))) + u'%';
     }
-    qreal fraction = today > 0 ? 1 : 0;
+    out.fraction = today > 0 ? 1 : 0;
     if (yesterday >= 1)
-        fraction = std::min(qreal(today) / qreal(yesterday), qreal(1));
-    out.insert(u"fraction"_s, fraction);
-    out.insert(u"barOpacity"_s, today < yesterday ? 0.6 : 1.0);
+        out.fraction = std::min(double(today) / double(yesterday), 1.0);
+    out.barOpacity = today < yesterday ? 0.6 : 1.0;
     return out;
 }
 
@@ -127,11 +126,11 @@ int AnalyticsBandLogic::minuteAt(qreal x, qreal width, int count)
     return std::clamp(index, 0, count - 1);
 }
 
-QString AnalyticsBandLogic::minuteReadout(const QVariantList &minutes, int index)
+QString AnalyticsBandLogic::minuteReadout(const QList<qint64> &minutes, qsizetype index)
 {
     if (index < 0 || index >= minutes.size())
         return {};
-    const QString value = QString::number(minutes.at(index).toLongLong());
+    const QString value = QString::number(minutes.at(index));
     if (index == minutes.size() - 1)
         return localized("Now · %1").arg(value);
     return localized("%1m ago · %2").arg(QString::number(minutes.size() - 1 - index), value);
@@ -146,31 +145,31 @@ QString AnalyticsBandLogic::weekday(const QString &label, bool wide)
     return QLocale().dayName(day.dayOfWeek(), wide ? QLocale::LongFormat : QLocale::ShortFormat);
 }
 
-QVariantMap AnalyticsBandLogic::trend(const QList<GARow> &days)
+AnalyticsTrend AnalyticsBandLogic::trend(const QList<GARow> &days)
 {
     const qint64 sum = total(days);
     const auto best = std::max_element(days.cbegin(), days.cend(),
                                        [](const GARow &a, const GARow &b) { return a.value < b.value; });
     const qint64 greatest = best == days.cend() ? 0 : best->value;
     const qint64 scale = greatest >= 2 ? greatest : 1;
-    QVariantList columns;
+    QList<AnalyticsTrendColumn> columns;
     for (const GARow &row : days)
-        columns.append(QVariantMap{{u"value"_s, QString::number(row.value)},
-                                   {u"fraction"_s, qreal(row.value) / qreal(scale)},
-                                   {u"shortName"_s, weekday(row.label, false)},
-                                   {u"tooltip"_s, localized("%1: %2 users").arg(weekday(row.label, true), QString::number(row.value))}});
-    return {{u"total"_s, BusinessNumbers::compact(sum)},
-            {u"average"_s, BusinessNumbers::whole(double(sum) / 7.0)},
+        columns.append({.value = QString::number(row.value),
+                        .fraction = double(row.value) / double(scale),
+                        .shortName = weekday(row.label, false),
+                        .tooltip = localized("%1: %2 users").arg(weekday(row.label, true), QString::number(row.value))});
+    return {.total = BusinessNumbers::compact(sum),
+            .average = BusinessNumbers::whole(double(sum) / 7.0),
             // max_element keeps the first of equal values, so the earliest day wins a tie.
-            {u"best"_s, best != days.cend() && best->value >= 1 ? weekday(best->label, true) : QString()},
-            {u"columns"_s, columns}};
+            .best = best != days.cend() && best->value >= 1 ? weekday(best->label, true) : QString(),
+            .columns = columns};
 }
 
-QVariantMap AnalyticsBandLogic::rank(const QList<GARow> &rows, const QString &unit, const QString &symbolKind)
+AnalyticsRank AnalyticsBandLogic::rank(const QList<GARow> &rows, const QString &unit, const QString &symbolKind)
 {
     const qint64 sum = total(rows);
     const qint64 scale = sum >= 2 ? sum : 1;
-    QVariantList out;
+    QList<AnalyticsRankRow> out;
     for (qsizetype i = 0; i < std::min<qsizetype>(rows.size(), 5); ++i) {
         const GARow &row = rows.at(i);
         QString symbol = u"doc.text"_s;
@@ -178,21 +177,21 @@ QVariantMap AnalyticsBandLogic::rank(const QList<GARow> &rows, const QString &un
             symbol = channelSymbol(row.label);
         else if (symbolKind == "country"_L1)
             symbol = u"globe.asia.australia.fill"_s;
-        out.append(QVariantMap{{u"symbol"_s, symbol},
-                               {u"label"_s, row.label},
-                               {u"count"_s, BusinessNumbers::compact(row.value)},
-                               {u"share"_s, share(row.value, scale)},
-                               {u"fraction"_s, qreal(row.value) / qreal(scale)},
-                               {u"tooltip"_s, localized("%1: %2 %3").arg(row.label, QString::number(row.value), localized(unit.toUtf8().constData()))}});
+        out.append({.symbol = symbol,
+                    .label = row.label,
+                    .count = BusinessNumbers::compact(row.value),
+                    .share = share(row.value, scale),
+                    .fraction = double(row.value) / double(scale),
+                    .tooltip = localized("%1: %2 %3").arg(row.label, QString::number(row.value), localized(unit.toUtf8().constData()))});
     }
-    return {{u"empty"_s, rows.isEmpty()}, {u"rows"_s, out}};
+    return {.empty = rows.isEmpty(), .rows = out};
 }
 
-QVariantList AnalyticsBandLogic::devices(const QList<GARow> &rows)
+QList<AnalyticsDevice> AnalyticsBandLogic::devices(const QList<GARow> &rows)
 {
     const qint64 sum = total(rows);
     const qint64 scale = sum >= 2 ? sum : 1;
-    QVariantList out;
+    QList<AnalyticsDevice> out;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const GARow &row = rows.at(i);
         const QString lower = row.label.toLower();
@@ -206,62 +205,55 @@ QVariantList AnalyticsBandLogic::devices(const QList<GARow> &rows)
         for (QString &word : words)
             if (!word.isEmpty())
                 word[0] = word[0].toUpper();
-        out.append(QVariantMap{{u"label"_s, words.join(u' ')},
-                               {u"icon"_s, icon},
-                               {u"share"_s, share(row.value, scale)},
-                               {u"fraction"_s, qreal(row.value) / qreal(scale)},
-                               {u"opacity"_s, 1.0 - 0.3 * qreal(i)}});
+        out.append({.label = words.join(u' '),
+                    .icon = icon,
+                    .share = share(row.value, scale),
+                    .fraction = double(row.value) / double(scale),
+                    .opacity = 1.0 - 0.3 * double(i)});
     }
     return out;
 }
 
-QVariantMap AnalyticsBandLogic::content(AnalyticsBandState *state)
+AnalyticsBandContent AnalyticsBandLogic::content(AnalyticsBandState *state)
 {
     if (!state)
         return {};
     const std::optional<GASnapshot> snapshot = state->gaSnapshot();
-    const std::optional<QString> status = state->gaStatus();
     const bool connected = !state->gaPropertyID().isEmpty() && state->gaServiceAccountEmail().has_value();
-    QVariantMap out{{u"hasSnapshot"_s, snapshot.has_value()},
-                    {u"connected"_s, connected},
-                    {u"status"_s, status.value_or(QString())},
-                    {u"setupTitle"_s, connected ? localized("Loading analytics…") : localized("Connect a GA4 property")}};
+    AnalyticsBandContent out{.hasSnapshot = snapshot.has_value(),
+                             .connected = connected,
+                             .status = state->gaStatus().value_or(QString()),
+                             .setupTitle = connected ? localized("Loading analytics…") : localized("Connect a GA4 property")};
     if (!snapshot)
         return out;
-    out.insert(u"hasBreakdown"_s, snapshot->breakdown.has_value());
-    out.insert(u"updatedAt"_s, snapshot->updatedAt);
-    out.insert(u"activeNow"_s, QString::number(snapshot->activeNow));
-    out.insert(u"live"_s, snapshot->activeNow >= 1);
-    out.insert(u"visitorsWord"_s, snapshot->activeNow == 1 ? localized("visitor now") : localized("visitors now"));
-    QVariantList minutes;
-    QVariantList heights;
-    for (const qint64 value : snapshot->minutes)
-        minutes.append(value);
-    for (const qreal height : minuteHeights(snapshot->minutes))
-        heights.append(height);
-    out.insert(u"minutes"_s, minutes);
-    out.insert(u"minuteHeights"_s, heights);
+    out.hasBreakdown = snapshot->breakdown.has_value();
+    out.updatedText = snapshot->updatedAt.toLocalTime().time().toString(Qt::ISODate);
+    out.activeNow = QString::number(snapshot->activeNow);
+    out.live = snapshot->activeNow >= 1;
+    out.visitorsWord = snapshot->activeNow == 1 ? localized("visitor now") : localized("visitors now");
+    out.minuteHeights = minuteHeights(snapshot->minutes);
+    for (qsizetype i = 0; i < snapshot->minutes.size(); ++i)
+        out.minuteReadouts.append(minuteReadout(snapshot->minutes, i));
     QStringList tooltip;
     for (const GARow &row : snapshot->topPages)
         tooltip.append(row.label + u" · "_s + QString::number(row.value));
-    out.insert(u"hasTopPage"_s, !snapshot->topPages.isEmpty());
-    if (!snapshot->topPages.isEmpty()) {
-        out.insert(u"topPageLabel"_s, snapshot->topPages.first().label);
-        out.insert(u"topPageValue"_s, QString::number(snapshot->topPages.first().value));
+    out.hasTopPage = !snapshot->topPages.isEmpty();
+    if (out.hasTopPage) {
+        out.topPageLabel = snapshot->topPages.first().label;
+        out.topPageValue = QString::number(snapshot->topPages.first().value);
     }
-    out.insert(u"topPagesTooltip"_s, tooltip.join(u'\n'));
+    out.topPagesTooltip = tooltip.join(u'\n');
     const GAMetrics &today = snapshot->today;
     const GAMetrics &yesterday = snapshot->yesterday;
-    out.insert(u"tiles"_s, QVariantList{tile(u"Users"_s, today.users, yesterday.users),
-                                        tile(u"Sessions"_s, today.sessions, yesterday.sessions),
-                                        tile(u"Views"_s, today.views, yesterday.views),
-                                        tile(u"Key events"_s, today.keyEvents, yesterday.keyEvents)});
+    out.tiles = {tile(u"Users"_s, today.users, yesterday.users), tile(u"Sessions"_s, today.sessions, yesterday.sessions),
+                 tile(u"Views"_s, today.views, yesterday.views),
+                 tile(u"Key events"_s, today.keyEvents, yesterday.keyEvents)};
     if (const std::optional<GABreakdown> &breakdown = snapshot->breakdown) {
-        out.insert(u"trend"_s, trend(breakdown->daily));
-        out.insert(u"channels"_s, rank(breakdown->channels, u"sessions"_s, u"channel"_s));
-        out.insert(u"pages"_s, rank(breakdown->pages, u"views"_s, u"page"_s));
-        out.insert(u"countries"_s, rank(breakdown->countries, u"users"_s, u"country"_s));
-        out.insert(u"devices"_s, devices(breakdown->devices));
+        out.trend = trend(breakdown->daily);
+        out.channels = rank(breakdown->channels, u"sessions"_s, u"channel"_s);
+        out.pages = rank(breakdown->pages, u"views"_s, u"page"_s);
+        out.countries = rank(breakdown->countries, u"users"_s, u"country"_s);
+        out.devices = devices(breakdown->devices);
     }
     return out;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "AnalyticsBandContent.h"
+
 #include "CorvaneCore/State/Features/AnalyticsBandState.h"
 #include "CorvaneModels/Business/GARow.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The analytics band's figures for QML, as the singleton `AnalyticsBandLogic`: the header and
@@ -32,27 +33,20 @@ public:
     /// The system symbol of a traffic channel's name.
     Q_INVOKABLE [[nodiscard]] static QString channelSymbol(const QString &channel);
 
-    /// { hasSnapshot, connected, status, hasBreakdown, updatedAt, setupTitle, activeNow,
-    ///   activeText, live, visitorsWord, minutes[], topPage{label, value}, topPagesTooltip,
-    ///   tiles[…], trend{…}, channels{…}, pages{…}, countries{…}, devices[…] }
-    Q_INVOKABLE [[nodiscard]] static QVariantMap content(AnalyticsBandState *state);
+    Q_INVOKABLE [[nodiscard]] static AnalyticsBandContent content(AnalyticsBandState *state);
 
-    /// One tile: { title, value, vs, hasChange, up, change, fraction, barOpacity, tooltip }.
-    [[nodiscard]] static QVariantMap tile(const QString &title, qint64 today, qint64 yesterday);
+    [[nodiscard]] static AnalyticsTile tile(const QString &title, qint64 today, qint64 yesterday);
     /// The minute bars' heights in a chart 22 high.
     [[nodiscard]] static QList<qreal> minuteHeights(const QList<qint64> &minutes);
     /// The minute under a pointer at `x` of a chart `width` wide with `count` bars; -1 for none.
     Q_INVOKABLE [[nodiscard]] static int minuteAt(qreal x, qreal width, int count);
     /// The readout of minute `index` of `minutes`: "Now · 4", "3m ago · 2"; empty outside.
-    Q_INVOKABLE [[nodiscard]] static QString minuteReadout(const QVariantList &minutes, int index);
-    /// The trend page: { total, average, best, columns[{value, fraction, shortName, tooltip}] }.
-    [[nodiscard]] static QVariantMap trend(const QList<GARow> &days);
+    [[nodiscard]] static QString minuteReadout(const QList<qint64> &minutes, qsizetype index);
+    [[nodiscard]] static AnalyticsTrend trend(const QList<GARow> &days);
     /// The display name of a "yyyyMMdd" day, abbreviated ("Mon") or wide ("Monday"); the label
     /// itself when it is no such date.
     [[nodiscard]] static QString weekday(const QString &label, bool wide);
-    /// A rank page: { empty, rows[{symbol, label, count, share, fraction, tooltip}] } of the
-    /// first five rows, shares of the total of all rows.
-    [[nodiscard]] static QVariantMap rank(const QList<GARow> &rows, const QString &unit, const QString &symbolKind);
-    /// The devices column: [{ label, icon, share, fraction, opacity }].
-    [[nodiscard]] static QVariantList devices(const QList<GARow> &rows);
+    /// A rank page of the first five rows, shares of the total of all rows.
+    [[nodiscard]] static AnalyticsRank rank(const QList<GARow> &rows, const QString &unit, const QString &symbolKind);
+    [[nodiscard]] static QList<AnalyticsDevice> devices(const QList<GARow> &rows);
 };

@@ -13,9 +13,9 @@ bool isGitHub(const QString &provider)
     return provider == "github"_L1;
 }
 
-QVariantMap prompt(const QString &kind, const QString &message, const QString &button)
+DeliveryDetailsContent prompt(const QString &kind, const QString &message, const QString &button)
 {
-    return {{u"kind"_s, kind}, {u"message"_s, message}, {u"button"_s, button}};
+    return {.kind = kind, .message = message, .button = button};
 }
 
 } // namespace
@@ -38,8 +38,8 @@ QString DeliveryDetailsLogic::effectiveCategory(const QString &provider, const Q
     return all.contains(category) ? category : all.first();
 }
 
-QVariantMap DeliveryDetailsLogic::content(DeliveryActivityState *state, const QString &provider,
-                                          const QString &category)
+DeliveryDetailsContent DeliveryDetailsLogic::content(DeliveryActivityState *state, const QString &provider,
+                                                     const QString &category)
 {
     if (!state)
         return {};
@@ -47,7 +47,7 @@ QVariantMap DeliveryDetailsLogic::content(DeliveryActivityState *state, const QS
     if (!(gitHub ? state->deliveryGitHubTokenSaved() : state->deliveryJiraTokenSaved()))
         return prompt(u"connect"_s, tr("Connect your account to see activity."), tr("Open Integrations"));
     if (state->deliveryActivityLoading())
-        return {{u"kind"_s, u"loading"_s}, {u"message"_s, tr("Loading activity…")}};
+        return {.kind = u"loading"_s, .message = tr("Loading activity…")};
     if (gitHub && effectiveCategory(provider, category) == "Actions"_L1
         && !DeliveryService::githubRepository(state->deliveryGitHubRepository()))
         return prompt(u"chooseRepository"_s, tr("Set an owner/repository in Integrations to follow Actions runs."),
@@ -57,18 +57,18 @@ QVariantMap DeliveryDetailsLogic::content(DeliveryActivityState *state, const QS
         return prompt(u"failed"_s,
                       tr("Couldn't load activity. Check your connection and token permissions, then refresh."),
                       tr("Manage connection"));
-    QVariantList rows;
+    QList<DeliveryActivityRow> rows;
     for (const DeliveryActivityItem &item : page->items)
-        rows.append(QVariantMap{{u"id"_s, item.id},
-                                {u"title"_s, item.title},
-                                {u"badge"_s, badge(item.status)},
-                                {u"context"_s, item.context},
-                                {u"detail"_s, item.detail},
-                                {u"address"_s, item.address}});
-    return {{u"kind"_s, u"page"_s},
-            {u"rows"_s, rows},
-            {u"emptyText"_s, page->items.isEmpty() ? tr("Nothing here right now.") : QString()},
-            {u"note"_s, page->note}};
+        rows.append({.id = item.id,
+                     .title = item.title,
+                     .badge = badge(item.status),
+                     .context = item.context,
+                     .detail = item.detail,
+                     .address = item.address});
+    return {.kind = u"page"_s,
+            .rows = rows,
+            .emptyText = page->items.isEmpty() ? tr("Nothing here right now.") : QString(),
+            .note = page->note};
 }
 
 QString DeliveryDetailsLogic::badge(const QString &status)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "DeliveryDetailsContent.h"
+
 #include "CorvaneCore/State/Features/DeliveryActivityState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The GitHub and Jira activity details' texts and choices for QML, as the singleton
@@ -24,10 +25,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QStringList categories(const QString &provider);
     /// `category` when it is one of the provider's, else the provider's first.
     Q_INVOKABLE [[nodiscard]] static QString effectiveCategory(const QString &provider, const QString &category);
-    /// What the scroll area holds: { kind, message, button } for kind "connect", "chooseRepository"
-    /// or "failed"; { kind: "loading", message } while a page loads; { kind: "page", rows: [{ id,
-    /// title, badge, context, detail, address }], emptyText, note } once it has.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap content(DeliveryActivityState *state, const QString &provider,
+    /// What the scroll area holds: a prompt, the loading line or a page.
+    Q_INVOKABLE [[nodiscard]] static DeliveryDetailsContent content(DeliveryActivityState *state, const QString &provider,
                                                        const QString &category);
     /// A status as its badge shows it: "_" as spaces, each word's first letter upper case.
     [[nodiscard]] static QString badge(const QString &status);

@@ -102,14 +102,10 @@ QPoint PDFMarkupLogic::shownPages(const QVariantList &rects, double top, double 
     return first < 0 ? QPoint(0, -1) : QPoint(first, last);
 }
 
-QVariantList PDFMarkupLogic::tools()
+QList<PDFMarkupTool> PDFMarkupLogic::tools()
 {
-    const auto tool = [](const QString &name, const QString &title, const QString &symbol) {
-        return QVariantMap{{u"tool"_s, name}, {u"title"_s, title}, {u"symbol"_s, symbol}};
-    };
-    return {tool(u"draw"_s, u"Draw"_s, u"scribble.variable"_s), tool(u"highlight"_s, u"Highlight"_s, u"highlighter"_s),
-            tool(u"select"_s, u"Select"_s, u"arrow.up.left.and.arrow.down.right"_s),
-            tool(u"text"_s, u"Text"_s, u"textformat"_s)};
+    return {{u"draw"_s, u"Draw"_s, u"scribble.variable"_s}, {u"highlight"_s, u"Highlight"_s, u"highlighter"_s},
+            {u"select"_s, u"Select"_s, u"arrow.up.left.and.arrow.down.right"_s}, {u"text"_s, u"Text"_s, u"textformat"_s}};
 }
 
 QString PDFMarkupLogic::hint(const QString &tool)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PDFMarkupTool.h"
+
 #include "CorvaneCore/State/PDFShownPage.h"
 
 #include <QtCore/QObject>
@@ -23,8 +25,8 @@ class PDFMarkupLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// The four tools in order: { tool, title, symbol }.
-    Q_INVOKABLE [[nodiscard]] static QVariantList tools();
+    /// The four tools in order.
+    Q_INVOKABLE [[nodiscard]] static QList<PDFMarkupTool> tools();
     Q_INVOKABLE [[nodiscard]] static QString hint(const QString &tool);
     Q_INVOKABLE [[nodiscard]] static QStringList inks();
     Q_INVOKABLE [[nodiscard]] static QColor inkColor(const QString &ink);

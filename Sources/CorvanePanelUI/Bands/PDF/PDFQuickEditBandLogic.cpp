@@ -44,18 +44,14 @@ QString PDFQuickEditBandLogic::closeHelp(bool dirty)
     return dirty ? tr("Close without saving (asks first)") : tr("Close this PDF");
 }
 
-QVariantList PDFQuickEditBandLogic::pageCommands()
+QList<PDFPageCommand> PDFQuickEditBandLogic::pageCommands()
 {
-    const auto command = [](const QString &name, const QString &title, const QString &symbol, bool destructive) {
-        return QVariantMap{{u"name"_s, name}, {u"title"_s, title}, {u"symbol"_s, symbol},
-                           {u"destructive"_s, destructive}};
-    };
-    return {command(u"previous"_s, tr("Previous page"), u"chevron.left"_s, false),
-            command(u"moveLeft"_s, tr("Move page left"), u"arrow.left.to.line"_s, false),
-            command(u"rotate"_s, tr("Rotate page"), u"rotate.right"_s, false),
-            command(u"moveRight"_s, tr("Move page right"), u"arrow.right.to.line"_s, false),
-            command(u"next"_s, tr("Next page"), u"chevron.right"_s, false),
-            command(u"delete"_s, tr("Delete page"), u"trash"_s, true)};
+    return {{u"previous"_s, tr("Previous page"), u"chevron.left"_s, false},
+            {u"moveLeft"_s, tr("Move page left"), u"arrow.left.to.line"_s, false},
+            {u"rotate"_s, tr("Rotate page"), u"rotate.right"_s, false},
+            {u"moveRight"_s, tr("Move page right"), u"arrow.right.to.line"_s, false},
+            {u"next"_s, tr("Next page"), u"chevron.right"_s, false},
+            {u"delete"_s, tr("Delete page"), u"trash"_s, true}};
 }
 
 bool PDFQuickEditBandLogic::commandEnabled(const QString &name, qint64 pageIndex, qint64 pageCount)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PDFPageCommand.h"
+
 #include "CorvaneCore/State/Features/PDFQuickEditBandState.h"
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
@@ -32,8 +34,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString undoHelp(const QVariant &lastAction);
     Q_INVOKABLE [[nodiscard]] static QString closeTitle(bool confirmingClose);
     Q_INVOKABLE [[nodiscard]] static QString closeHelp(bool dirty);
-    /// The six page commands in order: { name, title, symbol, destructive }.
-    Q_INVOKABLE [[nodiscard]] static QVariantList pageCommands();
+    /// The six page commands in order.
+    Q_INVOKABLE [[nodiscard]] static QList<PDFPageCommand> pageCommands();
     /// Whether the page command `name` can act on page `pageIndex` of `pageCount`.
     Q_INVOKABLE [[nodiscard]] static bool commandEnabled(const QString &name, qint64 pageIndex, qint64 pageCount);
     /// The first dropped URL whose extension is pdf in any case; an empty URL for none.

@@ -1,16 +1,14 @@
 #include "BooksCardLogic.h"
 
-#include "CorvaneModels/Qml/QmlValue.h"
-
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
-QVariant BooksCardLogic::activeBook(const QList<ReadingBook> &shelf, const QVariant &activeID)
+ReadingBook BooksCardLogic::activeBook(const QList<ReadingBook> &shelf, const QVariant &activeID)
 {
     const std::optional<QString> id = activeID.isValid() && !activeID.isNull() ? std::optional<QString>(activeID.toString())
                                                                                : std::nullopt;
-    return QmlValue::toQml(ReadingBook::shown(shelf, id));
+    return ReadingBook::shown(shelf, id).value_or(ReadingBook());
 }
 
 int BooksCardLogic::percent(const ReadingBook &book)

@@ -18,9 +18,9 @@ class BooksCardLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// The book the card shows (the chosen one, else the latest changed); undefined for an
+    /// The book the card shows (the chosen one, else the latest changed); an empty book for an
     /// empty shelf.
-    Q_INVOKABLE [[nodiscard]] static QVariant activeBook(const QList<ReadingBook> &shelf, const QVariant &activeID);
+    Q_INVOKABLE [[nodiscard]] static ReadingBook activeBook(const QList<ReadingBook> &shelf, const QVariant &activeID);
     /// The rounded percentage read; -1 when the book has no progress.
     Q_INVOKABLE [[nodiscard]] static int percent(const ReadingBook &book);
     /// The progress bar's value from 0 to 1; -1 without progress.

@@ -31,25 +31,25 @@ constexpr CardTexts cardTexts[] = {
 
 constexpr qreal chartHeight = 14;
 
-QVariantList bars(const QList<qint64> &values, const std::function<QString(qint64)> &label, const QDateTime &now)
+QList<BusinessBar> bars(const QList<qint64> &values, const std::function<QString(qint64)> &label, const QDateTime &now)
 {
     const QList<qreal> heights = BusinessCardsLogic::barHeights(values, chartHeight);
-    QVariantList out;
+    QList<BusinessBar> out;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const QString day = BusinessCardsLogic::dayName(int(values.size() - 1 - i), now);
-        out.append(QVariantMap{{u"height"_s, heights.at(i)},
-                               {u"today"_s, i == values.size() - 1},
-                               {u"tooltip"_s, localized("%1: %2").arg(day, label(values.at(i)))}});
+        out.append({.height = heights.at(i),
+                    .today = i == values.size() - 1,
+                    .tooltip = localized("%1: %2").arg(day, label(values.at(i)))});
     }
     return out;
 }
 
-QVariantMap withFrame(QVariantMap content, const QString &card, bool connected, bool busy, bool stale,
-                      const QString &status, bool hasData)
+BusinessCardFrameContent frameOf(const QString &card, bool connected, bool busy, bool stale, const QString &status,
+                                 bool hasData)
 {
-    content.insert(BusinessCardsLogic::frame(card, connected, busy, status, hasData));
-    content.insert(u"stale"_s, stale);
-    return content;
+    BusinessCardFrameContent frame = BusinessCardsLogic::frame(card, connected, busy, status, hasData);
+    frame.stale = stale;
+    return frame;
 }
 
 QString markSymbol(CloudflareDeployStatus status)
@@ -95,8 +95,8 @@ QString deployLink(const CloudflareDeployment &deployment, const QString &accoun
 
 } // namespace
 
-QVariantMap BusinessCardsLogic::frame(const QString &card, bool connected, bool busy, const QString &status,
-                                      bool hasData)
+BusinessCardFrameContent BusinessCardsLogic::frame(const QString &card, bool connected, bool busy,
+                                                   const QString &status, bool hasData)
 {
     const auto *texts = std::find_if(std::begin(cardTexts), std::end(cardTexts),
                                      [&](const CardTexts &row) { return row.card == card; });
@@ -107,22 +107,22 @@ QVariantMap BusinessCardsLogic::frame(const QString &card, bool connected, bool 
         view = u"data"_s;
     else if (connected && busy)
         view = u"loading"_s;
-    return {{u"view"_s, view},
-            {u"loadingLabel"_s, loading},
-            {u"message"_s, status.isEmpty() ? setup : status},
-            {u"button"_s, connected ? localized("Settings") : localized("Set up")},
-            {u"connected"_s, connected},
-            {u"busy"_s, busy}};
+    return {.view = view,
+            .loadingLabel = loading,
+            .message = status.isEmpty() ? setup : status,
+            .button = connected ? localized("Settings") : localized("Set up"),
+            .connected = connected,
+            .busy = busy};
 }
 
-QVariantMap BusinessCardsLogic::delta(qint64 delta, const QString &magnitude, bool colored)
+BusinessDelta BusinessCardsLogic::delta(qint64 delta, const QString &magnitude, bool colored)
 {
     if (delta == 0)
-        return {{u"symbol"_s, u"equal"_s}, {u"text"_s, localized("Same")}, {u"tint"_s, u"secondary"_s}};
+        return {.symbol = u"equal"_s, .text = localized("Same"), .tint = u"secondary"_s};
     const bool up = delta > 0;
-    return {{u"symbol"_s, up ? u"arrow.up.right"_s : u"arrow.down.right"_s},
-            {u"text"_s, (up ? u"+"_s : QString(QChar(0x2212))) + magnitude},
-            {u"tint"_s, !colored ? u"secondary"_s : up ? u"green"_s : u"orange"_s}};
+    return {.symbol = up ? u"arrow.up.right"_s : u"arrow.down.right"_s,
+            .text = (up ? u"+"_s : QString(QChar(0x2212))) + magnitude,
+            .tint = !colored ? u"secondary"_s : up ? u"green"_s : u"orange"_s};
 }
 
 QList<qreal> BusinessCardsLogic::barHeights(const QList<qint64> &values, qreal height)
@@ -145,60 +145,62 @@ QString BusinessCardsLogic::dayName(int daysAgo, const QDateTime &now)
     return QLocale().toString(day.isValid() ? day : now.toLocalTime().date(), u"ddd d"_s);
 }
 
-QVariantMap BusinessCardsLogic::revenue(RevenueCardState *state, const QDateTime &now)
+RevenueCardContent BusinessCardsLogic::revenue(RevenueCardState *state, const QDateTime &now)
 {
     if (!state)
         return {};
     const PolarState polar = state->polar();
-    QVariantMap content;
+    RevenueCardContent content;
     if (const std::optional<PolarSnapshot> &snapshot = polar.snapshot) {
         const qint64 change = snapshot->todayRevenue - snapshot->yesterdayRevenue;
-        content = {{u"today"_s, BusinessNumbers::dollars(snapshot->todayRevenue)},
-                   {u"delta"_s, delta(change, BusinessNumbers::dollars(change < 0 ? -change : change), true)},
-                   {u"bars"_s, bars(snapshot->daily, &BusinessNumbers::dollars, now)},
-                   {u"chartLabel"_s, localized("Last 7 days %1").arg(BusinessNumbers::dollars(snapshot->last7DaysRevenue))},
-                   {u"mrr"_s, localized("MRR %1").arg(BusinessNumbers::dollars(snapshot->monthlyRecurringRevenue))},
+        content = {.today = BusinessNumbers::dollars(snapshot->todayRevenue),
+                   .delta = delta(change, BusinessNumbers::dollars(change < 0 ? -change : change), true),
+                   .bars = bars(snapshot->daily, &BusinessNumbers::dollars, now),
+                   .chartLabel = localized("Last 7 days %1").arg(BusinessNumbers::dollars(snapshot->last7DaysRevenue)),
+                   .mrr = localized("MRR %1").arg(BusinessNumbers::dollars(snapshot->monthlyRecurringRevenue)),
                    // Counts without grouping, as the sentence's own placeholders write them.
-                   {u"counts"_s, localized("%1 subs · %2 orders")
-                                     .arg(QString::number(snapshot->activeSubscriptions),
-                                          QString::number(snapshot->todayOrders))},
-                   {u"link"_s, u"https://polar.sh/dashboard"_s}};
+                   .counts = localized("%1 subs · %2 orders")
+                                 .arg(QString::number(snapshot->activeSubscriptions),
+                                      QString::number(snapshot->todayOrders)),
+                   .link = u"https://polar.sh/dashboard"_s};
     }
-    return withFrame(content, u"revenue"_s, polar.connected, polar.busy, polar.stale, polar.status,
-                     polar.snapshot.has_value());
+    content.frame = frameOf(u"revenue"_s, polar.connected, polar.busy, polar.stale, polar.status,
+                            polar.snapshot.has_value());
+    return content;
 }
 
-QVariantMap BusinessCardsLogic::cloudflare(CloudflareCardState *state, const QDateTime &now)
+CloudflareCardContent BusinessCardsLogic::cloudflare(CloudflareCardState *state, const QDateTime &now)
 {
     if (!state)
         return {};
     const CloudflareState cloudflare = state->cloudflare();
-    QVariantMap content;
+    CloudflareCardContent content;
     if (const std::optional<CloudflareDeployment> &deployment = cloudflare.deployment) {
         const QString message = deployment->commitMessage.value_or(QString());
-        content = {{u"mark"_s, markSymbol(deployment->status)},
-                   {u"markTint"_s, markTint(deployment->status)},
-                   {u"building"_s, cloudflareIsBuilding(deployment->status)},
-                   {u"label"_s, cloudflareDeployStatusLabel(deployment->status)},
-                   {u"age"_s, RelativeDateText::describe(deployment->createdOn, now, RelativeDateText::Style::named)},
-                   {u"commit"_s, deployment->commitMessage ? message : cloudflare.project},
-                   {u"commitTooltip"_s, message},
-                   {u"branch"_s, deployment->branch.value_or(QString())},
-                   {u"link"_s, deployLink(*deployment, cloudflare.accountID, cloudflare.project)}};
+        content = {.mark = markSymbol(deployment->status),
+                   .markTint = markTint(deployment->status),
+                   .building = cloudflareIsBuilding(deployment->status),
+                   .label = cloudflareDeployStatusLabel(deployment->status),
+                   .age = RelativeDateText::describe(deployment->createdOn, now, RelativeDateText::Style::named),
+                   .commit = deployment->commitMessage ? message : cloudflare.project,
+                   .commitTooltip = message,
+                   .branch = deployment->branch.value_or(QString()),
+                   .link = deployLink(*deployment, cloudflare.accountID, cloudflare.project)};
         const std::optional<CloudflareTraffic> &traffic = cloudflare.traffic;
-        content.insert(u"hasTraffic"_s, traffic.has_value());
-        content.insert(u"zonePrompt"_s, !traffic && cloudflare.zoneID.isEmpty());
+        content.hasTraffic = traffic.has_value();
+        content.zonePrompt = !traffic && cloudflare.zoneID.isEmpty();
         if (traffic) {
             const qint64 change = traffic->todayVisitors - traffic->yesterdayVisitors;
-            content.insert(u"visitors"_s, BusinessNumbers::grouped(traffic->todayVisitors));
-            content.insert(u"delta"_s, delta(change, BusinessNumbers::grouped(change < 0 ? -change : change), true));
+            content.visitors = BusinessNumbers::grouped(traffic->todayVisitors);
+            content.delta = delta(change, BusinessNumbers::grouped(change < 0 ? -change : change), true);
         }
     }
-    return withFrame(content, u"cloudflare"_s, cloudflare.connected, cloudflare.busy, cloudflare.stale,
-                     cloudflare.status, cloudflare.deployment.has_value());
+    content.frame = frameOf(u"cloudflare"_s, cloudflare.connected, cloudflare.busy, cloudflare.stale,
+                            cloudflare.status, cloudflare.deployment.has_value());
+    return content;
 }
 
-QVariantMap BusinessCardsLogic::adSpend(AdSpendCardState *state, const QDateTime &now)
+AdSpendCardContent BusinessCardsLogic::adSpend(AdSpendCardState *state, const QDateTime &now)
 {
     if (!state)
         return {};
@@ -206,7 +208,7 @@ QVariantMap BusinessCardsLogic::adSpend(AdSpendCardState *state, const QDateTime
     const auto account = std::find_if(meta.accounts.cbegin(), meta.accounts.cend(),
                                       [&](const MetaAdAccount &row) { return row.id == meta.accountID; });
     const bool hasData = meta.snapshot && account != meta.accounts.cend();
-    QVariantMap content;
+    AdSpendCardContent content;
     if (hasData) {
         const MetaAdsSnapshot &snapshot = *meta.snapshot;
         const QString code = account->currency;
@@ -217,25 +219,25 @@ QVariantMap BusinessCardsLogic::adSpend(AdSpendCardState *state, const QDateTime
         QList<qint64> daily;
         for (const double spend : snapshot.daily)
             daily.append(BusinessNumbers::cents(spend).value_or(0));
-        content = {{u"today"_s, today ? BusinessNumbers::currency(snapshot.todaySpend, code) : u"—"_s},
-                   {u"delta"_s, change ? delta(*change, amountOfCents(*change < 0 ? -*change : *change), false)
-                                       : QVariantMap{{u"symbol"_s, u"equal"_s}, {u"text"_s, u"—"_s},
-                                                     {u"tint"_s, u"secondary"_s}}},
-                   {u"bars"_s, bars(daily, amountOfCents, now)},
-                   {u"impressions"_s, localized("%1 impr.").arg(BusinessNumbers::compact(snapshot.todayImpressions))},
-                   {u"clicks"_s, localized("%1 clicks").arg(BusinessNumbers::compact(snapshot.todayClicks))},
-                   {u"ctr"_s, snapshot.todayCTR && std::isfinite(*snapshot.todayCTR)
-                                  ? localized("CTR %1").arg(BusinessNumbers::percent(*snapshot.todayCTR))
-                                  : QString()},
-                   {u"active"_s, snapshot.activeCampaigns
-                                     ? localized("%1 active").arg(QString::number(*snapshot.activeCampaigns))
-                                     : QString()}};
+        content = {.today = today ? BusinessNumbers::currency(snapshot.todaySpend, code) : u"—"_s,
+                   .delta = change ? delta(*change, amountOfCents(*change < 0 ? -*change : *change), false)
+                                   : BusinessDelta{.symbol = u"equal"_s, .text = u"—"_s, .tint = u"secondary"_s},
+                   .bars = bars(daily, amountOfCents, now),
+                   .impressions = localized("%1 impr.").arg(BusinessNumbers::compact(snapshot.todayImpressions)),
+                   .clicks = localized("%1 clicks").arg(BusinessNumbers::compact(snapshot.todayClicks)),
+                   .ctr = snapshot.todayCTR && std::isfinite(*snapshot.todayCTR)
+                              ? localized("CTR %1").arg(BusinessNumbers::percent(*snapshot.todayCTR))
+                              : QString(),
+                   .active = snapshot.activeCampaigns
+                                 ? localized("%1 active").arg(QString::number(*snapshot.activeCampaigns))
+                                 : QString()};
         QUrl page(u"https://adsmanager.facebook.com/adsmanager/manage/campaigns"_s);
         QString number = account->id;
         if (number.startsWith("act_"_L1))
             number = number.mid(4);
         page.setQuery(u"act="_s + QString::fromLatin1(QUrl::toPercentEncoding(number)), QUrl::TolerantMode);
-        content.insert(u"link"_s, page.toString(QUrl::FullyEncoded));
+        content.link = page.toString(QUrl::FullyEncoded);
     }
-    return withFrame(content, u"metaAds"_s, meta.connected, meta.busy, meta.stale, meta.status, hasData);
+    content.frame = frameOf(u"metaAds"_s, meta.connected, meta.busy, meta.stale, meta.status, hasData);
+    return content;
 }

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "AdSpendCardContent.h"
+#include "CloudflareCardContent.h"
+#include "RevenueCardContent.h"
+
 #include "CorvaneCore/State/Features/AdSpendCardState.h"
 #include "CorvaneCore/State/Features/CloudflareCardState.h"
 #include "CorvaneCore/State/Features/RevenueCardState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The revenue, Cloudflare and Meta ads cards' texts for QML, as the singleton
 /// `BusinessCardsLogic`. The cards' states are values QML has no type for, so they are read
-/// here. Each content map carries the frame the three cards share: `view` ("data", "loading"
-/// or "setup"), `loadingLabel`, `message` and `button` of the set-up prompt, `connected`,
-/// `busy` and `stale`.
+/// here. Each content carries the frame the three cards share.
 class BusinessCardsLogic : public QObject
 {
     Q_OBJECT
@@ -26,22 +27,17 @@ public:
     /// The frame for a card ("revenue", "cloudflare" or "metaAds"): its data view when there is
     /// data, the loading rows while connected and busy, else the set-up prompt with the status
     /// sentence (or the card's own) and "Settings" when connected, "Set up" when not.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap frame(const QString &card, bool connected, bool busy,
-                                                       const QString &status, bool hasData);
-    /// The change line: `symbol`, `text` ("+$19.50", "−$25", "Same") and `tint` ("green",
-    /// "orange" or "secondary") of a change given as the text of its magnitude.
-    [[nodiscard]] static QVariantMap delta(qint64 delta, const QString &magnitude, bool colored);
+    [[nodiscard]] static BusinessCardFrameContent frame(const QString &card, bool connected, bool busy,
+                                                        const QString &status, bool hasData);
+    /// The change line of a change given as the text of its magnitude.
+    [[nodiscard]] static BusinessDelta delta(qint64 delta, const QString &magnitude, bool colored);
     /// Bar heights for `values` in a chart `height` high: in proportion to the peak (at least
     /// 1), never below 2.
     [[nodiscard]] static QList<qreal> barHeights(const QList<qint64> &values, qreal height);
     /// The tooltip day of a bar `daysAgo` days before `now`: "Today", else "Mon 3".
     Q_INVOKABLE [[nodiscard]] static QString dayName(int daysAgo, const QDateTime &now);
 
-    /// { frame…, today, delta{}, bars[{height, today, tooltip}], chartLabel, mrr, counts }
-    Q_INVOKABLE [[nodiscard]] static QVariantMap revenue(RevenueCardState *state, const QDateTime &now);
-    /// { frame…, mark, markTint ("green", "red", "secondary"), building, label, age,
-    ///   commit, commitTooltip, branch, hasTraffic, visitors, delta{}, zonePrompt, link }
-    Q_INVOKABLE [[nodiscard]] static QVariantMap cloudflare(CloudflareCardState *state, const QDateTime &now);
-    /// { frame…, today, delta{}, bars[…], impressions, clicks, ctr, active, link }
-    Q_INVOKABLE [[nodiscard]] static QVariantMap adSpend(AdSpendCardState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static RevenueCardContent revenue(RevenueCardState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static CloudflareCardContent cloudflare(CloudflareCardState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static AdSpendCardContent adSpend(AdSpendCardState *state, const QDateTime &now);
 };

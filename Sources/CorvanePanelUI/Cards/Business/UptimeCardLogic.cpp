@@ -29,28 +29,30 @@ int uptimeRank(const UptimeState &uptime, const QString &site, const QDateTime &
     return days && *days <= UptimeService::certWarningDays ? 1 : 2;
 }
 
-QVariant uptimeBadge(std::optional<qint64> days)
+UptimeCertBadge uptimeBadge(std::optional<qint64> days)
 {
     if (!days)
         return {};
     const qint64 left = *days;
     if (left < 0)
-        return QVariantMap{{u"title"_s, uptimeText("Expired")},
-                           {u"symbol"_s, u"lock.trianglebadge.exclamationmark.fill"_s},
-                           {u"tint"_s, u"red"_s},
-                           {u"tooltip"_s, uptimeText("Certificate expired")}};
+        return {.shown = true,
+                .title = uptimeText("Expired"),
+                .symbol = u"lock.trianglebadge.exclamationmark.fill"_s,
+                .tint = u"red"_s,
+                .tooltip = uptimeText("Certificate expired")};
     QString tint = u"secondary"_s;
     if (left <= 3)
         tint = u"red"_s;
     else if (left <= UptimeService::certWarningDays)
         tint = u"orange"_s;
-    return QVariantMap{{u"title"_s, uptimeText("%1d").arg(left)},
-                       {u"symbol"_s, left <= 3 ? u"lock.trianglebadge.exclamationmark.fill"_s : u"lock.fill"_s},
-                       {u"tint"_s, tint},
-                       {u"tooltip"_s, uptimeText("Certificate expires in %1 days").arg(left)}};
+    return {.shown = true,
+            .title = uptimeText("%1d").arg(left),
+            .symbol = left <= 3 ? u"lock.trianglebadge.exclamationmark.fill"_s : u"lock.fill"_s,
+            .tint = tint,
+            .tooltip = uptimeText("Certificate expires in %1 days").arg(left)};
 }
 
-QVariantMap uptimeRow(const QString &site, const UptimeCheck *result, const QDateTime &now)
+UptimeSiteRow uptimeRow(const QString &site, const UptimeCheck *result, const QDateTime &now)
 {
     QString detail = uptimeText("Checking…");
     QString dot = u"secondary"_s;
@@ -70,24 +72,24 @@ QVariantMap uptimeRow(const QString &site, const UptimeCheck *result, const QDat
             help += u'\n' + uptimeText("Certificate expires %1").arg(locale.toString(result->certExpiry->toLocalTime().date(), u"MMM d, yyyy"_s));
     }
     const QString name = UptimeService::displayName(site);
-    return {{u"site"_s, site},
-            {u"name"_s, name},
-            {u"detail"_s, detail},
-            {u"down"_s, result && !result->isUp},
-            {u"dot"_s, dot},
-            {u"badge"_s, result ? uptimeBadge(result->certDaysLeft(now)) : QVariant()},
-            {u"help"_s, help},
-            {u"accessible"_s, uptimeText("%1, %2").arg(name, detail)}};
+    return {.site = site,
+            .name = name,
+            .detail = detail,
+            .down = result && !result->isUp,
+            .dot = dot,
+            .badge = result ? uptimeBadge(result->certDaysLeft(now)) : UptimeCertBadge(),
+            .help = help,
+            .accessible = uptimeText("%1, %2").arg(name, detail)};
 }
 
 } // namespace
 
-QVariantMap UptimeCardLogic::card(UptimeCardState *state, const QDateTime &now)
+UptimeCardContent UptimeCardLogic::card(UptimeCardState *state, const QDateTime &now)
 {
-    return state ? card(state->uptime(), now) : QVariantMap();
+    return state ? card(state->uptime(), now) : UptimeCardContent();
 }
 
-QVariantMap UptimeCardLogic::card(const UptimeState &uptime, const QDateTime &now)
+UptimeCardContent UptimeCardLogic::card(const UptimeState &uptime, const QDateTime &now)
 {
     int down = 0;
     std::optional<qint64> minimumDays;
@@ -106,21 +108,17 @@ QVariantMap UptimeCardLogic::card(const UptimeState &uptime, const QDateTime &no
     else if (uptime.results.isEmpty())
         content = u"loading"_s;
 
-    QVariantList rows;
+    QList<UptimeSiteRow> rows;
     for (const QString &site : sortedSites(uptime, now)) {
         const auto result = uptime.results.constFind(site);
         rows.append(uptimeRow(site, result == uptime.results.cend() ? nullptr : &*result, now));
     }
-    const QVariantMap summary{
-        {u"symbol"_s, down == 0 ? u"checkmark.seal.fill"_s : u"exclamationmark.octagon.fill"_s},
-        {u"headline"_s, down == 0 ? uptimeText("All up") : uptimeText("%1 down").arg(down)},
-        {u"sites"_s, uptimeText("%1 sites").arg(uptime.sites.size())},
-        {u"badge"_s, uptimeBadge(minimumDays)}};
-    return {{u"content"_s, content},
-            {u"downCount"_s, down},
-            {u"busy"_s, uptime.busy},
-            {u"rows"_s, rows},
-            {u"summary"_s, summary}};
+    const UptimeCardSummary summary{
+        .symbol = down == 0 ? u"checkmark.seal.fill"_s : u"exclamationmark.octagon.fill"_s,
+        .headline = down == 0 ? uptimeText("All up") : uptimeText("%1 down").arg(down),
+        .sites = uptimeText("%1 sites").arg(uptime.sites.size()),
+        .badge = uptimeBadge(minimumDays)};
+    return {.content = content, .downCount = down, .busy = uptime.busy, .rows = rows, .summary = summary};
 }
 
 QList<QString> UptimeCardLogic::sortedSites(const UptimeState &uptime, const QDateTime &now)

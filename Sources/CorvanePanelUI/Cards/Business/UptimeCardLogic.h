@@ -1,11 +1,12 @@
 #pragma once
 
+#include "UptimeCardContent.h"
+
 #include "CorvaneCore/State/Features/UptimeCardState.h"
 #include "CorvaneModels/Business/UptimeState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// What the uptime card shows, as the singleton `UptimeCardLogic`: its state, the rows in
@@ -19,12 +20,9 @@ class UptimeCardLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// The card at `now`: { content ("empty" | "loading" | "data"), downCount, busy, rows: [{ site,
-    /// name, detail, down, dot ("secondary" | "red" | "green" | "yellow"), badge, help,
-    /// accessible }], summary: { symbol, headline, sites, badge } }. A badge is absent or
-    /// { title, symbol, tint ("red" | "orange" | "secondary"), tooltip }.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap card(UptimeCardState *state, const QDateTime &now);
-    [[nodiscard]] static QVariantMap card(const UptimeState &uptime, const QDateTime &now);
+    /// The card at `now`.
+    Q_INVOKABLE [[nodiscard]] static UptimeCardContent card(UptimeCardState *state, const QDateTime &now);
+    [[nodiscard]] static UptimeCardContent card(const UptimeState &uptime, const QDateTime &now);
     /// The watched addresses in display order: down, certificate due within the warning
     /// days, healthy, not checked yet; the order added within each.
     [[nodiscard]] static QList<QString> sortedSites(const UptimeState &uptime, const QDateTime &now);

@@ -79,9 +79,9 @@ QString StoreAccessCardLogic::content() const
     return u"lines"_s;
 }
 
-QList<StoreAccessCardLogic::Line> StoreAccessCardLogic::lineList() const
+QList<StoreAccessLineContent> StoreAccessCardLogic::lines() const
 {
-    QList<Line> made;
+    QList<StoreAccessLineContent> made;
     if (!m_state)
         return made;
     const StoreOpsState &ops = m_state->storeOps();
@@ -92,27 +92,6 @@ QList<StoreAccessCardLogic::Line> StoreAccessCardLogic::lineList() const
     if (!m_state->gpAccounts().isEmpty())
         made.append(line(StoreKind::googlePlay, ops.playRoster, ops.playAccessProblem));
     return made;
-}
-
-QVariantList StoreAccessCardLogic::lines() const
-{
-    QVariantList list;
-    for (const Line &each : lineList()) {
-        list.append(QVariantMap{
-            {u"store"_s, toRaw(each.store)},
-            {u"label"_s, label(each.store)},
-            {u"symbol"_s, symbol(each.store)},
-            {u"hasRoster"_s, each.hasRoster},
-            {u"count"_s, QString::number(each.count)},
-            {u"word"_s, each.word},
-            {u"detail"_s, each.detail},
-            {u"problem"_s, each.problem},
-            {u"accessibleName"_s, each.accessibleName},
-            {u"hint"_s, each.hint},
-            {u"opensRoster"_s, each.opensRoster},
-        });
-    }
-    return list;
 }
 
 QString StoreAccessCardLogic::detail(const TeamRoster &roster)
@@ -140,15 +119,14 @@ QString StoreAccessCardLogic::accessibilityText(StoreKind store, const std::opti
     return pieces.join(u", "_s);
 }
 
-StoreAccessCardLogic::Line StoreAccessCardLogic::line(StoreKind store, const std::optional<TeamRoster> &roster,
-                                                      const std::optional<QString> &problem)
+StoreAccessLineContent StoreAccessCardLogic::line(StoreKind store, const std::optional<TeamRoster> &roster,
+                                                  const std::optional<QString> &problem)
 {
-    Line made;
-    made.store = store;
+    StoreAccessLineContent made{.store = toRaw(store), .label = label(store), .symbol = symbol(store)};
     made.hasRoster = roster.has_value();
     if (roster) {
-        made.count = roster->activeCount();
-        made.word = made.count == 1 ? accessText("person") : accessText("people");
+        made.count = QString::number(roster->activeCount());
+        made.word = roster->activeCount() == 1 ? accessText("person") : accessText("people");
         made.detail = detail(*roster);
         made.hint = accessText("Shows everyone with access");
         made.opensRoster = !roster->members().isEmpty();
@@ -176,8 +154,8 @@ bool StoreAccessCardLogic::activate(const QString &store)
 {
     if (!m_state)
         return false;
-    for (const Line &each : lineList()) {
-        if (toRaw(each.store) == store && each.opensRoster)
+    for (const StoreAccessLineContent &each : lines()) {
+        if (each.store == store && each.opensRoster)
             return true;
     }
     m_state->openModuleSettings(u"storeAccess"_s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreAccessLineContent.h"
+
 #include "CorvaneCore/State/Features/StoreAccessCardState.h"
 #include "CorvaneModels/Stores/StoreKind.h"
 #include "CorvaneModels/Stores/TeamRoster.h"
@@ -7,7 +9,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -28,23 +29,10 @@ class StoreAccessCardLogic : public QObject
     Q_PROPERTY(bool stale READ stale NOTIFY changed FINAL)
     Q_PROPERTY(QString refreshHelp READ refreshHelp NOTIFY changed FINAL)
     Q_PROPERTY(QString content READ content NOTIFY changed FINAL)
-    /// One map per line, App Store first: store (raw), label, symbol, hasRoster, count, word,
-    /// detail, problem, accessibleName, hint and opensRoster.
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed FINAL)
+    /// One per store with accounts, App Store first.
+    Q_PROPERTY(QList<StoreAccessLineContent> lines READ lines NOTIFY changed FINAL)
 
 public:
-    struct Line {
-        StoreKind store = StoreKind::appStore;
-        bool hasRoster = false;
-        qsizetype count = 0;
-        QString word;    ///< "person" or "people"
-        QString detail;  ///< admins and invitations
-        QString problem; ///< shown without a roster: the model's reason, else "Not loaded"
-        QString accessibleName;
-        QString hint;
-        bool opensRoster = false; ///< a click opens the roster; else the module's settings
-    };
-
     explicit StoreAccessCardLogic(QObject *parent = nullptr);
 
     [[nodiscard]] StoreAccessCardState *state() const { return m_state; }
@@ -58,15 +46,14 @@ public:
     [[nodiscard]] bool stale() const;
     [[nodiscard]] QString refreshHelp() const;
     [[nodiscard]] QString content() const;
-    [[nodiscard]] QVariantList lines() const;
-    [[nodiscard]] QList<Line> lineList() const;
+    [[nodiscard]] QList<StoreAccessLineContent> lines() const;
 
     /// "2 admins · 3 invited"; empty with neither.
     [[nodiscard]] static QString detail(const TeamRoster &roster);
     /// What a screen reader says for a store's line.
     [[nodiscard]] static QString accessibilityText(StoreKind store, const std::optional<TeamRoster> &roster,
                                                    const std::optional<QString> &problem);
-    [[nodiscard]] static Line line(StoreKind store, const std::optional<TeamRoster> &roster,
+    [[nodiscard]] static StoreAccessLineContent line(StoreKind store, const std::optional<TeamRoster> &roster,
                                    const std::optional<QString> &problem);
 
     Q_INVOKABLE void refresh();

@@ -116,11 +116,11 @@ void StoreReviewsCardLogic::setFilter(const QString &filter)
     }
 }
 
-QVariantList StoreReviewsCardLogic::filterOptions()
+QList<StoreReviewFilterOption> StoreReviewsCardLogic::filterOptions()
 {
-    QVariantList options;
+    QList<StoreReviewFilterOption> options;
     for (const FilterRow &row : filterRows)
-        options.append(QVariantMap{{u"key"_s, row.key}, {u"title"_s, reviewsText(row.title)}});
+        options.append({.key = row.key, .title = reviewsText(row.title)});
     return options;
 }
 
@@ -169,24 +169,24 @@ QString StoreReviewsCardLogic::content() const
     return currentReview() ? u"review"_s : u"empty"_s;
 }
 
-QVariantMap StoreReviewsCardLogic::current() const
+StoreReviewShown StoreReviewsCardLogic::current() const
 {
     const std::optional<StoreReview> review = currentReview();
     if (!review)
         return {};
     const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc();
     return {
-        {u"id"_s, review->id()},
-        {u"storeLabel"_s, label(review->store)},
-        {u"storeSymbol"_s, symbol(review->store)},
-        {u"rating"_s, int(review->rating)},
-        {u"title"_s, review->title.value_or(QString())},
-        {u"body"_s, review->body.isEmpty() ? reviewsText("No written review") : review->body},
-        {u"hasBody"_s, !review->body.isEmpty()},
-        {u"date"_s, RelativeDateText::describe(review->date, now, RelativeDateText::Style::named)},
-        {u"hasReply"_s, review->hasReply},
-        {u"appName"_s, review->appName},
-        {u"hint"_s, review->hasReply ? reviewsText("Opens the full review") : reviewsText("Opens the review to reply")},
+        .id = review->id(),
+        .storeLabel = label(review->store),
+        .storeSymbol = symbol(review->store),
+        .rating = int(review->rating),
+        .title = review->title.value_or(QString()),
+        .body = review->body.isEmpty() ? reviewsText("No written review") : review->body,
+        .hasBody = !review->body.isEmpty(),
+        .date = RelativeDateText::describe(review->date, now, RelativeDateText::Style::named),
+        .hasReply = review->hasReply,
+        .appName = review->appName,
+        .hint = review->hasReply ? reviewsText("Opens the full review") : reviewsText("Opens the review to reply"),
     };
 }
 
@@ -279,7 +279,7 @@ int StoreReviewsCardLogic::limit() const
     return m_openReview ? replyLimit(m_openReview->store) : 0;
 }
 
-QVariantMap StoreReviewsCardLogic::composerReview() const
+StoreReviewShown StoreReviewsCardLogic::composerReview() const
 {
     if (!m_openReview)
         return {};
@@ -289,15 +289,17 @@ QVariantMap StoreReviewsCardLogic::composerReview() const
         meta.append(*review.author);
     meta.append(review.appName);
     return {
-        {u"storeLabel"_s, label(review.store)},
-        {u"storeSymbol"_s, symbol(review.store)},
-        {u"rating"_s, int(review.rating)},
-        {u"title"_s, review.title.value_or(QString())},
-        {u"body"_s, review.body.isEmpty() ? reviewsText("No written review") : review.body},
-        {u"hasBody"_s, !review.body.isEmpty()},
-        {u"date"_s, QLocale().toString(review.date.toLocalTime().date(), u"d MMM yyyy"_s)},
-        {u"meta"_s, meta.join(u" \u00B7 "_s)},
-        {u"hasReply"_s, review.hasReply},
+        .id = review.id(),
+        .storeLabel = label(review.store),
+        .storeSymbol = symbol(review.store),
+        .rating = int(review.rating),
+        .title = review.title.value_or(QString()),
+        .body = review.body.isEmpty() ? reviewsText("No written review") : review.body,
+        .hasBody = !review.body.isEmpty(),
+        .date = QLocale().toString(review.date.toLocalTime().date(), u"d MMM yyyy"_s),
+        .hasReply = review.hasReply,
+        .appName = review.appName,
+        .meta = meta.join(u" \u00B7 "_s),
     };
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "StoreReviewFilterOption.h"
+#include "StoreReviewShown.h"
+
 #include "CorvaneCore/State/Features/StoreReviewsCardState.h"
 #include "CorvaneModels/Stores/StoreReview.h"
 
@@ -7,7 +10,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -31,14 +33,13 @@ class StoreReviewsCardLogic : public QObject
     Q_PROPERTY(QString refreshHelp READ refreshHelp NOTIFY changed FINAL)
     /// "all", "needsReply" or "lowRating"; a change shows the first review of the new list.
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY changed FINAL)
-    /// One {key, title} per filter, in the menu's order.
-    Q_PROPERTY(QVariantList filterOptions READ filterOptions CONSTANT FINAL)
+    /// One per filter, in the menu's order.
+    Q_PROPERTY(QList<StoreReviewFilterOption> filterOptions READ filterOptions CONSTANT FINAL)
     Q_PROPERTY(int index READ index NOTIFY changed FINAL)
     /// "setup", "loading", "review" or "empty".
     Q_PROPERTY(QString content READ content NOTIFY changed FINAL)
-    /// The review shown: {id, storeLabel, storeSymbol, rating, title, body, hasBody, date,
-    /// hasReply, appName}; empty without one.
-    Q_PROPERTY(QVariantMap current READ current NOTIFY changed FINAL)
+    /// The review shown; empty without one.
+    Q_PROPERTY(StoreReviewShown current READ current NOTIFY changed FINAL)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY changed FINAL)
     Q_PROPERTY(int needsReplyCount READ needsReplyCount NOTIFY changed FINAL)
     /// "3/12"; empty with fewer than two reviews shown.
@@ -53,8 +54,7 @@ class StoreReviewsCardLogic : public QObject
 
     // The composer of the open review.
     Q_PROPERTY(bool composerOpen READ composerOpen NOTIFY composerChanged FINAL)
-    /// {storeLabel, storeSymbol, rating, title, body, hasBody, date, meta, hasReply}.
-    Q_PROPERTY(QVariantMap composerReview READ composerReview NOTIFY composerChanged FINAL)
+    Q_PROPERTY(StoreReviewShown composerReview READ composerReview NOTIFY composerChanged FINAL)
     Q_PROPERTY(QString draft READ draft NOTIFY composerChanged FINAL)
     Q_PROPERTY(bool sending READ sending NOTIFY composerChanged FINAL)
     Q_PROPERTY(bool failed READ failed NOTIFY composerChanged FINAL)
@@ -81,10 +81,10 @@ public:
     [[nodiscard]] QString refreshHelp() const;
     [[nodiscard]] QString filter() const;
     void setFilter(const QString &filter);
-    [[nodiscard]] static QVariantList filterOptions();
+    [[nodiscard]] static QList<StoreReviewFilterOption> filterOptions();
     [[nodiscard]] int index() const { return m_index; }
     [[nodiscard]] QString content() const;
-    [[nodiscard]] QVariantMap current() const;
+    [[nodiscard]] StoreReviewShown current() const;
     [[nodiscard]] std::optional<StoreReview> currentReview() const;
     [[nodiscard]] int visibleCount() const;
     [[nodiscard]] int needsReplyCount() const;
@@ -96,7 +96,7 @@ public:
     [[nodiscard]] QString statusText() const;
 
     [[nodiscard]] bool composerOpen() const { return m_openReview.has_value(); }
-    [[nodiscard]] QVariantMap composerReview() const;
+    [[nodiscard]] StoreReviewShown composerReview() const;
     [[nodiscard]] QString draft() const;
     [[nodiscard]] bool sending() const { return m_sending; }
     [[nodiscard]] bool failed() const { return m_failed; }

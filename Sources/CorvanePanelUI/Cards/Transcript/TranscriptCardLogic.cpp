@@ -19,12 +19,12 @@ QString transcriptCardText(const char *text)
 
 } // namespace
 
-QVariantMap TranscriptCardLogic::mainButton(bool recording, bool hasText)
+TranscriptMainButton TranscriptCardLogic::mainButton(bool recording, bool hasText)
 {
     if (recording)
-        return {{u"title"_s, transcriptCardText("Stop")}, {u"symbol"_s, u"stop.fill"_s}, {u"stop"_s, true}};
+        return {.title = transcriptCardText("Stop"), .symbol = u"stop.fill"_s, .stop = true};
     const QString title = hasText ? transcriptCardText("Continue") : transcriptCardText("Start");
-    return {{u"title"_s, title}, {u"symbol"_s, u"mic.fill"_s}, {u"stop"_s, false}};
+    return {.title = title, .symbol = u"mic.fill"_s, .stop = false};
 }
 
 QString TranscriptCardLogic::placeholder(bool recording)
@@ -43,15 +43,15 @@ QString TranscriptCardLogic::elapsedText(const QDateTime &startedAt, const QDate
     return u"%1:%2"_s.arg(minutes).arg(rest, 2, 10, QChar(u'0'));
 }
 
-QVariantMap TranscriptCardLogic::pill(const QVariant &error)
+TranscriptErrorPill TranscriptCardLogic::pill(const QVariant &error)
 {
     const std::optional<TranscriberError> value = fromRaw<TranscriberError>(error.toString());
     if (!value)
         return {};
     if (needsSettings(*value))
-        return {{u"title"_s, transcriptCardText("Open Settings")}, {u"action"_s, u"privacy"_s}};
+        return {.title = transcriptCardText("Open Settings"), .action = u"privacy"_s};
     if (*value == TranscriberError::onDeviceUnavailable)
-        return {{u"title"_s, transcriptCardText("Settings")}, {u"action"_s, u"module"_s}};
+        return {.title = transcriptCardText("Settings"), .action = u"module"_s};
     return {};
 }
 

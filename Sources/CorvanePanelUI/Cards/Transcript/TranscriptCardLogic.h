@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TranscriptErrorPill.h"
+#include "TranscriptMainButton.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -20,15 +23,13 @@ class TranscriptCardLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// The main button: { title, symbol, stop } ("Stop" while recording, "Continue" over text,
-    /// else "Start"); `stop` asks for the red look.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap mainButton(bool recording, bool hasText);
+    /// The main button: "Stop" while recording, "Continue" over text, else "Start".
+    Q_INVOKABLE [[nodiscard]] static TranscriptMainButton mainButton(bool recording, bool hasText);
     Q_INVOKABLE [[nodiscard]] static QString placeholder(bool recording);
     /// The time since `startedAt` as "m:ss", or "h:mm:ss" from an hour on; "0:00" before it.
     Q_INVOKABLE [[nodiscard]] static QString elapsedText(const QDateTime &startedAt, const QDateTime &now);
-    /// The error's pill: { title, action } with action "privacy" or "module"; empty for an
-    /// error the user cannot fix in settings, or none.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap pill(const QVariant &error);
+    /// The error's pill; empty for an error the user cannot fix in settings, or none.
+    Q_INVOKABLE [[nodiscard]] static TranscriptErrorPill pill(const QVariant &error);
     /// "12 words".
     Q_INVOKABLE [[nodiscard]] static QString wordCountText(int count);
     Q_INVOKABLE [[nodiscard]] static QString copyLabel(bool copied);

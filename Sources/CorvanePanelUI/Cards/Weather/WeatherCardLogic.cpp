@@ -120,12 +120,13 @@ QString WeatherCardLogic::windSpeedText(double metresPerSecond, bool fahrenheit)
     return QString::number(qint64(std::round(metresPerSecond * 3.6))) + u" km/h"_s;
 }
 
-QVariantList WeatherCardLogic::hours(const QVariant &weather, int count, bool fahrenheit)
+QList<WeatherHourCell> WeatherCardLogic::hours(const QVariant &weather, int count, bool fahrenheit)
 {
     return hours(weather, count, fahrenheit, QLocale());
 }
 
-QVariantList WeatherCardLogic::hours(const QVariant &weather, int count, bool fahrenheit, const QLocale &locale)
+QList<WeatherHourCell> WeatherCardLogic::hours(const QVariant &weather, int count, bool fahrenheit,
+                                               const QLocale &locale)
 {
     const std::optional<WeatherSnapshot> found = snapshot(weather);
     if (!found)
@@ -133,27 +134,27 @@ QVariantList WeatherCardLogic::hours(const QVariant &weather, int count, bool fa
     // The hour alone, with the day period where the locale writes one.
     const QString shortTime = locale.timeFormat(QLocale::ShortFormat);
     const QString hourFormat = shortTime.contains(u"ap"_s, Qt::CaseInsensitive) ? u"h AP"_s : u"HH"_s;
-    QVariantList cells;
+    QList<WeatherHourCell> cells;
     const qsizetype shown = std::min<qsizetype>(std::max(count, 0), found->hourly.size());
     for (qsizetype i = 0; i < shown; ++i) {
         const HourPoint &point = found->hourly.at(i);
-        cells.append(QVariantMap{
-            {u"label"_s, i == 0 ? tr("Now") : locale.toString(point.time.toLocalTime(), hourFormat)},
-            {u"symbol"_s, WeatherService::symbol(point.code)},
-            {u"condition"_s, WeatherService::condition(point.code)},
-            {u"temperature"_s, temperature(point.tempC, fahrenheit)},
+        cells.append({
+            .label = i == 0 ? tr("Now") : locale.toString(point.time.toLocalTime(), hourFormat),
+            .symbol = WeatherService::symbol(point.code),
+            .condition = WeatherService::condition(point.code),
+            .temperature = temperature(point.tempC, fahrenheit),
         });
     }
     return cells;
 }
 
-QVariantList WeatherCardLogic::days(const QVariant &weather, int count, bool fahrenheit, double trackWidth)
+QList<WeatherDayRow> WeatherCardLogic::days(const QVariant &weather, int count, bool fahrenheit, double trackWidth)
 {
     return days(weather, count, fahrenheit, trackWidth, QLocale());
 }
 
-QVariantList WeatherCardLogic::days(const QVariant &weather, int count, bool fahrenheit, double trackWidth,
-                                    const QLocale &locale)
+QList<WeatherDayRow> WeatherCardLogic::days(const QVariant &weather, int count, bool fahrenheit, double trackWidth,
+                                            const QLocale &locale)
 {
     const std::optional<WeatherSnapshot> found = snapshot(weather);
     if (!found || !found->daily)
@@ -171,17 +172,17 @@ QVariantList WeatherCardLogic::days(const QVariant &weather, int count, bool fah
                     })->highC;
     }
     const double span = std::max(scaleHigh - scaleLow, 0.1);
-    QVariantList rows;
+    QList<WeatherDayRow> rows;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const DayPoint &day = shown.at(i);
-        rows.append(QVariantMap{
-            {u"label"_s, i == 0 ? tr("Today") : locale.dayName(day.date.date().dayOfWeek(), QLocale::ShortFormat)},
-            {u"symbol"_s, WeatherService::symbol(day.code)},
-            {u"condition"_s, WeatherService::condition(day.code)},
-            {u"low"_s, temperature(day.lowC, fahrenheit)},
-            {u"high"_s, temperature(day.highC, fahrenheit)},
-            {u"barOffset"_s, (day.lowC - scaleLow) / span * trackWidth},
-            {u"barWidth"_s, std::max((day.highC - day.lowC) / span * trackWidth, 4.0)},
+        rows.append({
+            .label = i == 0 ? tr("Today") : locale.dayName(day.date.date().dayOfWeek(), QLocale::ShortFormat),
+            .symbol = WeatherService::symbol(day.code),
+            .condition = WeatherService::condition(day.code),
+            .low = temperature(day.lowC, fahrenheit),
+            .high = temperature(day.highC, fahrenheit),
+            .barOffset = (day.lowC - scaleLow) / span * trackWidth,
+            .barWidth = std::max((day.highC - day.lowC) / span * trackWidth, 4.0),
         });
     }
     return rows;

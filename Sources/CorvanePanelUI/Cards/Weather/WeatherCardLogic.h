@@ -1,5 +1,8 @@
 #pragma once
 
+#include "WeatherDayRow.h"
+#include "WeatherHourCell.h"
+
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
 #include <QtCore/QDateTime>
@@ -51,15 +54,14 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString windText(const QVariant &weather, bool fahrenheit);
     [[nodiscard]] static QString windSpeedText(double metresPerSecond, bool fahrenheit);
 
-    /// The first `count` hour cells: { label ("Now" first, then the hour), symbol, condition,
-    /// temperature }.
-    Q_INVOKABLE [[nodiscard]] static QVariantList hours(const QVariant &weather, int count, bool fahrenheit);
-    [[nodiscard]] static QVariantList hours(const QVariant &weather, int count, bool fahrenheit, const QLocale &locale);
-    /// The first `count` day rows: { label ("Today" first, then the short weekday), symbol,
-    /// condition, low, high, barOffset, barWidth } with the bar in a track `trackWidth` wide,
-    /// scaled between the lowest low and the highest high of these days.
-    Q_INVOKABLE [[nodiscard]] static QVariantList days(const QVariant &weather, int count, bool fahrenheit,
-                                                       double trackWidth);
-    [[nodiscard]] static QVariantList days(const QVariant &weather, int count, bool fahrenheit, double trackWidth,
-                                           const QLocale &locale);
+    /// The first `count` hour cells.
+    Q_INVOKABLE [[nodiscard]] static QList<WeatherHourCell> hours(const QVariant &weather, int count, bool fahrenheit);
+    [[nodiscard]] static QList<WeatherHourCell> hours(const QVariant &weather, int count, bool fahrenheit,
+                                                      const QLocale &locale);
+    /// The first `count` day rows with the bar in a track `trackWidth` wide, scaled between the
+    /// lowest low and the highest high of these days.
+    Q_INVOKABLE [[nodiscard]] static QList<WeatherDayRow> days(const QVariant &weather, int count, bool fahrenheit,
+                                                               double trackWidth);
+    [[nodiscard]] static QList<WeatherDayRow> days(const QVariant &weather, int count, bool fahrenheit,
+                                                   double trackWidth, const QLocale &locale);
 };

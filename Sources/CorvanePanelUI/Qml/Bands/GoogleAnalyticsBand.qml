@@ -17,7 +17,7 @@ Item {
     // The page shown; every band starts on the overview.
     property string page: "overview"
 
-    readonly property var content: {
+    readonly property analyticsBandContent content: {
         // The snapshot is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
         band.analytics.gaSnapshot
@@ -27,14 +27,14 @@ Item {
         // qmllint enable type
         return AnalyticsBandLogic.content(band.analytics)
     }
-    readonly property bool hasSnapshot: content.hasSnapshot === true
+    readonly property bool hasSnapshot: content.hasSnapshot
 
     function select(raw: string) {
         page = AnalyticsBandLogic.pageOf(raw)
     }
     // Every tile's click: the trend page, when there is a breakdown to show it.
     function showTrend() {
-        if (hasSnapshot && content.hasBreakdown === true)
+        if (hasSnapshot && content.hasBreakdown)
             page = "trend"
     }
 
@@ -99,13 +99,13 @@ Item {
                     color: "orange"
                     HoverHandler { id: warningHover }
                     ToolTip.visible: warningHover.hovered
-                    ToolTip.text: band.content.status ?? ""
+                    ToolTip.text: band.content.status
                 }
                 Text {
                     objectName: "analyticsUpdated"
                     visible: band.hasSnapshot
                     anchors.verticalCenter: parent.verticalCenter
-                    text: band.hasSnapshot ? Qt.formatTime(band.content.updatedAt, Locale.ShortFormat) : ""
+                    text: band.content.updatedText
                     textFormat: Text.PlainText
                     font.pixelSize: 7
                     color: Qt.rgba(1, 1, 1, 0.55)
@@ -117,7 +117,7 @@ Item {
                     symbol: "arrow.clockwise"
                     size: 20
                     color: band.accent
-                    enabled: band.content.connected === true
+                    enabled: band.content.connected
                     opacity: enabled ? 1 : 0.4
                     action: () => band.analytics.refreshGoogleAnalyticsNow()
                 }
@@ -144,7 +144,7 @@ Item {
                 Text {
                     objectName: "setupTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: band.content.setupTitle ?? ""
+                    text: band.content.setupTitle
                     textFormat: Text.PlainText
                     font.pixelSize: 10
                     font.weight: Font.DemiBold
@@ -158,14 +158,14 @@ Item {
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    text: band.content.status ?? ""
+                    text: band.content.status
                     textFormat: Text.PlainText
                     font.pixelSize: 8
                     color: "orange"
                 }
                 CardPill {
                     objectName: "setupButton"
-                    visible: band.content.connected !== true
+                    visible: !band.content.connected
                     anchors.horizontalCenter: parent.horizontalCenter
                     title: qsTr("Set up in Settings")
                     symbol: "gearshape"
@@ -207,7 +207,7 @@ Item {
                     sourceComponent: {
                         if (modelData === "overview")
                             return overviewPage
-                        if (band.content.hasBreakdown !== true)
+                        if (!band.content.hasBreakdown)
                             return unavailablePage
                         if (modelData === "trend")
                             return trendPage
@@ -224,13 +224,14 @@ Item {
                 Repeater {
                     model: AnalyticsBandLogic.pages
                     Rectangle {
+                        id: dot
                         objectName: "pageDot"
                         required property string modelData
                         width: 5
                         height: 5
                         radius: 2.5
                         color: modelData === band.page ? band.accent : Qt.rgba(1, 1, 1, 0.25)
-                        TapHandler { onTapped: band.select(parent.modelData) }
+                        TapHandler { onTapped: band.select(dot.modelData) }
                     }
                 }
             }
@@ -253,7 +254,7 @@ Item {
                         height: 12
                         Rectangle {
                             objectName: "liveHalo"
-                            visible: band.content.live === true
+                            visible: band.content.live
                             anchors.fill: parent
                             radius: 6
                             color: Qt.rgba(0.2, 0.78, 0.35, 0.25)
@@ -264,7 +265,7 @@ Item {
                             width: 6
                             height: 6
                             radius: 3
-                            color: band.content.live === true ? "#34C759" : Qt.rgba(1, 1, 1, 0.55)
+                            color: band.content.live ? "#34C759" : Qt.rgba(1, 1, 1, 0.55)
                         }
                     }
                     Text {
@@ -282,7 +283,7 @@ Item {
                     Text {
                         id: activeNumber
                         objectName: "activeNow"
-                        text: band.content.activeNow ?? ""
+                        text: band.content.activeNow
                         textFormat: Text.PlainText
                         font.pixelSize: 26
                         font.bold: true
@@ -291,7 +292,7 @@ Item {
                     Text {
                         objectName: "visitorsWord"
                         anchors.baseline: activeNumber.baseline
-                        text: band.content.visitorsWord ?? ""
+                        text: band.content.visitorsWord
                         textFormat: Text.PlainText
                         font.pixelSize: 8
                         font.weight: Font.DemiBold
@@ -302,13 +303,13 @@ Item {
                     objectName: "minuteBars"
                     width: live.width
                     height: 22
-                    minutes: band.content.minutes ?? []
-                    heights: band.content.minuteHeights ?? []
+                    readouts: band.content.minuteReadouts
+                    heights: band.content.minuteHeights
                     tint: band.accent
                 }
                 Item {
                     objectName: "topPageRow"
-                    visible: band.content.hasTopPage === true
+                    visible: band.content.hasTopPage
                     width: live.width
                     height: 12
                     Symbol {
@@ -325,7 +326,7 @@ Item {
                         anchors.rightMargin: 2
                         anchors.verticalCenter: parent.verticalCenter
                         elide: Text.ElideRight
-                        text: band.content.topPageLabel ?? ""
+                        text: band.content.topPageLabel
                         textFormat: Text.PlainText
                         font.pixelSize: 8
                         font.weight: Font.Medium
@@ -335,7 +336,7 @@ Item {
                         id: topValue
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: band.content.topPageValue ?? ""
+                        text: band.content.topPageValue
                         textFormat: Text.PlainText
                         font.pixelSize: 8
                         font.bold: true
@@ -343,7 +344,7 @@ Item {
                     }
                     HoverHandler { id: topHover }
                     ToolTip.visible: topHover.hovered
-                    ToolTip.text: band.content.topPagesTooltip ?? ""
+                    ToolTip.text: band.content.topPagesTooltip
                 }
             }
             Rectangle {
@@ -364,9 +365,9 @@ Item {
                 columnSpacing: 6
                 rowSpacing: 6
                 Repeater {
-                    model: band.content.tiles ?? []
+                    model: band.content.tiles
                     GATile {
-                        required property var modelData
+                        required property analyticsTile modelData
                         objectName: "tile" + modelData.title
                         width: (tiles.width - 6) / 2
                         figures: modelData

@@ -226,8 +226,8 @@ Item {
                             Repeater {
                                 model: PDFQuickEditBandLogic.pageCommands()
                                 delegate: ChipButton {
-                                    // One of the logic's page commands, a map with no value type yet.
-                                    required property var modelData
+                                    id: pageCommand
+                                    required property pdfPageCommand modelData
                                     objectName: "pdfPage_" + modelData.name
                                     tint: modelData.destructive ? "#ff453a" : band.accent
                                     symbol: modelData.symbol
@@ -235,7 +235,7 @@ Item {
                                     toolTip: modelData.title
                                     enabled: PDFQuickEditBandLogic.commandEnabled(modelData.name, band.pdf.pdfPageIndex,
                                                                                   band.pdf.pdfPageCount)
-                                    onClicked: PDFQuickEditBandLogic.runPageCommand(band.pdf, modelData.name)
+                                    onClicked: PDFQuickEditBandLogic.runPageCommand(band.pdf, pageCommand.modelData.name)
                                 }
                             }
                         }

@@ -15,12 +15,13 @@ BusinessCardFrame {
     // The moment the deployment's age is told from; a minute's tick while the card shows.
     property date now: new Date()
 
-    content: {
+    readonly property cloudflareCardContent content: {
         // qmllint disable type
         card.cloudflareCard.cloudflare
         // qmllint enable type
         return BusinessCardsLogic.cloudflare(card.cloudflareCard, card.now)
     }
+    frameContent: content.frame
     symbol: "cloud.fill"
     title: qsTr("CLOUDFLARE")
     hint: qsTr("Opens this deploy")
@@ -47,8 +48,8 @@ BusinessCardFrame {
             Symbol {
                 objectName: "deployMark"
                 anchors.centerIn: parent
-                visible: card.content.building !== true
-                name: card.content.mark ?? ""
+                visible: !card.content.building
+                name: card.content.mark
                 size: 10
                 color: card.content.markTint === "green" ? "#34C759"
                      : card.content.markTint === "red" ? "#FF3B30" : Qt.rgba(1, 1, 1, 0.55)
@@ -58,7 +59,7 @@ BusinessCardFrame {
                 anchors.centerIn: parent
                 width: 10
                 height: 10
-                visible: card.content.building === true
+                visible: card.content.building
                 running: visible && card.visible
             }
         }
@@ -67,7 +68,7 @@ BusinessCardFrame {
             objectName: "deployLabel"
             anchors.left: mark.right
             anchors.leftMargin: 5
-            text: card.content.label ?? ""
+            text: card.content.label
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
@@ -77,7 +78,7 @@ BusinessCardFrame {
             objectName: "deployAge"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: card.content.age ?? ""
+            text: card.content.age
             textFormat: Text.PlainText
             font.pixelSize: 8
             color: Qt.rgba(1, 1, 1, 0.55)
@@ -86,19 +87,19 @@ BusinessCardFrame {
     Text {
         objectName: "deployMessage"
         width: parent ? parent.width : 0
-        text: card.content.commit ?? ""
+        text: card.content.commit
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
         font.pixelSize: 9
         color: Qt.rgba(1, 1, 1, 0.75)
         HoverHandler { id: messageHover }
-        ToolTip.visible: messageHover.hovered && (card.content.commitTooltip ?? "") !== ""
-        ToolTip.text: card.content.commitTooltip ?? ""
+        ToolTip.visible: messageHover.hovered && card.content.commitTooltip !== ""
+        ToolTip.text: card.content.commitTooltip
     }
     Row {
         objectName: "deployBranch"
-        visible: (card.content.branch ?? "") !== ""
+        visible: card.content.branch !== ""
         spacing: 3
         Symbol {
             anchors.verticalCenter: parent.verticalCenter
@@ -108,7 +109,7 @@ BusinessCardFrame {
         }
         Text {
             objectName: "deployBranchText"
-            text: card.content.branch ?? ""
+            text: card.content.branch
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: "monospace"
@@ -120,12 +121,12 @@ BusinessCardFrame {
     after: [
         Row {
             objectName: "visitorsRow"
-            visible: card.content.hasTraffic === true
+            visible: card.content.hasTraffic
             spacing: 5
             Text {
                 id: visitors
                 objectName: "visitorsToday"
-                text: card.content.visitors ?? ""
+                text: card.content.visitors
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.bold: true
@@ -141,12 +142,12 @@ BusinessCardFrame {
         },
         DeltaLabel {
             objectName: "visitorsDelta"
-            visible: card.content.hasTraffic === true
-            delta: card.content.delta ?? ({})
+            visible: card.content.hasTraffic
+            delta: card.content.delta
         },
         Row {
             objectName: "zonePrompt"
-            visible: card.content.zonePrompt === true
+            visible: card.content.zonePrompt
             spacing: 3
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter

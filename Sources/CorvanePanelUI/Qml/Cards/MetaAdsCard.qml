@@ -12,12 +12,13 @@ BusinessCardFrame {
 
     required property AdSpendCardState adSpendCard
 
-    content: {
+    readonly property adSpendCardContent content: {
         // qmllint disable type
         card.adSpendCard.metaAds
         // qmllint enable type
         return BusinessCardsLogic.adSpend(card.adSpendCard, new Date())
     }
+    frameContent: content.frame
     symbol: "megaphone.fill"
     title: qsTr("META ADS")
     hint: qsTr("Opens Ads Manager")
@@ -30,7 +31,7 @@ BusinessCardFrame {
         Text {
             id: spend
             objectName: "adSpendToday"
-            text: card.content.today ?? ""
+            text: card.content.today
             textFormat: Text.PlainText
             font.pixelSize: 15
             font.bold: true
@@ -46,14 +47,14 @@ BusinessCardFrame {
     }
     DeltaLabel {
         objectName: "adSpendDelta"
-        delta: card.content.delta ?? ({})
+        delta: card.content.delta
     }
     Item { width: 1; height: 2 }
     RevenueBars {
         objectName: "adSpendBars"
         width: parent ? parent.width : 0
         height: 14
-        bars: card.content.bars ?? []
+        bars: card.content.bars
         tint: card.accent
         Accessible.ignored: true
     }
@@ -87,7 +88,7 @@ BusinessCardFrame {
             id: active
             objectName: "adSpendActive"
             anchors.right: parent.right
-            text: card.content.active ?? ""
+            text: card.content.active
             textFormat: Text.PlainText
             font.pixelSize: 8 * bottomRow.fit
             font.weight: Font.DemiBold

@@ -11,13 +11,14 @@ BusinessCardFrame {
 
     required property RevenueCardState revenueCard
 
-    content: {
+    readonly property revenueCardContent content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
         card.revenueCard.polar
         // qmllint enable type
         return BusinessCardsLogic.revenue(card.revenueCard, new Date())
     }
+    frameContent: content.frame
     symbol: "dollarsign.circle.fill"
     title: qsTr("REVENUE")
     hint: qsTr("Opens the Polar dashboard")
@@ -30,7 +31,7 @@ BusinessCardFrame {
         Text {
             id: todayText
             objectName: "revenueToday"
-            text: card.content.today ?? ""
+            text: card.content.today
             textFormat: Text.PlainText
             font.pixelSize: 15
             font.bold: true
@@ -46,16 +47,16 @@ BusinessCardFrame {
     }
     DeltaLabel {
         objectName: "revenueDelta"
-        delta: card.content.delta ?? ({})
+        delta: card.content.delta
     }
     Item { width: 1; height: 2 }
     RevenueBars {
         objectName: "revenueBars"
         width: parent ? parent.width : 0
         height: 14
-        bars: card.content.bars ?? []
+        bars: card.content.bars
         tint: card.accent
-        Accessible.name: card.content.chartLabel ?? ""
+        Accessible.name: card.content.chartLabel
     }
     Item {
         width: parent ? parent.width : 0
@@ -64,7 +65,7 @@ BusinessCardFrame {
         Text {
             id: mrr
             objectName: "revenueMRR"
-            text: card.content.mrr ?? ""
+            text: card.content.mrr
             textFormat: Text.PlainText
             font.pixelSize: 8
             font.weight: Font.DemiBold
@@ -73,7 +74,7 @@ BusinessCardFrame {
         Text {
             objectName: "revenueCounts"
             anchors.right: parent.right
-            text: card.content.counts ?? ""
+            text: card.content.counts
             textFormat: Text.PlainText
             font.pixelSize: 8
             font.weight: Font.DemiBold

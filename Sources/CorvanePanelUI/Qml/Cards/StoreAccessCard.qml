@@ -126,15 +126,16 @@ Item {
                 Repeater {
                     model: card.logic.lines
                     StoreAccessLine {
-                        required property var modelData
+                        id: accessLine
+                        required property storeAccessLineContent modelData
                         required property int index
                         objectName: "accessLine" + index
                         width: lines.width
                         line: modelData
                         orange: card.orange
                         onActivated: {
-                            if (card.logic.activate(modelData.store))
-                                card.openRoster(modelData.store)
+                            if (card.logic.activate(accessLine.modelData.store))
+                                card.openRoster(accessLine.modelData.store)
                         }
                     }
                 }

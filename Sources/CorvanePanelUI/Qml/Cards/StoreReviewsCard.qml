@@ -18,7 +18,7 @@ Item {
     property color accent: "yellow"
     readonly property StoreReviewsCardLogic logic: StoreReviewsCardLogic { state: card.storeReviewsCard }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-    readonly property var review: logic.current
+    readonly property storeReviewShown review: logic.current
     readonly property alias replyPopover: composer
     readonly property alias filterMenu: filterMenu
 
@@ -89,7 +89,7 @@ Item {
                         Repeater {
                             model: card.logic.filterOptions
                             MenuItem {
-                                required property var modelData
+                                required property storeReviewFilterOption modelData
                                 objectName: "filterOption_" + modelData.key
                                 text: modelData.title
                                 checkable: true
@@ -180,8 +180,8 @@ Item {
                     height: parent.height - footer.height - 2
                     pressed: reviewArea.pressed && reviewArea.containsMouse
                     Accessible.role: Accessible.Button
-                    Accessible.name: (card.review.storeLabel ?? "") + ", " + (card.review.title || card.review.body || "")
-                    Accessible.description: card.review.hint ?? ""
+                    Accessible.name: card.review.storeLabel + ", " + (card.review.title || card.review.body)
+                    Accessible.description: card.review.hint
                     Accessible.onPressAction: card.openComposer()
 
                     Column {
@@ -193,16 +193,16 @@ Item {
                             spacing: 5
                             Symbol {
                                 anchors.verticalCenter: parent.verticalCenter
-                                name: card.review.storeSymbol ?? ""
+                                name: card.review.storeSymbol
                                 size: 8
                                 color: "white"
                                 Accessible.ignored: false
-                                Accessible.name: card.review.storeLabel ?? ""
+                                Accessible.name: card.review.storeLabel
                             }
                             ReviewStarRow {
                                 objectName: "reviewStars"
                                 anchors.verticalCenter: parent.verticalCenter
-                                rating: card.review.rating ?? 0
+                                rating: card.review.rating
                             }
                             Item {
                                 width: Math.max(0, parent.width - x - reviewDate.implicitWidth)
@@ -212,7 +212,7 @@ Item {
                                 id: reviewDate
                                 objectName: "reviewDate"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: card.review.date ?? ""
+                                text: card.review.date
                                 textFormat: Text.PlainText
                                 font.pixelSize: 8
                                 font.weight: Font.DemiBold
@@ -223,7 +223,7 @@ Item {
                             objectName: "reviewTitle"
                             visible: text !== ""
                             width: parent.width
-                            text: card.review.title ?? ""
+                            text: card.review.title
                             textFormat: Text.PlainText
                             font.pixelSize: 10
                             font.weight: Font.DemiBold
@@ -234,13 +234,13 @@ Item {
                         Text {
                             objectName: "reviewBody"
                             width: parent.width
-                            text: card.review.body ?? ""
+                            text: card.review.body
                             textFormat: Text.PlainText
                             font.pixelSize: 9
-                            color: Qt.rgba(1, 1, 1, (card.review.hasBody ?? true) ? 0.75 : 0.45)
+                            color: Qt.rgba(1, 1, 1, card.review.hasBody ? 0.75 : 0.45)
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            maximumLineCount: (card.review.title ?? "") !== "" ? 1 : 2
+                            maximumLineCount: card.review.title !== "" ? 1 : 2
                         }
                     }
                     MouseArea {
@@ -292,7 +292,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - replyPart.width - 8
                         visible: card.logic.visibleCount === 1
-                        text: card.review.appName ?? ""
+                        text: card.review.appName
                         textFormat: Text.PlainText
                         font.pixelSize: 8
                         color: card.secondary
@@ -303,7 +303,7 @@ Item {
                         id: replyPart
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: (card.review.hasReply ?? false) ? replied.implicitWidth : replyPill.implicitWidth
+                        width: card.review.hasReply ? replied.implicitWidth : replyPill.implicitWidth
                         height: Math.max(replied.implicitHeight, replyPill.implicitHeight)
 
                         Row {
@@ -311,7 +311,7 @@ Item {
                             objectName: "reviewReplied"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: card.review.hasReply ?? false
+                            visible: card.review.hasReply
                             spacing: 3
                             Symbol {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -333,7 +333,7 @@ Item {
                             objectName: "replyPill"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: !(card.review.hasReply ?? false)
+                            visible: !card.review.hasReply
                             title: card.logic.pillTitle
                             symbol: "arrowshape.turn.up.left.fill"
                             tint: card.accent

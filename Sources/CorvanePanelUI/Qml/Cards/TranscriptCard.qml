@@ -23,7 +23,7 @@ Item {
     readonly property bool recording: transcript.recording
     readonly property bool hasText: transcript.fullText !== ""
     readonly property bool failed: transcript.error !== undefined
-    readonly property var mainButton: TranscriptCardLogic.mainButton(recording, hasText)
+    readonly property transcriptMainButton mainButton: TranscriptCardLogic.mainButton(recording, hasText)
     readonly property color red: Appearance.systemColor("red", true)
     // The recording timer's clock: ticks only while a recording shows.
     property date now: new Date()
@@ -141,13 +141,13 @@ Item {
                 CardPill {
                     id: pill
                     objectName: "transcriptPill"
-                    readonly property var choice: TranscriptCardLogic.pill(card.transcript.error)
-                    visible: choice.title !== undefined
-                    title: choice.title ?? ""
+                    readonly property transcriptErrorPill choice: TranscriptCardLogic.pill(card.transcript.error)
+                    visible: choice.title !== ""
+                    title: choice.title
                     symbol: "gearshape"
                     tint: card.accent
                     onClicked: {
-                        if (choice.action === "privacy")
+                        if (pill.choice.action === "privacy")
                             card.transcriptCard.openSpeechPrivacySettings()
                         else
                             card.transcriptCard.openModuleSettings("liveTranscript")

@@ -17,7 +17,7 @@ Item {
     property color accent: "green"
     property date now: new Date()
 
-    readonly property var content: {
+    readonly property uptimeCardContent content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
         card.uptimeCard.uptime
@@ -27,7 +27,7 @@ Item {
     readonly property color red: Appearance.systemColor("red", true)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property bool compact: UptimeCardLogic.compact(body.width, body.height)
-    readonly property bool busy: content.busy ?? false
+    readonly property bool busy: content.busy
 
     // Certificate days are counted from the moment of the latest results.
     Connections {
@@ -101,7 +101,7 @@ Item {
                 interactive: contentHeight > height
                 model: card.content.content === "data" ? card.content.rows : []
                 delegate: UptimeRow {
-                    required property var modelData
+                    required property uptimeSiteRow modelData
                     width: list.width
                     row: modelData
                     onOpen: card.uptimeCard.openWebPage(modelData.site)

@@ -17,7 +17,7 @@ Item {
     property bool showsDashboardButton: true
     signal openDashboard()
 
-    readonly property var media: MediaSurfaceLogic.media(nowPlaying.media)
+    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.media)
     readonly property alias artwork: artworkButton.artwork
 
     implicitHeight: NotchViewLogic.mediaHeaderHeight

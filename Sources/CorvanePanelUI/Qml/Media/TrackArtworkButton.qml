@@ -14,7 +14,7 @@ Item {
     property bool isSource: true
     property bool showsBorder: true
 
-    readonly property var media: MediaSurfaceLogic.media(nowPlaying.media)
+    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.media)
     readonly property bool showsDetails: nowPlaying.showsTrackDetails
     readonly property alias artwork: link
 

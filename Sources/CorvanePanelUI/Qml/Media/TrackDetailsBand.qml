@@ -15,10 +15,11 @@ Item {
 
     objectName: "trackDetails"
     required property NowPlayingState nowPlaying
-    /// The dragged fraction of the track while the scrubber is held; undefined otherwise.
+    /// The dragged fraction of the track while the scrubber is held; undefined otherwise, which
+    /// only a var holds.
     property var seekPreview: undefined
 
-    readonly property var media: MediaSurfaceLogic.media(nowPlaying.media)
+    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.media)
     readonly property alias artwork: artworkButton.artwork
     // The moment the texts are computed for; the tick moves it.
     property date now: new Date()

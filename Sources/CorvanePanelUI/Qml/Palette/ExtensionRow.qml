@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // One result of the palette: the module's icon tile, title and description, and its switch.
 // The pointer entering the row makes it the highlight; clicking outside the switch does
@@ -10,11 +11,11 @@ import Corvane.SharedUI
 Item {
     id: row
 
-    // {id, title, description, symbol} of the module.
-    required property var module
+    required property searchPaletteModule module
     property bool isEnabled: false
     property bool isSelected: false
-    // How the icon tile follows a switch (a spring's duration and curve).
+    // How the icon tile follows a switch (a spring's duration and curve); var, since a row
+    // made without one holds null, which a value type cannot.
     property var tileAnimation
     signal selectRequested()
     signal toggleRequested()

@@ -14,8 +14,6 @@ Rectangle {
     required property NotchRootModel model
     signal dismiss()
 
-    // The raw values of the modules switched on.
-    readonly property var enabledModules: view.model.enabledModules
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color tertiary: Qt.rgba(1, 1, 1, 0.3)
     readonly property color divider: Qt.rgba(1, 1, 1, 0.08)
@@ -24,7 +22,7 @@ Rectangle {
     readonly property alias searchField: field
 
     function isEnabled(module: string): bool {
-        return view.enabledModules.indexOf(module) >= 0
+        return view.model.enabledModules.indexOf(module) >= 0
     }
     function toggle(module: string) {
         if (view.model)
@@ -41,17 +39,6 @@ Rectangle {
         onScrollToSelectionRequested: module => list.centre(module)
     }
 
-    // The list's entries in display order: each group's heading, then its rows.
-    readonly property var rows: {
-        const entries = []
-        const groups = search.groups
-        for (let g = 0; g < groups.length; ++g) {
-            entries.push({ heading: groups[g].header, first: g === 0 })
-            for (const module of groups[g].modules)
-                entries.push({ module: module })
-        }
-        return entries
-    }
 
     Item {
         id: header
@@ -168,15 +155,15 @@ Rectangle {
             topMargin: 8
             bottomMargin: 8
             boundsBehavior: Flickable.StopAtBounds
-            model: view.rows
+            model: search.entries
             // Scrolling is the pointer's or the keyboard's; no bars.
             ScrollBar.vertical: null
 
             delegate: ContextLoader {
                 id: entry
-                required property var modelData
+                required property searchPaletteEntry modelData
                 width: list.width
-                sourceComponent: modelData.heading !== undefined ? headingComponent : rowComponent
+                sourceComponent: modelData.isHeading ? headingComponent : rowComponent
 
                 Component {
                     id: headingComponent
@@ -215,7 +202,7 @@ Rectangle {
             // Brings a row to the vertical centre: at once under reduce motion, else easing out
             // over 0.15 s.
             function centre(module: string) {
-                const index = view.rows.findIndex(entry => entry.module !== undefined && entry.module.id === module)
+                const index = search.entryIndex(module)
                 if (index < 0)
                     return
                 scroll.stop()
@@ -273,7 +260,7 @@ Rectangle {
             Text {
                 objectName: "activeCount"
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("%1 active").arg(view.enabledModules.length)
+                text: qsTr("%1 active").arg(view.model.enabledModules.length)
                 color: view.secondary
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
@@ -292,6 +279,7 @@ Rectangle {
                 model: [["↑↓", "navigate"], ["↵", "toggle"], ["esc", search.escapeHint]]
                 delegate: Row {
                     id: hint
+                    // A pair of texts from a plain list, which QML types only as var.
                     required property var modelData
                     spacing: 4
 

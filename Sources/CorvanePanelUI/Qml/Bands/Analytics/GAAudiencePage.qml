@@ -2,14 +2,14 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // The users by country beside the split of the users by kind of device.
 Item {
     id: page
 
-    required property var countries
-    // [{ label, icon, share, fraction, opacity }] from the logic.
-    required property var devices
+    required property analyticsRank countries
+    required property list<analyticsDevice> devices
     property color tint: "orange"
 
     GARankPage {
@@ -44,13 +44,14 @@ Item {
             Repeater {
                 model: page.devices
                 Rectangle {
+                    id: segment
                     objectName: "deviceSegment"
-                    required property var modelData
-                    width: Math.max(4, (split.width - 4) * modelData.fraction)
+                    required property analyticsDevice modelData
+                    width: Math.max(4, (split.width - 4) * segment.modelData.fraction)
                     height: 8
                     radius: 3
                     color: page.tint
-                    opacity: modelData.opacity
+                    opacity: segment.modelData.opacity
                 }
             }
         }
@@ -59,7 +60,7 @@ Item {
             Row {
                 id: device
                 objectName: "deviceRow"
-                required property var modelData
+                required property analyticsDevice modelData
                 width: devicesColumn.width
                 spacing: 5
                 Rectangle {

@@ -8,13 +8,13 @@ import Corvane.PanelUI
 Item {
     id: chart
 
-    // The counts and their bar heights from the logic.
-    required property var minutes
-    required property var heights
+    // The bars' heights and each minute's readout.
+    required property list<string> readouts
+    required property list<real> heights
     property color tint: "orange"
     // The minute under the pointer; -1 for none.
     property int hovered: -1
-    readonly property int highlighted: hovered >= 0 ? hovered : minutes.length - 1
+    readonly property int highlighted: hovered >= 0 ? hovered : readouts.length - 1
 
     implicitHeight: 22
     Accessible.ignored: true
@@ -22,7 +22,7 @@ Item {
     HoverHandler {
         id: pointer
         onPointChanged: chart.hovered = pointer.hovered
-                        ? AnalyticsBandLogic.minuteAt(pointer.point.position.x, chart.width, chart.minutes.length) : -1
+                        ? AnalyticsBandLogic.minuteAt(pointer.point.position.x, chart.width, chart.readouts.length) : -1
         onHoveredChanged: if (!pointer.hovered) chart.hovered = -1
     }
 
@@ -32,8 +32,8 @@ Item {
         width: parent.width
         height: parent.height
         spacing: 1.5
-        readonly property real barWidth: chart.minutes.length > 0
-                                         ? (width - spacing * (chart.minutes.length - 1)) / chart.minutes.length : 0
+        readonly property real barWidth: chart.readouts.length > 0
+                                         ? (width - spacing * (chart.readouts.length - 1)) / chart.readouts.length : 0
         Repeater {
             model: chart.heights
             Rectangle {
@@ -61,7 +61,7 @@ Item {
         Text {
             id: readout
             anchors.centerIn: parent
-            text: AnalyticsBandLogic.minuteReadout(chart.minutes, chart.hovered)
+            text: chart.hovered >= 0 && chart.hovered < chart.readouts.length ? chart.readouts[chart.hovered] : ""
             textFormat: Text.PlainText
             font.pixelSize: 7
             font.bold: true

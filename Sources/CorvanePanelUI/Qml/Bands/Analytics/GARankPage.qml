@@ -3,14 +3,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // The first five rows of a ranked breakdown, each with its share of all rows as a bar behind
 // it that slides out once when the page is made.
 Item {
     id: page
 
-    // { empty, rows[{ symbol, label, count, share, fraction, tooltip }] } from the logic.
-    required property var rank
+    required property analyticsRank rank
     property color tint: "orange"
     property bool grown: false
     property int hovered: -1
@@ -19,7 +19,7 @@ Item {
 
     Text {
         objectName: "rankEmpty"
-        visible: page.rank.empty === true
+        visible: page.rank.empty
         anchors.centerIn: parent
         text: qsTr("No data in the last 7 days yet.")
         textFormat: Text.PlainText
@@ -28,16 +28,16 @@ Item {
     }
 
     Column {
-        visible: page.rank.empty !== true
+        visible: !page.rank.empty
         width: parent.width
         spacing: 3
         Repeater {
-            model: page.rank.rows ?? []
+            model: page.rank.rows
             Item {
                 id: row
                 objectName: "rankRow"
                 required property int index
-                required property var modelData
+                required property analyticsRankRow modelData
                 readonly property bool lit: page.hovered === index
                 width: parent.width
                 height: 16
@@ -119,8 +119,8 @@ Item {
                             page.hovered = -1
                     }
                 }
-                ToolTip.visible: lit
-                ToolTip.text: modelData.tooltip
+                ToolTip.visible: row.lit
+                ToolTip.text: row.modelData.tooltip
             }
         }
     }

@@ -1,14 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // One metric of the overview: today's value, yesterday's, the change pill and the comparison
 // bar. A click opens the trend page.
 CardPressStyle {
     id: tile
 
-    // { upperTitle, value, vs, hasChange, up, change, fraction, barOpacity, tooltip } from the logic.
-    required property var figures
+    required property analyticsTile figures
     property color tint: "orange"
     signal open()
 
@@ -37,7 +37,7 @@ CardPressStyle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (pill.visible ? pill.width + 2 : 0)
                 elide: Text.ElideRight
-                text: tile.figures.upperTitle ?? ""
+                text: tile.figures.upperTitle
                 textFormat: Text.PlainText
                 font.family: "monospace"
                 font.pixelSize: 7
@@ -47,7 +47,7 @@ CardPressStyle {
             Rectangle {
                 id: pill
                 objectName: "tilePill"
-                visible: tile.figures.hasChange === true
+                visible: tile.figures.hasChange
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 readonly property color tone: tile.figures.up ? "#34C759" : "#FF3B30"
@@ -68,7 +68,7 @@ CardPressStyle {
                     Text {
                         objectName: "tileChange"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: tile.figures.change ?? ""
+                        text: tile.figures.change
                         textFormat: Text.PlainText
                         font.pixelSize: 7
                         font.bold: true
@@ -79,7 +79,7 @@ CardPressStyle {
         }
         Text {
             objectName: "tileValue"
-            text: tile.figures.value ?? ""
+            text: tile.figures.value
             textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
@@ -89,7 +89,7 @@ CardPressStyle {
             objectName: "tileYesterday"
             width: parent.width
             elide: Text.ElideRight
-            text: tile.figures.vs ?? ""
+            text: tile.figures.vs
             textFormat: Text.PlainText
             font.pixelSize: 8
             font.weight: Font.Medium
@@ -106,11 +106,11 @@ CardPressStyle {
                 color: Qt.rgba(1, 1, 1, 0.08)
                 Rectangle {
                     objectName: "tileBar"
-                    width: parent.width * (tile.figures.fraction ?? 0)
+                    width: parent.width * tile.figures.fraction
                     height: 2
                     radius: 1
                     color: tile.tint
-                    opacity: tile.figures.barOpacity ?? 1
+                    opacity: tile.figures.barOpacity
                 }
             }
         }
@@ -124,8 +124,8 @@ CardPressStyle {
     }
     ToolTip.visible: area.containsMouse
     ToolTip.delay: 600
-    ToolTip.text: figures.tooltip ?? ""
+    ToolTip.text: tile.figures.tooltip
     Accessible.role: Accessible.Button
-    Accessible.name: figures.tooltip ?? ""
+    Accessible.name: tile.figures.tooltip
     Accessible.onPressAction: tile.open()
 }

@@ -3,18 +3,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // The users of the last seven days: the total, the daily average and the best day beside one
 // bar a day, today last. The bars grow once when the page is made.
 Item {
     id: page
 
-    // { total, average, best, columns[{ value, fraction, shortName, tooltip }] } from the logic.
-    required property var trend
+    required property analyticsTrend trend
     property color tint: "orange"
     property bool grown: false
     property int hovered: -1
-    readonly property var columns: trend.columns ?? []
+    readonly property list<analyticsTrendColumn> columns: trend.columns
     readonly property int highlighted: hovered >= 0 ? hovered : columns.length - 1
 
     Component.onCompleted: grown = true
@@ -45,18 +45,18 @@ Item {
         spacing: 5
         Stat {
             objectName: "trendTotal"
-            value: page.trend.total ?? ""
+            value: page.trend.total
             caption: qsTr("users · 7 days")
         }
         Stat {
             objectName: "trendAverage"
-            value: page.trend.average ?? ""
+            value: page.trend.average
             caption: qsTr("daily average")
         }
         Stat {
             objectName: "trendBest"
-            visible: (page.trend.best ?? "") !== ""
-            value: page.trend.best ?? ""
+            visible: page.trend.best !== ""
+            value: page.trend.best
             caption: qsTr("best day")
         }
     }
@@ -76,7 +76,7 @@ Item {
             Item {
                 id: column
                 required property int index
-                required property var modelData
+                required property analyticsTrendColumn modelData
                 readonly property bool lit: index === page.highlighted
                 readonly property bool today: index === page.columns.length - 1
                 width: chart.columnWidth
@@ -130,8 +130,8 @@ Item {
                             page.hovered = -1
                     }
                 }
-                ToolTip.visible: page.hovered === index
-                ToolTip.text: modelData.tooltip
+                ToolTip.visible: page.hovered === column.index
+                ToolTip.text: column.modelData.tooltip
             }
         }
     }

@@ -24,7 +24,7 @@ Rectangle {
     readonly property string requestKey: view.provider + "\u001f" + view.effectiveCategory + "\u001f"
         + view.refreshID + "\u001f" + view.activity.deliveryGitHubRepository + "\u001f"
         + view.activity.deliveryJiraEmail + "\u001f" + view.activity.jiraWorkspaceURL
-    readonly property var content: {
+    readonly property deliveryDetailsContent content: {
         // The page is a value QML has no type for; reading it makes the content follow.
         // qmllint disable type
         view.activity.deliveryActivityPage
@@ -124,7 +124,7 @@ Rectangle {
                     objectName: "activityMessage"
                     visible: view.content.kind !== "page"
                     width: parent.width
-                    text: view.content.message ?? ""
+                    text: view.content.message
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
@@ -132,17 +132,17 @@ Rectangle {
                 }
                 Button {
                     objectName: "activityIntegrations"
-                    visible: (view.content.button ?? "") !== ""
-                    text: view.content.button ?? ""
+                    visible: view.content.button !== ""
+                    text: view.content.button
                     onClicked: view.activity.openDashboardPage("integrations")
                 }
                 Row {
                     objectName: "activityEmpty"
-                    visible: view.content.kind === "page" && (view.content.emptyText ?? "") !== ""
+                    visible: view.content.kind === "page" && view.content.emptyText !== ""
                     spacing: 6
                     Symbol { name: "checkmark.circle"; size: 12; color: "white" }
                     Text {
-                        text: view.content.emptyText ?? ""
+                        text: view.content.emptyText
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: "white"
@@ -153,7 +153,7 @@ Rectangle {
 
                     Column {
                         id: row
-                        required property var modelData
+                        required property deliveryActivityRow modelData
                         width: parent.width
                         spacing: 5
 
@@ -204,7 +204,7 @@ Rectangle {
                     objectName: "activityNote"
                     visible: view.content.kind === "page"
                     width: parent.width
-                    text: view.content.note ?? ""
+                    text: view.content.note
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 11

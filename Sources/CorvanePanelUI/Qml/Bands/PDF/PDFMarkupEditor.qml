@@ -39,7 +39,7 @@ Item {
                 model: PDFMarkupLogic.tools()
                 delegate: Item {
                     id: toolButton
-                    required property var modelData
+                    required property pdfMarkupTool modelData
                     readonly property bool current: editor.tool === modelData.tool
                     objectName: "pdfTool_" + modelData.tool
                     anchors.verticalCenter: parent.verticalCenter

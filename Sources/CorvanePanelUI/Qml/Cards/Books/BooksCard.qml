@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Features
+import Corvane.Models
 
 // The reading card: the active book of the shelf with its cover, progress and page, the page
 // steps of ten, a typed page, and the switch to the next book. An empty shelf invites to add a
@@ -19,8 +20,9 @@ Item {
     property bool editingPage: false
     property string pageDraft: ""
 
-    readonly property var book: BooksCardLogic.activeBook(booksState.readingBooks, booksState.activeBookID)
-    readonly property bool hasBook: book !== undefined
+    readonly property readingBook book: BooksCardLogic.activeBook(booksState.readingBooks, booksState.activeBookID)
+    // Any book on the shelf is shown.
+    readonly property bool hasBook: booksState.readingBooks.length > 0
     readonly property string bookID: hasBook ? book.bookID : ""
     readonly property int percent: hasBook ? BooksCardLogic.percent(book) : -1
     readonly property int shelfCount: booksState.readingBooks.length
@@ -33,7 +35,7 @@ Item {
     }
 
     function beginEditing() {
-        pageDraft = String(book.currentPage)
+        pageDraft = card.book.currentPage + ""
         editingPage = true
         pageField.forceActiveFocus()
     }

@@ -5,18 +5,17 @@ import Corvane.PanelUI
 
 // What the revenue, Cloudflare and Meta ads cards share: the header with its refresh while
 // connected, and below it the tappable figures, the loading rows or the set-up prompt, as the
-// card's content map says.
+// card's frame content says.
 Item {
     id: frame
 
-    // The card's content from BusinessCardsLogic: view, loadingLabel, message, button, connected, busy, stale.
-    required property var content
+    required property businessCardFrameContent frameContent
     required property string symbol
     required property string title
     property color accent: "white"
     // The figures' hint for assistive technologies.
     property string hint
-    // The refresh the header's button runs.
+    // The refresh the header's button runs: a function, which QML declares only as var.
     property var refresh: null
     // The figures; `after` follows the tappable area (the Cloudflare visitors).
     default property alias figures: figuresColumn.data
@@ -26,7 +25,7 @@ Item {
     signal openRequested()
     signal setupRequested()
 
-    readonly property string view: content.view ?? "setup"
+    readonly property string view: frameContent.view
 
     DeckCardHeader {
         id: header
@@ -38,12 +37,12 @@ Item {
 
         Row {
             spacing: 3
-            visible: frame.content.connected === true
+            visible: frame.frameContent.connected
 
             Symbol {
                 objectName: "staleMark"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: frame.content.stale === true
+                visible: frame.frameContent.stale
                 name: "exclamationmark.triangle.fill"
                 size: 8
                 color: "orange"
@@ -57,7 +56,7 @@ Item {
                 label: qsTr("Refresh")
                 size: 18
                 color: frame.accent
-                isBusy: frame.content.busy === true
+                isBusy: frame.frameContent.busy
                 action: frame.refresh
             }
         }
@@ -113,15 +112,15 @@ Item {
             width: parent.width
             anchors.verticalCenter: parent.verticalCenter
             rows: 2
-            label: frame.content.loadingLabel ?? ""
+            label: frame.frameContent.loadingLabel
         }
 
         CardSetupPrompt {
             objectName: "businessSetup"
             visible: frame.view === "setup"
             anchors.fill: parent
-            message: frame.content.message ?? ""
-            button: frame.content.button ?? ""
+            message: frame.frameContent.message
+            button: frame.frameContent.button
             tint: frame.accent
             onAction: frame.setupRequested()
         }

@@ -1,29 +1,29 @@
 import QtQuick
 import Corvane.SharedUI
+import Corvane.PanelUI
 
-// Whether a figure rose, fell or stayed the same against yesterday, from the logic's change map.
+// Whether a figure rose, fell or stayed the same against yesterday.
 Row {
     id: label
 
-    // { symbol, text, tint: "green" | "orange" | "secondary" }
-    required property var delta
-    readonly property color tint: delta.tint === "green" ? "#34C759"
-                                : delta.tint === "orange" ? "#FF9500" : Qt.rgba(1, 1, 1, 0.55)
+    required property businessDelta delta
+    readonly property color tint: label.delta.tint === "green" ? "#34C759"
+                                : label.delta.tint === "orange" ? "#FF9500" : Qt.rgba(1, 1, 1, 0.55)
 
     spacing: 3
     Accessible.role: Accessible.StaticText
-    Accessible.name: (delta.text ?? "") + " " + qsTr("vs yesterday")
+    Accessible.name: label.delta.text + " " + qsTr("vs yesterday")
 
     Symbol {
         anchors.verticalCenter: parent.verticalCenter
-        name: label.delta.symbol ?? ""
+        name: label.delta.symbol
         size: 8
         color: label.tint
     }
     Text {
         objectName: "deltaValue"
         anchors.verticalCenter: parent.verticalCenter
-        text: label.delta.text ?? ""
+        text: label.delta.text
         textFormat: Text.PlainText
         font.pixelSize: 8
         font.weight: Font.DemiBold

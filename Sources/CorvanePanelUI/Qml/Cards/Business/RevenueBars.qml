@@ -2,14 +2,14 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Corvane.PanelUI
 
 // Bars of the recent days, oldest first, today last and full strength; each column's tooltip
 // names its day and amount.
 Item {
     id: chart
 
-    // [{ height, today, tooltip }] from the logic.
-    required property var bars
+    required property list<businessBar> bars
     property color tint: "white"
 
     implicitHeight: 14
@@ -27,7 +27,7 @@ Item {
             model: chart.bars
             Item {
                 id: column
-                required property var modelData
+                required property businessBar modelData
                 width: row.barWidth
                 height: row.height
 

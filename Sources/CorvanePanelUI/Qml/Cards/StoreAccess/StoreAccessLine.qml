@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // One store's line of the access card: its symbol, then the active count with "person" or
 // "people" and the admins and invitations, or, without a roster, the reason in orange. The
@@ -7,9 +8,7 @@ import Corvane.SharedUI
 CardPressStyle {
     id: line
 
-    // {store, label, symbol, hasRoster, count, word, detail, problem, accessibleName, hint}
-    // as the card's logic makes it.
-    property var line: ({})
+    property storeAccessLineContent line
     property color orange: "orange"
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     signal activated()
@@ -18,8 +17,8 @@ CardPressStyle {
     implicitHeight: Math.max(20, row.implicitHeight)
 
     Accessible.role: Accessible.Button
-    Accessible.name: line.line.accessibleName ?? ""
-    Accessible.description: line.line.hint ?? ""
+    Accessible.name: line.line.accessibleName
+    Accessible.description: line.line.hint
     Accessible.onPressAction: line.activated()
 
     Row {
@@ -32,15 +31,15 @@ CardPressStyle {
             objectName: "lineSymbol"
             width: 12
             anchors.baseline: count.baseline
-            name: line.line.symbol ?? ""
+            name: line.line.symbol
             size: 10
             color: line.secondary
         }
         Text {
             id: count
             objectName: "lineCount"
-            visible: line.line.hasRoster === true
-            text: line.line.count ?? ""
+            visible: line.line.hasRoster
+            text: line.line.count
             textFormat: Text.PlainText
             font.pixelSize: 14
             font.bold: true
@@ -49,20 +48,20 @@ CardPressStyle {
         }
         Text {
             objectName: "lineWord"
-            visible: line.line.hasRoster === true
+            visible: line.line.hasRoster
             anchors.baseline: count.baseline
-            text: line.line.word ?? ""
+            text: line.line.word
             textFormat: Text.PlainText
             font.pixelSize: 8
             color: line.secondary
         }
         Text {
             objectName: "lineDetail"
-            visible: line.line.hasRoster === true
+            visible: line.line.hasRoster
             anchors.baseline: count.baseline
             width: Math.max(0, row.width - x)
             horizontalAlignment: Text.AlignRight
-            text: line.line.detail ?? ""
+            text: line.line.detail
             textFormat: Text.PlainText
             font.pixelSize: 8
             font.family: "monospace"
@@ -72,10 +71,10 @@ CardPressStyle {
         }
         Text {
             objectName: "lineProblem"
-            visible: line.line.hasRoster !== true
+            visible: !line.line.hasRoster
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, row.width - x)
-            text: line.line.problem ?? ""
+            text: line.line.problem
             textFormat: Text.PlainText
             font.pixelSize: 9
             font.weight: Font.Medium

@@ -13,7 +13,7 @@ Rectangle {
     objectName: "ReviewReplyView"
 
     required property StoreReviewsCardLogic logic
-    readonly property var review: logic.composerReview
+    readonly property storeReviewShown review: logic.composerReview
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color red: Appearance.systemColor("red", true)
 
@@ -24,7 +24,7 @@ Rectangle {
     color: "#1c1c1e"
     radius: 10
 
-    Component.onCompleted: if (!(review.hasReply ?? true)) editor.forceActiveFocus()
+    Component.onCompleted: if (!view.review.hasReply) editor.forceActiveFocus()
 
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
@@ -49,21 +49,21 @@ Rectangle {
             spacing: 6
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
-                name: view.review.storeSymbol ?? ""
+                name: view.review.storeSymbol
                 size: 11
                 color: "white"
             }
             Text {
                 objectName: "replyStore"
                 anchors.verticalCenter: parent.verticalCenter
-                text: view.review.storeLabel ?? ""
+                text: view.review.storeLabel
                 textFormat: Text.PlainText
                 font.pixelSize: 11
                 color: "white"
             }
             ReviewStarRow {
                 anchors.verticalCenter: parent.verticalCenter
-                rating: view.review.rating ?? 0
+                rating: view.review.rating
             }
             Item {
                 width: Math.max(0, parent.width - x - date.implicitWidth)
@@ -73,7 +73,7 @@ Rectangle {
                 id: date
                 objectName: "replyDate"
                 anchors.verticalCenter: parent.verticalCenter
-                text: view.review.date ?? ""
+                text: view.review.date
                 textFormat: Text.PlainText
                 font.pixelSize: 11
                 color: view.secondary
@@ -98,7 +98,7 @@ Rectangle {
                     objectName: "replyTitle"
                     visible: text !== ""
                     width: parent.width
-                    text: view.review.title ?? ""
+                    text: view.review.title
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 13
@@ -110,16 +110,16 @@ Rectangle {
                     width: parent.width
                     readOnly: true
                     selectByMouse: true
-                    text: view.review.body ?? ""
+                    text: view.review.body
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     font.pixelSize: 12
-                    color: (view.review.hasBody ?? false) ? "white" : view.secondary
+                    color: view.review.hasBody ? "white" : view.secondary
                 }
                 Text {
                     objectName: "replyMeta"
                     width: parent.width
-                    text: view.review.meta ?? ""
+                    text: view.review.meta
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: 11
@@ -130,7 +130,7 @@ Rectangle {
 
         Row {
             objectName: "replyAnswered"
-            visible: view.review.hasReply ?? false
+            visible: view.review.hasReply
             spacing: 6
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -149,7 +149,7 @@ Rectangle {
 
         Column {
             objectName: "replyComposer"
-            visible: !(view.review.hasReply ?? false)
+            visible: !view.review.hasReply
             width: parent.width
             spacing: 8
 

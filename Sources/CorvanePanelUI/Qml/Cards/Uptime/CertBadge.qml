@@ -8,9 +8,8 @@ Rectangle {
     id: certBadge
     objectName: "certBadge"
 
-    /// { title, symbol, tint, tooltip } from UptimeCardLogic; null for a site without a badge.
-    required property var badge
-    readonly property string tintName: certBadge.badge?.tint ?? "secondary"
+    required property uptimeCertBadge badge
+    readonly property string tintName: certBadge.badge.tint
     readonly property color tint: tintName === "secondary" ? Qt.rgba(1, 1, 1, 0.55)
                                                            : Appearance.systemColor(tintName, true)
 
@@ -19,18 +18,18 @@ Rectangle {
     radius: 7.5
     color: Qt.alpha(tint, 0.14)
     ToolTip.visible: hover.hovered
-    ToolTip.text: certBadge.badge?.tooltip ?? ""
+    ToolTip.text: certBadge.badge.tooltip
     HoverHandler { id: hover }
 
     Row {
         id: content
         anchors.centerIn: parent
         spacing: 2
-        Symbol { anchors.verticalCenter: parent.verticalCenter; name: certBadge.badge?.symbol ?? ""; size: 7; color: certBadge.tint }
+        Symbol { anchors.verticalCenter: parent.verticalCenter; name: certBadge.badge.symbol; size: 7; color: certBadge.tint }
         Text {
             objectName: "certBadgeTitle"
             anchors.verticalCenter: parent.verticalCenter
-            text: certBadge.badge?.title ?? ""
+            text: certBadge.badge.title
             color: certBadge.tint
             font.pixelSize: 8
             font.bold: true

@@ -9,8 +9,7 @@ Rectangle {
     id: siteRow
     objectName: "uptimeRow"
 
-    /// { site, name, detail, down, dot, badge, help, accessible } from UptimeCardLogic.
-    required property var row
+    required property uptimeSiteRow row
     signal open()
     signal copyAddress()
     signal stopWatching()
@@ -88,8 +87,8 @@ Rectangle {
     }
     CertBadge {
         id: badge
-        visible: !!siteRow.row.badge
-        badge: siteRow.row.badge ?? null
+        visible: siteRow.row.badge.shown
+        badge: siteRow.row.badge
         anchors.right: parent.right
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter

@@ -7,8 +7,7 @@ import Corvane.PanelUI
 Item {
     id: summaryView
 
-    /// { symbol, headline, sites, badge } from UptimeCardLogic.
-    required property var summary
+    required property uptimeCardSummary summary
     required property bool down
     signal tapped()
 
@@ -41,8 +40,8 @@ Item {
         }
     }
     CertBadge {
-        visible: !!summaryView.summary.badge
-        badge: summaryView.summary.badge ?? null
+        visible: summaryView.summary.badge.shown
+        badge: summaryView.summary.badge
         anchors.left: parent.left
         anchors.bottom: parent.bottom
     }

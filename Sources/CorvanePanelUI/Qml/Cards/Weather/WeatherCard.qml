@@ -230,16 +230,17 @@ Item {
         component HourStrip: Row {
             id: strip
             property int count: 4
-            readonly property var cells: WeatherCardLogic.hours(card.weatherState.weather, count, card.fahrenheit)
             Repeater {
-                model: strip.cells
+                id: hourCells
+                model: WeatherCardLogic.hours(card.weatherState.weather, strip.count, card.fahrenheit)
                 delegate: Column {
-                    required property var modelData
-                    width: strip.cells.length > 0 ? strip.width / strip.cells.length : 0
+                    id: hourCell
+                    required property weatherHourCell modelData
+                    width: hourCells.count > 0 ? strip.width / hourCells.count : 0
                     spacing: 4
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: parent.modelData.label
+                        text: hourCell.modelData.label
                         textFormat: Text.PlainText
                         color: card.secondary
                         font.pixelSize: 8
@@ -248,13 +249,13 @@ Item {
                     Symbol {
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: 16
-                        name: parent.modelData.symbol
+                        name: hourCell.modelData.symbol
                         size: 13
                         color: "white"
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: parent.modelData.temperature
+                        text: hourCell.modelData.temperature
                         textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 10
@@ -270,13 +271,12 @@ Item {
             property int count: 3
             property bool showsBars: false
             readonly property real trackWidth: Math.max(2, width - 38 - 16 - 26 - 26 - 4 * 6)
-            readonly property var rows: WeatherCardLogic.days(card.weatherState.weather, count, card.fahrenheit, trackWidth)
             spacing: 4
             Repeater {
-                model: list.rows
+                model: WeatherCardLogic.days(card.weatherState.weather, list.count, card.fahrenheit, list.trackWidth)
                 delegate: Row {
                     id: dayRow
-                    required property var modelData
+                    required property weatherDayRow modelData
                     spacing: 6
                     Text {
                         width: 38

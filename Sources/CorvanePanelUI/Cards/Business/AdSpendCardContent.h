@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BusinessBar.h"
+#include "BusinessCardFrameContent.h"
+#include "BusinessDelta.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMetaType>
+#include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// What the Meta ads card shows; the figures are empty without a snapshot of the chosen account.
+struct AdSpendCardContent {
+    Q_GADGET
+    QML_VALUE_TYPE(adSpendCardContent)
+    Q_PROPERTY(BusinessCardFrameContent frame MEMBER frame CONSTANT FINAL)
+    /// Today's spend; "—" when it is unknown.
+    Q_PROPERTY(QString today MEMBER today CONSTANT FINAL)
+    Q_PROPERTY(BusinessDelta delta MEMBER delta CONSTANT FINAL)
+    Q_PROPERTY(QList<BusinessBar> bars MEMBER bars CONSTANT FINAL)
+    Q_PROPERTY(QString impressions MEMBER impressions CONSTANT FINAL)
+    Q_PROPERTY(QString clicks MEMBER clicks CONSTANT FINAL)
+    /// Empty without a click-through rate.
+    Q_PROPERTY(QString ctr MEMBER ctr CONSTANT FINAL)
+    /// The active campaigns; empty when unknown.
+    Q_PROPERTY(QString active MEMBER active CONSTANT FINAL)
+    Q_PROPERTY(QString link MEMBER link CONSTANT FINAL)
+
+public:
+    BusinessCardFrameContent frame;
+    QString today;
+    BusinessDelta delta;
+    QList<BusinessBar> bars;
+    QString impressions;
+    QString clicks;
+    QString ctr;
+    QString active;
+    QString link;
+
+    friend bool operator==(const AdSpendCardContent &, const AdSpendCardContent &) = default;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BusinessCardFrameContent.h"
+#include "BusinessDelta.h"
+
+#include <QtCore/QMetaType>
+#include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// What the Cloudflare card shows; the figures are empty without a deployment.
+struct CloudflareCardContent {
+    Q_GADGET
+    QML_VALUE_TYPE(cloudflareCardContent)
+    Q_PROPERTY(BusinessCardFrameContent frame MEMBER frame CONSTANT FINAL)
+    /// The deployment's state symbol; empty while it builds.
+    Q_PROPERTY(QString mark MEMBER mark CONSTANT FINAL)
+    /// "green", "red" or "secondary".
+    Q_PROPERTY(QString markTint MEMBER markTint CONSTANT FINAL)
+    Q_PROPERTY(bool building MEMBER building CONSTANT FINAL)
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
+    Q_PROPERTY(QString age MEMBER age CONSTANT FINAL)
+    /// The commit message, or the project's name without one.
+    Q_PROPERTY(QString commit MEMBER commit CONSTANT FINAL)
+    /// The commit message; empty without one.
+    Q_PROPERTY(QString commitTooltip MEMBER commitTooltip CONSTANT FINAL)
+    Q_PROPERTY(QString branch MEMBER branch CONSTANT FINAL)
+    Q_PROPERTY(QString link MEMBER link CONSTANT FINAL)
+    Q_PROPERTY(bool hasTraffic MEMBER hasTraffic CONSTANT FINAL)
+    /// Whether to ask for a zone: no traffic and no zone chosen.
+    Q_PROPERTY(bool zonePrompt MEMBER zonePrompt CONSTANT FINAL)
+    Q_PROPERTY(QString visitors MEMBER visitors CONSTANT FINAL)
+    Q_PROPERTY(BusinessDelta delta MEMBER delta CONSTANT FINAL)
+
+public:
+    BusinessCardFrameContent frame;
+    QString mark;
+    QString markTint;
+    bool building = false;
+    QString label;
+    QString age;
+    QString commit;
+    QString commitTooltip;
+    QString branch;
+    QString link;
+    bool hasTraffic = false;
+    bool zonePrompt = false;
+    QString visitors;
+    BusinessDelta delta;
+
+    friend bool operator==(const CloudflareCardContent &, const CloudflareCardContent &) = default;
+};
