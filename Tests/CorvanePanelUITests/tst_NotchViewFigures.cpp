@@ -31,6 +31,7 @@ private slots:
     void hud();
     void stripHeights_data();
     void stripHeights();
+    void shownEvent();
     void focusDial_data();
     void focusDial();
     void dropFilter_data();
@@ -197,6 +198,35 @@ void tst_NotchViewFigures::stripHeights()
     QCOMPARE(NotchViewLogic::eventHeight(QVariant()), 0.0);
 }
 
+// The strip reads the model's event and an object of its fields alike.
+void tst_NotchViewFigures::shownEvent()
+{
+    SystemEvent meeting;
+    meeting.eyebrow = u"MEETING"_s;
+    meeting.title = u"Stand-up"_s;
+    meeting.symbol = u"calendar"_s;
+    meeting.action = SystemEventAction::joinMeeting;
+    const SystemEventShown shown = NotchViewLogic::shownEvent(QVariant::fromValue(meeting));
+    QCOMPARE(shown.id, meeting.id.toString(QUuid::WithoutBraces).toUpper());
+    QVERIFY(shown.hasEyebrow);
+    QCOMPARE(shown.eyebrow, u"MEETING"_s);
+    QVERIFY(shown.hasAction);
+    QCOMPARE(shown.action, u"joinMeeting"_s);
+    QVERIFY(!shown.hasProgress);
+    QVERIFY(!shown.isLevel);
+
+    const SystemEventShown muted = NotchViewLogic::shownEvent(QVariantMap{
+        {u"levelKind"_s, u"volume"_s}, {u"progress"_s, 0.4}, {u"title"_s, u"Stumm"_s}, {u"muted"_s, true}});
+    QVERIFY(muted.isLevel);
+    QVERIFY(muted.muted);
+    QVERIFY(muted.hasProgress);
+    QCOMPARE(muted.progress, 0.4);
+    QCOMPARE(muted.id, QString());
+    QVERIFY(!muted.hasEyebrow);
+
+    QCOMPARE(NotchViewLogic::shownEvent(QVariant()), SystemEventShown());
+}
+
 void tst_NotchViewFigures::focusDial_data()
 {
     QTest::addColumn<double>("secondsLeft");
@@ -223,7 +253,7 @@ void tst_NotchViewFigures::focusDial()
     QCOMPARE(figures.accessibilityValue, spoken);
     if (secondsLeft <= 0)
         QCOMPARE(figures.progress, 1.0); // a full ring
-    QCOMPARE(NotchViewLogic::focusDial(end, 1500, now).value(u"text"_s).toString(), text);
+    QCOMPARE(NotchViewLogic::focusDial(end, 1500, now).text, text);
 }
 
 void tst_NotchViewFigures::dropFilter_data()

@@ -151,23 +151,23 @@ QVariant LyricsViewLogic::lines(const QVariant &fields)
     return QVariant::fromValue(lyricLinesOf(fields));
 }
 
-QVariantMap LyricsViewLogic::mediaOf(const QVariant &media)
+MediaShown LyricsViewLogic::mediaOf(const QVariant &media)
 {
     if (media.metaType() == QMetaType::fromType<MediaSnapshot>()) {
         const auto snapshot = media.value<MediaSnapshot>();
-        return {{u"isAvailable"_s, snapshot.isAvailable()},
-                {u"isPlaying"_s, snapshot.isPlaying},
-                {u"title"_s, snapshot.title},
-                {u"artist"_s, snapshot.artist}};
+        return {.available = snapshot.isAvailable(),
+                .playing = snapshot.isPlaying,
+                .title = snapshot.title,
+                .artist = snapshot.artist};
     }
     QVariant plain = media;
     if (plain.metaType() == QMetaType::fromType<QJSValue>())
         plain = plain.value<QJSValue>().toVariant();
     const QVariantMap given = plain.toMap();
-    return {{u"isAvailable"_s, given.value(u"isAvailable"_s).toBool()},
-            {u"isPlaying"_s, given.value(u"isPlaying"_s).toBool()},
-            {u"title"_s, given.value(u"title"_s).toString()},
-            {u"artist"_s, given.value(u"artist"_s).toString()}};
+    return {.available = given.value(u"isAvailable"_s).toBool(),
+            .playing = given.value(u"isPlaying"_s).toBool(),
+            .title = given.value(u"title"_s).toString(),
+            .artist = given.value(u"artist"_s).toString()};
 }
 
 QPointF LyricsViewLogic::cursorPosition()

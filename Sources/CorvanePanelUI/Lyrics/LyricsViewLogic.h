@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../Media/MediaShown.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 #include <QtGui/QColor>
@@ -62,9 +64,9 @@ public:
     /// The lyric lines of an array of {time, text}, numbered in order, as a LyricsState made
     /// without the model (in a test) is given its lines.
     Q_INVOKABLE [[nodiscard]] static QVariant lines(const QVariant &fields);
-    /// The now-playing fields the lyric views read (isAvailable, isPlaying, title, artist) from
-    /// the model's snapshot, or from a plain object with those names; all empty for neither.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap mediaOf(const QVariant &media);
+    /// The now-playing track the lyric views read from the model's snapshot, or from a plain
+    /// object of isAvailable, isPlaying, title and artist; all empty for neither.
+    Q_INVOKABLE [[nodiscard]] static MediaShown mediaOf(const QVariant &media);
     /// The pointer's position on the desktop, in global coordinates (y down).
     Q_INVOKABLE [[nodiscard]] static QPointF cursorPosition();
 };

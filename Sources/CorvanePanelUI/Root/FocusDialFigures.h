@@ -1,12 +1,22 @@
 #pragma once
 
 #include <QtCore/QDateTime>
+#include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 
 /// The compact focus dial at one tick of its clock.
 struct FocusDialFigures {
+    Q_GADGET
+    QML_VALUE_TYPE(focusDialFigures)
+    Q_PROPERTY(double progress MEMBER progress CONSTANT FINAL)
+    Q_PROPERTY(double remaining MEMBER remaining CONSTANT FINAL)
+    Q_PROPERTY(QString text MEMBER text CONSTANT FINAL)
+    Q_PROPERTY(QString accessibilityValue MEMBER accessibilityValue CONSTANT FINAL)
+
+public:
     /// The part of the period done, 0 to 1.
     double progress = 0;
     /// Seconds left, 0 to the period's length.

@@ -53,6 +53,9 @@ std::optional<SystemEvent> eventOf(QVariant value)
         event.action = fromRaw<SystemEventAction>(*action);
     if (const std::optional<QString> kind = text(u"levelKind"_s))
         event.levelKind = fromRaw<SystemLevelKind>(*kind);
+    // No identifier of its own: not a new random one on every read.
+    event.id = QUuid::fromString(text(u"id"_s).value_or(QString()));
+    event.muted = fields.value(u"muted"_s).metaType() == QMetaType::fromType<bool>() && fields.value(u"muted"_s).toBool();
     return event;
 }
 
@@ -109,6 +112,25 @@ bool NotchViewLogic::showsWelcomeGlow(bool welcomePresented, bool calm)
     return NotchChassisStyle::showsWelcomeGlow(welcomePresented, calm);
 }
 
+SystemEventShown NotchViewLogic::shownEvent(const QVariant &event)
+{
+    const std::optional<SystemEvent> shown = eventOf(event);
+    if (!shown)
+        return {};
+    return {.id = shown->id.isNull() ? QString() : shown->id.toString(QUuid::WithoutBraces).toUpper(),
+            .hasEyebrow = shown->eyebrow.has_value(),
+            .eyebrow = shown->eyebrow.value_or(QString()),
+            .title = shown->title,
+            .detail = shown->detail,
+            .symbol = shown->symbol,
+            .hasProgress = shown->progress.has_value(),
+            .progress = shown->progress.value_or(0),
+            .hasAction = shown->action.has_value(),
+            .action = shown->action ? toRaw(*shown->action) : QString(),
+            .isLevel = shown->levelKind.has_value(),
+            .muted = LevelHUDFigures::muted(shown->levelKind, shown->muted)};
+}
+
 double NotchViewLogic::eventHeight(const QVariant &event)
 {
     const std::optional<SystemEvent> shown = eventOf(event);
@@ -143,14 +165,10 @@ QString NotchViewLogic::hudValueText(const QVariant &progress, bool muted)
     return LevelHUDFigures::valueText(optionalNumber(progress), muted);
 }
 
-QVariantMap NotchViewLogic::focusDial(const QDateTime &focusEnd, double duration, const QDateTime &now)
+FocusDialFigures NotchViewLogic::focusDial(const QDateTime &focusEnd, double duration, const QDateTime &now)
 {
     const std::optional<QDateTime> end = focusEnd.isValid() ? std::optional(focusEnd) : std::nullopt;
-    const FocusDialFigures figures = FocusDialFigures::at(end, duration, now);
-    return {{u"progress"_s, figures.progress},
-            {u"remaining"_s, figures.remaining},
-            {u"text"_s, figures.text},
-            {u"accessibilityValue"_s, figures.accessibilityValue}};
+    return FocusDialFigures::at(end, duration, now);
 }
 
 QVariantList NotchViewLogic::welcomeColors()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FocusDialFigures.h"
+#include "SystemEventShown.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -41,6 +44,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static int beamPeriod(double speed);
     Q_INVOKABLE [[nodiscard]] static bool showsWelcomeGlow(bool welcomePresented, bool calm);
 
+    /// A SystemEvent, or an object of its fields (as views under test are given), as the strip
+    /// shows it; empty for none.
+    Q_INVOKABLE [[nodiscard]] static SystemEventShown shownEvent(const QVariant &event);
     /// The strip's height for a SystemEvent; 0 for none.
     Q_INVOKABLE [[nodiscard]] static double eventHeight(const QVariant &event);
     /// The event carries a level kind (the HUD draws it).
@@ -56,7 +62,7 @@ public:
     /// h, drawn once per process so every welcome of a run looks alike.
     Q_INVOKABLE [[nodiscard]] static QVariantList welcomeColors();
 
-    /// { progress, remaining, text, accessibilityValue } of the focus dial at `now`.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap focusDial(const QDateTime &focusEnd, double duration,
+    /// The focus dial at `now`.
+    Q_INVOKABLE [[nodiscard]] static FocusDialFigures focusDial(const QDateTime &focusEnd, double duration,
                                                            const QDateTime &now);
 };

@@ -177,14 +177,14 @@ void tst_LyricsViewLogic::mediaOfTheSnapshotAndOfPlainObjects()
     snapshot.title = u"Song"_s;
     snapshot.artist = u"Band"_s;
     snapshot.isPlaying = true;
-    const QVariantMap fields = LyricsViewLogic::mediaOf(QVariant::fromValue(snapshot));
-    QCOMPARE(fields.value(u"isAvailable"_s), true);
-    QCOMPARE(fields.value(u"isPlaying"_s), true);
-    QCOMPARE(fields.value(u"title"_s), u"Song"_s);
-    QCOMPARE(fields.value(u"artist"_s), u"Band"_s);
-    QCOMPARE(LyricsViewLogic::mediaOf(QVariant::fromValue(MediaSnapshot{})).value(u"isAvailable"_s), false);
-    QCOMPARE(LyricsViewLogic::mediaOf(QVariantMap{{u"isPlaying"_s, true}}).value(u"isPlaying"_s), true);
-    QCOMPARE(LyricsViewLogic::mediaOf(QVariant()).value(u"title"_s), QString());
+    const MediaShown fields = LyricsViewLogic::mediaOf(QVariant::fromValue(snapshot));
+    QVERIFY(fields.available);
+    QVERIFY(fields.playing);
+    QCOMPARE(fields.title, u"Song"_s);
+    QCOMPARE(fields.artist, u"Band"_s);
+    QVERIFY(!LyricsViewLogic::mediaOf(QVariant::fromValue(MediaSnapshot{})).available);
+    QVERIFY(LyricsViewLogic::mediaOf(QVariantMap{{u"isPlaying"_s, true}}).playing);
+    QCOMPARE(LyricsViewLogic::mediaOf(QVariant()).title, QString());
 }
 
 } // namespace LyricsViewLogicTest

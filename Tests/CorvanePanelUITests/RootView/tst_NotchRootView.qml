@@ -194,17 +194,17 @@ Item {
 
         function test_hudFigures() {
             const hud = createTemporaryObject(hudComponent, root,
-                                              { event: levelEvent("brightness", 0.004, "Brightness") })
+                                              { event: NotchViewLogic.shownEvent(levelEvent("brightness", 0.004, "Brightness")) })
             compare(findChild(hud, "hudValue").text, "0%")
             compare(findChild(hud, "hudFill").width, 6)
-            hud.event = levelEvent("volume", 0, "Muted", true)
+            hud.event = NotchViewLogic.shownEvent(levelEvent("volume", 0, "Muted", true))
             compare(findChild(hud, "hudValue").text, "Muted")
             // Muted is the event's mark, not its title, which a translation changes.
-            hud.event = levelEvent("volume", 0, "Stumm", true)
+            hud.event = NotchViewLogic.shownEvent(levelEvent("volume", 0, "Stumm", true))
             compare(findChild(hud, "hudValue").text, "Muted")
-            hud.event = levelEvent("volume", 0.4, "Muted", false)
+            hud.event = NotchViewLogic.shownEvent(levelEvent("volume", 0.4, "Muted", false))
             compare(findChild(hud, "hudValue").text, "40%")
-            hud.event = levelEvent("keyboard", 0.4, "Muted", true)
+            hud.event = NotchViewLogic.shownEvent(levelEvent("keyboard", 0.4, "Muted", true))
             compare(findChild(hud, "hudValue").text, "40%")
         }
 
@@ -212,7 +212,7 @@ Item {
             model.adhanPlaying = true
             const event = { title: "Stand-up", detail: "In 5 minutes", symbol: "calendar", eyebrow: "MEETING",
                             action: "joinMeeting" }
-            const notice = createTemporaryObject(noticeComponent, root, { event: event, model: model, steady: true })
+            const notice = createTemporaryObject(noticeComponent, root, { event: NotchViewLogic.shownEvent(event), model: model, steady: true })
             const stop = findChild(notice, "stopAdhanButton")
             const join = findChild(notice, "joinButton")
             verify(stop.visible && join.visible)

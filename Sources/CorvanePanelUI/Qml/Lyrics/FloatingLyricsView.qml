@@ -24,7 +24,7 @@ Item {
     /// Seeks the player to a position in seconds.
     signal seekRequested(real seconds)
 
-    readonly property var media: LyricsViewLogic.mediaOf(lyrics.media)
+    readonly property mediaShown media: LyricsViewLogic.mediaOf(lyrics.media)
     readonly property real cardOpacity: lyrics.floatingLyricsOpacity
     readonly property bool locked: lyrics.floatingLyricsLocked
     readonly property bool showsArtwork: lyrics.floatingLyricsShowsArtwork
@@ -164,7 +164,7 @@ Item {
                     Text {
                         objectName: "headerTitle"
                         visible: view.showsTitle
-                        text: view.media.isAvailable ? view.media.title : qsTr("Corvane Lyrics")
+                        text: view.media.available ? view.media.title : qsTr("Corvane Lyrics")
                         textFormat: Text.PlainText
                         font.family: view.roundedFamily
                         font.pixelSize: 12
@@ -174,7 +174,7 @@ Item {
                     Text {
                         objectName: "headerArtist"
                         visible: view.showsArtist
-                        text: view.media.isAvailable ? view.media.artist : qsTr("Floating lyric mode")
+                        text: view.media.available ? view.media.artist : qsTr("Floating lyric mode")
                         textFormat: Text.PlainText
                         font.family: view.roundedFamily
                         font.pixelSize: 10
@@ -192,23 +192,23 @@ Item {
 
                 Row {
                     objectName: "statusBadge"
-                    visible: view.media.isAvailable && (!view.hovering || view.locked)
+                    visible: view.media.available && (!view.hovering || view.locked)
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: view.media.isPlaying ? qsTr("Lyrics are live") : qsTr("Playback paused")
+                    Accessible.name: view.media.playing ? qsTr("Lyrics are live") : qsTr("Playback paused")
 
-                    readonly property color tint: view.media.isPlaying ? view.highlight : Qt.rgba(1, 1, 1, 0.62)
+                    readonly property color tint: view.media.playing ? view.highlight : Qt.rgba(1, 1, 1, 0.62)
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: view.media.isPlaying ? "waveform" : "pause.fill"
+                        name: view.media.playing ? "waveform" : "pause.fill"
                         size: 10
                         color: parent.tint
                     }
                     Text {
                         objectName: "statusText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: view.media.isPlaying ? qsTr("Live") : qsTr("Paused")
+                        text: view.media.playing ? qsTr("Live") : qsTr("Paused")
                         textFormat: Text.PlainText
                         font.family: view.roundedFamily
                         font.pixelSize: 9

@@ -20,7 +20,7 @@ Item {
     /// Focus flipped: the band's height changes, so the panel lays itself out again.
     signal layoutChangeRequested()
 
-    readonly property var media: LyricsViewLogic.mediaOf(lyrics.media)
+    readonly property mediaShown media: LyricsViewLogic.mediaOf(lyrics.media)
     readonly property var lines: lyrics.lyrics
     readonly property bool hasLyrics: lines.length > 0
     readonly property bool showsFocus: lyrics.showsLyricsFocus
@@ -63,7 +63,7 @@ Item {
         }
         interval: Math.max(1, due)
         repeat: true
-        running: band.visible && band.media.isPlaying && band.hasLyrics && due > 0
+        running: band.visible && band.media.playing && band.hasLyrics && due > 0
         onTriggered: band.now = new Date()
     }
 
@@ -97,7 +97,7 @@ Item {
             Accessible.name: band.showsFocus ? qsTr("Exit lyrics focus") : qsTr("Focus lyrics")
             progress: band.progress
             hasLyrics: band.hasLyrics
-            isPlaying: band.media.isPlaying
+            isPlaying: band.media.playing
             onClicked: band.toggleFocus()
         }
 

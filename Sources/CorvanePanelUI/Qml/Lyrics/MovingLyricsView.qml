@@ -14,7 +14,7 @@ Item {
     id: area
 
     required property LyricsState lyrics
-    property var media: LyricsViewLogic.mediaOf(lyrics.media)
+    property mediaShown media: LyricsViewLogic.mediaOf(lyrics.media)
     signal seekRequested(real seconds)
 
     readonly property var lines: lyrics.lyrics
@@ -47,7 +47,7 @@ Item {
         }
         interval: Math.max(1, due)
         repeat: true
-        running: area.visible && area.media.isPlaying && area.lines.length > 0 && due > 0
+        running: area.visible && area.media.playing && area.lines.length > 0 && due > 0
         onTriggered: area.now = new Date()
     }
 
@@ -68,7 +68,7 @@ Item {
             objectName: "emptyTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: area.media.isAvailable ? qsTr("No synced lyrics") : qsTr("Start a track")
+            text: area.media.available ? qsTr("No synced lyrics") : qsTr("Start a track")
             textFormat: Text.PlainText
             font.pixelSize: 15
             font.weight: Font.Bold
@@ -78,7 +78,7 @@ Item {
             objectName: "emptyDescription"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: area.media.isAvailable ? qsTr("No timed LRCLIB result was found.")
+            text: area.media.available ? qsTr("No timed LRCLIB result was found.")
                                          : qsTr("Spotify and other media players are supported.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap

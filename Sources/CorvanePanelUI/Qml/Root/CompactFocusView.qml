@@ -13,7 +13,7 @@ Item {
 
     readonly property color orange: "#ff9f0a"
     property date now: new Date()
-    readonly property var figures: NotchViewLogic.focusDial(model.focusEnd, model.focusDuration, now)
+    readonly property focusDialFigures figures: NotchViewLogic.focusDial(model.focusEnd, model.focusDuration, now)
 
     Timer {
         objectName: "focusClock"

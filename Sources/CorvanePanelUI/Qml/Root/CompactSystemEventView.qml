@@ -9,18 +9,18 @@ import Corvane.PanelUI
 Item {
     id: view
 
-    required property var event
+    required property systemEventShown event
     required property NotchRootModel model
     // While an adhan plays the icon keeps still.
     property bool steady: false
 
     readonly property color accent: Appearance.deckAccent(true)
     readonly property bool quiet: Motion.reduce || steady
-    readonly property bool hasEyebrow: event.eyebrow !== undefined && event.eyebrow !== null
+    readonly property bool hasEyebrow: event.hasEyebrow
     property bool iconPulse: false
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: [hasEyebrow ? event.eyebrow : "", event.title, event.detail].filter(t => t).join(", ")
+    Accessible.name: [view.event.eyebrow, view.event.title, view.event.detail].filter(t => t).join(", ")
 
     Row {
         id: row
@@ -91,7 +91,7 @@ Item {
             Text {
                 objectName: "eventTitle"
                 width: parent.width
-                text: view.event.title || ""
+                text: view.event.title
                 textFormat: Text.PlainText
                 wrapMode: view.hasEyebrow ? Text.Wrap : Text.NoWrap
                 maximumLineCount: view.hasEyebrow ? 2 : 1
@@ -104,7 +104,7 @@ Item {
             Text {
                 objectName: "eventDetail"
                 width: parent.width
-                text: view.event.detail || ""
+                text: view.event.detail
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -121,7 +121,7 @@ Item {
 
             Item {
                 objectName: "eventProgress"
-                visible: view.event.progress !== undefined && view.event.progress !== null
+                visible: view.event.hasProgress
                 anchors.verticalCenter: parent.verticalCenter
                 width: 54
                 height: 4
@@ -157,7 +157,7 @@ Item {
                 id: join
 
                 objectName: "joinButton"
-                visible: view.event.action !== undefined && view.event.action !== null
+                visible: view.event.hasAction
                 anchors.verticalCenter: parent.verticalCenter
                 leftPadding: 9
                 rightPadding: 9
@@ -182,11 +182,11 @@ Item {
 
     // A new event bounces the icon; a quiet view keeps it still.
     onEventChanged: {
-        if (!quiet && (event.id || "") !== shownID)
+        if (!quiet && event.id !== shownID)
             bounce.restart()
-        shownID = event.id || ""
+        shownID = event.id
     }
-    property string shownID: event.id || ""
+    property string shownID: event.id
 
     // The icon breathes from the moment it appears, unless the view is quiet then.
     SequentialAnimation {

@@ -7,12 +7,12 @@ import Corvane.PanelUI
 Item {
     id: hud
 
-    required property var event
+    required property systemEventShown event
     property bool calm: false
 
     readonly property color accent: Appearance.deckAccent(true)
     // Marked where the event was made: the title is translated and no longer tells.
-    readonly property bool muted: NotchViewLogic.hudMuted(event.levelKind, event.muted)
+    readonly property bool muted: event.muted
     readonly property bool animates: !calm && !Motion.reduce
 
     Accessible.role: Accessible.StaticText

@@ -258,13 +258,13 @@ Item {
                     shownKind = kind
                     if (kind === "notice") {
                         setSource("CompactSystemEventView.qml", {
-                            event: Qt.binding(() => root.model.systemEvent),
+                            event: Qt.binding(() => NotchViewLogic.shownEvent(root.model.systemEvent)),
                             model: root.model,
                             steady: Qt.binding(() => root.model.adhanPlaying)
                         })
                     } else if (kind === "hud") {
                         setSource("LevelHUDView.qml", {
-                            event: Qt.binding(() => root.model.systemEvent),
+                            event: Qt.binding(() => NotchViewLogic.shownEvent(root.model.systemEvent)),
                             calm: Qt.binding(() => root.calmUI)
                         })
                     } else {
