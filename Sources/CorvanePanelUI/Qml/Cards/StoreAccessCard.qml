@@ -23,7 +23,7 @@ Item {
     readonly property alias addTesterPopover: addTesterPopover
     readonly property color orange: Appearance.systemColor("orange", true)
 
-    function openRoster(store) {
+    function openRoster(store: string) {
         peopleStore = store
         rosterPopover.open()
     }

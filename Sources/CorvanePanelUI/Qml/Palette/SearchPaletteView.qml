@@ -14,6 +14,9 @@ Rectangle {
     required property NotchRootModel model
     signal dismiss()
 
+    // The raw values of the modules switched on: a string list, whose indexOf Qt 6.4's compiler
+    // offers only on a var.
+    readonly property var enabledModules: view.model.enabledModules
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color tertiary: Qt.rgba(1, 1, 1, 0.3)
     readonly property color divider: Qt.rgba(1, 1, 1, 0.08)
@@ -22,7 +25,7 @@ Rectangle {
     readonly property alias searchField: field
 
     function isEnabled(module: string): bool {
-        return view.model.enabledModules.indexOf(module) >= 0
+        return view.enabledModules.indexOf(module) >= 0
     }
     function toggle(module: string) {
         if (view.model)
@@ -38,7 +41,6 @@ Rectangle {
         onDismissRequested: view.dismiss()
         onScrollToSelectionRequested: module => list.centre(module)
     }
-
 
     Item {
         id: header
@@ -260,7 +262,7 @@ Rectangle {
             Text {
                 objectName: "activeCount"
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("%1 active").arg(view.model.enabledModules.length)
+                text: qsTr("%1 active").arg(view.enabledModules.length)
                 color: view.secondary
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
