@@ -1,5 +1,7 @@
 #include "LyricsViewLogic.h"
 
+#include "../Media/MediaSurfaceLogic.h"
+
 #include "LyricsPresentationState.h"
 
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
@@ -153,13 +155,9 @@ QVariant LyricsViewLogic::lines(const QVariant &fields)
 
 MediaShown LyricsViewLogic::mediaOf(const QVariant &media)
 {
-    if (media.metaType() == QMetaType::fromType<MediaSnapshot>()) {
-        const auto snapshot = media.value<MediaSnapshot>();
-        return {.available = snapshot.isAvailable(),
-                .playing = snapshot.isPlaying,
-                .title = snapshot.title,
-                .artist = snapshot.artist};
-    }
+    // Every field of the snapshot, so a seek or a pause is a change the views follow.
+    if (media.metaType() == QMetaType::fromType<MediaSnapshot>())
+        return MediaSurfaceLogic::media(media);
     QVariant plain = media;
     if (plain.metaType() == QMetaType::fromType<QJSValue>())
         plain = plain.value<QJSValue>().toVariant();

@@ -331,6 +331,7 @@ private slots:
         AnalyticsBandState state;
         state.setGaSnapshot(BusinessFixtures::gaSnapshot(
                                 {{u"activeNow"_s, active},
+                                 {u"minutes"_s, QVariantList{4, 0, 2}},
                                  {u"topPages"_s, QVariantList{QVariantList{u"/pricing"_s, 12}, QVariantList{u"/"_s, 3}}}})
                                 .value<GASnapshot>());
         const AnalyticsBandContent content = AnalyticsBandLogic::content(&state);
@@ -340,6 +341,10 @@ private slots:
         QCOMPARE(content.topPagesTooltip, u"/pricing · 12\n/ · 3"_s);
         QVERIFY(!content.hasBreakdown);
         QCOMPARE(content.tiles.size(), 4);
+        QCOMPARE(content.minuteHeights, (QList<qreal>{22, 2, 11}));
+        QCOMPARE(content.minuteReadouts, (QList<QString>{u"2m ago · 4"_s, u"1m ago · 0"_s, u"Now · 2"_s}));
+        QCOMPARE(content.updatedText,
+                 QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC).toLocalTime().time().toString(u"HH:mm:ss"_s));
     }
 };
 

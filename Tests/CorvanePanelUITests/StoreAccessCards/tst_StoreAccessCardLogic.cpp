@@ -98,8 +98,8 @@ private slots:
 
         // A click opens the roster only when it has members; otherwise the module's settings.
         QSignalSpy settings(&state, &StoreAccessCardState::openModuleSettingsRequested);
-        QCOMPARE(logic.activate(u"appStore"_s), expected.value(u"opensRoster"_s).toBool());
-        QCOMPARE(settings.size(), expected.value(u"opensRoster"_s).toBool() ? 0 : 1);
+        QCOMPARE(logic.activate(u"appStore"_s), expected.opensRoster);
+        QCOMPARE(settings.size(), expected.opensRoster ? 0 : 1);
         if (!settings.isEmpty())
             QCOMPARE(settings.constFirst().constFirst().toString(), u"storeAccess"_s);
     }

@@ -113,7 +113,7 @@ Item {
             for (const name of ["weatherSmall", "weatherWide", "weatherTall", "weatherLarge"])
                 compare(findChild(card, name).visible, name === data.shown, name)
             if (data.hours)
-                compare(findChild(card, data.hours).cells.length, data.count)
+                compare(findChild(card, data.hours).shown, data.count)
             verify(findChild(card, "weatherRefresh").visible)
             // The details row where the block shows it: humidity and wind as texts.
             const details = root.findChildren(card, "weatherDetails")

@@ -230,6 +230,8 @@ Item {
         component HourStrip: Row {
             id: strip
             property int count: 4
+            // How many hours the forecast fills.
+            readonly property int shown: hourCells.count
             Repeater {
                 id: hourCells
                 model: WeatherCardLogic.hours(card.weatherState.weather, strip.count, card.fahrenheit)
