@@ -4,6 +4,7 @@
 #include "StoreModelFixture.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvanePanelUI/Cards/Stores/StoreAccessLineContent.h"
 
 #include "../DeckCellOnModel.h"
 
@@ -75,7 +76,7 @@ private slots:
         model.setStoreOps(ops);
         // The lines are made anew from the new state.
         QTRY_VERIFY((line = DeckCellOnModel::visualChild(card, u"accessLine0"_s))
-                    && line->property("line").toMap().value(u"accessibleName"_s).toString().endsWith(u"couldn't refresh"_s));
+                    && line->property("line").value<StoreAccessLineContent>().accessibleName.endsWith(u"couldn't refresh"_s));
     }
 
     void replyFromTheCardReachesTheStore()

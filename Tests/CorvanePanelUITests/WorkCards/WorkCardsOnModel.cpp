@@ -5,6 +5,7 @@
 #include "WorkCardsFixtures.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvanePanelUI/Cards/Business/UptimeCertBadge.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
 
 #include "AsyncTestSupport.h"
@@ -198,9 +199,9 @@ private Q_SLOTS:
         QQuickItem *row = workItemsNamed(card, u"uptimeRow"_s).constFirst();
         QCOMPARE(childText(row, "uptimeDetail"), u"Certificate expired"_s);
         QCOMPARE(childText(row, "certBadgeTitle"), u"Expired"_s);
-        const QVariantMap badge = workItemsNamed(row, u"certBadge"_s).constFirst()->property("badge").toMap();
-        QCOMPARE(badge.value(u"tooltip"_s).toString(), u"Certificate expired"_s);
-        QCOMPARE(badge.value(u"tint"_s).toString(), u"red"_s);
+        const auto badge = workItemsNamed(row, u"certBadge"_s).constFirst()->property("badge").value<UptimeCertBadge>();
+        QCOMPARE(badge.tooltip, u"Certificate expired"_s);
+        QCOMPARE(badge.tint, u"red"_s);
         QVERIFY(server.requests().isEmpty());
     }
 };

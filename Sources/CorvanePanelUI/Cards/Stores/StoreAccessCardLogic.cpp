@@ -122,10 +122,12 @@ QString StoreAccessCardLogic::accessibilityText(StoreKind store, const std::opti
 StoreAccessLineContent StoreAccessCardLogic::line(StoreKind store, const std::optional<TeamRoster> &roster,
                                                   const std::optional<QString> &problem)
 {
-    StoreAccessLineContent made{.store = toRaw(store), .label = label(store), .symbol = symbol(store)};
-    made.hasRoster = roster.has_value();
+    StoreAccessLineContent made{.store = toRaw(store),
+                                .label = label(store),
+                                .symbol = symbol(store),
+                                .hasRoster = roster.has_value(),
+                                .count = QString::number(roster ? roster->activeCount() : 0)};
     if (roster) {
-        made.count = QString::number(roster->activeCount());
         made.word = roster->activeCount() == 1 ? accessText("person") : accessText("people");
         made.detail = detail(*roster);
         made.hint = accessText("Shows everyone with access");
