@@ -30,7 +30,7 @@ class Follower : public QObject
     Q_OBJECT
 
 public:
-    enum class Way { everyProperty, listedSignals };
+    enum class Way { everyProperty, listedSignals, ownEnding };
 
     explicit Follower(Way way) : m_way(way) { }
 
@@ -38,11 +38,19 @@ public:
     {
         ++assignments;
         m_state = state;
-        if (m_way == Way::everyProperty) {
+        switch (m_way) {
+        case Way::everyProperty:
             StatePropertyWatch::follow(m_connections, state, this, "touched()");
             StatePropertyWatch::letGo(m_connections, this, state);
-        } else {
+            break;
+        case Way::listedSignals:
             StatePropertyWatch::followSignals(m_connections, this, state, &WatchedState::firstChanged);
+            break;
+        case Way::ownEnding:
+            // A helper following several states lets each go by its own setter.
+            StatePropertyWatch::follow(m_connections, state, this, "touched()");
+            StatePropertyWatch::whenEnded(m_connections, state, this, [this] { setState(nullptr); });
+            break;
         }
         StatePropertyWatch::add(m_connections, state, &WatchedState::outcome, this, &Follower::outcomeArrived);
     }
@@ -76,18 +84,18 @@ private Q_SLOTS:
 
 void tst_StatePropertyWatch::followsOneStateAndLetsItGo_data()
 {
-    QTest::addColumn<bool>("everyProperty");
+    QTest::addColumn<Follower::Way>("way");
     QTest::addColumn<int>("changesOfTheFirstState"); // after firstChanged and secondChanged
 
-    QTest::newRow("every property of the state") << true << 2;
-    QTest::newRow("the listed change signals") << false << 1;
+    QTest::newRow("every property of the state") << Follower::Way::everyProperty << 2;
+    QTest::newRow("the listed change signals") << Follower::Way::listedSignals << 1;
+    QTest::newRow("every property, let go by the helper's own action") << Follower::Way::ownEnding << 2;
 }
 
 void tst_StatePropertyWatch::followsOneStateAndLetsItGo()
 {
-    QFETCH(bool, everyProperty);
+    QFETCH(Follower::Way, way);
     QFETCH(int, changesOfTheFirstState);
-    const Follower::Way way = everyProperty ? Follower::Way::everyProperty : Follower::Way::listedSignals;
 
     auto first = std::make_unique<WatchedState>();
     auto second = std::make_unique<WatchedState>();

@@ -1,5 +1,7 @@
 #include "DeferredDashboardWindow.h"
 
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+
 #include <QtQuick/QQuickWindow>
 
 DeferredDashboardWindow::DeferredDashboardWindow(DashboardWindowHost &window, QObject *parent)
@@ -56,9 +58,7 @@ void DeferredDashboardWindow::release()
         return;
     m_released = true;
     m_longestWait.stop();
-    for (const QMetaObject::Connection &frame : std::as_const(m_frames))
-        disconnect(frame);
-    m_frames.clear();
+    StatePropertyWatch::drop(m_frames);
     if (m_createAsked)
         m_window.create();
     if (m_frontAsked)

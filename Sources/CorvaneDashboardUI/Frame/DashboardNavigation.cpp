@@ -3,6 +3,7 @@
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneDashboardUI/Search/DashboardSearchHits.h"
 #include "CorvaneDashboardUI/Search/DashboardSearchIndex.h"
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
 
 namespace {
 
@@ -40,24 +41,23 @@ void DashboardNavigation::setModel(AppModel *model)
 {
     if (m_model == model)
         return;
-    for (QMetaObject::Connection &connection : m_modelConnections)
-        disconnect(connection);
     m_model = model;
-    if (model) {
-        m_modelConnections[0] = connect(model, &AppModel::dashboardSectionChanged, this, &DashboardNavigation::sectionWasChanged);
-        m_modelConnections[1] = connect(model, &AppModel::pendingModuleEditorChanged, this,
-                                        &DashboardNavigation::pendingModuleEditorChanged);
-        m_modelConnections[2] = connect(model, &AppModel::installedModulesChanged, this,
-                                        &DashboardNavigation::installedModulesChanged);
-        m_modelConnections[3] = connect(model, &AppModel::mediaChanged, this, [this] {
-            if (m_model->media().isAvailable() != m_mediaAvailable) {
-                m_mediaAvailable = m_model->media().isAvailable();
-                emit mediaAvailableChanged();
-            }
-        });
-        m_modelConnections[4] = connect(model, &QObject::destroyed, this, [this] { setModel(nullptr); });
+    QList<QMetaObject::Connection> &watch = m_modelConnections;
+    StatePropertyWatch::drop(watch);
+    StatePropertyWatch::add(watch, model, &AppModel::dashboardSectionChanged, this, &DashboardNavigation::sectionWasChanged);
+    StatePropertyWatch::add(watch, model, &AppModel::pendingModuleEditorChanged, this,
+                            &DashboardNavigation::pendingModuleEditorChanged);
+    StatePropertyWatch::add(watch, model, &AppModel::installedModulesChanged, this,
+                            &DashboardNavigation::installedModulesChanged);
+    StatePropertyWatch::add(watch, model, &AppModel::mediaChanged, this, [this] {
+        if (m_model->media().isAvailable() != m_mediaAvailable) {
+            m_mediaAvailable = m_model->media().isAvailable();
+            emit mediaAvailableChanged();
+        }
+    });
+    StatePropertyWatch::whenEnded(watch, model, this, [this] { setModel(nullptr); });
+    if (model)
         m_mediaAvailable = model->media().isAvailable();
-    }
     emit modelChanged();
     emit sectionChanged();
     emit pendingModuleEditorChanged();

@@ -2,6 +2,7 @@
 
 #include "CorvaneDashboardUI/Search/DashboardSearchDestination.h"
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -106,7 +107,7 @@ private:
     void refreshHits();
 
     AppModel *m_model = nullptr;
-    QMetaObject::Connection m_modelConnections[5];
+    QList<QMetaObject::Connection> m_modelConnections;
     std::optional<DashboardSection> m_section = DashboardSection::overview;
     WorkspaceSection m_studioSection = WorkspaceSection::layout;
     QString m_query;

@@ -60,8 +60,7 @@ void OverviewFigures::setWeatherState(WeatherState *weather)
         return;
     m_weather = weather;
     StatePropertyWatch::follow(m_weatherConnections, weather, this, "stateTouched()");
-    if (weather)
-        m_weatherConnections.append(connect(weather, &QObject::destroyed, this, [this] { setWeatherState(nullptr); }));
+    StatePropertyWatch::whenEnded(m_weatherConnections, weather, this, [this] { setWeatherState(nullptr); });
     m_now = QDateTime::currentDateTimeUtc();
     Q_EMIT weatherStateChanged();
     Q_EMIT changed();
@@ -73,8 +72,7 @@ void OverviewFigures::setCalendarState(CalendarFeatureState *calendar)
         return;
     m_calendar = calendar;
     StatePropertyWatch::follow(m_calendarConnections, calendar, this, "stateTouched()");
-    if (calendar)
-        m_calendarConnections.append(connect(calendar, &QObject::destroyed, this, [this] { setCalendarState(nullptr); }));
+    StatePropertyWatch::whenEnded(m_calendarConnections, calendar, this, [this] { setCalendarState(nullptr); });
     m_now = QDateTime::currentDateTimeUtc();
     Q_EMIT calendarStateChanged();
     Q_EMIT changed();

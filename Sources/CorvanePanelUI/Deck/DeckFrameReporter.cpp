@@ -2,6 +2,8 @@
 
 #include "DeckFrameRegistry.h"
 
+#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+
 #include <QtQuick/QQuickItem>
 
 DeckFrameReporter::DeckFrameReporter(QObject *parent)
@@ -72,16 +74,12 @@ void DeckFrameReporter::componentComplete()
 
 void DeckFrameReporter::watch(QQuickItem *item)
 {
-    for (const QMetaObject::Connection &connection : std::as_const(m_itemConnections))
-        disconnect(connection);
-    m_itemConnections.clear();
+    StatePropertyWatch::drop(m_itemConnections);
     m_item = item;
-    if (!item)
-        return;
     // The item's own moves; a move of an ancestor alone is caught by the next collect().
     for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
                         &QQuickItem::heightChanged, &QQuickItem::visibleChanged})
-        m_itemConnections.append(connect(item, signal, this, &DeckFrameReporter::changed));
+        StatePropertyWatch::add(m_itemConnections, item, signal, this, &DeckFrameReporter::changed);
 }
 
 void DeckFrameReporter::changed()

@@ -3,6 +3,8 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 
+#include <utility>
+
 /// How a view's helper follows a typed state: it keeps the connections it made in a list,
 /// makes them anew when it is handed another state, and lets go of a state that ends.
 namespace StatePropertyWatch {
@@ -23,12 +25,20 @@ void add(QList<QMetaObject::Connection> &connections, State *state, Signal signa
         connections.append(QObject::connect(state, signal, receiver, slot));
 }
 
+/// Adds to `connections`: the end of `state` calls `ended` (in `receiver`'s thread, while it
+/// lives), which lets the state go. No state: nothing.
+template <typename Receiver, typename Ended>
+void whenEnded(QList<QMetaObject::Connection> &connections, const QObject *state, Receiver *receiver, Ended ended)
+{
+    if (state)
+        connections.append(QObject::connect(state, &QObject::destroyed, receiver, std::move(ended)));
+}
+
 /// Adds to `connections`: the end of `state` leaves `owner` without one (setState(nullptr)).
 template <typename Owner>
 void letGo(QList<QMetaObject::Connection> &connections, Owner *owner, const QObject *state)
 {
-    if (state)
-        connections.append(QObject::connect(state, &QObject::destroyed, owner, [owner] { owner->setState(nullptr); }));
+    whenEnded(connections, state, owner, [owner] { owner->setState(nullptr); });
 }
 
 /// Drops `connections` and makes them anew for `state`: each of `changes`, change signals of
