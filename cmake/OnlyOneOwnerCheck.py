@@ -2,8 +2,8 @@
 """Fails when code outside a concern's one owner names what that owner alone should use.
 
 Some concerns have one owner, and a second one written by hand drifts from it:
-  - background work: Qt's shared pool through BackgroundJobs. A pool of a file's own would keep
-    threads of its own beside the shared ones and end on its own schedule.
+  - background work: the application's pool (ApplicationPool), through BackgroundJobs or directly.
+    A pool of a file's own, or Qt's global one, keeps threads beside it and ends on its own schedule.
   - the tests' waits: TestWait (Tests/TestKit/ScaledWaits.h), which scales a wait's limit with the
     build's slowdown. Qt's own qWaitFor keeps its limit, which runs out under the sanitizers.
 

@@ -1,5 +1,7 @@
 #include "CorvanePlatform/Concurrency/BackgroundJobs.h"
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSemaphore>
 #include <QtCore/QThreadPool>
 #include <QtTest/QTest>
@@ -39,7 +41,7 @@ private slots:
     void keepsOrderAndLimit()
     {
         QFETCH(int, maxAtOnce);
-        QThreadPool::globalInstance()->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+        ApplicationPool::current()->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
         Overlap overlap;
         QSemaphore release;
         std::vector<int> order;
@@ -67,21 +69,30 @@ private slots:
         QCOMPARE(int(order.size()), count);
     }
 
-    // The work runs on the application's shared pool, not on threads of the owner's own.
-    void runsOnTheSharedPool()
+    // The work runs on the application's pool, a child of the application object, and never
+    // on Qt's global pool; so does other work given to that pool.
+    void runsOnTheApplicationsPool()
     {
+        QThreadPool *pool = ApplicationPool::current();
+        QCOMPARE(pool->parent(), QCoreApplication::instance());
         QSemaphore entered;
         QSemaphore release;
         BackgroundJobs jobs;
-        const int before = QThreadPool::globalInstance()->activeThreadCount();
+        const int before = pool->activeThreadCount();
         jobs.start([&] {
             entered.release();
             release.acquire();
         });
-        entered.acquire();
-        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), before + 1);
-        release.release();
+        pool->start([&] {
+            entered.release();
+            release.acquire();
+        });
+        entered.acquire(2);
+        QCOMPARE(pool->activeThreadCount(), before + 2);
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        release.release(2);
         jobs.waitForDone();
+        pool->waitForDone();
     }
 
     // The owner's end waits for every job it gave, the queued ones included, so a job may use

@@ -44,7 +44,8 @@ void DashboardNavigation::setModel(AppModel *model)
     m_model = model;
     QList<QMetaObject::Connection> &watch = m_modelConnections;
     StatePropertyWatch::drop(watch);
-    StatePropertyWatch::add(watch, model, &AppModel::dashboardSectionChanged, this, &DashboardNavigation::sectionWasChanged);
+    StatePropertyWatch::add(watch, model, &AppModel::dashboardSectionChanged, this,
+                            &DashboardNavigation::sectionWasChanged);
     StatePropertyWatch::add(watch, model, &AppModel::pendingModuleEditorChanged, this,
                             &DashboardNavigation::pendingModuleEditorChanged);
     StatePropertyWatch::add(watch, model, &AppModel::installedModulesChanged, this,

@@ -1,5 +1,7 @@
 #include "BackgroundJobs.h"
 
+#include "ApplicationPool.h"
+
 #include <QtCore/QMutex>
 #include <QtCore/QThreadPool>
 #include <QtCore/QWaitCondition>
@@ -15,7 +17,7 @@ struct BackgroundJobs::State
     mutable QMutex mutex;
     QWaitCondition idle;
     std::deque<std::function<void()>> waiting;
-    int running = 0; ///< runners taken from the shared pool
+    int running = 0; ///< runners taken from the application's pool
 
     /// A runner takes jobs in order until none is left, so a serial owner keeps one thread
     /// while it has work and none after.
@@ -58,7 +60,7 @@ void BackgroundJobs::start(std::function<void()> job)
             return;
         ++m_state->running;
     }
-    QThreadPool::globalInstance()->start([state = m_state] { State::runJobs(state); });
+    ApplicationPool::current()->start([state = m_state] { State::runJobs(state); });
 }
 
 void BackgroundJobs::waitForDone()
@@ -76,7 +78,7 @@ bool BackgroundJobs::isIdle() const
 
 void BackgroundJobs::waitOutside(const std::function<void()> &wait)
 {
-    QThreadPool *pool = QThreadPool::globalInstance();
+    QThreadPool *pool = ApplicationPool::current();
     pool->releaseThread();
     wait();
     pool->reserveThread();

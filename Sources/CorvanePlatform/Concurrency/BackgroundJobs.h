@@ -8,8 +8,8 @@
 #include <memory>
 #include <type_traits>
 
-/// Background jobs that belong to one owner. They run on Qt's shared thread pool, the
-/// application's one pool, which the application's end waits for; at most `maxAtOnce` of an
+/// Background jobs that belong to one owner. They run on the application's one pool
+/// (ApplicationPool), which the application's end waits for; at most `maxAtOnce` of an
 /// owner's jobs run at a time, started in the order given. The owner's end waits for every job
 /// it gave, so a job may use what the owner keeps alive until then.
 ///
@@ -56,7 +56,7 @@ public:
     [[nodiscard]] bool isIdle() const;
 
     /// Inside a job: runs `wait`, a wait on something outside the process (a D-Bus answer),
-    /// while the shared pool may start other work in this thread's place.
+    /// while the application's pool may start other work in this thread's place.
     static void waitOutside(const std::function<void()> &wait);
 
 private:

@@ -1,6 +1,7 @@
 #include "IcsCalendarStore.h"
 
 #include "ICalendar.h"
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Networking/NetShared.h"
 
@@ -212,7 +213,7 @@ QCoro::Task<QList<CalendarStoreEvent>> IcsCalendarStore::events(QDateTime start,
         QList<bool> cut;
     };
     // Expanding repeating events is real work: it runs off the GUI thread.
-    QFuture<Expansion> expanding = QtConcurrent::run([calendars, start, end] {
+    QFuture<Expansion> expanding = QtConcurrent::run(ApplicationPool::current(), [calendars, start, end] {
         Expansion result;
         for (const auto &[data, title] : calendars) {
             bool cut = false;
@@ -278,8 +279,8 @@ QCoro::Task<bool> IcsCalendarStore::load(std::shared_ptr<Source> source, std::ch
     };
     const QUrl location = source->location;
     if (location.isLocalFile()) {
-        QFuture<FileRead> reading = QtConcurrent::run(readFile, location.toLocalFile(), source->fileModified,
-                                                      source->fileSize);
+        QFuture<FileRead> reading = QtConcurrent::run(ApplicationPool::current(), readFile, location.toLocalFile(),
+                                                      source->fileModified, source->fileSize);
         const FileRead read = co_await reading;
         if (read.unchanged)
             co_return false;
@@ -325,12 +326,13 @@ QCoro::Task<bool> IcsCalendarStore::load(std::shared_ptr<Source> source, std::ch
         co_return false;
     }
     const QByteArray body = response.body;
-    QFuture<std::pair<std::optional<ICalendarData>, QString>> parsing = QtConcurrent::run([body] {
+    using Parsed = std::pair<std::optional<ICalendarData>, QString>;
+    QFuture<Parsed> parsing = QtConcurrent::run(ApplicationPool::current(), [body] {
         QString problem;
         std::optional<ICalendarData> data = ICalendar::parse(body, &problem);
         return std::pair(std::move(data), problem);
     });
-    const std::pair<std::optional<ICalendarData>, QString> parsed = co_await parsing;
+    const Parsed parsed = co_await parsing;
     if (!parsed.first) {
         // Something else answered (a network's sign-in page): the kept copy stays.
         fail(source->data ? u"The address did not answer with a calendar."_s : parsed.second);

@@ -2,6 +2,7 @@
 
 #include "XEmbedTray.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "CorvaneServices/Bus/DBusCall.h"
 
 #include <QCoro/QCoroFuture>
@@ -70,7 +71,7 @@ QCoro::Task<ReadinessReport> DesktopReadinessChecks::check()
     if (host && *host) {
         report.tray = TrayProtocol::statusNotifierItem;
     } else if (report.x11Session) {
-        const bool embedded = co_await QtConcurrent::run(&XEmbedTray::isManaged);
+        const bool embedded = co_await QtConcurrent::run(ApplicationPool::current(), &XEmbedTray::isManaged);
         if (embedded)
             report.tray = TrayProtocol::xembed;
     }

@@ -3,6 +3,7 @@
 #include "AIUsageActivity.h"
 #include "CodexAppServerRun.h"
 #include "CodexRateLimits.h"
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
@@ -49,7 +50,8 @@ QCoro::Task<QList<AIUsageSnapshot>> LocalAIUsageService::read(LivenessToken aliv
     const QDateTime now = QDateTime::currentDateTimeUtc();
     // The logs are read while the tool runs; neither depends on the other.
     QFuture<AIUsageActivity::LocalReadings> scanning =
-        QtConcurrent::run([places = m_places, now] { return AIUsageActivity::readLocal(places, now); });
+        QtConcurrent::run(ApplicationPool::current(),
+            [places = m_places, now] { return AIUsageActivity::readLocal(places, now); });
     const std::optional<AIUsageSnapshot> codex = co_await codexUsage();
     const AIUsageActivity::LocalReadings readings = co_await scanning;
     if (!alive)
@@ -69,7 +71,8 @@ QCoro::Task<std::optional<AIUsageSnapshot>> LocalAIUsageService::codexUsage()
 {
     const LivenessToken alive = m_liveness.token();
     QFuture<std::optional<QString>> finding =
-        QtConcurrent::run([places = m_places] { return CodexRateLimits::executable(places); });
+        QtConcurrent::run(ApplicationPool::current(),
+            [places = m_places] { return CodexRateLimits::executable(places); });
     const std::optional<QString> program = co_await finding;
     if (!alive || !program)
         co_return std::nullopt;

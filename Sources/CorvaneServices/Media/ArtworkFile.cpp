@@ -1,5 +1,7 @@
 #include "ArtworkFile.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
+
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QFile>
 
@@ -40,7 +42,8 @@ std::optional<QByteArray> readNow(const QString &path, qint64 maxBytes)
 QCoro::Task<std::optional<QByteArray>> read(QString path, qint64 maxBytes)
 {
     QFuture<std::optional<QByteArray>> reading =
-        QtConcurrent::run([path = std::move(path), maxBytes] { return readNow(path, maxBytes); });
+        QtConcurrent::run(ApplicationPool::current(),
+            [path = std::move(path), maxBytes] { return readNow(path, maxBytes); });
     co_return co_await reading;
 }
 

@@ -1,5 +1,6 @@
 #include "AudioRecorderService.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "VoiceMemoFiles.h"
 
 #include <QCoro/QCoroFuture>
@@ -100,7 +101,8 @@ QCoro::Task<QList<AudioRecording>> AudioRecorderService::loadRecordings()
     // Plain values only: the listing must not touch the service, which may go meanwhile.
     const QString folder = m_folder;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    QFuture<QList<AudioRecording>> listing = QtConcurrent::run([folder, now] { return VoiceMemoFiles::list(folder, now); });
+    QFuture<QList<AudioRecording>> listing = QtConcurrent::run(ApplicationPool::current(),
+        [folder, now] { return VoiceMemoFiles::list(folder, now); });
     co_return co_await listing;
 }
 

@@ -1,5 +1,7 @@
 #include "ImageDownsampling.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
+
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QBuffer>
 #include <QtGui/QImageReader>
@@ -40,7 +42,8 @@ QImage decode(const QByteArray &data, int maxPixel)
 
 QCoro::Task<QImage> downsample(QByteArray data, int maxPixel)
 {
-    QFuture<QImage> decoding = QtConcurrent::run([data = std::move(data), maxPixel] { return decode(data, maxPixel); });
+    QFuture<QImage> decoding = QtConcurrent::run(ApplicationPool::current(),
+        [data = std::move(data), maxPixel] { return decode(data, maxPixel); });
     co_return co_await decoding;
 }
 

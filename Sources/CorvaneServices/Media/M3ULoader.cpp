@@ -1,5 +1,6 @@
 #include "M3ULoader.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "M3UParser.h"
 #include "M3UReader.h"
 
@@ -147,7 +148,7 @@ QCoro::Task<Result> loadRemote(QUrl url)
         co_return M3UError::unreadable;
     if (response->body.size() > sizeLimit)
         co_return M3UError::tooLarge;
-    QFuture<Result> parsing = QtConcurrent::run(
+    QFuture<Result> parsing = QtConcurrent::run(ApplicationPool::current(),
         [](const QByteArray &bytes, const QUrl &source) { return channels(bytes, source); }, std::move(response->body), url);
     const Result parsed = co_await parsing;
     co_return parsed;
@@ -155,7 +156,7 @@ QCoro::Task<Result> loadRemote(QUrl url)
 
 QCoro::Task<Result> loadLocal(QUrl url)
 {
-    QFuture<Result> reading = QtConcurrent::run(
+    QFuture<Result> reading = QtConcurrent::run(ApplicationPool::current(),
         [](QUrl source) -> Result {
             Expected<QByteArray, M3UError> bytes = readLocalFile(source.toLocalFile());
             if (!bytes)

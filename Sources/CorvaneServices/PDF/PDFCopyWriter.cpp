@@ -1,5 +1,6 @@
 #include "PDFCopyWriter.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "CorvanePlatform/Files/AtomicFile.h"
 
 #include "PDFEncoder.h"
@@ -21,7 +22,8 @@ bool PDFCopyWriter::write(const PDFEditDocument &document, const QString &path)
 
 QCoro::Task<bool> PDFCopyWriter::writeInBackground(std::shared_ptr<const PDFEditDocument> document, QString path)
 {
-    QFuture<bool> work = QtConcurrent::run([document, path] { return write(*document, path); });
+    QFuture<bool> work =
+        QtConcurrent::run(ApplicationPool::current(), [document, path] { return write(*document, path); });
     const bool written = co_await work;
     co_return written;
 }

@@ -1,5 +1,6 @@
 #include "PDFDocumentReader.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "CorvanePlatform/Core/EngineLibrary.h"
 #include "PDFMarkGeometry.h"
 #include "PDFReaderEngine.h"
@@ -129,7 +130,7 @@ PDFDocumentReader::Opened PDFDocumentReader::readData(const QByteArray &data)
 
 QCoro::Task<PDFDocumentReader::Opened> PDFDocumentReader::readInBackground(QString path)
 {
-    QFuture<Opened> work = QtConcurrent::run([path] { return read(path); });
+    QFuture<Opened> work = QtConcurrent::run(ApplicationPool::current(), [path] { return read(path); });
     Opened opened = co_await work;
     co_return opened;
 }
@@ -161,7 +162,7 @@ QCoro::Task<PDFDocumentReader::Layers> PDFDocumentReader::renderLayersInBackgrou
                                                                                   PDFEditedPage page, double scale,
                                                                                   QImage rendered)
 {
-    QFuture<Layers> work = QtConcurrent::run([source, page, scale, rendered] {
+    QFuture<Layers> work = QtConcurrent::run(ApplicationPool::current(), [source, page, scale, rendered] {
         Layers layers{rendered.isNull() ? renderPage(source, page, scale) : rendered, {}};
         if (layers.page.isNull())
             return layers;
@@ -175,7 +176,8 @@ QCoro::Task<PDFDocumentReader::Layers> PDFDocumentReader::renderLayersInBackgrou
 
 QCoro::Task<QImage> PDFDocumentReader::renderInBackground(QByteArray source, PDFEditedPage page, double scale)
 {
-    QFuture<QImage> work = QtConcurrent::run([source, page, scale] { return render(source, page, scale); });
+    QFuture<QImage> work = QtConcurrent::run(ApplicationPool::current(),
+        [source, page, scale] { return render(source, page, scale); });
     QImage image = co_await work;
     co_return image;
 }

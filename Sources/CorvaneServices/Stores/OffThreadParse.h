@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
+
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QtConcurrent/QtConcurrentRun>
@@ -12,6 +14,6 @@ template<typename Parse>
 auto parsedOffThread(QByteArray bytes, Parse parse) -> QCoro::Task<decltype(parse(QByteArrayView()))>
 {
     QFuture<decltype(parse(QByteArrayView()))> reading =
-        QtConcurrent::run([parse, bytes = std::move(bytes)] { return parse(bytes); });
+        QtConcurrent::run(ApplicationPool::current(), [parse, bytes = std::move(bytes)] { return parse(bytes); });
     co_return co_await reading;
 }

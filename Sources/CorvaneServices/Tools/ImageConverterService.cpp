@@ -1,5 +1,6 @@
 #include "ImageConverterService.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Localization/Localization.h"
 #include "CorvanePlatform/Logging/Logging.h"
@@ -238,7 +239,8 @@ QString ImageConverterService::notSupportedMessage(ImageOutputFormat format)
 QCoro::Task<std::optional<DecodedImage>> ImageConverterService::imageInBackground(QUrl fileUrl)
 {
     // Awaited into a local first: GCC 12 destroys the temporaries of "co_return co_await" twice.
-    QFuture<std::optional<DecodedImage>> work = QtConcurrent::run([fileUrl] { return image(fileUrl); });
+    QFuture<std::optional<DecodedImage>> work = QtConcurrent::run(ApplicationPool::current(),
+        [fileUrl] { return image(fileUrl); });
     std::optional<DecodedImage> decoded = co_await work;
     co_return decoded;
 }
@@ -246,7 +248,7 @@ QCoro::Task<std::optional<DecodedImage>> ImageConverterService::imageInBackgroun
 QCoro::Task<bool> ImageConverterService::convertInBackground(QImage image, ImageOutputFormat format, double quality,
                                                              QUrl destination)
 {
-    QFuture<bool> work = QtConcurrent::run(
+    QFuture<bool> work = QtConcurrent::run(ApplicationPool::current(),
         [image, format, quality, destination] { return convert(image, format, quality, destination); });
     const bool written = co_await work;
     co_return written;

@@ -1,5 +1,6 @@
 #include "OCRService.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "CorvanePlatform/Core/EngineLibrary.h"
 #include "CorvanePlatform/Localization/Localization.h"
 #include "CorvanePlatform/Logging/Logging.h"
@@ -114,7 +115,7 @@ QCoro::Task<std::optional<QImage>> OCRService::imageFromClipboard()
     if (!bytes)
         co_return image;
     const QByteArray encoded = *bytes;
-    QFuture<QImage> work = QtConcurrent::run([encoded] { return uprightImage(encoded); });
+    QFuture<QImage> work = QtConcurrent::run(ApplicationPool::current(), [encoded] { return uprightImage(encoded); });
     QImage decoded = co_await work;
     if (!decoded.isNull())
         image = std::move(decoded);
@@ -135,7 +136,7 @@ QCoro::Task<OCRService::FileImage> OCRService::imageFromFile()
         co_return refused;
     }
     const QString path = chosen->toLocalFile();
-    QFuture<FileImage> work = QtConcurrent::run([path] { return fileImage(path); });
+    QFuture<FileImage> work = QtConcurrent::run(ApplicationPool::current(), [path] { return fileImage(path); });
     FileImage read = co_await work;
     co_return read;
 }
@@ -189,7 +190,7 @@ OCRService::Result OCRService::recognizeText(const QImage &image)
 QCoro::Task<OCRService::Result> OCRService::recognizeTextInBackground(QImage image)
 {
     // Awaited into a local first: GCC 12 destroys the temporaries of "co_return co_await" twice.
-    QFuture<Result> work = QtConcurrent::run([image] { return recognizeText(image); });
+    QFuture<Result> work = QtConcurrent::run(ApplicationPool::current(), [image] { return recognizeText(image); });
     Result result = co_await work;
     co_return result;
 }

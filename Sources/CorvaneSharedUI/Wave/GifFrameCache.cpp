@@ -1,5 +1,7 @@
 #include "GifFrameCache.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
+
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -56,7 +58,7 @@ void GifFrameCache::request(const QString &key, const QUrl &url)
         m_cached = {key, animation};
         emit loaded(key, animation);
     });
-    watcher->setFuture(QtConcurrent::run([url] { return GIFAnimation::load(url); }));
+    watcher->setFuture(QtConcurrent::run(ApplicationPool::current(), [url] { return GIFAnimation::load(url); }));
 }
 
 void GifFrameCache::clear()

@@ -1,5 +1,6 @@
 #include "CorvanePanelUI/M3U/ChannelLogoLoader.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "LoopbackHttpServer.h"
 #include "TestCertificateAuthority.h"
 
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(loader->source(QUrl::fromLocalFile(path)).isEmpty());
         loader.reset();
         QTRY_COMPARE(m_secure.requests().size(), 1);
-        QThreadPool::globalInstance()->waitForDone();
+        ApplicationPool::current()->waitForDone();
         QCoreApplication::processEvents();
     }
 

@@ -1,5 +1,6 @@
 #include "DictionaryService.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "LoadedDictionary.h"
 
 #include <QCoro/QCoroFuture>
@@ -50,7 +51,8 @@ QCoro::Task<DictionaryLoadResult> DictionaryService::load(QString folder)
         if (m_loaded && folder == m_loadedFolder)
             co_return m_loaded->info;
         const qint64 limit = m_inflateLimit;
-        QFuture<ReadResult> reading = QtConcurrent::run([folder, limit] { return DictionaryService::read(folder, limit); });
+        QFuture<ReadResult> reading = QtConcurrent::run(ApplicationPool::current(),
+            [folder, limit] { return DictionaryService::read(folder, limit); });
         ReadResult read = co_await reading;
         if (!alive)
             co_return DictionaryLoadResult(DictionaryLoadError{});
@@ -93,7 +95,7 @@ QCoro::Task<QList<DictionaryEntry>> DictionaryService::lookUp(QString query, boo
 
         std::shared_ptr<const ReverseIndex> reverse = m_reverse;
         if (!reverse) {
-            QFuture<std::shared_ptr<const ReverseIndex>> building = QtConcurrent::run(
+            QFuture<std::shared_ptr<const ReverseIndex>> building = QtConcurrent::run(ApplicationPool::current(),
                 [dictionary] { return std::make_shared<const ReverseIndex>(buildReverseIndex(*dictionary)); });
             reverse = co_await building;
             if (!alive)

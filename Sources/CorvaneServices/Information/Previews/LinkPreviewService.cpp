@@ -1,5 +1,6 @@
 #include "LinkPreviewService.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Networking/WebClient.h"
@@ -141,7 +142,8 @@ QCoro::Task<std::optional<LinkPreview>> LinkPreviewService::fetch(QUrl url)
 
     // Decoding and scanning up to 256 KiB of markup takes milliseconds: not on the GUI thread.
     QFuture<Head> reading =
-        QtConcurrent::run([body = std::move(page->body)] { return parseHead(QString::fromUtf8(body)); });
+        QtConcurrent::run(ApplicationPool::current(),
+            [body = std::move(page->body)] { return parseHead(QString::fromUtf8(body)); });
     const Head head = co_await reading;
     if (!alive)
         co_return std::nullopt;
@@ -180,7 +182,8 @@ QCoro::Task<std::optional<QString>> LinkPreviewService::downloadImage(QUrl image
         qCDebug(lcLinkPreviews) << "picture not fetched:" << WebClient::loggable(image);
         co_return std::nullopt;
     }
-    QFuture<bool> probing = QtConcurrent::run([bytes = response->body] { return declaresAcceptableSize(bytes); });
+    QFuture<bool> probing = QtConcurrent::run(ApplicationPool::current(),
+        [bytes = response->body] { return declaresAcceptableSize(bytes); });
     const bool acceptable = co_await probing;
     if (!alive)
         co_return std::nullopt;
@@ -197,7 +200,8 @@ QCoro::Task<std::optional<QString>> LinkPreviewService::downloadImage(QUrl image
     const QString name = cacheName(page);
     const QString directory = m_directory;
     const QImage picture = std::move(*scaled);
-    QFuture<bool> writing = QtConcurrent::run([picture, directory, name] { return writePng(picture, directory, name); });
+    QFuture<bool> writing = QtConcurrent::run(ApplicationPool::current(),
+        [picture, directory, name] { return writePng(picture, directory, name); });
     const bool written = co_await writing;
     if (!written) {
         qCWarning(lcLinkPreviews) << "could not write a preview picture into" << directory;
@@ -211,7 +215,8 @@ QCoro::Task<std::optional<QImage>> LinkPreviewService::downsampleInBackground(QB
     if (bytes.isEmpty())
         co_return std::nullopt;
     QFuture<std::optional<QImage>> decoding =
-        QtConcurrent::run([bytes = std::move(bytes), maxPixel] { return decodeScaled(bytes, maxPixel); });
+        QtConcurrent::run(ApplicationPool::current(),
+            [bytes = std::move(bytes), maxPixel] { return decodeScaled(bytes, maxPixel); });
     co_return co_await decoding;
 }
 
