@@ -2,9 +2,11 @@
 #include "PrivateSoundServer.h"
 #include "TestEnvironment.h"
 
+#include "CorvaneCore/State/PlatformAppModelFactory.h"
 #include "CorvaneServices/Audio/PulseAudioOutputBackend.h"
 #include "CorvaneServices/Audio/PulseConnection.h"
 #include "CorvaneServices/Audio/PulseSinkClient.h"
+#include "CorvaneServices/Events/SystemEventService.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -91,6 +93,29 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(server.pactl({u"get-default-sink"_s}).trimmed(), u"headset"_s, 10'000);
         // Read again once the server agreed: the headset leads as the default.
         QTRY_COMPARE_WITH_TIMEOUT(outputNames(model), (QStringList{u"Headset (default)"_s, u"Speaker"_s}), 10'000);
+    }
+
+    // The application's own factory: the output picker, the system-events feed and the
+    // microphone switch reach the sound server over one connection between them.
+    void theApplicationConnectsOnce()
+    {
+        if (const QString missing = PrivateSoundServer::missingToolsWithPactl(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        PrivateSoundServer server(runtime.path());
+        qputenv("PULSE_SERVER", server.address());
+        if (!server.start(true))
+            QSKIP(qPrintable(u"pulseaudio did not start: "_s + server.error()));
+
+        AppModel model(std::make_unique<PlatformAppModelFactory>());
+        model.systemEventService().start();
+        QTRY_VERIFY_WITH_TIMEOUT((model.refreshAudioOutputs(), model.audioOutputs().size() == 1), 10'000);
+        QCOMPARE(server.pactl({u"set-source-mute"_s, u"microphone"_s, u"1"_s}), QString());
+        QTRY_VERIFY_WITH_TIMEOUT((model.refreshQuickToggles(), model.quickToggles().microphoneMuted), 10'000);
+
+        const QString clients = server.pactl({u"list"_s, u"clients"_s});
+        QCOMPARE(clients.count(u"application.name = \"Corvane\""_s), 1);
     }
 };
 
