@@ -118,7 +118,9 @@ BusinessCardFrameContent BusinessCardsLogic::frame(const QString &card, bool con
 BusinessDelta BusinessCardsLogic::delta(qint64 delta, const QString &magnitude, bool colored)
 {
     if (delta == 0)
-        return {.symbol = u"equal"_s, .text = localized("Same"), .tint = u"secondary"_s};
+        return {.symbol = u"equal"_s,
+                .text = localized("Same"),
+                .tint = u"secondary"_s};
     const bool up = delta > 0;
     return {.symbol = up ? u"arrow.up.right"_s : u"arrow.down.right"_s,
             .text = (up ? u"+"_s : QString(QChar(0x2212))) + magnitude,
@@ -221,7 +223,9 @@ AdSpendCardContent BusinessCardsLogic::adSpend(AdSpendCardState *state, const QD
             daily.append(BusinessNumbers::cents(spend).value_or(0));
         content = {.today = today ? BusinessNumbers::currency(snapshot.todaySpend, code) : u"—"_s,
                    .delta = change ? delta(*change, amountOfCents(*change < 0 ? -*change : *change), false)
-                                   : BusinessDelta{.symbol = u"equal"_s, .text = u"—"_s, .tint = u"secondary"_s},
+                                   : BusinessDelta{.symbol = u"equal"_s,
+                                                   .text = u"—"_s,
+                                                   .tint = u"secondary"_s},
                    .bars = bars(daily, amountOfCents, now),
                    .impressions = localized("%1 impr.").arg(BusinessNumbers::compact(snapshot.todayImpressions)),
                    .clicks = localized("%1 clicks").arg(BusinessNumbers::compact(snapshot.todayClicks)),
