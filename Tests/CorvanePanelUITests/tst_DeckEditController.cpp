@@ -433,21 +433,26 @@ private slots:
     void viewsReadRowsAndTheLiftedOffset()
     {
         Deck deck(true);
-        const QVariantList rows = deck.controller.rows();
+        const QList<DeckRow> rows = deck.controller.rows();
         QCOMPARE(rows.size(), 3);
-        const QVariantMap first = rows.constFirst().toMap();
-        QCOMPARE(first.value(u"id"_s).toString(), rowA.toString(QUuid::WithoutBraces));
-        QCOMPARE(first.value(u"units"_s).toInt(), 1);
-        const QVariantList pages = first.value(u"pages"_s).toList();
-        QCOMPARE(pages.size(), 1);
-        const QVariantMap second = pages.constFirst().toList().at(1).toMap();
-        QCOMPARE(second.value(u"module"_s).toString(), u"battery"_s);
-        QCOMPARE(second.value(u"column"_s).toInt(), 1);
-        QCOMPARE(second.value(u"label"_s).toString(), u"1×1"_s);
-        const QVariantMap lyrics = rows.at(1).toMap();
-        QCOMPARE(lyrics.value(u"band"_s).toBool(), true);
-        QCOMPARE(lyrics.value(u"bandSteps"_s).toInt(), 3);
-        QCOMPARE(lyrics.value(u"bandHeight"_s).toDouble(), 65.0);
+        const DeckRow &first = rows.constFirst();
+        QCOMPARE(first.id, rowA.toString(QUuid::WithoutBraces));
+        QCOMPARE(first.units, 1);
+        QCOMPARE(first.pages.size(), 1);
+        const DeckPlacement &second = first.pages.constFirst().placements.at(1);
+        QCOMPARE(second.module, u"battery"_s);
+        QCOMPARE(second.column, 1);
+        QCOMPARE(second.size.label, u"1×1"_s);
+        const DeckRow &lyrics = rows.at(1);
+        QCOMPARE(lyrics.band, true);
+        QCOMPARE(lyrics.module, u"lyrics"_s);
+        QCOMPARE(lyrics.bandSteps, 3);
+        QCOMPARE(lyrics.bandHeight, 65.0);
+        QVERIFY(!first.holdsCamera);
+        // The card rows' modules in order; the band is none of them.
+        QCOMPARE(deck.controller.cardModules(), (QList<ModuleID>{ModuleID::clock, ModuleID::battery, ModuleID::storage,
+                                                                 ModuleID::weather, ModuleID::calendar}));
+        QVERIFY(!deck.controller.showsCamera());
 
         deck.drag(QPointF(60, 60), {QPointF(70, 65)});
         QCOMPARE(deck.controller.liftedModule(), u"clock"_s);

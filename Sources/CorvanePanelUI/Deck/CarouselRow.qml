@@ -6,7 +6,8 @@ import Corvane.PanelUI
 
 // A card row paged one full-width page at a time: a horizontal pager that a swipe settles on
 // one page, previous and next chevrons while the pointer is over it, and page dots below. It
-// knows nothing of cards: `page` builds page `pageIndex` (a property the page declares).
+// knows nothing of cards: `page` is the pager's delegate, which builds page `index` (a required
+// property it declares) at pageWidth by pageHeight.
 // Its frame is a place where the panel starts no swipe, so a swipe inside pages the row.
 Item {
     id: carousel
@@ -15,6 +16,9 @@ Item {
     property color tint: "white"
     property Component page: null
     property DeckFrameRegistry frames: null
+    // The size of a page.
+    readonly property real pageWidth: pager.width
+    readonly property real pageHeight: pager.height
 
     // The page the pager shows; -1 stands for the first page.
     property int position: -1
@@ -63,22 +67,7 @@ Item {
         // A swipe moves the pager; the row follows it.
         onCurrentIndexChanged: if (currentIndex !== carousel.current) carousel.position = currentIndex
 
-        delegate: Item {
-            id: pageSlot
-
-            required property int index
-
-            width: pager.width
-            height: pager.height
-
-            Loader {
-                anchors.fill: parent
-                anchors.leftMargin: 10
-                anchors.rightMargin: 10
-                sourceComponent: carousel.page
-                onLoaded: item.pageIndex = pageSlot.index
-            }
-        }
+        delegate: carousel.page
     }
 
     component Chevron: Item {

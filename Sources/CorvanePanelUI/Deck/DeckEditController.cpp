@@ -4,8 +4,6 @@
 
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
 
-#include <QtCore/QVariantMap>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -43,14 +41,17 @@ QRectF targetCore(const QRectF &frame)
     return frame.adjusted(frame.width() * 0.18, frame.height() * 0.12, -frame.width() * 0.18, -frame.height() * 0.12);
 }
 
-QVariantMap describe(const GridPlacement &placement)
+DeckCardSize describe(const CardSize &size)
 {
-    return {{u"module"_s, ModuleCatalog::id(placement.module)},
-            {u"column"_s, placement.column},
-            {u"row"_s, placement.row},
-            {u"width"_s, placement.size.width()},
-            {u"height"_s, placement.size.height()},
-            {u"label"_s, placement.size.label()}};
+    return {.width = size.width(), .height = size.height(), .label = size.label()};
+}
+
+DeckPlacement describe(const GridPlacement &placement)
+{
+    return {.module = ModuleCatalog::id(placement.module),
+            .column = placement.column,
+            .row = placement.row,
+            .size = describe(placement.size)};
 }
 
 } // namespace
@@ -391,6 +392,15 @@ void DeckEditController::pickSize(const QString &module, int width, int height)
     apply([id = *id, size](const NotchLayout &layout) { return layout.resizing(id, size); });
 }
 
+void DeckEditController::pickPreset(const QString &module, int index)
+{
+    const QList<CardSize> presets = CardSize::presets();
+    if (index < 0 || index >= presets.size())
+        return;
+    const CardSize &size = presets.at(index);
+    pickSize(module, size.width(), size.height());
+}
+
 void DeckEditController::pickBandStep(const QString &module, int step)
 {
     const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
@@ -459,19 +469,37 @@ bool DeckEditController::rowKey(const QString &rowId, int key, int modifiers)
     return false;
 }
 
-QVariantMap DeckEditController::sizeOf(const QString &module) const
+DeckCardSize DeckEditController::sizeOf(const QString &module) const
 {
     const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
-    const CardSize size = id ? shownLayout().size(*id) : CardSize();
-    return {{u"width"_s, size.width()}, {u"height"_s, size.height()}, {u"label"_s, size.label()}};
+    return describe(id ? shownLayout().size(*id) : CardSize());
 }
 
-QVariantList DeckEditController::sizePresets()
+QList<DeckCardSize> DeckEditController::sizePresets()
 {
-    QVariantList presets;
+    QList<DeckCardSize> presets;
     for (const CardSize &size : CardSize::presets())
-        presets.append(QVariantMap{{u"width"_s, size.width()}, {u"height"_s, size.height()}, {u"label"_s, size.label()}});
+        presets.append(describe(size));
     return presets;
+}
+
+DeckSizeMenu DeckEditController::cardSizeMenu(const DeckCardSize &size)
+{
+    DeckSizeMenu menu{.title = size.label};
+    for (const DeckCardSize &preset : sizePresets())
+        menu.choices.append({.title = preset.label, .selected = preset.width == size.width && preset.height == size.height});
+    return menu;
+}
+
+DeckSizeMenu DeckEditController::bandSizeMenu(int step, int steps)
+{
+    // A band offers at most three steps; a higher step reads as the tallest.
+    const QStringList titles{tr("Slim"), tr("Standard"), tr("Tall")};
+    const auto title = [&titles](int index) { return titles.at(std::clamp(index, 0, int(titles.size()) - 1)); };
+    DeckSizeMenu menu{.title = title(step)};
+    for (int index = 0; index < steps; ++index)
+        menu.choices.append({.title = title(index), .selected = index == step});
+    return menu;
 }
 
 QString DeckEditController::positionDescription(const QString &module) const
@@ -480,38 +508,42 @@ QString DeckEditController::positionDescription(const QString &module) const
     return id && m_target ? m_target->positionDescription(*id) : QString();
 }
 
-QVariantList DeckEditController::rows() const
+QList<DeckRow> DeckEditController::rows() const
 {
     if (m_rows)
         return *m_rows;
     const NotchLayout shown = shownLayout();
-    QVariantList rows;
+    QList<DeckRow> rows;
     for (const LayoutRow &row : shown.rows) {
-        QVariantMap entry{{u"id"_s, uuidText(row.id)}, {u"band"_s, row.isBand()}, {u"carousel"_s, row.carousel},
-                          {u"units"_s, shown.units(row)}};
-        QStringList modules;
-        for (ModuleID module : row.modules())
-            modules.append(ModuleCatalog::id(module));
-        entry.insert(u"modules"_s, modules);
+        DeckRow entry{.id = uuidText(row.id), .band = row.isBand(), .carousel = row.carousel, .units = shown.units(row)};
+        entry.holdsCamera = !row.isBand() && row.modules().contains(ModuleID::camera);
         if (row.isBand()) {
             const ModuleID module = row.modules().constFirst();
-            entry.insert(u"module"_s, ModuleCatalog::id(module));
-            entry.insert(u"bandStep"_s, shown.bandStep(module));
-            entry.insert(u"bandSteps"_s, DisplayMetrics::bandHeights(module).size());
-            entry.insert(u"bandHeight"_s, shown.bandHeight(module));
+            entry.module = ModuleCatalog::id(module);
+            entry.bandStep = shown.bandStep(module);
+            entry.bandSteps = int(DisplayMetrics::bandHeights(module).size());
+            entry.bandHeight = shown.bandHeight(module);
         }
-        QVariantList pages;
         for (const QList<GridPlacement> &page : shown.pages(row)) {
-            QVariantList placements;
+            DeckPage placements;
             for (const GridPlacement &placement : page)
-                placements.append(describe(placement));
-            pages.append(QVariant(placements));
+                placements.placements.append(describe(placement));
+            entry.pages.append(placements);
         }
-        entry.insert(u"pages"_s, pages);
         rows.append(entry);
     }
     m_rows = rows;
     return rows;
+}
+
+QList<ModuleID> DeckEditController::cardModules() const
+{
+    QList<ModuleID> modules;
+    for (const LayoutRow &row : shownLayout().rows) {
+        if (!row.isBand())
+            modules.append(row.modules());
+    }
+    return modules;
 }
 
 QString DeckEditController::liftedModule() const

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "DeckCardSize.h"
 #include "DeckEditRecords.h"
 #include "DeckFrames.h"
 #include "DeckLayoutTarget.h"
+#include "DeckRow.h"
+#include "DeckSizeMenu.h"
 #include "DragPointer.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantList>
+#include <QtCore/QList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -27,9 +30,11 @@ class DeckEditController : public QObject
     Q_PROPERTY(DeckLayoutTarget *target READ target WRITE setTarget NOTIFY targetChanged FINAL)
     Q_PROPERTY(DragPointer *pointer READ pointer CONSTANT FINAL)
     Q_PROPERTY(bool editing READ editing NOTIFY editingChanged FINAL)
-    /// The shown layout's rows for the views: {id, band, module, modules, carousel, units,
-    /// pages: [[{module, column, row, width, height}]], bandStep, bandSteps, bandHeight}.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY shownLayoutChanged FINAL)
+    /// The shown layout's rows for the views.
+    Q_PROPERTY(QList<DeckRow> rows READ rows NOTIFY shownLayoutChanged FINAL)
+    /// Whether the shown layout's card rows hold the camera card and the Quran card.
+    Q_PROPERTY(bool showsCamera READ showsCamera NOTIFY shownLayoutChanged FINAL)
+    Q_PROPERTY(bool showsQuran READ showsQuran NOTIFY shownLayoutChanged FINAL)
     /// The module of the card being moved, or empty.
     Q_PROPERTY(QString liftedModule READ liftedModule NOTIFY dragStateChanged FINAL)
     /// The module of the card being resized, or empty.
@@ -38,8 +43,8 @@ class DeckEditController : public QObject
     Q_PROPERTY(QString draggingRow READ draggingRow NOTIFY dragStateChanged FINAL)
     /// Whether any edit drag holds the pointer.
     Q_PROPERTY(bool dragging READ dragging NOTIFY dragStateChanged FINAL)
-    /// The sizes a card's size menu offers, in order: [{width, height, label}].
-    Q_PROPERTY(QVariantList sizePresets READ sizePresets CONSTANT FINAL)
+    /// The sizes a card's size menu offers, in order.
+    Q_PROPERTY(QList<DeckCardSize> sizePresets READ sizePresets CONSTANT FINAL)
     /// The offset of the lifted card; bind it only on the lifted card.
     Q_PROPERTY(QPointF liftedOffset READ liftedOffset NOTIFY liftedOffsetChanged FINAL)
     /// The vertical offset of the lifted row; bind it only on the lifted row.
@@ -89,6 +94,9 @@ public:
     Q_INVOKABLE void beginEditing();
     /// A size chosen in a card's size menu.
     Q_INVOKABLE void pickSize(const QString &module, int width, int height);
+    /// The size at `index` of sizePresets chosen in a card's size menu; nothing for an index
+    /// outside them.
+    Q_INVOKABLE void pickPreset(const QString &module, int index);
     /// A height step chosen in a band's size menu.
     Q_INVOKABLE void pickBandStep(const QString &module, int step);
     /// The carousel switch of a card row.
@@ -101,13 +109,21 @@ public:
     Q_INVOKABLE bool cardKey(const QString &module, int key, int modifiers);
     /// A key pressed on a focused row (a band or a row handle) in edit mode.
     Q_INVOKABLE bool rowKey(const QString &rowId, int key, int modifiers);
-    /// The card's size in the shown layout: {width, height, label}.
-    Q_INVOKABLE [[nodiscard]] QVariantMap sizeOf(const QString &module) const;
+    /// The card's size in the shown layout.
+    Q_INVOKABLE [[nodiscard]] DeckCardSize sizeOf(const QString &module) const;
+    /// A card's size menu: the presets, the card's own size checked.
+    Q_INVOKABLE [[nodiscard]] static DeckSizeMenu cardSizeMenu(const DeckCardSize &size);
+    /// A band's size menu: its height steps ("Slim", "Standard", "Tall"), `step` checked.
+    Q_INVOKABLE [[nodiscard]] static DeckSizeMenu bandSizeMenu(int step, int steps);
     /// The spoken position of a module, its accessible description.
     Q_INVOKABLE [[nodiscard]] QString positionDescription(const QString &module) const;
 
-    [[nodiscard]] QVariantList rows() const;
-    [[nodiscard]] static QVariantList sizePresets();
+    [[nodiscard]] QList<DeckRow> rows() const;
+    /// The modules of the shown layout's card rows, in order; bands are not among them.
+    [[nodiscard]] QList<ModuleID> cardModules() const;
+    [[nodiscard]] bool showsCamera() const { return cardModules().contains(ModuleID::camera); }
+    [[nodiscard]] bool showsQuran() const { return cardModules().contains(ModuleID::quran); }
+    [[nodiscard]] static QList<DeckCardSize> sizePresets();
     [[nodiscard]] QString liftedModule() const;
     [[nodiscard]] QString resizingModule() const;
     [[nodiscard]] QString draggingRow() const;
@@ -150,5 +166,5 @@ private:
 
     QPointF m_liftedOffset;
     qreal m_rowOffset = 0;
-    mutable std::optional<QVariantList> m_rows;
+    mutable std::optional<QList<DeckRow>> m_rows;
 };

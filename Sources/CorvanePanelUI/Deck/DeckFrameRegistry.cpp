@@ -132,8 +132,3 @@ void DeckFrameRegistry::collect()
     if (noSwipeChanged)
         emit noSwipeFramesChanged();
 }
-
-QVariant DeckFrameRegistry::qmlNewRowFrame() const
-{
-    return m_frames.newRow ? QVariant(*m_frames.newRow) : QVariant();
-}

@@ -6,7 +6,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class DeckFrameReporter;
@@ -28,8 +27,8 @@ class DeckFrameRegistry : public QObject
     QML_ELEMENT
     /// The item whose coordinates the deck's frames are in.
     Q_PROPERTY(QQuickItem *root READ root WRITE setRoot NOTIFY rootChanged FINAL)
-    /// The new-row zone's frame, or undefined before it was collected.
-    Q_PROPERTY(QVariant newRowFrame READ qmlNewRowFrame NOTIFY newRowFrameChanged FINAL)
+    /// The new-row zone's frame; an empty rectangle before it was collected.
+    Q_PROPERTY(QRectF newRowFrame READ newRowFrame NOTIFY newRowFrameChanged FINAL)
     /// Global rectangles in which the panel starts no swipe.
     Q_PROPERTY(QList<QRectF> noSwipeFrames READ noSwipeFrames NOTIFY noSwipeFramesChanged FINAL)
 
@@ -42,6 +41,7 @@ public:
 
     [[nodiscard]] const DeckFrames &frames() const { return m_frames; }
     [[nodiscard]] QList<QRectF> noSwipeFrames() const { return m_noSwipe; }
+    [[nodiscard]] QRectF newRowFrame() const { return m_frames.newRow.value_or(QRectF()); }
     /// Whether a swipe starting at the global point must be left to the deck.
     Q_INVOKABLE [[nodiscard]] bool isNoSwipe(QPointF globalPoint) const;
 
@@ -62,8 +62,6 @@ signals:
     void noSwipeFramesChanged();
 
 private:
-    [[nodiscard]] QVariant qmlNewRowFrame() const;
-
     QPointer<QQuickItem> m_root;
     QList<QPointer<DeckFrameReporter>> m_reporters;
     DeckFrames m_frames;

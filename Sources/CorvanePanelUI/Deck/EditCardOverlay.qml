@@ -10,15 +10,15 @@ import Corvane.PanelUI
 Item {
     id: overlay
 
-    // The card's size: {width, height, label}.
-    property var size: ({ width: 1, height: 1, label: "1×1" })
-    // The sizes offered, in menu order, each {width, height, label}.
-    property var presets: []
+    // The card's size.
+    property deckCardSize size
+    // The chip's menu: the sizes offered, the card's own checked.
+    property deckSizeMenu menu
     // Whether this card is being moved or resized.
     property bool lifted: false
 
-    // A size chosen from the chip's menu.
-    signal pickSize(int width, int height)
+    // The size at `index` of the menu chosen.
+    signal chosen(int index)
 
     Rectangle {
         anchors.fill: parent
@@ -38,14 +38,10 @@ Item {
         objectName: "cardSizeChip"
         x: 4
         y: 4
-        title: overlay.size.label
         help: qsTr("Card size")
         accessibleName: qsTr("Card size, %1 by %2").arg(overlay.size.width).arg(overlay.size.height)
-        options: overlay.presets.map(preset => ({
-            title: preset.label,
-            selected: preset.width === overlay.size.width && preset.height === overlay.size.height,
-            action: () => overlay.pickSize(preset.width, preset.height)
-        }))
+        menu: overlay.menu
+        onChosen: index => overlay.chosen(index)
     }
 
     Item {

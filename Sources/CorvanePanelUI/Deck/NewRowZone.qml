@@ -11,11 +11,12 @@ Item {
     property DragPointer pointer: null
     // Whether a card is being dragged.
     property bool dragging: false
-    // The zone's frame as the deck last collected it, in the deck's coordinates, or undefined.
-    property var frame: undefined
+    // The zone's frame as the deck last collected it, in the deck's coordinates; empty before
+    // it was collected.
+    property rect frame
     property DeckFrameRegistry frames: null
 
-    readonly property bool hot: dragging && frame !== undefined && pointer !== null
+    readonly property bool hot: dragging && frame.width > 0 && pointer !== null
                                 && pointer.location.x >= frame.x && pointer.location.x < frame.x + frame.width
                                 && pointer.location.y >= frame.y && pointer.location.y < frame.y + frame.height
 

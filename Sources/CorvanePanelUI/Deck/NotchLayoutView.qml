@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
@@ -8,9 +10,9 @@ import Corvane.Core
 // carousel rows, with the in-place editor while the model is in edit mode. Every card is a
 // ModuleCard over `features`; the layout comes from `target`, and all drags go through the one
 // deck-wide input item.
-// Qt 6.4's Loader creates no bound components, so the rows' delegates reach the deck and
-// their cells unqualified.
-// qmllint disable unqualified
+// The rows' and cells' delegates are bound components that reach the deck by its names. Qt
+// 6.4's Loader cannot make a bound component, so what a row makes only at times is the one
+// delegate of a Repeater of at most one.
 DeckInputItem {
     id: deck
 
@@ -18,14 +20,13 @@ DeckInputItem {
     required property FeatureStates features
     // The model as the editor sees it.
     property DeckLayoutTarget target: null
-    // Passed through to the camera and Quran cards and to the bands.
-    property var namespace
     signal openDashboard()
     signal pdfDocumentOpened()
 
     readonly property alias editController: editController
     readonly property alias registry: frameRegistry
-    // Where the panel must leave drags to the deck, in global coordinates.
+    // Where the panel must leave drags to the deck, in global coordinates. A list of rects has
+    // no QML property type in Qt 6.4.
     readonly property var noSwipeFrames: frameRegistry.noSwipeFrames
     readonly property bool editing: editController.editing
     // Shared with the camera card: its mirror preview runs.
@@ -46,15 +47,11 @@ DeckInputItem {
     property real quranReaderShown: quranExpanded ? 1 : 0
     // The Quran card's cell, where the reader grows from.
     property Item quranCell: null
-    // The card modules the deck shows, to notice the camera or the Quran leaving.
-    readonly property var cardModules: {
-        const modules = []
-        for (const row of editController.rows) {
-            if (!row.band)
-                modules.push(...row.modules)
-        }
-        return modules
-    }
+    // Whether the camera and the Quran are among the cards shown, to notice either leaving.
+    readonly property bool showsCamera: editController.showsCamera
+    readonly property bool showsQuran: editController.showsQuran
+    // The module whose cell or band fades out before it is switched off; empty when none.
+    property string leavingModule
     readonly property real unit: 113
     readonly property real gap: 6
 
@@ -65,16 +62,20 @@ DeckInputItem {
 
     // Switches a module off once its cell has faded out.
     function removeModule(module: string) {
+        if (leavingModule === module)
+            leavingModule = ""
         if (target)
             target.removeModule(module)
     }
 
-    onCardModulesChanged: {
-        if (!cardModules.includes("camera")) {
+    onShowsCameraChanged: {
+        if (!showsCamera) {
             setCameraExpanded(false)
             cameraPreview = false
         }
-        if (!cardModules.includes("quran") && quranExpanded)
+    }
+    onShowsQuranChanged: {
+        if (!showsQuran && quranExpanded)
             features.deck.quranExpanded = false
     }
     // A deck that goes away leaves edit mode.
@@ -111,7 +112,6 @@ DeckInputItem {
         objectName: "layoutMenu"
 
         property string module
-        property Item cell: null
 
         DeckMenuItem {
             objectName: "editLayoutItem"
@@ -128,157 +128,26 @@ DeckInputItem {
             objectName: "removeItem"
             text: qsTr("Remove from Notch")
             destructive: true
-            onTriggered: {
-                const cell = layoutMenu.cell
-                if (cell && typeof cell.animateOut === "function")
-                    cell.animateOut()
-                else
-                    deck.removeModule(layoutMenu.module)
-            }
+            // The module's cell or band fades out, then switches it off.
+            onTriggered: deck.leavingModule = layoutMenu.module
         }
     }
     function openLayoutMenu(cell: Item, module: string, x: real, y: real) {
         layoutMenu.module = module
-        layoutMenu.cell = cell
         layoutMenu.popup(cell, x, y)
     }
 
-    component Cell: Item {
-        id: cell
-
-        required property var modelData
-        // The deck's editor, read once for the cell's own bindings.
-        readonly property DeckEditController editor: editController
-        readonly property string module: modelData.module
-        readonly property bool moving: cell.editor.liftedModule === module
-        readonly property bool lifted: moving || cell.editor.resizingModule === module
-        property bool removing: false
-
-        function animateOut() {
-            removing = true
-            leave.restart()
-        }
-        // The row's body, handed down by the grid page.
-        property Item rowFrame: null
-        function reportCameraFrame() {
-            if (module === "camera" && rowFrame)
-                deck.cameraCellFrame = mapToItem(rowFrame, 0, 0, width, height)
-        }
-        Component.onCompleted: if (module === "quran") deck.quranCell = cell
-        Component.onDestruction: if (deck.quranCell === cell) deck.quranCell = null
-        onRowFrameChanged: reportCameraFrame()
-        onXChanged: reportCameraFrame()
-        onYChanged: reportCameraFrame()
-        onWidthChanged: reportCameraFrame()
-        onHeightChanged: reportCameraFrame()
-
-        objectName: "cell_" + module
-        z: lifted ? 2 : 0
-        activeFocusOnTab: cell.editor.editing
-        Accessible.role: Accessible.Grouping
-        Accessible.name: ModuleCards.title(module)
-        Accessible.description: cell.editor.editing ? (cell.editor.rows, cell.editor.positionDescription(module)) : ""
-        Keys.onPressed: event => {
-            if (cell.editor.editing && cell.editor.cardKey(cell.module, event.key, event.modifiers))
-                event.accepted = true
-        }
-        GridSlotKey.module: modelData.module
-        GridSlotKey.column: modelData.column
-        GridSlotKey.row: modelData.row
-        GridSlotKey.width: modelData.width
-        GridSlotKey.height: modelData.height
-
-        SequentialAnimation {
-            id: leave
-            ParallelAnimation {
-                NumberAnimation { target: face; property: "opacity"; to: 0; duration: 200; easing.type: Easing.OutQuad }
-                NumberAnimation { target: face; property: "scale"; to: 0.92; duration: 200; easing.type: Easing.OutQuad }
-            }
-            ScriptAction { script: deck.removeModule(cell.module) }
-        }
-
-        DeckFrameReporter {
-            registry: frameRegistry
-            channel: DeckFrameReporter.CardFramesKey
-            key: cell.module
-        }
-
-        Item {
-            id: face
-
-            objectName: "face"
-            width: cell.width
-            height: cell.height
-            scale: cell.lifted && !Motion.reduce ? 1.03 : 1
-            Behavior on scale {
-                enabled: !cell.removing
-                NumberAnimation { duration: 120; easing.type: Easing.OutQuad }
-            }
-            // Only the lifted card follows the pointer, with no lag.
-            transform: Translate {
-                x: cell.moving ? cell.editor.liftedOffset.x : 0
-                y: cell.moving ? cell.editor.liftedOffset.y : 0
-            }
-
-            ModuleCard {
-                id: card
-                objectName: "card_" + cell.module
-                anchors.fill: parent
-                module: cell.module
-                features: deck.features
-                namespace: deck.namespace
-                // The open reader stands in for the Quran card; the card over the camera's row
-                // draws the camera while it changes form.
-                opacity: cell.module === "quran" ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown))
-                       : cell.module === "camera" && deck.cameraMorphsOverRow ? 0 : 1
-                enabled: !cell.editor.editing
-                cameraExpanded: deck.cameraExpanded
-                cameraPreview: deck.cameraPreview
-                // The grid draws the camera collapsed; the enlarged card stands over its row.
-                cameraExpansion: deck.cameraExpanded && !deck.cameraAlone && !cameraMorph.running ? 1 : 0
-                onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
-                onCameraPreviewChanged: deck.cameraPreview = cameraPreview
-                onOpenDashboard: deck.openDashboard()
-            }
-            HoverHandler {
-                id: cardHover
-            }
-            CardGrip {
-                visible: !cell.editor.editing
-                shown: cardHover.hovered || cell.lifted
-                frames: frameRegistry
-            }
-            // Made only while editing: a browsing deck does not pay for every card's controls.
-            Loader {
-                anchors.fill: parent
-                active: cell.editor.editing
-                sourceComponent: EditCardOverlay {
-                    size: cell.modelData
-                    presets: editController.sizePresets
-                    lifted: cell.lifted
-                    onPickSize: (width, height) => editController.pickSize(cell.module, width, height)
-                }
-            }
-            TapHandler {
-                acceptedButtons: Qt.RightButton
-                onTapped: (point) => deck.openLayoutMenu(cell, cell.module, point.position.x, point.position.y)
-            }
-        }
-    }
-
+    // One page of a card row: its cards on the three-column grid, each made by `cell`, the
+    // row's own delegate.
     component GridPage: CardGridLayout {
         id: grid
 
-        property var placements: []
-        property int pageIndex: 0
-        // The row's body, in whose coordinates the camera's cell reports its place.
-        property Item rowFrame: null
+        property deckPage page
+        property Component cell: null
 
         Repeater {
-            model: grid.placements
-            delegate: Cell {
-                rowFrame: grid.rowFrame
-            }
+            model: grid.page.placements
+            delegate: grid.cell
         }
     }
 
@@ -304,39 +173,35 @@ DeckInputItem {
             delegate: Item {
                 id: rowItem
 
-                required property var modelData
+                required property deckRow modelData
                 required property int index
                 // The deck's editor and the camera card's change of form, read once for the
                 // row's own bindings.
                 readonly property DeckEditController editor: editController
                 readonly property DeckFollower morph: cameraMorph
                 readonly property string rowId: modelData.id
+                readonly property string module: modelData.module
                 readonly property bool carousel: modelData.carousel
                 readonly property bool band: modelData.band
                 readonly property bool dragged: rowItem.editor.draggingRow === rowItem.rowId
-                readonly property var pages: band ? [] : modelData.pages
+                readonly property int pageCount: band ? 0 : modelData.pages.length
                 readonly property int units: modelData.units
                 readonly property real gridHeight: deck.unit * units + deck.gap * (units - 1)
-                readonly property bool holdsCamera: !band && modelData.modules.includes("camera")
+                readonly property bool holdsCamera: !band && modelData.holdsCamera
                 readonly property bool cameraAlone: holdsCamera && deck.cameraAlone
                 // While the camera card changes form, both its row's grid and the enlarged card
                 // are drawn; at rest only one of them. The card covers the row once it has grown
                 // all the way, not merely once it is asked to.
                 readonly property bool cameraMorphing: holdsCamera && rowItem.morph.running
                 readonly property bool cameraCovers: cameraAlone && !cameraMorphing && rowItem.morph.value === 1
-                readonly property bool paged: !band && !cameraCovers && !rowItem.editor.editing && carousel && pages.length > 1
-                property bool removing: false
+                readonly property bool paged: !band && !cameraCovers && !rowItem.editor.editing && carousel && pageCount > 1
+                readonly property bool removing: band && deck.leavingModule === module
                 // The band's height as its view gives it: its chosen step, the lyrics focus, an
-                // open PDF, or the empty state of a band with nothing set up yet.
-                // The loader's item is the band's own wrapper, whose type the linter cannot name.
-                // qmllint disable type
-                readonly property real bandHeight: band && bandLoader.item ? bandLoader.item.bandHeight : 0
-                // qmllint enable type
+                // open PDF, or the empty state of a band with nothing set up yet. The band sets
+                // it while it is made.
+                property real bandHeight: 0
 
-                function animateOut() {
-                    removing = true
-                    bandLeave.restart()
-                }
+                onRemovingChanged: if (removing) bandLeave.restart()
 
                 // The row's height with its grid, and with the enlarged camera alone; between
                 // the two it follows the camera card's change of form.
@@ -365,7 +230,135 @@ DeckInputItem {
                         NumberAnimation { target: rowBody; property: "y"; to: -12; duration: 200; easing.type: Easing.OutQuad }
                         NumberAnimation { target: rowBody; property: "opacity"; to: 0; duration: 200; easing.type: Easing.OutQuad }
                     }
-                    ScriptAction { script: deck.removeModule(rowItem.modelData.module) }
+                    ScriptAction { script: deck.removeModule(rowItem.module) }
+                }
+
+                // A card of the row's pages.
+                Component {
+                    id: cellComponent
+
+                    Item {
+                        id: cell
+
+                        required property deckPlacement modelData
+                        // The deck's editor, read once for the cell's own bindings.
+                        readonly property DeckEditController editor: editController
+                        readonly property string module: modelData.module
+                        readonly property bool moving: cell.editor.liftedModule === module
+                        readonly property bool lifted: moving || cell.editor.resizingModule === module
+                        readonly property bool removing: deck.leavingModule === module
+
+                        // Where the camera's cell sits in the row's body.
+                        function reportCameraFrame() {
+                            if (module === "camera")
+                                deck.cameraCellFrame = mapToItem(rowBody, 0, 0, width, height)
+                        }
+                        Component.onCompleted: {
+                            if (module === "quran")
+                                deck.quranCell = cell
+                            reportCameraFrame()
+                        }
+                        Component.onDestruction: if (deck.quranCell === cell) deck.quranCell = null
+                        onXChanged: reportCameraFrame()
+                        onYChanged: reportCameraFrame()
+                        onWidthChanged: reportCameraFrame()
+                        onHeightChanged: reportCameraFrame()
+                        onRemovingChanged: if (removing) leave.restart()
+
+                        objectName: "cell_" + module
+                        z: lifted ? 2 : 0
+                        activeFocusOnTab: cell.editor.editing
+                        Accessible.role: Accessible.Grouping
+                        Accessible.name: ModuleCards.title(module)
+                        Accessible.description: cell.editor.editing ? (cell.editor.rows, cell.editor.positionDescription(module)) : ""
+                        Keys.onPressed: event => {
+                            if (cell.editor.editing && cell.editor.cardKey(cell.module, event.key, event.modifiers))
+                                event.accepted = true
+                        }
+                        GridSlotKey.module: modelData.module
+                        GridSlotKey.column: modelData.column
+                        GridSlotKey.row: modelData.row
+                        GridSlotKey.width: modelData.size.width
+                        GridSlotKey.height: modelData.size.height
+
+                        SequentialAnimation {
+                            id: leave
+                            ParallelAnimation {
+                                NumberAnimation { target: face; property: "opacity"; to: 0; duration: 200; easing.type: Easing.OutQuad }
+                                NumberAnimation { target: face; property: "scale"; to: 0.92; duration: 200; easing.type: Easing.OutQuad }
+                            }
+                            ScriptAction { script: deck.removeModule(cell.module) }
+                        }
+
+                        DeckFrameReporter {
+                            registry: frameRegistry
+                            channel: DeckFrameReporter.CardFramesKey
+                            key: cell.module
+                        }
+
+                        Item {
+                            id: face
+
+                            objectName: "face"
+                            width: cell.width
+                            height: cell.height
+                            scale: cell.lifted && !Motion.reduce ? 1.03 : 1
+                            Behavior on scale {
+                                enabled: !cell.removing
+                                NumberAnimation { duration: 120; easing.type: Easing.OutQuad }
+                            }
+                            // Only the lifted card follows the pointer, with no lag.
+                            transform: Translate {
+                                x: cell.moving ? cell.editor.liftedOffset.x : 0
+                                y: cell.moving ? cell.editor.liftedOffset.y : 0
+                            }
+
+                            ModuleCard {
+                                id: card
+                                objectName: "card_" + cell.module
+                                anchors.fill: parent
+                                module: cell.module
+                                features: deck.features
+                                // The open reader stands in for the Quran card; the card over the
+                                // camera's row draws the camera while it changes form.
+                                opacity: cell.module === "quran" ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown))
+                                       : cell.module === "camera" && deck.cameraMorphsOverRow ? 0 : 1
+                                enabled: !cell.editor.editing
+                                cameraExpanded: deck.cameraExpanded
+                                cameraPreview: deck.cameraPreview
+                                // The grid draws the camera collapsed; the enlarged card stands over
+                                // its row.
+                                cameraExpansion: deck.cameraExpanded && !deck.cameraAlone && !cameraMorph.running ? 1 : 0
+                                onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
+                                onCameraPreviewChanged: deck.cameraPreview = cameraPreview
+                                onOpenDashboard: deck.openDashboard()
+                            }
+                            HoverHandler {
+                                id: cardHover
+                            }
+                            CardGrip {
+                                visible: !cell.editor.editing
+                                shown: cardHover.hovered || cell.lifted
+                                frames: frameRegistry
+                            }
+                            // Made only while editing: a browsing deck does not pay for every
+                            // card's controls.
+                            Repeater {
+                                model: cell.editor.editing ? 1 : 0
+                                delegate: EditCardOverlay {
+                                    anchors.fill: parent
+                                    size: cell.modelData.size
+                                    menu: cell.editor.cardSizeMenu(cell.modelData.size)
+                                    lifted: cell.lifted
+                                    onChosen: index => cell.editor.pickPreset(cell.module, index)
+                                }
+                            }
+                            TapHandler {
+                                acceptedButtons: Qt.RightButton
+                                onTapped: point => deck.openLayoutMenu(cell, cell.module, point.position.x, point.position.y)
+                            }
+                        }
+                    }
                 }
 
                 Item {
@@ -377,29 +370,33 @@ DeckInputItem {
                     }
 
                     // A band row.
-                    Loader {
-                        id: bandLoader
-                        anchors.fill: parent
-                        active: rowItem.band
-                        sourceComponent: Item {
-                            readonly property real bandHeight: bandViewItem.bandHeight
+                    Repeater {
+                        model: rowItem.band ? 1 : 0
+
+                        delegate: Item {
+                            anchors.fill: parent
+
                             BandView {
                                 id: bandViewItem
-                                objectName: "band_" + rowItem.modelData.module
+                                objectName: "band_" + rowItem.module
                                 anchors.fill: parent
-                                module: rowItem.modelData.module
+                                module: rowItem.module
                                 features: deck.features
                                 chosenHeight: rowItem.modelData.bandSteps >= 2 ? rowItem.modelData.bandHeight : undefined
                                 enabled: !deck.editing
                                 onPdfDocumentOpened: deck.pdfDocumentOpened()
+                            }
+                            Binding {
+                                target: rowItem
+                                property: "bandHeight"
+                                value: bandViewItem.bandHeight
                             }
                             HoverHandler {
                                 id: bandHover
                             }
                             TapHandler {
                                 acceptedButtons: Qt.RightButton
-                                onTapped: (point) => deck.openLayoutMenu(rowItem, rowItem.modelData.module,
-                                                                         point.position.x, point.position.y)
+                                onTapped: point => deck.openLayoutMenu(rowItem, rowItem.module, point.position.x, point.position.y)
                             }
                             EditOutline {
                                 visible: deck.editing
@@ -419,19 +416,9 @@ DeckInputItem {
                                 anchors.top: parent.top
                                 anchors.leftMargin: 18
                                 anchors.topMargin: 4
-                                readonly property var titles: [qsTr("Slim"), qsTr("Standard"), qsTr("Tall")]
-                                title: titles[Math.min(rowItem.modelData.bandStep, 2)]
                                 help: qsTr("Band size")
-                                options: {
-                                    const list = []
-                                    const module = rowItem.modelData.module
-                                    for (let i = 0; i < rowItem.modelData.bandSteps; ++i) {
-                                        const step = i
-                                        list.push({ title: titles[Math.min(i, 2)], selected: i === rowItem.modelData.bandStep,
-                                                    action: () => editController.pickBandStep(module, step) })
-                                    }
-                                    return list
-                                }
+                                menu: rowItem.editor.bandSizeMenu(rowItem.modelData.bandStep, rowItem.modelData.bandSteps)
+                                onChosen: index => rowItem.editor.pickBandStep(rowItem.module, index)
                             }
                             BandResizeEdge {
                                 visible: deck.editing && rowItem.modelData.bandSteps >= 2
@@ -447,35 +434,37 @@ DeckInputItem {
                     // collapsed form fading into the expanded one on the way, while the rest of
                     // the row's grid fades. Under reduce motion it stays at the row's top and
                     // width, as tall as the row, and only fades.
-                    Loader {
-                        id: expandedCamera
-                        readonly property rect from: deck.cameraCellFrame.width > 0 ? deck.cameraCellFrame
-                                                                                       : Qt.rect(10, 9, fullWidth, fullHeight)
-                        readonly property real grown: rowItem.morph.value
-                        readonly property real shown: Math.max(0, Math.min(1, grown))
-                        readonly property real fullWidth: parent.width - 20
-                        readonly property real fullHeight: 2 * deck.unit + deck.gap
-                        x: Motion.reduce ? 10 : from.x + (10 - from.x) * grown
-                        y: Motion.reduce ? 9 : from.y + (9 - from.y) * grown
-                        width: Motion.reduce ? fullWidth : from.width + (fullWidth - from.width) * grown
-                        height: Motion.reduce ? parent.height - 18 : from.height + (fullHeight - from.height) * grown
-                        opacity: Motion.reduce ? shown : 1
-                        active: rowItem.cameraAlone || rowItem.cameraMorphing
-                        sourceComponent: ModuleCard {
-                            objectName: "expandedCamera"
-                            module: "camera"
-                            features: deck.features
-                            namespace: deck.namespace
-                            cameraExpanded: deck.cameraExpanded
-                            cameraPreview: deck.cameraPreview
-                            onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
-                            onCameraPreviewChanged: deck.cameraPreview = cameraPreview
+                    Repeater {
+                        model: rowItem.cameraAlone || rowItem.cameraMorphing ? 1 : 0
+
+                        delegate: Item {
+                            id: expanded
+
+                            readonly property rect from: deck.cameraCellFrame.width > 0 ? deck.cameraCellFrame
+                                                                                           : Qt.rect(10, 9, fullWidth, fullHeight)
+                            readonly property real grown: rowItem.morph.value
+                            readonly property real shown: Math.max(0, Math.min(1, grown))
+                            readonly property real fullWidth: rowBody.width - 20
+                            readonly property real fullHeight: 2 * deck.unit + deck.gap
+
+                            x: Motion.reduce ? 10 : from.x + (10 - from.x) * grown
+                            y: Motion.reduce ? 9 : from.y + (9 - from.y) * grown
+                            width: Motion.reduce ? fullWidth : from.width + (fullWidth - from.width) * grown
+                            height: Motion.reduce ? rowBody.height - 18 : from.height + (fullHeight - from.height) * grown
+                            opacity: Motion.reduce ? shown : 1
+
+                            ModuleCard {
+                                objectName: "expandedCamera"
+                                anchors.fill: parent
+                                module: "camera"
+                                features: deck.features
+                                cameraExpanded: deck.cameraExpanded
+                                cameraPreview: deck.cameraPreview
+                                cameraExpansion: Motion.reduce ? 1 : expanded.shown
+                                onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
+                                onCameraPreviewChanged: deck.cameraPreview = cameraPreview
+                            }
                         }
-                    }
-                    Binding {
-                        target: expandedCamera.item
-                        property: "cameraExpansion"
-                        value: Motion.reduce ? 1 : expandedCamera.shown
                     }
 
                     // Stacked pages: outside edit mode only the first shows.
@@ -490,43 +479,52 @@ DeckInputItem {
                         spacing: deck.gap
 
                         Repeater {
-                            model: stack.visible ? rowItem.pages : []
+                            model: stack.visible ? rowItem.modelData.pages : []
 
                             delegate: GridPage {
-                                required property var modelData
+                                required property deckPage modelData
                                 required property int index
 
                                 visible: index === 0 || deck.editing
                                 width: stack.width
                                 height: rowItem.gridHeight
                                 units: rowItem.units
-                                placements: modelData
-                                pageIndex: index
-                                rowFrame: rowBody
+                                page: modelData
+                                cell: cellComponent
                             }
                         }
                     }
 
-                    Loader {
-                        y: 9
-                        width: parent.width
-                        height: rowItem.gridHeight + 14
-                        active: rowItem.paged
+                    Repeater {
+                        model: rowItem.paged ? 1 : 0
 
-                        sourceComponent: CarouselRow {
+                        delegate: CarouselRow {
+                            id: carousel
                             objectName: "carousel"
-                            pageCount: rowItem.pages.length
+                            y: 9
+                            width: rowBody.width
+                            height: rowItem.gridHeight + 14
+                            pageCount: rowItem.pageCount
                             frames: frameRegistry
                             page: Component {
-                                GridPage {
-                                    units: rowItem.units
-                                    placements: rowItem.pages[pageIndex] ?? []
-                                    rowFrame: rowBody
+                                Item {
+                                    id: pageSlot
+                                    required property int index
+                                    width: carousel.pageWidth
+                                    height: carousel.pageHeight
+
+                                    GridPage {
+                                        x: 10
+                                        width: parent.width - 20
+                                        height: parent.height
+                                        units: rowItem.units
+                                        page: rowItem.modelData.pages[pageSlot.index]
+                                        cell: cellComponent
+                                    }
                                 }
                             }
                         }
                     }
-
                     // The carousel switch of a card row, while editing.
                     Rectangle {
                         objectName: "carouselToggle"

@@ -6,24 +6,26 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 
 // A small capsule showing a size ("2×1", "Standard") that opens a menu of sizes below it.
-// Each option is { title, selected, action }: choosing one runs its action, then closes the
-// menu. Titles of one menu must differ.
+// Choosing one tells its index, then closes the menu. Titles of one menu must differ.
 Item {
     id: chip
 
-    property string title
+    // The size in use and the sizes offered.
+    property deckSizeMenu menu
+    readonly property string title: chip.menu.title
     // The tooltip: "Card size" for cards, "Band size" for bands.
     property string help
-    property var options: []
     // The spoken name; the title when empty.
     property string accessibleName
     property bool open: false
     readonly property bool hovering: hover.hovered
 
+    // The size at `index` of the menu was chosen.
+    signal chosen(int index)
+
     function choose(index: int) {
-        const option = options[index]
-        if (option && option.action)
-            option.action()
+        if (index >= 0 && index < chip.menu.choices.length)
+            chosen(index)
         open = false
     }
 
@@ -90,10 +92,10 @@ Item {
     ToolTip.delay: 600
     ToolTip.text: help
 
-    onOpenChanged: open ? menu.open() : menu.close()
+    onOpenChanged: open ? sizePopup.open() : sizePopup.close()
 
     Popup {
-        id: menu
+        id: sizePopup
 
         objectName: "sizeMenu"
         y: chip.height + 4
@@ -111,12 +113,12 @@ Item {
             spacing: 2
 
             Repeater {
-                model: chip.options
+                model: chip.menu.choices
 
                 delegate: Rectangle {
                     id: entry
 
-                    required property var modelData
+                    required property deckSizeChoice modelData
                     required property int index
 
                     objectName: "sizeOption_" + modelData.title

@@ -18,16 +18,25 @@ Item {
         id: carouselComponent
 
         CarouselRow {
+            id: carousel
             width: 380
             height: 113 + 14
             pageCount: 3
             frames: registry
             page: Component {
-                Rectangle {
-                    property int pageIndex: 0
-                    objectName: "page" + pageIndex
-                    radius: 14
-                    color: Qt.rgba(0.2 + 0.2 * pageIndex, 0.3, 0.6, 1)
+                Item {
+                    id: slot
+                    required property int index
+                    width: carousel.pageWidth
+                    height: carousel.pageHeight
+                    Rectangle {
+                        objectName: "page" + slot.index
+                        x: 10
+                        width: parent.width - 20
+                        height: parent.height
+                        radius: 14
+                        color: Qt.rgba(0.2 + 0.2 * slot.index, 0.3, 0.6, 1)
+                    }
                 }
             }
         }

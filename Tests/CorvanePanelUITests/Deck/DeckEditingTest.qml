@@ -148,7 +148,7 @@ Item {
             compare(chip.Accessible.name, "Card size, 1 by 1")
             mouseClick(chip)
             verify(chip.open)
-            const selected = chip.options.filter(option => option.selected)
+            const selected = chip.menu.choices.filter(choice => choice.selected)
             compare(selected.length, 1)
             compare(selected[0].title, "1×1")
             chip.choose(5)

@@ -55,8 +55,8 @@ DeckInputItem {
         GridSlotKey.module: modelData.module
         GridSlotKey.column: modelData.column
         GridSlotKey.row: modelData.row
-        GridSlotKey.width: modelData.width
-        GridSlotKey.height: modelData.height
+        GridSlotKey.width: modelData.size.width
+        GridSlotKey.height: modelData.size.height
 
         DeckFrameReporter {
             registry: frameRegistry
@@ -109,10 +109,10 @@ DeckInputItem {
             EditCardOverlay {
                 anchors.fill: parent
                 visible: deck.editing
-                size: cell.modelData
-                presets: editController.sizePresets
+                size: cell.modelData.size
+                menu: editController.cardSizeMenu(cell.modelData.size)
                 lifted: cell.lifted
-                onPickSize: (width, height) => editController.pickSize(cell.module, width, height)
+                onChosen: index => editController.pickPreset(cell.module, index)
             }
         }
     }
@@ -229,7 +229,7 @@ DeckInputItem {
                                 width: stack.width
                                 height: rowItem.gridHeight
                                 units: rowItem.modelData.units
-                                placements: modelData
+                                placements: modelData.placements
                             }
                         }
                     }
@@ -241,13 +241,23 @@ DeckInputItem {
                         active: rowItem.paged
 
                         sourceComponent: CarouselRow {
+                            id: carousel
                             objectName: "carousel"
                             pageCount: rowItem.pages.length
                             frames: frameRegistry
                             page: Component {
-                                GridPage {
-                                    units: rowItem.modelData.units
-                                    placements: rowItem.pages[pageIndex] ?? []
+                                Item {
+                                    id: pageSlot
+                                    required property int index
+                                    width: carousel.pageWidth
+                                    height: carousel.pageHeight
+                                    GridPage {
+                                        x: 10
+                                        width: parent.width - 20
+                                        height: parent.height
+                                        units: rowItem.modelData.units
+                                        placements: rowItem.pages[pageSlot.index].placements
+                                    }
                                 }
                             }
                         }
