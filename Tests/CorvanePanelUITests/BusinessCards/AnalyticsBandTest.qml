@@ -31,6 +31,12 @@ Item {
         }
     })
 
+    // Five minutes after the fixtures' snapshot was made.
+    CardTime {
+        id: bandTime
+        current: new Date(Date.UTC(2026, 2, 2, 12, 5))
+    }
+
     Component {
         id: stateComponent
         AnalyticsBandState {
@@ -45,7 +51,7 @@ Item {
             required property AnalyticsBandState state
             property alias band: band
             color: "black"
-            GoogleAnalyticsBand { id: band; anchors.fill: parent; analytics: frame.state }
+            GoogleAnalyticsBand { id: band; anchors.fill: parent; analytics: frame.state; time: bandTime }
         }
     }
 
@@ -140,6 +146,18 @@ Item {
             const keyEvents = find(frame, "tileKey events")
             verify(!find(keyEvents, "tilePill").visible)
             checkScreenshot(frame, "analytics-overview")
+        }
+
+        // The header says how long ago the snapshot was made, and says it again as time passes.
+        function test_updatedTime() {
+            bandTime.current = new Date(Date.UTC(2026, 2, 2, 12, 5))
+            const frame = make(connected(root.fullSnapshot))
+            const updated = find(frame, "analyticsUpdated")
+            verify(updated.visible)
+            compare(updated.text, "Updated 5 minutes ago")
+            bandTime.advance(55 * 60)
+            tryCompare(updated, "text", "Updated 1 hour ago")
+            bandTime.current = new Date(Date.UTC(2026, 2, 2, 12, 5))
         }
 
         function test_tileOpensTheTrend() {

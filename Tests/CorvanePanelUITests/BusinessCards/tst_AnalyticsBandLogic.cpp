@@ -343,8 +343,25 @@ private slots:
         QCOMPARE(content.tiles.size(), 4);
         QCOMPARE(content.minuteHeights, (QList<qreal>{22, 2, 11}));
         QCOMPARE(content.minuteReadouts, (QList<QString>{u"2m ago · 4"_s, u"1m ago · 0"_s, u"Now · 2"_s}));
-        QCOMPARE(content.updatedText,
-                 QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC).toLocalTime().time().toString(u"HH:mm:ss"_s));
+        QCOMPARE(content.updatedAt, QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC));
+    }
+
+    // The header's update time, said relative to now in the named style.
+    void updatedText_data()
+    {
+        QTest::addColumn<qint64>("secondsAgo");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("five minutes") << qint64(5 * 60) << u"Updated 5 minutes ago"_s;
+        QTest::newRow("one hour") << qint64(60 * 60 + 20) << u"Updated 1 hour ago"_s;
+        QTest::newRow("yesterday") << qint64(26 * 60 * 60) << u"Updated yesterday"_s;
+    }
+    void updatedText()
+    {
+        QFETCH(qint64, secondsAgo);
+        QFETCH(QString, text);
+        const QDateTime updatedAt(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
+        QCOMPARE(AnalyticsBandLogic::updatedText(updatedAt, updatedAt.addSecs(secondsAgo)), text);
+        QCOMPARE(AnalyticsBandLogic::updatedText(QDateTime(), updatedAt), QString());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "AnalyticsTile.h"
 #include "AnalyticsTrend.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
@@ -22,8 +23,8 @@ struct AnalyticsBandContent {
     Q_PROPERTY(QString status MEMBER status CONSTANT FINAL)
     Q_PROPERTY(QString setupTitle MEMBER setupTitle CONSTANT FINAL)
     Q_PROPERTY(bool hasBreakdown MEMBER hasBreakdown CONSTANT FINAL)
-    /// When the snapshot was taken, as a local time: "12:00:00".
-    Q_PROPERTY(QString updatedText MEMBER updatedText CONSTANT FINAL)
+    /// When the snapshot was made; invalid without one.
+    Q_PROPERTY(QDateTime updatedAt MEMBER updatedAt CONSTANT FINAL)
     Q_PROPERTY(QString activeNow MEMBER activeNow CONSTANT FINAL)
     /// Whether anyone is active now.
     Q_PROPERTY(bool live MEMBER live CONSTANT FINAL)
@@ -52,7 +53,7 @@ public:
     QString status;
     QString setupTitle;
     bool hasBreakdown = false;
-    QString updatedText;
+    QDateTime updatedAt;
     QString activeNow;
     bool live = false;
     QString visitorsWord;

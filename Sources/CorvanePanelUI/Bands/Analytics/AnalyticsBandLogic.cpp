@@ -4,6 +4,7 @@
 
 #include "CorvaneModels/Business/GAMetrics.h"
 #include "CorvanePlatform/Localization/Localization.h"
+#include "CorvanePlatform/Localization/RelativeDateText.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
@@ -214,6 +215,13 @@ QList<AnalyticsDevice> AnalyticsBandLogic::devices(const QList<GARow> &rows)
     return out;
 }
 
+QString AnalyticsBandLogic::updatedText(const QDateTime &updatedAt, const QDateTime &now)
+{
+    if (!updatedAt.isValid())
+        return {};
+    return localized("Updated %1").arg(RelativeDateText::describe(updatedAt, now, RelativeDateText::Style::named));
+}
+
 AnalyticsBandContent AnalyticsBandLogic::content(AnalyticsBandState *state)
 {
     if (!state)
@@ -227,7 +235,7 @@ AnalyticsBandContent AnalyticsBandLogic::content(AnalyticsBandState *state)
     if (!snapshot)
         return out;
     out.hasBreakdown = snapshot->breakdown.has_value();
-    out.updatedText = snapshot->updatedAt.toLocalTime().time().toString(Qt::ISODate);
+    out.updatedAt = snapshot->updatedAt;
     out.activeNow = QString::number(snapshot->activeNow);
     out.live = snapshot->activeNow >= 1;
     out.visitorsWord = snapshot->activeNow == 1 ? localized("visitor now") : localized("visitors now");

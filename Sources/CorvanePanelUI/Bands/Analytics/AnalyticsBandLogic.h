@@ -34,6 +34,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString channelSymbol(const QString &channel);
 
     Q_INVOKABLE [[nodiscard]] static AnalyticsBandContent content(AnalyticsBandState *state);
+    /// The header's update time: "Updated 5 minutes ago", measured at `now`; empty without a
+    /// snapshot's time.
+    Q_INVOKABLE [[nodiscard]] static QString updatedText(const QDateTime &updatedAt, const QDateTime &now);
 
     [[nodiscard]] static AnalyticsTile tile(const QString &title, qint64 today, qint64 yesterday);
     /// The minute bars' heights in a chart 22 high.

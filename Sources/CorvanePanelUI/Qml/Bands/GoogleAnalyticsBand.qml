@@ -16,6 +16,8 @@ Item {
     property color accent: PanelViewDefaults.bandAccent("GoogleAnalyticsBand")
     // The page shown; every band starts on the overview.
     property string page: "overview"
+    // Where the update time is measured from: the wall clock, or a CardTime a test moves.
+    property CardTime time: null
 
     readonly property analyticsBandContent content: {
         // The snapshot is a value QML has no type for; reading it makes the content follow it.
@@ -43,6 +45,15 @@ Item {
 
     implicitWidth: 620
     implicitHeight: 168
+
+    // The update time is said again every 30 seconds while it shows.
+    CardClock {
+        id: clock
+        objectName: "analyticsUpdatedTick"
+        period: 30
+        running: band.visible && band.hasSnapshot
+        source: band.time
+    }
 
     Column {
         x: 10
@@ -105,7 +116,7 @@ Item {
                     objectName: "analyticsUpdated"
                     visible: band.hasSnapshot
                     anchors.verticalCenter: parent.verticalCenter
-                    text: band.content.updatedText
+                    text: AnalyticsBandLogic.updatedText(band.content.updatedAt, clock.now)
                     textFormat: Text.PlainText
                     font.pixelSize: 7
                     color: Qt.rgba(1, 1, 1, 0.55)
