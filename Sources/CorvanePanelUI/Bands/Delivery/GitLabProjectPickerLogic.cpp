@@ -11,38 +11,32 @@ QString savedProject(qint64 id)
     return GitLabProjectPickerLogic::tr("Saved project #%1").arg(id);
 }
 
-QVariantMap option(qint64 value, const QString &label)
-{
-    return {{u"value"_s, value}, {u"label"_s, label}};
-}
-
 } // namespace
 
-QVariantMap GitLabProjectPickerLogic::content(GitLabProjectPickerState *state)
+GitLabProjectPickerContent GitLabProjectPickerLogic::content(GitLabProjectPickerState *state)
 {
     if (!state)
         return {};
     const qint64 followed = state->deliveryGitLabProjectID();
     const std::optional<QList<GitLabProject>> &projects = state->deliveryGitLabProjects();
-    QVariantList options;
-    QString caption;
+    GitLabProjectPickerContent content{
+        .canLoad = !state->deliveryGitLabProjectsLoading() && state->deliveryGitLabTokenSaved(),
+        .loaded = projects.has_value(),
+        .empty = projects && projects->isEmpty(),
+        .error = state->deliveryProjectError().value_or(QString()),
+    };
     if (projects) {
-        options.append(option(0, tr("Choose a project")));
+        content.options.append({.value = 0, .label = tr("Choose a project")});
         const bool listed = std::any_of(projects->cbegin(), projects->cend(),
                                         [followed](const GitLabProject &project) { return project.id == followed; });
         if (followed > 0 && !listed)
-            options.append(option(followed, savedProject(followed)));
+            content.options.append({.value = followed, .label = savedProject(followed)});
         for (const GitLabProject &project : *projects)
-            options.append(option(project.id, project.name_with_namespace));
+            content.options.append({.value = project.id, .label = project.name_with_namespace});
     } else if (followed < 1) {
-        caption = tr("Load projects from your saved GitLab connection.");
+        content.caption = tr("Load projects from your saved GitLab connection.");
     } else {
-        caption = savedProject(followed) + tr(". Load projects to change it.");
+        content.caption = savedProject(followed) + tr(". Load projects to change it.");
     }
-    return {{u"canLoad"_s, !state->deliveryGitLabProjectsLoading() && state->deliveryGitLabTokenSaved()},
-            {u"loaded"_s, projects.has_value()},
-            {u"empty"_s, projects && projects->isEmpty()},
-            {u"caption"_s, caption},
-            {u"error"_s, state->deliveryProjectError().value_or(QString())},
-            {u"options"_s, options}};
+    return content;
 }

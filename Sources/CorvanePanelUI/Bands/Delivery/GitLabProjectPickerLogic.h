@@ -1,9 +1,10 @@
 #pragma once
 
+#include "GitLabProjectPickerContent.h"
+
 #include "CorvaneCore/State/Features/GitLabProjectPickerState.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The GitLab project picker's texts and choices for QML, as the singleton
@@ -17,8 +18,6 @@ class GitLabProjectPickerLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// { canLoad, loaded, empty, caption, error, options: [{ value, label }] }: the menu's
-    /// entries are "Choose a project", the followed project while the loaded list lacks it,
-    /// then the loaded projects in their order; the caption stands in for a list not loaded.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap content(GitLabProjectPickerState *state);
+    /// The picker's texts and menu for the state; empty without one.
+    Q_INVOKABLE [[nodiscard]] static GitLabProjectPickerContent content(GitLabProjectPickerState *state);
 };

@@ -16,7 +16,7 @@ Column {
     property color textColor: palette.windowText
     property color secondaryColor: palette.placeholderText
 
-    readonly property var content: {
+    readonly property gitLabProjectPickerContent content: {
         // The list is a value QML has no type for; reading it makes the content follow.
         // qmllint disable type
         pickerView.picker.deliveryGitLabProjects
