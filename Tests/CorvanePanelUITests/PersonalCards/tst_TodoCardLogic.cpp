@@ -64,9 +64,11 @@ private slots:
         QFETCH(QStringList, shown);
         const QList<TodoItem> items{todoTask(u"w1"_s, u"work"_s, true), todoTask(u"h"_s, u"home"_s),
                                     todoTask(u"w2"_s, u"work"_s)};
-        const QVariant list = TodoCardLogic::activeList(lists, activeID);
-        QCOMPARE(list.isValid() ? list.value<TodoList>().name : QString(), listName);
-        QCOMPARE(todoIDs(TodoCardLogic::shownTasks(items, lists, activeID)), shown);
+        const TodoCardShown card = TodoCardLogic::shown(items, lists, activeID);
+        QCOMPARE(card.hasList, !lists.isEmpty());
+        QCOMPARE(card.list.name, listName);
+        QCOMPARE(todoIDs(card.tasks), shown);
+        QCOMPARE(card.count(), int(shown.size()));
     }
 
     void countsAndTexts_data()

@@ -1,7 +1,6 @@
 #include "TodoCardLogic.h"
 
 #include "CorvaneModels/Information/TodoStore.h"
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
@@ -21,15 +20,12 @@ std::optional<QString> todoActiveID(const QVariant &activeID)
 
 } // namespace
 
-QVariant TodoCardLogic::activeList(const QList<TodoList> &lists, const QVariant &activeID)
+TodoCardShown TodoCardLogic::shown(const QList<TodoItem> &items, const QList<TodoList> &lists, const QVariant &activeID)
 {
-    return QmlValue::toQml(TodoStore::activeList(lists, todoActiveID(activeID)));
-}
-
-QList<TodoItem> TodoCardLogic::shownTasks(const QList<TodoItem> &items, const QList<TodoList> &lists,
-                                          const QVariant &activeID)
-{
-    return TodoStore::shown(items, lists, todoActiveID(activeID));
+    const std::optional<TodoList> list = TodoStore::activeList(lists, todoActiveID(activeID));
+    return {.hasList = list.has_value(),
+            .list = list.value_or(TodoList()),
+            .tasks = TodoStore::shown(items, lists, todoActiveID(activeID))};
 }
 
 TodoStats TodoCardLogic::counts(const QList<TodoItem> &tasks, const QDateTime &now)

@@ -3,6 +3,7 @@
 #include "CorvaneModels/Information/TodoItem.h"
 #include "CorvaneModels/Information/TodoList.h"
 #include "CorvaneModels/Information/TodoStats.h"
+#include "TodoCardShown.h"
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QDateTime>
@@ -46,11 +47,9 @@ public:
     [[nodiscard]] static DeckAnimation tap() { return DeckAnimation::fromSpring(tapSpring); }
     [[nodiscard]] static DeckAnimation tapReduced() { return DeckAnimation::easeOut(tapReducedMs); }
 
-    /// The list whose name the header shows; undefined without lists.
-    Q_INVOKABLE [[nodiscard]] static QVariant activeList(const QList<TodoList> &lists, const QVariant &activeID);
-    /// That list's tasks in display order (every task when there are no lists).
-    Q_INVOKABLE [[nodiscard]] static QList<TodoItem> shownTasks(const QList<TodoItem> &items, const QList<TodoList> &lists,
-                                                                 const QVariant &activeID);
+    /// The list whose name the header shows and its tasks in display order.
+    Q_INVOKABLE [[nodiscard]] static TodoCardShown shown(const QList<TodoItem> &items, const QList<TodoList> &lists,
+                                                         const QVariant &activeID);
     Q_INVOKABLE [[nodiscard]] static TodoStats counts(const QList<TodoItem> &tasks, const QDateTime &now);
     [[nodiscard]] static TodoStats counts(const QList<TodoItem> &tasks, const QDateTime &now, const QTimeZone &zone);
     Q_INVOKABLE [[nodiscard]] static bool isRoomy(double height) { return height >= roomyHeight; }

@@ -25,9 +25,10 @@ Item {
 
     readonly property TodoState todoState: todo.state
 
-    readonly property var activeList: TodoCardLogic.activeList(todoState.todoLists, todoState.activeTodoListID)
-    readonly property var tasks: TodoCardLogic.shownTasks(todoState.todoItems, todoState.todoLists, todoState.activeTodoListID)
-    readonly property todoStats counts: TodoCardLogic.counts(tasks, now)
+    readonly property todoCardShown shown: TodoCardLogic.shown(todoState.todoItems, todoState.todoLists,
+                                                               todoState.activeTodoListID)
+    readonly property int taskCount: shown.count
+    readonly property todoStats counts: TodoCardLogic.counts(shown.tasks, now)
     readonly property bool roomy: TodoCardLogic.isRoomy(height)
     // The strip's chip goes under the summary when beside it the summary would not fit on a line.
     readonly property bool stripChipBelow: stripSummary.implicitWidth
@@ -42,15 +43,15 @@ Item {
         fill: Qt.rgba(chipColor.r, chipColor.g, chipColor.b, 0.14)
     }
 
-    onTasksChanged: now = new Date()
+    onShownChanged: now = new Date()
     onVisibleChanged: now = new Date()
 
     function addDraft() {
-        const before = TodoCardLogic.ids(tasks)
+        const before = TodoCardLogic.ids(shown.tasks)
         todo.addActiveListTodo(draft)
         draft = ""
-        const added = TodoCardLogic.addedTask(before, TodoCardLogic.shownTasks(todoState.todoItems, todoState.todoLists,
-                                                                               todoState.activeTodoListID))
+        const added = TodoCardLogic.addedTask(before, TodoCardLogic.shown(todoState.todoItems, todoState.todoLists,
+                                                                          todoState.activeTodoListID).tasks)
         if (added === "")
             return
         justAdded = added
@@ -122,18 +123,18 @@ Item {
             CardBadge {
                 objectName: "listChip"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: card.activeList !== undefined
-                text: card.activeList !== undefined ? card.activeList.name : ""
+                visible: card.shown.hasList
+                text: card.shown.list.name
                 textColor: card.accent
                 fill: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.14)
             }
             CardBadge {
                 objectName: "countBadge"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: card.tasks.length >= 3
-                text: String(card.tasks.length)
+                visible: card.taskCount >= 3
+                text: String(card.taskCount)
                 textColor: Qt.rgba(1, 1, 1, 0.55)
-                Accessible.name: qsTr("%1 tasks; scroll for more").arg(card.tasks.length)
+                Accessible.name: qsTr("%1 tasks; scroll for more").arg(card.taskCount)
             }
         }
     }
@@ -234,7 +235,7 @@ Item {
             objectName: "todoEmpty"
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: card.tasks.length === 0
+            visible: card.taskCount === 0
             spacing: 4
             Symbol {
                 name: "sparkles"
@@ -267,7 +268,7 @@ Item {
             id: taskList
             objectName: "taskList"
             anchors.fill: parent
-            visible: card.tasks.length > 0
+            visible: card.taskCount > 0
             clip: true
             spacing: 4
             // The row model derives from a Qt list model, whose QML type the linter does not load.
@@ -275,13 +276,13 @@ Item {
             model: KeyedRowsModel {
                 id: taskRows
                 keyProperty: "id"
-                values: card.tasks
+                values: card.shown.tasks
             }
             // qmllint enable type
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
                 objectName: "taskScrollBar"
-                policy: card.tasks.length > 2 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+                policy: card.taskCount > 2 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
             // The last rows fade out above the composer: opaque to 92 % of the height, clear at
             // the bottom edge. The software renderer draws no effects: there the list is unmasked.
