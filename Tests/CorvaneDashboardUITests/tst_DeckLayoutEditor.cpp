@@ -80,7 +80,7 @@ struct EditorModel : ModelUnderTest {
     }
     [[nodiscard]] QString rowId(int index) const
     {
-        return figures.rows().at(index).toMap().value(u"id"_s).toString();
+        return figures.rows().at(index).id;
     }
 };
 
@@ -215,17 +215,15 @@ private slots:
         EditorModel test(deck);
 
         QStringList drawn;
-        for (const QVariant &entry : test.figures.rows()) {
-            const QVariantMap row = entry.toMap();
-            QString line = (row.value(u"upDisabled"_s).toBool() ? u"-"_s : u"+"_s)
-                           + (row.value(u"downDisabled"_s).toBool() ? u"-"_s : u"+"_s);
-            if (!row.value(u"band"_s).toString().isEmpty()) {
-                line += u" band"_s + (row.value(u"bandPicker"_s).toBool() ? u" picker"_s : QString());
+        for (const LayoutEditorRowFigures &row : test.figures.rows()) {
+            QString line = (row.upDisabled ? u"-"_s : u"+"_s) + (row.downDisabled ? u"-"_s : u"+"_s);
+            if (!row.band.isEmpty()) {
+                line += u" band"_s + (row.bandPicker ? u" picker"_s : QString());
             } else {
                 QStringList labels;
-                for (const QVariant &page : row.value(u"pages"_s).toList()) {
-                    if (const QString label = page.toMap().value(u"label"_s).toString(); !label.isEmpty())
-                        labels.append(label);
+                for (const LayoutEditorPageFigures &page : row.pages) {
+                    if (!page.label.isEmpty())
+                        labels.append(page.label);
                 }
                 line += u" cards ["_s + labels.join(u',') + u"]"_s;
             }

@@ -28,19 +28,17 @@ QString rowText(const QUuid &id)
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
-QVariantList chipsOf(const QList<GridPlacement> &page)
+QList<LayoutEditorChipFigures> chipsOf(const QList<GridPlacement> &page)
 {
-    QVariantList chips;
+    QList<LayoutEditorChipFigures> chips;
     for (const GridPlacement &placement : page) {
-        chips.append(QVariantMap{
-            {u"module"_s, toRaw(placement.module)},
-            {u"title"_s, ModuleCatalog::title(placement.module)},
-            {u"symbol"_s, ModuleCatalog::symbol(placement.module)},
-            {u"column"_s, placement.column},
-            {u"row"_s, placement.row},
-            {u"width"_s, int(placement.size.width())},
-            {u"height"_s, int(placement.size.height())},
-        });
+        chips.append({.module = toRaw(placement.module),
+                      .title = ModuleCatalog::title(placement.module),
+                      .symbol = ModuleCatalog::symbol(placement.module),
+                      .column = placement.column,
+                      .row = placement.row,
+                      .width = int(placement.size.width()),
+                      .height = int(placement.size.height())});
     }
     return chips;
 }
@@ -84,43 +82,36 @@ bool DeckLayoutEditorFigures::empty() const
     return effectiveLayout().rows.isEmpty();
 }
 
-QVariantList DeckLayoutEditorFigures::rows() const
+QList<LayoutEditorRowFigures> DeckLayoutEditorFigures::rows() const
 {
     const NotchLayout layout = effectiveLayout();
-    QVariantList rows;
+    QList<LayoutEditorRowFigures> rows;
     for (qsizetype index = 0; index < layout.rows.size(); ++index) {
         const LayoutRow &row = layout.rows.at(index);
-        QVariantMap entry{
-            {u"id"_s, rowText(row.id)},
-            {u"index"_s, int(index)},
-            {u"carousel"_s, row.carousel},
-            {u"units"_s, layout.units(row)},
-            {u"upDisabled"_s, index == 0},
-            {u"downDisabled"_s, index + 1 == layout.rows.size()},
+        LayoutEditorRowFigures entry{
+            .id = rowText(row.id),
+            .index = int(index),
+            .carousel = row.carousel,
+            .units = layout.units(row),
+            .upDisabled = index == 0,
+            .downDisabled = index + 1 == layout.rows.size(),
         };
         if (row.isBand()) {
             const ModuleID band = row.modules().constFirst();
-            entry.insert(u"band"_s, toRaw(band));
-            entry.insert(u"title"_s, ModuleCatalog::title(band));
-            entry.insert(u"symbol"_s, ModuleCatalog::symbol(band));
-            entry.insert(u"bandLabel"_s,
-                         localized(CORVANE_TR_NOOP("%1, full-width band, row %2")).arg(ModuleCatalog::title(band)).arg(index + 1));
-            entry.insert(u"bandPicker"_s, DisplayMetrics::bandHeights(band).size() >= 2);
-            entry.insert(u"bandStep"_s, layout.bandStep(band));
-            entry.insert(u"pages"_s, QVariantList());
+            entry.band = toRaw(band);
+            entry.title = ModuleCatalog::title(band);
+            entry.symbol = ModuleCatalog::symbol(band);
+            entry.bandLabel =
+                localized(CORVANE_TR_NOOP("%1, full-width band, row %2")).arg(ModuleCatalog::title(band)).arg(index + 1);
+            entry.bandPicker = DisplayMetrics::bandHeights(band).size() >= 2;
+            entry.bandStep = layout.bandStep(band);
         } else {
             const QList<QList<GridPlacement>> pages = layout.pages(row);
-            QVariantList drawn;
             for (qsizetype page = 0; page < pages.size(); ++page) {
                 const bool labelled = row.carousel && pages.size() > 1;
-                drawn.append(QVariantMap{
-                    {u"label"_s, labelled ? localized(CORVANE_TR_NOOP("Page ")) + QString::number(page + 1) : QString()},
-                    {u"chips"_s, chipsOf(pages.at(page))},
-                });
+                entry.pages.append({.label = labelled ? localized(CORVANE_TR_NOOP("Page ")) + QString::number(page + 1) : QString(),
+                                    .chips = chipsOf(pages.at(page))});
             }
-            entry.insert(u"band"_s, QString());
-            entry.insert(u"bandPicker"_s, false);
-            entry.insert(u"pages"_s, drawn);
         }
         rows.append(entry);
     }
@@ -183,18 +174,16 @@ bool DeckLayoutEditorFigures::dropOnNewRow(const QString &text)
     return true;
 }
 
-QVariantList DeckLayoutEditorFigures::sizeOptions(const QString &module) const
+QList<LayoutEditorSizeOption> DeckLayoutEditorFigures::sizeOptions(const QString &module) const
 {
     const std::optional<ModuleID> id = moduleOf(module);
     const CardSize current = id ? effectiveLayout().size(*id) : CardSize();
-    QVariantList options;
+    QList<LayoutEditorSizeOption> options;
     for (const CardSize &preset : CardSize::presets()) {
-        options.append(QVariantMap{
-            {u"label"_s, preset.label()},
-            {u"width"_s, int(preset.width())},
-            {u"height"_s, int(preset.height())},
-            {u"current"_s, id && preset == current},
-        });
+        options.append({.label = preset.label(),
+                        .width = int(preset.width()),
+                        .height = int(preset.height()),
+                        .current = id && preset == current});
     }
     return options;
 }

@@ -2,11 +2,13 @@
 
 #include "CorvaneCore/State/Features/StudioLayoutState.h"
 #include "CorvaneModels/Layout/NotchLayout.h"
+#include "LayoutEditorRowFigures.h"
+#include "LayoutEditorSizeOption.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
-#include <QtCore/QVariantList>
+#include <QtCore/QList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Dashboard's deck layout editor draws and does, worked out from its
@@ -19,12 +21,8 @@ class DeckLayoutEditorFigures : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(StudioLayoutState *state READ state WRITE setState NOTIFY stateChanged FINAL)
-    /// One per drawn row, top to bottom: {id, index, band, title, symbol, bandLabel,
-    /// bandPicker, bandStep, carousel, units, upDisabled, downDisabled, pages}. `band` is the
-    /// band module's raw value, empty for a card row; `bandPicker` whether the band has several
-    /// heights. `pages`: [{label, chips: [{module, title, symbol, sizeLabel, column, row,
-    /// width, height}]}], label "Page N" only on a carousel of more than one page.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    /// One per drawn row, top to bottom.
+    Q_PROPERTY(QList<LayoutEditorRowFigures> rows READ rows NOTIFY changed FINAL)
     /// No module is visible: the editor shows its empty line in place of the rows.
     Q_PROPERTY(bool empty READ empty NOTIFY changed FINAL)
     /// The raw value of the card being dragged inside the editor; empty otherwise. A drop that
@@ -42,7 +40,7 @@ public:
     [[nodiscard]] StudioLayoutState *state() const { return m_state; }
     void setState(StudioLayoutState *state);
 
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] QList<LayoutEditorRowFigures> rows() const;
     [[nodiscard]] bool empty() const;
     /// The layout the panel draws.
     [[nodiscard]] NotchLayout effectiveLayout() const;
@@ -63,8 +61,8 @@ public:
     /// A card dropped on the new-row zone: into a row of its own at the bottom.
     Q_INVOKABLE bool dropOnNewRow(const QString &text);
 
-    /// {label, width, height, current}: the six sizes in the chip menu's order.
-    Q_INVOKABLE [[nodiscard]] QVariantList sizeOptions(const QString &module) const;
+    /// The six sizes in the chip menu's order.
+    Q_INVOKABLE [[nodiscard]] QList<LayoutEditorSizeOption> sizeOptions(const QString &module) const;
     Q_INVOKABLE void resize(const QString &module, int width, int height);
     Q_INVOKABLE void nudge(const QString &module, int step);
     Q_INVOKABLE void moveAcrossRows(const QString &module, int step);

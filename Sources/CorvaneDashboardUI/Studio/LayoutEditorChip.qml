@@ -13,8 +13,8 @@ import Corvane.DashboardUI
 Item {
     id: chip
 
-    // One chip of DeckLayoutEditorFigures.rows: {module, title, symbol, width, height}.
-    required property var placement
+    // One chip of DeckLayoutEditorFigures.rows.
+    required property layoutEditorChipFigures placement
     required property DeckLayoutEditorFigures figures
     required property LayoutEditorGlide glide
 
@@ -140,7 +140,7 @@ Item {
             onObjectRemoved: (index, object) => options.removeItem(object as MenuItem)
 
             MenuItem {
-                required property var modelData
+                required property layoutEditorSizeOption modelData
 
                 text: modelData.label
                 checkable: true

@@ -62,10 +62,10 @@ void LayoutEditorGlide::enroll(QQuickItem *chip, const QString &key)
     m_chips.append({chip, key});
 }
 
-void LayoutEditorGlide::enrollRow(QQuickItem *row, const QVariant &entry)
+void LayoutEditorGlide::enrollRow(QQuickItem *row, const QString &rowId)
 {
     // Row and card keys never meet: a card's key is its module's raw value.
-    enroll(row, u"row:"_s + entry.toMap().value(u"id"_s).toString());
+    enroll(row, u"row:"_s + rowId);
 }
 
 void LayoutEditorGlide::withdraw(QQuickItem *chip)

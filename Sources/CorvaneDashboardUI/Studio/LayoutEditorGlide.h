@@ -44,9 +44,9 @@ public:
 
     /// A chip of the card `key` is drawn; withdrawn when it goes.
     Q_INVOKABLE void enroll(QQuickItem *chip, const QString &key);
-    /// A row of the editor is drawn, for `entry` of DeckLayoutEditorFigures.rows (named by its
-    /// "id"); withdrawn when it goes.
-    Q_INVOKABLE void enrollRow(QQuickItem *row, const QVariant &entry);
+    /// A row of the editor is drawn, the row `rowId` of DeckLayoutEditorFigures.rows; withdrawn
+    /// when it goes.
+    Q_INVOKABLE void enrollRow(QQuickItem *row, const QString &rowId);
     Q_INVOKABLE void withdraw(QQuickItem *chip);
     /// Notes where every enrolled chip is drawn; call just before the drop changes the layout.
     Q_INVOKABLE void capture();

@@ -13,7 +13,7 @@ RowLayout {
     id: line
 
     // One entry of DeckLayoutEditorFigures.rows.
-    required property var row
+    required property layoutEditorRowFigures row
     required property DeckLayoutEditorFigures figures
     required property LayoutEditorGlide glide
     readonly property bool isBand: row.band !== ""
@@ -36,7 +36,7 @@ RowLayout {
         glide: line.glide
         active: line.visible
     }
-    Component.onCompleted: line.glide.enrollRow(line, line.row)
+    Component.onCompleted: line.glide.enrollRow(line, line.row.id)
     Component.onDestruction: line.glide.withdraw(line)
 
     ColumnLayout {
@@ -77,17 +77,17 @@ RowLayout {
             spacing: 8
 
             Symbol {
-                name: line.row.symbol ?? ""
+                name: line.row.symbol
                 size: 12
                 color: "white"
             }
             Text {
-                text: line.row.title ?? ""
+                text: line.row.title
                 textFormat: Text.PlainText
                 font.pixelSize: DashboardFonts.caption.pixelSize
                 font.weight: Font.Medium
                 color: "white"
-                Accessible.name: line.row.bandLabel ?? ""
+                Accessible.name: line.row.bandLabel
                 Layout.fillWidth: true
             }
             Row {
@@ -139,12 +139,13 @@ RowLayout {
             spacing: 4
 
             Repeater {
-                model: line.isBand ? [] : line.row.pages
+                // A band has no pages.
+                model: line.row.pages
 
                 Item {
                     id: page
 
-                    required property var modelData
+                    required property layoutEditorPageFigures modelData
                     required property int index
 
                     objectName: "page_" + index
@@ -155,7 +156,7 @@ RowLayout {
                         model: page.modelData.chips
 
                         LayoutEditorChip {
-                            required property var modelData
+                            required property layoutEditorChipFigures modelData
 
                             placement: modelData
                             figures: line.figures

@@ -106,7 +106,7 @@ ColumnLayout {
                 model: figures.rows
 
                 LayoutEditorRow {
-                    required property var modelData
+                    required property layoutEditorRowFigures modelData
 
                     row: modelData
                     figures: figures

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QMetaType>
+#include <QtCore/QString>
+#include <QtQml/qqml.h>
+
+/// One card of a page in the Dashboard's layout editor: its module's raw value, title and
+/// symbol, and its top-leading cell and size on the mini grid.
+struct LayoutEditorChipFigures {
+    Q_GADGET
+    QML_VALUE_TYPE(layoutEditorChipFigures)
+    Q_PROPERTY(QString module MEMBER module CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(int column MEMBER column CONSTANT FINAL)
+    Q_PROPERTY(int row MEMBER row CONSTANT FINAL)
+    Q_PROPERTY(int width MEMBER width CONSTANT FINAL)
+    Q_PROPERTY(int height MEMBER height CONSTANT FINAL)
+
+public:
+    QString module;
+    QString title;
+    QString symbol;
+    int column = 0;
+    int row = 0;
+    int width = 1;
+    int height = 1;
+
+    friend bool operator==(const LayoutEditorChipFigures &, const LayoutEditorChipFigures &) = default;
+};
+
+struct LayoutEditorChipFiguresSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<LayoutEditorChipFigures>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(LayoutEditorChipFigures)
+};
