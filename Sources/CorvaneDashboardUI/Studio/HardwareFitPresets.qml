@@ -33,7 +33,7 @@ RowLayout {
         model: figures.presets
 
         DashboardButton {
-            required property var modelData
+            required property hardwareFitPresetButton modelData
 
             objectName: "preset_" + modelData.title
             text: modelData.title

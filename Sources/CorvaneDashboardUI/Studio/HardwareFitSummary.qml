@@ -26,7 +26,7 @@ RowLayout {
         model: figures.summary
 
         HardwareFitTile {
-            required property var modelData
+            required property notchGeometryTile modelData
 
             objectName: "tile_" + modelData.title
             title: modelData.title

@@ -146,28 +146,23 @@ void NotchGeometryFigures::setState(StudioGeometryState *state)
     Q_EMIT changed();
 }
 
-QVariantList NotchGeometryFigures::sections()
+QList<NotchGeometrySection> NotchGeometryFigures::sections()
 {
-    QVariantList sections;
+    QList<NotchGeometrySection> sections;
     for (const GeometrySection &section : sectionTable) {
-        QVariantList sectionRows;
+        NotchGeometrySection shown{.title = localized(section.title),
+                                   .subtitle = localized(section.subtitle),
+                                   .caption = *section.caption != '\0' ? localized(section.caption) : QString()};
         for (qsizetype index = section.first; index < section.first + section.count; ++index) {
             const GeometryRow &row = rows.at(index);
-            sectionRows.append(QVariantMap{
-                {u"key"_s, QString(row.setting->name)},
-                {u"title"_s, localized(row.title)},
-                {u"accessibleName"_s, accessibleName(row)},
-                {u"from"_s, row.setting->low},
-                {u"to"_s, row.setting->high},
-                {u"signed"_s, row.isSigned},
-            });
+            shown.rows.append({.key = QString(row.setting->name),
+                               .title = localized(row.title),
+                               .accessibleName = accessibleName(row),
+                               .from = double(row.setting->low),
+                               .to = double(row.setting->high),
+                               .isSigned = row.isSigned});
         }
-        sections.append(QVariantMap{
-            {u"title"_s, localized(section.title)},
-            {u"subtitle"_s, localized(section.subtitle)},
-            {u"caption"_s, *section.caption != '\0' ? localized(section.caption) : QString()},
-            {u"rows"_s, sectionRows},
-        });
+        sections.append(shown);
     }
     return sections;
 }
@@ -182,17 +177,15 @@ QVariantMap NotchGeometryFigures::values() const
     return values;
 }
 
-QVariantList NotchGeometryFigures::summary() const
+QList<NotchGeometryTile> NotchGeometryFigures::summary() const
 {
     if (!m_state)
         return {};
     const auto tile = [](const char *title, double value, bool isSigned, const char *symbol) {
-        return QVariantMap{
-            {u"title"_s, QString::fromLatin1(title)},
-            {u"value"_s, measurement(value, isSigned)},
-            {u"symbol"_s, QString::fromLatin1(symbol)},
-            {u"detail"_s, isSigned ? heightMeaning(value) : QString()},
-        };
+        return NotchGeometryTile{.title = QString::fromLatin1(title),
+                                 .value = measurement(value, isSigned),
+                                 .symbol = QString::fromLatin1(symbol),
+                                 .detail = isSigned ? heightMeaning(value) : QString()};
     };
     return {
         tile("COMPACT", m_state->compactWidth(), false, "rectangle.compress.vertical"),
@@ -227,19 +220,17 @@ QVariantList NotchGeometryFigures::displayOptions() const
     return options;
 }
 
-QVariantList NotchGeometryFigures::presets()
+QList<HardwareFitPresetButton> NotchGeometryFigures::presets()
 {
-    QVariantList presets;
+    QList<HardwareFitPresetButton> presets;
     // The reset has a button of its own at the row's end.
     for (const HardwareFitPreset &preset : presetTable) {
         if (QLatin1StringView(preset.title) == "Reset"_L1)
             continue;
         const QString title = QString::fromLatin1(preset.title);
-        presets.append(QVariantMap{
-            {u"title"_s, title},
-            {u"symbol"_s, QString::fromLatin1(preset.symbol)},
-            {u"accessibleName"_s, localized(CORVANE_TR_NOOP("Use %1 hardware fit preset")).arg(title)},
-        });
+        presets.append({.title = title,
+                        .symbol = QString::fromLatin1(preset.symbol),
+                        .accessibleName = localized(CORVANE_TR_NOOP("Use %1 hardware fit preset")).arg(title)});
     }
     return presets;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/StudioGeometryState.h"
+#include "HardwareFitPresetButton.h"
+#include "NotchGeometrySection.h"
+#include "NotchGeometryTile.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -17,19 +20,16 @@ class NotchGeometryFigures : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
-    /// The slider sections in order: {title, subtitle, caption, rows: [{key, title,
-    /// accessibleName, from, to, signed}]}; caption empty for none. Fixed, so a slider being
-    /// dragged is never rebuilt.
-    Q_PROPERTY(QVariantList sections READ sections CONSTANT FINAL)
+    /// The slider sections in order. Fixed, so a slider being dragged is never rebuilt.
+    Q_PROPERTY(QList<NotchGeometrySection> sections READ sections CONSTANT FINAL)
     /// The state's current value for each row's key.
     Q_PROPERTY(QVariantMap values READ values NOTIFY changed FINAL)
-    /// The four summary tiles in order: {title, value, symbol, detail}; the height's detail says
-    /// what its value does, the others' is empty.
-    Q_PROPERTY(QVariantList summary READ summary NOTIFY changed FINAL)
+    /// The four summary tiles in order.
+    Q_PROPERTY(QList<NotchGeometryTile> summary READ summary NOTIFY changed FINAL)
     /// {value, label}: automatic, every display, then each connected display in the list's order.
     Q_PROPERTY(QVariantList displayOptions READ displayOptions NOTIFY changed FINAL)
-    /// The preset buttons before the reset: {title, symbol, accessibleName}.
-    Q_PROPERTY(QVariantList presets READ presets CONSTANT FINAL)
+    /// The preset buttons before the reset.
+    Q_PROPERTY(QList<HardwareFitPresetButton> presets READ presets CONSTANT FINAL)
 
 public:
     explicit NotchGeometryFigures(QObject *parent = nullptr);
@@ -37,11 +37,11 @@ public:
     [[nodiscard]] StudioGeometryState *state() const { return m_state; }
     void setState(StudioGeometryState *state);
 
-    [[nodiscard]] static QVariantList sections();
+    [[nodiscard]] static QList<NotchGeometrySection> sections();
     [[nodiscard]] QVariantMap values() const;
-    [[nodiscard]] QVariantList summary() const;
+    [[nodiscard]] QList<NotchGeometryTile> summary() const;
     [[nodiscard]] QVariantList displayOptions() const;
-    [[nodiscard]] static QVariantList presets();
+    [[nodiscard]] static QList<HardwareFitPresetButton> presets();
 
     /// "+12 pt", "-6 pt", "280 pt": the nearest whole number of points, with a plus sign for a
     /// signed value of 0 or more.

@@ -66,7 +66,7 @@ ColumnLayout {
         DeckSection {
             id: section
 
-            required property var modelData
+            required property notchGeometrySection modelData
             required property int index
 
             objectName: "geometrySection" + index
@@ -83,7 +83,7 @@ ColumnLayout {
                     model: section.modelData.rows
 
                     GeometrySliderRow {
-                        required property var modelData
+                        required property notchGeometrySliderRow modelData
 
                         objectName: "row_" + modelData.key
                         title: modelData.title
@@ -91,7 +91,7 @@ ColumnLayout {
                         from: modelData.from
                         to: modelData.to
                         value: figures.values[modelData.key] ?? modelData.from
-                        readout: figures.measurement(value, modelData.signed)
+                        readout: figures.measurement(value, modelData.isSigned)
                         accessibleValue: figures.accessibleValue(value)
                         dark: page.dark
                         onMoved: chosen => figures.write(modelData.key, chosen)
