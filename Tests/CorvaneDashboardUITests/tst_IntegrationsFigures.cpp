@@ -114,11 +114,11 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, status);
         QFETCH(bool, configured);
-        const QVariantMap indicator = IntegrationsTexts::tokenIndicator(status, configured);
-        QTEST(indicator.value(u"visible"_s).toBool(), "visible");
-        QTEST(indicator.value(u"text"_s).toString(), "text");
-        QTEST(indicator.value(u"symbol"_s).toString(), "symbol");
-        QTEST(indicator.value(u"tone"_s).toString(), "tone");
+        const TokenIndicator indicator = IntegrationsTexts::tokenIndicator(status, configured);
+        QTEST(indicator.visible, "visible");
+        QTEST(indicator.text, "text");
+        QTEST(indicator.symbol, "symbol");
+        QTEST(indicator.tone, "tone");
     }
 
     void repository_data()

@@ -16,21 +16,21 @@ void IntegrationsTexts::copySecret(const QString &text)
         SecretClipboard::copy(text);
 }
 
-QVariantMap IntegrationsTexts::tokenIndicator(const QVariant &status, bool configured)
+TokenIndicator IntegrationsTexts::tokenIndicator(const QVariant &status, bool configured)
 {
     // An absent status reaches QML's callers as undefined or null.
     if (status.isValid() && !status.isNull()) {
         const QString text = status.toString();
         // Exact words only: "connected" in lower case is any other text.
         const bool connected = text == "Connected"_L1;
-        return {{u"visible"_s, true},
-                {u"text"_s, text},
-                {u"symbol"_s, connected ? u"checkmark.seal.fill"_s : u"exclamationmark.triangle.fill"_s},
-                {u"tone"_s, connected ? u"positive"_s : text == "Invalid"_L1 ? u"warning"_s : u"secondary"_s}};
+        return {.visible = true,
+                .text = text,
+                .symbol = connected ? u"checkmark.seal.fill"_s : u"exclamationmark.triangle.fill"_s,
+                .tone = connected ? u"positive"_s : text == "Invalid"_L1 ? u"warning"_s : u"secondary"_s};
     }
     if (configured)
-        return {{u"visible"_s, true}, {u"text"_s, tr("Saved")}, {u"symbol"_s, u"key.fill"_s}, {u"tone"_s, u"secondary"_s}};
-    return {{u"visible"_s, false}, {u"text"_s, QString()}, {u"symbol"_s, QString()}, {u"tone"_s, u"secondary"_s}};
+        return {.visible = true, .text = tr("Saved"), .symbol = u"key.fill"_s, .tone = u"secondary"_s};
+    return {.visible = false, .tone = u"secondary"_s};
 }
 
 bool IntegrationsTexts::repositorySavable(const QString &text)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "TokenIndicator.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
-#include <QtCore/QVariantMap>
+#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The rules of the Integrations page's credential rows that need no state, as the QML
@@ -25,7 +27,7 @@ public:
 
     /// The state word at the end of a token row's header: {visible, text, symbol, tone} with
     /// tone "positive", "warning" or "secondary". A check's outcome comes before "Saved".
-    Q_INVOKABLE [[nodiscard]] static QVariantMap tokenIndicator(const QVariant &status, bool configured);
+    Q_INVOKABLE [[nodiscard]] static TokenIndicator tokenIndicator(const QVariant &status, bool configured);
 
     /// Whether the repository field's text may be saved: empty, or "owner/repository".
     Q_INVOKABLE [[nodiscard]] static bool repositorySavable(const QString &text);

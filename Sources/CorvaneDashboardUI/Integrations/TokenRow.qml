@@ -19,7 +19,7 @@ ColumnLayout {
     property alias hasStored: secret.hasStored
     property bool dark: Appearance.dashboardDark
     readonly property alias secretField: secret
-    readonly property var indicator: IntegrationsTexts.tokenIndicator(status, configured)
+    readonly property tokenIndicator indicator: IntegrationsTexts.tokenIndicator(status, configured)
 
     signal save()
     signal copyStoredRequested()
@@ -39,6 +39,7 @@ ColumnLayout {
         }
         Item { Layout.fillWidth: true }
         RowLayout {
+            id: tokenState
             objectName: "tokenState"
             visible: row.indicator.visible
             spacing: 4
@@ -49,14 +50,14 @@ ColumnLayout {
             Symbol {
                 name: row.indicator.symbol
                 size: 11
-                color: parent.tone
+                color: tokenState.tone
             }
             Text {
                 objectName: "tokenStateText"
                 text: row.indicator.text
                 textFormat: Text.PlainText
                 font: DashboardFonts.caption
-                color: parent.tone
+                color: tokenState.tone
             }
         }
     }
