@@ -5,13 +5,12 @@
 
 /// The presentation state of one notch panel: which content is up, the screen's camera
 /// housing, the size the content is laid out for and the two switches that tone motion down.
-/// Its controller is the only writer; the panel's root view reads it. A write of the value a
-/// property already holds notifies nobody. GUI thread.
+/// Its controller is the only writer; the panel's root view reads it (a test makes one of its
+/// own for the view). A write of the value a property already holds notifies nobody. GUI thread.
 class NotchPanelState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Each panel controller makes its own state.")
     Q_PROPERTY(bool isExpanded READ isExpanded WRITE setExpanded NOTIFY isExpandedChanged FINAL)
     Q_PROPERTY(bool welcomePresented READ welcomePresented WRITE setWelcomePresented NOTIFY welcomePresentedChanged FINAL)
     Q_PROPERTY(bool agentPresented READ agentPresented WRITE setAgentPresented NOTIFY agentPresentedChanged FINAL)

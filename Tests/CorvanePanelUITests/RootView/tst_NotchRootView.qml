@@ -16,20 +16,20 @@ Item {
     Component {
         id: stateComponent
 
-        // Stands for the controller's NotchPanelState.
-        QtObject {
-            property bool isExpanded: false
-            property bool welcomePresented: false
-            property bool agentPresented: false
-            property bool searchPresented: false
-            property bool lockScreenActive: false
-            property real lockScreenTopInset: 32
-            property real hardwareNotchWidth: 0
-            property real hardwareNotchHeight: 0
-            property real targetWidth: 240
-            property real targetHeight: 38
-            property bool animatesGeometry: false
-            property bool conservesEnergy: false
+        // The controller's state, as a panel of 240 by 38 points starts.
+        NotchPanelState {
+            isExpanded: false
+            welcomePresented: false
+            agentPresented: false
+            searchPresented: false
+            lockScreenActive: false
+            lockScreenTopInset: 32
+            hardwareNotchWidth: 0
+            hardwareNotchHeight: 0
+            targetWidth: 240
+            targetHeight: 38
+            animatesGeometry: false
+            conservesEnergy: false
         }
     }
 
@@ -66,7 +66,7 @@ Item {
         name: "NotchRootView"
         when: windowShown
 
-        property QtObject panelState
+        property NotchPanelState panelState
         property NotchRootModel model
         readonly property FeatureStates features: FeatureStates {}
         property NotchRootView view

@@ -14,8 +14,8 @@ import Corvane.Core
 Item {
     id: root
 
-    // The controller's NotchPanelState (any object with its properties).
-    required property var panelState
+    // The controller's presentation state.
+    required property NotchPanelState panelState
     required property NotchRootModel model
     // The model's feature states, handed on to the views that read them.
     required property FeatureStates features
