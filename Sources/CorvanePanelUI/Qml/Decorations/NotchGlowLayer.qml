@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Qt5Compat.GraphicalEffects
+import Corvane.SharedUI
 
 // One shadow of the panel outline: the outline filled in the layer's colour, blurred and cut
 // off inside the panel once per change (both steps cached); the pulse moves only its opacity,
@@ -60,7 +62,7 @@ Item {
         }
     }
 
-    Loader {
+    ContextLoader {
         id: shadow
 
         anchors.fill: parent
@@ -74,7 +76,7 @@ Item {
         }
     }
 
-    Loader {
+    ContextLoader {
         width: glowLayer.width
         height: glowLayer.height
         x: glowLayer.shownOffset.x

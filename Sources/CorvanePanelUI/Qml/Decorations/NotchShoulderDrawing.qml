@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Qt5Compat.GraphicalEffects
@@ -83,7 +84,7 @@ Item {
             }
         }
 
-        Loader {
+        ContextLoader {
             anchors.fill: parent
             active: drawing.effects && drawing.shadowColor.a > 0
             opacity: drawing.shadowColor.a
