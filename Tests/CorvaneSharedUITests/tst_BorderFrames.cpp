@@ -5,6 +5,7 @@
 #include "CorvaneSharedUI/Borders/ReferenceClock.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtQml/QQmlComponent>
@@ -43,6 +44,17 @@ Item {
         y: 40; width: 200; height: 80; cornerRadius: 20
         colors: ["#ff2d55", "#64d2ff"]
     }
+}
+)";
+
+// The beam of a tall panel, on its own.
+constexpr auto tallBeam = R"(
+import QtQuick
+import Corvane.SharedUI
+AnimatedPerimeterBorder {
+    width: 400; height: 900; topLeftRadius: 12; topRightRadius: 12; cornerRadius: 28
+    lineWidth: 2; glowRadius: 24; baseLineWidth: 1
+    colors: ["#ff2d55", "#64d2ff", "#ff2d55"]
 }
 )";
 
@@ -279,6 +291,60 @@ private slots:
             QVERIFY(light > 2);
             QVERIFY2(difference < light / 8, qPrintable(u"at %1 s: mean difference %2"_s.arg(on.seconds).arg(difference)));
         }
+    }
+
+    // A frame of a tall panel's beam repaints bands along the outline, not all the outline
+    // encloses, and the bands together show the frame the border paints whole.
+    void framesRepaintBandsAlongTheOutline()
+    {
+        ReferenceClock::setSource([] { return 1234.5; });
+        const auto restore = qScopeGuard([] { ReferenceClock::setSource({}); });
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(tallBeam, QUrl(u"file:///tall.qml"_s));
+        std::unique_ptr<QObject> root(component.create());
+        auto *beam = qobject_cast<BorderItem *>(root.get());
+        QVERIFY2(beam, qPrintable(component.errorString()));
+        QQuickWindow window;
+        window.setColor(Qt::black);
+        window.resize(400, 900);
+        beam->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        double painted = 0;
+        for (const QRectF &area : beam->paintedAreas())
+            painted += area.width() * area.height();
+        QVERIFY2(painted < 0.2 * 400 * 900, qPrintable(QString::number(painted)));
+
+        QTRY_VERIFY(beam->paintCount() > 0);
+        const QImage shown = window.grabWindow().convertToFormat(QImage::Format_ARGB32);
+        QImage whole(400, 900, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        {
+            QPainter painter(&whole);
+            beam->paint(&painter);
+        }
+        QImage expected(400, 900, QImage::Format_ARGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, whole);
+        }
+        QCOMPARE(shown.size(), expected.size());
+        int lit = 0;
+        int different = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = expected.pixel(x, y);
+                const QRgb b = shown.pixel(x, y);
+                lit += qGray(a) > 8;
+                different += std::abs(qRed(a) - qRed(b)) > 12 || std::abs(qGreen(a) - qGreen(b)) > 12
+                    || std::abs(qBlue(a) - qBlue(b)) > 12;
+            }
+        }
+        QVERIFY2(lit > 1000, qPrintable(QString::number(lit)));
+        QVERIFY2(different * 100 < lit, qPrintable(u"%1 of %2 lit pixels differ"_s.arg(different).arg(lit)));
     }
 
     void paintRate()

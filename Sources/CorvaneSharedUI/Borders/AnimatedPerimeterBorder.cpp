@@ -5,6 +5,8 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // Strokes `path` inside itself: the half of a doubled stroke that lies within the outline.
@@ -23,7 +25,7 @@ void strokeInside(QPainter &painter, const QPainterPath &path, const QBrush &bru
 
 AnimatedPerimeterBorder::AnimatedPerimeterBorder(QQuickItem *parent) : BorderItem(frameIntervalMs, parent)
 {
-    connect(this, &AnimatedPerimeterBorder::settingsChanged, this, [this] { update(); });
+    connect(this, &AnimatedPerimeterBorder::settingsChanged, this, [this] { repaint(); });
 }
 
 template<typename T>
@@ -54,6 +56,15 @@ void AnimatedPerimeterBorder::setGlowRadius(double radius) { store(m_settings.gl
 void AnimatedPerimeterBorder::setBrightness(double brightness) { store(m_settings.brightness, brightness); }
 void AnimatedPerimeterBorder::setPulses(bool pulses) { store(m_settings.pulses, pulses); }
 void AnimatedPerimeterBorder::setTrailScale(double scale) { store(m_settings.trailScale, scale); }
+
+double AnimatedPerimeterBorder::reach() const
+{
+    // The rings are stroked inside the outline at their width; the trail's strokes (their
+    // widths do not change along a lap) are centred on it, their round ends included.
+    const PerimeterTrail::Trail trail = PerimeterTrail::trail(m_settings, 0);
+    return std::max({m_baseLineWidth, m_settings.lineWidth, trail.glow.width / 2, trail.core.width / 2,
+                     trail.head.width / 2});
+}
 
 void AnimatedPerimeterBorder::paintBorder(QPainter &painter)
 {

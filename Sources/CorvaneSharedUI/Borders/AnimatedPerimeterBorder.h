@@ -55,6 +55,7 @@ signals:
 
 protected:
     void paintBorder(QPainter &painter) override;
+    [[nodiscard]] double reach() const override;
 
 private:
     template<typename T>

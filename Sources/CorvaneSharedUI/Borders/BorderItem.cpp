@@ -1,5 +1,7 @@
 #include "BorderItem.h"
 
+#include "BorderStrip.h"
+
 #include "CorvaneSharedUI/Motion/Motion.h"
 
 #include <QtGui/QPainter>
@@ -7,14 +9,19 @@
 #include <QtQuick/QQuickWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 BorderItem::BorderItem(int frameIntervalMs, QQuickItem *parent) : QQuickPaintedItem(parent)
 {
-    setAntialiasing(true);
+    // The bands paint; the item itself has nothing of its own to draw.
+    setFlag(ItemHasContents, false);
+    for (size_t i = 0; i < m_strips.size(); ++i)
+        m_strips[i] = new BorderStrip(*this, i == 0);
     m_frames.setInterval(frameIntervalMs);
     // A precise timer: a coarse one may fire early and paint more often than the limit.
     m_frames.setTimerType(Qt::PreciseTimer);
-    connect(&m_frames, &QTimer::timeout, this, [this] { update(); });
+    connect(&m_frames, &QTimer::timeout, this, [this] { repaint(); });
 }
 
 QVariantList BorderItem::colors() const
@@ -48,7 +55,7 @@ void BorderItem::setCornerRadius(double radius)
     m_cornerRadius = radius;
     m_trimmerValid = false;
     emit cornerRadiusChanged();
-    update();
+    repaint();
 }
 
 void BorderItem::setCorner(int corner, double radius)
@@ -58,7 +65,7 @@ void BorderItem::setCorner(int corner, double radius)
     m_corners[size_t(corner)] = radius;
     m_trimmerValid = false;
     emit cornerRadiusChanged();
-    update();
+    repaint();
 }
 
 void BorderItem::setBleed(double bleed)
@@ -68,14 +75,14 @@ void BorderItem::setBleed(double bleed)
     m_bleed = bleed;
     m_trimmerValid = false;
     emit bleedChanged();
-    update();
+    repaint();
 }
 
 void BorderItem::setOutline(const QPainterPath &outline)
 {
     m_customOutline = outline;
     m_trimmerValid = false;
-    update();
+    repaint();
 }
 
 QPainterPath BorderItem::outline() const
@@ -86,15 +93,11 @@ QPainterPath BorderItem::outline() const
     const QRectF rect = boundingRect().adjusted(m_bleed, m_bleed, -m_bleed, -m_bleed);
     if (rect.width() <= 0 || rect.height() <= 0)
         return path;
-    const double limit = std::min(rect.width(), rect.height()) / 2;
+    const std::array<double, 4> r = cornerRadii(rect);
     if (std::all_of(m_corners.begin(), m_corners.end(), [](double radius) { return radius < 0; })) {
-        const double radius = std::clamp(m_cornerRadius, 0.0, limit);
-        path.addRoundedRect(rect, radius, radius);
+        path.addRoundedRect(rect, r[0], r[0]);
         return path;
     }
-    std::array<double, 4> r{};
-    for (size_t i = 0; i < r.size(); ++i)
-        r[i] = std::clamp(m_corners[i] < 0 ? m_cornerRadius : m_corners[i], 0.0, limit);
     // A quarter turn clockwise on screen from `startDegrees`; QPainterPath counts the other way.
     const auto corner = [&path](QPointF centre, double radius, double startDegrees) {
         if (radius > 0)
@@ -113,6 +116,66 @@ QPainterPath BorderItem::outline() const
     return path;
 }
 
+std::array<double, 4> BorderItem::cornerRadii(const QRectF &rect) const
+{
+    const double limit = std::min(rect.width(), rect.height()) / 2;
+    std::array<double, 4> r{};
+    for (size_t i = 0; i < r.size(); ++i)
+        r[i] = std::clamp(m_corners[i] < 0 ? m_cornerRadius : m_corners[i], 0.0, limit);
+    return r;
+}
+
+double BorderItem::reach() const
+{
+    return std::numeric_limits<double>::infinity();
+}
+
+void BorderItem::layoutStrips()
+{
+    const QRectF item = boundingRect();
+    const QRectF rect = item.adjusted(m_bleed, m_bleed, -m_bleed, -m_bleed);
+    // A point of room for the antialiased edge of a stroke.
+    const double band = m_bleed + reach() + 1;
+    std::array<QRectF, 4> areas{item, {}, {}, {}};
+    if (m_customOutline.isEmpty() && std::isfinite(band) && rect.width() > 0 && rect.height() > 0) {
+        // The corners' curves lie in the top and bottom bands, whose height takes the rounder
+        // corner; the side bands hold straight edges only.
+        const std::array<double, 4> r = cornerRadii(rect);
+        const double top = std::ceil(band + std::max(r[0], r[1]));
+        const double bottom = std::ceil(band + std::max(r[2], r[3]));
+        const double side = std::ceil(band);
+        if (top + bottom < item.height() && 2 * side < item.width()) {
+            const double middle = item.height() - top - bottom;
+            areas = {QRectF(0, 0, item.width(), top), QRectF(0, item.height() - bottom, item.width(), bottom),
+                     QRectF(0, top, side, middle), QRectF(item.width() - side, top, side, middle)};
+        }
+    }
+    // An unused band is left empty, which the renderer skips.
+    for (size_t i = 0; i < m_strips.size(); ++i) {
+        m_strips[i]->setPosition(areas[i].topLeft());
+        m_strips[i]->setSize(areas[i].size());
+    }
+}
+
+QList<QRectF> BorderItem::paintedAreas() const
+{
+    QList<QRectF> areas;
+    for (const BorderStrip *strip : m_strips) {
+        if (!strip->size().isEmpty())
+            areas.append(QRectF(strip->position(), strip->size()));
+    }
+    return areas;
+}
+
+void BorderItem::repaint()
+{
+    layoutStrips();
+    for (BorderStrip *strip : m_strips) {
+        if (!strip->size().isEmpty())
+            strip->update();
+    }
+}
+
 const PathTrimmer &BorderItem::trimmer()
 {
     if (!m_trimmerValid) {
@@ -129,12 +192,18 @@ bool BorderItem::reduceMotion() const
 
 void BorderItem::paint(QPainter *painter)
 {
-    ++m_paintCount;
+    paintFrame(*painter, true);
+}
+
+void BorderItem::paintFrame(QPainter &painter, bool countsFrame)
+{
+    if (countsFrame)
+        ++m_paintCount;
     if (outline().isEmpty())
         return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    paintBorder(*painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintBorder(painter);
 }
 
 bool BorderItem::shouldAnimate() const
@@ -154,7 +223,7 @@ void BorderItem::refresh()
     if (was != m_frames.isActive())
         emit animatingChanged();
     if (isVisible())
-        update();
+        repaint();
 }
 
 void BorderItem::findMotion()

@@ -2,6 +2,8 @@
 
 #include "PathTrimmer.h"
 
+#include <QtCore/QRectF>
+
 #include <array>
 
 #include <QtCore/QPointer>
@@ -11,12 +13,15 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickPaintedItem>
 
+class BorderStrip;
 class Motion;
 
 /// What the animated borders share: the outline they run around, their colours, and a frame
-/// timer that runs only while the border is shown and motion is not reduced. Each border is
-/// one painted item, so its layers reach the screen flattened, with any renderer. Decoration
-/// only: it takes no input, so clicks reach what lies beneath.
+/// timer that runs only while the border is shown and motion is not reduced. A border reaches
+/// the screen through painted bands along its edges (BorderStrip), as wide as its strokes
+/// reach in from the outline, so its layers come flattened with any renderer and a frame
+/// repaints those bands only. Decoration only: it takes no input, so clicks reach what lies
+/// beneath.
 ///
 /// The outline is a rounded rectangle of `cornerRadius` inside the item, `bleed` in from each
 /// edge so that strokes reaching outside the outline still show. A corner radius of its own
@@ -67,9 +72,12 @@ public:
     [[nodiscard]] bool animating() const { return m_frames.isActive(); }
     /// Milliseconds between frames while animating.
     [[nodiscard]] int frameInterval() const { return m_frames.interval(); }
-    /// How many times the border has painted itself.
+    /// How many frames the border has painted.
     [[nodiscard]] int paintCount() const { return m_paintCount; }
+    /// The areas, in item coordinates, that a frame repaints.
+    [[nodiscard]] QList<QRectF> paintedAreas() const;
 
+    /// Paints the whole frame.
     void paint(QPainter *painter) final;
 
 signals:
@@ -84,6 +92,10 @@ protected:
 
     /// Draws one frame; the painter is antialiased.
     virtual void paintBorder(QPainter &painter) = 0;
+    /// Points inside the outline that a frame may paint; infinite (the default) for anywhere.
+    [[nodiscard]] virtual double reach() const;
+    /// Repaints the frame, after its bands follow the present size, corners and reach.
+    void repaint();
     /// Stretches of the outline by length fraction (see PathTrimmer).
     [[nodiscard]] const PathTrimmer &trimmer();
     /// Redraws, and starts or stops the frames as the conditions now say.
@@ -94,6 +106,12 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    friend class BorderStrip;
+
+    void paintFrame(QPainter &painter, bool countsFrame);
+    /// The corner radii drawn, top left first, each within half of `rect`'s shorter side.
+    [[nodiscard]] std::array<double, 4> cornerRadii(const QRectF &rect) const;
+    void layoutStrips();
     void setCorner(int corner, double radius);
     void findMotion();
     [[nodiscard]] bool shouldAnimate() const;
@@ -110,4 +128,6 @@ private:
     QPointer<Motion> m_motion;
     QMetaObject::Connection m_windowVisibility;
     int m_paintCount = 0;
+    /// Top, bottom, left, right; a border whose strokes reach everywhere uses the first alone.
+    std::array<BorderStrip *, 4> m_strips{};
 };

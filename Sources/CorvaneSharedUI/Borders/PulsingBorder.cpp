@@ -19,7 +19,7 @@ constexpr double glowScale = 0.5;
 
 PulsingBorder::PulsingBorder(QQuickItem *parent) : BorderItem(frameIntervalMs, parent)
 {
-    connect(this, &PulsingBorder::settingsChanged, this, [this] { update(); });
+    connect(this, &PulsingBorder::settingsChanged, this, [this] { repaint(); });
 }
 
 void PulsingBorder::setLineWidth(double width)
