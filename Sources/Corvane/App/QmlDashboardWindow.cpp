@@ -91,8 +91,11 @@ void QmlDashboardWindow::releaseIfHidden()
     delete m_window;
     m_engine.collectGarbage();
     m_engine.trimComponentCache();
-    // The freed views are spread over the heap; hand the free pages back to the system.
+    // The freed views are spread over the heap; hand the free pages back to the system, once
+    // now and once more after what their deletion left for later (deferred deletes, which were
+    // posted before this call) is gone too.
     ::malloc_trim(0);
+    QMetaObject::invokeMethod(this, [] { ::malloc_trim(0); }, Qt::QueuedConnection);
     qCDebug(lcDashboard) << "the closed Dashboard was released";
 }
 

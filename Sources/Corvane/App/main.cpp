@@ -9,6 +9,7 @@
 #include <QtWidgets/QApplication>
 
 #include <csignal>
+#include <malloc.h>
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -50,6 +51,10 @@ void quitOnSignals(CorvaneApp &app)
 int main(int argc, char *argv[])
 {
     std::signal(SIGPIPE, SIG_IGN);
+    // Large blocks (images, compiled views) come from the system and go back to it when freed.
+    // Left to adjust itself, the allocator raises this threshold after each such block is
+    // freed and then serves the next ones from the shared heap, whose pages stay held.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The panels need X11 placement; on a Wayland desktop they run through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
