@@ -83,6 +83,7 @@ Item {
         function test_jsonWarnsUntilValid() {
             const frame = makeBand()
             mouseClick(findChild(frame, "devToolsMode_json"))
+            compare(findChild(frame, "devToolsInput").placeholderText, "{\"b\":2,\"a\":1} → pretty")
             frame.band.setDraft("{")
             compare(frame.band.output, "Invalid JSON")
             verify(findChild(frame, "devToolsWarning").visible)

@@ -51,8 +51,8 @@ private slots:
     void modesInPickerOrder()
     {
         QStringList titles;
-        for (const QVariant &mode : DevToolsBandLogic::modes())
-            titles.append(mode.toMap().value(u"title"_s).toString());
+        for (const DevToolsModeChoice &mode : DevToolsBandLogic().modes())
+            titles.append(mode.title);
         QCOMPARE(titles, (QStringList{u"Epoch"_s, u"UUID"_s, u"JSON"_s, u"Base64"_s}));
     }
 };

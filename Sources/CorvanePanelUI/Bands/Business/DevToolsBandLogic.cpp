@@ -7,14 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
-QVariantList DevToolsBandLogic::modes()
+QList<DevToolsModeChoice> DevToolsBandLogic::modes() const
 {
-    QVariantList modes;
+    QList<DevToolsModeChoice> modes;
     for (const DevTools::Mode mode : DevTools::allModes())
-        modes.append(QVariantMap{{u"value"_s, toRaw(mode)},
-                                 {u"title"_s, DevTools::title(mode)},
-                                 {u"placeholder"_s, DevTools::placeholder(mode)}});
+        modes.append({toRaw(mode), DevTools::title(mode), DevTools::placeholder(mode)});
     return modes;
+}
+
+QString DevToolsBandLogic::placeholder(const QString &mode)
+{
+    return DevTools::placeholder(fromRaw<DevTools::Mode>(mode).value_or(DevTools::Mode::timestamp));
 }
 
 QString DevToolsBandLogic::run(const QString &mode, const QString &draft, const QDateTime &now)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DevToolsModeChoice.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -12,12 +14,15 @@ class DevToolsBandLogic : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// Every mode in picker order.
+    Q_PROPERTY(QList<DevToolsModeChoice> modes READ modes CONSTANT FINAL)
 
 public:
     using QObject::QObject;
 
-    /// Every mode in picker order: [{ value, title, placeholder }].
-    Q_INVOKABLE [[nodiscard]] static QVariantList modes();
+    [[nodiscard]] QList<DevToolsModeChoice> modes() const;
+    /// What the input shows while empty in `mode`.
+    Q_INVOKABLE [[nodiscard]] static QString placeholder(const QString &mode);
     /// The result of `mode` for `draft` at `now`, passed unchanged to the converter.
     Q_INVOKABLE [[nodiscard]] static QString run(const QString &mode, const QString &draft, const QDateTime &now);
     /// Whether `output` is an error text, shown orange with a warning symbol.

@@ -17,7 +17,7 @@ Item {
     required property DevToolsBandState devTools
     readonly property color accent: PanelViewDefaults.bandAccent("DevToolsBand")
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-    readonly property var modes: DevToolsBandLogic.modes()
+    readonly property list<devToolsModeChoice> modes: DevToolsBandLogic.modes
 
     property string mode: "timestamp"
     property string draft: ""
@@ -110,7 +110,7 @@ Item {
                     model: band.modes
                     delegate: Rectangle {
                         id: segment
-                        required property var modelData
+                        required property devToolsModeChoice modelData
                         objectName: "devToolsMode_" + modelData.value
                         readonly property bool selected: band.mode === modelData.value
                         width: segmentText.implicitWidth + 14
@@ -145,7 +145,7 @@ Item {
                 height: 24
                 font.family: "monospace"
                 font.pixelSize: 11
-                placeholderText: band.modes.find(entry => entry.value === band.mode).placeholder
+                placeholderText: DevToolsBandLogic.placeholder(band.mode)
                 text: band.draft
                 rightPadding: clearButton.visible ? 20 : 6
                 onTextEdited: band.setDraft(text)
