@@ -218,7 +218,7 @@ QStringList staleValues(const AppModel &model, const QDateTime &now)
     check(u"stocks"_s, model.stockUpdatedAt(), 300);
     check(u"crypto"_s, model.cryptoUpdatedAt(), 300);
     check(u"currency"_s, model.currencyUpdatedAt(), AppModel::currencyFreshness);
-    check(u"prayer"_s, model.prayerUpdatedAt(), 24 * 3600);
+    check(u"prayer"_s, model.prayer()->state()->prayerUpdatedAt(), 24 * 3600);
     if (model.calendar()->state()->calendarTimeline().isEmpty())
         stale.append(u"calendar"_s);
     return stale;

@@ -39,23 +39,23 @@ void tst_AdhanBanner::systemLoopShowsThePrayerBanner()
     ModelUnderTest test;
     AppModel &model = *test.model;
     model.setEnabledModules({ModuleID::prayer});
-    model.setAdhanEnabled(true);
+    model.prayer()->state()->setAdhanEnabled(true);
     model.setPrayerUses24Hour(twentyFourHour);
     // Installed audio, which plays on (the models' tests sound nothing).
     QTemporaryFile audio;
     QVERIFY(audio.open());
     audio.write("RIFF");
     audio.close();
-    model.setAdhanSoundURL(QUrl::fromLocalFile(audio.fileName()));
+    model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(audio.fileName()));
     test.settleAndForget();
     // After the start-up refreshes, which take down a schedule no cache holds.
-    model.setPrayer(dhuhrAtHalfPastNine());
+    model.prayer()->state()->setPrayer(dhuhrAtHalfPastNine());
     test.factory->manualClock.advance(secondsAfterDhuhr);
 
     // The system loop's first pass runs the adhan check at the current time.
     model.start();
     AsyncTestSupport::settle();
-    QVERIFY2(model.adhanActivePrayer(), "the adhan did not start");
+    QVERIFY2(model.prayer()->state()->adhanActivePrayer(), "the adhan did not start");
     QVERIFY2(model.systemEvent(), "no banner on screen");
     QCOMPARE(model.systemEvent()->title, u"Prayer time"_s);
     QCOMPARE(model.systemEvent()->detail, detail);

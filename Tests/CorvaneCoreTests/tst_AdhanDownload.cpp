@@ -1,7 +1,8 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneCore/State/AdhanDownloadDelegate.h"
+#include "CorvaneServices/Prayer/AdhanDownloadDelegate.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include "LoopbackHttpServer.h"
@@ -117,7 +118,7 @@ void tst_AdhanDownload::init()
     QVERIFY(m_server->listenTls(m_authority));
     m_test = std::make_unique<ModelUnderTest>();
     m_test->settleAndForget();
-    m_test->model->setAdhanRequestPreparation([this](QNetworkRequest &request) { m_authority.configure(request); });
+    m_test->model->prayer()->adhanDownloadDelegate().setRequestPreparation([this](QNetworkRequest &request) { m_authority.configure(request); });
 }
 
 void tst_AdhanDownload::cleanup()
@@ -128,13 +129,13 @@ void tst_AdhanDownload::cleanup()
 
 void tst_AdhanDownload::startDownload(const QString &path)
 {
-    m_test->model->setAdhanRemoteURL(m_server->url(path).toString());
-    m_test->model->downloadAdhan();
+    m_test->model->prayer()->state()->setAdhanRemoteURL(m_server->url(path).toString());
+    m_test->model->prayer()->downloadAdhan();
 }
 
 void tst_AdhanDownload::waitForTheEnd()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_test->model->adhanDownloading(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_test->model->prayer()->state()->adhanDownloading(), 20000);
     AsyncTestSupport::settle();
 }
 
@@ -234,43 +235,43 @@ void tst_AdhanDownload::progress()
     QFETCH(std::optional<QString>, detail);
 
     AppModel &model = *m_test->model;
-    model.setAdhanDownloadGeneration(7);
-    model.setAdhanDownloading(true);
-    model.setAdhanDownloadFailed(true);
-    model.setAdhanDownloadMessage(u"an older sentence"_s);
-    model.setAdhanDownloadProgress(0.25);
-    model.setAdhanDownloadDetail(u"an older detail"_s);
+    model.prayer()->setAdhanDownloadGeneration(7);
+    model.prayer()->state()->setAdhanDownloading(true);
+    model.prayer()->state()->setAdhanDownloadFailed(true);
+    model.prayer()->state()->setAdhanDownloadMessage(u"an older sentence"_s);
+    model.prayer()->state()->setAdhanDownloadProgress(0.25);
+    model.prayer()->state()->setAdhanDownloadDetail(u"an older detail"_s);
 
-    model.adhanDownloadDelegate().applyProgress(7, received, expected);
+    model.prayer()->adhanDownloadDelegate().progressed(7, received, expected);
 
-    QCOMPARE(model.adhanDownloadProgress(), fraction);
-    QCOMPARE(model.adhanDownloadDetail(), detail);
-    QVERIFY(!model.adhanDownloadFailed());
-    QCOMPARE(model.adhanDownloadMessage(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->adhanDownloadProgress(), fraction);
+    QCOMPARE(model.prayer()->state()->adhanDownloadDetail(), detail);
+    QVERIFY(!model.prayer()->state()->adhanDownloadFailed());
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::nullopt);
 }
 
 void tst_AdhanDownload::lateOrStaleProgressChangesNothing()
 {
     AppModel &model = *m_test->model;
-    model.setAdhanDownloadGeneration(4);
-    model.setAdhanDownloading(true);
-    model.adhanDownloadDelegate().fail(4, u"Download timed out. Try again."_s);
-    QVERIFY(model.adhanDownloadFailed());
+    model.prayer()->setAdhanDownloadGeneration(4);
+    model.prayer()->state()->setAdhanDownloading(true);
+    model.prayer()->adhanDownloadDelegate().failed(4, u"Download timed out. Try again."_s);
+    QVERIFY(model.prayer()->state()->adhanDownloadFailed());
 
     // After the end, and from an older download.
-    model.adhanDownloadDelegate().applyProgress(4, 10, 100);
-    model.setAdhanDownloading(true);
-    model.adhanDownloadDelegate().applyProgress(3, 10, 100);
-    model.adhanDownloadDelegate().fail(3, u"Cannot reach the audio server. Try again."_s);
+    model.prayer()->adhanDownloadDelegate().progressed(4, 10, 100);
+    model.prayer()->state()->setAdhanDownloading(true);
+    model.prayer()->adhanDownloadDelegate().progressed(3, 10, 100);
+    model.prayer()->adhanDownloadDelegate().failed(3, u"Cannot reach the audio server. Try again."_s);
 
-    QCOMPARE(model.adhanDownloadProgress(), std::nullopt);
-    QVERIFY(model.adhanDownloadFailed());
-    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Download timed out. Try again."_s));
+    QCOMPARE(model.prayer()->state()->adhanDownloadProgress(), std::nullopt);
+    QVERIFY(model.prayer()->state()->adhanDownloadFailed());
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"Download timed out. Try again."_s));
 
-    model.cancelAdhanDownload();
-    model.adhanDownloadDelegate().applyProgress(model.adhanDownloadGeneration(), 10, 100);
-    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Download cancelled."_s));
-    QCOMPARE(model.adhanDownloadProgress(), std::nullopt);
+    model.prayer()->cancelAdhanDownload();
+    model.prayer()->adhanDownloadDelegate().progressed(model.prayer()->adhanDownloadGeneration(), 10, 100);
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"Download cancelled."_s));
+    QCOMPARE(model.prayer()->state()->adhanDownloadProgress(), std::nullopt);
 }
 
 void tst_AdhanDownload::addressesThatAreRefused_data()
@@ -287,12 +288,12 @@ void tst_AdhanDownload::addressesThatAreRefused()
 {
     QFETCH(QString, address);
     AppModel &model = *m_test->model;
-    model.setAdhanRemoteURL(address);
-    model.downloadAdhan();
-    QVERIFY(model.adhanDownloadFailed());
-    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Use a valid HTTPS audio URL."_s));
-    QVERIFY(!model.adhanDownloading());
-    QCOMPARE(model.adhanDownloadGeneration(), 0);
+    model.prayer()->state()->setAdhanRemoteURL(address);
+    model.prayer()->downloadAdhan();
+    QVERIFY(model.prayer()->state()->adhanDownloadFailed());
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"Use a valid HTTPS audio URL."_s));
+    QVERIFY(!model.prayer()->state()->adhanDownloading());
+    QCOMPARE(model.prayer()->adhanDownloadGeneration(), 0);
     QVERIFY(m_server->requests().isEmpty());
 }
 
@@ -321,30 +322,30 @@ void tst_AdhanDownload::successInstallsTheFile()
     AppModel &model = *m_test->model;
     // Blanks and line breaks around the address are trimmed before it is used and stored.
     const QString address = m_server->url(path).toString();
-    model.setAdhanRemoteURL(u"  "_s + address + u"\n"_s);
-    model.downloadAdhan();
-    QVERIFY(model.adhanDownloading());
-    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
-    QCOMPARE(model.adhanDownloadGeneration(), 1);
+    model.prayer()->state()->setAdhanRemoteURL(u"  "_s + address + u"\n"_s);
+    model.prayer()->downloadAdhan();
+    QVERIFY(model.prayer()->state()->adhanDownloading());
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
+    QCOMPARE(model.prayer()->adhanDownloadGeneration(), 1);
     waitForTheEnd();
 
     const QString installed = QDir(AppModel::supportFolder()).filePath(installedName);
-    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
-    QVERIFY(!model.adhanDownloadFailed());
-    QCOMPARE(model.adhanDownloadProgress(), std::nullopt);
-    QCOMPARE(model.adhanSoundURL(), std::optional(QUrl::fromLocalFile(installed)));
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
+    QVERIFY(!model.prayer()->state()->adhanDownloadFailed());
+    QCOMPARE(model.prayer()->state()->adhanDownloadProgress(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::optional(QUrl::fromLocalFile(installed)));
     QFile file(installed);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), body);
     QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     SettingsStore &settings = model.defaults();
     QCOMPARE(settings.string(u"adhanSoundURL"_s), std::optional(QUrl::fromLocalFile(installed).toString()));
-    QCOMPARE(settings.string(AppModel::adhanSourceURLKey), std::optional(address));
+    QCOMPARE(settings.string(SettingKeys::adhanDownloadedSourceURL), std::optional(address));
     QCOMPARE(settings.string(u"adhanRemoteURL"_s), std::optional(address));
     QCOMPARE(stagedFiles(), QStringList());
-    QVERIFY(!model.adhanDownloadTask());
+    QVERIFY(!model.prayer()->adhanDownloadTask());
     QCOMPARE(QDir(AppModel::supportFolder()).entryList(QDir::Files), QStringList{installedName});
-    QCOMPARE(model.adhanVoiceStatus(),
+    QCOMPARE(model.prayer()->adhanVoiceStatus(),
              (AdhanVoiceStatus{u"Saved for offline playback"_s, AdhanDownloadDelegate::byteCount(body.size())}));
 }
 
@@ -369,15 +370,15 @@ void tst_AdhanDownload::progressWhileTheBodyArrives()
     };
     QList<Seen> seen;
     const auto record = [&] {
-        seen.append({m_test->model->adhanDownloadProgress(), m_test->model->adhanDownloadDetail(),
-                     m_test->model->adhanVoiceStatus()});
+        seen.append({m_test->model->prayer()->state()->adhanDownloadProgress(), m_test->model->prayer()->state()->adhanDownloadDetail(),
+                     m_test->model->prayer()->adhanVoiceStatus()});
     };
-    connect(m_test->model.get(), &AppModel::adhanDownloadDetailChanged, this, record);
-    connect(m_test->model.get(), &AppModel::adhanDownloadProgressChanged, this, record);
+    connect(m_test->model->prayer()->state(), &PrayerState::adhanDownloadDetailChanged, this, record);
+    connect(m_test->model->prayer()->state(), &PrayerState::adhanDownloadProgressChanged, this, record);
 
     startDownload(u"/slow.mp3"_s);
     waitForTheEnd();
-    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
+    QCOMPARE(m_test->model->prayer()->state()->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
     const auto partway = std::find_if(seen.cbegin(), seen.cend(), [](const Seen &step) {
         return step.progress && *step.progress > 0 && *step.progress < 1 && step.detail
             && step.detail->endsWith(u" of 300.0 kB"_s) && !step.detail->startsWith(u"300.0 kB"_s);
@@ -392,11 +393,11 @@ void tst_AdhanDownload::progressWhileTheBodyArrives()
     seen.clear();
     startDownload(u"/unsized.mp3"_s);
     waitForTheEnd();
-    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
+    QCOMPARE(m_test->model->prayer()->state()->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
     QVERIFY(!seen.isEmpty());
     for (const Seen &step : std::as_const(seen)) {
         QVERIFY(!step.progress || *step.progress == 1.0);
-        if (!step.progress && m_test->model->adhanDownloading())
+        if (!step.progress && m_test->model->prayer()->state()->adhanDownloading())
             QCOMPARE(step.status.title, u"Downloading…"_s);
     }
 }
@@ -440,23 +441,23 @@ void tst_AdhanDownload::failures()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old adhan");
     old.close();
-    m_test->model->setAdhanSoundURL(QUrl::fromLocalFile(earlier));
-    m_test->model->adhanTransferTimeout = std::chrono::milliseconds(silenceLimitMs);
+    m_test->model->prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(earlier));
+    m_test->model->prayer()->adhanDownloadDelegate().transferTimeout = std::chrono::milliseconds(silenceLimitMs);
 
     m_server->route("GET", u"/adhan.mp3"_s, response);
     startDownload(u"/adhan.mp3"_s);
     waitForTheEnd();
 
-    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(message));
-    QVERIFY(m_test->model->adhanDownloadFailed());
-    QCOMPARE(m_test->model->adhanDownloadProgress(), std::nullopt);
-    QCOMPARE(m_test->model->adhanDownloadDetail(), std::nullopt);
-    QVERIFY(!m_test->model->adhanDownloadTask());
+    QCOMPARE(m_test->model->prayer()->state()->adhanDownloadMessage(), std::optional(message));
+    QVERIFY(m_test->model->prayer()->state()->adhanDownloadFailed());
+    QCOMPARE(m_test->model->prayer()->state()->adhanDownloadProgress(), std::nullopt);
+    QCOMPARE(m_test->model->prayer()->state()->adhanDownloadDetail(), std::nullopt);
+    QVERIFY(!m_test->model->prayer()->adhanDownloadTask());
     QCOMPARE(stagedFiles(), QStringList());
-    QCOMPARE(m_test->model->adhanSoundURL(), std::optional(QUrl::fromLocalFile(earlier)));
+    QCOMPARE(m_test->model->prayer()->state()->adhanSoundURL(), std::optional(QUrl::fromLocalFile(earlier)));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old adhan"));
-    QCOMPARE(m_test->model->adhanVoiceStatus(), (AdhanVoiceStatus{u"Saved for offline playback"_s, u"9 bytes"_s}));
+    QCOMPARE(m_test->model->prayer()->adhanVoiceStatus(), (AdhanVoiceStatus{u"Saved for offline playback"_s, u"9 bytes"_s}));
 }
 
 void tst_AdhanDownload::refusedPort()
@@ -467,11 +468,11 @@ void tst_AdhanDownload::refusedPort()
         QVERIFY(gone.listenTls(m_authority));
         closed = gone.url(u"/adhan.mp3");
     }
-    m_test->model->setAdhanRemoteURL(closed.toString());
-    m_test->model->downloadAdhan();
+    m_test->model->prayer()->state()->setAdhanRemoteURL(closed.toString());
+    m_test->model->prayer()->downloadAdhan();
     waitForTheEnd();
-    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Cannot reach the audio server. Try again."_s));
-    QVERIFY(m_test->model->adhanDownloadFailed());
+    QCOMPARE(m_test->model->prayer()->state()->adhanDownloadMessage(), std::optional(u"Cannot reach the audio server. Try again."_s));
+    QVERIFY(m_test->model->prayer()->state()->adhanDownloadFailed());
 }
 
 void tst_AdhanDownload::cancelReportsOnlyItself()
@@ -480,15 +481,15 @@ void tst_AdhanDownload::cancelReportsOnlyItself()
     startDownload(u"/hang.mp3"_s);
     QTRY_COMPARE(m_server->requests().size(), 1);
 
-    m_test->model->cancelAdhanDownload();
+    m_test->model->prayer()->cancelAdhanDownload();
     AsyncTestSupport::settle();
 
     AppModel &model = *m_test->model;
-    QCOMPARE(model.adhanDownloadGeneration(), 2);
-    QVERIFY(!model.adhanDownloading());
-    QVERIFY(!model.adhanDownloadFailed());
-    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Download cancelled."_s));
-    QVERIFY(!model.adhanDownloadTask());
+    QCOMPARE(model.prayer()->adhanDownloadGeneration(), 2);
+    QVERIFY(!model.prayer()->state()->adhanDownloading());
+    QVERIFY(!model.prayer()->state()->adhanDownloadFailed());
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"Download cancelled."_s));
+    QVERIFY(!model.prayer()->adhanDownloadTask());
     QCOMPARE(stagedFiles(), QStringList());
 }
 
@@ -500,11 +501,11 @@ void tst_AdhanDownload::aNewerDownloadMakesTheOlderStale()
     QTRY_COMPARE(m_server->requests().size(), 1);
 
     startDownload(u"/good.mp3"_s);
-    QCOMPARE(m_test->model->adhanDownloadGeneration(), 2);
+    QCOMPARE(m_test->model->prayer()->adhanDownloadGeneration(), 2);
     waitForTheEnd();
 
-    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
-    QVERIFY(!m_test->model->adhanDownloadFailed());
+    QCOMPARE(m_test->model->prayer()->state()->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
+    QVERIFY(!m_test->model->prayer()->state()->adhanDownloadFailed());
     QCOMPARE(stagedFiles(), QStringList());
 }
 
@@ -512,11 +513,11 @@ void tst_AdhanDownload::theSameAddressTwiceStartsOnce()
 {
     m_server->route("GET", u"/hang.mp3"_s, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
     startDownload(u"/hang.mp3"_s);
-    QPointer<QNetworkReply> first = m_test->model->adhanDownloadTask();
+    QPointer<QNetworkReply> first = m_test->model->prayer()->adhanDownloadTask();
     startDownload(u"/hang.mp3"_s);
-    QCOMPARE(m_test->model->adhanDownloadGeneration(), 1);
-    QCOMPARE(m_test->model->adhanDownloadTask(), first);
-    m_test->model->cancelAdhanDownload();
+    QCOMPARE(m_test->model->prayer()->adhanDownloadGeneration(), 1);
+    QCOMPARE(m_test->model->prayer()->adhanDownloadTask(), first);
+    m_test->model->prayer()->cancelAdhanDownload();
 }
 
 void tst_AdhanDownload::alreadyInstalledFromThatAddress()
@@ -527,8 +528,8 @@ void tst_AdhanDownload::alreadyInstalledFromThatAddress()
     QCOMPARE(m_server->requests().size(), 1);
 
     startDownload(u"/adhan.mp3"_s);
-    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Adhan audio is ready for offline playback."_s));
-    QVERIFY(!m_test->model->adhanDownloading());
+    QCOMPARE(m_test->model->prayer()->state()->adhanDownloadMessage(), std::optional(u"Adhan audio is ready for offline playback."_s));
+    QVERIFY(!m_test->model->prayer()->state()->adhanDownloading());
     QCOMPARE(m_server->requests().size(), 1);
 }
 
@@ -539,14 +540,14 @@ void tst_AdhanDownload::staleInstallOnlyDeletes()
     QVERIFY(QFileInfo(staged->fileName()).fileName().endsWith(u".ogg"_s));
     staged->write("audio");
     staged->close();
-    m_test->model->setAdhanDownloadGeneration(5);
-    m_test->model->setAdhanDownloadMessage(u"Preparing download…"_s);
+    m_test->model->prayer()->setAdhanDownloadGeneration(5);
+    m_test->model->prayer()->state()->setAdhanDownloadMessage(u"Preparing download…"_s);
 
-    m_test->model->installAdhanDownload(staged->fileName(), std::nullopt, 4);
+    m_test->model->prayer()->installAdhanDownload(staged->fileName(), std::nullopt, 4);
 
     QVERIFY(!QFile::exists(staged->fileName()));
-    QCOMPARE(m_test->model->adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
-    QCOMPARE(m_test->model->adhanSoundURL(), std::nullopt);
+    QCOMPARE(m_test->model->prayer()->state()->adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
+    QCOMPARE(m_test->model->prayer()->state()->adhanSoundURL(), std::nullopt);
 
     // Nothing outside the model's own folder is ever deleted.
     QTemporaryDir elsewhere;
@@ -554,7 +555,7 @@ void tst_AdhanDownload::staleInstallOnlyDeletes()
     QFile user(foreign);
     QVERIFY(user.open(QIODevice::WriteOnly));
     user.close();
-    m_test->model->installAdhanDownload(foreign, std::nullopt, 4);
+    m_test->model->prayer()->installAdhanDownload(foreign, std::nullopt, 4);
     QVERIFY(QFile::exists(foreign));
 }
 
@@ -594,9 +595,9 @@ void tst_AdhanDownload::voiceStatus_data()
     };
     const auto downloading = [](std::optional<double> progress) {
         return Step([progress](AppModel &model, const QString &) {
-            model.setAdhanDownloading(true);
-            model.setAdhanDownloadProgress(progress);
-            model.setAdhanDownloadDetail(progress ? std::optional(u"420 bytes of 1.0 kB"_s) : std::nullopt);
+            model.prayer()->state()->setAdhanDownloading(true);
+            model.prayer()->state()->setAdhanDownloadProgress(progress);
+            model.prayer()->state()->setAdhanDownloadDetail(progress ? std::optional(u"420 bytes of 1.0 kB"_s) : std::nullopt);
         });
     };
     QTest::newRow("downloading, size not told") << downloading(std::nullopt) << AdhanVoiceStatus{u"Downloading…"_s, {}};
@@ -607,23 +608,23 @@ void tst_AdhanDownload::voiceStatus_data()
     QTest::newRow("installed") << Step([file](AppModel &model, const QString &) {
         const QString path = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
         file(path, 1200000);
-        model.setAdhanSoundURL(QUrl::fromLocalFile(path));
+        model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(path));
     }) << AdhanVoiceStatus{u"Saved for offline playback"_s, u"1.2 MB"_s};
     QTest::newRow("installed, empty: no size") << Step([file](AppModel &model, const QString &) {
         const QString path = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
         file(path, 0);
-        model.setAdhanSoundURL(QUrl::fromLocalFile(path));
+        model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(path));
     }) << AdhanVoiceStatus{u"Saved for offline playback"_s, {}};
     QTest::newRow("the user's own file") << Step([file](AppModel &model, const QString &home) {
         file(home + u"/Music/call.ogg"_s, 2500);
-        model.setAdhanSoundURL(QUrl::fromLocalFile(home + u"/Music/call.ogg"_s));
+        model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(home + u"/Music/call.ogg"_s));
     }) << AdhanVoiceStatus{u"Saved for offline playback"_s, u"2.5 kB"_s};
     QTest::newRow("the file is gone") << Step([](AppModel &model, const QString &home) {
-        model.setAdhanSoundURL(QUrl::fromLocalFile(home + u"/Music/gone.ogg"_s));
+        model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(home + u"/Music/gone.ogg"_s));
     }) << AdhanVoiceStatus{u"Not downloaded"_s, {}};
     QTest::newRow("failed") << Step([](AppModel &model, const QString &) {
-        model.setAdhanDownloadFailed(true);
-        model.setAdhanDownloadMessage(u"Server returned HTTP 404. Try again."_s);
+        model.prayer()->state()->setAdhanDownloadFailed(true);
+        model.prayer()->state()->setAdhanDownloadMessage(u"Server returned HTTP 404. Try again."_s);
     }) << AdhanVoiceStatus{u"Not downloaded"_s, {}};
 }
 
@@ -633,7 +634,7 @@ void tst_AdhanDownload::voiceStatus()
     QFETCH(AdhanVoiceStatus, status);
     QTemporaryDir home;
     setup(*m_test->model, home.path());
-    QCOMPARE(m_test->model->adhanVoiceStatus(), status);
+    QCOMPARE(m_test->model->prayer()->adhanVoiceStatus(), status);
 }
 
 void tst_AdhanDownload::removal_data()
@@ -664,26 +665,26 @@ void tst_AdhanDownload::removal()
 
     AppModel &model = *m_test->model;
     SettingsStore &settings = model.defaults();
-    model.setAdhanSoundURL(QUrl::fromLocalFile(path));
+    model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(path));
     settings.set(u"adhanSoundURL"_s, QUrl::fromLocalFile(path).toString());
     if (sourceKnown)
-        settings.set(AppModel::adhanSourceURLKey, u"https://a.example/adhan.mp3"_s);
-    model.setAdhanDownloadFailed(true);
+        settings.set(SettingKeys::adhanDownloadedSourceURL, u"https://a.example/adhan.mp3"_s);
+    model.prayer()->state()->setAdhanDownloadFailed(true);
     // Playing when removed: the sound stops.
-    model.setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
-    model.playAdhan();
-    QVERIFY(model.adhanSound() && model.adhanSound()->isPlaying());
+    model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
+    model.prayer()->playAdhan();
+    QVERIFY(model.prayer()->adhanSound() && model.prayer()->adhanSound()->isPlaying());
 
-    model.deleteAdhanAudio();
+    model.prayer()->deleteAdhanAudio();
 
     QCOMPARE(QFile::exists(path), !deleted);
-    QVERIFY(!model.adhanSound());
-    QCOMPARE(model.adhanSoundURL(), std::nullopt);
-    QVERIFY(!model.adhanDownloadFailed());
-    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Downloaded audio removed."_s));
+    QVERIFY(!model.prayer()->adhanSound());
+    QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::nullopt);
+    QVERIFY(!model.prayer()->state()->adhanDownloadFailed());
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"Downloaded audio removed."_s));
     QVERIFY(!settings.contains(u"adhanSoundURL"_s));
-    QVERIFY(!settings.contains(AppModel::adhanSourceURLKey));
-    QCOMPARE(model.adhanVoiceStatus(), (AdhanVoiceStatus{u"Not downloaded"_s, {}}));
+    QVERIFY(!settings.contains(SettingKeys::adhanDownloadedSourceURL));
+    QCOMPARE(model.prayer()->adhanVoiceStatus(), (AdhanVoiceStatus{u"Not downloaded"_s, {}}));
 }
 
 void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording_data()
@@ -699,42 +700,42 @@ void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording()
 
     // The recording's own address stands for the loopback server, which answers in its place.
     m_server->route("GET", u"/recording.mp3"_s, audio("ID3 recording", status));
-    m_test->model->setAdhanRequestPreparation([this](QNetworkRequest &request) {
+    m_test->model->prayer()->adhanDownloadDelegate().setRequestPreparation([this](QNetworkRequest &request) {
         request.setUrl(m_server->url(u"/recording.mp3"_s));
         m_authority.configure(request);
     });
     AppModel &model = *m_test->model;
-    model.setSelectedAdhanRecordingID(chosenRecording().id);
-    model.setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
+    model.prayer()->state()->setSelectedAdhanRecordingID(chosenRecording().id);
+    model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
 
     // No audio yet: playing fetches the chosen recording, and the adhan waits for it.
-    model.playAdhan();
-    QVERIFY(model.adhanDownloading());
-    QCOMPARE(model.adhanRemoteURL(), chosenRecording().url.toString());
-    QVERIFY(!model.adhanSound());
-    model.retireFinishedAdhan();
-    QVERIFY(model.adhanActivePrayer());
+    model.prayer()->playAdhan();
+    QVERIFY(model.prayer()->state()->adhanDownloading());
+    QCOMPARE(model.prayer()->state()->adhanRemoteURL(), chosenRecording().url.toString());
+    QVERIFY(!model.prayer()->adhanSound());
+    model.prayer()->retireFinishedAdhan();
+    QVERIFY(model.prayer()->state()->adhanActivePrayer());
 
     waitForTheEnd();
     QCOMPARE(m_server->requests().size(), 1);
     if (status != 200) {
-        QVERIFY(model.adhanDownloadFailed());
-        QVERIFY(model.adhanActivePrayer());
+        QVERIFY(model.prayer()->state()->adhanDownloadFailed());
+        QVERIFY(model.prayer()->state()->adhanActivePrayer());
         m_test->factory->manualClock.advance(AppModel::idlePollPause);
         AsyncTestSupport::settle();
-        QCOMPARE(model.adhanActivePrayer(), std::nullopt);
-        QVERIFY(!model.adhanSound());
+        QCOMPARE(model.prayer()->state()->adhanActivePrayer(), std::nullopt);
+        QVERIFY(!model.prayer()->adhanSound());
         return;
     }
     const QUrl installed = QUrl::fromLocalFile(QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s));
-    QCOMPARE(model.adhanSoundURL(), std::optional(installed));
-    QCOMPARE(model.defaults().string(AppModel::adhanSourceURLKey), std::optional(chosenRecording().url.toString()));
-    QVERIFY(model.adhanSound() && model.adhanSound()->isPlaying());
-    QVERIFY(model.adhanActivePrayer());
+    QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::optional(installed));
+    QCOMPARE(model.defaults().string(SettingKeys::adhanDownloadedSourceURL), std::optional(chosenRecording().url.toString()));
+    QVERIFY(model.prayer()->adhanSound() && model.prayer()->adhanSound()->isPlaying());
+    QVERIFY(model.prayer()->state()->adhanActivePrayer());
 
     // Chosen again: already in place, nothing is fetched.
-    model.downloadSelectedAdhan();
-    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Adhan audio is ready for offline playback."_s));
+    model.prayer()->downloadSelectedAdhan();
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"Adhan audio is ready for offline playback."_s));
     QCOMPARE(m_server->requests().size(), 1);
 }
 
@@ -742,20 +743,20 @@ void tst_AdhanDownload::stopWhileTheAudioDownloads()
 {
     m_server->route("GET", u"/hang.mp3"_s, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
     AppModel &model = *m_test->model;
-    model.setAdhanActivePrayer(PrayerTime{.name = u"Isha"_s, .value = u"20:15"_s});
+    model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Isha"_s, .value = u"20:15"_s});
     startDownload(u"/hang.mp3"_s);
     QTRY_COMPARE(m_server->requests().size(), 1);
-    const qint64 generation = model.adhanDownloadGeneration();
+    const qint64 generation = model.prayer()->adhanDownloadGeneration();
 
-    model.stopAdhan();
+    model.prayer()->stopAdhan();
     AsyncTestSupport::settle();
-    QCOMPARE(model.adhanDownloadGeneration(), generation + 1);
-    QVERIFY(!model.adhanDownloading());
-    QVERIFY(!model.adhanDownloadTask());
-    QCOMPARE(model.adhanActivePrayer(), std::nullopt);
+    QCOMPARE(model.prayer()->adhanDownloadGeneration(), generation + 1);
+    QVERIFY(!model.prayer()->state()->adhanDownloading());
+    QVERIFY(!model.prayer()->adhanDownloadTask());
+    QCOMPARE(model.prayer()->state()->adhanActivePrayer(), std::nullopt);
     // The download's last sentence stays; nothing of it comes later.
-    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
-    QVERIFY(!model.adhanDownloadFailed());
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"Preparing download…"_s));
+    QVERIFY(!model.prayer()->state()->adhanDownloadFailed());
     QCOMPARE(stagedFiles(), QStringList());
 }
 
@@ -783,8 +784,8 @@ void tst_AdhanDownload::theUsersOwnSoundOutlivesARelaunch()
     // First run: the recording chosen and downloaded, perhaps an address typed after it, and
     // then a file of the user's own chosen as the sound.
     AppModel &first = *m_test->model;
-    first.setAdhanRequestPreparation(toServer);
-    first.selectAdhanRecording(recordingID);
+    first.prayer()->adhanDownloadDelegate().setRequestPreparation(toServer);
+    first.prayer()->selectAdhanRecording(recordingID);
     waitForTheEnd();
     if (typedAddress) {
         startDownload(u"/typed.mp3"_s);
@@ -797,7 +798,7 @@ void tst_AdhanDownload::theUsersOwnSoundOutlivesARelaunch()
     QVERIFY(own.open(QIODevice::WriteOnly));
     own.write("OggS the user's own adhan");
     own.close();
-    first.useAdhanSoundFile(QUrl::fromLocalFile(ownPath));
+    first.prayer()->useAdhanSoundFile(QUrl::fromLocalFile(ownPath));
 
     // Relaunch on what the first run stored, and switch the adhan on.
     const SettingsStore &stored = first.defaults();
@@ -808,29 +809,29 @@ void tst_AdhanDownload::theUsersOwnSoundOutlivesARelaunch()
     relaunched.settleAndForget();
     m_test.reset();
     AppModel &model = *relaunched.model;
-    model.setAdhanRequestPreparation(toServer);
-    QCOMPARE(model.selectedAdhanRecordingID(), std::optional(recordingID));
-    QCOMPARE(model.adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownPath)));
+    model.prayer()->adhanDownloadDelegate().setRequestPreparation(toServer);
+    QCOMPARE(model.prayer()->state()->selectedAdhanRecordingID(), std::optional(recordingID));
+    QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownPath)));
     m_server->clearRequests();
 
-    model.switchAdhan(true);
+    model.prayer()->switchAdhan(true);
     AsyncTestSupport::settle();
 
     // The user's file stays the sound, untouched, and is never taken for a download.
     QCOMPARE(relaunched.count(u"downloadAdhan"_s), 0);
-    QVERIFY(!model.adhanDownloading());
+    QVERIFY(!model.prayer()->state()->adhanDownloading());
     QVERIFY(m_server->requests().isEmpty());
-    QCOMPARE(model.adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownPath)));
+    QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownPath)));
     QCOMPARE(model.defaults().string(u"adhanSoundURL"_s), std::optional(QUrl::fromLocalFile(ownPath).toString()));
-    QVERIFY(!model.defaults().contains(AppModel::adhanSourceURLKey));
-    QVERIFY(!model.adhanSoundIsOwnDownload());
+    QVERIFY(!model.defaults().contains(SettingKeys::adhanDownloadedSourceURL));
+    QVERIFY(!model.prayer()->adhanSoundIsOwnDownload());
     QVERIFY(own.open(QIODevice::ReadOnly));
     QCOMPARE(own.readAll(), "OggS the user's own adhan"_ba);
 
     // Removing it forgets it and leaves the file where it lies.
-    model.deleteAdhanAudio();
+    model.prayer()->deleteAdhanAudio();
     QVERIFY(QFile::exists(ownPath));
-    QCOMPARE(model.adhanSoundURL(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::nullopt);
 }
 
 } // namespace AdhanDownloadTest

@@ -59,14 +59,14 @@ struct AdhanPlaybackFixture {
                 return player;
             };
         });
-        QObject::connect(&model(), &AppModelState::adhanActivePrayerChanged, &model(), [this] {
-            if (const std::optional<PrayerTime> prayer = model().adhanActivePrayer())
+        QObject::connect(model().prayer()->state(), &PrayerState::adhanActivePrayerChanged, &model(), [this] {
+            if (const std::optional<PrayerTime> prayer = model().prayer()->state()->adhanActivePrayer())
                 announced.append(prayer->name);
         });
         QObject::connect(&model(), &AppModel::layoutChanged, &model(), [this] { ++layoutChanges; });
         test->settleAndForget();
         // After the start-up refreshes, which take down a schedule no cache holds.
-        model().setPrayer(adhanDay());
+        model().prayer()->state()->setPrayer(adhanDay());
     }
 
     [[nodiscard]] AppModel &model() const { return *test->model; }
@@ -103,7 +103,7 @@ struct AdhanPlaybackFixture {
     /// The adhan of today's Dhuhr, started by the adhan check with its banner.
     void startDhuhr()
     {
-        model().checkAdhan(FakeAppModelFactory::origin().addSecs(600));
+        model().prayer()->checkAdhan(FakeAppModelFactory::origin().addSecs(600));
         AsyncTestSupport::settle();
     }
 };
@@ -143,7 +143,7 @@ void tst_AdhanPlayback::oncePerPrayerAndDay_data()
     QTest::newRow("checked again in Dhuhr's minute after its sound ended") << Script([](AdhanPlaybackFixture &f) {
         f.awake(605);
         f.endSound();
-        f.model().checkAdhan(f.model().now());
+        f.model().prayer()->checkAdhan(f.model().now());
         f.awake(60);
     }) << QStringList{u"Dhuhr"_s};
     QTest::newRow("woke 30 s after Dhuhr: it still plays")
@@ -165,7 +165,7 @@ void tst_AdhanPlayback::oncePerPrayerAndDay_data()
         f.awake(30);
     }) << QStringList{u"Dhuhr"_s};
     QTest::newRow("Dhuhr switched off") << Script([](AdhanPlaybackFixture &f) {
-        f.model().setAdhanPrayerEnabled(u"Dhuhr"_s, false);
+        f.model().prayer()->setAdhanPrayerEnabled(u"Dhuhr"_s, false);
         f.awake(3700);
     }) << QStringList{u"Asr"_s};
 }
@@ -198,12 +198,12 @@ void tst_AdhanPlayback::oncePerPrayerAndDay()
 void tst_AdhanPlayback::aPlayingAdhanIsNotRestarted()
 {
     AdhanPlaybackFixture fixture;
-    fixture.model().setAdhanVolume(0.35);
+    fixture.model().prayer()->state()->setAdhanVolume(0.35);
     fixture.startDhuhr();
     QCOMPARE(fixture.players.size(), 1);
     QCOMPARE(fixture.sound()->volume, 0.35);
     fixture.clock().advance(20);
-    fixture.model().playAdhan();
+    fixture.model().prayer()->playAdhan();
     AsyncTestSupport::settle();
     QCOMPARE(fixture.players.size(), 1);
     QCOMPARE(fixture.sound()->plays, 1);
@@ -228,10 +228,10 @@ void tst_AdhanPlayback::whatEndsTheAdhan_data()
     QTest::newRow("its file is gone") << Script([](AdhanPlaybackFixture &f) { QFile::remove(f.audio); }) << nothing
                                       << false << 0;
     QTest::newRow("no audio, no recording chosen")
-        << Script([](AdhanPlaybackFixture &f) { f.model().setAdhanSoundURL(std::nullopt); }) << nothing << false << 0;
+        << Script([](AdhanPlaybackFixture &f) { f.model().prayer()->state()->setAdhanSoundURL(std::nullopt); }) << nothing << false << 0;
     QTest::newRow("no audio, a recording no longer offered") << Script([](AdhanPlaybackFixture &f) {
-        f.model().setAdhanSoundURL(std::nullopt);
-        f.model().setSelectedAdhanRecordingID(u"retired-recording"_s);
+        f.model().prayer()->state()->setAdhanSoundURL(std::nullopt);
+        f.model().prayer()->state()->setSelectedAdhanRecordingID(u"retired-recording"_s);
     }) << nothing << false << 0;
 }
 
@@ -250,18 +250,18 @@ void tst_AdhanPlayback::whatEndsTheAdhan()
     QVERIFY(model.systemEvent());
     QCOMPARE(fixture.players.size(), sounds);
     during(fixture);
-    QVERIFY(!model.adhanDownloading());
+    QVERIFY(!model.prayer()->state()->adhanDownloading());
 
     // The prayer banner shows at least until the next pass of the adhan check.
     if (!atOnce) {
-        QVERIFY(model.adhanActivePrayer());
+        QVERIFY(model.prayer()->state()->adhanActivePrayer());
         QVERIFY(model.systemEvent());
         fixture.clock().advance(AppModel::idlePollPause);
         AsyncTestSupport::settle();
     }
-    QCOMPARE(model.adhanActivePrayer(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->adhanActivePrayer(), std::nullopt);
     QCOMPARE(model.systemEvent(), std::nullopt);
-    QVERIFY(!model.adhanSound());
+    QVERIFY(!model.prayer()->adhanSound());
     QVERIFY(fixture.layoutChanges >= 2); // banner up, banner down
     // Deleted once the reports it may be making are over.
     QTRY_VERIFY(std::all_of(fixture.players.cbegin(), fixture.players.cend(),
@@ -291,23 +291,23 @@ void tst_AdhanPlayback::stopAdhan()
         model.setSystemEvent(volume);
     }
     // A download under way, as the settings page would have started it.
-    model.setAdhanDownloadGeneration(5);
-    model.setAdhanDownloading(true);
-    model.setAdhanDownloadProgress(0.5);
-    model.setAdhanDownloadDetail(u"1.0 MB of 2.0 MB"_s);
-    model.setAdhanDownloadMessage(u"an older sentence"_s);
+    model.prayer()->setAdhanDownloadGeneration(5);
+    model.prayer()->state()->setAdhanDownloading(true);
+    model.prayer()->state()->setAdhanDownloadProgress(0.5);
+    model.prayer()->state()->setAdhanDownloadDetail(u"1.0 MB of 2.0 MB"_s);
+    model.prayer()->state()->setAdhanDownloadMessage(u"an older sentence"_s);
     const std::optional<SystemEvent> shown = model.systemEvent();
     const int layoutChanges = fixture.layoutChanges;
 
-    model.stopAdhan();
-    QCOMPARE(model.adhanActivePrayer(), std::nullopt);
-    QVERIFY(!model.adhanSound());
+    model.prayer()->stopAdhan();
+    QCOMPARE(model.prayer()->state()->adhanActivePrayer(), std::nullopt);
+    QVERIFY(!model.prayer()->adhanSound());
     QVERIFY(!sound || !sound->playing);
-    QCOMPARE(model.adhanDownloadGeneration(), 6);
-    QVERIFY(!model.adhanDownloading());
-    QCOMPARE(model.adhanDownloadProgress(), std::nullopt);
-    QCOMPARE(model.adhanDownloadDetail(), std::nullopt);
-    QCOMPARE(model.adhanDownloadMessage(), std::optional(u"an older sentence"_s));
+    QCOMPARE(model.prayer()->adhanDownloadGeneration(), 6);
+    QVERIFY(!model.prayer()->state()->adhanDownloading());
+    QCOMPARE(model.prayer()->state()->adhanDownloadProgress(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->adhanDownloadDetail(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"an older sentence"_s));
     if (otherBanner) {
         QCOMPARE(model.systemEvent(), shown);
         QCOMPARE(fixture.layoutChanges, layoutChanges);
@@ -317,8 +317,8 @@ void tst_AdhanPlayback::stopAdhan()
     }
 
     // Once more: only the download's generation moves on.
-    model.stopAdhan();
-    QCOMPARE(model.adhanDownloadGeneration(), 7);
+    model.prayer()->stopAdhan();
+    QCOMPARE(model.prayer()->adhanDownloadGeneration(), 7);
     QCOMPARE(fixture.layoutChanges, layoutChanges + (otherBanner ? 0 : 1));
 }
 
@@ -344,8 +344,8 @@ void tst_AdhanPlayback::prayerSwitches()
 
     AdhanPlaybackFixture fixture;
     AppModel &model = fixture.model();
-    QSignalSpy changes(&model, &AppModelState::adhanPrayerNamesChanged);
-    model.setAdhanPrayerEnabled(name, enabled);
+    QSignalSpy changes(model.prayer()->state(), &PrayerState::adhanPrayerNamesChanged);
+    model.prayer()->setAdhanPrayerEnabled(name, enabled);
 
     SettingsStore &settings = model.defaults();
     if (names.isEmpty()) {
@@ -354,7 +354,7 @@ void tst_AdhanPlayback::prayerSwitches()
         return;
     }
     QCOMPARE(changes.size(), 1);
-    QCOMPARE(model.adhanPrayerNames(), QSet<QString>(names.cbegin(), names.cend()));
+    QCOMPARE(model.prayer()->state()->adhanPrayerNames(), QSet<QString>(names.cbegin(), names.cend()));
     // The whole set as a list of texts, whatever its order.
     std::optional<QStringList> stored = settings.stringList(u"adhanPrayerNames"_s);
     QVERIFY(stored);

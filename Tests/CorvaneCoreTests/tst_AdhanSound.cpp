@@ -53,23 +53,23 @@ private Q_SLOTS:
         model.start();
         test.settleAndForget();
         // After the start-up refreshes, which take down a schedule no cache holds.
-        model.setPrayer(day);
+        model.prayer()->state()->setPrayer(day);
         AsyncTestSupport::settle();
-        QVERIFY(!model.adhanActivePrayer());
+        QVERIFY(!model.prayer()->state()->adhanActivePrayer());
 
         test.factory->manualClock.advance(60);
         AsyncTestSupport::settle();
-        QVERIFY(model.adhanActivePrayer());
-        QVERIFY(model.adhanSound());
+        QVERIFY(model.prayer()->state()->adhanActivePrayer());
+        QVERIFY(model.prayer()->adhanSound());
         // The speaker gets a stream; only this process speaks to this server.
         QTRY_VERIFY_WITH_TIMEOUT(!m_server->pactl({u"list"_s, u"short"_s, u"sink-inputs"_s}).trimmed().isEmpty(),
                                  20'000);
-        QVERIFY(!model.adhanSound()->hasFailed());
+        QVERIFY(!model.prayer()->adhanSound()->hasFailed());
 
         // The tone's end ends the adhan and takes its banner down.
-        QTRY_VERIFY_WITH_TIMEOUT(!model.adhanActivePrayer(), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.prayer()->state()->adhanActivePrayer(), 20'000);
         QCOMPARE(model.systemEvent(), std::nullopt);
-        QVERIFY(!model.adhanSound());
+        QVERIFY(!model.prayer()->adhanSound());
     }
 
 private:

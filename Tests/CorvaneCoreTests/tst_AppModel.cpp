@@ -165,7 +165,8 @@ void tst_AppModel::initialValues_data()
         << u"transcript"_s << QVariant::fromValue(TranscriptState{.localeID = QLocale::system().name()});
     QTest::newRow("deliveryGitLabDetails: none") << u"deliveryGitLabDetails"_s << QVariant();
     QTest::newRow("weather: none") << u"weather"_s << QVariant();
-    QTest::newRow("forwarded optional: none") << u"prayerError"_s << QVariant();
+    QTest::newRow("forwarded optional: none") << u"stockError"_s << QVariant();
+    QTest::newRow("the prayer's optional: none") << u"prayerError"_s << QVariant();
     QTest::newRow("forwarded enumeration")
         << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::smooth));
     QTest::newRow("forwarded stockSymbols") << u"stockSymbols"_s
@@ -222,14 +223,14 @@ void tst_AppModel::initialSettings_data()
         << Check([](AppModel &m) { QCOMPARE(m.footballLeague(), FootballLeague::premierLeague); });
     QTest::newRow("prayerCalculation that does not decode")
         << Seed([](SettingsStore &s) { s.set(u"prayerCalculation"_s, QByteArray("{\"method\": \"fast\"}")); })
-        << Check([](AppModel &m) { QCOMPARE(m.prayerCalculation(), PrayerCalculationOptions()); });
+        << Check([](AppModel &m) { QCOMPARE(m.prayer()->state()->prayerCalculation(), PrayerCalculationOptions()); });
     QTest::newRow("prayerCalculation stored")
         << Seed([](SettingsStore &s) {
                s.set(u"prayerCalculation"_s, QByteArray(R"({"method":17,"school":1,"highLatitude":1})"));
            })
         << Check([](AppModel &m) {
-               QCOMPARE(m.prayerCalculation().method, PrayerCalculationOptions::Method::jakim);
-               QCOMPARE(m.prayerCalculation().school, PrayerCalculationOptions::School::hanafi);
+               QCOMPARE(m.prayer()->state()->prayerCalculation().method, PrayerCalculationOptions::Method::jakim);
+               QCOMPARE(m.prayer()->state()->prayerCalculation().school, PrayerCalculationOptions::School::hanafi);
            });
     QTest::newRow("quranTranslation naming no edition")
         << Seed([](SettingsStore &s) { s.set(u"quranTranslation"_s, u"fr.hamidullah"_s); })

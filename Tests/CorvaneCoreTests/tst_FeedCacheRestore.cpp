@@ -89,18 +89,18 @@ void tst_FeedCacheRestore::restore_data()
     QTest::newRow("prayer: valid and for this place")
         << CacheSeed([](SettingsStore &s) { cityPrayerCache(s, now.addSecs(3600), cityKey); })
         << CacheCheck([](AppModel &m) {
-               QCOMPARE(m.prayer(), std::optional<PrayerSchedule>(schedule(now.addSecs(3600))));
-               QCOMPARE(m.prayerUpdatedAt(), std::optional<QDateTime>(fetched));
+               QCOMPARE(m.prayer()->state()->prayer(), std::optional<PrayerSchedule>(schedule(now.addSecs(3600))));
+               QCOMPARE(m.prayer()->state()->prayerUpdatedAt(), std::optional<QDateTime>(fetched));
            });
     QTest::newRow("prayer: valid until has passed")
         << CacheSeed([](SettingsStore &s) { cityPrayerCache(s, now.addSecs(-1), cityKey); })
         << CacheCheck([](AppModel &m) {
-               QVERIFY(!m.prayer());
-               QVERIFY(!m.prayerUpdatedAt());
+               QVERIFY(!m.prayer()->state()->prayer());
+               QVERIFY(!m.prayer()->state()->prayerUpdatedAt());
            });
     QTest::newRow("prayer: no valid-until")
         << CacheSeed([](SettingsStore &s) { cityPrayerCache(s, std::nullopt, cityKey); })
-        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()); });
+        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
     QTest::newRow("prayer: written for the city, current location now used")
         << CacheSeed([](SettingsStore &s) {
                cityPrayerCache(s, now.addSecs(3600), cityKey);
@@ -108,16 +108,16 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"currentLatitude"_s, 3.139);
                s.set(u"currentLongitude"_s, 101.6869);
            })
-        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()); });
+        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
     QTest::newRow("prayer: other calculation method")
         << CacheSeed([](SettingsStore &s) { cityPrayerCache(s, now.addSecs(3600), u"v2|city|kuala lumpur|malaysia|3|0|3"_s); })
-        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()); });
+        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
     QTest::newRow("prayer: key stored as data, not text")
         << CacheSeed([](SettingsStore &s) {
                cityPrayerCache(s, now.addSecs(3600), cityKey);
                s.set(u"prayerCacheKey"_s, cityKey.toUtf8());
            })
-        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()); });
+        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
 
     QTest::newRow("weather: no age limit, fetch time read")
         << CacheSeed([](SettingsStore &s) {
@@ -287,7 +287,7 @@ void tst_FeedCacheRestore::prayerRequestKey()
     auto factory = std::make_unique<FakeAppModelFactory>();
     seed(factory->defaults());
     AppModel model(std::move(factory));
-    QCOMPARE(model.prayerRequestKey(), expected);
+    QCOMPARE(model.prayer()->prayerRequestKey(), expected);
 }
 
 void tst_FeedCacheRestore::laterStoreChangesChangeNothing()

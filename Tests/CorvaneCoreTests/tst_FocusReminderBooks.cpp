@@ -106,7 +106,7 @@ void tst_FocusReminderBooks::focusEndsAtTheEarlierOfLengthAndPrayer()
     ClockFixture fixture;
     fixture.model.storeFocusDuration(1500);
     fixture.model.setFocusEndsAtPrayer(atPrayer);
-    fixture.model.setPrayer(prayer.isValid() ? std::optional(prayerAt(prayer)) : std::nullopt);
+    fixture.model.prayer()->state()->setPrayer(prayer.isValid() ? std::optional(prayerAt(prayer)) : std::nullopt);
 
     fixture.model.toggleFocus();
 

@@ -145,8 +145,8 @@ void tst_FreshFeeds::freshFeedsSendNothing()
     model.start();
     AsyncTestSupport::settle();
     // The first pass (and the start's own prayer refresh) fetched everything.
-    QVERIFY(model.weather()->state()->weather() && model.prayer() && !model.currencyRates().isEmpty());
-    QVERIFY(model.weather()->weatherIsFresh() && model.prayerIsFresh() && model.currencyIsFresh());
+    QVERIFY(model.weather()->state()->weather() && model.prayer()->state()->prayer() && !model.currencyRates().isEmpty());
+    QVERIFY(model.weather()->weatherIsFresh() && model.prayer()->prayerIsFresh() && model.currencyIsFresh());
     requests = {};
 
     if (change)

@@ -175,19 +175,19 @@ void tst_GlanceTexts::modelReadsRamadanAtItsClock()
 void tst_GlanceTexts::nextPrayer()
 {
     ModelUnderTest test;
-    QVERIFY(!test.model->nextPrayer(test.model->now()));
+    QVERIFY(!test.model->prayer()->nextPrayer(test.model->now()));
 
     PrayerSchedule schedule;
     const QDateTime asr = FakeAppModelFactory::origin().addSecs(6 * 3600);
     schedule.times = {PrayerTime{.name = u"Asr"_s, .value = u"15:30"_s, .scheduledAt = asr}};
-    test.model->setPrayer(schedule);
-    const std::optional<UpcomingPrayer> next = test.model->nextPrayer();
+    test.model->prayer()->state()->setPrayer(schedule);
+    const std::optional<UpcomingPrayer> next = test.model->prayer()->nextPrayer(test.model->now());
     QVERIFY(next);
     QCOMPARE(next->prayer.name, u"Asr"_s);
     QCOMPARE(next->date, asr);
 
     moveTo(test, asr.addSecs(1));
-    QVERIFY(!test.model->nextPrayer());
+    QVERIFY(!test.model->prayer()->nextPrayer(test.model->now()));
 }
 
 } // namespace GlanceTextsTest

@@ -50,11 +50,11 @@ void giveLockValues(AppModel &model, const LockValues &values)
     }
     model.setMedia(media);
     if (values.adhan)
-        model.setAdhanActivePrayer(PrayerTime{.name = u"Dhuhr"_s, .value = u"12:00"_s});
+        model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Dhuhr"_s, .value = u"12:00"_s});
     if (values.schedule)
-        model.setPrayer(lockScheduleAt(now, 600));
+        model.prayer()->state()->setPrayer(lockScheduleAt(now, 600));
     if (values.passedSchedule)
-        model.setPrayer(lockScheduleAt(now, -3 * 3600 - 600));
+        model.prayer()->state()->setPrayer(lockScheduleAt(now, -3 * 3600 - 600));
     if (values.weather)
         model.weather()->state()->setWeather(WeatherSnapshot{.tempC = 21, .city = u"Lisbon"_s});
     if (values.battery)
@@ -221,7 +221,7 @@ private slots:
     {
         ModelUnderTest fixture;
         AppModel &model = *fixture.model;
-        model.setPrayer(lockScheduleAt(model.now(), -1800));
+        model.prayer()->state()->setPrayer(lockScheduleAt(model.now(), -1800));
         const QList<LockScreenPrayerCard::Row> rows = model.lockScreenPrayerRows(model.now());
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].status, LockScreenPrayerCard::Status::passed);

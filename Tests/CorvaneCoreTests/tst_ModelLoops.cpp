@@ -465,7 +465,7 @@ void tst_ModelLoops::adhan_data()
     QTest::newRow("not 61 s after") << 61.0 << none << QStringList{u"retireFinishedAdhan"_s} << true;
     QTest::newRow("not before the time") << -1.0 << none << QStringList{u"retireFinishedAdhan"_s} << true;
     QTest::newRow("a prayer not chosen")
-        << 0.0 << Setup([](AppModel &model) { model.setAdhanPrayerNames({u"Fajr"_s, u"Asr"_s}); })
+        << 0.0 << Setup([](AppModel &model) { model.prayer()->state()->setAdhanPrayerNames({u"Fajr"_s, u"Asr"_s}); })
         << QStringList{u"retireFinishedAdhan"_s} << true;
     QTest::newRow("music playing is paused once")
         << 0.0 << Setup([](AppModel &model) {
@@ -477,13 +477,13 @@ void tst_ModelLoops::adhan_data()
                        u"showSystemEvent"_s}
         << true;
     QTest::newRow("adhan off: nothing, no pruning")
-        << 0.0 << Setup([](AppModel &model) { model.setAdhanEnabled(false); })
+        << 0.0 << Setup([](AppModel &model) { model.prayer()->state()->setAdhanEnabled(false); })
         << QStringList{u"retireFinishedAdhan"_s} << false;
     QTest::newRow("prayer module off: nothing, no pruning")
         << 0.0 << Setup([](AppModel &model) { model.setEnabledModules({}); })
         << QStringList{u"retireFinishedAdhan"_s} << false;
     QTest::newRow("no schedule: nothing, no pruning")
-        << 0.0 << Setup([](AppModel &model) { model.setPrayer(std::nullopt); })
+        << 0.0 << Setup([](AppModel &model) { model.prayer()->state()->setPrayer(std::nullopt); })
         << QStringList{u"retireFinishedAdhan"_s} << false;
 }
 
@@ -497,28 +497,28 @@ void tst_ModelLoops::adhan()
     ModelUnderTest test;
     AppModel &model = *test.model;
     model.setEnabledModules({ModuleID::prayer});
-    model.setAdhanEnabled(true);
-    model.setPlayedPrayerKeys({u"1772236800.0-Fajr"_s}); // yesterday's
+    model.prayer()->state()->setAdhanEnabled(true);
+    model.prayer()->setPlayedPrayerKeys({u"1772236800.0-Fajr"_s}); // yesterday's
     test.settleAndForget();
     // After the start-up refreshes, which take down a schedule no cache holds.
-    model.setPrayer(dhuhrAtHalfPastNine());
+    model.prayer()->state()->setPrayer(dhuhrAtHalfPastNine());
     // After the start-up refreshes, which read the player's own state.
     if (setup)
         setup(model);
 
     const QDateTime dhuhr = FakeAppModelFactory::origin(); // 09:30 UTC
-    model.checkAdhan(dhuhr.addMSecs(qint64(secondsAfterDhuhr * 1000)));
+    model.prayer()->checkAdhan(dhuhr.addMSecs(qint64(secondsAfterDhuhr * 1000)));
 
     QStringList seen = test.operations;
     seen.removeAll(u"checkAdhan"_s);
     QCOMPARE(seen, operations);
     const bool started = operations.contains(u"playAdhan"_s);
-    QCOMPARE(model.adhanActivePrayer().has_value(), started);
+    QCOMPARE(model.prayer()->state()->adhanActivePrayer().has_value(), started);
     if (started) {
-        QCOMPARE(model.adhanActivePrayer()->name, u"Dhuhr"_s);
-        QVERIFY(model.playedPrayerKeys().contains(u"1772323200.0-Dhuhr"_s));
+        QCOMPARE(model.prayer()->state()->adhanActivePrayer()->name, u"Dhuhr"_s);
+        QVERIFY(model.prayer()->playedPrayerKeys().contains(u"1772323200.0-Dhuhr"_s));
     }
-    QCOMPARE(!model.playedPrayerKeys().contains(u"1772236800.0-Fajr"_s), pruned);
+    QCOMPARE(!model.prayer()->playedPrayerKeys().contains(u"1772236800.0-Fajr"_s), pruned);
 }
 
 void tst_ModelLoops::adhanOncePerPrayerAndDay()
@@ -526,28 +526,28 @@ void tst_ModelLoops::adhanOncePerPrayerAndDay()
     ModelUnderTest test;
     AppModel &model = *test.model;
     model.setEnabledModules({ModuleID::prayer});
-    model.setAdhanEnabled(true);
+    model.prayer()->state()->setAdhanEnabled(true);
     test.settleAndForget();
-    model.setPrayer(dhuhrAtHalfPastNine());
+    model.prayer()->state()->setPrayer(dhuhrAtHalfPastNine());
 
     const QDateTime dhuhr = FakeAppModelFactory::origin();
-    model.checkAdhan(dhuhr.addSecs(5));
-    model.checkAdhan(dhuhr.addSecs(13));
+    model.prayer()->checkAdhan(dhuhr.addSecs(5));
+    model.prayer()->checkAdhan(dhuhr.addSecs(13));
     QCOMPARE(test.count(u"playAdhan"_s), 1);
     // The next day the same prayer plays again, and only the new day's key is kept.
-    model.checkAdhan(dhuhr.addDays(1).addSecs(2));
+    model.prayer()->checkAdhan(dhuhr.addDays(1).addSecs(2));
     QCOMPARE(test.count(u"playAdhan"_s), 2);
-    QCOMPARE(model.playedPrayerKeys(), QSet<QString>{u"1772409600.0-Dhuhr"_s});
+    QCOMPARE(model.prayer()->playedPrayerKeys(), QSet<QString>{u"1772409600.0-Dhuhr"_s});
 }
 
 void tst_ModelLoops::dayKeys()
 {
-    QCOMPARE(AppModel::prayerDayKey(QDateTime(QDate(2026, 3, 1), QTime(0, 0), QTimeZone::utc()), u"Isha"_s),
+    QCOMPARE(PrayerFeature::prayerDayKey(QDateTime(QDate(2026, 3, 1), QTime(0, 0), QTimeZone::utc()), u"Isha"_s),
              u"1772323200.0-Isha"_s);
-    QCOMPARE(AppModel::prayerDayKey(QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc()), u"Fajr"_s), u"0.0-Fajr"_s);
-    QCOMPARE(AppModel::prayerDayKey(QDateTime::fromMSecsSinceEpoch(1500, QTimeZone::utc()), u"Asr"_s), u"1.5-Asr"_s);
+    QCOMPARE(PrayerFeature::prayerDayKey(QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc()), u"Fajr"_s), u"0.0-Fajr"_s);
+    QCOMPARE(PrayerFeature::prayerDayKey(QDateTime::fromMSecsSinceEpoch(1500, QTimeZone::utc()), u"Asr"_s), u"1.5-Asr"_s);
     // A day that starts before 1970 in a zone west of it.
-    QCOMPARE(AppModel::prayerDayKey(QDateTime::fromSecsSinceEpoch(-18000, QTimeZone::utc()), u"Asr"_s),
+    QCOMPARE(PrayerFeature::prayerDayKey(QDateTime::fromSecsSinceEpoch(-18000, QTimeZone::utc()), u"Asr"_s),
              u"-18000.0-Asr"_s);
 }
 

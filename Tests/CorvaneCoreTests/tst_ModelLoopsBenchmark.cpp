@@ -19,11 +19,11 @@ private Q_SLOTS:
         AppModel &model = *test.model;
         model.setEnabledModules({ModuleID::focus, ModuleID::shortcuts, ModuleID::clipboardHistory,
                                  ModuleID::systemMonitor, ModuleID::screenTime, ModuleID::prayer});
-        model.setAdhanEnabled(true);
+        model.prayer()->state()->setAdhanEnabled(true);
         PrayerSchedule schedule;
         schedule.times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:45"_s},
                           PrayerTime{.name = u"Dhuhr"_s, .value = u"13:10"_s}};
-        model.setPrayer(schedule);
+        model.prayer()->state()->setPrayer(schedule);
         model.setPendingMediaCommands(1);
         test.settleAndForget();
         model.setOperationTrace(nullptr);

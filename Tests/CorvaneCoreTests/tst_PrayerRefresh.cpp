@@ -158,32 +158,32 @@ void tst_PrayerRefresh::replies()
 
     PrayerRefreshFixture fixture;
     AppModel &model = fixture.model();
-    model.setPrayerError(u"an older sentence"_s);
-    model.refreshPrayer();
+    model.prayer()->state()->setPrayerError(u"an older sentence"_s);
+    model.prayer()->refreshPrayer();
     QCOMPARE(fixture.prayer.asks.size(), 1);
     QCOMPARE(fixture.prayer.asks.at(0)->place, u"Ipoh, Malaysia"_s);
     QCOMPARE(fixture.prayer.asks.at(0)->options, Options());
     // The fetch clears the sentence; nothing is shown while it runs.
-    QCOMPARE(model.prayerError(), std::nullopt);
-    QCOMPARE(model.prayer(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->prayerError(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->prayer(), std::nullopt);
 
     fixture.test->factory->manualClock.advance(0.25);
     fixture.prayer.answer(0, reply);
 
     SettingsStore &settings = fixture.settings();
     if (!accepted) {
-        QCOMPARE(model.prayer(), std::nullopt);
-        QCOMPARE(model.prayerUpdatedAt(), std::nullopt);
-        QCOMPARE(model.prayerError(), std::optional<QString>(QString::fromUtf8(unavailable)));
+        QCOMPARE(model.prayer()->state()->prayer(), std::nullopt);
+        QCOMPARE(model.prayer()->state()->prayerUpdatedAt(), std::nullopt);
+        QCOMPARE(model.prayer()->state()->prayerError(), std::optional<QString>(QString::fromUtf8(unavailable)));
         QVERIFY(!settings.contains(u"prayerCache"_s));
         QVERIFY(!settings.contains(u"prayerCacheKey"_s));
         QVERIFY(!settings.contains(u"prayerCacheFetchedAt"_s));
         return;
     }
     const QDateTime answeredAt = FakeAppModelFactory::origin().addMSecs(250);
-    QCOMPARE(model.prayer(), reply);
-    QCOMPARE(model.prayerError(), std::nullopt);
-    QCOMPARE(model.prayerUpdatedAt(), std::optional(answeredAt));
+    QCOMPARE(model.prayer()->state()->prayer(), reply);
+    QCOMPARE(model.prayer()->state()->prayerError(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->prayerUpdatedAt(), std::optional(answeredAt));
     // The cache: the schedule's stored form, the key it was fetched for, the fetch time.
     QCOMPARE(settings.data(u"prayerCache"_s), std::optional(Json::encodeBytes(*reply)));
     QCOMPARE(settings.value(u"prayerCacheKey"_s), std::optional<QVariant>(ipohKey));
@@ -195,35 +195,35 @@ void tst_PrayerRefresh::replies()
         relaunch->defaults().set(key, *settings.value(key));
     relaunch->manualClock.advance(60);
     const AppModel relaunched(std::move(relaunch));
-    QCOMPARE(relaunched.prayer(), reply);
-    QCOMPARE(relaunched.prayerUpdatedAt(), std::optional(answeredAt));
+    QCOMPARE(relaunched.prayer()->state()->prayer(), reply);
+    QCOMPARE(relaunched.prayer()->state()->prayerUpdatedAt(), std::optional(answeredAt));
 }
 
 void tst_PrayerRefresh::aRefusedReplyKeepsWhatIsShown()
 {
     PrayerRefreshFixture fixture;
     AppModel &model = fixture.model();
-    model.refreshPrayer();
+    model.prayer()->refreshPrayer();
     fixture.prayer.answer(0, dayFrom(u"first"_s));
     const QByteArray cached = *fixture.settings().data(u"prayerCache"_s);
 
     // Cached for this place and still holding: it stays on show through the next fetch and
     // past its failure.
     fixture.test->factory->manualClock.advance(60);
-    model.refreshPrayer();
+    model.prayer()->refreshPrayer();
     QCOMPARE(fixture.prayer.asks.size(), 2);
-    QCOMPARE(model.prayer(), std::optional(dayFrom(u"first"_s)));
+    QCOMPARE(model.prayer()->state()->prayer(), std::optional(dayFrom(u"first"_s)));
     fixture.prayer.answer(1, dayFrom(u"expired"_s, 30));
-    QCOMPARE(model.prayer(), std::optional(dayFrom(u"first"_s)));
-    QCOMPARE(model.prayerUpdatedAt(), std::optional(FakeAppModelFactory::origin()));
-    QCOMPARE(model.prayerError(), std::optional<QString>(QString::fromUtf8(unavailable)));
+    QCOMPARE(model.prayer()->state()->prayer(), std::optional(dayFrom(u"first"_s)));
+    QCOMPARE(model.prayer()->state()->prayerUpdatedAt(), std::optional(FakeAppModelFactory::origin()));
+    QCOMPARE(model.prayer()->state()->prayerError(), std::optional<QString>(QString::fromUtf8(unavailable)));
     QCOMPARE(fixture.settings().data(u"prayerCache"_s), std::optional(cached));
 
     // Once it no longer holds, a refresh takes it down.
     fixture.test->factory->manualClock.advance(3600);
-    model.refreshPrayer();
-    QCOMPARE(model.prayer(), std::nullopt);
-    QCOMPARE(model.prayerUpdatedAt(), std::nullopt);
+    model.prayer()->refreshPrayer();
+    QCOMPARE(model.prayer()->state()->prayer(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->prayerUpdatedAt(), std::nullopt);
 }
 
 void tst_PrayerRefresh::nothingToAskFor_data()
@@ -252,9 +252,9 @@ void tst_PrayerRefresh::nothingToAskFor()
     PrayerRefreshFixture fixture;
     AppModel &model = fixture.model();
     setup(model);
-    model.refreshPrayer();
+    model.prayer()->refreshPrayer();
     QVERIFY(fixture.prayer.asks.isEmpty());
-    QCOMPARE(model.prayerError(), error);
+    QCOMPARE(model.prayer()->state()->prayerError(), error);
     QCOMPARE(fixture.test->count(u"requestCurrentLocation"_s), qsizetype(locates ? 1 : 0));
 }
 
@@ -263,19 +263,19 @@ void tst_PrayerRefresh::overtakenRepliesAreDropped_data()
     QTest::addColumn<ModelStep>("meanwhile");
     QTest::addColumn<QString>("secondPlace");
 
-    QTest::newRow("a second refresh") << ModelStep([](AppModel &m) { m.refreshPrayer(); }) << u"Ipoh, Malaysia"_s;
+    QTest::newRow("a second refresh") << ModelStep([](AppModel &m) { m.prayer()->refreshPrayer(); }) << u"Ipoh, Malaysia"_s;
     QTest::newRow("another city, then its refresh") << ModelStep([](AppModel &m) {
         m.setCity(u"Penang"_s);
-        m.refreshPrayer();
+        m.prayer()->refreshPrayer();
     }) << u"Penang, Malaysia"_s;
     QTest::newRow("another calculation")
-        << ModelStep([](AppModel &m) { m.setPrayerCalculation({.method = Options::Method::jakim}); })
+        << ModelStep([](AppModel &m) { m.prayer()->setPrayerCalculation({.method = Options::Method::jakim}); })
         << u"Ipoh, Malaysia"_s;
     QTest::newRow("the current location switched on, then its refresh") << ModelStep([](AppModel &m) {
         m.setCurrentLatitude(4.6);
         m.setCurrentLongitude(101.0);
         m.setUseCurrentLocation(true);
-        m.refreshPrayer();
+        m.prayer()->refreshPrayer();
     }) << u"4.6, 101.0"_s;
 }
 
@@ -286,7 +286,7 @@ void tst_PrayerRefresh::overtakenRepliesAreDropped()
 
     PrayerRefreshFixture fixture;
     AppModel &model = fixture.model();
-    model.refreshPrayer();
+    model.prayer()->refreshPrayer();
     meanwhile(model);
     QCOMPARE(fixture.prayer.asks.size(), 2);
     QCOMPARE(fixture.prayer.asks.at(1)->place, secondPlace);
@@ -294,18 +294,18 @@ void tst_PrayerRefresh::overtakenRepliesAreDropped()
     // The newer request answers first; the older one's later answer changes nothing.
     fixture.prayer.answer(1, dayFrom(u"newer"_s));
     fixture.prayer.answer(0, dayFrom(u"older"_s));
-    QCOMPARE(model.prayer(), std::optional(dayFrom(u"newer"_s)));
+    QCOMPARE(model.prayer()->state()->prayer(), std::optional(dayFrom(u"newer"_s)));
     QCOMPARE(fixture.settings().data(u"prayerCache"_s), std::optional(Json::encodeBytes(dayFrom(u"newer"_s))));
-    QCOMPARE(fixture.settings().string(u"prayerCacheKey"_s), std::optional(model.prayerRequestKey()));
+    QCOMPARE(fixture.settings().string(u"prayerCacheKey"_s), std::optional(model.prayer()->prayerRequestKey()));
 
     // Nor does an older failure: no sentence over the newer schedule.
     PrayerRefreshFixture failing;
-    failing.model().refreshPrayer();
+    failing.model().prayer()->refreshPrayer();
     meanwhile(failing.model());
     failing.prayer.answer(1, dayFrom(u"newer"_s));
     failing.prayer.answer(0, std::nullopt);
-    QCOMPARE(failing.model().prayer(), std::optional(dayFrom(u"newer"_s)));
-    QCOMPARE(failing.model().prayerError(), std::nullopt);
+    QCOMPARE(failing.model().prayer()->state()->prayer(), std::optional(dayFrom(u"newer"_s)));
+    QCOMPARE(failing.model().prayer()->state()->prayerError(), std::nullopt);
 }
 
 void tst_PrayerRefresh::aReplyForAPlaceLeftMeanwhile()
@@ -313,11 +313,11 @@ void tst_PrayerRefresh::aReplyForAPlaceLeftMeanwhile()
     // The place changed, and no refresh has asked for the new one yet.
     PrayerRefreshFixture fixture;
     AppModel &model = fixture.model();
-    model.refreshPrayer();
+    model.prayer()->refreshPrayer();
     model.setCountry(u"MY"_s);
     fixture.prayer.answer(0, dayFrom(u"Malaysia"_s));
-    QCOMPARE(model.prayer(), std::nullopt);
-    QCOMPARE(model.prayerError(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->prayer(), std::nullopt);
+    QCOMPARE(model.prayer()->state()->prayerError(), std::nullopt);
     QVERIFY(!fixture.settings().contains(u"prayerCache"_s));
 }
 
@@ -341,8 +341,8 @@ void tst_PrayerRefresh::calculation()
 
     PrayerRefreshFixture fixture;
     AppModel &model = fixture.model();
-    model.setPrayerCalculation(options);
-    QCOMPARE(model.prayerCalculation(), options);
+    model.prayer()->setPrayerCalculation(options);
+    QCOMPARE(model.prayer()->state()->prayerCalculation(), options);
     if (stored.isEmpty()) {
         QVERIFY(!fixture.settings().contains(u"prayerCalculation"_s));
         QVERIFY(fixture.prayer.asks.isEmpty());
@@ -351,7 +351,7 @@ void tst_PrayerRefresh::calculation()
     QCOMPARE(fixture.settings().data(u"prayerCalculation"_s), std::optional(stored));
     QCOMPARE(fixture.prayer.asks.size(), 1);
     QCOMPARE(fixture.prayer.asks.at(0)->options, options);
-    QCOMPARE(model.prayerRequestKey(), u"v2|city|ipoh|malaysia|4|1|2"_s);
+    QCOMPARE(model.prayer()->prayerRequestKey(), u"v2|city|ipoh|malaysia|4|1|2"_s);
 }
 
 } // namespace PrayerRefreshTest

@@ -307,14 +307,14 @@ void tst_SettingsReading::readsStructuredValues_data()
            });
     QTest::newRow("adhan prayers: repeats merge, unknown names stay")
         << Seed([](SettingsStore &s) { s.set(u"adhanPrayerNames"_s, QStringList{u"Fajr"_s, u"Fajr"_s, u"Tea"_s}); })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.adhanPrayerNames(), (QSet<QString>{u"Fajr"_s, u"Tea"_s})); });
+        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.prayer()->state()->adhanPrayerNames(), (QSet<QString>{u"Fajr"_s, u"Tea"_s})); });
     QTest::newRow("adhan prayers: empty list")
         << Seed([](SettingsStore &s) { s.set(u"adhanPrayerNames"_s, QStringList{}); })
-        << Check([](AppModel &m, SettingsStore &) { QVERIFY(m.adhanPrayerNames().isEmpty()); });
+        << Check([](AppModel &m, SettingsStore &) { QVERIFY(m.prayer()->state()->adhanPrayerNames().isEmpty()); });
     QTest::newRow("prayer options that do not decode stay stored")
         << Seed([](SettingsStore &s) { s.set(u"prayerCalculation"_s, QByteArray("not json")); })
         << Check([](AppModel &m, SettingsStore &s) {
-               QCOMPARE(m.prayerCalculation(), PrayerCalculationOptions());
+               QCOMPARE(m.prayer()->state()->prayerCalculation(), PrayerCalculationOptions());
                QCOMPARE(s.data(u"prayerCalculation"_s), std::optional<QByteArray>("not json"));
            });
     QTest::newRow("todo lists that do not decode give the inbox")
@@ -415,8 +415,8 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.transcript().localeID, QLocale::system().name());
     QVERIFY(!m.selectedASCAccountID());
     QCOMPARE(m.country(), u"Malaysia"_s);
-    QCOMPARE(m.adhanPrayerNames(), (QSet<QString>{u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s, u"Maghrib"_s, u"Isha"_s}));
-    QCOMPARE(m.adhanVolume(), 0.8);
+    QCOMPARE(m.prayer()->state()->adhanPrayerNames(), (QSet<QString>{u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s, u"Maghrib"_s, u"Isha"_s}));
+    QCOMPARE(m.prayer()->state()->adhanVolume(), 0.8);
     QCOMPARE(m.moduleOrder(), QList<ModuleID>{ModuleID::lyrics});
     QCOMPARE(m.enabledModules(), QSet<ModuleID>{ModuleID::lyrics});
     QCOMPARE(m.floatingLyricsFontSize(), 28.0);
@@ -578,7 +578,7 @@ void tst_SettingsReading::migrations_data()
            });
     QTest::newRow("adhan source: recorded from the remote address")
         << Seed(withSound) << Check([](AppModel &m, SettingsStore &s) {
-               QVERIFY(m.adhanSoundURL());
+               QVERIFY(m.prayer()->state()->adhanSoundURL());
                QCOMPARE(s.string(u"adhanDownloadedSourceURL"_s), std::optional<QString>(u"https://adhan.example/a.mp3"_s));
            });
     QTest::newRow("adhan source: a file the user chose is no download, nothing written")
@@ -587,7 +587,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"adhanRemoteURL"_s, u"https://adhan.example/a.mp3"_s);
            })
         << Check([ownSound](AppModel &m, SettingsStore &s) {
-               QCOMPARE(m.adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownSound)));
+               QCOMPARE(m.prayer()->state()->adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownSound)));
                QVERIFY(!s.contains(u"adhanDownloadedSourceURL"_s));
            });
     QTest::newRow("adhan source: an empty recorded text stays")
@@ -610,7 +610,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"adhanRemoteURL"_s, u"https://adhan.example/a.mp3"_s);
            })
         << Check([](AppModel &m, SettingsStore &s) {
-               QVERIFY(!m.adhanSoundURL());
+               QVERIFY(!m.prayer()->state()->adhanSoundURL());
                QVERIFY(!s.contains(u"adhanDownloadedSourceURL"_s));
                QVERIFY(s.contains(u"adhanSoundURL"_s));
            });

@@ -2,6 +2,7 @@
 #include "CorvaneCore/State/AudioMeterState.h"
 #include "CorvaneCore/State/ConnectedDisplay.h"
 #include "CorvaneCore/State/ExpandedCorner.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -92,7 +93,7 @@ void tst_SmallModelValues::displaysCompareEveryField()
 
 void tst_SmallModelValues::adhanSourceKey()
 {
-    QCOMPARE(QString(AppModel::adhanSourceURLKey.name), u"adhanDownloadedSourceURL"_s);
+    QCOMPARE(QString(SettingKeys::adhanDownloadedSourceURL.name), u"adhanDownloadedSourceURL"_s);
 }
 
 } // namespace SmallModelValuesTest

@@ -74,7 +74,7 @@ struct BannerScript {
         else if (action == "fake prayer"_L1)
             model.showSystemEvent(banner(u"Prayer time"_s));
         else if (action == "adhan"_L1)
-            model.setAdhanActivePrayer(asr);
+            model.prayer()->state()->setAdhanActivePrayer(asr);
         else if (action == "clear now playing"_L1)
             model.clearNowPlayingBanner();
         else

@@ -159,14 +159,14 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue_data()
     QTest::newRow("the adhan: one wake, at the prayer's minute")
         << Setup([](AppModel &model) {
                model.setEnabledModules({ModuleID::prayer});
-               model.setAdhanEnabled(true);
-               model.setPrayer(asrAtTen());
+               model.prayer()->state()->setAdhanEnabled(true);
+               model.prayer()->state()->setPrayer(asrAtTen());
            })
         << 3600.0 << u"playAdhan"_s << QList<double>{1800};
     QTest::newRow("the adhan off: no wake at the prayer's minute")
         << Setup([](AppModel &model) {
                model.setEnabledModules({ModuleID::prayer});
-               model.setPrayer(asrAtTen());
+               model.prayer()->state()->setPrayer(asrAtTen());
            })
         << 3600.0 << u"checkAdhan"_s << QList<double>();
     QTest::newRow("the system monitor is sampled every 8 s while the deck is open")

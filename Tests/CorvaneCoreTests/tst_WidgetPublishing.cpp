@@ -177,7 +177,7 @@ void tst_WidgetPublishing::twelveHourPrayerTimeRewritesTheSnapshot()
     PrayerSchedule schedule;
     schedule.times = {PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s,
                                  .scheduledAt = FakeAppModelFactory::origin().addSecs(6 * 3600)}};
-    fixture.model.setPrayer(schedule);
+    fixture.model.prayer()->state()->setPrayer(schedule);
     fixture.model.setPrayerUses24Hour(true);
     fixture.model.publishWidgetSnapshot();
     QCOMPARE(fixture.snapshot()->nextPrayer->time, u"15:42"_s);

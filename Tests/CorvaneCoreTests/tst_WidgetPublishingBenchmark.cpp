@@ -38,7 +38,7 @@ void tst_WidgetPublishingBenchmark::unchangedPublication()
     PrayerSchedule schedule;
     schedule.times = {PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s,
                                  .scheduledAt = FakeAppModelFactory::origin().addSecs(6 * 3600)}};
-    model.setPrayer(schedule);
+    model.prayer()->state()->setPrayer(schedule);
     model.publishWidgetSnapshot();
     QCOMPARE(test.factory->widgetReloads.size(), 3);
 

@@ -185,7 +185,7 @@ private slots:
 
         qibla->switchCurrentLocation(true);
         QVERIFY(model.useCurrentLocation());
-        QVERIFY(!model.prayer());
+        QVERIFY(!model.prayer()->state()->prayer());
         QCOMPARE(test.count(u"requestCurrentLocation"_s), 1);
         QCOMPARE(model.locationStatus(), std::optional<QString>(u"Locating…"_s));
         QCOMPARE(qibla->locationStatus(), model.locationStatus());

@@ -120,7 +120,7 @@ private slots:
         AppModel &model = *test.model;
         model.setUseCurrentLocation(start);
         model.setLocationStatus(u"Location unavailable."_s);
-        model.setPrayerUpdatedAt(QDateTime::currentDateTimeUtc());
+        model.prayer()->state()->setPrayerUpdatedAt(QDateTime::currentDateTimeUtc());
         test.settleAndForget();
 
         model.features()->weatherEditor()->switchCurrentLocation(on);
@@ -130,11 +130,11 @@ private slots:
             QCOMPARE(test.count(operation) > 0, operations.contains(operation));
         if (operations.isEmpty()) {
             QVERIFY(!model.defaults().contains(u"useCurrentLocation"_s));
-            QVERIFY(model.prayerUpdatedAt());
+            QVERIFY(model.prayer()->state()->prayerUpdatedAt());
             return;
         }
         QCOMPARE(model.defaults().value(u"useCurrentLocation"_s), QVariant(on));
-        QVERIFY(!model.prayerUpdatedAt());
+        QVERIFY(!model.prayer()->state()->prayerUpdatedAt());
         if (!on)
             QCOMPARE(model.locationStatus(), std::nullopt);
     }

@@ -28,11 +28,11 @@ private slots:
         QTest::addColumn<QString>("provider");
         QTest::addColumn<bool>("built");
         row(u"calendar"_s, u"CalendarEditorSection"_s, u"moduleEditor,calendar"_s, u""_s, true);
-        row(u"focus"_s, u"FocusEditorSection"_s, u"focusEditor"_s, u""_s, true);
+        row(u"focus"_s, u"FocusEditorSection"_s, u"focusEditor,prayer"_s, u""_s, true);
         row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminder"_s, u""_s, true);
         row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkEditor"_s, u""_s, true);
         row(u"notes"_s, u"NotesEditorSection"_s, u"notes"_s, u""_s, true);
-        row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayerEditor"_s, u""_s, true);
+        row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayerEditor,prayer"_s, u""_s, true);
         row(u"battery"_s, u"BatteryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"storage"_s, u"StorageEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"quickLaunch"_s, u"QuickLaunchEditorSection"_s, u"quickLaunchEditor"_s, u""_s, true);

@@ -97,6 +97,31 @@ Rectangle {
         }
     }
     Component {
+        id: focusSectionComponent
+        Rectangle {
+            id: focusCell
+            required property PrayerFeatureFixture fixture
+            required property FocusEditorState focusEditor
+            readonly property Item section: focusSection
+
+            width: 500
+            height: focusSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: focusDrafts
+            }
+            FocusEditorSection {
+                id: focusSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                focusEditor: focusCell.focusEditor
+                prayer: focusCell.fixture.feature
+                drafts: focusDrafts
+            }
+        }
+    }
+    Component {
         id: navigationComponent
         DashboardNavigation { }
     }
@@ -130,7 +155,7 @@ Rectangle {
 
         function test_frame_data() {
             return [
-                { tag: "focus", module: "focus", heading: "Edit Focus", section: true },
+                { tag: "focus without the prayer feature", module: "focus", heading: "Edit Focus", section: false },
                 { tag: "notes without its feature", module: "notes", heading: "Edit Notes", section: false },
                 { tag: "devtools", module: "devtools", heading: "Edit Dev Tools", section: true },
                 // Free-standing states have no feature controllers: the notes and weather
@@ -177,11 +202,15 @@ Rectangle {
             compare(root.requests, [])
         }
 
+        // The focus section reads the next prayer from the prayer feature.
         function test_focus() {
             const features = makeFeatures()
             const focus = features.focusEditor
             focus.focusDuration = 1800
-            const sheet = makeSheet("focus", features)
+            const fixture = PrayerFixtures.make({})
+            const sheet = createTemporaryObject(focusSectionComponent, root, { fixture: fixture, focusEditor: focus })
+            waitForRendering(sheet)
+            root.requests = []
             record(focus, ["setFocusLength", "toggleFocus"])
             const presets = findChild(sheet.section, "presets")
             compare(presets.selectedIndex, -1)

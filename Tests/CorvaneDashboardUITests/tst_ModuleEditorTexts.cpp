@@ -52,14 +52,17 @@ private slots:
         QFETCH(QString, text);
         FocusEditorState state;
         state.setPrayerUses24Hour(use24Hour);
+        PrayerState prayer;
         if (schedule) {
             PrayerSchedule day;
             day.date = u"15-12-2026"_s;
             day.times = {{u"Dhuhr"_s, u"12:10"_s, {}}, {u"Asr"_s, u"15:30"_s, {}}, {u"Maghrib"_s, u"18:05"_s, {}}};
-            state.setPrayer(day);
+            prayer.setPrayer(day);
         }
         const QDateTime now(QDate(2026, 12, 15), QTime(13, 0), Qt::UTC);
-        QCOMPARE(ModuleEditorTexts::nextPrayer(&state, now), text);
+        QCOMPARE(ModuleEditorTexts::nextPrayer(&state, &prayer, now), text);
+        // Without the prayer feature's state there is no row.
+        QCOMPARE(ModuleEditorTexts::nextPrayer(&state, nullptr, now), QString());
     }
 
     void armedFor()

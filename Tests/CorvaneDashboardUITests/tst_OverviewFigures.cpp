@@ -37,6 +37,7 @@ struct OverviewFixture {
     OverviewState state;
     WeatherState weather;
     CalendarFeatureState calendar;
+    PrayerState prayer;
     OverviewFigures figures;
 
     OverviewFixture()
@@ -44,6 +45,7 @@ struct OverviewFixture {
         figures.setState(&state);
         figures.setWeatherState(&weather);
         figures.setCalendarState(&calendar);
+        figures.setPrayerState(&prayer);
         figures.setNow(overviewNoon);
     }
 };
@@ -114,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.figures.prayerStatus(), u"Set location"_s);
         fixture.state.setCity(u"Kuala Lumpur"_s);
         QCOMPARE(fixture.figures.prayerStatus(), u"Loading…"_s);
-        fixture.state.setPrayer(overviewSchedule());
+        fixture.prayer.setPrayer(overviewSchedule());
         fixture.figures.setNow(overviewNoon);
         QVERIFY(fixture.figures.prayerStatus().startsWith(u"Asr "_s));
         QCOMPARE(fixture.figures.prayerStatus(), u"Asr "_s + overviewSchedule().times[1].displayValue(false));
@@ -261,7 +263,7 @@ private Q_SLOTS:
         fixture.state.setLocationStatus(status);
         fixture.state.setCity(city);
         fixture.state.setCountry(country);
-        fixture.state.setPrayerError(error);
+        fixture.prayer.setPrayerError(error);
         QTEST(fixture.figures.locationLabel(), "label");
         QTEST(fixture.figures.prayerMessage(), "message");
         QTEST(fixture.figures.prayerMessageSymbol(), "symbol");
@@ -271,7 +273,7 @@ private Q_SLOTS:
     {
         OverviewFixture fixture;
         PrayerSchedule schedule = overviewSchedule();
-        fixture.state.setPrayer(schedule);
+        fixture.prayer.setPrayer(schedule);
         fixture.figures.setNow(overviewNoon);
         QCOMPARE(fixture.figures.prayerSource(), u"Prayer times"_s);
         const QVariantList cells = fixture.figures.prayerCells();
@@ -285,7 +287,7 @@ private Q_SLOTS:
         for (const QVariant &cell : fixture.figures.prayerCells())
             QVERIFY(!cell.toMap().value(u"next"_s).toBool());
         schedule.source = u"JAKIM"_s;
-        fixture.state.setPrayer(schedule);
+        fixture.prayer.setPrayer(schedule);
         QCOMPARE(fixture.figures.prayerSource(), u"JAKIM"_s);
     }
 

@@ -44,9 +44,11 @@ Rectangle {
             const navigation = navigationComponent.createObject(root)
             const weather = WeatherFixtures.make({})
             const calendar = CalendarFixtures.make({})
+            const prayer = PrayerFixtures.make({})
             const page = createTemporaryObject(pageComponent, root,
                                                { navigation: navigation, overview: state, weather: weather.feature,
-                                                 calendar: calendar.feature, width: width, height: root.height })
+                                                 calendar: calendar.feature, prayer: prayer.feature, width: width,
+                                                 height: root.height })
             verify(page)
             waitForRendering(page)
             return page

@@ -6,7 +6,9 @@
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneCore/State/Features/PrayerEditorState.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Prayer/AdhanDownloadDelegate.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
 
 #include <QtCore/QDir>
@@ -70,7 +72,7 @@ struct PrayerSettingsFixture {
                 configure(factory);
         });
         // Downloads go nowhere: no test reaches the recordings' real hosts.
-        test->model->setAdhanRequestPreparation(
+        test->model->prayer()->adhanDownloadDelegate().setRequestPreparation(
             [](QNetworkRequest &request) { request.setUrl(QUrl(u"https://127.0.0.1:9/adhan.mp3"_s)); });
         test->settleAndForget();
     }
@@ -79,6 +81,7 @@ struct PrayerSettingsFixture {
     [[nodiscard]] AppModel &model() const { return *test->model; }
     [[nodiscard]] SettingsStore &settings() const { return test->model->defaults(); }
     [[nodiscard]] PrayerEditorState *section() const { return test->model->features()->prayerEditor(); }
+    [[nodiscard]] PrayerFeature *prayer() const { return test->model->prayer(); }
     [[nodiscard]] qsizetype count(const QString &operation) const { return test->count(operation); }
 };
 
@@ -98,8 +101,8 @@ QQuickItem *prayerItemNamed(QQuickItem *item, const QString &name)
 
 } // namespace
 
-// The prayer section's actions as the section calls them, through its feature state, on a
-// real model over fakes.
+// The prayer section's actions as the section calls them, through its editor state and the
+// prayer feature, on a real model over fakes.
 class tst_PrayerSettingsActions : public QObject
 {
     Q_OBJECT
@@ -144,7 +147,7 @@ private slots:
         QCOMPARE(city->property("text").toString(), u"Kuala Lumpur"_s);
         QCOMPARE(prayerItemNamed(sheet, u"countryField"_s)->property("text").toString(), u"Malaysia"_s);
         // A place saved elsewhere (here by the model itself) refills the open section.
-        model.savePrayerLocation(u" Makkah "_s, u"Saudi Arabia"_s);
+        model.prayer()->savePrayerLocation(u" Makkah "_s, u"Saudi Arabia"_s);
         QTRY_COMPARE(city->property("text").toString(), u"Makkah"_s);
         window.grabWindow().save(u"/tmp/corvane-prayer-in-dashboard.png"_s);
     }
@@ -175,7 +178,7 @@ private slots:
         model.setLocationStatus(u"Location unavailable."_s);
         fixture.test->settleAndForget();
 
-        fixture.section()->savePrayerLocation(city, country);
+        fixture.prayer()->savePrayerLocation(city, country);
 
         if (savedCity.isEmpty()) {
             QVERIFY(model.useCurrentLocation());
@@ -212,7 +215,7 @@ private slots:
         QCOMPARE(model.locationStatus(), std::optional(u"Locating…"_s));
         QCOMPARE(fixture.test->factory->positions.requests, 1);
 
-        fixture.section()->savePrayerLocation(u"Paris"_s, u"France"_s);
+        fixture.prayer()->savePrayerLocation(u"Paris"_s, u"France"_s);
         Q_EMIT fixture.test->factory->positions.locationsUpdated({LocationFix{3.07, 101.52}});
         AsyncTestSupport::settle();
 
@@ -246,9 +249,9 @@ private slots:
         AppModel &model = fixture.model();
         const AdhanRecording &recording = AdhanRecording::prayTimes().at(2);
         if (selected)
-            model.setSelectedAdhanRecordingID(recording.id);
+            model.prayer()->state()->setSelectedAdhanRecordingID(recording.id);
         if (sound == u"own"_s)
-            model.setAdhanSoundURL(file.url());
+            model.prayer()->state()->setAdhanSoundURL(file.url());
         if (sound == u"download"_s) {
             // Corvane's own copy, where its downloads are installed.
             QVERIFY(QDir().mkpath(AppModel::supportFolder()));
@@ -257,22 +260,22 @@ private slots:
             QVERIFY(copy.open(QIODevice::WriteOnly));
             copy.write("ID3 an older download");
             copy.close();
-            model.setAdhanSoundURL(QUrl::fromLocalFile(installed));
-            fixture.settings().set(AppModel::adhanSourceURLKey, u"https://a.example/older.mp3"_s);
+            model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(installed));
+            fixture.settings().set(QString(SettingKeys::adhanDownloadedSourceURL.name), u"https://a.example/older.mp3"_s);
         }
-        model.setAdhanEnabled(!on);
+        model.prayer()->state()->setAdhanEnabled(!on);
         fixture.test->settleAndForget();
 
-        fixture.section()->switchAdhan(on);
+        fixture.prayer()->switchAdhan(on);
 
-        QCOMPARE(model.adhanEnabled(), on);
+        QCOMPARE(model.prayer()->state()->adhanEnabled(), on);
         QCOMPARE(fixture.settings().value(u"adhanEnabled"_s), QVariant(on));
         QCOMPARE(fixture.count(u"downloadAdhan"_s), downloads ? 1 : 0);
-        QCOMPARE(model.adhanRemoteURL(), on && selected ? recording.url.toString() : QString());
+        QCOMPARE(model.prayer()->state()->adhanRemoteURL(), on && selected ? recording.url.toString() : QString());
         // Whatever happens, the user's file stays the sound and stays on disk.
         QVERIFY(QFile::exists(file.path));
         if (sound == u"own"_s)
-            QCOMPARE(model.adhanSoundURL(), std::optional(file.url()));
+            QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::optional(file.url()));
     }
 
     void selectingARecording_data()
@@ -291,20 +294,20 @@ private slots:
         PrayerSettingsFixture fixture;
         AppModel &model = fixture.model();
 
-        fixture.section()->selectAdhanRecording(id);
+        fixture.prayer()->selectAdhanRecording(id);
 
         QCOMPARE(fixture.count(u"downloadAdhan"_s), selects ? 1 : 0);
         if (!selects) {
-            QCOMPARE(model.selectedAdhanRecordingID(), std::nullopt);
+            QCOMPARE(model.prayer()->state()->selectedAdhanRecordingID(), std::nullopt);
             QVERIFY(!fixture.settings().contains(u"selectedAdhanRecordingID"_s));
             return;
         }
-        QCOMPARE(model.selectedAdhanRecordingID(), std::optional(id));
+        QCOMPARE(model.prayer()->state()->selectedAdhanRecordingID(), std::optional(id));
         QCOMPARE(fixture.settings().string(u"selectedAdhanRecordingID"_s), std::optional(id));
-        QCOMPARE(model.adhanRemoteURL(), AdhanRecording::prayTimes().constLast().url.toString());
+        QCOMPARE(model.prayer()->state()->adhanRemoteURL(), AdhanRecording::prayTimes().constLast().url.toString());
         // The download has started for that address.
-        QVERIFY(model.adhanDownloading());
-        model.cancelAdhanDownload();
+        QVERIFY(model.prayer()->state()->adhanDownloading());
+        model.prayer()->cancelAdhanDownload();
     }
 
     void theVolume_data()
@@ -325,15 +328,15 @@ private slots:
         PrayerSettingsFixture fixture;
         AppModel &model = fixture.model();
         // An adhan playing from the user's file.
-        model.setAdhanSoundURL(file.url());
-        model.setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
-        model.playAdhan();
+        model.prayer()->state()->setAdhanSoundURL(file.url());
+        model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
+        model.prayer()->playAdhan();
         QCOMPARE(fixture.players.size(), 1);
         QVERIFY(fixture.players.constFirst()->playing);
 
-        fixture.section()->updateAdhanVolume(asked);
+        fixture.prayer()->updateAdhanVolume(asked);
 
-        QCOMPARE(model.adhanVolume(), volume);
+        QCOMPARE(model.prayer()->state()->adhanVolume(), volume);
         QCOMPARE(fixture.players.constFirst()->volume, volume);
         if (std::isnan(asked))
             QVERIFY(!fixture.settings().contains(u"adhanVolume"_s));
@@ -364,14 +367,14 @@ private slots:
         QFETCH(QString, detail);
         PrayerSettingsFixture fixture;
         AppModel &model = fixture.model();
-        model.setPrayer(schedule ? std::optional(prayerSettingsDay()) : std::nullopt);
+        model.prayer()->state()->setPrayer(schedule ? std::optional(prayerSettingsDay()) : std::nullopt);
         model.setPrayerUses24Hour(use24Hour);
         MediaSnapshot media = model.media();
         media.isPlaying = playing;
         model.setMedia(media);
         fixture.test->settleAndForget();
 
-        fixture.section()->previewPrayerAlert(playAudio);
+        fixture.prayer()->previewPrayerAlert(playAudio);
 
         QVERIFY(model.systemEvent());
         QCOMPARE(model.systemEvent()->title, u"Prayer time"_s);
@@ -379,23 +382,23 @@ private slots:
         QCOMPARE(fixture.count(u"playAdhan"_s), playAudio ? 1 : 0);
         // A playing track is paused, with or without the adhan.
         QCOMPARE(fixture.count(u"send"_s), playing ? 1 : 0);
-        QCOMPARE(model.adhanActivePrayer().has_value(), playAudio);
+        QCOMPARE(model.prayer()->state()->adhanActivePrayer().has_value(), playAudio);
         if (playAudio)
-            QCOMPARE(model.adhanActivePrayer()->name, u"Asr"_s);
+            QCOMPARE(model.prayer()->state()->adhanActivePrayer()->name, u"Asr"_s);
     }
 
     void noPreviewWhileAnAdhanPlays()
     {
         PrayerSettingsFixture fixture;
         AppModel &model = fixture.model();
-        model.setAdhanActivePrayer(PrayerTime{.name = u"Dhuhr"_s, .value = u"13:05"_s});
+        model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Dhuhr"_s, .value = u"13:05"_s});
         model.setSystemEvent(std::nullopt);
         fixture.test->settleAndForget();
 
-        fixture.section()->previewPrayerAlert(true);
+        fixture.prayer()->previewPrayerAlert(true);
 
         QCOMPARE(model.systemEvent(), std::nullopt);
-        QCOMPARE(model.adhanActivePrayer()->name, u"Dhuhr"_s);
+        QCOMPARE(model.prayer()->state()->adhanActivePrayer()->name, u"Dhuhr"_s);
         QCOMPARE(fixture.count(u"send"_s), 0);
         QCOMPARE(fixture.count(u"playAdhan"_s), 0);
     }
@@ -415,15 +418,15 @@ private slots:
         AppModel &model = fixture.model();
         // A recording downloaded earlier is the sound.
         const QUrl earlier = QUrl::fromLocalFile(u"/nonexistent-corvane-root/adhan-audio.mp3"_s);
-        model.setAdhanSoundURL(earlier);
-        fixture.settings().set(AppModel::adhanSourceURLKey, u"https://a.example/adhan.mp3"_s);
+        model.prayer()->state()->setAdhanSoundURL(earlier);
+        fixture.settings().set(QString(SettingKeys::adhanDownloadedSourceURL.name), u"https://a.example/adhan.mp3"_s);
         QList<FilePanel> asked;
         ImageConverterService::setPanelRunner([&](const FilePanel &panel) -> QCoro::Task<std::optional<QUrl>> {
             asked.append(panel);
             co_return confirmed ? std::optional(file.url()) : std::nullopt;
         });
 
-        fixture.section()->chooseAdhanSound();
+        fixture.prayer()->chooseAdhanSound();
         QTRY_COMPARE(asked.size(), 1);
         AsyncTestSupport::settle();
 
@@ -434,18 +437,18 @@ private slots:
         QVERIFY(std::all_of(panel.mimeTypes.cbegin(), panel.mimeTypes.cend(),
                             [](const QString &type) { return type.startsWith(u"audio/"_s); }));
         if (!confirmed) {
-            QCOMPARE(model.adhanSoundURL(), std::optional(earlier));
-            QVERIFY(fixture.settings().contains(AppModel::adhanSourceURLKey));
+            QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::optional(earlier));
+            QVERIFY(fixture.settings().contains(QString(SettingKeys::adhanDownloadedSourceURL.name)));
             return;
         }
-        QCOMPARE(model.adhanSoundURL(), std::optional(file.url()));
+        QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::optional(file.url()));
         QCOMPARE(fixture.settings().string(u"adhanSoundURL"_s), std::optional(file.url().toString()));
-        QVERIFY(!fixture.settings().contains(AppModel::adhanSourceURLKey));
+        QVERIFY(!fixture.settings().contains(QString(SettingKeys::adhanDownloadedSourceURL.name)));
 
         // "Remove" forgets the user's file and never deletes it.
-        fixture.section()->deleteAdhanAudio();
+        fixture.prayer()->deleteAdhanAudio();
         QVERIFY(QFile::exists(file.path));
-        QCOMPARE(model.adhanSoundURL(), std::nullopt);
+        QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::nullopt);
         QVERIFY(!fixture.settings().contains(u"adhanSoundURL"_s));
     }
 
@@ -458,16 +461,16 @@ private slots:
         options.school = PrayerCalculationOptions::School::hanafi;
         options.highLatitude = PrayerCalculationOptions::HighLatitude::oneSeventh;
 
-        fixture.section()->choosePrayerCalculation(options);
-        QCOMPARE(model.prayerCalculation(), options);
-        QCOMPARE(fixture.section()->prayerCalculation(), options);
+        fixture.prayer()->choosePrayerCalculation(options);
+        QCOMPARE(model.prayer()->state()->prayerCalculation(), options);
+        QCOMPARE(fixture.prayer()->state()->prayerCalculation(), options);
         QVERIFY(fixture.settings().data(u"prayerCalculation"_s).value_or(QByteArray()).contains("\"school\""));
         QCOMPARE(fixture.count(u"refreshPrayer"_s), 1);
 
         // The same calculation again stores nothing and fetches nothing.
         fixture.test->settleAndForget();
         fixture.settings().remove(u"prayerCalculation"_s);
-        fixture.section()->choosePrayerCalculation(options);
+        fixture.prayer()->choosePrayerCalculation(options);
         QVERIFY(!fixture.settings().contains(u"prayerCalculation"_s));
         QCOMPARE(fixture.count(u"refreshPrayer"_s), 0);
     }

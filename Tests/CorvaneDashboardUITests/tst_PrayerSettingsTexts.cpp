@@ -1,4 +1,4 @@
-#include "CorvaneDashboardUI/Editors/PrayerSettingsTexts.h"
+#include "CorvaneDashboardUI/Editors/Prayer/PrayerSettingsTexts.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"
 #include "CorvaneModels/Prayer/PrayerCalculationOptions.h"
 #include "CorvaneModels/Prayer/PrayerSchedule.h"

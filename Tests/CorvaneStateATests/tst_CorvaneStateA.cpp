@@ -32,9 +32,6 @@ QList<Expectation> initialValues()
         {"showsTrackDetails", value(false)},
         {"showsLyricsFocus", value(false)},
         {"lyrics", value(QList<LyricLine>())},
-        {"prayer", value(std::optional<PrayerSchedule>())},
-        {"prayerError", value(noText)},
-        {"prayerUpdatedAt", value(noDate)},
         {"footballUpdatedAt", value(noDate)},
         {"footballLeagueLogo", value(noURL)},
         {"footballError", value(noText)},
@@ -172,8 +169,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object; the credentials are not.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 99);
-    QCOMPARE(initialValues().size(), 99);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 96);
+    QCOMPARE(initialValues().size(), 96);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.deliveryGitLabToken(), QString());
@@ -210,16 +207,16 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     row("-0.0 over 0.0", "quranFontSize", value(0.0), value(-0.0), 0);
     row("equal number", "imageConverterQuality", value(75.0), value(75.0), 0);
     row("equal integer", "quranSurahNumber", value(qint64(2)), value(qint64(2)), 0);
-    row("none over none", "prayerError", value(noText), value(noText), 0);
-    row("text over none", "prayerError", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
-    row("none over text", "prayerError", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
+    row("none over none", "footballError", value(noText), value(noText), 0);
+    row("text over none", "footballError", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
+    row("none over text", "footballError", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
     row("empty text over none", "workspaceMessage", value(noText), value(std::optional<QString>(QString())), 1);
     row("optional decomposed over composed", "dictionaryMessage", value(std::optional<QString>(composed)),
         value(std::optional<QString>(decomposed)), 0);
     row("zero over none", "availableStorage", value(std::optional<qint64>()), value(std::optional<qint64>(0)), 1);
-    row("same instant in another zone", "prayerUpdatedAt", value(std::optional<QDateTime>(instant)),
+    row("same instant in another zone", "footballUpdatedAt", value(std::optional<QDateTime>(instant)),
         value(std::optional<QDateTime>(instant.toOffsetFromUtc(8 * 3600))), 0);
-    row("a millisecond later", "prayerUpdatedAt", value(std::optional<QDateTime>(instant)),
+    row("a millisecond later", "footballUpdatedAt", value(std::optional<QDateTime>(instant)),
         value(std::optional<QDateTime>(instant.addMSecs(1))), 1);
     row("equal address", "footballLeagueLogo", value(std::optional<QUrl>(QUrl(u"https://a.example/l.png"_s))),
         value(std::optional<QUrl>(QUrl(u"https://a.example/l.png"_s))), 0);

@@ -71,17 +71,6 @@ QList<Expectation> initialValues()
         {"currentLongitude", value(noNumber)},
         {"locationPlaceName", value(QString())},
         {"locationStatus", value(noText)},
-        {"adhanEnabled", value(false)},
-        {"adhanPrayerNames", value(QSet<QString>{u"Isha"_s, u"Maghrib"_s, u"Asr"_s, u"Dhuhr"_s, u"Fajr"_s})},
-        {"selectedAdhanRecordingID", value(noText)},
-        {"adhanVolume", value(0.8)},
-        {"adhanSoundURL", value(noURL)},
-        {"adhanRemoteURL", value(QString())},
-        {"adhanDownloadMessage", value(noText)},
-        {"adhanDownloading", value(false)},
-        {"adhanDownloadFailed", value(false)},
-        {"adhanDownloadProgress", value(noNumber)},
-        {"adhanDownloadDetail", value(noText)},
         {"focusDuration", value(1500.0)},
         {"focusEnd", value(noDate)},
         {"focusEndsAtPrayer", value(false)},
@@ -108,7 +97,6 @@ QList<Expectation> initialValues()
         {"shelfLimit", value(qint64(8))},
         {"waveSettingsMessage", value(noText)},
         {"systemEvent", value(std::optional<SystemEvent>())},
-        {"adhanActivePrayer", value(std::optional<PrayerTime>())},
         {"showOnboarding", value(false)},
         {"onboardingCompleted", value(false)},
         {"showWhatsNew", value(false)},
@@ -172,8 +160,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 105);
-    QCOMPARE(initialValues().size(), 105);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 93);
+    QCOMPARE(initialValues().size(), 93);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
@@ -201,7 +189,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     SystemEvent event;
     event.title = u"Connected"_s;
     event.detail = u"AirPods"_s;
-    const PrayerTime asr{u"Asr"_s, u"16:21"_s, instant};
     const QList<double> sharedSpectrum{notANumber, 0.5};
 
     row("NaN over NaN", "collapseDelay", value(notANumber), value(notANumber), 1);
@@ -211,23 +198,13 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
         value(std::optional<double>(notANumber)), 1);
     row("optional -0.0 over 0.0", "currentLongitude", value(std::optional<double>(0.0)),
         value(std::optional<double>(-0.0)), 0);
-    row("optional number over none", "adhanDownloadProgress", value(noNumber), value(std::optional<double>(0.0)), 1);
-    row("none over none", "adhanDownloadProgress", value(noNumber), value(noNumber), 0);
+    row("optional number over none", "currentLatitude", value(noNumber), value(std::optional<double>(0.0)), 1);
+    row("none over none", "currentLatitude", value(noNumber), value(noNumber), 0);
     row("the same event", "systemEvent", value(std::optional<SystemEvent>(event)),
         value(std::optional<SystemEvent>(event)), 0);
     row("an equal event under another identifier", "systemEvent", value(std::optional<SystemEvent>(event)),
         value(std::optional<SystemEvent>(event.replacingID(QUuid::createUuid()))), 1);
     row("event over none", "systemEvent", value(std::optional<SystemEvent>()), value(std::optional<SystemEvent>(event)), 1);
-    row("the same prayer", "adhanActivePrayer", value(std::optional<PrayerTime>(asr)),
-        value(std::optional<PrayerTime>(PrayerTime{u"Asr"_s, u"16:21"_s, instant.toOffsetFromUtc(3 * 3600)})), 0);
-    row("the prayer a day later", "adhanActivePrayer", value(std::optional<PrayerTime>(asr)),
-        value(std::optional<PrayerTime>(PrayerTime{u"Asr"_s, u"16:21"_s, instant.addDays(1)})), 1);
-    row("prayer names built in another order", "adhanPrayerNames",
-        value(QSet<QString>{u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s}), value(QSet<QString>{u"Asr"_s, u"Fajr"_s, u"Dhuhr"_s}), 0);
-    row("prayer names in another normalisation", "adhanPrayerNames", value(QSet<QString>{u"\u1e62ub\u1e25"_s}),
-        value(QSet<QString>{u"S\u0323ubh\u0323"_s}), 0);
-    row("prayer names without one", "adhanPrayerNames", value(QSet<QString>{u"Fajr"_s, u"Asr"_s}),
-        value(QSet<QString>{u"Fajr"_s}), 1);
     row("shelf files in another order", "shelfItems", value(QList<QUrl>{first, second}),
         value(QList<QUrl>{second, first}), 1);
     row("pending files in another order", "airDropPending", value(QList<QUrl>{first, second}),
@@ -293,12 +270,9 @@ void tst_CorvaneStateB::inPlaceEditAlwaysNotifies()
 {
     CorvaneStateB state;
     QSignalSpy spectrum(&state, &CorvaneStateB::audioSpectrumChanged);
-    QSignalSpy names(&state, &CorvaneStateB::adhanPrayerNamesChanged);
 
     state.editAudioSpectrum([](QList<double> &) {});
-    state.editAdhanPrayerNames([](QSet<QString> &set) { set.insert(u"Fajr"_s); }); // already a member
     QCOMPARE(spectrum.count(), 1);
-    QCOMPARE(names.count(), 1);
 
     state.editAudioSpectrum([](QList<double> &bands) { bands.append(0.75); });
     QCOMPARE(spectrum.count(), 2);

@@ -13,9 +13,9 @@ TestCase {
 
     QtObject {
         id: view
-        property var prayerError: { testCase.count("prayerError"); return StateA.prayerError }
+        property var stockError: { testCase.count("stockError"); return StateA.stockError }
         property var stockUpdatedAt: { testCase.count("stockUpdatedAt"); return StateA.stockUpdatedAt }
-        property string prayerDate: { testCase.count("prayer"); return StateA.prayer?.date ?? "" }
+        property string updateVersion: { testCase.count("appUpdate"); return StateA.appUpdate?.latestVersion ?? "" }
         property real toggleKey: { testCase.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
         property int quoteCount: { testCase.count("stockQuotes"); return StateA.stockQuotes.length }
         property string thirdSymbol: StateA.stockQuotes.length > 2 ? StateA.stockQuotes[2].symbol : ""
@@ -34,16 +34,16 @@ TestCase {
     }
 
     function test_optionalTextAbsentThenPresent() {
-        compare(view.prayerError, undefined, "absent reads as undefined")
-        compare(StateA.prayerError, undefined)
-        StateA.prayerError = "The prayer times could not be loaded."
-        compare(view.prayerError, "The prayer times could not be loaded.")
-        compare(runs.prayerError, 1)
-        StateA.prayerError = undefined
-        compare(view.prayerError, undefined, "assigning undefined makes it absent")
-        compare(runs.prayerError, 2)
-        StateA.prayerError = null
-        compare(runs.prayerError ?? 0, 2, "null over absent is no change")
+        compare(view.stockError, undefined, "absent reads as undefined")
+        compare(StateA.stockError, undefined)
+        StateA.stockError = "The quotes could not be loaded."
+        compare(view.stockError, "The quotes could not be loaded.")
+        compare(runs.stockError, 1)
+        StateA.stockError = undefined
+        compare(view.stockError, undefined, "assigning undefined makes it absent")
+        compare(runs.stockError, 2)
+        StateA.stockError = null
+        compare(runs.stockError ?? 0, 2, "null over absent is no change")
     }
 
     function test_optionalDate() {
@@ -60,15 +60,12 @@ TestCase {
     function test_structFields() {
         compare(view.toggleKey, 49, "Space, of the default Ctrl+Shift+Space")
         compare(StateB.notchToggleShortcut.displayString, "Ctrl+Shift+Space")
-        compare(view.prayerDate, "", "no schedule yet")
-        StateFixture.setPrayer(StateA)
-        compare(view.prayerDate, "2024-03-05")
-        compare(StateA.prayer.timeZoneIdentifier, "Asia/Kuala_Lumpur")
-        compare(StateA.prayer.source, undefined, "an absent field of a struct is undefined too")
-        compare(StateA.prayer.times[1].name, "Maghrib")
-        compare(StateA.prayer.times[0].scheduledAt, undefined)
-        compare(StateA.prayer.times[1].scheduledAt.getTime(), Date.UTC(2024, 2, 5, 19, 21, 0))
-        compare(runs.prayer, 1)
+        compare(view.updateVersion, "", "no update yet")
+        StateFixture.setAppUpdate(StateA)
+        compare(view.updateVersion, "2.0")
+        compare(StateA.appUpdate.releaseNotes, "Fixes.")
+        compare(StateA.appUpdate.downloadURL, undefined, "an absent field of a struct is undefined too")
+        compare(runs.appUpdate, 1)
         compare(runs.notchToggleShortcut ?? 0, 0)
     }
 
@@ -104,7 +101,6 @@ TestCase {
         compare(runs.enabledModules, 1)
         StateA.enabledModules = ["clock", "notes"]
         compare(runs.enabledModules, 1, "the same members in another order are no change")
-        compare(Array.from(StateB.adhanPrayerNames), ["Asr", "Dhuhr", "Fajr", "Isha", "Maghrib"], "texts sorted")
     }
 
     function test_bindingsFollowOnlyTheirOwnProperty() {

@@ -25,8 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Read into values of their own.
-constexpr const char *derivedFrom[] = {"media", "artwork", "adhanActivePrayer", "focusEnd", "systemEvent",
-                                       "agentCompactStatus"};
+constexpr const char *derivedFrom[] = {"media", "artwork", "focusEnd", "systemEvent", "agentCompactStatus"};
 
 // What the compact wave draws with.
 constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "compactWaveSpeed",
@@ -34,7 +33,7 @@ constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "co
                                       "artworkWaveAverage"};
 
 // What the search palette and the welcome read, each into a value of its own.
-constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder", "prayer", "prayerUses24Hour"};
+constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder", "prayerUses24Hour"};
 
 } // namespace
 
@@ -118,6 +117,9 @@ void AppModelPanelModel::connectRootModel()
         watch(name);
     QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, &m_sync,
                      qOverload<>(&QTimer::start));
+    // The adhan playing and the next prayer.
+    for (auto input : {&PrayerState::adhanActivePrayerChanged, &PrayerState::prayerChanged})
+        QObject::connect(m_model.prayer()->state(), input, &m_sync, qOverload<>(&QTimer::start));
     for (const char *name : waveInputs)
         watch(name);
     AgentHookCenter &hooks = m_model.agentHooks();
@@ -136,7 +138,7 @@ void AppModelPanelModel::connectRootModel()
                      [this](const QList<QUrl> &urls) { m_model.addShelfItems(urls); });
     // Clears the model's search flag too, so the next toggle opens the palette again.
     QObject::connect(root, &NotchRootModel::closeSearch, root, [this] { m_model.closeSearch(); });
-    QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.stopAdhan(); });
+    QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.prayer()->stopAdhan(); });
     QObject::connect(root, &NotchRootModel::toggleFocus, root, [this] { m_model.toggleFocus(); });
     // The composer's gear opens the agent's own settings: its module's editor.
     QObject::connect(root, &NotchRootModel::openAgentSettings, root,
@@ -178,7 +180,8 @@ void AppModelPanelModel::syncRootModel()
     const std::optional<QColor> average = m_model.artworkWaveAverage();
     root.setProperty("artworkWaveAverage", average ? QVariant(*average) : QVariant());
     root.setProperty("systemEvent", QmlValue::toQml(m_model.systemEvent()));
-    root.setProperty("adhanPlaying", m_model.adhanActivePrayer().has_value());
+    const PrayerFeature &prayer = *m_model.prayer();
+    root.setProperty("adhanPlaying", prayer.state()->adhanActivePrayer().has_value());
     root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
     const AgentHookCenter &hooks = m_model.agentHooks();
     root.setProperty("agentHasCompactStatus", m_model.agentCompactStatus());
@@ -190,7 +193,7 @@ void AppModelPanelModel::syncRootModel()
         enabled.append(toRaw(module));
     root.setProperty("enabledModules", enabled);
     QVariant nextPrayer;
-    if (const std::optional<UpcomingPrayer> upcoming = m_model.nextPrayer()) {
+    if (const std::optional<UpcomingPrayer> upcoming = prayer.nextPrayer(m_model.now())) {
         nextPrayer = QVariantMap{{u"name"_s, upcoming->prayer.name},
                                  {u"time"_s, upcoming->prayer.displayValue(m_model.prayerUses24Hour())},
                                  {u"symbol"_s, upcoming->prayer.symbol()}};
@@ -252,7 +255,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.layoutEditing = m_model.layoutEditing();
     settings.dictionaryFieldFocused = m_model.dictionaryFieldFocused();
     settings.devToolsFieldFocused = m_model.devToolsFieldFocused();
-    settings.adhanPlaying = m_model.adhanActivePrayer().has_value();
+    settings.adhanPlaying = m_model.prayer()->state()->adhanActivePrayer().has_value();
     // A task of the agent keeps the panel compact while it works; the composer takes its height.
     settings.agentBusy = m_model.agentActive();
     settings.agentComposerHeight = m_model.agentComposerHeight();

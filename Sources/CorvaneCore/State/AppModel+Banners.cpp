@@ -25,7 +25,7 @@ constexpr double bannerLifetime = 4;
 void AppModel::showSystemEvent(const SystemEvent &incoming)
 {
     trace("showSystemEvent"_L1);
-    if (adhanActivePrayer() && !isPrayerBanner(incoming))
+    if (m_prayer->state()->adhanActivePrayer() && !isPrayerBanner(incoming))
         return;
 
     SystemEvent event = incoming;
@@ -48,7 +48,7 @@ void AppModel::showSystemEvent(const SystemEvent &incoming)
             co_return;
         // A newer banner, or the adhan's, stays.
         const std::optional<SystemEvent> &onScreen = systemEvent();
-        if (!onScreen || onScreen->id != id || adhanActivePrayer())
+        if (!onScreen || onScreen->id != id || m_prayer->state()->adhanActivePrayer())
             co_return;
         setSystemEvent(std::nullopt);
         layoutDidChange();
@@ -86,6 +86,16 @@ SystemEvent AppModel::makePrayerBanner(const PrayerTime &prayer)
 bool AppModel::isPrayerBanner(const SystemEvent &event) const
 {
     return m_prayerBannerID && event.id == *m_prayerBannerID;
+}
+
+void AppModel::withdrawPrayerBanner()
+{
+    const std::optional<SystemEvent> &shown = systemEvent();
+    if (!shown || !(isPrayerBanner(*shown) || shown->title == localized(CORVANE_TR_NOOP("Prayer time"))))
+        return;
+    m_systemEventTask.cancel();
+    setSystemEvent(std::nullopt);
+    layoutDidChange();
 }
 
 DesktopNotifications &AppModel::notifications()

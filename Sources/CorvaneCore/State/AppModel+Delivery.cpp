@@ -2,6 +2,8 @@
 #include "AppModel.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
+#include "AppModelFactory.h"
+
 #include "CorvanePlatform/Concurrency/NextTurn.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"

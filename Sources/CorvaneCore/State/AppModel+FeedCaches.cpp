@@ -43,15 +43,7 @@ void AppModel::restoreExtensionCaches()
     const SettingsReader read(store);
     const QDateTime current = now();
 
-    // Prayer times: only a schedule still valid and made for this place and these options.
-    if (const std::optional<PrayerSchedule> schedule = read.value(SettingKeys::prayerCache)) {
-        const std::optional<QVariant> key = store.value(SettingKeys::prayerCacheKey);
-        if (schedule->validUntil && *schedule->validUntil > current && key
-            && key->typeId() == QMetaType::QString && key->toString() == prayerRequestKey()) {
-            setPrayer(schedule);
-            setPrayerUpdatedAt(fetchedAt(store, SettingKeys::prayerCacheFetchedAt));
-        }
-    }
+    m_prayer->restoreCache();
 
     // Weather: no age limit; the module loop fetches again when it is stale.
     m_weather->restoreCache(store);

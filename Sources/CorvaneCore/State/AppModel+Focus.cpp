@@ -36,7 +36,7 @@ void AppModel::toggleFocus()
     QDateTime end = start.addMSecs(static_cast<qint64>(focusDuration() * 1000));
     // A prayer that comes first ends the period early.
     if (focusEndsAtPrayer())
-        if (const std::optional<UpcomingPrayer> next = nextPrayer(start))
+        if (const std::optional<UpcomingPrayer> next = m_prayer->nextPrayer(start))
             end = std::min(end, next->date);
     scheduleFocus(end);
 }

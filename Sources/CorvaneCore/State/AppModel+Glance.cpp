@@ -1,9 +1,8 @@
-// The clock, memory, storage, Ramadan and next-prayer glances: computed afresh on every read
+// The clock, memory, storage and Ramadan glances: computed afresh on every read
 // from the settings and the latest system sample.
 #include "AppModel.h"
 
 #include "CorvaneModels/Calendar/ClockFace.h"
-#include "CorvaneModels/Prayer/PrayerSchedule.h"
 #include "CorvanePlatform/Localization/IslamicCalendar.h"
 #include "CorvanePlatform/Localization/Localization.h"
 
@@ -69,12 +68,4 @@ QString AppModel::storageText() const
 bool AppModel::isRamadan() const
 {
     return IslamicCalendar::ummAlQuraMonth(now()) == 9;
-}
-
-std::optional<UpcomingPrayer> AppModel::nextPrayer(const QDateTime &date) const
-{
-    const std::optional<PrayerSchedule> &schedule = prayer();
-    if (!schedule)
-        return std::nullopt;
-    return schedule->nextPrayer(date, CalendarContext::current());
 }

@@ -51,7 +51,7 @@ void AppModel::start()
     m_pollTask = TaskHandle::start([this](CancellationToken token) { return systemLoop(token); });
     m_calendarTask = TaskHandle::start([this](CancellationToken token) { return moduleLoop(token); });
     if (enabledModules().contains(ModuleID::prayer) && !city().isEmpty())
-        refreshPrayer();
+        m_prayer->refreshPrayer();
     m_aiUsageTask = TaskHandle::start([this](CancellationToken token) { return storeLoop(token); });
 }
 
@@ -106,7 +106,7 @@ QCoro::Task<void> AppModel::refreshDatedContent()
     }
     const QSet<ModuleID> &enabled = enabledModules();
     if (enabled.contains(ModuleID::prayer))
-        refreshPrayer();
+        m_prayer->refreshPrayer();
     if (enabled.contains(ModuleID::leagueTable) || enabled.contains(ModuleID::fixtures))
         refreshFootball();
     if (enabled.contains(ModuleID::stocks))

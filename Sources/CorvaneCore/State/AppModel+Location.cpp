@@ -79,7 +79,7 @@ void AppModel::requestCurrentLocation()
         }
         setLocationStatus(std::nullopt);
         m_locationTask = {};
-        refreshPrayer();
+        m_prayer->refreshPrayer();
         m_weather->refreshWeather();
     });
 }
@@ -92,15 +92,14 @@ void AppModel::switchCurrentLocation(bool on)
     setUseCurrentLocation(on);
     defaults().set(SettingKeys::useCurrentLocation, on);
     // No stale times for the place left behind.
-    setPrayer(std::nullopt);
-    setPrayerUpdatedAt(std::nullopt);
+    m_prayer->forgetSchedule();
     if (on) {
         // The location request refreshes prayer times and weather once it has a place.
         requestCurrentLocation();
         return;
     }
     setLocationStatus(std::nullopt);
-    refreshPrayer();
+    m_prayer->refreshPrayer();
     m_weather->refreshWeather();
 }
 

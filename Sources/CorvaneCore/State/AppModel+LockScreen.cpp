@@ -111,12 +111,12 @@ std::optional<CalendarEvent> AppModel::lockScreenEvent() const
 LockScreenSections AppModel::lockScreenSections() const
 {
     return LockScreenAnswers::sections(*this, m_weather->state()->weather().has_value(),
-                                       lockScreenEvent().has_value(), now());
+                                       lockScreenEvent().has_value(), m_prayer->state(), now());
 }
 
 QList<LockScreenPrayerCard::Row> AppModel::lockScreenPrayerRows(const QDateTime &date) const
 {
-    return LockScreenAnswers::prayerRows(*this, date);
+    return LockScreenAnswers::prayerRows(*this, m_prayer->state(), date);
 }
 
 bool AppModel::showsLockScreenMediaCard() const
@@ -131,7 +131,7 @@ bool AppModel::showsLockScreenLyrics() const
 
 bool AppModel::wantsLockScreenDeck() const
 {
-    return LockScreenAnswers::wantsDeck(*this, now());
+    return LockScreenAnswers::wantsDeck(*this, m_prayer->state(), now());
 }
 
 LockWallpaperService &AppModel::lockWallpaperService()

@@ -17,7 +17,6 @@
 #include "CorvaneModels/Calendar/CalendarContext.h"
 #include "CorvaneModels/Clipboard/KeepAwake.h"
 #include "CorvaneModels/Links/LinkShortcut.h"
-#include "CorvaneModels/Prayer/PrayerClock.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Events/FocusAuthorization.h"
@@ -38,35 +37,6 @@ double secondsFrom(const QDateTime &from, const QDateTime &to)
     return double(from.msecsTo(to)) / 1000.0;
 }
 
-/// The first moment after `now` at which one of `names` begins, read as checkAdhan() reads
-/// the schedule: an exact moment as it is, a clock text on the day of `now` or the next.
-std::optional<QDateTime> nextAdhanMoment(const PrayerSchedule &schedule, const QSet<QString> &names,
-                                         const QDateTime &now)
-{
-    const CalendarContext calendar = CalendarContext::current();
-    const std::optional<QDateTime> tomorrow = calendar.addingDays(now, 1);
-    QList<PrayerTime> candidates = schedule.times;
-    if (schedule.followingDayTimes)
-        candidates.append(*schedule.followingDayTimes);
-    std::optional<QDateTime> next;
-    const auto consider = [&](const std::optional<QDateTime> &moment) {
-        if (moment && moment->isValid() && *moment > now && (!next || *moment < *next))
-            next = moment;
-    };
-    for (const PrayerTime &candidate : std::as_const(candidates)) {
-        if (!names.contains(candidate.name))
-            continue;
-        if (candidate.scheduledAt) {
-            consider(candidate.scheduledAt);
-            continue;
-        }
-        consider(PrayerClock::moment(candidate.value, now, calendar));
-        if (tomorrow)
-            consider(PrayerClock::moment(candidate.value, *tomorrow, calendar));
-    }
-    return next;
-}
-
 /// The machine's load is read only while its card can be seen: the monitor is on and the
 /// deck is open.
 bool showsSystemSamples(const AppModel &model)
@@ -84,10 +54,11 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
     const LivenessToken alive = m_liveness.token();
     // What the next wake depends on: a change of any of it works the wait out again.
     for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::keepAwakeUntilChanged,
-                       &AppModelState::prayerChanged, &AppModelState::adhanEnabledChanged,
-                       &AppModelState::adhanPrayerNamesChanged, &AppModelState::mediaChanged,
-                       &AppModelState::isExpandedChanged})
+                       &AppModelState::mediaChanged, &AppModelState::isExpandedChanged})
         connect(this, input, this, &AppModel::rescheduleSystemLoop);
+    for (auto input : {&PrayerState::prayerChanged, &PrayerState::adhanEnabledChanged,
+                       &PrayerState::adhanPrayerNamesChanged})
+        connect(m_prayer->state(), input, this, &AppModel::rescheduleSystemLoop);
     // A new time zone or a clock set anew moves the prayer times on the wall clock.
     connect(&systemEventService(), &SystemEventService::calendarChange, this, &AppModel::rescheduleSystemLoop);
     const auto readsClipboard = [this] {
@@ -131,7 +102,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
                 co_return;
         }
         firstPass = false;
-        checkAdhan(now());
+        m_prayer->checkAdhan(now());
 
         const std::chrono::nanoseconds passEnd = m_clock.now();
         while (alive && !token.isCancelled()) {
@@ -159,10 +130,8 @@ double AppModel::systemLoopPause(std::chrono::nanoseconds passEnd)
     }
     if (const std::optional<QDateTime> until = keepAwakeUntil(); until && *until != KeepAwake::distantFuture())
         pause = std::min(pause, std::max(0.0, secondsFrom(current, *until)));
-    if (adhanEnabled() && on(ModuleID::prayer) && prayer()) {
-        if (const std::optional<QDateTime> next = nextAdhanMoment(*prayer(), adhanPrayerNames(), current))
-            pause = std::min(pause, secondsFrom(current, *next));
-    }
+    if (const std::optional<QDateTime> next = m_prayer->nextAdhanMoment(current))
+        pause = std::min(pause, secondsFrom(current, *next));
     return pause;
 }
 
@@ -189,9 +158,8 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
         // of those settings refresh it themselves, and the pass after a change catches up.
         if (on(ModuleID::weather))
             m_weather->refreshIfStale();
-        // Prayer times follow the city here, also while the current location is used.
-        if (on(ModuleID::prayer) && !city().isEmpty() && !prayerIsFresh())
-            refreshPrayer();
+        if (on(ModuleID::prayer))
+            m_prayer->refreshIfStale();
         if ((on(ModuleID::leagueTable) || on(ModuleID::fixtures)) && isStale(footballUpdatedAt(), 900, now()))
             refreshFootball();
         if (on(ModuleID::stocks) && isStale(stockUpdatedAt(), 300, now()))
@@ -295,44 +263,4 @@ void AppModel::pollClipboard()
     setSuggestedClipboardURL(suggestion);
 }
 
-QString AppModel::prayerDayKey(const QDateTime &dayStart, const QString &prayerName)
-{
-    // The shortest decimal that reads back as the same number, a whole one with ".0".
-    QString seconds = QString::number(double(dayStart.toMSecsSinceEpoch()) / 1000.0, 'f',
-                                      QLocale::FloatingPointShortest);
-    if (!seconds.contains(u'.'))
-        seconds += u".0"_s;
-    return seconds + u'-' + prayerName;
-}
-
-void AppModel::checkAdhan(const QDateTime &now)
-{
-    trace("checkAdhan"_L1);
-    retireFinishedAdhan();
-    if (!adhanEnabled() || !enabledModules().contains(ModuleID::prayer))
-        return;
-    const std::optional<PrayerSchedule> &schedule = prayer();
-    if (!schedule)
-        return;
-    const CalendarContext calendar = CalendarContext::current();
-    const std::optional<QDateTime> dayStart = calendar.startOfDay(calendar.day(now));
-    if (!dayStart)
-        return;
-
-    if (const std::optional<PrayerTime> due = schedule->duePrayer(now, adhanPrayerNames(), 60, calendar)) {
-        const QString key = prayerDayKey(*dayStart, due->id());
-        if (!m_playedPrayerKeys.contains(key)) {
-            m_playedPrayerKeys.insert(key);
-            if (media().isPlaying)
-                send(PlayerCommand{.action = PlayerCommand::Toggle{}});
-            setAdhanActivePrayer(*due);
-            playAdhan();
-            // The one banner the playing adhan lets through.
-            showSystemEvent(makePrayerBanner(*due));
-        }
-    }
-    // Only today's keys are kept.
-    const QString today = prayerDayKey(*dayStart, QString());
-    m_playedPrayerKeys.removeIf([&today](const QString &key) { return !key.startsWith(today); });
-}
 

@@ -3,6 +3,7 @@
 #include "AppModel.h"
 
 #include "CorvaneModels/Calendar/CalendarContext.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Quran/QuranReading.h"
@@ -130,4 +131,12 @@ void AppModel::updateQuranFontSize(double size)
     const double bounded = std::isnan(size) ? 18.0 : std::clamp(size, 18.0, 46.0);
     setQuranFontSize(bounded);
     defaults().set(u"quranFontSize"_s, bounded);
+}
+
+void AppModel::setQuranDarkPage(bool dark)
+{
+    if (dark == quranDarkPage())
+        return;
+    AppModelState::setQuranDarkPage(dark);
+    defaults().set(SettingKeys::quranTheme.name, dark ? u"dark"_s : u"parchment"_s);
 }

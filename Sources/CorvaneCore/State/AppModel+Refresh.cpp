@@ -42,7 +42,7 @@ void AppModel::refresh(ModuleID module)
         Async::detach(m_calendar->refreshCalendar(false));
         break;
     case ModuleID::prayer:
-        refreshPrayer();
+        m_prayer->refreshPrayer();
         break;
     case ModuleID::aiUsage:
         Async::detach(refreshAIUsage());
@@ -176,7 +176,7 @@ void AppModel::refreshAll()
     if (on(ModuleID::calendar))
         Async::detach(m_calendar->refreshCalendar(false));
     if (on(ModuleID::prayer))
-        refreshPrayer();
+        m_prayer->refreshPrayer();
     if (on(ModuleID::qiblah) && isMissingCurrentCoordinate())
         requestCurrentLocation();
     if (on(ModuleID::weather))

@@ -3,7 +3,6 @@
 #include "AppModel.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
-#include "AdhanDownloadDelegate.h"
 #include "AppModelFactory.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 
@@ -25,7 +24,6 @@ using namespace Qt::StringLiterals;
 void AppModel::readInitialSettings()
 {
     const SettingsReader read(defaults());
-    initPrayerCalculation(read.value(SettingKeys::prayerCalculation).value_or(PrayerCalculationOptions()));
     initFootballLeague(read.value(SettingKeys::footballLeague));
     initQuranTranslationEdition(read.value(SettingKeys::quranTranslation));
     initQuranReciter(read.value(SettingKeys::quranReciter));
@@ -291,22 +289,7 @@ void AppModel::readLocationAndPrayer()
     m_weather->load(read);
     // Stores the key.
     setPrayerUses24Hour(read.value(SettingKeys::prayerUses24Hour));
-    setAdhanEnabled(read.value(SettingKeys::adhanEnabled));
-    const QList<QString> prayerNames =
-        read.value(SettingKeys::adhanPrayerNames);
-    setAdhanPrayerNames(QSet<QString>(prayerNames.cbegin(), prayerNames.cend()));
-    setSelectedAdhanRecordingID(read.optionalText(SettingKeys::selectedAdhanRecordingID));
-    setAdhanVolume(read.value(SettingKeys::adhanVolume));
-    setAdhanSoundURL(read.fileLocation(SettingKeys::adhanSoundURL));
-    setAdhanRemoteURL(read.value(SettingKeys::adhanRemoteURL));
-
-    // A sound downloaded before its source was recorded came from the address set now. Only
-    // audio an installation put in the model's folder is such a download: a file the user chose
-    // has no source either, and taking it for a download would let the next one replace it.
-    if (const std::optional<QUrl> sound = adhanSoundURL();
-        sound && !defaults().string(SettingKeys::adhanDownloadedSourceURL)
-        && !adhanRemoteURL().isEmpty() && AdhanDownloadDelegate::isInstalledAudio(sound->toLocalFile()))
-        defaults().set(SettingKeys::adhanDownloadedSourceURL, adhanRemoteURL());
+    m_prayer->load(read);
 }
 
 void AppModel::readLinksAndNotes()

@@ -55,7 +55,7 @@ void AppModel::publishWidgetSnapshot()
         snapshot.nextEvent = WidgetSnapshot::UpcomingEvent{
             .title = event->title, .calendar = event->calendar, .start = event->startDate, .end = event->endDate};
     }
-    if (const std::optional<UpcomingPrayer> next = nextPrayer(now())) {
+    if (const std::optional<UpcomingPrayer> next = m_prayer->nextPrayer(now())) {
         snapshot.nextPrayer = WidgetSnapshot::Prayer{.name = next->prayer.name,
                                                      .time = next->prayer.displayValue(prayerUses24Hour()),
                                                      .date = next->date};

@@ -43,6 +43,8 @@
 #include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
+#include "CorvanePlatform/Files/SupportFolder.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 #include "CorvaneServices/Tools/FilePanel.h"
@@ -212,6 +214,53 @@ void AppModel::createFeatures()
             setDashboardSection(DashboardSection::overview);
         Q_EMIT dashboardRequested();
     });
+    createPrayer();
+}
+
+void AppModel::createPrayer()
+{
+    // Prayer times ask for the place settings they share with the weather and the Qibla.
+    m_prayer = new PrayerFeature(featureContext(), PrayerServices{
+        .schedules = *m_prayerService,
+        .location = [this] {
+            return PrayerLocation{
+                .useCurrentLocation = useCurrentLocation(),
+                .latitude = currentLatitude(),
+                .longitude = currentLongitude(),
+                .city = city(),
+                .country = country(),
+            };
+        },
+        .makeSound = [this] { return makeStreamPlayer("adhanSound"); },
+        .prayerShown = [this] { return enabledModules().contains(ModuleID::prayer); },
+        .checkPause = [this] { return media().isPlaying ? playingPollPause : idlePollPause; },
+        .chooseAudioFile = [](QStringList mimeTypes) -> QCoro::Task<std::optional<QUrl>> {
+            // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
+            const FilePanel panel{FilePanel::Kind::open, false, std::move(mimeTypes), QString()};
+            std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
+            co_return chosen;
+        },
+    }, this);
+    connect(m_prayer, &PrayerFeature::currentLocationNeeded, this, &AppModel::requestCurrentLocation);
+    // A typed place replaces the current location; a fix still on its way would otherwise
+    // write its own city over it.
+    connect(m_prayer, &PrayerFeature::prayerLocationSaved, this, [this](const QString &city, const QString &country) {
+        setUseCurrentLocation(false);
+        defaults().set(SettingKeys::useCurrentLocation, false);
+        m_locationTask.cancel();
+        setLocationStatus(std::nullopt);
+        setCity(city);
+        setCountry(country);
+        defaults().set(SettingKeys::city, city);
+        defaults().set(SettingKeys::country, country);
+    });
+    connect(m_prayer, &PrayerFeature::mediaPauseRequested, this, [this] {
+        if (media().isPlaying)
+            send(PlayerCommand{.action = PlayerCommand::Toggle{}});
+    });
+    connect(m_prayer, &PrayerFeature::prayerBannerRequested, this,
+            [this](const PrayerTime &prayer) { showSystemEvent(makePrayerBanner(prayer)); });
+    connect(m_prayer, &PrayerFeature::prayerBannerWithdrawn, this, &AppModel::withdrawPrayerBanner);
 }
 
 void AppModel::takeInitialValues()
@@ -220,7 +269,6 @@ void AppModel::takeInitialValues()
     setCamera(m_factory->cameraSnapshot());
     m_lastPasteboardChange = m_factory->pasteboardChangeCount();
     setMediaAnchor(created);
-    m_prayerRequestID = QUuid::createUuid();
 }
 
 SystemEventService &AppModel::systemEventService()
@@ -239,11 +287,9 @@ SystemEventService &AppModel::systemEventService()
     return *m_systemEventService;
 }
 
-QNetworkAccessManager &AppModel::adhanDownloadSession()
+QString AppModel::supportFolder()
 {
-    if (!m_adhanDownloadSession)
-        m_adhanDownloadSession = std::make_unique<QNetworkAccessManager>();
-    return *m_adhanDownloadSession;
+    return SupportFolder::path();
 }
 
 MenuBarWallpaperService &AppModel::menuBarWallpaperService()

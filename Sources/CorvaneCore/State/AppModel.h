@@ -2,7 +2,6 @@
 
 #include "CorvaneCore/State/AppModelState.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "AdhanVoiceStatus.h"
 #include "AudioMeterState.h"
 #include "ExpandedCorner.h"
 #include "FeedbackOutcome.h"
@@ -21,7 +20,6 @@
 #include "CorvaneModels/Links/LinkShortcut.h" // panel actions
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
-#include "CorvaneModels/Prayer/UpcomingPrayer.h"
 #include "CorvaneModels/Stores/PlayRolloutChange.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/SystemEvent.h"
@@ -48,7 +46,6 @@
 #include <optional>
 
 class AIUsageService;
-class AdhanDownloadDelegate;
 class AgentHookCenter;
 class AlertSound;
 class AppModelFactory;
@@ -131,8 +128,6 @@ public:
     /// Told the name of each dispatched operation and loop step, for sequence tests.
     using OperationTrace = std::function<void(QLatin1StringView)>;
 
-    /// The settings key of the web address the adhan recording was last downloaded from.
-    static constexpr const TextSetting &adhanSourceURLKey = SettingKeys::adhanDownloadedSourceURL;
 
     /// A model of the factory's objects, which it keeps (tests give fakes). Runs creation.
     explicit AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent = nullptr);
@@ -156,6 +151,7 @@ public:
     [[nodiscard]] BooksFeature *books() const { return m_books; }
     [[nodiscard]] ReminderFeature *reminder() const { return m_reminder; }
     [[nodiscard]] CalendarFeature *calendar() const { return m_calendar; }
+    [[nodiscard]] PrayerFeature *prayer() const { return m_prayer; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -169,7 +165,6 @@ public:
     [[nodiscard]] CryptoService &cryptoService() const { return *m_cryptoService; }
     [[nodiscard]] DictionaryService &dictionaryService() const { return *m_dictionaryService; }
     [[nodiscard]] LinkPreviewService &linkPreviewService() const { return *m_linkPreviewService; }
-    [[nodiscard]] PrayerService &prayerService() const { return *m_prayerService; }
     [[nodiscard]] AIUsageService &aiUsageService() const { return *m_aiUsageService; }
     [[nodiscard]] CurrencyService &currencyService() const { return *m_currencyService; }
     [[nodiscard]] KeyboardLockService &keyboardLockService() const { return *m_keyboardLockService; }
@@ -188,8 +183,6 @@ public:
 
     /// The system-events feed; its events reach showSystemEvent() while the model exists.
     [[nodiscard]] SystemEventService &systemEventService();
-    /// The session of adhan downloads (its own time-outs, set up with the adhan feature).
-    [[nodiscard]] QNetworkAccessManager &adhanDownloadSession();
     /// Draws and removes the black top-bar band.
     [[nodiscard]] MenuBarWallpaperService &menuBarWallpaperService();
     [[nodiscard]] LocationService &locationService();
@@ -222,7 +215,6 @@ private:
     TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
 
     // Bookkeeping shared by the operations; views are never told of its changes.
-    QUuid m_prayerRequestID;                 ///< token of the latest prayer-time request
     QString m_currencyFetchedFor;            ///< currencyRequestKey() of the rates shown; empty before any
     QHash<QString, QDateTime> m_historyAt;   ///< last chart-history fetch per "stock|…" / "crypto|…" key
     bool m_dictionaryReverseReady = false;
@@ -231,9 +223,6 @@ private:
     bool m_clipboardHistoryLoaded = false;
     QString m_transcriptBase;                ///< transcript text of earlier recognition sessions
     bool m_gaBusy = false;                   ///< an analytics refresh is in flight
-    QSet<QString> m_playedPrayerKeys;        ///< prayers whose adhan already started
-    QPointer<QNetworkReply> m_adhanDownloadTask;
-    qint64 m_adhanDownloadGeneration = 0;    ///< callbacks of an older download are ignored
     QHash<qint64, QHash<qint64, QString>> m_quranArabicCache;
     QHash<qint64, QHash<qint64, QString>> m_quranTranslationCache;
     QHash<qint64, QHash<qint64, qint64>> m_quranMushafPageCache;
@@ -251,8 +240,6 @@ private:
     std::optional<BatterySnapshot> m_previousBattery;
     qint64 m_lastPasteboardChange = 0;
     bool m_remoteCommandsConfigured = false;
-    // The download's callbacks check its generation and forget the finished reply.
-    friend class AdhanDownloadDelegate;
 
 public:
     // The loops, the operations' tasks and the bookkeeping, read (and for some set) by their
@@ -271,11 +258,6 @@ public:
     [[nodiscard]] bool secretsLoaded() const { return m_secretsLoaded; }
     [[nodiscard]] bool clipboardHistoryLoaded() const { return m_clipboardHistoryLoaded; }
     void setClipboardHistoryLoaded(bool loaded) { m_clipboardHistoryLoaded = loaded; }
-    [[nodiscard]] const QSet<QString> &playedPrayerKeys() const { return m_playedPrayerKeys; }
-    void setPlayedPrayerKeys(const QSet<QString> &keys) { m_playedPrayerKeys = keys; }
-    [[nodiscard]] const QPointer<QNetworkReply> &adhanDownloadTask() const { return m_adhanDownloadTask; }
-    [[nodiscard]] qint64 adhanDownloadGeneration() const { return m_adhanDownloadGeneration; }
-    void setAdhanDownloadGeneration(qint64 generation) { m_adhanDownloadGeneration = generation; }
     [[nodiscard]] bool hasObservedMedia() const { return m_hasObservedMedia; }
     void setHasObservedMedia(bool observed) { m_hasObservedMedia = observed; }
     [[nodiscard]] qint64 mediaCommandGeneration() const { return m_mediaCommandGeneration; }
@@ -294,7 +276,6 @@ public:
     [[nodiscard]] bool remoteCommandsConfigured() const { return m_remoteCommandsConfigured; }
     /// The players, made when first needed; null until then.
     [[nodiscard]] StreamPlayer *m3uPlayer() const { return m_m3uPlayer.get(); }
-    [[nodiscard]] StreamPlayer *adhanSound() const { return m_adhanSound.get(); }
 
     // Creation: the settings reading (AppModel+Settings.cpp) and the feed caches
     // (AppModel+FeedCaches.cpp).
@@ -542,52 +523,11 @@ private:
     QList<QMetaObject::Connection> m_m3uObservations;   ///< the M3U player's reports, current item only
     StreamPlayer::Item m_m3uItem = 0;                   ///< the item the M3U reports must be about
     quint64 m_m3uLoadGeneration = 0;                    ///< a playlist load overtaken by a newer or a clear is dropped
-    std::unique_ptr<StreamPlayer> m_adhanSound;         ///< the player of the adhan
     std::unique_ptr<StreamPlayer> m_quranAudioPlayer;   ///< the player of the running recitation
     QMetaObject::Connection m_quranAudioEndObserver;    ///< the end of the recited item
 
 public:
 
-    // Prayer and adhan (AppModel+Prayer.cpp).
-    /// Asks the prayer service for today's schedule of the place and calculation in force; a
-    /// reply that a newer refresh, place or calculation has overtaken is dropped.
-    Q_INVOKABLE void refreshPrayer();
-    /// "v2|", the place ("gps|<lat>|<lon>" or "city|<city>|<country>", lower case, untrimmed)
-    /// and the calculation's key; binds the cached schedule to what it was fetched for.
-    [[nodiscard]] QString prayerRequestKey() const;
-    /// Stores the calculation under "prayerCalculation" and refreshes; the same one does nothing.
-    Q_INVOKABLE void setPrayerCalculation(const PrayerCalculationOptions &options);
-    /// Switches the adhan of one prayer on or off and stores the whole set of names.
-    Q_INVOKABLE void setAdhanPrayerEnabled(const QString &name, bool enabled);
-    /// Plays the installed adhan audio; with none installed, downloads the chosen recording,
-    /// whose installation plays it while the adhan is still active. A playing adhan goes on.
-    Q_INVOKABLE void playAdhan();
-    /// Ends the adhan when its sound is over, or when it waits for audio no download brings.
-    void retireFinishedAdhan();
-    /// Stops the sound and any download, ends the adhan and takes its banner down.
-    Q_INVOKABLE void stopAdhan();
-    // The prayer settings page (AppModel+PrayerSettings.cpp).
-    /// Switches prayer times to the trimmed city and country (the current location off, a
-    /// running location request dropped) and refreshes them; a blank one changes nothing.
-    Q_INVOKABLE void savePrayerLocation(const QString &city, const QString &country);
-    /// Stores the adhan switch; switched on, prepares the selected recording unless the sound
-    /// is a file of the user's own.
-    Q_INVOKABLE void switchAdhan(bool on);
-    /// Selects the built-in recording with `id` and downloads it; any other id does nothing.
-    Q_INVOKABLE void selectAdhanRecording(const QString &id);
-    /// Asks for an audio file and makes it the adhan sound where it lies.
-    Q_INVOKABLE void chooseAdhanSound();
-    /// Makes the user's `file` the adhan sound, marked as no download of Corvane's.
-    void useAdhanSoundFile(const QUrl &file);
-    /// The audio types the adhan sound file may have, MP3 first.
-    [[nodiscard]] static QStringList adhanAudioMimeTypes();
-    /// Stores the volume, limited to 0...1, and applies it to a loaded adhan at once.
-    Q_INVOKABLE void updateAdhanVolume(double volume);
-    /// Shows the prayer alert for the next prayer now, with or without the adhan; nothing
-    /// while an adhan plays.
-    Q_INVOKABLE void previewPrayerAlert(bool playAudio);
-    /// The pickers' whole calculation, through setPrayerCalculation().
-    Q_INVOKABLE void choosePrayerCalculation(const PrayerCalculationOptions &options);
     /// Stores the theme under "quranTheme" ("dark" or "parchment") when it changes.
     void setQuranDarkPage(bool dark);
 
@@ -1603,6 +1543,8 @@ public:
     [[nodiscard]] SystemEvent makePrayerBanner(const PrayerTime &prayer);
     /// Whether `event` is the latest banner makePrayerBanner() made.
     [[nodiscard]] bool isPrayerBanner(const SystemEvent &event) const;
+    /// Takes the prayer's own banner down; any other stays.
+    void withdrawPrayerBanner();
     /// Keeps the artwork file in step with the track: written, kept or removed.
     void writeWidgetArtworkIfNeeded(bool trackAvailable);
     /// Replaces the artwork file with `image` as PNG in one step; false when that failed.
@@ -1642,8 +1584,6 @@ public:
     Q_INVOKABLE QString storageText() const;
     /// Today falls in the ninth month of the Umm al-Qura calendar.
     Q_INVOKABLE bool isRamadan() const;
-    [[nodiscard]] std::optional<UpcomingPrayer> nextPrayer(const QDateTime &date) const;
-    [[nodiscard]] std::optional<UpcomingPrayer> nextPrayer() const { return nextPrayer(now()); }
 
     // Update checks (AppModel+Updates.cpp).
     /// Whether `candidate` is strictly newer than `current`: their numbers compared in turn,
@@ -1654,37 +1594,6 @@ public:
     /// Where checks learn of the newest release (the factory's, kept there).
     [[nodiscard]] UpdateNoticeSource &updateNoticeSource();
 
-    // Adhan download (AppModel+AdhanDownload.cpp, AdhanDownloadDelegate).
-    /// Fetches the recording at adhanRemoteURL (https only) into the model's own folder.
-    Q_INVOKABLE void downloadAdhan();
-    Q_INVOKABLE void cancelAdhanDownload();
-    /// Takes a finished download's staged file into place when `generation` is still current;
-    /// otherwise only deletes it.
-    void installAdhanDownload(const QString &stagedFile, const std::optional<QUrl> &sourceURL, qint64 generation);
-    /// Downloads the built-in recording chosen under selectedAdhanRecordingID; none chosen, or
-    /// one no longer offered, does nothing.
-    Q_INVOKABLE void downloadSelectedAdhan();
-    /// Stops the sound and forgets the adhan audio. Only Corvane's own downloaded copy is
-    /// deleted; a file the user chose stays where it is.
-    Q_INVOKABLE void deleteAdhanAudio();
-    /// Whether the adhan sound is Corvane's own download: recorded as one and installed in the
-    /// model's folder. Only such a sound may be replaced by a download; any other is the user's.
-    [[nodiscard]] bool adhanSoundIsOwnDownload() const;
-    /// The download line of the prayer settings: downloading (with its percentage), saved, or not.
-    [[nodiscard]] AdhanVoiceStatus adhanVoiceStatus() const;
-    /// The installed file's size ("1.2 MB"); none when it cannot be read or is empty.
-    [[nodiscard]] std::optional<QString> adhanSavedSizeText() const;
-    /// The one delegate of adhan downloads, made on first use; a child of the model.
-    [[nodiscard]] AdhanDownloadDelegate &adhanDownloadDelegate();
-    /// A download fails after this long without data, and after this long in all.
-    std::chrono::milliseconds adhanTransferTimeout{std::chrono::seconds(30)};
-    std::chrono::milliseconds adhanTotalTimeout{std::chrono::seconds(180)};
-    /// Test hook: applied to each adhan request before it goes out, so tests can trust their own
-    /// authority. Unset in the application.
-    void setAdhanRequestPreparation(std::function<void(QNetworkRequest &)> prepare)
-    {
-        m_prepareAdhanRequest = std::move(prepare);
-    }
     /// The folder of the files the model makes itself: "Corvane" in the user's data folder.
     [[nodiscard]] static QString supportFolder();
 
@@ -1702,16 +1611,11 @@ public:
     static constexpr double currencyFreshness = 900;
     /// Whether the module loop may leave a feed alone on a pass: what it shows was fetched for
     /// the settings in force and is not stale. A feed so fresh sends no request.
-    [[nodiscard]] bool prayerIsFresh() const;
     [[nodiscard]] bool currencyIsFresh() const;
     /// The base and the symbols a currency refresh would ask for.
     [[nodiscard]] QString currencyRequestKey() const;
     /// Records new clipboard text in the history and offers a copied link as a shortcut.
     void pollClipboard();
-    /// Starts the adhan of a prayer that began at most 60 seconds before `now`, once per day.
-    void checkAdhan(const QDateTime &now);
-    /// The key of a prayer's adhan on the day of `dayStart`: "<seconds since 1970>-<name>".
-    [[nodiscard]] static QString prayerDayKey(const QDateTime &dayStart, const QString &prayerName);
 
     // Panel actions (AppModel+Panel.cpp): what the panel's cards, bands and compact views call
     // instead of changing the model's state themselves.
@@ -1814,7 +1718,6 @@ private:
     // Made last in construction, so each feature starts from the model's values.
     FeatureStates *m_features = nullptr;
     OperationTrace m_operationTrace;
-    std::function<void(QNetworkRequest &)> m_prepareAdhanRequest;
     // Live transcript: the transcriber's reports.
     void transcriberUpdated(const QString &committed, const QString &partial);
     void transcriberFailed(TranscriberError error);
@@ -1876,6 +1779,8 @@ private:
     [[nodiscard]] FeatureContext featureContext();
     /// Makes the features and connects their requests to the model's flows.
     void createFeatures();
+    /// Makes the prayer feature and wires its banner, media pause and place requests.
+    void createPrayer();
     void takeInitialValues();
     void readInitialSettings();
     void readSettings();
@@ -1951,6 +1856,7 @@ private:
     std::unique_ptr<DictionaryService> m_dictionaryService;
     std::unique_ptr<LinkPreviewService> m_linkPreviewService;
     std::unique_ptr<PrayerService> m_prayerService;
+    PrayerFeature *m_prayer = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;
@@ -1963,7 +1869,6 @@ private:
     std::unique_ptr<BookService> m_bookService;
 
     std::unique_ptr<SystemEventService> m_systemEventService;
-    std::unique_ptr<QNetworkAccessManager> m_adhanDownloadSession;
     std::unique_ptr<MenuBarWallpaperService> m_menuBarWallpaperService;
     std::unique_ptr<LockWallpaperService> m_lockWallpaperService;
     std::unique_ptr<DesktopFiles> m_desktopFiles;
@@ -2008,17 +1913,8 @@ private:
     std::unique_ptr<AlertSound> m_alertSound;
     std::unique_ptr<WidgetReloader> m_widgetReloader;
     std::optional<QUuid> m_prayerBannerID;   ///< the latest prayer banner
-    /// Stops and lets go of the adhan's sound (deleted on the next turn: it may be reporting).
-    void dropAdhanSound();
-    /// Checks once more, a pass of the adhan check later, whether the adhan is over: its sound
-    /// ended or failed, or it waits for audio no download brings (the system loop no longer
-    /// wakes at a fixed pace to notice).
-    void retireAdhanSoon();
-    std::unique_ptr<SleepClock::Wake> m_adhanRetireWake; ///< that later check
-    bool m_followsAdhanDownload = false;     ///< the end of every adhan download is watched
     QString m_widgetDirectory;               ///< resolved on the first publication
 
-    AdhanDownloadDelegate *m_adhanDownloadDelegate = nullptr; ///< adhan download; a child
 
     // System tools.
     /// Saves or deletes the history file; one job at a time, so the writes land in the order made.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneModels/Calendar/CalendarContext.h"
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 #include "CorvaneModels/LockScreen/LockScreenSections.h"
@@ -10,20 +11,23 @@
 #include <optional>
 
 /// What the lock screen shows, worked out from anything that holds the model's lock-screen
-/// values under the model's names (lockScreenPreferences(), media(), adhanActivePrayer(),
-/// prayer(), battery(), lyrics()): the model itself, or the feature state a view is handed;
-/// whether a forecast and an event are shown comes from the weather's and the calendar's own
-/// states. One rule for both, so the preview shows what the model answers.
+/// values under the model's names (lockScreenPreferences(), media(), battery(), lyrics()): the
+/// model itself, or the feature state a view is handed; whether a forecast and an event are
+/// shown comes from the weather's and the calendar's own states, the prayer and its adhan from
+/// the prayer's state (none shows no prayer). One rule for both, so the preview shows what the
+/// model answers.
 namespace LockScreenAnswers {
 
 /// Each section of the locked notch that is both wanted and has content at `date`.
 template <typename Values>
-[[nodiscard]] LockScreenSections sections(const Values &values, bool hasWeather, bool hasEvent, const QDateTime &date)
+[[nodiscard]] LockScreenSections sections(const Values &values, bool hasWeather, bool hasEvent,
+                                          const PrayerState *prayer, const QDateTime &date)
 {
     LockScreenSections::Availability available;
     available.media = values.media().isAvailable();
-    available.prayer = values.adhanActivePrayer().has_value()
-                       || (values.prayer() && values.prayer()->nextPrayer(date, CalendarContext::current()));
+    available.prayer = prayer
+                       && (prayer->adhanActivePrayer().has_value()
+                           || (prayer->prayer() && prayer->prayer()->nextPrayer(date, CalendarContext::current())));
     available.glance = hasWeather || values.battery().has_value();
     available.calendar = hasEvent;
     return LockScreenSections(values.lockScreenPreferences(), available);
@@ -32,11 +36,12 @@ template <typename Values>
 /// The deck's prayer rows at `date`: today's prayers of the schedule, each passed, next or
 /// upcoming; none when the prayer card is switched off or there is no schedule.
 template <typename Values>
-[[nodiscard]] QList<LockScreenPrayerCard::Row> prayerRows(const Values &values, const QDateTime &date)
+[[nodiscard]] QList<LockScreenPrayerCard::Row> prayerRows(const Values &values, const PrayerState *prayer,
+                                                          const QDateTime &date)
 {
-    if (!values.lockScreenPreferences().prayerCard || !values.prayer())
+    if (!values.lockScreenPreferences().prayerCard || !prayer || !prayer->prayer())
         return {};
-    return LockScreenPrayerCard::rows(values.prayer()->times, date);
+    return LockScreenPrayerCard::rows(prayer->prayer()->times, date);
 }
 
 /// The deck's media card: wanted and something is playing.
@@ -56,9 +61,9 @@ template <typename Values>
 /// Whether the deck has anything to hold: the media card is wanted (even with nothing
 /// playing), or there are prayer rows at `date`.
 template <typename Values>
-[[nodiscard]] bool wantsDeck(const Values &values, const QDateTime &date)
+[[nodiscard]] bool wantsDeck(const Values &values, const PrayerState *prayer, const QDateTime &date)
 {
-    return values.lockScreenPreferences().mediaCard || !prayerRows(values, date).isEmpty();
+    return values.lockScreenPreferences().mediaCard || !prayerRows(values, prayer, date).isEmpty();
 }
 
 } // namespace LockScreenAnswers

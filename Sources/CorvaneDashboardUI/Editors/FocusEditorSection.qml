@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The focus timer's section: the length by preset or stepper, starting and stopping a period,
 // ending it at the next prayer, and that prayer when one is known.
@@ -11,14 +12,16 @@ ColumnLayout {
     id: section
 
     required property FocusEditorState focusEditor
+    /// The prayer feature whose schedule names the next prayer.
+    required property PrayerFeature prayer
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
     // Read again whenever the schedule or the clock setting changes.
     readonly property string nextPrayer: {
-        focusEditor.prayer
+        prayer.state.prayer
         focusEditor.prayerUses24Hour
-        return ModuleEditorTexts.nextPrayer(focusEditor, new Date())
+        return ModuleEditorTexts.nextPrayer(focusEditor, prayer.state, new Date())
     }
 
     spacing: 10

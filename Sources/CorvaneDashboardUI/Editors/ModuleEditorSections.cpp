@@ -23,11 +23,11 @@ constexpr EditorRows makeEditorRows()
     using enum ModuleID;
     return {{
         {calendar, "CalendarEditorSection", "moduleEditor,calendar"},
-        {focus, "FocusEditorSection", "focusEditor"},
+        {focus, "FocusEditorSection", "focusEditor,prayer"},
         {reminder, "ReminderEditorSection", "reminder"},
         {shortcuts, "ShortcutsEditorSection", "linkEditor"},
         {notes, "NotesEditorSection", "notes"},
-        {prayer, "PrayerEditorSection", "prayerEditor"},
+        {prayer, "PrayerEditorSection", "prayerEditor,prayer"},
         {battery, "BatteryEditorSection", "deviceEditor"},
         {storage, "StorageEditorSection", "deviceEditor"},
         {quickLaunch, "QuickLaunchEditorSection", "quickLaunchEditor"},

@@ -56,11 +56,11 @@ QString ModuleEditorTexts::focusMinutesLabel(double seconds)
     return tr("%1 minutes").arg(focusMinutes(seconds));
 }
 
-QString ModuleEditorTexts::nextPrayer(FocusEditorState *state, const QDateTime &now)
+QString ModuleEditorTexts::nextPrayer(FocusEditorState *state, PrayerState *prayer, const QDateTime &now)
 {
-    if (!state || !state->prayer())
+    if (!state || !prayer || !prayer->prayer())
         return {};
-    const std::optional<UpcomingPrayer> next = state->prayer()->nextPrayer(now.toUTC());
+    const std::optional<UpcomingPrayer> next = prayer->prayer()->nextPrayer(now.toUTC());
     if (!next)
         return {};
     return next->prayer.name + u" · "_s + next->prayer.displayValue(state->prayerUses24Hour());

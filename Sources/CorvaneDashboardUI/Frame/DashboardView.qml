@@ -126,6 +126,7 @@ Rectangle {
             overview: detail.features.overview
             weather: detail.features.weather
             calendar: detail.features.calendar
+            prayer: detail.features.prayer
         }
     }
     Component {

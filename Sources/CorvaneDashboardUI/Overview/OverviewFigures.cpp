@@ -78,6 +78,19 @@ void OverviewFigures::setCalendarState(CalendarFeatureState *calendar)
     Q_EMIT changed();
 }
 
+void OverviewFigures::setPrayerState(PrayerState *prayer)
+{
+    if (m_prayer == prayer)
+        return;
+    m_prayer = prayer;
+    StatePropertyWatch::follow(m_prayerConnections, prayer, this, "stateTouched()");
+    if (prayer)
+        m_prayerConnections.append(connect(prayer, &QObject::destroyed, this, [this] { setPrayerState(nullptr); }));
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT prayerStateChanged();
+    Q_EMIT changed();
+}
+
 void OverviewFigures::stateTouched()
 {
     m_now = QDateTime::currentDateTimeUtc();
@@ -136,14 +149,14 @@ QString OverviewFigures::calendarStatus() const
 
 bool OverviewFigures::prayerActive() const
 {
-    return m_state && m_state->prayer().has_value();
+    return m_prayer && m_prayer->prayer().has_value();
 }
 
 QString OverviewFigures::prayerStatus() const
 {
     if (!m_state)
         return tr("Set location");
-    const std::optional<PrayerSchedule> &schedule = m_state->prayer();
+    const std::optional<PrayerSchedule> schedule = m_prayer ? m_prayer->prayer() : std::nullopt;
     if (!schedule)
         return m_state->city().isEmpty() ? tr("Set location") : tr("Loading…");
     const std::optional<UpcomingPrayer> next = schedule->nextPrayer(m_now);
@@ -342,7 +355,7 @@ QString OverviewFigures::locationLabel() const
 
 QString OverviewFigures::prayerDate() const
 {
-    return m_state && m_state->prayer() ? m_state->prayer()->date : QString();
+    return m_prayer && m_prayer->prayer() ? m_prayer->prayer()->date : QString();
 }
 
 QString OverviewFigures::prayerMessage() const
@@ -353,8 +366,8 @@ QString OverviewFigures::prayerMessage() const
         return *m_state->locationStatus();
     if (!m_state->useCurrentLocation() && m_state->city().isEmpty())
         return tr("Set a prayer location in Settings.");
-    if (m_state->prayerError())
-        return *m_state->prayerError();
+    if (m_prayer && m_prayer->prayerError())
+        return *m_prayer->prayerError();
     return tr("Loading prayer times…");
 }
 
@@ -368,24 +381,24 @@ QString OverviewFigures::prayerMessageSymbol() const
         return u"exclamationmark.triangle"_s;
     if (!m_state->useCurrentLocation() && m_state->city().isEmpty())
         return u"location"_s;
-    if (m_state->prayerError())
+    if (m_prayer && m_prayer->prayerError())
         return u"exclamationmark.triangle"_s;
     return u"arrow.triangle.2.circlepath"_s;
 }
 
 QString OverviewFigures::prayerSource() const
 {
-    if (m_state && m_state->prayer() && m_state->prayer()->source)
-        return *m_state->prayer()->source;
+    if (m_prayer && m_prayer->prayer() && m_prayer->prayer()->source)
+        return *m_prayer->prayer()->source;
     return tr("Prayer times");
 }
 
 QVariantList OverviewFigures::prayerCells() const
 {
     QVariantList cells;
-    if (!m_state || !m_state->prayer())
+    if (!m_state || !m_prayer || !m_prayer->prayer())
         return cells;
-    const PrayerSchedule &schedule = *m_state->prayer();
+    const PrayerSchedule &schedule = *m_prayer->prayer();
     const std::optional<UpcomingPrayer> next = schedule.nextPrayer(m_now);
     const bool use24Hour = m_state->prayerUses24Hour();
     for (const PrayerTime &time : schedule.times) {

@@ -5,6 +5,7 @@
 
 #include "CorvaneCore/State/Features/OverviewState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
+#include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
 #include <QtCore/QDateTime>
@@ -25,6 +26,8 @@ class OverviewFigures : public QObject
     Q_PROPERTY(OverviewState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     Q_PROPERTY(WeatherState *weatherState READ weatherState WRITE setWeatherState NOTIFY weatherStateChanged FINAL)
     Q_PROPERTY(CalendarFeatureState *calendarState READ calendarState WRITE setCalendarState NOTIFY calendarStateChanged FINAL)
+    /// The prayer feature's state; without it no schedule shows.
+    Q_PROPERTY(PrayerState *prayerState READ prayerState WRITE setPrayerState NOTIFY prayerStateChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page and its status strip.
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed FINAL)
@@ -82,6 +85,8 @@ public:
     void setWeatherState(WeatherState *weather);
     [[nodiscard]] CalendarFeatureState *calendarState() const { return m_calendar; }
     void setCalendarState(CalendarFeatureState *calendar);
+    [[nodiscard]] PrayerState *prayerState() const { return m_prayer; }
+    void setPrayerState(PrayerState *prayer);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -138,6 +143,7 @@ Q_SIGNALS:
     void stateChanged();
     void weatherStateChanged();
     void calendarStateChanged();
+    void prayerStateChanged();
     void changed();
 
 private Q_SLOTS:
@@ -153,4 +159,6 @@ private:
     QList<QMetaObject::Connection> m_weatherConnections;
     QPointer<CalendarFeatureState> m_calendar;
     QList<QMetaObject::Connection> m_calendarConnections;
+    QPointer<PrayerState> m_prayer;
+    QList<QMetaObject::Connection> m_prayerConnections;
 };

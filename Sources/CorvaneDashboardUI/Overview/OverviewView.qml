@@ -7,8 +7,8 @@ import Corvane.DashboardUI
 
 // The Overview page: the header with Refresh and Customize notch, the status strip, what plays
 // beside the calendar and weather (stacked when the page is too narrow), and the prayer times.
-// Everything comes from the model's OverviewState and the calendar's and weather features'
-// states; the page keeps nothing.
+// Everything comes from the model's OverviewState and the calendar's, weather and prayer
+// features' states; the page keeps nothing.
 DashboardPage {
     id: page
 
@@ -16,11 +16,13 @@ DashboardPage {
     required property OverviewState overview
     required property WeatherFeature weather
     required property CalendarFeature calendar
+    required property PrayerFeature prayer
 
     readonly property OverviewFigures figures: OverviewFigures {
         state: page.overview
         weatherState: page.weather.state
         calendarState: page.calendar.state
+        prayerState: page.prayer.state
     }
     // The now-playing card beside a 290-pixel column, when both fit.
     readonly property bool wide: Math.min(width - 56, maximumContentWidth) >= 420 + 14 + 290
@@ -107,7 +109,7 @@ DashboardPage {
     }
     PrayerDashboardCard {
         objectName: "prayerCard"
-        overview: page.overview
+        prayerState: page.prayer.state
         figures: page.figures
         dark: page.dark
         Layout.fillWidth: true

@@ -21,6 +21,8 @@ ColumnLayout {
     property WeatherState weather: null
     /// The calendar feature's state for the preview's event; none shows no event there.
     property CalendarFeatureState calendar: null
+    /// The prayer feature for the preview's prayer line and card; none shows no prayer there.
+    property PrayerFeature prayer: null
     property bool dark: Appearance.dashboardDark
 
     spacing: 8
@@ -84,6 +86,7 @@ ColumnLayout {
             lockScreen: page.lockScreen
             weather: page.weather
             calendar: page.calendar
+            prayer: page.prayer
         }
     }
 }

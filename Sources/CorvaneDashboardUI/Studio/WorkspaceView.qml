@@ -101,6 +101,7 @@ DashboardPage {
                 lockScreen: studio.features.lockScreen
                 weather: studio.features.weather ? studio.features.weather.state : null
                 calendar: studio.features.calendar ? studio.features.calendar.state : null
+                prayer: studio.features.prayer
                 dark: studio.dark
                 Layout.fillWidth: true
             }

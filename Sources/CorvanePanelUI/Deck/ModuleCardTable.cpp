@@ -21,7 +21,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::reminder, chrome, "ReminderCard", "", A::none, {}, "reminder"},
     {M::shortcuts, face, "", "", A::openDashboard, S::workspace},
     {M::notes, chrome, "NotesCard", "", A::none, {}, "notes"},
-    {M::prayer, button, "PrayerCard", "", A::openDashboard, S::integrations, "prayerCard"},
+    {M::prayer, button, "PrayerCard", "", A::openDashboard, S::integrations, "prayerCard,prayer"},
     {M::battery, face, "", "", A::openBatterySettings, {}},
     {M::storage, face, "", "", A::openStorage, {}},
     {M::quickLaunch, chrome, "QuickLaunchCard", "", A::none, {}, "deviceCard"},

@@ -69,6 +69,16 @@ void LockScreenFacts::setCalendar(CalendarFeatureState *calendar)
     Q_EMIT calendarChanged();
 }
 
+void LockScreenFacts::setPrayer(PrayerState *prayer)
+{
+    if (m_prayer == prayer)
+        return;
+    m_prayer = prayer;
+    StatePropertyWatch::follow(m_prayerConnections, prayer, this, "update()");
+    update();
+    Q_EMIT prayerChanged();
+}
+
 void LockScreenFacts::setNow(const QDateTime &now)
 {
     if (m_now == now)
@@ -93,7 +103,7 @@ void LockScreenFacts::update()
 
     const std::optional<CalendarEvent> event = m_calendar ? m_calendar->calendar().event() : std::nullopt;
     const LockScreenSections sections =
-        LockScreenAnswers::sections(state, m_weather && m_weather->weather(), event.has_value(), m_now);
+        LockScreenAnswers::sections(state, m_weather && m_weather->weather(), event.has_value(), m_prayer, m_now);
     m_showsMedia = sections.media();
     m_showsPrayer = sections.prayer();
     m_showsGlance = sections.glance();
@@ -101,7 +111,7 @@ void LockScreenFacts::update()
     m_contentHeight = sections.contentHeight();
     m_showsMediaCard = LockScreenAnswers::showsMediaCard(state);
     m_showsLyrics = LockScreenAnswers::showsLyrics(state);
-    m_wantsDeck = LockScreenAnswers::wantsDeck(state, m_now);
+    m_wantsDeck = LockScreenAnswers::wantsDeck(state, m_prayer, m_now);
 
     const MediaSnapshot &media = state.media();
     m_title = media.title;
@@ -130,11 +140,13 @@ void LockScreenFacts::update()
     m_prayerText.clear();
     m_prayerSymbol.clear();
     m_nextPrayerDate = {};
-    if (const std::optional<PrayerTime> &adhan = state.adhanActivePrayer()) {
+    const std::optional<PrayerTime> adhan = m_prayer ? m_prayer->adhanActivePrayer() : std::nullopt;
+    const std::optional<PrayerSchedule> schedule = m_prayer ? m_prayer->prayer() : std::nullopt;
+    if (adhan) {
         m_adhanPrayer = adhan->name;
         m_prayerText = QCoreApplication::translate("LockScreenFacts", "%1 · adhan playing").arg(adhan->name);
         m_prayerSymbol = adhan->symbol();
-    } else if (const std::optional<PrayerSchedule> &schedule = state.prayer()) {
+    } else if (schedule) {
         if (const std::optional<UpcomingPrayer> next = schedule->nextPrayer(m_now, CalendarContext::current())) {
             m_prayerText = next->prayer.name + u" · "_s + next->prayer.displayValue(state.prayerUses24Hour());
             m_prayerSymbol = next->prayer.symbol();
@@ -158,7 +170,7 @@ void LockScreenFacts::update()
     m_eventTitle = event ? event->title : QString();
     m_eventTime = event ? locale.toString(event->startDate.toLocalTime().time(), QLocale::ShortFormat) : QString();
 
-    const QList<LockScreenPrayerCard::Row> rows = LockScreenAnswers::prayerRows(state, m_now);
+    const QList<LockScreenPrayerCard::Row> rows = LockScreenAnswers::prayerRows(state, m_prayer, m_now);
     m_columns.clear();
     m_nextIndex = -1;
     m_headerPrayer = u"Isha"_s;
@@ -172,7 +184,7 @@ void LockScreenFacts::update()
                                                 .timeText = row.prayer.displayValue(state.prayerUses24Hour()),
                                                 .status = statusText(row.status),
                                                 .scheduledAt = row.prayer.scheduledAt.value_or(QDateTime()),
-                                                .adhanOn = state.adhanPrayerNames().contains(row.prayer.name)});
+                                                .adhanOn = m_prayer && m_prayer->adhanPrayerNames().contains(row.prayer.name)});
         prayers.append(row.prayer);
     }
     m_placeText = LockScreenLogic::placeText(state.useCurrentLocation(), state.locationPlaceName(), state.city());

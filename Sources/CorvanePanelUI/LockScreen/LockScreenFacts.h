@@ -4,6 +4,7 @@
 
 #include "CorvaneCore/State/Features/LockScreenState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
+#include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
 #include <QtCore/QDateTime>
@@ -30,6 +31,8 @@ class LockScreenFacts : public QObject
     Q_PROPERTY(WeatherState *weather READ weather WRITE setWeather NOTIFY weatherChanged FINAL)
     /// The calendar feature's state; without it the notch shows no event.
     Q_PROPERTY(CalendarFeatureState *calendar READ calendar WRITE setCalendar NOTIFY calendarChanged FINAL)
+    /// The prayer feature's state; without it no prayer, adhan or prayer card shows.
+    Q_PROPERTY(PrayerState *prayer READ prayer WRITE setPrayer NOTIFY prayerChanged FINAL)
     /// The time the answers are for: the views' clock tick.
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged FINAL)
 
@@ -93,6 +96,8 @@ public:
     void setWeather(WeatherState *weather);
     [[nodiscard]] CalendarFeatureState *calendar() const { return m_calendar; }
     void setCalendar(CalendarFeatureState *calendar);
+    [[nodiscard]] PrayerState *prayer() const { return m_prayer; }
+    void setPrayer(PrayerState *prayer);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -137,6 +142,7 @@ Q_SIGNALS:
     void stateChanged();
     void weatherChanged();
     void calendarChanged();
+    void prayerChanged();
     void nowChanged();
     /// Any answer may have changed.
     void changed();
@@ -152,6 +158,8 @@ private:
     QList<QMetaObject::Connection> m_weatherConnections;
     QPointer<CalendarFeatureState> m_calendar;
     QList<QMetaObject::Connection> m_calendarConnections;
+    QPointer<PrayerState> m_prayer;
+    QList<QMetaObject::Connection> m_prayerConnections;
     /// Read while no state is set: every value at its initial one.
     std::unique_ptr<LockScreenState> m_blank;
     QList<QMetaObject::Connection> m_connections;

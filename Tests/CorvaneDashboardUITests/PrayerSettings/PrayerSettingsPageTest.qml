@@ -3,12 +3,13 @@ import QtTest
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 import Corvane.PrayerSettingsTesting
 
-// The prayer section in the editor sheet, offscreen on a free-standing feature state: the
-// drafts and their refill from the model, the location rows, the schedule, the three rows of
-// the adhan audio, the per-prayer switches, the pickers handing over whole calculations, and
-// a picture of the sheet.
+// The prayer section, offscreen on a free-standing editor state and a prayer feature on test
+// services: the drafts and their refill from the model, the location rows, the schedule, the
+// three rows of the adhan audio, the per-prayer switches, the pickers handing over whole
+// calculations, and pictures of the section.
 Rectangle {
     id: root
 
@@ -24,16 +25,14 @@ Rectangle {
         FeatureStates { }
     }
     Component {
-        id: sheetComponent
-        ModuleEditorSheet { }
-    }
-    Component {
         id: sectionComponent
         Rectangle {
             id: ground
 
             required property PrayerEditorState prayerEditor
+            required property PrayerFeature prayer
             property bool dark: false
+            readonly property Item section: content
 
             width: 476
             height: content.implicitHeight + 24
@@ -46,6 +45,7 @@ Rectangle {
                 y: 12
                 width: 452
                 prayerEditor: ground.prayerEditor
+                prayer: ground.prayer
                 dark: ground.dark
                 drafts: ModuleEditorDrafts { }
             }
@@ -55,6 +55,9 @@ Rectangle {
     TestCase {
         name: "PrayerSettingsPage"
         when: windowShown
+
+        // The prayer feature of the latest section.
+        property PrayerFeatureFixture prayer: null
 
         function record(state, names) {
             for (const name of names)
@@ -67,19 +70,14 @@ Rectangle {
             return found
         }
 
-        // The form scrolls at its height limit: the item is scrolled into view, then clicked.
         function click(sheet, item) {
-            const form = findChild(sheet, "form")
-            let flick = null
-            for (let i = 0; i < form.children.length; ++i) {
-                if (form.children[i].contentY !== undefined)
-                    flick = form.children[i]
-            }
-            verify(flick, "the form scrolls")
-            const at = item.mapToItem(flick.contentItem, 0, 0)
-            flick.contentY = Math.max(0, Math.min(at.y - 10, flick.contentHeight - flick.height))
             waitForRendering(sheet)
             mouseClick(item)
+        }
+
+        // The operations of `names` the prayer feature ran, in order.
+        function ran(names) {
+            return root.requests.filter(request => names.includes(request))
         }
 
         function type(field, text) {
@@ -117,7 +115,8 @@ Rectangle {
             type(country, "France ")
             verify(child(sheet, "savePrayerPlace").enabled)
             click(sheet, child(sheet, "savePrayerPlace"))
-            compare(root.requests, ["savePrayerLocation: Paris :France "])
+            // The feature trims the place and hands it to the application before it refreshes.
+            compare(root.requests.slice(0, 3), ["savePrayerLocation", "location Paris, France", "refreshPrayer"])
 
             // The model's trimmed place comes back into both fields.
             state.city = "Paris"
@@ -183,12 +182,12 @@ Rectangle {
             compare(findChild(child(sheet, "prayerSource"), "sourceText").text, "Source: Prayer times")
             verify(!findChild(child(sheet, "prayerSource"), "updatedText").visible)
 
-            state.prayerError = "Enter both city and country."
+            prayer.assign("prayerError", "Enter both city and country.")
             verify(child(sheet, "prayerError").visible)
             verify(!child(sheet, "prayerLoading").visible)
 
             state.prayerUses24Hour = true
-            state.prayer = PrayerSettingsFixtures.schedule("Asr", "15:42", 3600)
+            prayer.assign("prayer", PrayerSettingsFixtures.schedule("Asr", "15:42", 3600))
             verify(child(sheet, "nextPrayer").visible)
             verify(!child(sheet, "prayerError").visible)
             compare(child(sheet, "nextPrayerText").text, "Asr · 15:42")
@@ -207,9 +206,14 @@ Rectangle {
             const sheet = makeSheetOn(features)
             verify(!child(sheet, "adhanDetails").visible)
             click(sheet, child(sheet, "previewAlert"))
+            // The alert of the next prayer (none known: "Prayer time"), its adhan playing.
+            compare(ran(["previewPrayerAlert", "playAdhan", "banner Prayer time"]),
+                    ["previewPrayerAlert", "playAdhan", "banner Prayer time"])
+            compare(prayer.state.adhanActivePrayer.name, "Prayer time")
             click(sheet, findChild(child(sheet, "adhanSwitch"), "toggleSwitch"))
-            compare(root.requests, ["previewPrayerAlert:true", "switchAdhan:true"])
-            state.adhanEnabled = true
+            compare(ran(["switchAdhan"]), ["switchAdhan"])
+            verify(prayer.state.adhanEnabled)
+            compare(prayer.stored("adhanEnabled"), true)
             verify(child(sheet, "adhanDetails").visible)
             verify(child(sheet, "previewAlert").visible)
         }
@@ -217,10 +221,11 @@ Rectangle {
         function test_voiceStatus_data() {
             return [
                 { tag: "downloading", downloading: true, progress: 0.5, sound: "none", title: "Downloading… 50%",
-                  symbol: "arrow.down.circle.fill", control: "cancelDownload", request: "cancelAdhanDownload" },
+                  symbol: "arrow.down.circle.fill", control: "cancelDownload", request: "cancelAdhanDownload",
+                  after: "Download cancelled." },
                 { tag: "saved", downloading: false, progress: undefined, sound: "file",
                   title: "Saved for offline playback", symbol: "checkmark.circle.fill", control: "removeAudio",
-                  request: "deleteAdhanAudio" },
+                  request: "deleteAdhanAudio", after: "Downloaded audio removed." },
                 { tag: "moved away", downloading: false, progress: undefined, sound: "missing", title: "Not downloaded",
                   symbol: "arrow.down.circle", control: "selectHint", request: "" },
                 { tag: "not downloaded", downloading: false, progress: undefined, sound: "none",
@@ -230,16 +235,15 @@ Rectangle {
 
         function test_voiceStatus(data) {
             const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
-            state.adhanEnabled = true
-            state.adhanDownloading = data.downloading
-            state.adhanDownloadProgress = data.progress
-            state.adhanDownloadMessage = "Adhan audio downloaded."
+            const values = { adhanEnabled: true, adhanDownloading: data.downloading,
+                             adhanDownloadMessage: "Adhan audio downloaded." }
+            if (data.progress !== undefined)
+                values.adhanDownloadProgress = data.progress
             if (data.sound === "file")
-                state.adhanSoundURL = PrayerSettingsFixtures.soundFile()
+                values.adhanSoundURL = PrayerSettingsFixtures.soundFile()
             else if (data.sound === "missing")
-                state.adhanSoundURL = PrayerSettingsFixtures.missingFile()
-            const sheet = makeSheetOn(features)
+                values.adhanSoundURL = PrayerSettingsFixtures.missingFile()
+            const sheet = makeSheetOn(features, values)
             compare(child(sheet, "voiceTitle").text, data.title)
             compare(child(sheet, "voiceSymbol").name, data.symbol)
             for (const control of ["cancelDownload", "removeAudio", "selectHint"])
@@ -254,30 +258,25 @@ Rectangle {
                                           : (data.sound === "file" ? "Adhan Makkah.mp3" : "moved.mp3"))
             if (data.request !== "") {
                 click(sheet, child(sheet, data.control))
-                compare(root.requests, [data.request])
+                compare(ran([data.request]), [data.request])
+                compare(prayer.state.adhanDownloadMessage, data.after)
             }
         }
 
         function test_failedDownloadMessage() {
             const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
-            state.adhanEnabled = true
-            state.adhanDownloadMessage = "Download failed. Check the URL and try again."
-            state.adhanDownloadFailed = true
-            const sheet = makeSheetOn(features)
+            const sheet = makeSheetOn(features, { adhanEnabled: true, adhanDownloadFailed: true,
+                                                  adhanDownloadMessage: "Download failed. Check the URL and try again." })
             compare(String(child(sheet, "downloadMessage").color),
                     String(Appearance.systemColor("orange", Appearance.dashboardDark)))
-            state.adhanDownloadFailed = false
+            prayer.assign("adhanDownloadFailed", false)
             compare(String(child(sheet, "downloadMessage").color),
                     String(DashboardSurfaceStyle.textColor(Appearance.dashboardDark, 1)))
         }
 
         function test_prayerSwitches() {
             const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
-            state.adhanEnabled = true
-            state.adhanPrayerNames = ["Fajr", "Asr"]
-            const sheet = makeSheetOn(features)
+            const sheet = makeSheetOn(features, { adhanEnabled: true, adhanPrayerNames: ["Fajr", "Asr"] })
             const expected = { Fajr: true, Dhuhr: false, Asr: true, Maghrib: false, Isha: false }
             for (const name in expected) {
                 const row = child(sheet, "prayerSwitch" + name)
@@ -286,27 +285,30 @@ Rectangle {
             }
             click(sheet, findChild(child(sheet, "prayerSwitchDhuhr"), "toggleSwitch"))
             click(sheet, findChild(child(sheet, "prayerSwitchFajr"), "toggleSwitch"))
-            compare(root.requests, ["setAdhanPrayerEnabled:Dhuhr:true", "setAdhanPrayerEnabled:Fajr:false"])
-            // The switch shows the model, not the click.
-            verify(!findChild(child(sheet, "prayerSwitchDhuhr"), "toggleSwitch").checked)
+            compare(ran(["setAdhanPrayerEnabled"]), ["setAdhanPrayerEnabled", "setAdhanPrayerEnabled"])
+            // The whole set is stored, sorted; the switches show the feature's set.
+            compare(prayer.stored("adhanPrayerNames"), ["Asr", "Dhuhr"])
+            verify(findChild(child(sheet, "prayerSwitchDhuhr"), "toggleSwitch").checked)
+            verify(!findChild(child(sheet, "prayerSwitchFajr"), "toggleSwitch").checked)
         }
 
         function test_recordingPicker() {
             const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
-            state.adhanEnabled = true
-            const sheet = makeSheetOn(features)
+            const sheet = makeSheetOn(features, { adhanEnabled: true })
             const menu = findChild(child(sheet, "recordingPicker"), "pickerMenu")
             compare(menu.currentIndex, 0)
             compare(menu.textAt(0), "Choose…")
             const rows = menu.count
+            // "Choose…" stands for no recording: nothing is chosen.
             menu.activated(0)
+            compare(ran(["selectAdhanRecording", "downloadAdhan"]), ["selectAdhanRecording"])
+            compare(prayer.state.selectedAdhanRecordingID, undefined)
             menu.activated(2)
-            compare(root.requests.length, 2)
-            compare(root.requests[0], "selectAdhanRecording:")
-            verify(root.requests[1].startsWith("selectAdhanRecording:") && root.requests[1].length > 21)
+            compare(ran(["selectAdhanRecording", "downloadAdhan"]),
+                    ["selectAdhanRecording", "selectAdhanRecording", "downloadAdhan"])
+            verify(prayer.state.selectedAdhanRecordingID.length > 0)
+            compare(prayer.stored("selectedAdhanRecordingID"), prayer.state.selectedAdhanRecordingID)
             // Once one is selected the placeholder is gone.
-            state.selectedAdhanRecordingID = root.requests[1].slice("selectAdhanRecording:".length)
             compare(menu.count, rows - 1)
             compare(menu.currentIndex, 1)
             verify(menu.textAt(0) !== "Choose…")
@@ -314,30 +316,26 @@ Rectangle {
 
         function test_volume() {
             const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
-            state.adhanEnabled = true
-            state.adhanVolume = 0.35
-            const sheet = makeSheetOn(features)
+            const sheet = makeSheetOn(features, { adhanEnabled: true, adhanVolume: 0.35 })
             const slider = child(sheet, "volumeSlider")
             compare(slider.stepSize, 0.05)
             compare(child(sheet, "volumePercent").text, "35%")
             slider.increase()
             slider.moved()
-            compare(root.requests.length, 1)
-            const asked = Number(root.requests[0].split(":")[1])
-            fuzzyCompare(asked, 0.4, 0.0001)
-            state.adhanVolume = 1
+            compare(ran(["updateAdhanVolume"]), ["updateAdhanVolume"])
+            fuzzyCompare(prayer.state.adhanVolume, 0.4, 0.0001)
+            fuzzyCompare(prayer.stored("adhanVolume"), 0.4, 0.0001)
+            compare(child(sheet, "volumePercent").text, "40%")
+            prayer.assign("adhanVolume", 1)
             compare(child(sheet, "volumePercent").text, "100%")
             click(sheet, child(sheet, "chooseSound"))
-            compare(root.requests[1], "chooseAdhanSound")
+            compare(ran(["chooseAdhanSound", "choose audio"]), ["chooseAdhanSound", "choose audio"])
         }
 
         function test_calculationPickersWriteWholeOptions() {
             const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
             // JAKIM, Hanafi, one seventh of the night.
-            state.prayerCalculation = PrayerSettingsFixtures.calculation(17, 1, 2)
-            const sheet = makeSheetOn(features)
+            const sheet = makeSheetOn(features, { prayerCalculation: PrayerSettingsFixtures.calculation(17, 1, 2) })
             // Collapsed whenever it is made.
             verify(!child(sheet, "calculationContent").visible)
             click(sheet, child(sheet, "calculationDisclosure"))
@@ -355,12 +353,12 @@ Rectangle {
 
             school.activated(0)
             compare(root.calculations, ["17|0|2"])
-            // The model takes it; the next pick starts from the model's value.
-            state.prayerCalculation = PrayerSettingsFixtures.calculation(17, 0, 2)
+            compare(prayer.stored("prayerCalculation") !== undefined, true)
+            // The feature takes it; the next pick starts from the feature's value.
             compare(school.currentText, "Shafi‘i, Maliki, Hanbali")
             method.activated(0)
             latitude.activated(2)
-            compare(root.calculations, ["17|0|2", "-1|0|2", "17|0|3"])
+            compare(root.calculations, ["17|0|2", "-1|0|2", "-1|0|3"])
 
             verify(child(sheet, "calculationNote").text.indexOf("calculation settings do not override either") > 0)
             click(sheet, child(sheet, "calculationLink0"))
@@ -373,36 +371,29 @@ Rectangle {
             state.city = "Kuala Lumpur"
             state.country = "Malaysia"
             state.prayerUses24Hour = true
-            state.prayer = PrayerSettingsFixtures.schedule("Asr", "15:42", 3600)
-            state.adhanEnabled = true
-            state.adhanSoundURL = PrayerSettingsFixtures.soundFile()
-            state.adhanDownloadMessage = "Adhan audio downloaded."
-            const sheet = makeSheetOn(features)
-            const image = grabImage(sheet)
-            compare(image.width, 500)
-            // The header, the form scrolled at its 260-point limit, and "Done".
-            verify(image.height > 360 && image.height < 480, "sheet height " + image.height)
-            checkPicture(image, "sheet", true)
+            makeSheetOn(features, { prayer: PrayerSettingsFixtures.schedule("Asr", "15:42", 3600), adhanEnabled: true,
+                                    adhanSoundURL: PrayerSettingsFixtures.soundFile(),
+                                    adhanDownloadMessage: "Adhan audio downloaded." })
 
             // The whole section, as it scrolls in the sheet, for the eye.
             for (const dark of [false, true]) {
-                const section = createTemporaryObject(sectionComponent, root, { prayerEditor: state, dark: dark })
+                const section = createTemporaryObject(sectionComponent, root,
+                                                      { prayerEditor: state, prayer: prayer.feature, dark: dark })
                 waitForRendering(section)
                 const whole = grabImage(section)
                 compare(whole.width, 476)
                 verify(whole.height > 700, "section height " + whole.height)
-                checkPicture(whole, "section", false)
+                checkPicture(whole, "section", !dark)
                 whole.save("/tmp/corvane-prayer-section" + (dark ? "-dark" : "") + ".png")
             }
-            image.save("/tmp/corvane-prayer-sheet.png")
 
             // The calculation group open and a download under way, located, for the eye.
             state.useCurrentLocation = true
             state.locationStatus = "Location denied — allow in System Settings."
-            state.adhanDownloading = true
-            state.adhanDownloadProgress = 0.42
-            state.adhanDownloadDetail = "1.2 MB of 2.8 MB"
-            const open = createTemporaryObject(sectionComponent, root, { prayerEditor: state })
+            prayer.assign("adhanDownloading", true)
+            prayer.assign("adhanDownloadProgress", 0.42)
+            prayer.assign("adhanDownloadDetail", "1.2 MB of 2.8 MB")
+            const open = createTemporaryObject(sectionComponent, root, { prayerEditor: state, prayer: prayer.feature })
             mouseClick(findChild(open, "calculationDisclosure"))
             waitForRendering(open)
             const busy = grabImage(open)
@@ -421,16 +412,17 @@ Rectangle {
                 verify(!colours["#000000"], what + ": no black holes in the light sheet")
         }
 
-        function makeSheetOn(features) {
+        // The section on the editor state of `features` and a new prayer feature holding `values`.
+        function makeSheetOn(features, values) {
             root.requests = []
             root.calculations = []
             const state = features.prayerEditor
-            record(state, ["switchCurrentLocation", "openPrivacySettings", "savePrayerLocation", "switchAdhan",
-                           "setAdhanPrayerEnabled", "selectAdhanRecording", "cancelAdhanDownload", "deleteAdhanAudio",
-                           "updateAdhanVolume", "chooseAdhanSound", "previewPrayerAlert", "openWebPage"])
-            state.choosePrayerCalculationRequested.connect(
-                        options => root.calculations.push(PrayerSettingsFixtures.calculationKey(options)))
-            const sheet = createTemporaryObject(sheetComponent, root, { module: "prayer", features: features })
+            record(state, ["switchCurrentLocation", "openPrivacySettings", "openWebPage"])
+            prayer = PrayerFixtures.make(values ?? {})
+            prayer.called.connect(text => root.requests.push(text))
+            prayer.state.prayerCalculationChanged.connect(
+                        () => root.calculations.push(PrayerSettingsTexts.calculationKey(prayer.state)))
+            const sheet = createTemporaryObject(sectionComponent, root, { prayerEditor: state, prayer: prayer.feature })
             verify(sheet)
             verify(sheet.section, "the prayer module has its section")
             waitForRendering(sheet)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
 // The lock-screen deck over a state made here: the media card only while the model wants it,
 // the prayer card alone and centred without a track, the album art following a track change
@@ -43,13 +44,14 @@ Item {
         when: windowShown
 
         function makeDeck(values) {
-            const base = { prayer: lockFixtures.schedule([["Fajr", "2026-03-11T05:00:00Z"], ["Dhuhr", "2026-03-11T12:00:00Z"],
-                                                          ["Asr", "2026-03-11T15:30:00Z"]]),
-                           artwork: lockFixtures.artwork("#64d2ff", "#bf5af2"), city: "Lisbon" }
+            const base = { artwork: lockFixtures.artwork("#64d2ff", "#bf5af2"), city: "Lisbon" }
             for (const key in values)
                 base[key] = values[key]
             const lockState = stateComponent.createObject(root, base)
-            const deck = createTemporaryObject(deckComponent, root, { lockScreen: lockState })
+            const prayer = PrayerFixtures.make({
+                prayer: lockFixtures.schedule([["Fajr", "2026-03-11T05:00:00Z"], ["Dhuhr", "2026-03-11T12:00:00Z"],
+                                               ["Asr", "2026-03-11T15:30:00Z"]]) })
+            const deck = createTemporaryObject(deckComponent, root, { lockScreen: lockState, prayer: prayer.feature })
             verify(deck)
             return deck
         }

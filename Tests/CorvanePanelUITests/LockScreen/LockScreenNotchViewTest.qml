@@ -40,15 +40,26 @@ Item {
         name: "LockScreenNotchView"
         when: windowShown
 
+        // The prayer feature of the latest view.
+        property PrayerFeatureFixture prayer: null
+
         // `values` set the lock-screen state; a `weather` among them is the weather feature's,
-        // a `calendar` the calendar feature's.
+        // a `calendar` the calendar feature's, a `prayer` and an `adhanActivePrayer` the prayer
+        // feature's.
         function makeView(values) {
             const forecast = values.weather
             delete values.weather
             const calendar = values.calendar
             delete values.calendar
+            const prayerValues = {}
+            for (const name of ["prayer", "adhanActivePrayer"]) {
+                if (values[name] !== undefined)
+                    prayerValues[name] = values[name]
+                delete values[name]
+            }
             const lockState = stateComponent.createObject(root, values)
-            const properties = { lockScreen: lockState }
+            prayer = PrayerFixtures.make(prayerValues)
+            const properties = { lockScreen: lockState, prayer: prayer.feature }
             if (forecast !== undefined)
                 properties.weather = WeatherFixtures.make({ weather: forecast }).state
             if (calendar !== undefined)
@@ -128,12 +139,12 @@ Item {
             compare(findChild(view, "lockPrayerText").text, "Dhuhr · adhan playing")
             const stop = findChild(view, "lockStopAdhan")
             verify(stop.visible)
-            const stopped = signalSpy.createObject(root, { target: view.lockScreen, signalName: "stopAdhanRequested" })
+            const stopped = signalSpy.createObject(root, { target: prayer, signalName: "called" })
             mouseClick(stop)
-            compare(stopped.count, 1)
+            compare(stopped.signalArguments[0][0], "stopAdhan")
             // Once the adhan is over, the row falls back to the next prayer.
-            view.lockScreen.adhanActivePrayer = undefined
-            compare(findChild(view, "lockPrayerText").text, "Dhuhr · 12:30 PM")
+            compare(prayer.state.adhanActivePrayer, undefined)
+            tryCompare(findChild(view, "lockPrayerText"), "text", "Dhuhr · 12:30 PM")
             verify(!findChild(view, "lockStopAdhan").visible)
         }
 

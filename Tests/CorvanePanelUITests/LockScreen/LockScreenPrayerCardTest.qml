@@ -3,6 +3,7 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
 // The lock-screen prayer card over a state made here and a clock the test moves: nothing
 // without rows, a column per prayer with the next one highlighted and counting down, the
@@ -47,16 +48,34 @@ Item {
         name: "LockScreenPrayerCard"
         when: windowShown
 
+        // The prayer feature of the latest card.
+        property PrayerFeatureFixture prayer: null
+
+        // The schedule and the adhan's switches go to the prayer feature, the rest to the
+        // lock screen's state.
         function makeCard(values) {
             lockClock.current = new Date(Date.UTC(2026, 2, 11, 11, 0, 0))
             const base = { prayer: lockFixtures.schedule(root.day), adhanEnabled: true, city: "Lisbon",
                            adhanPrayerNames: ["Fajr", "Dhuhr"] }
             for (const key in values)
                 base[key] = values[key]
-            const lockState = stateComponent.createObject(root, base)
-            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState })
+            const prayerValues = {}
+            const lockValues = {}
+            for (const key in base) {
+                if (key === "prayer" || key === "adhanEnabled" || key === "adhanPrayerNames")
+                    prayerValues[key] = base[key]
+                else
+                    lockValues[key] = base[key]
+            }
+            const lockState = stateComponent.createObject(root, lockValues)
+            prayer = PrayerFixtures.make(prayerValues)
+            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState, prayer: prayer.feature })
             verify(card)
             return card
+        }
+
+        function adhanNames() {
+            return Array.from(prayer.state.adhanPrayerNames).sort()
         }
 
         function column(card, index) {
@@ -65,7 +84,7 @@ Item {
 
         function test_nothingWithoutRows_data() {
             return [
-                { tag: "no schedule", values: { prayer: null } },
+                { tag: "no schedule", values: { prayer: undefined } },
                 { tag: "prayer card switched off", values: { lockScreenPreferences: lockFixtures.preferences({ prayerCard: false }) } },
             ]
         }
@@ -120,19 +139,21 @@ Item {
 
         function test_columnTurnsTheAdhanOver(data) {
             const card = makeCard({})
-            const requests = signalSpy.createObject(root, { target: card.lockScreen, signalName: "setAdhanPrayerEnabledRequested" })
+            const requests = signalSpy.createObject(root, { target: prayer, signalName: "called" })
             compare(findChild(column(card, data.index), "columnBell").name, data.bell)
             mouseClick(column(card, data.index))
             compare(requests.count, 1)
-            compare(requests.signalArguments[0][0], data.name)
-            compare(requests.signalArguments[0][1], data.enabled)
+            compare(requests.signalArguments[0][0], "setAdhanPrayerEnabled")
+            compare(adhanNames().includes(data.name), data.enabled)
+            tryCompare(findChild(column(card, data.index), "columnBell"), "name", data.enabled ? "bell.fill" : "bell.slash")
         }
 
         function test_adhanAlertsOffMakeColumnsInert() {
             const card = makeCard({ adhanEnabled: false })
-            const requests = signalSpy.createObject(root, { target: card.lockScreen, signalName: "setAdhanPrayerEnabledRequested" })
+            const requests = signalSpy.createObject(root, { target: prayer, signalName: "called" })
             mouseClick(column(card, 1))
             compare(requests.count, 0)
+            compare(adhanNames(), ["Dhuhr", "Fajr"])
             verify(!findChild(column(card, 1), "columnBell").visible)
         }
 

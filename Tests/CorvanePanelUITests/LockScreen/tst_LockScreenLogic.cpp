@@ -130,9 +130,11 @@ private slots:
         QFETCH(QDateTime, now);
         QFETCH(double, position);
         LockScreenState state;
-        state.setPrayer(lockDay());
+        PrayerState prayer;
+        prayer.setPrayer(lockDay());
         LockScreenFacts facts;
         facts.setState(&state);
+        facts.setPrayer(&prayer);
         facts.setNow(now);
         QVERIFY(qAbs(facts.railPosition() - position) < 1e-9);
     }
@@ -140,11 +142,13 @@ private slots:
     void columnsMarkTheNextPrayer()
     {
         LockScreenState state;
-        state.setPrayer(lockDay());
-        state.setAdhanPrayerNames({u"Dhuhr"_s});
         state.setPrayerUses24Hour(true);
+        PrayerState prayer;
+        prayer.setPrayer(lockDay());
+        prayer.setAdhanPrayerNames({u"Dhuhr"_s});
         LockScreenFacts facts;
         facts.setState(&state);
+        facts.setPrayer(&prayer);
         facts.setNow(lockUtc(9, 0));
 
         const QList<LockScreenPrayerColumn> columns = facts.columns();

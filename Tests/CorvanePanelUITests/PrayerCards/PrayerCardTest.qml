@@ -2,8 +2,10 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The prayer card over a state of its own and a clock the test moves: the sentence without a
+// The prayer card over a state of its own, a prayer feature on a test service and a clock the
+// test moves: the sentence without a
 // schedule, five rows at most, the next prayer's countdown as time passes, the highlight moving
 // on, the bells, and its picture.
 Item {
@@ -43,10 +45,20 @@ Item {
         name: "PrayerCard"
         when: windowShown
 
+        // The schedule and the adhan's prayers go to the prayer feature, the rest to the card's state.
         function makeCard(values) {
             prayerClock.current = new Date(Date.UTC(2026, 2, 10, 12, 0, 0))
-            const prayerState = stateComponent.createObject(root, values)
-            const card = createTemporaryObject(cardComponent, root, { prayerCard: prayerState })
+            const featureValues = {}
+            const cardValues = {}
+            for (const name of Object.keys(values)) {
+                if (name === "prayer" || name === "adhanPrayerNames")
+                    featureValues[name] = values[name]
+                else
+                    cardValues[name] = values[name]
+            }
+            const prayerState = stateComponent.createObject(root, cardValues)
+            const fixture = PrayerFixtures.make(featureValues)
+            const card = createTemporaryObject(cardComponent, root, { prayerCard: prayerState, prayer: fixture.feature })
             verify(card)
             waitForRendering(card)
             return card

@@ -45,7 +45,7 @@ private Q_SLOTS:
     {
         AppModel model(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
-        model.setPrayer(std::nullopt);
+        model.prayer()->state()->setPrayer(std::nullopt);
         model.setCity(QString());
         model.setUseCurrentLocation(false);
         QQmlEngine engine;
@@ -59,9 +59,9 @@ private Q_SLOTS:
         model.setCity(u"Kuala Lumpur"_s);
         QCOMPARE(childText(view, "prayerEmpty"), u"Prayer times unavailable"_s);
 
-        model.setPrayer(PrayerSchedule{.date = u"10 Mar 2026"_s,
-                                       .times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:30"_s},
-                                                 PrayerTime{.name = u"Isha"_s, .value = u"20:20"_s}}});
+        model.prayer()->state()->setPrayer(PrayerSchedule{.date = u"10 Mar 2026"_s,
+                                                           .times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:30"_s},
+                                                                     PrayerTime{.name = u"Isha"_s, .value = u"20:20"_s}}});
         QCOMPARE(childText(view, "prayerDate"), u"10 Mar 2026"_s);
         QVERIFY(!view->findChild<QQuickItem *>(u"prayerEmpty"_s)->isVisible());
         QTRY_VERIFY(prayerItemNamed(view, u"prayerRow1"_s));

@@ -10,11 +10,7 @@ void StateFixture::setStockQuotes(CorvaneStateA *state, int count)
     state->setStockQuotes(quotes);
 }
 
-void StateFixture::setPrayer(CorvaneStateA *state)
+void StateFixture::setAppUpdate(CorvaneStateA *state)
 {
-    const QDateTime maghrib(QDate(2024, 3, 5), QTime(19, 21), Qt::UTC);
-    state->setPrayer(PrayerSchedule{u"2024-03-05"_s,
-                                    {PrayerTime{u"Fajr"_s, u"05:40"_s, std::nullopt},
-                                     PrayerTime{u"Maghrib"_s, u"19:21"_s, maghrib}},
-                                    u"Asia/Kuala_Lumpur"_s});
+    state->setAppUpdate(AppUpdateInfo{.latestVersion = u"2.0"_s, .releaseNotes = u"Fixes."_s});
 }

@@ -18,6 +18,6 @@ public:
 
     /// `count` quotes "S0", "S1", … priced 0, 1, ….
     Q_INVOKABLE static void setStockQuotes(CorvaneStateA *state, int count);
-    /// A schedule of 5 March 2024 with Fajr at 05:40 and Maghrib at 19:21 UTC.
-    Q_INVOKABLE static void setPrayer(CorvaneStateA *state);
+    /// An update to version "2.0" with release notes and no download address.
+    Q_INVOKABLE static void setAppUpdate(CorvaneStateA *state);
 };

@@ -1,11 +1,10 @@
 @doc The focus section of the module editor: the period's length and end, whether it ends at
-@doc the next prayer, the prayer schedule and clock that name that prayer, and the timer's
+@doc the next prayer, the clock that names that prayer (its schedule is the prayer feature's), and the timer's
 @doc actions.
 
 focusDuration
 focusEnd
 focusEndsAtPrayer
-prayer
 prayerUses24Hour
 
 @action toggleFocus()

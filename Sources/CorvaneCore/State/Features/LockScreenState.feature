@@ -1,6 +1,7 @@
 @doc The lock-screen views (the locked notch, the deck's media and prayer cards and their
-@doc preview): the user's lock-screen choices and every value they show or decide from, the
-@doc album-art wallpaper's state, and the transport, adhan and wallpaper actions.
+@doc preview): the user's lock-screen choices and every value they show or decide from (the
+@doc prayer and its adhan are the prayer feature's), the album-art wallpaper's state, and the
+@doc transport and wallpaper actions.
 @include CorvaneModels/Markets/LyricsTimeline.h
 
 lockScreenPreferences
@@ -9,11 +10,7 @@ media
 artwork
 lyrics
 lyricsOffset
-adhanActivePrayer
-prayer
 prayerUses24Hour
-adhanEnabled
-adhanPrayerNames
 battery
 useCurrentLocation
 locationPlaceName
@@ -25,8 +22,6 @@ audioOutputs
 audioOutputVolume
 
 @action send(const QString &command, double seconds)
-@action stopAdhan()
-@action setAdhanPrayerEnabled(const QString &name, bool enabled)
 @action toggleLockWallpaper()
 @action applyLockWallpaper()
 @action setLockScreenPreference(const QString &flag, bool value)

@@ -1,13 +1,11 @@
-@doc What the Dashboard's Overview page shows: the playing track, the prayer schedule and its
-@doc place, the battery, the place the weather card counts as set up (the forecast is the
-@doc weather feature's, the calendar the calendar feature's), and the page's actions.
+@doc What the Dashboard's Overview page shows: the playing track, the place of the prayer
+@doc schedule, the battery, the place the weather card counts as set up (the schedule is the
+@doc prayer feature's, the forecast the weather feature's, the calendar the calendar
+@doc feature's), and the page's actions.
 
 media
 mediaAnchor
 artwork
-prayer
-prayerError
-prayerUpdatedAt
 prayerUses24Hour
 useCurrentLocation
 locationPlaceName

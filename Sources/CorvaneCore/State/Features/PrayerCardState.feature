@@ -1,12 +1,10 @@
-@doc The prayer card: the day's schedule, the place it is for (or whether the current location
-@doc is followed), the clock form, the prayers whose adhan is on, and the model's time the
-@doc countdown counts from.
+@doc The prayer card's share of the model: the place the schedule is for (or whether the
+@doc current location is followed), the clock form, and the time the countdown counts from (the
+@doc schedule and the adhan's prayers are the prayer feature's).
 
-prayer
 city
 useCurrentLocation
 prayerUses24Hour
-adhanPrayerNames
 
 # Bound to no model, the wall clock.
 @query QDateTime now() = QDateTime::currentDateTimeUtc()

@@ -1,43 +1,16 @@
-@doc The prayer section of the module editor: the place prayer times are for (typed or located)
-@doc and the location request's sentence, the calculation, the shown schedule and its clock
-@doc form, and the adhan: its switch, its prayers, the recording, the sound file, its download
-@doc and its volume.
-
-@include CorvaneModels/Prayer/PrayerCalculationOptions.h
+@doc The prayer section's share of the model: the place prayer times are for (typed or
+@doc located) and the location request's sentence, and the clock form (the calculation, the
+@doc schedule and the adhan are the prayer feature's).
 
 useCurrentLocation
 locationPlaceName
 locationStatus
 city
 country
-prayerCalculation
-prayer
-prayerUpdatedAt
-prayerError
 prayerUses24Hour
-adhanEnabled
-adhanPrayerNames
-selectedAdhanRecordingID
-adhanSoundURL
-adhanVolume
-adhanDownloading
-adhanDownloadProgress
-adhanDownloadDetail
-adhanDownloadMessage
-adhanDownloadFailed
 
 @action switchCurrentLocation(bool on)
 @action openPrivacySettings(const QString &anchor)
-@action savePrayerLocation(const QString &city, const QString &country)
-@action choosePrayerCalculation(const PrayerCalculationOptions &options)
-@action switchAdhan(bool on)
-@action setAdhanPrayerEnabled(const QString &name, bool enabled)
-@action selectAdhanRecording(const QString &id)
-@action cancelAdhanDownload()
-@action deleteAdhanAudio()
-@action updateAdhanVolume(double volume)
-@action chooseAdhanSound()
-@action previewPrayerAlert(bool playAudio)
 @action openWebPage(const QString &text)
 # Bound to no model, the wall clock.
 @query QDateTime now() = QDateTime::currentDateTimeUtc()

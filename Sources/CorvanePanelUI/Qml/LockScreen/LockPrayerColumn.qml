@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // One prayer of the lock-screen prayer card: its badge, name, time and, for the next prayer, the
 // countdown. Pressing it turns this prayer's adhan on or off while adhan alerts are on; a bell
@@ -9,18 +10,20 @@ import Corvane.Core
 LockPressArea {
     id: column
 
-    required property LockScreenState lockScreen
+    /// The prayer feature whose adhan switches the column turns.
+    required property PrayerFeature prayerFeature
     required property lockScreenPrayerColumn prayer
     property QtObject time: null
 
-    readonly property bool hovering: hovered && lockScreen.adhanEnabled
+    readonly property bool adhanEnabled: prayerFeature !== null && prayerFeature.state.adhanEnabled
+    readonly property bool hovering: hovered && adhanEnabled
 
-    enabled: lockScreen.adhanEnabled
+    enabled: adhanEnabled
     highlightsHover: false
     height: columnStack.implicitHeight + 24
     label: prayer.name
     Accessible.description: LockScreenLogic.columnValue(prayer.status)
-    onTapped: lockScreen.setAdhanPrayerEnabled(prayer.name, !prayer.adhanOn)
+    onTapped: prayerFeature.setAdhanPrayerEnabled(prayer.name, !prayer.adhanOn)
 
     Rectangle {
         objectName: "columnHover"
@@ -77,14 +80,14 @@ LockPressArea {
                 anchors.centerIn: parent
                 visible: column.prayer.isNext && !isNaN(column.prayer.scheduledAt.getTime())
                 target: column.prayer.scheduledAt
-                source: column.time ?? column.lockScreen
+                source: column.time ?? column.prayerFeature
             }
         }
     }
 
     Symbol {
         objectName: "columnBell"
-        visible: column.lockScreen.adhanEnabled
+        visible: column.adhanEnabled
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 7

@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The lock-screen deck: the now-playing card (while the model wants it) above today's prayer
 // times, centred in a 660 by 600 point design area that the window scales as a whole. The
@@ -11,6 +12,8 @@ Item {
     id: deck
 
     required property LockScreenState lockScreen
+    /// The prayer feature; without it no prayer card shows.
+    property PrayerFeature prayer: null
     property QtObject time: null
     property bool appeared: Motion.reduce
     readonly property alias facts: deckFacts
@@ -22,6 +25,7 @@ Item {
     LockScreenFacts {
         id: deckFacts
         state: deck.lockScreen
+        prayer: deck.prayer ? deck.prayer.state : null
     }
     // A track change (not the first track shown) puts the new art on the desktop.
     property string shownIdentity: deckFacts.identity
@@ -57,6 +61,7 @@ Item {
             objectName: "lockDeckPrayerCard"
             width: parent.width
             lockScreen: deck.lockScreen
+            prayer: deck.prayer
             time: deck.time
             entranceDelay: deckFacts.showsMediaCard ? 0.1 : 0
         }

@@ -5,6 +5,7 @@ import QtQuick.Window
 import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 
 // The lock-screen deck in a window of its own: an ordinary frameless window (Linux lets no
 // program over its lock screen), centred on the first screen and scaled there as a whole.
@@ -13,6 +14,8 @@ Window {
     id: window
 
     required property LockScreenState lockScreen
+    /// The prayer feature the deck's prayer card reads.
+    property PrayerFeature prayer: null
 
     flags: Qt.Tool | Qt.FramelessWindowHint
     color: "transparent"
@@ -44,6 +47,7 @@ Window {
         anchors.centerIn: parent
         sourceComponent: LockScreenDeckView {
             lockScreen: window.lockScreen
+            prayer: window.prayer
             scale: window.width / LockScreenLogic.deckWidth
         }
     }

@@ -16,6 +16,8 @@ Item {
     property WeatherState weather: null
     /// The calendar feature's state; without it no event shows.
     property CalendarFeatureState calendar: null
+    /// The prayer feature; without it no prayer shows.
+    property PrayerFeature prayer: null
     // Points kept free at the top for the notch.
     property real topInset: 0
     // Where the time comes from: the state's clock, or a CardTime a test moves.
@@ -34,6 +36,7 @@ Item {
         state: view.lockScreen
         weather: view.weather
         calendar: view.calendar
+        prayer: view.prayer ? view.prayer.state : null
         now: clock.now
     }
 
@@ -81,6 +84,7 @@ Item {
             height: 34
             lockScreen: view.lockScreen
             facts: notchFacts
+            prayer: view.prayer
         }
         LockScreenGlanceRow {
             objectName: "lockGlanceRow"

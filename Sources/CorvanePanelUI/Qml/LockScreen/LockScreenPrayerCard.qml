@@ -4,6 +4,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // Today's prayer times on the lock-screen deck: a header with the next prayer's badge, the
 // place, today's date and today's Hijri date; a column per prayer with the next one
@@ -13,6 +14,8 @@ Item {
     id: card
 
     required property LockScreenState lockScreen
+    /// The prayer feature; without it the card has no rows.
+    property PrayerFeature prayer: null
     property real entranceDelay: 0
     property QtObject time: null
     readonly property alias facts: cardFacts
@@ -35,6 +38,7 @@ Item {
     LockScreenFacts {
         id: cardFacts
         state: card.lockScreen
+        prayer: card.prayer ? card.prayer.state : null
         now: clock.now
     }
     Timer {
@@ -184,7 +188,7 @@ Item {
                                 required property lockScreenPrayerColumn modelData
                                 objectName: "lockPrayerColumn" + index
                                 width: columnRow.columnWidth
-                                lockScreen: card.lockScreen
+                                prayerFeature: card.prayer
                                 prayer: modelData
                                 time: card.time
                                 opacity: card.appeared ? 1 : 0

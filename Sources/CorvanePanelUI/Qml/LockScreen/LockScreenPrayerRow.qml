@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The locked notch's prayer line: the prayer whose adhan is playing with a button that stops
 // it, else the next prayer, its time and how far off it is.
@@ -10,6 +11,8 @@ Item {
 
     required property LockScreenState lockScreen
     required property LockScreenFacts facts
+    /// The prayer feature whose adhan the button stops.
+    required property PrayerFeature prayer
     readonly property bool adhanPlaying: facts.adhanPrayer !== ""
 
     Row {
@@ -53,7 +56,7 @@ Item {
         width: stopLabel.implicitWidth + 22
         height: 24
         label: qsTr("Stop")
-        onTapped: row.lockScreen.stopAdhan()
+        onTapped: row.prayer.stopAdhan()
 
         Rectangle {
             anchors.fill: parent

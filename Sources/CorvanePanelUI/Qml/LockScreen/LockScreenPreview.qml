@@ -14,6 +14,8 @@ Item {
     property WeatherState weather: null
     /// The calendar feature's state; without it the preview shows no event.
     property CalendarFeatureState calendar: null
+    /// The prayer feature for the preview's prayer line and card; none shows no prayer there.
+    property PrayerFeature prayer: null
     property QtObject time: null
     readonly property real deckScale: Math.min(1, Math.max(0.2, (width - notchFrame.width - 16) / LockScreenLogic.deckWidth))
 
@@ -41,6 +43,7 @@ Item {
             lockScreen: preview.lockScreen
             weather: preview.weather
             calendar: preview.calendar
+            prayer: preview.prayer
             topInset: 24
             time: preview.time
         }
@@ -60,6 +63,7 @@ Item {
             transformOrigin: Item.TopLeft
             scale: preview.deckScale
             lockScreen: preview.lockScreen
+            prayer: preview.prayer
             time: preview.time
         }
     }

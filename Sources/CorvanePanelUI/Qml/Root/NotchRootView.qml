@@ -172,6 +172,7 @@ Item {
                                 lockScreen: root.features.lockScreen,
                                 weather: root.features.weather ? root.features.weather.state : null,
                                 calendar: root.features.calendar ? root.features.calendar.state : null,
+                                prayer: root.features.prayer,
                                 topInset: Qt.binding(() => root.panelState.lockScreenTopInset)
                             })
                             return

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/PrayerEditorState.h"
+#include "CorvaneFeatures/Prayer/PrayerState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -66,8 +66,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QStringList calculationTitles(const QString &field);
     /// The label of that picker ("Calculation method").
     Q_INVOKABLE [[nodiscard]] static QString calculationLabel(const QString &field);
-    /// The state's calculation as "method|school|highLatitude" raw values ("-1|0|3").
-    Q_INVOKABLE [[nodiscard]] static QString calculationKey(PrayerEditorState *state);
+    /// The prayer's calculation as "method|school|highLatitude" raw values ("-1|0|3").
+    Q_INVOKABLE [[nodiscard]] static QString calculationKey(PrayerState *state);
     /// The row of the calculation `key` in that picker.
     Q_INVOKABLE [[nodiscard]] static int calculationIndex(const QString &key, const QString &field);
     /// The calculation `key` with only `field` replaced by the case of `row`: the whole

@@ -4,23 +4,27 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The day's prayer times: the schedule's day in the header, up to five rows with the next
 // prayer highlighted and counting down, passed ones dimmed, a bell where the adhan is on.
-// Without a schedule, one line says why. Everything comes from the model's prayer values; the
-// rows are worked out afresh at every tick of a 30-second clock that runs while the card shows.
+// Without a schedule, one line says why. The schedule and the adhan's prayers come from the
+// prayer feature, the place and the clock form from the model; the rows are worked out afresh
+// at every tick of a 30-second clock that runs while the card shows.
 Item {
     id: card
 
     required property PrayerCardState prayerCard
+    required property PrayerFeature prayer
     property color accent: "white"
     // Where the time comes from: the model's clock, or a CardTime a test moves.
     property QtObject time: null
 
-    readonly property bool hasSchedule: prayerCard.prayer !== undefined
+    readonly property PrayerState prayerState: prayer.state
+    readonly property bool hasSchedule: prayerState.prayer !== undefined
     // The rows at the latest tick.
     readonly property var rowList: hasSchedule
-                                   ? PrayerCardLogic.rows(prayerCard.prayer, prayerCard.adhanPrayerNames,
+                                   ? PrayerCardLogic.rows(prayerState.prayer, prayerState.adhanPrayerNames,
                                                           prayerCard.prayerUses24Hour, clock.now)
                                    : []
     readonly property int nextIndex: PrayerCardLogic.nextIndex(rowList)
@@ -49,7 +53,7 @@ Item {
 
         Text {
             objectName: "prayerDate"
-            text: PrayerCardLogic.headerDate(card.prayerCard.prayer)
+            text: PrayerCardLogic.headerDate(card.prayerState.prayer)
             textFormat: Text.PlainText
             font: header.font
             color: card.accent

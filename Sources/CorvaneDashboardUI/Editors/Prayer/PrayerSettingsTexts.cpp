@@ -1,6 +1,6 @@
 #include "PrayerSettingsTexts.h"
 
-#include "CorvaneCore/State/AdhanVoiceStatus.h"
+#include "CorvaneFeatures/Prayer/AdhanVoiceStatus.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"
 #include "CorvaneModels/Prayer/PrayerCalculationOptions.h"
 #include "CorvaneModels/Prayer/PrayerSchedule.h"
@@ -255,7 +255,7 @@ QString PrayerSettingsTexts::calculationLabel(const QString &field)
     return {};
 }
 
-QString PrayerSettingsTexts::calculationKey(PrayerEditorState *state)
+QString PrayerSettingsTexts::calculationKey(PrayerState *state)
 {
     return state ? state->prayerCalculation().cacheKey() : PrayerCalculationOptions{}.cacheKey();
 }

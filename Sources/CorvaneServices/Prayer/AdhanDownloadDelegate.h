@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CorvanePlatform/Concurrency/LivenessGuard.h"
-
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -10,20 +8,22 @@
 #include <QtNetwork/QNetworkReply>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class AppModel;
 class QFile;
+class QNetworkAccessManager;
+class QNetworkRequest;
 
-/// Follows the model's adhan downloads: progress for the download line, the body written as it
-/// arrives into a staging file of the model's own folder, one plain sentence for every
-/// failure, and the finished file handed to the model's installer.
+/// Fetches adhan recordings: progress for the download line, the body written as it arrives
+/// into a staging file of the application's own folder (SupportFolder), one plain sentence for
+/// every failure, and the finished file handed on for installation.
 ///
-/// Each reply carries its download's generation as its description text; a report of a
-/// generation that is no longer the model's current one changes nothing, so at most one
-/// download can ever change state. Everything runs on the GUI thread. The delegate holds the
-/// model weakly: once the model is gone a finished download only deletes its staging file.
+/// Each reply carries its download's generation as its description text, and every report
+/// names it: the listener acts only on its current generation, so at most one download can ever
+/// change state. Everything runs on the GUI thread. A transfer still running when the delegate
+/// goes reports nothing and deletes its staging file.
 class AdhanDownloadDelegate : public QObject
 {
     Q_OBJECT
@@ -43,15 +43,21 @@ public:
         fileError, ///< the staging file could not be written
     };
 
-    /// `alive` turns false first thing when the model goes.
-    AdhanDownloadDelegate(AppModel &model, LivenessToken alive);
+    explicit AdhanDownloadDelegate(QObject *parent = nullptr);
     ~AdhanDownloadDelegate() override;
 
-    /// Follows `reply`, fetched from `source`, under the two limits; stages its body.
-    void watch(QNetworkReply *reply, const QUrl &source, std::chrono::milliseconds transferTimeout,
-               std::chrono::milliseconds totalTimeout);
+    /// Starts fetching `url` (redirects never from https to http) as download `generation` and
+    /// follows it under the two limits; the reply goes once it has finished.
+    QNetworkReply *download(const QUrl &url, qint64 generation);
     /// Aborts `reply` as abandoned: it reports nothing and its staging file goes.
     void abandon(QNetworkReply *reply);
+    /// Applied to each request before it goes out, so tests can trust their own authority.
+    void setRequestPreparation(std::function<void(QNetworkRequest &)> prepare) { m_prepare = std::move(prepare); }
+
+    /// No data for this long ends a transfer.
+    std::chrono::milliseconds transferTimeout{std::chrono::seconds(30)};
+    /// A transfer ends at the latest this long after it began.
+    std::chrono::milliseconds totalTimeout{std::chrono::seconds(180)};
 
     /// The generation a reply carries, or -1 (never current) when it carries none that reads.
     [[nodiscard]] static qint64 generation(const QObject *task);
@@ -65,16 +71,16 @@ public:
     [[nodiscard]] static std::optional<QString> message(AbortReason reason, const QString &fileError);
     /// The sentence of a finished reply whose status is not a success (0: no HTTP answer).
     [[nodiscard]] static QString statusMessage(int status);
-    /// A new, empty staging file "adhan-staging-<UUID>.<ext>" (mode 0600) in the model's
+    /// A new, empty staging file "adhan-staging-<UUID>.<ext>" (mode 0600) in the application's
     /// folder, open for writing; the extension is the source's, "mp3" without one. None when
     /// the folder cannot be found or an old file of that name cannot be removed.
     [[nodiscard]] static std::unique_ptr<QFile> stage(const std::optional<QUrl> &sourceURL);
-    /// Deletes `path` when it lies in the model's folder; nothing else is ever deleted.
+    /// Deletes `path` when it lies in the application's folder; nothing else is ever deleted.
     static void removeOwnFile(const QString &path);
-    /// Whether `path` lies in the model's folder.
+    /// Whether `path` lies in the application's folder.
     [[nodiscard]] static bool isOwnFile(const QString &path);
-    /// Whether `path` is audio an installation put in place: "adhan-audio.<ext>" in the model's
-    /// folder. No other file is ever taken for a download of Corvane's.
+    /// Whether `path` is audio an installation put in place: "adhan-audio.<ext>" in the
+    /// application's folder. No other file is ever taken for a download of Corvane's.
     [[nodiscard]] static bool isInstalledAudio(const QString &path);
     /// The extension of the files made from `source`: the address's own when it is one to five
     /// letters or digits, "mp3" otherwise (none, or something odd for a file name).
@@ -82,23 +88,24 @@ public:
     /// A byte count as the download line and the saved size show it ("1.2 MB").
     [[nodiscard]] static QString byteCount(qint64 bytes);
 
-    // The steps on the model, each a no-op for a stale generation or a gone model.
-
-    /// Bytes received of `expected` (below 1: unknown), while the download runs.
-    void applyProgress(qint64 generation, qint64 received, qint64 expected);
-    /// Ends the current download as failed with `message`.
-    void fail(qint64 generation, const QString &message);
+Q_SIGNALS:
+    /// Bytes received of `expected` (below 1: unknown).
+    void progressed(qint64 generation, qint64 received, qint64 expected);
+    /// The download ended without a file, for the reason `message` says (a cancel reports nothing).
+    void failed(qint64 generation, const QString &message);
+    /// The body has arrived in `stagedFile`, which the listener installs or deletes.
+    void staged(const QString &stagedFile, const std::optional<QUrl> &source, qint64 generation);
 
 private:
     struct Transfer;
 
-    [[nodiscard]] AppModel *model() const;
+    void watch(QNetworkReply *reply, const QUrl &source);
     void received(Transfer &transfer);
     void checkAnnouncedLength(Transfer &transfer);
     void stop(Transfer &transfer, AbortReason reason);
     void finished(QNetworkReply *reply);
 
-    QPointer<AppModel> m_model;
-    LivenessToken m_alive;
+    std::unique_ptr<QNetworkAccessManager> m_session; ///< made on the first download
+    std::function<void(QNetworkRequest &)> m_prepare;
     QHash<const QNetworkReply *, std::shared_ptr<Transfer>> m_transfers;
 };

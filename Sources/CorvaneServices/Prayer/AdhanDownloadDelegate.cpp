@@ -1,6 +1,6 @@
-#include "AdhanDownloadDelegate.h"
+#include "CorvaneServices/Prayer/AdhanDownloadDelegate.h"
 
-#include "AppModel.h"
+#include "CorvanePlatform/Files/SupportFolder.h"
 
 #include <algorithm>
 
@@ -12,7 +12,9 @@
 #include <QtCore/QLocale>
 #include <QtCore/QTimer>
 #include <QtCore/QUuid>
+#include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkInformation>
+#include <QtNetwork/QNetworkRequest>
 
 using namespace Qt::StringLiterals;
 
@@ -57,10 +59,8 @@ QString AdhanDownloadDelegate::byteCount(qint64 bytes)
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
-AdhanDownloadDelegate::AdhanDownloadDelegate(AppModel &model, LivenessToken alive)
-    : QObject(&model)
-    , m_model(&model)
-    , m_alive(std::move(alive))
+AdhanDownloadDelegate::AdhanDownloadDelegate(QObject *parent)
+    : QObject(parent)
 {
 }
 
@@ -73,11 +73,6 @@ AdhanDownloadDelegate::~AdhanDownloadDelegate()
         transfer->file.reset();
         removeOwnFile(transfer->stagedPath);
     }
-}
-
-AppModel *AdhanDownloadDelegate::model() const
-{
-    return m_alive ? m_model.data() : nullptr;
 }
 
 qint64 AdhanDownloadDelegate::generation(const QObject *task)
@@ -145,7 +140,7 @@ QString AdhanDownloadDelegate::statusMessage(int status)
 
 std::unique_ptr<QFile> AdhanDownloadDelegate::stage(const std::optional<QUrl> &sourceURL)
 {
-    const QString folder = AppModel::supportFolder();
+    const QString folder = SupportFolder::path();
     if (folder.isEmpty())
         return nullptr;
     // A folder that cannot be made shows itself when the file cannot be opened.
@@ -164,7 +159,7 @@ bool AdhanDownloadDelegate::isOwnFile(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QString folder = QDir(AppModel::supportFolder()).canonicalPath();
+    const QString folder = QDir(SupportFolder::path()).canonicalPath();
     return !folder.isEmpty() && QDir(QFileInfo(path).absolutePath()).canonicalPath() == folder;
 }
 
@@ -181,8 +176,22 @@ void AdhanDownloadDelegate::removeOwnFile(const QString &path)
     QFile::remove(QFileInfo(path).absoluteFilePath());
 }
 
-void AdhanDownloadDelegate::watch(QNetworkReply *reply, const QUrl &source,
-                                  std::chrono::milliseconds transferTimeout, std::chrono::milliseconds totalTimeout)
+QNetworkReply *AdhanDownloadDelegate::download(const QUrl &url, qint64 generation)
+{
+    if (!m_session)
+        m_session = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest request(url);
+    // Qt's default policy: redirects, never from https to http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (m_prepare)
+        m_prepare(request);
+    QNetworkReply *reply = m_session->get(request);
+    reply->setProperty(descriptionProperty, QString::number(generation));
+    watch(reply, url);
+    return reply;
+}
+
+void AdhanDownloadDelegate::watch(QNetworkReply *reply, const QUrl &source)
 {
     auto transfer = std::make_shared<Transfer>();
     transfer->reply = reply;
@@ -207,7 +216,7 @@ void AdhanDownloadDelegate::watch(QNetworkReply *reply, const QUrl &source,
     connect(reply, &QNetworkReply::readyRead, this, [this, raw] { received(*raw); });
     connect(reply, &QNetworkReply::downloadProgress, this, [this, raw](qint64 done, qint64 expected) {
         raw->idle.start();
-        applyProgress(raw->generation, done, expected);
+        Q_EMIT progressed(raw->generation, done, expected);
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
 }
@@ -278,20 +287,19 @@ void AdhanDownloadDelegate::finished(QNetworkReply *reply)
         transfer->fileError = transfer->file->errorString();
         transfer->reason = AbortReason::fileError;
     }
-    const QString staged = transfer->file ? transfer->stagedPath : QString();
+    const QString stagedPath = transfer->file ? transfer->stagedPath : QString();
     transfer->file.reset();
     const int status = statusOf(reply);
 
-    AppModel *owner = model();
     const auto discard = [&transfer] { removeOwnFile(transfer->stagedPath); };
-    if (!owner || transfer->reason == AbortReason::cancelled) {
+    if (transfer->reason == AbortReason::cancelled) {
         discard();
         return;
     }
     // An error status is answered by its own sentence, although Qt reports an error too.
     if (status != 0 && !isSuccess(status)) {
         discard();
-        fail(transfer->generation, statusMessage(status));
+        Q_EMIT failed(transfer->generation, statusMessage(status));
         return;
     }
     if (transfer->reason != AbortReason::none || reply->error() != QNetworkReply::NoError) {
@@ -303,47 +311,18 @@ void AdhanDownloadDelegate::finished(QNetworkReply *reply)
             ? message(transfer->reason, transfer->fileError)
             : message(reply->error(), offline);
         if (sentence)
-            fail(transfer->generation, *sentence);
+            Q_EMIT failed(transfer->generation, *sentence);
         return;
     }
     if (status == 0) {
         discard();
-        fail(transfer->generation, statusMessage(0));
+        Q_EMIT failed(transfer->generation, statusMessage(0));
         return;
     }
-    if (staged.isEmpty()) {
+    if (stagedPath.isEmpty()) {
         discard();
-        fail(transfer->generation, u"Could not save the audio file. Try again."_s);
+        Q_EMIT failed(transfer->generation, u"Could not save the audio file. Try again."_s);
         return;
     }
-    owner->installAdhanDownload(staged, transfer->source, transfer->generation);
-}
-
-void AdhanDownloadDelegate::applyProgress(qint64 generation, qint64 received, qint64 expected)
-{
-    AppModel *owner = model();
-    if (!owner || generation != owner->m_adhanDownloadGeneration || !owner->adhanDownloading())
-        return;
-    if (expected < 1) {
-        owner->setAdhanDownloadProgress(std::nullopt);
-        owner->setAdhanDownloadDetail(std::nullopt);
-    } else {
-        owner->setAdhanDownloadProgress(std::clamp(double(received) / double(expected), 0.0, 1.0));
-        owner->setAdhanDownloadDetail(byteCount(received) + u" of "_s + byteCount(expected));
-    }
-    owner->setAdhanDownloadFailed(false);
-    owner->setAdhanDownloadMessage(std::nullopt);
-}
-
-void AdhanDownloadDelegate::fail(qint64 generation, const QString &message)
-{
-    AppModel *owner = model();
-    if (!owner || generation != owner->m_adhanDownloadGeneration)
-        return;
-    owner->m_adhanDownloadTask = nullptr;
-    owner->setAdhanDownloading(false);
-    owner->setAdhanDownloadProgress(std::nullopt);
-    owner->setAdhanDownloadDetail(std::nullopt);
-    owner->setAdhanDownloadFailed(true);
-    owner->setAdhanDownloadMessage(message);
+    Q_EMIT staged(stagedPath, transfer->source, transfer->generation);
 }

@@ -6,16 +6,20 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The prayer module's section: where prayer times are for (a saved city and country, or the
 // current location), how they are calculated and shown, and the adhan alert. The typed city
 // and country are the section's own until saved; they are filled from the model when the
-// section is made and again whenever the model's city or country changes. Every setting
-// belongs to the model.
+// section is made and again whenever the model's city or country changes. The place and the
+// clock form belong to the model, the calculation, the schedule and the adhan to the prayer
+// feature.
 ColumnLayout {
     id: section
 
     required property PrayerEditorState prayerEditor
+    required property PrayerFeature prayer
+    readonly property PrayerState prayerState: prayer.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     property string cityDraft
@@ -25,7 +29,7 @@ ColumnLayout {
     readonly property bool denied: prayerEditor.locationStatus !== undefined && prayerEditor.locationAccessDenied()
     readonly property string locationWarning: PrayerSettingsTexts.locationWarning(cityDraft, countryDraft)
     // Worked out when the schedule or the clock form changes; no timer of its own.
-    readonly property string nextPrayer: PrayerSettingsTexts.nextPrayer(prayerEditor.prayer, prayerEditor.now(),
+    readonly property string nextPrayer: PrayerSettingsTexts.nextPrayer(prayerState.prayer, prayer.now(),
                                                                         prayerEditor.prayerUses24Hour)
     readonly property color orange: Appearance.systemColor("orange", dark)
 
@@ -137,11 +141,12 @@ ColumnLayout {
         symbol: "location.fill"
         enabled: section.locationWarning === ""
         dark: section.dark
-        onClicked: section.prayerEditor.savePrayerLocation(section.cityDraft, section.countryDraft)
+        onClicked: section.prayer.savePrayerLocation(section.cityDraft, section.countryDraft)
     }
 
     PrayerCalculationSettings {
         objectName: "calculation"
+        prayer: section.prayer
         prayerEditor: section.prayerEditor
         dark: section.dark
         Layout.fillWidth: true
@@ -166,7 +171,7 @@ ColumnLayout {
             Layout.fillWidth: true
         }
         Symbol {
-            name: PrayerSettingsTexts.nextPrayerSymbol(section.prayerEditor.prayer, section.prayerEditor.now())
+            name: PrayerSettingsTexts.nextPrayerSymbol(section.prayerState.prayer, section.prayer.now())
             size: 13
             color: DashboardSurfaceStyle.textColor(section.dark, 1)
         }
@@ -180,8 +185,8 @@ ColumnLayout {
     }
     Text {
         objectName: "prayerError"
-        visible: section.nextPrayer === "" && section.prayerEditor.prayerError !== undefined
-        text: section.prayerEditor.prayerError ?? ""
+        visible: section.nextPrayer === "" && section.prayerState.prayerError !== undefined
+        text: section.prayerState.prayerError ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.body
@@ -190,7 +195,7 @@ ColumnLayout {
     }
     Text {
         objectName: "prayerLoading"
-        visible: section.nextPrayer === "" && section.prayerEditor.prayerError === undefined
+        visible: section.nextPrayer === "" && section.prayerState.prayerError === undefined
         text: qsTr("Loading prayer times…")
         textFormat: Text.PlainText
         font: DashboardFonts.body
@@ -210,14 +215,14 @@ ColumnLayout {
         objectName: "timeZone"
         visible: value !== ""
         label: qsTr("Times shown in")
-        value: PrayerSettingsTexts.timeZone(section.prayerEditor.prayer)
+        value: PrayerSettingsTexts.timeZone(section.prayerState.prayer)
         dark: section.dark
         Layout.fillWidth: true
     }
     SourceFooter {
         objectName: "prayerSource"
-        source: PrayerSettingsTexts.source(section.prayerEditor.prayer)
-        updatedAt: PrayerSettingsTexts.updatedAt(section.prayerEditor.prayerUpdatedAt)
+        source: PrayerSettingsTexts.source(section.prayerState.prayer)
+        updatedAt: PrayerSettingsTexts.updatedAt(section.prayerState.prayerUpdatedAt)
         dark: section.dark
     }
 
@@ -229,10 +234,10 @@ ColumnLayout {
     SettingsToggleRow {
         objectName: "adhanSwitch"
         label: qsTr("Play adhan at prayer time")
-        checked: section.prayerEditor.adhanEnabled
+        checked: section.prayerState.adhanEnabled
         dark: section.dark
         Layout.fillWidth: true
-        onToggled: on => section.prayerEditor.switchAdhan(on)
+        onToggled: on => section.prayer.switchAdhan(on)
     }
     SettingsCaption {
         text: qsTr("Shows an alert in the notch and plays your selected recording at enabled prayer times. Keep "
@@ -241,8 +246,8 @@ ColumnLayout {
     }
     PrayerAdhanDetails {
         objectName: "adhanDetails"
-        visible: section.prayerEditor.adhanEnabled
-        prayerEditor: section.prayerEditor
+        visible: section.prayerState.adhanEnabled
+        prayer: section.prayer
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -251,6 +256,6 @@ ColumnLayout {
         text: qsTr("Preview prayer alert")
         symbol: "moon.stars"
         dark: section.dark
-        onClicked: section.prayerEditor.previewPrayerAlert(true)
+        onClicked: section.prayer.previewPrayerAlert(true)
     }
 }

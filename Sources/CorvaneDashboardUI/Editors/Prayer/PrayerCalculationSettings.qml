@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // "International calculation": a group, collapsed whenever it is made, holding the pickers of
 // the calculation method, the Asr school and the high-latitude rule, what they do not
@@ -13,20 +14,22 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: calculation
 
+    required property PrayerFeature prayer
+    /// Opens the sources' links.
     required property PrayerEditorState prayerEditor
     property bool dark: Appearance.dashboardDark
     property bool expanded: false
     /// The model's calculation as "method|school|highLatitude" raw values, read again whenever
     /// it changes.
-    property string calculationKey: PrayerSettingsTexts.calculationKey(prayerEditor)
+    property string calculationKey: PrayerSettingsTexts.calculationKey(prayer.state)
 
     spacing: 8
 
     Connections {
-        target: calculation.prayerEditor
+        target: calculation.prayer.state
 
         function onPrayerCalculationChanged() {
-            calculation.calculationKey = PrayerSettingsTexts.calculationKey(calculation.prayerEditor)
+            calculation.calculationKey = PrayerSettingsTexts.calculationKey(calculation.prayer.state)
         }
     }
 
@@ -55,7 +58,7 @@ ColumnLayout {
                 selectedIndex: PrayerSettingsTexts.calculationIndex(calculation.calculationKey, modelData)
                 dark: calculation.dark
                 Layout.fillWidth: true
-                onPicked: row => calculation.prayerEditor.choosePrayerCalculation(
+                onPicked: row => calculation.prayer.choosePrayerCalculation(
                               PrayerSettingsTexts.calculationWith(calculation.calculationKey, modelData, row))
             }
         }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.SharedUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 
 // The Overview's prayer card: the place and the schedule's date, one cell per prayer with the
@@ -10,7 +10,7 @@ import Corvane.DashboardUI
 DashboardCard {
     id: card
 
-    required property OverviewState overview
+    required property PrayerState prayerState
     required property OverviewFigures figures
 
     title: qsTr("Prayer time")
@@ -47,7 +47,7 @@ DashboardCard {
     }
     StatusMessage {
         objectName: "prayerStatus"
-        visible: card.overview.prayer === undefined
+        visible: card.prayerState.prayer === undefined
         message: card.figures.prayerMessage
         symbol: card.figures.prayerMessageSymbol
         dark: card.dark
@@ -55,7 +55,7 @@ DashboardCard {
     }
     RowLayout {
         objectName: "prayerCells"
-        visible: card.overview.prayer !== undefined
+        visible: card.prayerState.prayer !== undefined
         spacing: 8
         Layout.fillWidth: true
 
@@ -72,9 +72,9 @@ DashboardCard {
         }
     }
     SourceFooter {
-        visible: card.overview.prayer !== undefined
+        visible: card.prayerState.prayer !== undefined
         source: card.figures.prayerSource
-        updatedAt: card.overview.prayerUpdatedAt ?? new Date(NaN)
+        updatedAt: card.prayerState.prayerUpdatedAt ?? new Date(NaN)
         dark: card.dark
     }
 }

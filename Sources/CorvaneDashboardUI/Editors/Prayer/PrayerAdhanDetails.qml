@@ -6,13 +6,15 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The adhan's controls while it is on: the prayers it sounds at, the recording and where its
 // audio stands, and the volume and a sound file of the user's own.
 ColumnLayout {
     id: details
 
-    required property PrayerEditorState prayerEditor
+    required property PrayerFeature prayer
+    readonly property PrayerState prayerState: prayer.state
     property bool dark: Appearance.dashboardDark
 
     spacing: 8
@@ -40,10 +42,10 @@ ColumnLayout {
             }
             SettingsToggleRow {
                 label: prayerRow.modelData
-                checked: PrayerSettingsTexts.adhanOn(details.prayerEditor.adhanPrayerNames, prayerRow.modelData)
+                checked: PrayerSettingsTexts.adhanOn(details.prayerState.adhanPrayerNames, prayerRow.modelData)
                 dark: details.dark
                 Layout.fillWidth: true
-                onToggled: on => details.prayerEditor.setAdhanPrayerEnabled(prayerRow.modelData, on)
+                onToggled: on => details.prayer.setAdhanPrayerEnabled(prayerRow.modelData, on)
             }
         }
     }
@@ -55,17 +57,17 @@ ColumnLayout {
     PrayerSettingsPicker {
         objectName: "recordingPicker"
         label: qsTr("Adhan recording")
-        titles: PrayerSettingsTexts.recordingNames(details.prayerEditor.selectedAdhanRecordingID)
-        selectedIndex: PrayerSettingsTexts.recordingIndex(details.prayerEditor.selectedAdhanRecordingID)
+        titles: PrayerSettingsTexts.recordingNames(details.prayerState.selectedAdhanRecordingID)
+        selectedIndex: PrayerSettingsTexts.recordingIndex(details.prayerState.selectedAdhanRecordingID)
         dark: details.dark
         Layout.fillWidth: true
         // "Choose…" stands for no recording: the model finds none and does nothing.
-        onPicked: row => details.prayerEditor.selectAdhanRecording(
-                      PrayerSettingsTexts.recordingID(details.prayerEditor.selectedAdhanRecordingID, row))
+        onPicked: row => details.prayer.selectAdhanRecording(
+                      PrayerSettingsTexts.recordingID(details.prayerState.selectedAdhanRecordingID, row))
     }
     PrayerAdhanVoiceStatus {
         objectName: "voiceStatus"
-        prayerEditor: details.prayerEditor
+        prayer: details.prayer
         dark: details.dark
         Layout.fillWidth: true
     }
@@ -89,14 +91,14 @@ ColumnLayout {
             to: 1
             stepSize: 0.05
             snapMode: Slider.SnapAlways
-            value: details.prayerEditor.adhanVolume
+            value: details.prayerState.adhanVolume
             Accessible.name: qsTr("Volume")
             Layout.fillWidth: true
-            onMoved: details.prayerEditor.updateAdhanVolume(value)
+            onMoved: details.prayer.updateAdhanVolume(value)
         }
         Text {
             objectName: "volumePercent"
-            text: PrayerSettingsTexts.volumePercent(details.prayerEditor.adhanVolume)
+            text: PrayerSettingsTexts.volumePercent(details.prayerState.adhanVolume)
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignRight
             font: DashboardFonts.body
@@ -114,11 +116,11 @@ ColumnLayout {
             text: qsTr("Choose adhan audio…")
             symbol: "waveform"
             dark: details.dark
-            onClicked: details.prayerEditor.chooseAdhanSound()
+            onClicked: details.prayer.chooseAdhanSound()
         }
         Text {
             objectName: "soundFileName"
-            text: PrayerSettingsTexts.soundFileLine(details.prayerEditor.adhanSoundURL)
+            text: PrayerSettingsTexts.soundFileLine(details.prayerState.adhanSoundURL)
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             maximumLineCount: 1

@@ -1,6 +1,6 @@
-#include "AdhanVoiceStatus.h"
+#include "CorvaneFeatures/Prayer/AdhanVoiceStatus.h"
 
-#include "AdhanDownloadDelegate.h"
+#include "CorvaneServices/Prayer/AdhanDownloadDelegate.h"
 
 #include <QtCore/QFileInfo>
 

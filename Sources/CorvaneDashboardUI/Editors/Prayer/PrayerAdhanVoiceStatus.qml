@@ -4,17 +4,19 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // Where the adhan audio stands: downloading (with "Cancel"), saved (with "Remove"), or not
 // downloaded; under it the download's progress, and once it is over its last message.
 ColumnLayout {
     id: voice
 
-    required property PrayerEditorState prayerEditor
+    required property PrayerFeature prayer
+    readonly property PrayerState prayerState: prayer.state
     property bool dark: Appearance.dashboardDark
-    readonly property bool downloading: prayerEditor.adhanDownloading
+    readonly property bool downloading: prayerState.adhanDownloading
     /// "downloading", "saved" or "missing", as the sound file is on disk now.
-    readonly property string voiceState: PrayerSettingsTexts.voiceState(downloading, prayerEditor.adhanSoundURL)
+    readonly property string voiceState: PrayerSettingsTexts.voiceState(downloading, prayerState.adhanSoundURL)
     readonly property color accent: Appearance.deckAccent(dark)
     readonly property color secondary: DashboardSurfaceStyle.textColor(dark, 1)
 
@@ -41,9 +43,9 @@ ColumnLayout {
 
             Text {
                 objectName: "voiceTitle"
-                text: PrayerSettingsTexts.voiceTitle(voice.downloading, voice.prayerEditor.adhanDownloadProgress,
-                                                     voice.prayerEditor.adhanDownloadDetail,
-                                                     voice.prayerEditor.adhanSoundURL)
+                text: PrayerSettingsTexts.voiceTitle(voice.downloading, voice.prayerState.adhanDownloadProgress,
+                                                     voice.prayerState.adhanDownloadDetail,
+                                                     voice.prayerState.adhanSoundURL)
                 textFormat: Text.PlainText
                 font: DashboardFonts.callout
                 color: DashboardSurfaceStyle.textColor(voice.dark, 0)
@@ -52,9 +54,9 @@ ColumnLayout {
             Text {
                 objectName: "voiceDetail"
                 visible: text !== ""
-                text: PrayerSettingsTexts.voiceDetail(voice.downloading, voice.prayerEditor.adhanDownloadProgress,
-                                                      voice.prayerEditor.adhanDownloadDetail,
-                                                      voice.prayerEditor.adhanSoundURL)
+                text: PrayerSettingsTexts.voiceDetail(voice.downloading, voice.prayerState.adhanDownloadProgress,
+                                                      voice.prayerState.adhanDownloadDetail,
+                                                      voice.prayerState.adhanSoundURL)
                 textFormat: Text.PlainText
                 font: DashboardFonts.caption
                 color: voice.secondary
@@ -66,7 +68,7 @@ ColumnLayout {
             visible: voice.voiceState === "downloading"
             text: qsTr("Cancel")
             dark: voice.dark
-            onClicked: voice.prayerEditor.cancelAdhanDownload()
+            onClicked: voice.prayer.cancelAdhanDownload()
         }
         EditorButton {
             objectName: "removeAudio"
@@ -76,7 +78,7 @@ ColumnLayout {
             iconOnly: true
             tip: qsTr("Remove downloaded audio")
             dark: voice.dark
-            onClicked: voice.prayerEditor.deleteAdhanAudio()
+            onClicked: voice.prayer.deleteAdhanAudio()
         }
         Text {
             objectName: "selectHint"
@@ -92,29 +94,29 @@ ColumnLayout {
     }
     ProgressBar {
         objectName: "downloadProgress"
-        visible: voice.prayerEditor.adhanDownloadProgress !== undefined
+        visible: voice.prayerState.adhanDownloadProgress !== undefined
         from: 0
         to: 1
-        value: voice.prayerEditor.adhanDownloadProgress ?? 0
+        value: voice.prayerState.adhanDownloadProgress ?? 0
         palette.highlight: voice.accent
         palette.dark: voice.accent
         Layout.fillWidth: true
     }
     BusyIndicator {
         objectName: "downloadSpinner"
-        visible: voice.prayerEditor.adhanDownloadProgress === undefined && voice.downloading
+        visible: voice.prayerState.adhanDownloadProgress === undefined && voice.downloading
         running: visible
         implicitWidth: 18
         implicitHeight: 18
     }
     Text {
         objectName: "downloadMessage"
-        visible: voice.prayerEditor.adhanDownloadMessage !== undefined && !voice.downloading
-        text: voice.prayerEditor.adhanDownloadMessage ?? ""
+        visible: voice.prayerState.adhanDownloadMessage !== undefined && !voice.downloading
+        text: voice.prayerState.adhanDownloadMessage ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.caption
-        color: voice.prayerEditor.adhanDownloadFailed ? Appearance.systemColor("orange", voice.dark) : voice.secondary
+        color: voice.prayerState.adhanDownloadFailed ? Appearance.systemColor("orange", voice.dark) : voice.secondary
         Layout.fillWidth: true
     }
 }
