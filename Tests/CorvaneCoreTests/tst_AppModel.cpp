@@ -549,7 +549,8 @@ void tst_AppModel::everyHolderPropertyIsForwardedUnderItsName()
             ++exposed;
         }
     }
-    QVERIFY(exposed > 200);
+    // Fewer as features take their state to holders of their own.
+    QVERIFY(exposed > 150);
     for (const QString &name : tracked)
         QVERIFY2(CorvaneStateA::staticMetaObject.indexOfProperty(name.toLatin1()) < 0
                      && CorvaneStateB::staticMetaObject.indexOfProperty(name.toLatin1()) < 0,

@@ -107,15 +107,17 @@ public:
 private:
     bool assignState(QLatin1StringView name, const QVariant &value) override
     {
-        // A set of names comes from JavaScript as an array of texts.
-        if (name == QLatin1StringView("adhanPrayerNames") && value.metaType() != QMetaType::fromType<QSet<QString>>()) {
-            const QVariant plain = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
-            if (!plain.canConvert<QStringList>())
-                return false;
-            const QStringList names = plain.toStringList();
-            return m_feature.state()->assign(name, QVariant::fromValue(QSet<QString>(names.cbegin(), names.cend())));
-        }
-        return m_feature.state()->assign(name, value);
+        if (m_feature.state()->assign(name, value))
+            return true;
+        // A set of names may come from JavaScript as an array of texts.
+        if (name != QLatin1StringView("adhanPrayerNames"))
+            return false;
+        const QVariant plain = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+        QSet<QString> names;
+        for (const QVariant &entry : plain.toList())
+            names.insert(entry.toString());
+        return m_feature.state()->assign(name, QVariant::fromValue(names))
+            || m_feature.state()->assign(name, QVariant(QStringList(names.cbegin(), names.cend())));
     }
 
     PendingPrayerService m_service;

@@ -186,12 +186,12 @@ private slots:
         QTest::addColumn<PrayerLocation>("place");
         QTest::addColumn<QString>("key");
         QTest::newRow("a typed place, lower case, untrimmed")
-            << PrayerLocation{.city = u"Kuala Lumpur "_s, .country = u"MY"_s} << u"v2|city|kuala lumpur |my|-1|0|1"_s;
+            << PrayerLocation{.city = u"Kuala Lumpur "_s, .country = u"MY"_s} << u"v2|city|kuala lumpur |my|-1|0|3"_s;
         QTest::newRow("located, a whole latitude with one decimal")
             << PrayerLocation{.useCurrentLocation = true, .latitude = 21, .longitude = 39.8262}
-            << u"v2|gps|21.0|39.8262|-1|0|1"_s;
+            << u"v2|gps|21.0|39.8262|-1|0|3"_s;
         QTest::newRow("located without a longitude")
-            << PrayerLocation{.useCurrentLocation = true, .latitude = 21.4225} << u"v2|gps|21.4225||-1|0|1"_s;
+            << PrayerLocation{.useCurrentLocation = true, .latitude = 21.4225} << u"v2|gps|21.4225||-1|0|3"_s;
     }
     void requestKey()
     {
@@ -209,11 +209,11 @@ private slots:
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<std::optional<QString>>("error");
 
-        QTest::newRow("a typed place") << Setup([](PrayerFlow &) {}) << QStringList{u"Ipoh, Malaysia -1|0|1"_s}
+        QTest::newRow("a typed place") << Setup([](PrayerFlow &) {}) << QStringList{u"Ipoh, Malaysia -1|0|3"_s}
                                        << QStringList() << std::optional<QString>();
         QTest::newRow("located") << Setup([](PrayerFlow &flow) {
             flow.place = {.useCurrentLocation = true, .latitude = 3.5, .longitude = 101.25};
-        }) << QStringList{u"3.5,101.25 -1|0|1"_s} << QStringList() << std::optional<QString>();
+        }) << QStringList{u"3.5,101.25 -1|0|3"_s} << QStringList() << std::optional<QString>();
         QTest::newRow("located without a position asks for the location") << Setup([](PrayerFlow &flow) {
             flow.place = {.useCurrentLocation = true, .latitude = 3.5, .city = u"Ipoh"_s};
         }) << QStringList() << QStringList{u"location"_s} << std::optional<QString>();
@@ -309,16 +309,16 @@ private slots:
             flow.context.settings->set(u"prayerCacheFetchedAt"_s, fetchedAt);
         };
         QTest::newRow("for this place") << Setup([cache](PrayerFlow &flow) {
-            cache(flow, scheduleUntil(flow.now().addSecs(60)), u"v2|city|ipoh|malaysia|-1|0|1"_s, 1.7e9);
+            cache(flow, scheduleUntil(flow.now().addSecs(60)), u"v2|city|ipoh|malaysia|-1|0|3"_s, 1.7e9);
         }) << true << true;
         QTest::newRow("fetched at 0: no update time") << Setup([cache](PrayerFlow &flow) {
-            cache(flow, scheduleUntil(flow.now().addSecs(60)), u"v2|city|ipoh|malaysia|-1|0|1"_s, 0);
+            cache(flow, scheduleUntil(flow.now().addSecs(60)), u"v2|city|ipoh|malaysia|-1|0|3"_s, 0);
         }) << true << false;
         QTest::newRow("for another city") << Setup([cache](PrayerFlow &flow) {
-            cache(flow, scheduleUntil(flow.now().addSecs(60)), u"v2|city|penang|malaysia|-1|0|1"_s, 1.7e9);
+            cache(flow, scheduleUntil(flow.now().addSecs(60)), u"v2|city|penang|malaysia|-1|0|3"_s, 1.7e9);
         }) << false << false;
         QTest::newRow("expired") << Setup([cache](PrayerFlow &flow) {
-            cache(flow, scheduleUntil(flow.now().addSecs(-60)), u"v2|city|ipoh|malaysia|-1|0|1"_s, 1.7e9);
+            cache(flow, scheduleUntil(flow.now().addSecs(-60)), u"v2|city|ipoh|malaysia|-1|0|3"_s, 1.7e9);
         }) << false << false;
         QTest::newRow("a key that is no text") << Setup([cache](PrayerFlow &flow) {
             cache(flow, scheduleUntil(flow.now().addSecs(60)), 12, 1.7e9);
@@ -509,44 +509,50 @@ private slots:
     // Ported from the model's state holder: the prayer's values notify only on a real change.
     void stateNotifiesOnlyOnChange_data()
     {
-        QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<QVariant>("written");
+        using Write = std::function<void(PrayerState &)>;
+        QTest::addColumn<Write>("first");
+        QTest::addColumn<Write>("second");
         QTest::addColumn<int>("notifications");
         const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'709'618'828, Qt::UTC);
         const PrayerTime asr{u"Asr"_s, u"16:21"_s, instant};
-        const auto row = [](const char *tag, const char *name, const QVariant &stored, const QVariant &written, int count) {
-            QTest::newRow(tag) << QByteArray(name) << stored << written << count;
+        const auto active = [](const std::optional<PrayerTime> &prayer) {
+            return Write([prayer](PrayerState &state) { state.setAdhanActivePrayer(prayer); });
         };
-        const auto value = [](const auto &v) { return QVariant::fromValue(v); };
-        row("the same prayer", "adhanActivePrayer", value(std::optional<PrayerTime>(asr)),
-            value(std::optional<PrayerTime>(PrayerTime{u"Asr"_s, u"16:21"_s, instant.toOffsetFromUtc(3 * 3600)})), 0);
-        row("the prayer a day later", "adhanActivePrayer", value(std::optional<PrayerTime>(asr)),
-            value(std::optional<PrayerTime>(PrayerTime{u"Asr"_s, u"16:21"_s, instant.addDays(1)})), 1);
-        row("prayer names built in another order", "adhanPrayerNames",
-            value(QSet<QString>{u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s}), value(QSet<QString>{u"Asr"_s, u"Fajr"_s, u"Dhuhr"_s}), 0);
-        row("prayer names in another normalisation", "adhanPrayerNames", value(QSet<QString>{u"\u1e62ub\u1e25"_s}),
-            value(QSet<QString>{u"S\u0323ubh\u0323"_s}), 0);
-        row("prayer names without one", "adhanPrayerNames", value(QSet<QString>{u"Fajr"_s, u"Asr"_s}),
-            value(QSet<QString>{u"Fajr"_s}), 1);
-        row("optional number over none", "adhanDownloadProgress", value(std::optional<double>()),
-            value(std::optional<double>(0.0)), 1);
-        row("none over none", "adhanDownloadProgress", value(std::optional<double>()), value(std::optional<double>()), 0);
-        row("same instant in another zone", "prayerUpdatedAt", value(std::optional<QDateTime>(instant)),
-            value(std::optional<QDateTime>(instant.toOffsetFromUtc(8 * 3600))), 0);
+        const auto names = [](const QSet<QString> &set) {
+            return Write([set](PrayerState &state) { state.setAdhanPrayerNames(set); });
+        };
+        const auto progress = [](const std::optional<double> &fraction) {
+            return Write([fraction](PrayerState &state) { state.setAdhanDownloadProgress(fraction); });
+        };
+        QTest::newRow("the same prayer") << active(asr)
+            << active(PrayerTime{u"Asr"_s, u"16:21"_s, instant.toOffsetFromUtc(3 * 3600)}) << 0;
+        QTest::newRow("the prayer a day later") << active(asr) << active(PrayerTime{u"Asr"_s, u"16:21"_s, instant.addDays(1)})
+                                                << 1;
+        QTest::newRow("prayer names built in another order")
+            << names({u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s}) << names({u"Asr"_s, u"Fajr"_s, u"Dhuhr"_s}) << 0;
+        QTest::newRow("prayer names in another normalisation")
+            << names({u"\u1e62ub\u1e25"_s}) << names({u"S\u0323ubh\u0323"_s}) << 0;
+        QTest::newRow("prayer names without one") << names({u"Fajr"_s, u"Asr"_s}) << names({u"Fajr"_s}) << 1;
+        QTest::newRow("optional number over none") << progress(std::nullopt) << progress(0.0) << 1;
+        QTest::newRow("none over none") << progress(std::nullopt) << progress(std::nullopt) << 0;
+        QTest::newRow("same instant in another zone")
+            << Write([instant](PrayerState &state) { state.setPrayerUpdatedAt(instant); })
+            << Write([instant](PrayerState &state) { state.setPrayerUpdatedAt(instant.toOffsetFromUtc(8 * 3600)); }) << 0;
     }
     void stateNotifiesOnlyOnChange()
     {
-        QFETCH(QByteArray, name);
-        QFETCH(QVariant, stored);
-        QFETCH(QVariant, written);
+        using Write = std::function<void(PrayerState &)>;
+        QFETCH(Write, first);
+        QFETCH(Write, second);
         QFETCH(int, notifications);
         PrayerState state;
-        QVERIFY(state.assign(QLatin1StringView(name), stored));
-        const QMetaProperty property = state.metaObject()->property(state.metaObject()->indexOfProperty(name));
-        QSignalSpy spy(&state, property.notifySignal());
-        QVERIFY(state.assign(QLatin1StringView(name), written));
-        QCOMPARE(spy.count(), notifications);
+        first(state);
+        int changes = 0;
+        for (auto signal : {&PrayerState::adhanActivePrayerChanged, &PrayerState::adhanPrayerNamesChanged,
+                            &PrayerState::adhanDownloadProgressChanged, &PrayerState::prayerUpdatedAtChanged})
+            QObject::connect(&state, signal, &state, [&changes] { ++changes; });
+        second(state);
+        QCOMPARE(changes, notifications);
     }
 
     void inPlaceEditAlwaysNotifies()

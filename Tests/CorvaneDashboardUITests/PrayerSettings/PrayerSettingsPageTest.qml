@@ -3,6 +3,7 @@ import QtTest
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 import Corvane.FeatureFixtures
 import Corvane.PrayerSettingsTesting
 
