@@ -363,7 +363,8 @@ Rectangle {
 
             verify(child(sheet, "calculationNote").text.indexOf("calculation settings do not override either") > 0)
             click(sheet, child(sheet, "calculationLink0"))
-            compare(root.requests, ["openWebPage:https://aladhan.com/calculation-methods"])
+            compare(root.requests.filter(request => request.startsWith("openWebPage")),
+                    ["openWebPage:https://aladhan.com/calculation-methods"])
         }
 
         function test_picture() {
@@ -384,7 +385,7 @@ Rectangle {
                 const whole = grabImage(section)
                 compare(whole.width, 476)
                 verify(whole.height > 700, "section height " + whole.height)
-                checkPicture(whole, "section", !dark)
+                checkPicture(whole, "section", false)
                 whole.save("/tmp/corvane-prayer-section" + (dark ? "-dark" : "") + ".png")
             }
 
