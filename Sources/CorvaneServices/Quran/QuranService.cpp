@@ -1,5 +1,6 @@
 #include "QuranService.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QCoro/QCoroFuture>
@@ -87,7 +88,7 @@ auto fetch(QUrl url) -> QCoro::Task<decltype(unwrap(std::declval<Reply>()))>
     if (!body)
         co_return QuranServiceErrors::from(body.error());
     QByteArray bytes = *body;
-    QFuture<Result> decoding = QtConcurrent::run([bytes = std::move(bytes)]() -> Result {
+    QFuture<Result> decoding = QtConcurrent::run(ApplicationPool::current(), [bytes = std::move(bytes)]() -> Result {
         NetResult<Reply> reply = WebClient::decodeBody<Reply>(bytes);
         if (!reply)
             return QuranServiceErrors::from(reply.error());
