@@ -1,5 +1,6 @@
 // Quran bookmarks ("surah:ayah" keys, newest first) and copying the selected ayah.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -54,7 +55,7 @@ void AppModel::toggleQuranBookmark()
     else
         bookmarks.prepend(key);
     setQuranBookmarks(bookmarks);
-    defaults().set(u"quranBookmarks"_s, QStringList(bookmarks));
+    defaults().set(SettingKeys::quranBookmarks, QStringList(bookmarks));
 }
 
 void AppModel::openQuranBookmark(const QString &key)

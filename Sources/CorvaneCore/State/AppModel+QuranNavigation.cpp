@@ -27,8 +27,8 @@ void AppModel::selectQuranSurah(qint64 surah, qint64 ayah)
         setQuranPage({});
         m_quranPageSurah.reset();
         setQuranMushafPage(std::nullopt);
-        defaults().set(u"quranSurahNumber"_s, surah);
-        defaults().set(u"quranAyahNumber"_s, selectedAyah);
+        defaults().set(SettingKeys::quranSurahNumber, surah);
+        defaults().set(SettingKeys::quranAyahNumber, selectedAyah);
         startQuranAyahLoad();
         return;
     }
@@ -52,7 +52,7 @@ void AppModel::selectQuranAyah(qint64 ayah)
     if (const std::optional<qint64> count = currentSurahAyahCount(); count && ayah > *count)
         return;
     setQuranAyahNumber(ayah);
-    defaults().set(u"quranAyahNumber"_s, ayah);
+    defaults().set(SettingKeys::quranAyahNumber, ayah);
     updateQuranText();
     if (quranPlaying())
         playQuranAyah(ayah);
@@ -130,7 +130,7 @@ void AppModel::updateQuranFontSize(double size)
     trace("setQuranFontSize"_L1);
     const double bounded = std::isnan(size) ? 18.0 : std::clamp(size, 18.0, 46.0);
     setQuranFontSize(bounded);
-    defaults().set(u"quranFontSize"_s, bounded);
+    defaults().set(SettingKeys::quranFontSize, bounded);
 }
 
 void AppModel::setQuranDarkPage(bool dark)
@@ -138,5 +138,5 @@ void AppModel::setQuranDarkPage(bool dark)
     if (dark == quranDarkPage())
         return;
     AppModelState::setQuranDarkPage(dark);
-    defaults().set(SettingKeys::quranTheme.name, dark ? u"dark"_s : u"parchment"_s);
+    defaults().set(SettingKeys::quranTheme, dark ? u"dark"_s : u"parchment"_s);
 }

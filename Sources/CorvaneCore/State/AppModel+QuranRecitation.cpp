@@ -1,6 +1,7 @@
 // Quran recitation: one player for the model's lifetime that recites the selected ayah and
 // goes on ayah by ayah until the surah ends.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -43,7 +44,7 @@ void AppModel::playQuranAyah(qint64 number)
     }
     if (quranAyahNumber() != number) {
         setQuranAyahNumber(number);
-        defaults().set(u"quranAyahNumber"_s, number);
+        defaults().set(SettingKeys::quranAyahNumber, number);
         updateQuranText();
     }
     if (!m_quranAudioPlayer)
@@ -103,7 +104,7 @@ void AppModel::setQuranReciter(QuranReciter reciter)
     if (reciter == quranReciter())
         return;
     AppModelState::setQuranReciter(reciter);
-    defaults().set(u"quranReciter"_s, toRaw(reciter));
+    defaults().set(SettingKeys::quranReciter, reciter);
     if (quranPlaying())
         playQuranAyah(quranAyahNumber());
     else

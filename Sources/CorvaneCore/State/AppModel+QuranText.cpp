@@ -2,6 +2,7 @@
 // from memory, the offline copy or the text service, and the texts and captions derived from
 // them for the selected ayah.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "AppModelFactory.h"
 
@@ -203,7 +204,7 @@ void AppModel::updateQuranText()
 
     if (const std::optional<qint64> count = currentSurahAyahCount(); count && *count < quranAyahNumber()) {
         setQuranAyahNumber(*count);
-        defaults().set(u"quranAyahNumber"_s, *count);
+        defaults().set(SettingKeys::quranAyahNumber, *count);
     }
     const qint64 ayah = quranAyahNumber();
     setQuranArabic(m_quranArabicCache.value(surah).value(ayah));
@@ -249,7 +250,7 @@ void AppModel::setQuranTranslationEdition(QuranTranslation edition)
     if (edition == quranTranslationEdition())
         return;
     AppModelState::setQuranTranslationEdition(edition);
-    defaults().set(u"quranTranslation"_s, toRaw(edition));
+    defaults().set(SettingKeys::quranTranslation, edition);
     m_quranTranslationCache.clear();
     AppModelState::setQuranTranslation(QString());
     startQuranAyahLoad();
