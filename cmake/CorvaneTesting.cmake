@@ -65,7 +65,46 @@ function(corvane_use_test_pch)
         target_link_libraries(${target} PRIVATE corvane_test_common)
         if(CORVANE_SHARED_TEST_PCH AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
             target_precompile_headers(${target} REUSE_FROM corvane_test_pch)
+        else()
+            target_compile_options(${target} PRIVATE -include "${CORVANE_TEST_WAITS_HEADER}")
         endif()
+    endforeach()
+endfunction()
+
+# corvane_own_main_tests(<target>...): a test program with a main() of its own (Qt Test's, not
+# the shared one's registration) links the tests' libraries and waits as every test source does:
+# limits scaled with the build's slowdown, animations on the steady clock.
+function(corvane_own_main_tests)
+    _corvane_scale_timeouts_at_end()
+    foreach(target IN LISTS ARGN)
+        target_link_libraries(${target} PRIVATE corvane_test_common)
+        target_compile_options(${target} PRIVATE -include "${CORVANE_TEST_WAITS_HEADER}")
+    endforeach()
+endfunction()
+
+# Fails the configuration on a test program (tst_*) below `directory` that waits with Qt Test's
+# own limits: one made by hand without corvane_use_test_pch or corvane_own_main_tests ran out of
+# time under the sanitizers while the others did not.
+function(corvane_check_test_waits directory)
+    get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "EXECUTABLE" OR NOT target MATCHES "^tst_")
+            continue()
+        endif()
+        get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+        get_target_property(options ${target} COMPILE_OPTIONS)
+        # A Quick Test program's only code is the shared Quick Test main, which has them.
+        get_target_property(libraries ${target} LINK_LIBRARIES)
+        if(NOT reused AND NOT "${CORVANE_TEST_WAITS_HEADER}" IN_LIST options
+                AND NOT "corvane_quick_test_main" IN_LIST libraries)
+            message(SEND_ERROR "${target} (${directory}): its waits are not scaled under the "
+                "sanitizers; make it with corvane_own_main_tests(${target}) or corvane_use_test_pch(${target})")
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        corvane_check_test_waits("${subdirectory}")
     endforeach()
 endfunction()
 
