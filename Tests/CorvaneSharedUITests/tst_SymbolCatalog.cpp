@@ -58,7 +58,7 @@ QSet<QString> symbolRoots()
 // starts with a symbol word ("display.2" in an event, "arrow.triangle.pull" in a link table),
 // unless it is a host name, a menu entry's identifier or a text searched for; and in C++ every
 // literal given to a symbol (`.symbol = u"tray"_s`, `{u"symbol"_s, cond ? u"a"_s : u"b"_s}`),
-// except one handed to a call.
+// except one handed to a call; a designated member after it on the same line is not the symbol's.
 QSet<QString> codeSymbolLiterals(const QString &path)
 {
     QFile file(path);
@@ -82,7 +82,7 @@ QSet<QString> codeSymbolLiterals(const QString &path)
     }
     if (!path.endsWith(u".qml"_s)) {
         static const QRegularExpression given(
-            u"\\b(?:symbol|systemImage|[a-z]\\w*Symbol)\"?(?:_s|_L1)?\\s*(?:=(?!=)|,)\\s*([^;}\\n]*)"_s);
+            u"\\b(?:symbol|systemImage|[a-z]\\w*Symbol)\"?(?:_s|_L1)?\\s*(?:=(?!=)|,)\\s*([^;}\\n]*?)(?=\\s*,\\s*\\.[a-z]\\w*\\s*=|[;}\\n]|$)"_s);
         static const QRegularExpression literal(u"(\\()?\\s*(?:\\bu)?\"([a-z][a-z0-9]*(?:\\.[a-z0-9]+)*)\""_s);
         for (auto match = given.globalMatch(text); match.hasNext();) {
             const QString expression = match.next().captured(1);
@@ -158,7 +158,7 @@ private slots:
     void literalsInCodeAreFound()
     {
         const QSet<QString> expected{u"display.2"_s, u"tray"_s, u"exclamationmark.octagon.fill"_s,
-                                     u"checkmark.seal.fill"_s, u"lock.fill"_s};
+                                     u"checkmark.seal.fill"_s, u"lock.fill"_s, u"key.fill"_s};
         QCOMPARE(codeSymbolLiterals(QStringLiteral(CORVANE_TEST_DATA_DIR "/SymbolUses.cpp.txt")), expected);
     }
 
