@@ -5,6 +5,7 @@
 // settings.
 #include "ModelUnderTest.h"
 
+#include "CorvanePanelUI/Bands/Delivery/GitLabProjectOption.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 
 #include "AsyncTestSupport.h"
@@ -128,8 +129,8 @@ struct ProjectPickerOnModel {
     {
         auto *menu = picker->findChild<QQuickItem *>(u"projectMenu"_s);
         QStringList labels;
-        for (const QVariant &option : menu->property("options").toList())
-            labels.append(option.toMap().value(u"label"_s).toString());
+        for (const GitLabProjectOption &option : menu->property("options").value<QList<GitLabProjectOption>>())
+            labels.append(option.label);
         return labels;
     }
     void pressLoad() const
