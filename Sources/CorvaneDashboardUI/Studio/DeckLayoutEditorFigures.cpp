@@ -28,9 +28,9 @@ QString rowText(const QUuid &id)
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
-QList<LayoutEditorChipFigures> chipsOf(const QList<GridPlacement> &page)
+QList<NotchPreviewTile> chipsOf(const QList<GridPlacement> &page)
 {
-    QList<LayoutEditorChipFigures> chips;
+    QList<NotchPreviewTile> chips;
     for (const GridPlacement &placement : page) {
         chips.append({.module = toRaw(placement.module),
                       .title = ModuleCatalog::title(placement.module),

@@ -14,7 +14,7 @@ Item {
     id: chip
 
     // One chip of DeckLayoutEditorFigures.rows.
-    required property layoutEditorChipFigures placement
+    required property notchPreviewTile placement
     required property DeckLayoutEditorFigures figures
     required property LayoutEditorGlide glide
 

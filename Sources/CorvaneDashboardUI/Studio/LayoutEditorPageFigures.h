@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutEditorChipFigures.h"
+#include "NotchPreviewTile.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
@@ -13,11 +13,11 @@ struct LayoutEditorPageFigures {
     Q_GADGET
     QML_VALUE_TYPE(layoutEditorPageFigures)
     Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
-    Q_PROPERTY(QList<LayoutEditorChipFigures> chips MEMBER chips CONSTANT FINAL)
+    Q_PROPERTY(QList<NotchPreviewTile> chips MEMBER chips CONSTANT FINAL)
 
 public:
     QString label;
-    QList<LayoutEditorChipFigures> chips;
+    QList<NotchPreviewTile> chips;
 
     friend bool operator==(const LayoutEditorPageFigures &, const LayoutEditorPageFigures &) = default;
 };

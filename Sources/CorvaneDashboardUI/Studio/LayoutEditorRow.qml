@@ -156,7 +156,7 @@ RowLayout {
                         model: page.modelData.chips
 
                         LayoutEditorChip {
-                            required property layoutEditorChipFigures modelData
+                            required property notchPreviewTile modelData
 
                             placement: modelData
                             figures: line.figures

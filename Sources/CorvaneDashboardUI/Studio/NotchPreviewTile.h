@@ -4,8 +4,8 @@
 #include <QtCore/QString>
 #include <QtQml/qqml.h>
 
-/// One card of the Studio preview's mini deck: the module's title and symbol where the deck's
-/// grid places it on its row's first page, in grid cells.
+/// One card on a mini grid of the deck (the Studio preview's, the layout editor's pages): the
+/// module's raw value, title and symbol, and its top-leading cell and size, in grid cells.
 struct NotchPreviewTile {
     Q_GADGET
     QML_VALUE_TYPE(notchPreviewTile)
