@@ -53,18 +53,23 @@ public:
     void release() override { }
 };
 
-class NoFrontmostApp final : public FrontmostAppTracker
+/// The application the test put in front; unavailable while there is none.
+class ScriptedFrontmostApp final : public FrontmostAppTracker
 {
 public:
-    bool isAvailable() const override { return false; }
-    std::optional<FrontmostApp> frontmostApp() override { return std::nullopt; }
+    explicit ScriptedFrontmostApp(const std::optional<FrontmostApp> &front) : m_front(front) { }
+    bool isAvailable() const override { return m_front.has_value(); }
+    std::optional<FrontmostApp> frontmostApp() override { return m_front; }
+
+private:
+    const std::optional<FrontmostApp> &m_front;
 };
 
 } // namespace
 
 FakeAppModelFactory::FakeAppModelFactory(std::unique_ptr<SettingsStore> defaults)
     : m_defaults(defaults ? std::move(defaults) : SettingsStore::inMemory())
-    , m_tracker(std::make_unique<NoFrontmostApp>())
+    , m_tracker(std::make_unique<ScriptedFrontmostApp>(frontmostApp))
 {
 }
 

@@ -4,6 +4,7 @@
 #include "CorvaneServices/Desktop/DesktopFiles.h"
 #include "CorvaneCore/State/MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
+#include "CorvaneServices/ScreenTime/FrontmostApp.h"
 #include "CorvaneCore/State/WidgetReloader.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
@@ -293,6 +294,9 @@ public:
     bool linksOpen = true;
     /// The running version has no What's New notes.
     bool noWhatsNewNotes = false;
+    /// The application in front, as the screen-time service reads it; with none, the window
+    /// system cannot tell.
+    std::optional<FrontmostApp> frontmostApp;
 
     // The user's actions: given to the model in place of the placeholders when set before
     // creation (link previews answered by the test, a keyboard that can be taken).

@@ -6,6 +6,8 @@
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/ScreenTime/FrontmostAppTracker.h"
+#include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -121,6 +123,7 @@ private Q_SLOTS:
     void aLongSleepStartsEachLoopAtOnce();
     void cancelDuringAPauseEndsTheLoop();
     void anHourAtRest();
+    void screenTimeFollowsTheWindows();
 
     void clipboard_data();
     void clipboard();
@@ -381,6 +384,71 @@ void tst_ModelLoops::anHourAtRest()
     qInfo("an hour at rest, music stopped: %lld system, %lld module and %lld store passes",
           qint64(test->count(u"checkAdhan"_s)), qint64(test->count(u"refreshSystem"_s)),
           qint64(test->count(u"refreshVisibleStoreOps"_s)));
+}
+
+void tst_ModelLoops::screenTimeFollowsTheWindows()
+{
+    const FrontmostApp editor{u"org.example.Editor"_s, u"Editor"_s, true};
+    const FrontmostApp viewer{u"org.example.Viewer"_s, u"Viewer"_s, true};
+    const auto test = startedModel({ModuleID::screenTime}, {}, false,
+                                   [&editor](FakeAppModelFactory &factory) { factory.frontmostApp = editor; });
+    const auto bringToFront = [&test](const FrontmostApp &app) {
+        test->factory->frontmostApp = app;
+        Q_EMIT test->model->screenTimeService().tracker().frontmostAppChanged();
+    };
+    const auto seconds = [&test](const QString &name) {
+        for (const ScreenTimeApp &app : test->model->screenTime().apps) {
+            if (app.name == name)
+                return app.seconds;
+        }
+        return 0.0;
+    };
+    // The deck closed: nothing to show, and the windows' changes come as events.
+    advance(*test, 3600);
+    QCOMPARE(test->count(u"sampleScreenTime"_s), 0);
+    bringToFront(viewer);
+    QCOMPARE(test->count(u"sampleScreenTime"_s), 1);
+    QCOMPARE(seconds(u"Editor"_s), 3600.0);
+
+    // Away for ten minutes, then back for five: only the five count.
+    advance(*test, 120);
+    Q_EMIT test->model->systemEventService().userAwayChanged(true);
+    advance(*test, 600);
+    Q_EMIT test->model->systemEventService().userAwayChanged(false);
+    advance(*test, 300);
+    bringToFront(editor);
+    QCOMPARE(seconds(u"Viewer"_s), 420.0);
+    // A sleep is nobody's time either.
+    advance(*test, 60);
+    Q_EMIT test->model->systemEventService().systemWillSleep();
+    advance(*test, 7200);
+    Q_EMIT test->model->systemEventService().systemDidWake();
+    advance(*test, 30);
+    bringToFront(viewer);
+    QCOMPARE(seconds(u"Editor"_s), 3690.0);
+    const qsizetype samples = test->count(u"sampleScreenTime"_s);
+
+    // Open, the card's totals tick at the loop's pace, the first pass at once.
+    test->model->setExpanded(true);
+    AsyncTestSupport::settle();
+    QCOMPARE(test->count(u"sampleScreenTime"_s), samples + 1);
+    advance(*test, 8);
+    QCOMPARE(test->count(u"sampleScreenTime"_s), samples + 2);
+    test->model->setExpanded(false);
+    advance(*test, 3600);
+    QCOMPARE(test->count(u"sampleScreenTime"_s), samples + 2);
+
+    // Off, a change is nobody's business; the time off is nobody's once it is on again.
+    test->model->setEnabledModules({});
+    bringToFront(editor);
+    QCOMPARE(test->count(u"sampleScreenTime"_s), samples + 2);
+    const double viewerSeconds = seconds(u"Viewer"_s);
+    advance(*test, 600);
+    test->model->setEnabledModules({ModuleID::screenTime});
+    advance(*test, 10);
+    bringToFront(viewer);
+    QCOMPARE(seconds(u"Viewer"_s), viewerSeconds);
+    QCOMPARE(seconds(u"Editor"_s), 3700.0);
 }
 
 void tst_ModelLoops::clipboard_data()

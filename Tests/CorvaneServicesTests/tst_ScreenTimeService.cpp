@@ -52,8 +52,8 @@ class tst_ScreenTimeService : public QObject
 
 private slots:
     void firstSampleRecordsAndWrites();
-    void creditIsClamped_data();
-    void creditIsClamped();
+    void creditIsTheWholeInterval_data();
+    void creditIsTheWholeInterval();
     void intervalGoesToTheEarlierApplication();
     void untrackedApplications_data();
     void untrackedApplications();
@@ -87,17 +87,18 @@ void tst_ScreenTimeService::firstSampleRecordsAndWrites()
     QCOMPARE(store->map(u"screenTimeNames"_s), std::optional(QVariantMap{{u"org.gnome.TextEditor"_s, u"Text Editor"_s}}));
 }
 
-void tst_ScreenTimeService::creditIsClamped_data()
+void tst_ScreenTimeService::creditIsTheWholeInterval_data()
 {
     QTest::addColumn<double>("gap");
     QTest::addColumn<double>("credited");
     QTest::newRow("3 seconds") << 3.0 << 3.0;
     QTest::newRow("exactly 10 seconds") << 10.0 << 10.0;
-    QTest::newRow("25 seconds count 10") << 25.0 << 10.0;
+    // Samples come with changes, not on a pace: an hour in one window is an hour.
+    QTest::newRow("an hour without a change") << 3600.0 << 3600.0;
     QTest::newRow("a clock set back counts 0") << -40.0 << 0.0;
 }
 
-void tst_ScreenTimeService::creditIsClamped()
+void tst_ScreenTimeService::creditIsTheWholeInterval()
 {
     QFETCH(double, gap);
     QFETCH(double, credited);
@@ -240,7 +241,7 @@ void tst_ScreenTimeService::writesAtMostEveryThirtySeconds()
     service.sample(at(59.5));
     QCOMPARE(storedTotals(*store), (QVariantMap{{u"a"_s, 30.0}}));
     service.sample(at(60));
-    QCOMPARE(storedTotals(*store), (QVariantMap{{u"a"_s, 40.5}}));
+    QCOMPARE(storedTotals(*store), (QVariantMap{{u"a"_s, 60.0}}));
 }
 
 void tst_ScreenTimeService::relaunchOnTheSameDayContinues()
@@ -315,7 +316,7 @@ void tst_ScreenTimeService::resetEmptiesAndWritesAtOnce()
     service.sample(at(0));
     service.sample(at(5));
     service.sample(at(31));
-    QCOMPARE(storedTotals(*store), (QVariantMap{{u"a"_s, 15.0}}));
+    QCOMPARE(storedTotals(*store), (QVariantMap{{u"a"_s, 31.0}}));
 
     service.reset(at(32));
     QCOMPARE(storedTotals(*store), QVariantMap{});

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <xcb/xcb.h>
@@ -43,6 +44,15 @@ public:
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32,
                             1, &pid);
         return window;
+    }
+
+    /// Some other property of the root window changes, as the window list does.
+    void touchRoot()
+    {
+        const uint32_t value = 1;
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_screen->root, atom("_CORVANE_TEST_OTHER"),
+                            XCB_ATOM_CARDINAL, 32, 1, &value);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
 
     void activate(xcb_window_t window)
@@ -125,6 +135,40 @@ private slots:
                                        m_display);
         QVERIFY(tracker.isAvailable());
         QCOMPARE(tracker.frontmostApp(), expected);
+    }
+
+    /// Nobody asks on a pace: the tracker tells when another window comes to the front, and
+    /// only then.
+    void aNewActiveWindowIsAnnounced()
+    {
+        WindowMaker windows(m_display);
+        QVERIFY(windows.isConnected());
+        const xcb_window_t editor = windows.window("example-editor", "Example-editor", 1);
+        const xcb_window_t other = windows.window("example-other", "Example-other", 1);
+        windows.activate(editor);
+
+        X11FrontmostAppTracker tracker(DesktopEntryMatcher({QStringLiteral(CORVANE_TEST_DATA_DIR "/screentime/user"),
+                                                            QStringLiteral(CORVANE_TEST_DATA_DIR "/screentime/system")}),
+                                       m_display);
+        QVERIFY(tracker.isAvailable());
+        QSignalSpy changes(&tracker, &FrontmostAppTracker::frontmostAppChanged);
+
+        const std::optional<FrontmostApp> editorApp = tracker.frontmostApp();
+        windows.touchRoot();
+        windows.activate(other);
+        QTRY_COMPARE(changes.count(), 1);
+        const std::optional<FrontmostApp> otherApp = tracker.frontmostApp();
+        QVERIFY(otherApp != editorApp);
+
+        // Another property of the root, and a question asked after it, announce nothing more.
+        windows.touchRoot();
+        QCOMPARE(tracker.frontmostApp(), otherApp);
+        windows.activate(editor);
+        QTRY_COMPARE(changes.count(), 2);
+        QCOMPARE(tracker.frontmostApp(), editorApp);
+        QCOMPARE(editorApp, std::optional(FrontmostApp{u"org.example.Editor"_s, u"Editor"_s, true}));
+        QCoreApplication::processEvents();
+        QCOMPARE(changes.count(), 2);
     }
 
 private:

@@ -21,6 +21,7 @@
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Events/FocusAuthorization.h"
 #include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/ScreenTime/FrontmostAppTracker.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
 #include <QtCore/QLocale>
@@ -61,6 +62,22 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
         connect(m_prayer->state(), input, this, &AppModel::rescheduleSystemLoop);
     // A new time zone or a clock set anew moves the prayer times on the wall clock.
     connect(&systemEventService(), &SystemEventService::calendarChange, this, &AppModel::rescheduleSystemLoop);
+    // Screen time is credited when another window comes to the front and around a sleep, so
+    // each interval has one application throughout and nothing samples it on a pace.
+    connect(&screenTimeService().tracker(), &FrontmostAppTracker::frontmostAppChanged, this,
+            &AppModel::sampleScreenTime);
+    connect(&systemEventService(), &SystemEventService::systemWillSleep, this, [this] { followUserAway(true); });
+    connect(&systemEventService(), &SystemEventService::systemDidWake, this,
+            [this] { followUserAway(systemEventService().isUserAway()); });
+    connect(this, &AppModelState::enabledModulesChanged, this, [this] {
+        const bool on = enabledModules().contains(ModuleID::screenTime);
+        // Nobody followed the windows while it was off: that time is nobody's.
+        if (on && !m_screenTimeFollowed)
+            screenTimeService().skipInterval();
+        m_screenTimeFollowed = on;
+        sampleScreenTime();
+    });
+    m_screenTimeFollowed = enabledModules().contains(ModuleID::screenTime);
     const auto readsClipboard = [this] {
         return enabledModules().contains(ModuleID::shortcuts) || enabledModules().contains(ModuleID::clipboardHistory);
     };
@@ -90,10 +107,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
             stopKeepAwake();
         if (showsSystemSamples(*this))
             sampleSystem();
-        if (on(ModuleID::screenTime)) {
-            trace("sampleScreenTime"_L1);
-            setScreenTime(screenTimeService().sample(now()));
-        }
+        sampleScreenTime();
         // The player is read once here; after that its own announcements bring each change.
         // A player command under way settles the state itself; reading now would undo it.
         if (firstPass && m_pendingMediaCommands == 0) {
@@ -120,8 +134,9 @@ double AppModel::systemLoopPause(std::chrono::nanoseconds passEnd)
     const auto on = [this](ModuleID module) { return enabledModules().contains(module); };
     const QDateTime current = now();
     double pause = std::numeric_limits<double>::infinity();
-    // Readings that change by themselves and tell nobody are taken at the loop's pace.
-    const bool samples = showsSystemSamples(*this) || on(ModuleID::screenTime)
+    // Readings that change by themselves and tell nobody are taken at the loop's pace; screen
+    // time changes with the windows, and its totals tick on a pace only while they can be seen.
+    const bool samples = showsSystemSamples(*this) || (isExpanded() && on(ModuleID::screenTime))
         || (on(ModuleID::focus) && systemEventService().focusAuthorization() == FocusAuthorization::authorized);
     if (samples) {
         const double pace = media().isPlaying ? playingPollPause : idlePollPause;
@@ -138,6 +153,25 @@ double AppModel::systemLoopPause(std::chrono::nanoseconds passEnd)
 void AppModel::rescheduleSystemLoop()
 {
     m_systemLoopWait.cancel();
+}
+
+void AppModel::sampleScreenTime()
+{
+    if (!enabledModules().contains(ModuleID::screenTime))
+        return;
+    trace("sampleScreenTime"_L1);
+    setScreenTime(screenTimeService().sample(now()));
+}
+
+void AppModel::followUserAway(bool away)
+{
+    // The interval up to leaving is the application's; the one that ends with the return is
+    // nobody's, and the next starts there, not at the next window change.
+    if (away)
+        sampleScreenTime();
+    screenTimeService().setUserAway(away);
+    if (!away)
+        sampleScreenTime();
 }
 
 QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)

@@ -279,7 +279,7 @@ SystemEventService &AppModel::systemEventService()
         // Connections end with the model, so an event still queued when it goes reaches nobody.
         connect(&feed, &SystemEventService::systemEvent, this, &AppModel::showSystemEvent);
         // Time away from the session is nobody's screen time.
-        connect(&feed, &SystemEventService::userAwayChanged, this, [this](bool away) { m_screenTimeService->setUserAway(away); });
+        connect(&feed, &SystemEventService::userAwayChanged, this, &AppModel::followUserAway);
         m_screenTimeService->setUserAway(feed.isUserAway());
         followSystemSleep(feed, m_knockDetectionService.get());
         followSystemSleep(feed, m_keyboardLockService.get());

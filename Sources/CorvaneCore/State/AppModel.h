@@ -1766,6 +1766,10 @@ private:
     [[nodiscard]] double systemLoopPause(std::chrono::nanoseconds passEnd);
     /// Ends the system loop's wait, so it works out its next wake from what holds now.
     void rescheduleSystemLoop();
+    /// Credits screen time up to now and shows today's totals, when its module is on.
+    void sampleScreenTime();
+    /// The user left the session or came back: screen time is credited up to the change.
+    void followUserAway(bool away);
     /// Reads the players again whenever they announce a change (AppModel+Media.cpp).
     void followMediaPlayers();
     QCoro::Task<void> moduleLoop(CancellationToken token);
@@ -1903,6 +1907,8 @@ private:
     bool m_mediaChangedDuringCommand = false;
     /// The system loop's current wait; cancelling it makes the loop reschedule.
     CancellationToken m_systemLoopWait;
+    /// Whether screen time was followed since its last sample: its module was on.
+    bool m_screenTimeFollowed = false;
 
     // Banners, widget snapshot and the reminder's services, made on first use.
     [[nodiscard]] DesktopNotifications &notifications();

@@ -93,7 +93,8 @@ ScreenTimeSnapshot ScreenTimeService::sample(const QDateTime &now)
     m_awaySincePreviousSample = m_userAway;
     if (!awayInInterval && m_previousBundleID && isTrackableBundleID(*m_previousBundleID)) {
         const double elapsed = static_cast<double>(m_previousSample.msecsTo(now)) / 1000.0;
-        m_totals[*m_previousBundleID] += std::clamp(elapsed, 0.0, maxCreditSeconds);
+        // A clock set back credits nothing.
+        m_totals[*m_previousBundleID] += std::max(elapsed, 0.0);
     }
 
     std::optional<QString> foregroundName;

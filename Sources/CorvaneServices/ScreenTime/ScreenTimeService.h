@@ -11,17 +11,17 @@
 
 class SettingsStore;
 
-/// Measures how long each application is in front today, by sampling: each sample credits
-/// the time since the previous one (at most 10 seconds) to the application that was in front
-/// at the previous sample. Totals belong to the current local day, survive relaunches through
-/// the settings store ("screenTimeDay", "screenTimeTotals", "screenTimeNames", written at most
-/// every 30 seconds) and start afresh on a new day. Nothing counts while the user is away (a
-/// locked session counts no more than the login window). GUI thread only.
+/// Measures how long each application is in front today: each sample credits the time since
+/// the previous one to the application that was in front at the previous sample. The owner
+/// samples whenever the tracker announces another window in front, when the user leaves or
+/// comes back and before the computer sleeps, so an interval has one application throughout.
+/// Totals belong to the current local day, survive relaunches through the settings store
+/// ("screenTimeDay", "screenTimeTotals", "screenTimeNames", written at most every 30 seconds)
+/// and start afresh on a new day. Nothing counts while the user is away (a locked session
+/// counts no more than the login window) or the computer sleeps. GUI thread only.
 class ScreenTimeService
 {
 public:
-    /// Most seconds one sample credits.
-    static constexpr double maxCreditSeconds = 10;
     /// Least seconds between two writes to the settings store.
     static constexpr double persistIntervalSeconds = 30;
     /// Applications in a snapshot's list.
@@ -35,13 +35,17 @@ public:
     /// Credits the time since the previous sample, notes the frontmost application and gives
     /// today's totals. Never fails.
     ScreenTimeSnapshot sample(const QDateTime &now = QDateTime::currentDateTime());
+    /// The time since the previous sample is credited to nobody: nobody followed the windows.
+    void skipInterval() { m_awaySincePreviousSample = true; }
+    /// Where the frontmost application comes from; it announces each change.
+    [[nodiscard]] FrontmostAppTracker &tracker() const { return m_tracker; }
     /// Empties today's totals and names and stores the empty state at once.
     void reset(const QDateTime &now = QDateTime::currentDateTime());
 
-    /// Whether nobody is at the session: it is locked, the screen saver runs, or it has been
-    /// idle past the screen's blank. Nothing is credited for an interval in which the user was
-    /// away, however briefly. The owner keeps it current from the system-events feed
-    /// (SystemEventService::userAwayChanged).
+    /// Whether nobody is at the session: it is locked, the screen saver runs, it has been idle
+    /// past the screen's blank, or the computer sleeps. Nothing is credited for an interval in
+    /// which the user was away, however briefly. The owner keeps it current from the
+    /// system-events feed (SystemEventService::userAwayChanged, the sleep and the wake).
     void setUserAway(bool away);
 
     /// Whether the frontmost application can be known in this session; when not, nothing is

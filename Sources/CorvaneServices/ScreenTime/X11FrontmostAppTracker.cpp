@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QList>
+#include <QtCore/QSocketNotifier>
 
 #include <xcb/xcb.h>
 
@@ -95,7 +96,39 @@ X11FrontmostAppTracker::X11FrontmostAppTracker(DesktopEntryMatcher matcher, cons
     // Without an EWMH window manager nothing names the active window.
     if (x->activeWindow == XCB_NONE || x->longs(x->root, x->activeWindow, XCB_ATOM_WINDOW, 1).isEmpty())
         return;
+    // Told of every change of the root's properties, of which the active window is one.
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(x->connection, x->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x->connection);
     m_x = std::move(x);
+    m_events = new QSocketNotifier(xcb_get_file_descriptor(m_x->connection), QSocketNotifier::Read, this);
+    connect(m_events, &QSocketNotifier::activated, this, [this] { takeEvents(true); });
+}
+
+void X11FrontmostAppTracker::takeEvents(bool readSocket)
+{
+    if (!isAvailable()) {
+        // A lost server is told once; the notifier would otherwise fire for ever.
+        if (m_events)
+            m_events->setEnabled(false);
+        return;
+    }
+    bool changed = false;
+    while (xcb_generic_event_t *event = readSocket ? xcb_poll_for_event(m_x->connection)
+                                                   : xcb_poll_for_queued_event(m_x->connection)) {
+        if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+            const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            changed = changed || (property->window == m_x->root && property->atom == m_x->activeWindow);
+        }
+        std::free(event);
+    }
+    if (!changed)
+        return;
+    if (readSocket)
+        Q_EMIT frontmostAppChanged();
+    else
+        // Found while answering a question: told on the next turn, not inside the answer.
+        QMetaObject::invokeMethod(this, &FrontmostAppTracker::frontmostAppChanged, Qt::QueuedConnection);
 }
 
 X11FrontmostAppTracker::~X11FrontmostAppTracker() = default;
@@ -109,6 +142,14 @@ std::optional<FrontmostApp> X11FrontmostAppTracker::frontmostApp()
 {
     if (!isAvailable())
         return std::nullopt;
+    std::optional<FrontmostApp> app = readFrontmostApp();
+    // The replies may have brought events with them, which the socket will not tell of again.
+    takeEvents(false);
+    return app;
+}
+
+std::optional<FrontmostApp> X11FrontmostAppTracker::readFrontmostApp()
+{
     const QList<uint32_t> active = m_x->longs(m_x->root, m_x->activeWindow, XCB_ATOM_WINDOW, 1);
     if (active.isEmpty() || active.first() == XCB_NONE)
         return std::nullopt;
