@@ -178,6 +178,16 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue_data()
     QTest::newRow("the system monitor with the deck closed: no wake")
         << Setup([](AppModel &model) { model.setEnabledModules({ModuleID::systemMonitor}); }) << 24.0
         << u"sampleSystem"_s << QList<double>();
+    // Its totals follow the windows' changes, which come as events.
+    QTest::newRow("screen time with the deck closed: no wake")
+        << Setup([](AppModel &model) { model.setEnabledModules({ModuleID::screenTime}); }) << 300.0
+        << u"sampleScreenTime"_s << QList<double>();
+    QTest::newRow("screen time ticks every 8 s while the deck is open")
+        << Setup([](AppModel &model) {
+               model.setEnabledModules({ModuleID::screenTime});
+               model.setExpanded(true);
+           })
+        << 24.0 << u"sampleScreenTime"_s << QList<double>{8, 16, 24};
 }
 
 void tst_SystemLoopWakes::dutiesWakeWhenDue()
