@@ -20,9 +20,19 @@ struct M3UChannel {
     Q_PROPERTY(QVariant logo READ qmlLogo CONSTANT FINAL)
     Q_PROPERTY(QVariant group READ qmlGroup CONSTANT FINAL)
     Q_PROPERTY(bool isPlayable READ isPlayable CONSTANT FINAL)
+    Q_PROPERTY(bool hasLogo READ hasLogo CONSTANT FINAL)
+    /// The logo's address; empty without a logo.
+    Q_PROPERTY(QUrl logoUrl READ logoUrl CONSTANT FINAL)
+    Q_PROPERTY(bool hasGroup READ hasGroup CONSTANT FINAL)
+    /// The group's title; empty without a group (an empty title is a group too: see `hasGroup`).
+    Q_PROPERTY(QString groupTitle READ groupTitle CONSTANT FINAL)
 
     [[nodiscard]] QVariant qmlLogo() const { return QmlValue::toQml(logo); }
     [[nodiscard]] QVariant qmlGroup() const { return QmlValue::toQml(group); }
+    [[nodiscard]] bool hasLogo() const { return logo.has_value(); }
+    [[nodiscard]] QUrl logoUrl() const { return logo.value_or(QUrl()); }
+    [[nodiscard]] bool hasGroup() const { return group.has_value(); }
+    [[nodiscard]] QString groupTitle() const { return group.value_or(QString()); }
 
 public:
     /// Display name, never absent.

@@ -23,12 +23,25 @@ struct M3UState {
     Q_PROPERTY(bool loading MEMBER loading CONSTANT FINAL)
     Q_PROPERTY(QVariant error READ qmlError CONSTANT FINAL)
     Q_PROPERTY(QVariant current READ qmlCurrent CONSTANT FINAL)
+    Q_PROPERTY(bool hasError READ hasError CONSTANT FINAL)
+    /// The message to show; empty without one.
+    Q_PROPERTY(QString errorMessage READ errorMessage CONSTANT FINAL)
+    Q_PROPERTY(bool hasCurrent READ hasCurrent CONSTANT FINAL)
+    /// The current channel; an empty channel without one.
+    Q_PROPERTY(M3UChannel currentChannel READ currentChannel CONSTANT FINAL)
+    /// The current channel's identifier; empty without one.
+    Q_PROPERTY(QString currentChannelID READ currentChannelID CONSTANT FINAL)
     Q_PROPERTY(QList<M3UChannel> playable READ playable CONSTANT FINAL)
     Q_PROPERTY(QStringList groups READ groups CONSTANT FINAL)
 
     [[nodiscard]] QVariant qmlCurrentID() const { return QmlValue::toQml(currentID); }
     [[nodiscard]] QVariant qmlError() const { return QmlValue::toQml(error); }
     [[nodiscard]] QVariant qmlCurrent() const { return QmlValue::toQml(current()); }
+    [[nodiscard]] bool hasError() const { return error.has_value(); }
+    [[nodiscard]] QString errorMessage() const { return error.value_or(QString()); }
+    [[nodiscard]] bool hasCurrent() const { return current().has_value(); }
+    [[nodiscard]] M3UChannel currentChannel() const { return current().value_or(M3UChannel()); }
+    [[nodiscard]] QString currentChannelID() const { return currentID.value_or(QString()); }
 
 public:
     QString source; ///< the playlist's address or file, as trimmed by the model

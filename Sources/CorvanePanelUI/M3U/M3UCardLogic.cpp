@@ -1,7 +1,5 @@
 #include "M3UCardLogic.h"
 
-#include "M3UChannelMatches.h"
-
 #include "CorvaneModels/Clipboard/Graphemes.h"
 
 #include <QtCore/QCoreApplication>
@@ -18,9 +16,4 @@ QString M3UCardLogic::searchPlaceholder(int channelCount)
 {
     return QCoreApplication::translate("M3UChannelList", "Search ") + QLocale().toString(channelCount)
         + QCoreApplication::translate("M3UChannelList", " channels");
-}
-
-QObject *M3UCardLogic::channelMatches(QObject *owner)
-{
-    return new M3UChannelMatches(owner);
 }

@@ -19,7 +19,4 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString badgeInitial(bool hasChannel, const QString &name);
     /// The search field's placeholder, counting every channel of the playlist.
     Q_INVOKABLE [[nodiscard]] static QString searchPlaceholder(int channelCount);
-    /// A new list model of the channels a channel list shows (an M3UChannelMatches), owned by
-    /// `owner` and gone with it.
-    Q_INVOKABLE [[nodiscard]] static QObject *channelMatches(QObject *owner);
 };

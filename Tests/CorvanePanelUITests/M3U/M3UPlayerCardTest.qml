@@ -403,15 +403,15 @@ Item {
             ]
         }
         function test_initial(data) {
-            const badge = createTemporaryObject(badgeComponent, root, {
-                channel: data.name === null ? null : channel(data.name, "https://s.example/x"), size: 28 })
+            const badge = createTemporaryObject(badgeComponent, root, data.name === null ? { size: 28 }
+                : { hasChannel: true, channel: channel(data.name, "https://s.example/x"), size: 28 })
             compare(findChild(badge, "badgeInitial").text, data.initial)
             compare(badge.width, 28)
             compare(findChild(badge, "badgeInitialTile").radius.toFixed(2), (28 * 0.22).toFixed(2))
         }
 
         function test_insecureLogoKeepsTheInitial() {
-            const badge = createTemporaryObject(badgeComponent, root, {
+            const badge = createTemporaryObject(badgeComponent, root, { hasChannel: true,
                 channel: m3uFixtures.channel("Logo", "https://s.example/x", "http://s.example/logo.png"), size: 24 })
             compare(badge.logoSource, "")
             verify(findChild(badge, "badgeInitialTile").visible)

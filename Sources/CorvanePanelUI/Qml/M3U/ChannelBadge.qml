@@ -1,19 +1,19 @@
 import QtQuick
 import Corvane.PanelUI
+import Corvane.Models
 
 // A channel's square tile: its logo when one has loaded, else its initial on a faint tile.
 Item {
     id: badge
 
-    // The channel shown; undefined or null without a current channel.
-    property var channel
+    // The channel shown, when there is one.
+    property bool hasChannel: false
+    property m3uChannel channel
     property real size: 24
 
-    readonly property bool hasChannel: channel !== undefined && channel !== null
-    readonly property var logo: hasChannel ? channel.logo : undefined
     // Asking again whenever a logo arrives; empty while loading and when it cannot be had.
-    readonly property string logoSource: logo === undefined || logo === null ? ""
-        : (ChannelLogos.revision, ChannelLogos.source(logo))
+    readonly property string logoSource: !hasChannel || !channel.hasLogo ? ""
+        : (ChannelLogos.revision, ChannelLogos.source(channel.logoUrl))
     readonly property string initial: M3UCardLogic.badgeInitial(hasChannel, hasChannel ? channel.name : "")
 
     width: size

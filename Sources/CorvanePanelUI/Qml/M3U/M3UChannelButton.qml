@@ -1,17 +1,18 @@
 import QtQuick
 import Corvane.SharedUI
+import Corvane.Models
 
 // The M3U card's channel button: the current channel's name and group; a click opens the
 // channel list.
 CardPressStyle {
     id: button
 
-    // The current channel; null without one.
-    property var channel: null
+    // The current channel, when there is one.
+    property bool hasChannel: false
+    property m3uChannel channel
     signal clicked()
 
-    readonly property bool hasChannel: channel !== undefined && channel !== null
-    readonly property bool hasGroup: hasChannel && channel.group !== undefined && channel.group !== null
+    readonly property bool hasGroup: hasChannel && channel.hasGroup
     readonly property string help: hasChannel ? channel.name : ""
 
     pressed: area.pressed
@@ -46,7 +47,7 @@ CardPressStyle {
             objectName: "channelGroup"
             width: parent.width
             visible: button.hasGroup
-            text: button.hasGroup ? button.channel.group : ""
+            text: button.hasGroup ? button.channel.groupTitle : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -14,14 +14,14 @@ FocusScope {
     required property M3UPlayerState m3uPlayer
     signal close()
 
-    // View-local state: every opening starts afresh.
+    // View-local state: every opening starts afresh. The group is undefined for all groups,
+    // which no typed property can hold beside a title ("" is a group of its own).
     property string query: ""
     property var group: undefined
 
     readonly property m3uState m3u: m3uPlayer.m3u
-    readonly property var channels: m3u.channels
-    readonly property var groups: m3u.groups
-    readonly property var currentID: m3u.currentID
+    readonly property list<m3uChannel> channels: m3u.channels
+    readonly property string currentID: m3u.currentChannelID
     readonly property bool playing: m3u.playing
     readonly property color highlight: Appearance.systemColor("blue", true)
 
@@ -47,17 +47,18 @@ FocusScope {
             rows.positionViewAtIndex(row, ListView.Center)
     }
 
-    // The filtered channels, a list model made once per opening and fed by the bindings below.
-    readonly property var matches: M3UCardLogic.channelMatches(list)
+    // The filtered channels, a list model made once per opening.
+    readonly property M3UChannelMatches matches: M3UChannelMatches {
+        channels: list.channels
+        query: list.query
+        group: list.group
+    }
     readonly property int matchCount: matches.count
-    Binding { target: list.matches; property: "channels"; value: list.channels }
-    Binding { target: list.matches; property: "query"; value: list.query }
-    Binding { target: list.matches; property: "group"; value: list.group }
     // The group picker's entries: "All groups", then each title.
     readonly property var groupChoices: {
         const choices = [qsTr("All groups")]
-        for (let i = 0; i < list.groups.length; ++i)
-            choices.push(list.groups[i])
+        for (let i = 0; i < list.m3u.groups.length; ++i)
+            choices.push(list.m3u.groups[i])
         return choices
     }
     // Scrolls once the rows are laid out.
@@ -91,12 +92,12 @@ FocusScope {
             ComboBox {
                 id: groupPicker
                 objectName: "groupPicker"
-                visible: list.groups.length > 0
+                visible: list.m3u.groups.length > 0
                 width: Math.min(130, implicitWidth)
                 anchors.verticalCenter: search.verticalCenter
                 model: list.groupChoices
-                currentIndex: list.group === undefined ? 0 : list.groups.indexOf(list.group) + 1
-                onActivated: (index) => list.group = index === 0 ? undefined : list.groups[index - 1]
+                currentIndex: list.group === undefined ? 0 : list.m3u.groups.indexOf(list.group) + 1
+                onActivated: (index) => list.group = index === 0 ? undefined : list.m3u.groups[index - 1]
                 Accessible.name: qsTr("Group")
                 // Group titles come from the playlist: plain text only, in the box and its list.
                 contentItem: Text {

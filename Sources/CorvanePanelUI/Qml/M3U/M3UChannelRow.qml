@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Models
 
 // One channel of the channel list: badge, name and group, and a mark for the current channel
 // or for one that cannot play here.
@@ -8,19 +9,19 @@ Item {
     id: row
 
     // From the list's model.
-    required property var channel
+    required property m3uChannel channel
     required property string name
-    required property var group
     required property bool playable
     required property string channelID
 
-    property var currentID
+    // The current channel's identifier; empty without one.
+    property string currentID: ""
     property bool playing: false
     property color highlight: Appearance.systemColor("blue", true)
-    signal chosen(var channel)
+    signal chosen(m3uChannel channel)
 
-    readonly property bool isCurrent: currentID !== undefined && currentID !== null && currentID === channelID
-    readonly property bool hasGroup: group !== undefined && group !== null
+    readonly property bool isCurrent: currentID !== "" && currentID === channelID
+    readonly property bool hasGroup: channel.hasGroup
     readonly property string help: playable ? name : qsTr("This channel uses http://, which Corvane doesn't play.")
 
     implicitHeight: content.implicitHeight + 10
@@ -60,6 +61,7 @@ Item {
             ChannelBadge {
                 id: badge
                 anchors.verticalCenter: parent.verticalCenter
+                hasChannel: true
                 channel: row.channel
                 size: 24
             }
@@ -82,7 +84,7 @@ Item {
                     objectName: "rowGroup"
                     width: parent.width
                     visible: row.hasGroup
-                    text: row.hasGroup ? row.group : ""
+                    text: row.channel.groupTitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1

@@ -5,6 +5,7 @@ import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Models
 
 // The deck card of the M3U player: the current channel's picture (or its badge), a transport
 // row, the channel list in a popup and a pop-out window for the picture. Playback is the
@@ -18,20 +19,21 @@ Item {
     // True while the channel list is open.
     property bool showsChannels: false
 
-    readonly property var m3u: m3uPlayer.m3u
-    readonly property bool hasChannels: !!m3u && m3u.channels.length > 0
-    readonly property bool loading: !!m3u && m3u.loading
-    readonly property bool hasError: !!m3u && m3u.error !== undefined && m3u.error !== null
-    readonly property var current: m3u && m3u.current !== undefined ? m3u.current : null
-    readonly property bool playing: !!m3u && m3u.playing
+    readonly property m3uState m3u: m3uPlayer.m3u
+    readonly property bool hasChannels: m3u.channels.length > 0
+    readonly property bool loading: m3u.loading
+    readonly property bool hasError: m3u.hasError
+    readonly property bool hasCurrent: m3u.hasCurrent
+    readonly property m3uChannel current: m3u.currentChannel
+    readonly property bool playing: m3u.playing
     // The model's player, asked again whenever the state changes; it exists from the first play.
-    readonly property var player: m3u && m3u.hasVideo ? m3uPlayer.m3uVideoSource() : null
-    readonly property bool showsPicture: !!m3u && m3u.hasVideo && player !== null
+    readonly property QtObject player: m3u.hasVideo ? m3uPlayer.m3uVideoSource() : null
+    readonly property bool showsPicture: m3u.hasVideo && player !== null
     readonly property string state_: !hasChannels ? (loading ? "loading" : "prompt") : "player"
 
     function popOut() {
         if (card.showsPicture)
-            M3UVideoWindow.show(card.player, card.current ? card.current.name : qsTr("IPTV"))
+            M3UVideoWindow.show(card.player, card.hasCurrent ? card.current.name : qsTr("IPTV"))
     }
 
     // Loads the saved playlist whenever the card comes on screen; the load belongs to the
@@ -95,8 +97,8 @@ Item {
             visible: card.state_ === "prompt"
             width: parent.width
             height: parent.height - header.height - body.spacing
-            message: card.hasError ? card.m3u.error : qsTr("Add an M3U playlist to start watching.")
-            button: card.m3u && card.m3u.source !== "" ? qsTr("Settings") : qsTr("Add playlist")
+            message: card.hasError ? card.m3u.errorMessage : qsTr("Add an M3U playlist to start watching.")
+            button: card.m3u.source !== "" ? qsTr("Settings") : qsTr("Add playlist")
             tint: card.accent
             onAction: card.m3uPlayer.openModuleSettings("m3uPlayer")
         }
@@ -119,7 +121,7 @@ Item {
                 anchors.fill: parent
                 visible: card.showsPicture
                 player: card.player
-                Accessible.name: card.current ? card.current.name : ""
+                Accessible.name: card.hasCurrent ? card.current.name : ""
                 // Clipped to the screen's rounded rectangle, as the black behind it.
                 layer.enabled: visible
                 layer.effect: OpacityMask {
@@ -134,6 +136,7 @@ Item {
                 objectName: "m3uBadge"
                 anchors.centerIn: parent
                 visible: !card.showsPicture
+                hasChannel: card.hasCurrent
                 channel: card.current
                 size: 28
             }
@@ -142,7 +145,7 @@ Item {
                 anchors.centerIn: parent
                 width: 22
                 height: 22
-                visible: !!card.m3u && card.m3u.buffering && card.playing
+                visible: card.m3u.buffering && card.playing
                 running: visible
             }
             Rectangle {
@@ -167,7 +170,7 @@ Item {
                     Text {
                         objectName: "m3uErrorText"
                         width: parent.width - warning.width - parent.spacing
-                        text: card.hasError ? card.m3u.error : ""
+                        text: card.m3u.errorMessage
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 8
@@ -219,6 +222,7 @@ Item {
                 objectName: "channelButton"
                 anchors.verticalCenter: parent.verticalCenter
                 width: controls.width - x
+                hasChannel: card.hasCurrent
                 channel: card.current
                 onClicked: card.showsChannels = true
             }
