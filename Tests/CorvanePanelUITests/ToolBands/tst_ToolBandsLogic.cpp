@@ -134,14 +134,15 @@ private Q_SLOTS:
                                 u"javascript:alert(1)"_s, u"https://example.org/5"_s};
         for (const QString &link : links)
             items.append({link, u"T"_s + link.right(1), QUrl(link), QDateTime(QDate(2026, 3, 3), QTime(12, 0), Qt::UTC)});
-        const QVariantList rows = ToolBandsLogic::feedRows(QVariant::fromValue(items));
+        const QList<FeedRow> rows = ToolBandsLogic::feedRows(items);
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows.at(0).toMap().value(u"link"_s).toString(), u"https://example.org/1"_s);
-        QCOMPARE(rows.at(1).toMap().value(u"link"_s).toString(), u"http://example.org/2"_s);
+        QCOMPARE(rows.at(0).link, u"https://example.org/1"_s);
+        QCOMPARE(rows.at(1).link, u"http://example.org/2"_s);
         // Links from the feed that are no web address are never handed on.
-        QCOMPARE(rows.at(2).toMap().value(u"link"_s).toString(), QString());
-        QCOMPARE(rows.at(3).toMap().value(u"link"_s).toString(), QString());
-        QCOMPARE(rows.at(0).toMap().value(u"date"_s).toString(), u"Mar 3"_s);
+        QCOMPARE(rows.at(2).link, QString());
+        QCOMPARE(rows.at(3).link, QString());
+        QCOMPARE(rows.at(0).date, u"Mar 3"_s);
+        QCOMPARE(rows.at(0).title, u"T1"_s);
     }
 
     void feedTexts()
@@ -163,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(ToolBandsLogic::translatePanelsHeight(60, false), 0.0);
         QCOMPARE(ToolBandsLogic::stackedPanelHeight(116), 54.0);
         QCOMPARE(ToolBandsLogic::stackedPanelHeight(4), 0.0);
-        const QVariant languages = QVariant::fromValue(QList<TranslationLanguage>{{u"en"_s, u"English"_s}});
+        const QList<TranslationLanguage> languages{{u"en"_s, u"English"_s}};
         QCOMPARE(ToolBandsLogic::languageName(u"auto"_s, languages, true), u"Auto detect"_s);
         QCOMPARE(ToolBandsLogic::languageName(u"auto"_s, languages, false), u"AUTO"_s);
         QCOMPARE(ToolBandsLogic::languageName(u"en"_s, languages, false), u"English"_s);
@@ -183,11 +184,13 @@ private Q_SLOTS:
         const QUrl named = QUrl::fromLocalFile(folder.filePath(u"a.b.txt"_s));
         const QUrl empty = QUrl::fromLocalFile(folder.filePath(u"empty.png"_s));
         const QUrl missing = QUrl::fromLocalFile(folder.filePath(u"gone"_s));
-        const QVariantList tiles = ToolBandsLogic::airDropTiles({named, empty, missing});
-        QCOMPARE(tiles.at(0).toMap().value(u"name"_s).toString(), u"a.b"_s);
-        QCOMPARE(tiles.at(0).toMap().value(u"size"_s).toString(), u"1.5 kB"_s);
-        QCOMPARE(tiles.at(1).toMap().value(u"size"_s).toString(), u"PNG"_s);
-        QCOMPARE(tiles.at(2).toMap().value(u"size"_s).toString(), QString());
+        const QList<AirDropTile> tiles = ToolBandsLogic::airDropTiles({named, empty, missing});
+        QCOMPARE(tiles.at(0).name, u"a.b"_s);
+        QCOMPARE(tiles.at(0).fileName, u"a.b.txt"_s);
+        QCOMPARE(tiles.at(0).url, named);
+        QCOMPARE(tiles.at(0).size, u"1.5 kB"_s);
+        QCOMPARE(tiles.at(1).size, u"PNG"_s);
+        QCOMPARE(tiles.at(2).size, QString());
         QCOMPARE(ToolBandsLogic::airDropSummary({named, empty}), u"2 items · 1.5 kB"_s);
         QCOMPARE(ToolBandsLogic::airDropSummary({empty, missing}), u"2 items"_s);
         QCOMPARE(ToolBandsLogic::sendAccessibleName({empty}), u"Send 1 item with AirDrop, 1 items"_s);

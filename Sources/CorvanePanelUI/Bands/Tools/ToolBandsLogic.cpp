@@ -37,16 +37,6 @@ std::optional<QString> messageOf(const QVariant &message)
     return message.toString();
 }
 
-QList<TranslationLanguage> languagesOf(const QVariant &languages)
-{
-    return languages.value<QList<TranslationLanguage>>();
-}
-
-QList<FeedItem> feedItemsOf(const QVariant &items)
-{
-    return items.value<QList<FeedItem>>();
-}
-
 std::optional<ImageOutputFormat> formatOf(const QString &raw)
 {
     return fromRaw<ImageOutputFormat>(raw);
@@ -116,13 +106,11 @@ bool ToolBandsLogic::copyText(const QString &text)
     return true;
 }
 
-QVariantList ToolBandsLogic::imageFormats()
+QList<ImageFormatChoice> ToolBandsLogic::imageFormats()
 {
-    QVariantList rows;
+    QList<ImageFormatChoice> rows;
     for (const ImageOutputFormat format : allImageOutputFormats())
-        rows.append(QVariantMap{{u"id"_s, toRaw(format)},
-                                {u"name"_s, displayName(format)},
-                                {u"lossy"_s, ::isLossy(format)}});
+        rows.append({toRaw(format), displayName(format), ::isLossy(format)});
     return rows;
 }
 
@@ -222,35 +210,25 @@ double ToolBandsLogic::stackedPanelHeight(double panelsHeight)
     return std::max(0.0, (panelsHeight - 8) / 2);
 }
 
-QVariantList ToolBandsLogic::languages(const QVariant &languages)
-{
-    QVariantList rows;
-    for (const TranslationLanguage &language : languagesOf(languages))
-        rows.append(QVariantMap{{u"code"_s, language.code}, {u"name"_s, language.name}});
-    return rows;
-}
-
-QString ToolBandsLogic::languageName(const QString &code, const QVariant &languages, bool allowsAuto)
+QString ToolBandsLogic::languageName(const QString &code, const QList<TranslationLanguage> &languages, bool allowsAuto)
 {
     if (allowsAuto && code == "auto"_L1)
         return toolText("Auto detect");
-    for (const TranslationLanguage &language : languagesOf(languages))
+    for (const TranslationLanguage &language : languages)
         if (language.code == code)
             return language.name;
     return code.toUpper();
 }
 
-QVariantList ToolBandsLogic::airDropTiles(const QList<QUrl> &urls)
+QList<AirDropTile> ToolBandsLogic::airDropTiles(const QList<QUrl> &urls)
 {
-    QVariantList tiles;
+    QList<AirDropTile> tiles;
     for (const QUrl &url : urls) {
         const QString fileName = url.fileName();
         const qsizetype dot = fileName.lastIndexOf(u'.');
         const qint64 size = fileSize(url);
-        tiles.append(QVariantMap{{u"url"_s, url},
-                                 {u"fileName"_s, fileName},
-                                 {u"name"_s, dot > 0 ? fileName.left(dot) : fileName},
-                                 {u"size"_s, size > 0 ? byteCount(size) : QFileInfo(fileName).suffix().toUpper()}});
+        tiles.append({url, dot > 0 ? fileName.left(dot) : fileName, fileName,
+                      size > 0 ? byteCount(size) : QFileInfo(fileName).suffix().toUpper()});
     }
     return tiles;
 }
@@ -271,27 +249,19 @@ QString ToolBandsLogic::sendAccessibleName(const QList<QUrl> &urls)
         .arg(QString::number(count), count == 1 ? QString() : u"s"_s, airDropSummary(urls));
 }
 
-QVariantList ToolBandsLogic::feedRows(const QVariant &items)
+QList<FeedRow> ToolBandsLogic::feedRows(const QList<FeedItem> &items)
 {
-    QVariantList rows;
-    for (const FeedItem &item : feedItemsOf(items)) {
+    QList<FeedRow> rows;
+    for (const FeedItem &item : items) {
         if (rows.size() == feedRowLimit)
             break;
         // Feed links are outside input: only web addresses are ever handed on to be opened.
         const bool web = item.link && item.link->isValid() && !item.link->host().isEmpty()
             && (item.link->scheme() == "http"_L1 || item.link->scheme() == "https"_L1);
-        rows.append(QVariantMap{{u"id"_s, item.id},
-                                {u"title"_s, item.title},
-                                {u"link"_s, web ? item.link->toString(QUrl::FullyEncoded) : QString()},
-                                {u"date"_s, item.date ? QLocale().toString(item.date->toLocalTime(), u"MMM d"_s)
-                                                      : QString()}});
+        rows.append({item.id, item.title, web ? item.link->toString(QUrl::FullyEncoded) : QString(),
+                     item.date ? QLocale().toString(item.date->toLocalTime(), u"MMM d"_s) : QString()});
     }
     return rows;
-}
-
-int ToolBandsLogic::feedItemCount(const QVariant &items)
-{
-    return int(feedItemsOf(items).size());
 }
 
 QString ToolBandsLogic::feedTitle(const QString &title, bool busy)

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "AirDropTile.h"
+#include "FeedRow.h"
+#include "ImageFormatChoice.h"
+
+#include "CorvaneModels/Information/FeedItem.h"
+#include "CorvaneModels/Information/TranslationLanguage.h"
+
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -9,8 +16,8 @@
 
 /// What the tool bands of the deck show (dictionary, text recognition, image converter, speed
 /// test, translate, AirDrop, feed), as the singleton `ToolBandsLogic`: their texts, choices and
-/// geometry from the model's values. Values QML has no type for (the dictionary's header, the
-/// feed's items, the languages) arrive as the variants the feature states hold.
+/// geometry from the model's values. Values QML has no type for (the dictionary's header)
+/// arrive as the variants the feature states hold.
 class ToolBandsLogic : public QObject
 {
     Q_OBJECT
@@ -37,8 +44,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool hasImage(const QVariant &image);
     /// Puts `text` alone on the clipboard as plain text; false, leaving it alone, for no text.
     Q_INVOKABLE static bool copyText(const QString &text);
-    /// The converter's formats in menu order: { id, name, lossy }.
-    Q_INVOKABLE [[nodiscard]] static QVariantList imageFormats();
+    /// The converter's formats in menu order.
+    Q_INVOKABLE [[nodiscard]] static QList<ImageFormatChoice> imageFormats();
     Q_INVOKABLE [[nodiscard]] static QString formatName(const QString &format);
     Q_INVOKABLE [[nodiscard]] static bool isLossy(const QString &format);
     /// "90%": the whole part of the quality.
@@ -75,17 +82,14 @@ public:
     Q_INVOKABLE [[nodiscard]] static double translatePanelsHeight(double height, bool compact);
     /// Each stacked panel's height in the compact layout; never negative.
     Q_INVOKABLE [[nodiscard]] static double stackedPanelHeight(double panelsHeight);
-    /// The languages offered: { code, name }, in the model's order.
-    Q_INVOKABLE [[nodiscard]] static QVariantList languages(const QVariant &languages);
     /// "Auto detect" for "auto" where detection is offered, else the language's name, else the
     /// code in upper case.
-    Q_INVOKABLE [[nodiscard]] static QString languageName(const QString &code, const QVariant &languages,
+    Q_INVOKABLE [[nodiscard]] static QString languageName(const QString &code, const QList<TranslationLanguage> &languages,
                                                           bool allowsAuto);
 
     // AirDrop.
-    /// Each staged file's name without its last extension, and its size or extension:
-    /// { url, name, fileName, size }.
-    Q_INVOKABLE [[nodiscard]] static QVariantList airDropTiles(const QList<QUrl> &urls);
+    /// Each staged file's tile.
+    Q_INVOKABLE [[nodiscard]] static QList<AirDropTile> airDropTiles(const QList<QUrl> &urls);
     /// "3 items · 1.2 MB"; the count alone when no size could be read.
     Q_INVOKABLE [[nodiscard]] static QString airDropSummary(const QList<QUrl> &urls);
     Q_INVOKABLE [[nodiscard]] static QString sendAccessibleName(const QList<QUrl> &urls);
@@ -94,10 +98,8 @@ public:
 
     // Feed.
     static constexpr int feedRowLimit = 4;
-    /// The first four items: { id, title, link, date }; `link` is empty unless it is a web
-    /// address (http or https), `date` empty without a date.
-    Q_INVOKABLE [[nodiscard]] static QVariantList feedRows(const QVariant &items);
-    Q_INVOKABLE [[nodiscard]] static int feedItemCount(const QVariant &items);
+    /// The rows of the first four items.
+    Q_INVOKABLE [[nodiscard]] static QList<FeedRow> feedRows(const QList<FeedItem> &items);
     /// The feed's title; "Loading…" while the first fetch runs, else "No feed".
     Q_INVOKABLE [[nodiscard]] static QString feedTitle(const QString &title, bool busy);
     /// "Load" takes a draft with something besides spaces and tabs.

@@ -250,7 +250,7 @@ Item {
                         boundsBehavior: Flickable.StopAtBounds
                         model: ToolBandsLogic.airDropTiles(band.airDrop.airDropPending)
                         delegate: AirDropFileTile {
-                            required property var modelData
+                            required property airDropTile modelData
                             y: 2
                             name: modelData.name
                             fileName: modelData.fileName

@@ -150,7 +150,7 @@ Item {
                         Repeater {
                             model: ToolBandsLogic.imageFormats()
                             delegate: MenuItem {
-                                required property var modelData
+                                required property imageFormatChoice modelData
                                 objectName: "format_" + modelData.id
                                 text: modelData.name
                                 checkable: true

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Models
 
 // The news feed: the feed's title, its address with "Load", and its first four items; a click
 // on an item opens its web link. The model fetches, checks and stores the feed.
@@ -15,14 +16,11 @@ Item {
     required property ToolBandFeedState feed
     property color accent: PanelViewDefaults.bandAccent("RSSBand")
     property string urlDraft: ""
-    // The items are a C++ value the linter has no type for; the helpers read them.
-    // qmllint disable type
-    readonly property var items: feed.rssItems
-    // qmllint enable type
-    readonly property int itemCount: ToolBandsLogic.feedItemCount(items)
+    readonly property list<feedItem> items: feed.rssItems
+    readonly property int itemCount: items.length
 
     // Coming into view resets the address to the model's and fetches when nothing is shown.
-    function appear() {
+    function appear(): void {
         urlDraft = feed.rssFeedURL
         if (itemCount === 0)
             feed.refreshRSS()
@@ -141,17 +139,17 @@ Item {
                     model: ToolBandsLogic.feedRows(band.items)
                     delegate: PressScaleStyle {
                         id: row
-                        required property var modelData
+                        required property feedRow modelData
                         objectName: "feedRow"
                         width: parent.width
                         height: 20
                         pressed: rowArea.pressed && rowArea.containsMouse
                         Accessible.role: Accessible.Button
-                        Accessible.name: modelData.title
+                        Accessible.name: row.modelData.title
                         Accessible.onPressAction: row.open()
-                        function open() {
-                            if (modelData.link !== "")
-                                band.feed.openWebPage(modelData.link)
+                        function open(): void {
+                            if (row.modelData.link !== "")
+                                band.feed.openWebPage(row.modelData.link)
                         }
                         Rectangle {
                             anchors.fill: parent
@@ -186,7 +184,7 @@ Item {
                             onClicked: row.open()
                         }
                         ToolTip.visible: rowArea.containsMouse
-                        ToolTip.text: modelData.title
+                        ToolTip.text: row.modelData.title
                         ToolTip.delay: 600
                     }
                 }

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Models
 
 // Translate: the draft in the INPUT panel, the model's translation in the TRANSLATION panel,
 // the two languages above them. The draft is translated a moment after typing settles and at
@@ -20,10 +21,7 @@ Item {
     readonly property bool compact: ToolBandsLogic.isCompactTranslate(width)
     readonly property real panelsHeight: ToolBandsLogic.translatePanelsHeight(height, compact)
     readonly property bool busy: translate.translateBusy
-    // The languages are a C++ value the linter has no type for; the helpers read them.
-    // qmllint disable type
-    readonly property var languages: translate.translateLanguages
-    // qmllint enable type
+    readonly property list<translationLanguage> languages: translate.translateLanguages
     readonly property bool hasResult: translate.translateResult !== ""
     // The automatic translation, exposed for tests that watch its pending run.
     readonly property TranslateAutoRunner autoRunner: runner

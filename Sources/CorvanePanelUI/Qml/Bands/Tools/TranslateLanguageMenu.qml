@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.PanelUI
+import Corvane.Models
 
 // One language menu of the translate band: its caption over the chosen language's name; a
 // click lists the languages (with "Auto detect" first where offered), the chosen one checked.
@@ -13,7 +14,7 @@ Rectangle {
     property string selection
     property bool allowsAuto: false
     // The model's languages, as the state holds them.
-    property var languages
+    property list<translationLanguage> languages
     signal chosen(string code)
 
     readonly property string selectionName: ToolBandsLogic.languageName(selection, languages, allowsAuto)
@@ -76,9 +77,9 @@ Rectangle {
             onTriggered: box.choose("auto")
         }
         Repeater {
-            model: ToolBandsLogic.languages(box.languages)
+            model: box.languages
             delegate: MenuItem {
-                required property var modelData
+                required property translationLanguage modelData
                 objectName: modelData.code
                 text: modelData.name
                 checkable: true
