@@ -9,10 +9,17 @@
 #include "CorvaneModels/Calendar/CalendarEvent.h"
 #include "CorvaneModels/Clipboard/ClipboardClip.h"
 #include "CorvaneModels/Information/DictionaryEntry.h"
+#include "CorvaneModels/Information/FeedItem.h"
+#include "CorvaneModels/Information/Fixture.h"
+#include "CorvaneModels/Information/LeagueRow.h"
+#include "CorvaneModels/Information/TodoItem.h"
+#include "CorvaneModels/Information/TranslationLanguage.h"
 #include "CorvaneModels/Links/ShortcutGroup.h"
 #include "CorvaneModels/Markets/CryptoQuote.h"
 #include "CorvaneModels/Markets/StockQuote.h"
+#include "CorvaneModels/Media/AudioOutputDevice.h"
 #include "CorvaneModels/Media/LyricLine.h"
+#include "CorvaneModels/Media/M3UChannel.h"
 #include "CorvaneModels/Prayer/PrayerTime.h"
 #include "CorvaneModels/System/BluetoothDevice.h"
 
@@ -84,4 +91,53 @@ struct DictionaryEntrySequence {
     QML_FOREIGN(QList<DictionaryEntry>)
     QML_ANONYMOUS
     QML_SEQUENTIAL_CONTAINER(DictionaryEntry)
+};
+
+struct FeedItemSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<FeedItem>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(FeedItem)
+};
+
+struct FixtureSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<Fixture>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(Fixture)
+};
+
+struct M3UChannelSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<M3UChannel>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(M3UChannel)
+};
+
+struct LeagueRowSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<LeagueRow>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(LeagueRow)
+};
+
+struct TodoItemSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<TodoItem>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(TodoItem)
+};
+
+struct AudioOutputDeviceSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<AudioOutputDevice>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(AudioOutputDevice)
+};
+
+struct TranslationLanguageSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<TranslationLanguage>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(TranslationLanguage)
 };

@@ -9,7 +9,7 @@ QList<Fixture> FixturesLogic::pages(const QList<Fixture> &fixtures)
     return fixtures.first(std::min(fixtures.size(), maxPages));
 }
 
-FixturesLogic::Content FixturesLogic::content(qsizetype pageCount, const QVariant &updatedAt, const QVariant &error)
+FixturesLogic::Content FixturesLogic::content(int pageCount, const QVariant &updatedAt, const QVariant &error)
 {
     const auto present = [](const QVariant &value) { return value.isValid() && !value.isNull(); };
     if (pageCount == 0)

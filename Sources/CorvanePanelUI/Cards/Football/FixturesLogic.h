@@ -24,7 +24,7 @@ public:
 
     /// The model's first 8 matches, in its order.
     Q_INVOKABLE [[nodiscard]] static QList<Fixture> pages(const QList<Fixture> &fixtures);
-    Q_INVOKABLE [[nodiscard]] static Content content(qsizetype pageCount, const QVariant &updatedAt, const QVariant &error);
+    Q_INVOKABLE [[nodiscard]] static FixturesLogic::Content content(int pageCount, const QVariant &updatedAt, const QVariant &error);
     /// "No LaLiga games in the next few days."
     Q_INVOKABLE [[nodiscard]] static QString noGamesText(const QString &leagueName);
     /// The page to show after the pages changed: the one of the match shown before (the same

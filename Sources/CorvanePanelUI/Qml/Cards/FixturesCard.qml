@@ -15,7 +15,7 @@ Item {
     required property FootballCardState footballCard
     property color accent: "orange"
 
-    readonly property var pages: FixturesLogic.pages(footballCard.fixtures)
+    readonly property list<fixture> pages: FixturesLogic.pages(footballCard.fixtures)
     readonly property int content: FixturesLogic.content(pages.length, footballCard.footballUpdatedAt, footballCard.footballError)
     // The match shown, by its id; empty before the first page is chosen.
     property string selection: ""
@@ -33,13 +33,13 @@ Item {
         interval: 0
         onTriggered: card.showPage()
     }
-    function showPage() {
+    function showPage(): void {
         if (pager.count > currentPage) {
             pager.currentIndex = currentPage
             pager.positionViewAtIndex(currentPage, ListView.Beginning)
         }
     }
-    function select(index) {
+    function select(index: int): void {
         if (index < 0 || index >= pages.length)
             return
         selection = FixturesLogic.id(pages[index])

@@ -15,7 +15,7 @@ Item {
     required property FootballCardState footballCard
     property color accent: "green"
 
-    readonly property var rows: footballCard.leagueTable
+    readonly property list<leagueRow> rows: footballCard.leagueTable
     readonly property bool showsGoalDifference: LeagueTableLogic.showsGoalDifference(width)
     readonly property bool showsRecord: LeagueTableLogic.showsRecord(width)
     readonly property color tertiary: Qt.rgba(1, 1, 1, 0.35)

@@ -20,9 +20,9 @@ Item {
     property string copiedNote: ""
     property string justAdded: ""
     property string hoveredNote: ""
-    readonly property var shownNotes: notesState.notes
+    readonly property list<string> shownNotes: notesState.notes
 
-    function save() {
+    function save(): void {
         const text = NotesCardLogic.trimmed(draft)
         if (text === "")
             return
@@ -35,13 +35,13 @@ Item {
             scroller.scrollTo(index, ListView.Beginning)
     }
 
-    function copy(note) {
+    function copy(note: string): void {
         notes.copyNote(note)
         copiedNote = note
         copiedReset.restart()
     }
 
-    function setHover(note, inside) {
+    function setHover(note: string, inside: bool): void {
         if (inside)
             hoveredNote = note
         else if (hoveredNote === note)
