@@ -72,9 +72,9 @@ QString LockScreenLogic::glyphSymbol(const QString &prayerName)
     return glyphOf(prayerName).symbol;
 }
 
-QVariantList LockScreenLogic::glyphArt(const QString &prayerName)
+QList<PrayerGlyphPart> LockScreenLogic::glyphArt(const QString &prayerName)
 {
-    return PrayerGlyphArt::qmlParts(PrayerGlyphArt::resourceFile(glyphFile(prayerName)));
+    return PrayerGlyphArt::parts(PrayerGlyphArt::resourceFile(glyphFile(prayerName)));
 }
 
 double LockScreenLogic::columnOpacity(bool passed, bool hovered)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneModels/Media/AudioOutputDevice.h"
+#include "PrayerGlyphPart.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -45,9 +46,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString glyphFile(const QString &prayerName);
     /// The symbol drawn when the icon file is missing ("moon.stars.fill" for Isha and others).
     Q_INVOKABLE [[nodiscard]] static QString glyphSymbol(const QString &prayerName);
-    /// The parts of the prayer's shipped icon ({path, opacity, stroked, lineWidth} on a
-    /// 256-point square); empty when the file cannot be read, so the symbol shows instead.
-    Q_INVOKABLE [[nodiscard]] static QVariantList glyphArt(const QString &prayerName);
+    /// The parts of the prayer's shipped icon; empty when the file cannot be read, so the
+    /// symbol shows instead.
+    Q_INVOKABLE [[nodiscard]] static QList<PrayerGlyphPart> glyphArt(const QString &prayerName);
     /// The glyph's edge in a badge of `size` points.
     Q_INVOKABLE [[nodiscard]] static double glyphSize(double badgeSize) { return badgeSize * 0.56; }
     /// A prayer column's badge: 48 points for the next prayer, 40 otherwise.

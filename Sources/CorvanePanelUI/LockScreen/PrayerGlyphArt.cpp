@@ -2,7 +2,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
-#include <QtCore/QVariantMap>
 #include <QtCore/QXmlStreamReader>
 
 #include <optional>
@@ -57,17 +56,6 @@ QList<PrayerGlyphArt::Part> PrayerGlyphArt::parts(const QString &file)
         return {};
     cache.insert(file, *read);
     return *read;
-}
-
-QVariantList PrayerGlyphArt::qmlParts(const QString &file)
-{
-    QVariantList out;
-    for (const Part &part : parts(file))
-        out.append(QVariantMap{{u"path"_s, part.path},
-                               {u"opacity"_s, part.opacity},
-                               {u"stroked"_s, part.stroked},
-                               {u"lineWidth"_s, part.lineWidth}});
-    return out;
 }
 
 QString PrayerGlyphArt::resourceFile(const QString &name)

@@ -41,14 +41,13 @@ Item {
         border.width: 0.75
         border.color: Qt.rgba(1, 1, 1, badge.glowing ? 0.04 : 0.35)
     }
-    // The shipped icon's parts; empty when it cannot be read, and the symbol shows instead.
-    readonly property var art: LockScreenLogic.glyphArt(badge.name)
     readonly property color glyphColor: badge.glowing ? "black" : "white"
 
     Item {
         id: artFrame
         objectName: "badgeArt"
-        visible: badge.art.length > 0
+        // The shipped icon's parts; none when it cannot be read, and the symbol shows instead.
+        visible: artParts.count > 0
         anchors.centerIn: parent
         width: LockScreenLogic.glyphSize(badge.size)
         height: width
@@ -56,10 +55,11 @@ Item {
         layer.enabled: visible
         layer.samples: 4
         Repeater {
-            model: badge.art
+            id: artParts
+            model: LockScreenLogic.glyphArt(badge.name)
             Shape {
                 id: artPart
-                required property var modelData
+                required property prayerGlyphPart modelData
                 width: 256
                 height: 256
                 scale: artFrame.width / 256
@@ -79,7 +79,7 @@ Item {
     }
     Symbol {
         objectName: "badgeGlyph"
-        visible: badge.art.length === 0
+        visible: artParts.count === 0
         anchors.centerIn: parent
         name: LockScreenLogic.glyphSymbol(badge.name)
         // The fallback symbol is drawn at three quarters of the glyph's edge.
