@@ -78,12 +78,10 @@ private slots:
         QCOMPARE(NotchContentTransform::at(NotchAnimationStyle::flip, 1).tilt, -48.0);
         QCOMPARE(NotchContentTransform::at(NotchAnimationStyle::blur, 1).blur, 6.0);
         // The QML form takes the raw value; an unknown style moves nothing.
-        const QVariantMap flip = NotchMotion::transform(QStringLiteral("flip"), 1, 0.5, false);
-        QCOMPARE(flip.value(QStringLiteral("tilt")).toDouble(), -24.0);
-        QCOMPARE(flip.value(QStringLiteral("opacity")).toDouble(), 1.0);
-        const QVariantMap unknown = NotchMotion::transform(QStringLiteral("teleport"), 1, 1, false);
-        QCOMPARE(unknown.value(QStringLiteral("scaleX")).toDouble(), 1.0);
-        QCOMPARE(unknown.value(QStringLiteral("y")).toDouble(), 0.0);
+        const NotchMotionSample flip = NotchMotion::transform(QStringLiteral("flip"), 1, 0.5, false);
+        QCOMPARE(flip.tilt, -24.0);
+        QCOMPARE(flip.opacity, 1.0);
+        QCOMPARE(NotchMotion::transform(QStringLiteral("teleport"), 1, 1, false), NotchMotionSample());
     }
 
     void resizeTiming()

@@ -3,10 +3,23 @@
 #include "CorvaneModels/Appearance/NotchAnimationStyle.h"
 
 #include <QtCore/QHashFunctions>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// The transform of the panel's content at one point of its appear or disappear transition.
 /// Default-constructed, it holds the resting values (content fully shown).
 struct NotchMotionSample {
+    Q_GADGET
+    QML_VALUE_TYPE(notchMotionSample)
+    Q_PROPERTY(double scaleX MEMBER scaleX CONSTANT FINAL)
+    Q_PROPERTY(double scaleY MEMBER scaleY CONSTANT FINAL)
+    Q_PROPERTY(double x MEMBER x CONSTANT FINAL)
+    Q_PROPERTY(double y MEMBER y CONSTANT FINAL)
+    Q_PROPERTY(double rotation MEMBER rotation CONSTANT FINAL)
+    Q_PROPERTY(double tilt MEMBER tilt CONSTANT FINAL)
+    Q_PROPERTY(double blur MEMBER blur CONSTANT FINAL)
+    Q_PROPERTY(double opacity MEMBER opacity CONSTANT FINAL)
+
+public:
     /// Horizontal scale, anchored at the top centre.
     double scaleX = 1;
     /// Vertical scale, anchored at the top centre.

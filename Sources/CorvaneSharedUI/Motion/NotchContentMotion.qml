@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
+import Corvane.Models
 
 // Panel content that enters and leaves in the user's animation style while the panel's
 // outline resizes. Setting `shown` true plays the entrance: from the style's displaced,
@@ -27,7 +28,7 @@ Item {
     property bool fades: true
     // The exit's late fade.
     property real exitOpacity: 1
-    readonly property var sample: NotchMotion.transform(style, phase, NotchMotion.amplitude(expanded), fades)
+    readonly property notchMotionSample sample: NotchMotion.transform(style, phase, NotchMotion.amplitude(expanded), fades)
     readonly property bool blurs: style === "blur" && GraphicsInfo.api !== GraphicsInfo.Software
                                   && GraphicsInfo.api !== GraphicsInfo.Unknown && sample.blur > 0
 

@@ -64,14 +64,12 @@ double NotchMotion::amplitude(bool expanded)
     return expanded ? 1.0 : 0.5;
 }
 
-QVariantMap NotchMotion::transform(const QString &style, double phase, double amplitude, bool fades)
+NotchMotionSample NotchMotion::transform(const QString &style, double phase, double amplitude, bool fades)
 {
     NotchMotionSample value;
     if (const auto known = fromRaw<NotchAnimationStyle>(style))
         value = NotchContentTransform::at(*known, phase, amplitude, fades);
     else if (fades)
         value.opacity = 1 - std::clamp(std::isfinite(phase) ? phase : 0.0, 0.0, 1.0);
-    return {{u"scaleX"_s, value.scaleX}, {u"scaleY"_s, value.scaleY}, {u"x"_s, value.x},
-            {u"y"_s, value.y}, {u"rotation"_s, value.rotation}, {u"tilt"_s, value.tilt},
-            {u"blur"_s, value.blur}, {u"opacity"_s, value.opacity}};
+    return value;
 }

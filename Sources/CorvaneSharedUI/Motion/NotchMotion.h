@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CorvaneModels/Geometry/NotchMotionPolicy.h"
+#include "CorvaneModels/Geometry/NotchMotionSample.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 /// The timing of the panel's resize and of the content that enters and leaves with it, as the
@@ -38,8 +38,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static double easeIn(double progress);
     /// The strength of a content transition: 1 in the expanded panel, 0.5 in the compact one.
     Q_INVOKABLE [[nodiscard]] static double amplitude(bool expanded);
-    /// The content's transform for a style's raw value ("smooth", "flip", ...): scaleX, scaleY,
-    /// x, y, rotation, tilt, blur, opacity. An unknown style moves nothing.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap transform(const QString &style, double phase, double amplitude,
+    /// The content's transform for a style's raw value ("smooth", "flip", ...). An unknown
+    /// style moves nothing.
+    Q_INVOKABLE [[nodiscard]] static NotchMotionSample transform(const QString &style, double phase, double amplitude,
                                                            bool fades);
 };
