@@ -239,16 +239,15 @@ private slots:
         QFETCH(QString, today);
         QFETCH(QStringList, times);
         QFETCH(QList<double>, bars);
-        const QVariant held = QVariant::fromValue(snapshot);
-        QCOMPARE(InformationEditorTexts::screenTimeToday(held), today);
-        QCOMPARE(InformationEditorTexts::screenTimeForeground(held), snapshot.foregroundAppName.value_or(QString()));
-        const QVariantList apps = InformationEditorTexts::screenTimeApps(held);
+        QCOMPARE(InformationEditorTexts::screenTimeToday(snapshot), today);
+        QCOMPARE(InformationEditorTexts::screenTimeForeground(snapshot), snapshot.foregroundAppName.value_or(QString()));
+        const QList<ScreenTimeAppRow> apps = InformationEditorTexts::screenTimeApps(snapshot);
         QCOMPARE(apps.size(), times.size());
-        const double scale = InformationEditorTexts::screenTimeScale(held);
+        const double scale = InformationEditorTexts::screenTimeScale(snapshot);
         for (qsizetype i = 0; i < apps.size(); ++i) {
-            const QVariantMap app = apps.at(i).toMap();
-            QCOMPARE(app.value(u"time"_s).toString(), times.at(i));
-            QCOMPARE(InformationEditorTexts::usageBarWidth(200, app.value(u"seconds"_s).toDouble(), scale), bars.at(i));
+            QCOMPARE(apps.at(i).name, snapshot.apps.at(i).name);
+            QCOMPARE(apps.at(i).time, times.at(i));
+            QCOMPARE(InformationEditorTexts::usageBarWidth(200, apps.at(i).seconds, scale), bars.at(i));
         }
     }
 };

@@ -276,16 +276,16 @@ private Q_SLOTS:
         fixture.prayer.setPrayer(schedule);
         fixture.figures.setNow(overviewNoon);
         QCOMPARE(fixture.figures.prayerSource(), u"Prayer times"_s);
-        const QVariantList cells = fixture.figures.prayerCells();
+        const QList<OverviewPrayerCell> cells = fixture.figures.prayerCells();
         QCOMPARE(cells.size(), 2);
-        QVERIFY(!cells[0].toMap().value(u"next"_s).toBool());
-        QVERIFY(cells[1].toMap().value(u"next"_s).toBool());
-        QCOMPARE(cells[1].toMap().value(u"symbol"_s).toString(), u"sun.min.fill"_s);
-        QVERIFY(cells[1].toMap().value(u"accessibleName"_s).toString().startsWith(u"Asr, next prayer, "_s));
+        QVERIFY(!cells[0].next);
+        QVERIFY(cells[1].next);
+        QCOMPARE(cells[1].symbol, u"sun.min.fill"_s);
+        QVERIFY(cells[1].accessibleName.startsWith(u"Asr, next prayer, "_s));
         // With no next prayer nothing is highlighted.
         fixture.figures.setNow(overviewNoon.addSecs(6 * 3600));
-        for (const QVariant &cell : fixture.figures.prayerCells())
-            QVERIFY(!cell.toMap().value(u"next"_s).toBool());
+        for (const OverviewPrayerCell &cell : fixture.figures.prayerCells())
+            QVERIFY(!cell.next);
         schedule.source = u"JAKIM"_s;
         fixture.prayer.setPrayer(schedule);
         QCOMPARE(fixture.figures.prayerSource(), u"JAKIM"_s);

@@ -202,30 +202,28 @@ bool InformationEditorTexts::cameraNeedsAccess(const QVariant &camera)
     return found.available && !found.authorized;
 }
 
-QString InformationEditorTexts::screenTimeToday(const QVariant &screenTime)
+QString InformationEditorTexts::screenTimeToday(const ScreenTimeSnapshot &screenTime)
 {
-    return ScreenTimeSnapshot::durationText(held<ScreenTimeSnapshot>(screenTime).value_or(ScreenTimeSnapshot()).totalSeconds);
+    return ScreenTimeSnapshot::durationText(screenTime.totalSeconds);
 }
 
-QString InformationEditorTexts::screenTimeForeground(const QVariant &screenTime)
+QString InformationEditorTexts::screenTimeForeground(const ScreenTimeSnapshot &screenTime)
 {
-    return held<ScreenTimeSnapshot>(screenTime).value_or(ScreenTimeSnapshot()).foregroundAppName.value_or(QString());
+    return screenTime.foregroundAppName.value_or(QString());
 }
 
-QVariantList InformationEditorTexts::screenTimeApps(const QVariant &screenTime)
+QList<ScreenTimeAppRow> InformationEditorTexts::screenTimeApps(const ScreenTimeSnapshot &screenTime)
 {
-    QVariantList apps;
-    for (const ScreenTimeApp &app : held<ScreenTimeSnapshot>(screenTime).value_or(ScreenTimeSnapshot()).apps)
-        apps.append(QVariantMap{{u"name"_s, app.name},
-                                {u"time"_s, ScreenTimeSnapshot::durationText(app.seconds)},
-                                {u"seconds"_s, app.seconds}});
+    QList<ScreenTimeAppRow> apps;
+    apps.reserve(screenTime.apps.size());
+    for (const ScreenTimeApp &app : screenTime.apps)
+        apps.append({app.name, ScreenTimeSnapshot::durationText(app.seconds), app.seconds});
     return apps;
 }
 
-double InformationEditorTexts::screenTimeScale(const QVariant &screenTime)
+double InformationEditorTexts::screenTimeScale(const ScreenTimeSnapshot &screenTime)
 {
-    const ScreenTimeSnapshot found = held<ScreenTimeSnapshot>(screenTime).value_or(ScreenTimeSnapshot());
-    return found.apps.isEmpty() ? 1 : std::max(1.0, found.apps.constFirst().seconds);
+    return screenTime.apps.isEmpty() ? 1 : std::max(1.0, screenTime.apps.constFirst().seconds);
 }
 
 double InformationEditorTexts::usageBarWidth(double width, double seconds, double scale)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ScreenTimeAppRow.h"
+
 #include "CorvaneModels/Information/CurrencyRate.h"
 #include "CorvaneModels/Information/Fixture.h"
 #include "CorvaneModels/Information/LeagueRow.h"
 #include "CorvaneModels/Markets/CryptoQuote.h"
 #include "CorvaneModels/Markets/StockQuote.h"
+#include "CorvaneModels/System/ScreenTimeSnapshot.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -74,13 +77,13 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool cameraNeedsAccess(const QVariant &camera);
 
     /// "2h 5m" or "59m".
-    Q_INVOKABLE [[nodiscard]] static QString screenTimeToday(const QVariant &screenTime);
+    Q_INVOKABLE [[nodiscard]] static QString screenTimeToday(const ScreenTimeSnapshot &screenTime);
     /// The application in front now; empty when none is known.
-    Q_INVOKABLE [[nodiscard]] static QString screenTimeForeground(const QVariant &screenTime);
-    /// The tracked applications in list order, each as {name, time, seconds}, and the bar
-    /// scale: the first one's seconds, at least 1.
-    Q_INVOKABLE [[nodiscard]] static QVariantList screenTimeApps(const QVariant &screenTime);
-    Q_INVOKABLE [[nodiscard]] static double screenTimeScale(const QVariant &screenTime);
+    Q_INVOKABLE [[nodiscard]] static QString screenTimeForeground(const ScreenTimeSnapshot &screenTime);
+    /// The tracked applications in list order, and the bar scale: the first one's seconds, at
+    /// least 1.
+    Q_INVOKABLE [[nodiscard]] static QList<ScreenTimeAppRow> screenTimeApps(const ScreenTimeSnapshot &screenTime);
+    Q_INVOKABLE [[nodiscard]] static double screenTimeScale(const ScreenTimeSnapshot &screenTime);
     /// The usage bar's filled width: `width` × seconds / scale, never under 4 points.
     Q_INVOKABLE [[nodiscard]] static double usageBarWidth(double width, double seconds, double scale);
 };

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -14,11 +15,7 @@ ColumnLayout {
     required property ScreenTimeEditorState screenTimeEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    // The day is a C++ value the linter has no type for; the helpers read it.
-    // qmllint disable type
-    readonly property var day: screenTimeEditor.screenTime
-    // qmllint enable type
-    readonly property var apps: InformationEditorTexts.screenTimeApps(day)
+    readonly property screenTimeSnapshot day: screenTimeEditor.screenTime
     readonly property real scale: InformationEditorTexts.screenTimeScale(day)
     readonly property string foreground: InformationEditorTexts.screenTimeForeground(day)
     readonly property color accent: Appearance.deckAccent(dark)
@@ -42,21 +39,22 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "appsTracked"
-        visible: section.apps.length > 0
+        visible: appRows.count > 0
         label: qsTr("Apps tracked")
-        value: String(section.apps.length)
+        value: String(appRows.count)
         dark: section.dark
         Layout.fillWidth: true
     }
     Repeater {
+        id: appRows
         objectName: "appRows"
-        model: section.apps.length
+        model: InformationEditorTexts.screenTimeApps(section.day)
 
         RowLayout {
             id: appRow
 
-            required property int index
-            readonly property var app: section.apps[index] ?? { name: "", time: "", seconds: 0 }
+            required property screenTimeAppRow modelData
+            readonly property screenTimeAppRow app: modelData
 
             objectName: "appRow"
             spacing: 8

@@ -393,9 +393,9 @@ QString OverviewFigures::prayerSource() const
     return tr("Prayer times");
 }
 
-QVariantList OverviewFigures::prayerCells() const
+QList<OverviewPrayerCell> OverviewFigures::prayerCells() const
 {
-    QVariantList cells;
+    QList<OverviewPrayerCell> cells;
     if (!m_state || !m_prayer || !m_prayer->prayer())
         return cells;
     const PrayerSchedule &schedule = *m_prayer->prayer();
@@ -404,12 +404,8 @@ QVariantList OverviewFigures::prayerCells() const
     for (const PrayerTime &time : schedule.times) {
         const bool isNext = next && next->prayer.name == time.name;
         const QString value = time.displayValue(use24Hour);
-        cells.append(QVariantMap{
-            {u"name"_s, time.name},
-            {u"symbol"_s, time.symbol()},
-            {u"time"_s, value},
-            {u"next"_s, isNext},
-            {u"accessibleName"_s, time.name + (isNext ? tr(", next prayer") : QString()) + u", "_s + value}});
+        cells.append({time.name, time.symbol(), value, isNext,
+                      time.name + (isNext ? tr(", next prayer") : QString()) + u", "_s + value});
     }
     return cells;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OverviewCalendarRow.h"
+#include "OverviewPrayerCell.h"
 #include "OverviewWeatherHour.h"
 
 #include "CorvaneCore/State/Features/OverviewState.h"
@@ -11,7 +12,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Overview page writes, worked out from its OverviewState at an instant: the status
@@ -59,13 +59,13 @@ class OverviewFigures : public QObject
     Q_PROPERTY(bool calendarChecking READ calendarChecking NOTIFY changed FINAL)
     /// The rows come from the timeline list, which ticks every 30 seconds.
     Q_PROPERTY(bool calendarTicks READ calendarTicks NOTIFY changed FINAL)
-    // The prayer card: cells {name, symbol, time, next, accessibleName}.
+    // The prayer card.
     Q_PROPERTY(QString locationLabel READ locationLabel NOTIFY changed FINAL)
     Q_PROPERTY(QString prayerDate READ prayerDate NOTIFY changed FINAL)
     Q_PROPERTY(QString prayerMessage READ prayerMessage NOTIFY changed FINAL)
     Q_PROPERTY(QString prayerMessageSymbol READ prayerMessageSymbol NOTIFY changed FINAL)
     Q_PROPERTY(QString prayerSource READ prayerSource NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList prayerCells READ prayerCells NOTIFY changed FINAL)
+    Q_PROPERTY(QList<OverviewPrayerCell> prayerCells READ prayerCells NOTIFY changed FINAL)
     // The weather card.
     Q_PROPERTY(bool hasWeather READ hasWeather NOTIFY changed FINAL)
     Q_PROPERTY(QString weatherSymbol READ weatherSymbol NOTIFY changed FINAL)
@@ -123,7 +123,7 @@ public:
     [[nodiscard]] QString prayerMessage() const;
     [[nodiscard]] QString prayerMessageSymbol() const;
     [[nodiscard]] QString prayerSource() const;
-    [[nodiscard]] QVariantList prayerCells() const;
+    [[nodiscard]] QList<OverviewPrayerCell> prayerCells() const;
 
     [[nodiscard]] bool hasWeather() const;
     [[nodiscard]] QString weatherSymbol() const;

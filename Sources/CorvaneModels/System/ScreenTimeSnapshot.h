@@ -4,11 +4,16 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 
-/// Today's foreground time per application.
+/// Today's foreground time per application. QML passes it whole to the helpers that word it.
 struct ScreenTimeSnapshot {
+    Q_GADGET
+    QML_VALUE_TYPE(screenTimeSnapshot)
+
+public:
     /// The application with the most time, when there is one.
     std::optional<QString> topAppName;
     double topAppSeconds = 0;

@@ -8,8 +8,7 @@ import Corvane.DashboardUI
 Rectangle {
     id: cell
 
-    // {name, symbol, time, next, accessibleName}, as OverviewFigures gives it.
-    required property var entry
+    required property overviewPrayerCell entry
     property bool dark: false
 
     readonly property color accent: Appearance.deckAccent(dark)

@@ -63,7 +63,7 @@ DashboardCard {
             model: card.figures.prayerCells
 
             PrayerCell {
-                required property var modelData
+                required property overviewPrayerCell modelData
                 entry: modelData
                 dark: card.dark
                 Layout.fillWidth: true
