@@ -126,6 +126,10 @@ private slots:
         QCOMPARE(byEmail[u"cleo@play.example"_s].roles, u"Manage Permissions"_s);
         QCOMPARE(byEmail[u"cleo@play.example"_s].store, u"googlePlay"_s);
         QCOMPARE(byEmail[u"dan@play.example"_s].roles, QString());
+        // Spoken without the parts a member lacks.
+        QCOMPARE(byEmail[u"cleo@play.example"_s].accessibleName,
+                 byEmail[u"cleo@play.example"_s].name + u", cleo@play.example, Manage Permissions"_s);
+        QCOMPARE(byEmail[u"dan@play.example"_s].accessibleName, byEmail[u"dan@play.example"_s].name + u", dan@play.example"_s);
 
         // A refresh while the roster is open: the rows follow the model's new roster.
         ops.playRoster = TeamRoster({TeamMember{u"Eve"_s, u"eve@play.example"_s, {}, false, false}});

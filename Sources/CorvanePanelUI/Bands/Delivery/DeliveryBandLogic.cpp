@@ -124,11 +124,11 @@ DeliveryBandContent DeliveryBandLogic::content(DeliveryBandState *state)
     return content;
 }
 
-QVariantMap DeliveryBandLogic::providerButton(const QString &provider)
+DeliveryProviderButton DeliveryBandLogic::providerButton(const QString &provider)
 {
     const QString service = DeliveryLinks::serviceOf(provider);
     const QString name = DeliveryLinks::nameOf(service);
-    return {{u"name"_s, name}, {u"symbol"_s, symbolOf(service)}, {u"help"_s, tr("Show %1 activity").arg(name)}};
+    return {name, symbolOf(service), tr("Show %1 activity").arg(name)};
 }
 
 QString DeliveryBandLogic::migratedProvider(const QString &provider)

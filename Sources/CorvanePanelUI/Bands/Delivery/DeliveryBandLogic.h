@@ -2,6 +2,7 @@
 
 #include "CorvaneCore/State/Features/DeliveryBandState.h"
 #include "DeliveryBandContent.h"
+#include "DeliveryProviderButton.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -27,8 +28,7 @@ public:
 
     /// The band for the stored provider; empty without a state.
     Q_INVOKABLE [[nodiscard]] static DeliveryBandContent content(DeliveryBandState *state);
-    /// { name, symbol, help } of one picker button.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap providerButton(const QString &provider);
+    Q_INVOKABLE [[nodiscard]] static DeliveryProviderButton providerButton(const QString &provider);
     /// The stored provider as the band shows it: a choice from before ClickUp had a band of its
     /// own ("tasks", "clickup") becomes "jira"; anything else stays as stored.
     Q_INVOKABLE [[nodiscard]] static QString migratedProvider(const QString &provider);

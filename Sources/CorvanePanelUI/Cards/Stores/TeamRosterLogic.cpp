@@ -138,18 +138,27 @@ QList<TeamRosterLogic::Section> TeamRosterLogic::currentSections() const
                     filterFromRaw(m_filter).value_or(Filter::all), m_query);
 }
 
+QList<TeamRosterFilterChoice> TeamRosterLogic::filterChoices()
+{
+    return {{u"all"_s, tr("All")}, {u"admins"_s, tr("Admins")}, {u"pending"_s, tr("Pending")}};
+}
+
 QList<TeamRosterRow> TeamRosterLogic::rows() const
 {
     QList<TeamRosterRow> list;
     for (const Section &section : currentSections()) {
         for (const TeamMember &member : section.members) {
+            const QString roles = rolesText(member.roles);
+            QStringList spoken{member.name, member.email, roles};
+            spoken.removeAll(QString());
             list.append({.store = toRaw(section.store),
                          .name = member.name,
                          .email = member.email,
                          .showsEmail = member.email != member.name,
-                         .roles = rolesText(member.roles),
+                         .roles = roles,
                          .isAdmin = member.isAdmin,
-                         .isPending = member.isPending});
+                         .isPending = member.isPending,
+                         .accessibleName = spoken.join(u", ")});
         }
     }
     return list;

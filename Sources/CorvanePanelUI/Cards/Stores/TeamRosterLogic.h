@@ -3,6 +3,7 @@
 #include "CorvaneCore/State/Features/StoreAccessCardState.h"
 #include "CorvaneModels/Stores/StoreKind.h"
 #include "CorvaneModels/Stores/TeamRoster.h"
+#include "TeamRosterFilterChoice.h"
 #include "TeamRosterRow.h"
 
 #include <QtCore/QObject>
@@ -23,6 +24,8 @@ class TeamRosterLogic : public QObject
     Q_PROPERTY(QString store READ store WRITE setStore NOTIFY storeChanged FINAL)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged FINAL)
+    /// The filter's chips in order: all, admins, pending.
+    Q_PROPERTY(QList<TeamRosterFilterChoice> filterChoices READ filterChoices CONSTANT FINAL)
     /// The members shown, in section order.
     Q_PROPERTY(QList<TeamRosterRow> rows READ rows NOTIFY changed FINAL)
     /// Both rosters are there, so the store can be chosen.
@@ -51,6 +54,7 @@ public:
     void setFilter(const QString &filter);
 
     [[nodiscard]] QList<TeamRosterRow> rows() const;
+    [[nodiscard]] static QList<TeamRosterFilterChoice> filterChoices();
     [[nodiscard]] bool showsStorePicker() const;
     [[nodiscard]] QString emptyKind() const;
 

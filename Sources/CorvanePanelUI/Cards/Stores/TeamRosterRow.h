@@ -19,6 +19,8 @@ struct TeamRosterRow {
     Q_PROPERTY(bool isAdmin MEMBER isAdmin CONSTANT FINAL)
     /// An invitation not yet accepted.
     Q_PROPERTY(bool isPending MEMBER isPending CONSTANT FINAL)
+    /// The name, address and roles that are not empty, joined by ", ".
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT FINAL)
 
 public:
     QString store;
@@ -28,6 +30,7 @@ public:
     QString roles;
     bool isAdmin = false;
     bool isPending = false;
+    QString accessibleName;
 
     friend bool operator==(const TeamRosterRow &, const TeamRosterRow &) = default;
 };

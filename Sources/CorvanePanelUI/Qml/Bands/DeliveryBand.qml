@@ -204,7 +204,7 @@ Item {
                         PressScaleStyle {
                             id: providerButton
                             required property string modelData
-                            readonly property var look: DeliveryBandLogic.providerButton(modelData)
+                            readonly property deliveryProviderButton look: DeliveryBandLogic.providerButton(modelData)
                             readonly property bool selected: band.content.provider === modelData
 
                             objectName: "deliveryProvider_" + modelData
@@ -242,8 +242,8 @@ Item {
                             ToolTip.text: providerButton.look.help
                             ToolTip.delay: 600
                             Accessible.role: Accessible.Button
-                            Accessible.name: look.name
-                            Accessible.description: selected ? qsTr("Selected") : ""
+                            Accessible.name: providerButton.look.name
+                            Accessible.description: providerButton.selected ? qsTr("Selected") : ""
                         }
                     }
                 }

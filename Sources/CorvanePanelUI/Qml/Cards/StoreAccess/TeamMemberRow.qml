@@ -8,7 +8,6 @@ import Corvane.PanelUI
 Item {
     id: row
 
-    // {name, email, showsEmail, roles, isAdmin, isPending} as the roster's logic makes it.
     property teamRosterRow member
     readonly property bool hovering: hover.hovered
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
@@ -17,7 +16,7 @@ Item {
     implicitHeight: column.implicitHeight + 12
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: [row.member.name, row.member.email, row.member.roles].filter(part => part).join(", ")
+    Accessible.name: row.member.accessibleName
     ToolTip.visible: hover.hovered && !copyArea.containsMouse
     ToolTip.text: row.member.email
     ToolTip.delay: 800

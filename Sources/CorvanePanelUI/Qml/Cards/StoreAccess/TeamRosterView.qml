@@ -55,13 +55,9 @@ Rectangle {
                 spacing: 0
                 Accessible.name: qsTr("Show")
                 Repeater {
-                    model: [
-                        { key: "all", title: qsTr("All") },
-                        { key: "admins", title: qsTr("Admins") },
-                        { key: "pending", title: qsTr("Pending") }
-                    ]
+                    model: view.logic.filterChoices
                     ChipButton {
-                        required property var modelData
+                        required property teamRosterFilterChoice modelData
                         objectName: "rosterFilter_" + modelData.key
                         text: modelData.title
                         tint: "white"
