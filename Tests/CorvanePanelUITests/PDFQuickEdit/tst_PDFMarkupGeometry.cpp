@@ -187,7 +187,7 @@ private slots:
         QFETCH(double, y);
         QFETCH(int, page);
         const QList<PDFShownPage> pages(3, PDFShownPage{300, 400, 0, {}});
-        QCOMPARE(PDFMarkupLogic::pageNear(PDFMarkupLogic::pageColumn(pages, 616), y), page);
+        QCOMPARE(PDFMarkupLogic::pageNear(PDFMarkupLogic::column(pages, 616), y), page);
     }
 
     void pagesInView_data()
@@ -205,7 +205,7 @@ private slots:
         QFETCH(double, top);
         QFETCH(QPoint, shown);
         const QList<PDFShownPage> pages(3, PDFShownPage{300, 400, 0, {}});
-        QCOMPARE(PDFMarkupLogic::shownPages(PDFMarkupLogic::pageColumn(pages, 616), top, top + 400), shown);
+        QCOMPARE(PDFMarkupLogic::shownPages(PDFMarkupLogic::column(pages, 616), top, top + 400), shown);
     }
 };
 

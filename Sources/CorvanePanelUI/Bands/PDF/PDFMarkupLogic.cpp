@@ -26,14 +26,6 @@ QSizeF shownSize(const PDFShownPage &page)
     return turned ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
 }
 
-QList<QRectF> rectsOf(const QVariantList &rects)
-{
-    QList<QRectF> list;
-    for (const QVariant &rect : rects)
-        list.append(rect.toRectF());
-    return list;
-}
-
 } // namespace
 
 double PDFMarkupLogic::columnScale(const QList<PDFShownPage> &pages, double width)
@@ -58,23 +50,14 @@ QList<QRectF> PDFMarkupLogic::column(const QList<PDFShownPage> &pages, double wi
     return rects;
 }
 
-QVariantList PDFMarkupLogic::pageColumn(const QList<PDFShownPage> &pages, double width)
-{
-    QVariantList rects;
-    for (const QRectF &rect : column(pages, width))
-        rects.append(rect);
-    return rects;
-}
-
 double PDFMarkupLogic::columnHeight(const QList<PDFShownPage> &pages, double width)
 {
     const QList<QRectF> rects = column(pages, width);
     return rects.isEmpty() ? 0 : rects.last().bottom() + pageMarginY * columnScale(pages, width);
 }
 
-int PDFMarkupLogic::pageNear(const QVariantList &rects, double y)
+int PDFMarkupLogic::pageNear(const QList<QRectF> &list, double y)
 {
-    const QList<QRectF> list = rectsOf(rects);
     int nearest = -1;
     double distance = 0;
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -87,9 +70,8 @@ int PDFMarkupLogic::pageNear(const QVariantList &rects, double y)
     return nearest;
 }
 
-QPoint PDFMarkupLogic::shownPages(const QVariantList &rects, double top, double bottom)
+QPoint PDFMarkupLogic::shownPages(const QList<QRectF> &list, double top, double bottom)
 {
-    const QList<QRectF> list = rectsOf(rects);
     int first = -1;
     int last = -1;
     for (qsizetype i = 0; i < list.size(); ++i) {

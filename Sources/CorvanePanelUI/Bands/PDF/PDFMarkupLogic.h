@@ -45,19 +45,17 @@ public:
     /// Every page as the column shows it in a canvas `width` wide: turned by its rotation,
     /// scaled alike so that the widest fits the width with its margins, centred, one under the
     /// other from the top.
-    [[nodiscard]] static QList<QRectF> column(const QList<PDFShownPage> &pages, double width);
-    /// column() for QML: a list of rects.
-    Q_INVOKABLE [[nodiscard]] static QVariantList pageColumn(const QList<PDFShownPage> &pages, double width);
+    Q_INVOKABLE [[nodiscard]] static QList<QRectF> column(const QList<PDFShownPage> &pages, double width);
     /// Height of the whole column, with the margin below the last page.
     Q_INVOKABLE [[nodiscard]] static double columnHeight(const QList<PDFShownPage> &pages, double width);
     /// Canvas points per page point in the column.
     Q_INVOKABLE [[nodiscard]] static double columnScale(const QList<PDFShownPage> &pages, double width);
     /// The page under the height `y` of the column or, beside or between pages, the nearest;
     /// -1 without pages.
-    Q_INVOKABLE [[nodiscard]] static int pageNear(const QVariantList &rects, double y);
+    Q_INVOKABLE [[nodiscard]] static int pageNear(const QList<QRectF> &rects, double y);
     /// The first and last page (x and y) that reach into the heights `top` to `bottom`; (0, -1)
     /// for none.
-    Q_INVOKABLE [[nodiscard]] static QPoint shownPages(const QVariantList &rects, double top, double bottom);
+    Q_INVOKABLE [[nodiscard]] static QPoint shownPages(const QList<QRectF> &rects, double top, double bottom);
 
     /// Where the turned page lies in a `width` × `height` area: fitted whole and centred,
     /// `inset` points in from the edges.

@@ -27,11 +27,11 @@ Item {
 
     readonly property int pageCount: markup.pdfPages.length
     /// Each page's place in the column, in the column's own coordinates.
-    readonly property var pageRects: PDFMarkupLogic.pageColumn(markup.pdfPages, width)
+    readonly property list<rect> pageRects: PDFMarkupLogic.column(markup.pdfPages, width)
     readonly property real columnScale: PDFMarkupLogic.columnScale(markup.pdfPages, width)
     // The press in progress: its page, the stroke's page points, or the selection being dragged.
     property int activePage: -1
-    property var strokePoints: []
+    property list<point> strokePoints: []
     property bool dragging: false
     property rect dragOriginal
     property rect dragFrame
