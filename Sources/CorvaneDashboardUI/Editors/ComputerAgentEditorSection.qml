@@ -26,15 +26,15 @@ ColumnLayout {
 
     Component.onCompleted: section.agentSettings.forgetAgentCredentialStatus()
 
-    function saveKey(text) {
+    function saveKey(text: string): void {
         pendingKey = text
         agentSettings.saveAgentCredential(text, false)
     }
-    function saveToken(text) {
+    function saveToken(text: string): void {
         pendingToken = text
         agentSettings.saveAgentCredential(text, true)
     }
-    function saved() {
+    function saved(): bool {
         const error = agentSettings.agentCredentialError
         return error === undefined || error === null
     }

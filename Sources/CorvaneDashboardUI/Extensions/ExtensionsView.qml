@@ -23,7 +23,7 @@ DashboardPage {
     readonly property string pendingModule: features.moduleEditor.pendingModuleEditor ?? ""
     readonly property alias editorSheet: sheetLoader.item
 
-    function openEditor(module) {
+    function openEditor(module: string): void {
         // A sheet is made anew for each module, so its drafts start empty.
         editedModule = ""
         editedModule = module

@@ -29,7 +29,7 @@ ColumnLayout {
     property string jiraEmail: delivery.deliveryJiraEmail
     readonly property bool gitlabHostValid: IntegrationsTexts.gitLabHostValid(gitlabHost)
 
-    function shows(provider) {
+    function shows(provider: string): bool {
         return form.only === "" || form.only === provider
     }
 

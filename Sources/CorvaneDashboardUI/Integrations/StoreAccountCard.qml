@@ -33,7 +33,7 @@ IntegrationCard {
     property bool waiting: false
     readonly property bool editing: editingID !== ""
 
-    function beginEdit(id) {
+    function beginEdit(id: string): void {
         const values = figures.editValues(id)
         editingID = id
         name = values.length > 0 ? values[0] : ""
