@@ -2,6 +2,8 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// Texts of the M3U card that need more than a binding.
@@ -19,4 +21,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString badgeInitial(bool hasChannel, const QString &name);
     /// The search field's placeholder, counting every channel of the playlist.
     Q_INVOKABLE [[nodiscard]] static QString searchPlaceholder(int channelCount);
+    /// The group picker's row of `group`: 0 ("All groups") without a group or for one not in
+    /// `groups`, else its place in `groups` plus one.
+    Q_INVOKABLE [[nodiscard]] static int groupPickerIndex(const QStringList &groups, const QVariant &group);
 };

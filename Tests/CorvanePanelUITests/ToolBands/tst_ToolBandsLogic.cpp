@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(ToolBandsLogic::translatePanelsHeight(60, false), 0.0);
         QCOMPARE(ToolBandsLogic::stackedPanelHeight(116), 54.0);
         QCOMPARE(ToolBandsLogic::stackedPanelHeight(4), 0.0);
-        const QList<TranslationLanguage> languages{{u"en"_s, u"English"_s}};
+        const QVariant languages = QVariant::fromValue(QList<TranslationLanguage>{{u"en"_s, u"English"_s}});
         QCOMPARE(ToolBandsLogic::languageName(u"auto"_s, languages, true), u"Auto detect"_s);
         QCOMPARE(ToolBandsLogic::languageName(u"auto"_s, languages, false), u"AUTO"_s);
         QCOMPARE(ToolBandsLogic::languageName(u"en"_s, languages, false), u"English"_s);

@@ -210,11 +210,12 @@ double ToolBandsLogic::stackedPanelHeight(double panelsHeight)
     return std::max(0.0, (panelsHeight - 8) / 2);
 }
 
-QString ToolBandsLogic::languageName(const QString &code, const QList<TranslationLanguage> &languages, bool allowsAuto)
+QString ToolBandsLogic::languageName(const QString &code, const QVariant &languages, bool allowsAuto)
 {
     if (allowsAuto && code == "auto"_L1)
         return toolText("Auto detect");
-    for (const TranslationLanguage &language : languages)
+    // QML cannot hand a list of values to a typed list parameter here, so it comes as a variant.
+    for (const TranslationLanguage &language : languages.value<QList<TranslationLanguage>>())
         if (language.code == code)
             return language.name;
     return code.toUpper();

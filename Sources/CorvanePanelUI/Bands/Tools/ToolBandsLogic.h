@@ -84,7 +84,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static double stackedPanelHeight(double panelsHeight);
     /// "Auto detect" for "auto" where detection is offered, else the language's name, else the
     /// code in upper case.
-    Q_INVOKABLE [[nodiscard]] static QString languageName(const QString &code, const QList<TranslationLanguage> &languages,
+    Q_INVOKABLE [[nodiscard]] static QString languageName(const QString &code, const QVariant &languages,
                                                           bool allowsAuto);
 
     // AirDrop.

@@ -29,7 +29,12 @@ bool LeagueTableLogic::separatorBefore(const QList<LeagueRow> &rows, int index)
 {
     if (index <= 0 || index >= rows.size())
         return false;
-    return rows.at(index).zoneNote != rows.at(index - 1).zoneNote;
+    return separatorBetween(rows.at(index - 1), rows.at(index));
+}
+
+bool LeagueTableLogic::separatorBetween(const LeagueRow &previous, const LeagueRow &row)
+{
+    return row.zoneNote != previous.zoneNote;
 }
 
 QString LeagueTableLogic::toolTip(const LeagueRow &row)

@@ -33,7 +33,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QColor zoneColor(const LeagueRow &row);
     /// Whether a thin line goes before the row at `index`: its zone note differs from the row
     /// above's (one present and not the other, or two different notes).
-    Q_INVOKABLE [[nodiscard]] static bool separatorBefore(const QList<LeagueRow> &rows, int index);
+    [[nodiscard]] static bool separatorBefore(const QList<LeagueRow> &rows, int index);
+    /// Whether a line parts `row` from the row above it, `previous`: their zones differ.
+    Q_INVOKABLE [[nodiscard]] static bool separatorBetween(const LeagueRow &previous, const LeagueRow &row);
     /// The team, with ": " and the zone note when there is one.
     Q_INVOKABLE [[nodiscard]] static QString toolTip(const LeagueRow &row);
     /// "1. Rovers, 60 points from 25 games, Champions League".

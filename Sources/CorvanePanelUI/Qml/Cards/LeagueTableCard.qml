@@ -94,7 +94,7 @@ Item {
 
             Item {
                 objectName: "zoneSeparator"
-                visible: LeagueTableLogic.separatorBefore(card.rows, entry.index)
+                visible: entry.index > 0 && LeagueTableLogic.separatorBetween(card.rows[entry.index - 1], entry.modelData)
                 width: parent.width
                 height: 5
                 Rectangle {

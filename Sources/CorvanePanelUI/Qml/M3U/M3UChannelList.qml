@@ -96,7 +96,7 @@ FocusScope {
                 width: Math.min(130, implicitWidth)
                 anchors.verticalCenter: search.verticalCenter
                 model: list.groupChoices
-                currentIndex: list.group === undefined ? 0 : list.m3u.groups.indexOf(list.group) + 1
+                currentIndex: M3UCardLogic.groupPickerIndex(list.m3u.groups, list.group)
                 onActivated: (index) => list.group = index === 0 ? undefined : list.m3u.groups[index - 1]
                 Accessible.name: qsTr("Group")
                 // Group titles come from the playlist: plain text only, in the box and its list.
